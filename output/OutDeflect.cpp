@@ -30,23 +30,28 @@ void OutDeflect::Serialize(Archive& ar) {
     int32_t dims = -1;
     if (ar.BytesLeft() >= 4) std::memcpy(&dims, ar.Data() + ar.Position(), 4);
     if (dims == 1) {
-        results.Serialize(ar);
-    } else {
-        // Read into fresh arrays and taken over only when the whole record
-        // is read: a damaged record leaves no half-read arrays behind.
-        MultiDimArray<double> d{0.0, 1, 1, 1, 1}, s{0.0, 0, 0, 0, 0, 0}, e{0.0, 1, 1, 1, 1};
-        MultiDimArray<CStr> c{CStr(), 1, 1, 1};
-        d.Serialize(ar);
-        s.Serialize(ar);
-        c.Serialize(ar);
-        e.Serialize(ar);
-        deflection = std::move(d);
-        spanResults = std::move(s);
-        designComments = std::move(c);
-        deflectionEnvelope = std::move(e);
-        patternCount = static_cast<short>(std::max(1, deflection.GetExtent(0)));
+        MultiDimArray<float> r{0.0f, 0};
+        r.Serialize(ar);
+        SerializeBase(ar);
+        results = std::move(r);
+        return;
     }
+    // Read into fresh arrays and taken over only when the whole record,
+    // the flag included, is read: a damaged or cut record leaves no
+    // half-read arrays behind.
+    MultiDimArray<double> d{0.0, 1, 1, 1, 1}, s{0.0, 0, 0, 0, 0, 0}, e{0.0, 1, 1, 1, 1};
+    MultiDimArray<CStr> c{CStr(), 1, 1, 1};
+    d.Serialize(ar);
+    s.Serialize(ar);
+    c.Serialize(ar);
+    e.Serialize(ar);
     SerializeBase(ar);
+    deflection = std::move(d);
+    spanResults = std::move(s);
+    designComments = std::move(c);
+    deflectionEnvelope = std::move(e);
+    // One pattern, or all, even and odd spans loaded.
+    patternCount = static_cast<short>(deflection.GetExtent(0) >= 3 ? 3 : 1);
 }
 
 CGlyph* OutDeflect::BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) {

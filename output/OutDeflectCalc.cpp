@@ -349,22 +349,21 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
                                                         supportWorkB.Get(pattern, strip - 1, q, slot)) -
                                                        deflection.Get(pattern, strip - 1, slot, locOf(q));
     }
-    // The interior supports: the unit support cases (case k at support
-    // k + 1) scaled so that the shape passes through every support. The
-    // frame analysis' unit cases serve when they move the frame at all; a
-    // frame whose unit cases have no displacement (rigid supports) takes
-    // the shape of a unit load at the support on the interior taken as one
-    // member from support 1 to support N (EI constant, lengths in m), the
-    // cantilevers following its end slopes. Solved with partial pivoting;
-    // no flexibility at all leaves the shape uncorrected.
+    // The interior supports: a shape per interior support, scaled so that
+    // the deflection passes through every support. The shape of support
+    // k + 1 is the frame analysis' unit support case k where that case moves
+    // the frame at all; at a support the analysis holds rigid (a knife edge,
+    // a column with its shortening restrained) the unit case has no
+    // displacement, and the shape is that of a unit load at the support on
+    // the interior taken as one member from support 1 to support N (EI
+    // constant, lengths in m), the cantilevers following its end slopes.
+    // Each shape is taken to a largest value of 1 before the solve, which
+    // uses partial pivoting; a set of shapes that still gives no
+    // flexibility (the largest pivot below 1e-12 of the largest entry)
+    // leaves the shape uncorrected, and the run says so once.
     const int m = N - 2;
     const double x1 = spans->spanPosition.Get(1, 1);
-    bool frameFlexible = false;
-    for (int k = 1; k <= m && !frameFlexible; ++k)
-        for (int j = 1; j <= pts && !frameFlexible; ++j)
-            frameFlexible = frame->supportCasePointActions.Get(strip - 1, j, k).value3 != 0.0f;
-    auto unitShape = [&](int j, int k) -> double {
-        if (frameFlexible) return frame->supportCasePointActions.Get(strip - 1, j, k).value3;
+    auto closedForm = [&](int j, int k) -> double {
         if (!(L > 0.0)) return 0.0;
         const double Lm = L / 1000.0, a = (spans->spanPosition.Get(k + 1, 1) - x1) / 1000.0, b = Lm - a;
         const double x = (xloc->points.Get(j, 0) - x1) / 1000.0;
@@ -374,6 +373,31 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
         const double u = Lm - x;
         return a * u * (Lm * Lm - a * a - u * u) / (6.0 * Lm);
     };
+    std::vector<char> fromFrame(static_cast<size_t>(std::max(m, 0)) + 1, 0);
+    std::vector<double> shapeScale(static_cast<size_t>(std::max(m, 0)) + 1, 1.0);
+    std::vector<double> shapeAtFirst(static_cast<size_t>(std::max(m, 0)) + 1, 0.0);
+    std::vector<double> shapeAtLast(static_cast<size_t>(std::max(m, 0)) + 1, 0.0);
+    auto rawShape = [&](int j, int k) -> double {
+        return fromFrame[k] ? static_cast<double>(frame->supportCasePointActions.Get(strip - 1, j, k).value3) : closedForm(j, k);
+    };
+    // A shape less its chord between the end supports: the correction then
+    // keeps the end supports where their displacements put them (a unit
+    // case of the analysis moves the end columns too).
+    auto chordFree = [&](int j, int k) -> double {
+        const double chord = n == 0 || !(L > 0.0) ? shapeAtFirst[k]
+                                                   : (xloc->points.Get(j, 0) - x1) * (shapeAtLast[k] - shapeAtFirst[k]) / L + shapeAtFirst[k];
+        return rawShape(j, k) - chord;
+    };
+    for (int k = 1; k <= m; ++k) {
+        for (int j = 1; j <= pts && !fromFrame[k]; ++j)
+            fromFrame[k] = frame->supportCasePointActions.Get(strip - 1, j, k).value3 != 0.0f;
+        shapeAtFirst[k] = rawShape(locOf(1), k);
+        shapeAtLast[k] = rawShape(locOf(N), k);
+        double largest = 0.0;
+        for (int j = 1; j <= pts; ++j) largest = std::max(largest, std::fabs(chordFree(j, k)));
+        shapeScale[k] = largest > 0.0 && std::isfinite(largest) ? 1.0 / largest : 1.0;
+    }
+    auto unitShape = [&](int j, int k) -> double { return chordFree(j, k) * shapeScale[k]; };
     std::vector<double> coef(static_cast<size_t>(std::max(m, 0)), 0.0);
     if (m >= 1) {
         std::vector<double> M(static_cast<size_t>(m) * (m + 1), 0.0);

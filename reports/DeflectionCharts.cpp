@@ -23,7 +23,14 @@
 #include "output/OutDeflect.h"
 #include "output/OutXLocation.h"
 #include "platform/StringTable.h"
+#include "reports/DeflectionComments.h"
 #include "reports/FrameResultGraphs.h"
+
+namespace deflectioncharts {
+
+constexpr int kComposedReportView = 41;
+
+}  // namespace deflectioncharts
 
 namespace frameresults {
 
@@ -165,7 +172,15 @@ CGlyph* BuildDeflectionCharts(OutDeflect& item, PrintViewState* view, int report
             charts[static_cast<size_t>(q)]->AddDot(
                 new RoundDot(xm, h2, 2, 2, 0, 0, 1, ChartNumber(item.spanResults.Get(selected, 0, q, s, 0), 1), 1, 0));
         }
-    if (item.HasDesignComments(selected)) container->SetFooterText(LoadStr(kStrSeeTextComments));
+    // The design comments: in a composed report below the charts unless the
+    // text report of the same pattern has shown them; elsewhere a note
+    // where they are.
+    const bool textShown = item.ContainsReportId(kDeflectionPatternReports[selected]) ||
+                           (selected == 0 && item.ContainsReportId(kDeflectionTextReport));
+    if (view && view->GetViewType() == deflectioncharts::kComposedReportView && !textShown)
+        AddDeflectionComments(item, view, container.get(), true, selected);
+    else if (item.HasDesignComments(selected))
+        container->SetFooterText(LoadStr(kStrSeeTextComments));
     return container.release();
 }
 

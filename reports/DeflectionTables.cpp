@@ -14,6 +14,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutDeflect.h"
 #include "platform/StringTable.h"
+#include "reports/DeflectionComments.h"
 #include "reports/FrameResultTables.h"
 #include "reports/ReportGrid.h"
 
@@ -60,6 +61,30 @@ CReportGrid* SpanTable(OutDeflect& item, PrintViewState* view, const InSpansData
 
 }  // namespace
 
+bool AddDeflectionComments(OutDeflect& item, PrintViewState* view, CGlyph* parent, bool withSpanHeadings,
+                           short pattern) {
+    auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
+    if (!spans || !parent) return false;
+    bool any = false;
+    for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
+        CTextGlyph* block = nullptr;
+        for (int c = 0; c < 4; ++c) {
+            const CStr& text = item.designComments.Get(pattern, s, c);
+            if (text.IsEmpty()) continue;
+            if (!block) {
+                block = new CTextGlyph(view);
+                block->SetMarginsInChars(1, 0.5f, 0, 1);
+                if (withSpanHeadings) block->SetHeaderText(LoadStr(21346) + " " + std::to_string(s));  // "Span"
+                block->AddLine(LoadStr(14397), 0, false);  // "Design Comments:-"
+                parent->AddChild(block);
+                any = true;
+            }
+            block->AddLine(std::string("    -  ") + text.c_str(), 0, false);
+        }
+    }
+    return any;
+}
+
 CGlyph* BuildDeflectionTables(OutDeflect& item, PrintViewState* view, int reportId) {
     auto* general = dynamic_cast<InGeneralDataSet*>(item.GetDataSet(0, 0));
     auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
@@ -78,25 +103,9 @@ CGlyph* BuildDeflectionTables(OutDeflect& item, PrintViewState* view, int report
         strip->AddChild(SpanTable(item, view, *spans, pattern, j, 15206, 0, 7, 5));
         container->AddChild(strip);
     }
-    const std::vector<std::string> lines = item.DesignCommentLines(pattern, true);
-    if (!lines.empty()) {
-        // One text block per span: its heading, then its comment lines.
-        CTextGlyph* block = nullptr;
-        for (const std::string& line : lines) {
-            if (line.rfind("    -  ", 0) != 0 && line != LoadStr(14397)) {
-                block = new CTextGlyph(view);
-                block->SetMarginsInChars(1, 0.5f, 0, 1);
-                block->SetHeaderText(line);
-                container->AddChild(block);
-                continue;
-            }
-            if (!block) {
-                block = new CTextGlyph(view);
-                container->AddChild(block);
-            }
-            block->AddLine(line, 0, false);
-        }
-    }
+    // The comments follow the tables; the charts of the same composed
+    // report then leave them out.
+    if (AddDeflectionComments(item, view, container.get(), true, pattern)) item.RegisterReportId(reportId);
     return container.release();
 }
 

@@ -3,6 +3,7 @@
 // titles and design comments, and the whole Calculate of a designed span.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "output/OutDeflect.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
@@ -243,6 +245,157 @@ TEST_F(DeflectionRules, TheTablesShowSpansDeflectionsRatiosAndLocations) {
     ASSERT_EQ(comments->GetLines().size(), 2u);
     context = {33868};
     EXPECT_EQ(d->BuildTable(&view, 21486, &context), nullptr);
+}
+
+// The design comments and warnings against the design data's limits
+// (AS 3600-2018 cl. 2.3.2: the deflection limits of the design data, in mm
+// and as span/deflection ratios; 0 sets no limit), on two knife-edge spans
+// of 8000 with 3 kPa of live load counted for the deflections, Calculate as
+// the program gives it. The computed values come first, without limits:
+// no comment, no warning. Then each limit is set on the far side of every
+// span's computed value: a deflection limit of half the least deflection
+// from the support line, a ratio limit of twice the greatest ratio. Every
+// span gets the case's comment ("Incremental" case 2, "Total Long Term"
+// case 3; both failures of one case in one comment), the run posts the
+// matching warning once for both spans, and limits on the near side (twice
+// the greatest deflection, half the least ratio) give nothing.
+TEST_F(DeflectionRules, EachLimitGivesItsCommentAndOneWarning) {
+    CFrameDoc* doc = KnifeEdgeStrip(2, "8000", "300", "1000", "3", 25.0f);
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    sets.GetGeneralDataSet()->designCodeIdx = 11;
+    InLoadsDataSet* loads = sets.GetLoadsDataSet();
+    for (int c = 1; c <= loads->numOfLoadCases; ++c)
+        if (loads->loadCaseInfo.Get(c).loadType == InLoadsDataSet::kLiveLoad) loads->loadCaseInfo.At(c).liveLoadDeflectionCase = 'Y';
+    InDesignDataSet& design = *sets.GetDesignDataSet();
+    auto setLimits = [&](float incDeflection, float incRatio, float totDeflection, float totRatio) {
+        design.incrementalDeflectionLimit.At(1) = incRatio;
+        design.incrementalDeflectionLimit.At(2) = incDeflection;
+        design.totalDeflectionLimit.At(1) = totRatio;
+        design.totalDeflectionLimit.At(2) = totDeflection;
+    };
+    auto warnings = [&](int id) {
+        int n = 0;
+        for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
+            if (doc->GetOutputErrorList()->GetAt(i)->msgId == id) ++n;
+        return n;
+    };
+    setLimits(0, 0, 0, 0);
+    ASSERT_TRUE(doc->Calculate(true));
+    OutDeflect* d = doc->GetOutDeflect();
+    ASSERT_TRUE(d->IsCalculated());
+    EXPECT_FALSE(d->HasDesignComments(0));
+    for (int id = 14393; id <= 14396; ++id) EXPECT_EQ(warnings(id), 0) << id;
+    // The least deflection and the greatest ratio of each case over the
+    // spans (one strip).
+    double least[4] = {0, 0, 1e300, 1e300}, most[4] = {0, 0, 0, 0}, leastRatio[4] = {0, 0, 1e300, 1e300},
+           mostRatio[4] = {0, 0, 0, 0};
+    for (int c = 2; c <= 3; ++c)
+        for (int s = 1; s <= 2; ++s) {
+            const double delta = std::fabs(d->spanResults.Get(0, 0, c, s, 0)), ratio = d->spanResults.Get(0, 0, c, s, 7);
+            least[c] = std::min(least[c], delta);
+            most[c] = std::max(most[c], delta);
+            leastRatio[c] = std::min(leastRatio[c], ratio);
+            mostRatio[c] = std::max(mostRatio[c], ratio);
+        }
+    ASSERT_GT(least[2], 0.01);
+    ASSERT_GT(least[3], least[2]);
+    auto f = [](double v) { return static_cast<float>(v); };
+    const std::string incDeflection = "Incremental Deflection greater than user defined limit";
+    const std::string incRatio = "Incremental Span/Deflection ratio less than user defined limit";
+    const std::string totDeflection = "Total Deflection greater than user defined limit";
+    const std::string totRatio = "Total Span/Deflection ratio less than user defined limit";
+    struct Case {
+        const char* what;
+        float limits[4];  // incremental deflection, ratio; total deflection, ratio
+        std::string incremental, total;
+        std::vector<int> posted;
+    };
+    const Case cases[] = {
+        {"incremental deflection", {f(0.5 * least[2]), 0, 0, 0}, incDeflection, "", {14393}},
+        {"incremental ratio", {0, f(2.0 * mostRatio[2]), 0, 0}, incRatio, "", {14395}},
+        {"total deflection", {0, 0, f(0.5 * least[3]), 0}, "", totDeflection, {14394}},
+        {"total ratio", {0, 0, 0, f(2.0 * mostRatio[3])}, "", totRatio, {14396}},
+        {"total both", {0, 0, f(0.5 * least[3]), f(2.0 * mostRatio[3])}, "", totDeflection + "; " + totRatio, {14394, 14396}},
+        {"all four", {f(0.5 * least[2]), f(2.0 * mostRatio[2]), f(0.5 * least[3]), f(2.0 * mostRatio[3])},
+         incDeflection + "; " + incRatio, totDeflection + "; " + totRatio, {14393, 14394, 14395, 14396}},
+        {"near side", {f(2.0 * most[2]), f(0.5 * leastRatio[2]), f(2.0 * most[3]), f(0.5 * leastRatio[3])}, "", "", {}},
+    };
+    for (const Case& c : cases) {
+        setLimits(c.limits[0], c.limits[1], c.limits[2], c.limits[3]);
+        ASSERT_TRUE(doc->Calculate(true)) << c.what;
+        for (int s = 1; s <= 2; ++s) {
+            EXPECT_TRUE(d->designComments.Get(0, s, 0).IsEmpty()) << c.what;
+            EXPECT_TRUE(d->designComments.Get(0, s, 1).IsEmpty()) << c.what;
+            EXPECT_EQ(std::string(d->designComments.Get(0, s, 2).c_str()), c.incremental) << c.what << " span " << s;
+            EXPECT_EQ(std::string(d->designComments.Get(0, s, 3).c_str()), c.total) << c.what << " span " << s;
+        }
+        for (int id = 14393; id <= 14396; ++id) {
+            const bool posted = std::find(c.posted.begin(), c.posted.end(), id) != c.posted.end();
+            EXPECT_EQ(warnings(id), posted ? 1 : 0) << c.what << " " << id;
+        }
+        EXPECT_EQ(d->HasDesignComments(0), !c.posted.empty()) << c.what;
+    }
+}
+
+// The design comments in a composed report (view type 41): the charts of
+// a pattern show them below the four charts while the text report of that
+// pattern has not; once it has (and registered its report id), the charts
+// leave them to it with the note "* See text output for design comments",
+// as they do in their own view. A pattern without comments registers
+// nothing. One knife-edge span of 8000, a 500 slab, self weight only, a
+// total limit of 2 mm (below its "Total Long Term" 4.1 mm).
+TEST_F(DeflectionRules, TheChartsOfAComposedReportShowTheCommentsTheTextHasNot) {
+    CFrameDoc* doc = KnifeEdgeStrip(1, "8000", "500", "1000", "0", 25.0f);
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    sets.GetGeneralDataSet()->designCodeIdx = 11;
+    InDesignDataSet& design = *sets.GetDesignDataSet();
+    for (int k = 1; k <= 2; ++k) design.totalDeflectionLimit.At(k) = design.incrementalDeflectionLimit.At(k) = 0.0f;
+    ASSERT_TRUE(doc->Calculate(true));
+    OutDeflect* d = doc->GetOutDeflect();
+    HeadlessViewWindow window{800, 600};
+    PrintViewState composed{&window};
+    composed.SetViewType(41);
+    std::vector<int> context{33867};
+    // No comments: the text registers nothing.
+    std::unique_ptr<CGlyph> plain(d->BuildTable(&composed, 33867, &context));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(d->ContainsReportId(33867));
+
+    design.totalDeflectionLimit.At(2) = 2.0f;
+    ASSERT_TRUE(doc->Calculate(true));
+    ASSERT_TRUE(d->HasDesignComments(0));
+    auto commentBlock = [](CGlyph* g) -> CTextGlyph* {
+        for (int i = 0; i < g->GetChildCount(); ++i)
+            if (auto* t = dynamic_cast<CTextGlyph*>(g->GetChild(i))) return t;
+        return nullptr;
+    };
+    std::unique_ptr<CGlyph> charts(d->BuildGraphic(&composed, 171, &context));
+    ASSERT_NE(charts, nullptr);
+    CTextGlyph* block = commentBlock(charts.get());
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->GetHeaderText(), "Span 1");
+    ASSERT_EQ(block->GetLines().size(), 2u);
+    EXPECT_EQ(block->GetLines()[0].text, "Design Comments:-");
+    EXPECT_EQ(block->GetLines()[1].text, "    -  Total Deflection greater than user defined limit");
+    EXPECT_EQ(charts->GetFooterText(), "");
+
+    std::unique_ptr<CGlyph> text(d->BuildTable(&composed, 33867, &context));
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(commentBlock(text.get()), nullptr);
+    EXPECT_TRUE(d->ContainsReportId(33867));
+    std::unique_ptr<CGlyph> after(d->BuildGraphic(&composed, 171, &context));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(commentBlock(after.get()), nullptr);
+    EXPECT_EQ(after->GetFooterText(), "* See text output for design comments");
+
+    PrintViewState own{&window};
+    own.SetViewType(171);
+    std::unique_ptr<CGlyph> alone(d->BuildGraphic(&own, 171, &context));
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(commentBlock(alone.get()), nullptr);
+    EXPECT_EQ(alone->GetFooterText(), "* See text output for design comments");
 }
 
 // Two knife-edge spans with pattern live load for the deflections (the

@@ -7,11 +7,15 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "design/OutFramedes.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "document/frame/FrameDoc.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "output/OutDeflect.h"
 #include "output/OutFrame.h"
@@ -215,6 +219,185 @@ TEST_F(DeflectionRun, ThreeThousandSignChangesMatchTheDoubleIntegral) {
         const double closed = -((L - x) / L * left + x / L * right);
         EXPECT_NEAR(ShortTerm(PointAt(1, node)), closed, std::fabs(closed) * 1e-6) << node;
     }
+}
+
+// The segments of the moment-area integration, on one span of 8000 whose
+// three points are at 0, dx and 8000: segment 1 (length dx) as the rule
+// takes it, segment 2 (8000 - dx, curvature m2 at both ends) a trapezoid,
+// a rectangle of area m2 (8000 - dx) with its centroid at (8000 - dx) / 2
+// from the last support. Distances run from the last support, so segment 1
+// spans x1 = 8000 to x2 = 8000 - dx. Curvatures m1 at point 1, m2 at points
+// 2 and 3; the moments u1, u2 place a split.
+//   dx 4, same sign: 4 mm or shorter, split at its middle: a = 2; first
+//     triangle 2 x 2e-6 / 2 = 2e-6 at 8000 - 2/3; second 2e-6 at 7996 + 2/3;
+//   dx 4.5, same sign: below 5 mm, split by the moments, a = 4.5 x 1/(1+3) =
+//     1.125: 1.125e-6 at 7999.625; 3.375e-6 at 7995.5 + 1.125 = 7996.625;
+//   dx 5, same sign: a trapezoid, (2e-6 + 2e-6) / 2 x 5 = 1e-5 at
+//     ((2 m1 + m2) 5/3) / (m1 + m2) + 7995 = 7997.5;
+//   dx 5, signs differ (+2e-6, -2e-6; u 1, -3): a = 5/4 = 1.25; 1.25e-6 at
+//     8000 - 1.25/3; (3.75)(-2e-6)/2 = -3.75e-6 at 3.75/3 + 7995 = 7996.25;
+//   dx 5, both curvatures 0: a trapezoid of area 0 with its centroid 0;
+//   dx 0 (two points at one place): split, both triangles of area 0.
+// The rotations of the interior as one member: F = sum area x centroid,
+// A = sum area; left F / 8000, right F / 8000 - A.
+TEST_F(DeflectionRun, SegmentsOfFourAndFourAndAHalfAndFiveMillimetres) {
+    Analyse(KnifeEdgeStrip(1, "8000", "250", "1000", "3", 25.0f), 2);
+    struct Case {
+        const char* what;
+        double dx, m1, m2, u1, u2;
+        double area1, centroid1;
+        bool split;
+        double area2, centroid2;
+    };
+    const Case cases[] = {
+        {"4 mm", 4.0, 2e-6, 2e-6, 1.0, 3.0, 2e-6, 8000.0 - 2.0 / 3.0, true, 2e-6, 7996.0 + 2.0 / 3.0},
+        {"4.5 mm", 4.5, 2e-6, 2e-6, 1.0, 3.0, 1.125e-6, 7999.625, true, 3.375e-6, 7996.625},
+        {"5 mm", 5.0, 2e-6, 2e-6, 1.0, 3.0, 1e-5, 7997.5, false, 0.0, 0.0},
+        {"5 mm, sign change", 5.0, 2e-6, -2e-6, 1.0, -3.0, 1.25e-6, 8000.0 - 1.25 / 3.0, true, -3.75e-6, 7996.25},
+        {"5 mm, zero sum", 5.0, 0.0, 0.0, 1.0, 3.0, 0.0, 0.0, false, 0.0, 0.0},
+        {"0 mm", 0.0, 2e-6, 2e-6, 1.0, 3.0, 0.0, 8000.0, true, 0.0, 8000.0},
+    };
+    const int p1 = PointAt(1, 0), p2 = PointAt(1, 1), p3 = PointAt(1, 2);
+    for (const Case& c : cases) {
+        xloc_->points.At(p2, 0) = static_cast<float>(c.dx);
+        Integrate([](double, int) { return 0.0; });
+        std::vector<double> kappa(static_cast<size_t>(xloc_->pointCount) + 2, 0.0);
+        kappa[p1] = c.m1;
+        kappa[p2] = kappa[p3] = c.m2;
+        deflect_->pointMoment[p1] = c.u1;
+        deflect_->pointMoment[p2] = deflect_->pointMoment[p3] = c.u2;
+        deflect_->CalcEndRotations(kappa, 1, 1, 0);
+        EXPECT_NEAR(deflect_->segmentMoments.Get(p1, 1), c.area1, 1e-15) << c.what;
+        EXPECT_NEAR(deflect_->segmentMoments.Get(p1, 2), c.centroid1, 1e-9) << c.what;
+        const double rest = 8000.0 - c.dx;
+        const double area3 = c.m2 * rest, centroid3 = c.m2 != 0.0 ? rest / 2.0 : 0.0;
+        EXPECT_NEAR(deflect_->segmentMoments.Get(p2, 1), area3, 1e-12) << c.what;
+        const double F = c.area1 * c.centroid1 + (c.split ? c.area2 * c.centroid2 : 0.0) + area3 * centroid3;
+        const double A = c.area1 + (c.split ? c.area2 : 0.0) + area3;
+        EXPECT_NEAR(deflect_->leftEndRotation.Get(0, 0, 4), F / 8000.0, 1e-12) << c.what;
+        EXPECT_NEAR(deflect_->rightEndRotation.Get(0, 0, 4), F / 8000.0 - A, 1e-12) << c.what;
+    }
+}
+
+// Three spans of 8000 whose unit support cases (as the frame analysis would
+// give them) are one shape twice: the two interior supports' flexibilities
+// are equal rows, no solve is possible. The coefficients are 0, the
+// deflection is the uncorrected shape, and one message says so, however
+// many patterns, strips and components met it. With a constant curvature
+// k0 = 1e-7 per mm the uncorrected shape of the interior as one member of
+// 3L = 24000 is -k0 x (3L - x) / 2: at support 2 (x = 8000) -1e-7 x 8000 x
+// 16000 / 2 = -6.4 mm. Every reported value is finite.
+TEST_F(DeflectionRun, SupportCasesWithoutASolveLeaveTheShapeUncorrectedWithOneMessage) {
+    Analyse(KnifeEdgeStrip(3, "8000", "250", "1000", "3", 25.0f), 10);
+    for (int j = 1; j <= xloc_->pointCount; ++j)
+        for (int k = 1; k <= 2; ++k) frame_->supportCasePointActions.At(0, j, k).value3 = static_cast<float>(1.0 + j);
+    auto messages = [&] {
+        int n = 0;
+        CErrorList* list = doc_->GetOutputErrorList();
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (list->GetAt(i)->msgId == 14398) ++n;
+        return n;
+    };
+    const int before = messages();
+    Integrate([](double, int) { return 1e-7; });
+    EXPECT_TRUE(deflect_->supportSolveFailed);
+    EXPECT_EQ(messages(), before + 1);
+    EXPECT_EQ(deflect_->supportWorkD.Get(0, 0, 2, 4), 0.0);
+    EXPECT_EQ(deflect_->supportWorkD.Get(0, 0, 3, 4), 0.0);
+    EXPECT_NEAR(ShortTerm(PointAt(2, 0)), -6.4, 1e-6);
+    EXPECT_NEAR(ShortTerm(PointAt(3, 0)), -6.4, 1e-6);
+    EXPECT_NEAR(ShortTerm(PointAt(2, 5)), -1e-7 * 12000.0 * 12000.0 / 2.0, 1e-6);
+    for (int slot = 0; slot < OutDeflect::kSlots; ++slot)
+        for (int p = 0; p <= xloc_->pointCount; ++p) EXPECT_TRUE(std::isfinite(deflect_->deflection.Get(0, 0, slot, p)));
+    for (int span = 1; span <= 3; ++span)
+        for (int c = 0; c < 4; ++c)
+            for (int v = 0; v < 8; ++v) EXPECT_TRUE(std::isfinite(deflect_->spanResults.Get(0, 0, c, span, v)));
+}
+
+// The whole run on two knife-edge spans of 8000 (New Frame, Calculate): a
+// 800 slab 1000 wide under its own weight, w = 25 kN/m3 x 0.8 m x 1 m =
+// 20 N/mm, uncracked everywhere (the support moment w L^2 / 8 = 160 kN m
+// is well below the cracking moment of a 1000 x 800 section). The frame
+// analysis holds a knife edge rigid, so its unit support case moves
+// nothing and the interior support takes the unit-load shape of the
+// interior. The deflection at the interior support is 0 and each span is a
+// propped cantilever: delta(x) = w x (L^3 - 3 L x^2 + 2 x^3) / (48 EI),
+// with EI = M / kappa of the flexural design at mid-span (M there w L^2 /
+// 16 = 80 kN m), greatest w L^4 / (185 EI) at 0.4215 L.
+TEST_F(DeflectionRun, TwoKnifeEdgeSpansThroughTheWholeRunPassThroughTheInteriorSupport) {
+    CFrameDoc* doc = KnifeEdgeStrip(2, "8000", "800", "1000", "0", 25.0f);
+    ASSERT_NE(doc, nullptr);
+    doc->GetDataSets()->GetGeneralDataSet()->designCodeIdx = 11;
+    ASSERT_TRUE(doc->Calculate(true));
+    OutDeflect* d = doc->GetOutDeflect();
+    OutXLocation* x = doc->GetOutXLocation();
+    OutFrame* frame = doc->GetOutFrame();
+    ASSERT_TRUE(d->IsCalculated());
+    EXPECT_FALSE(d->supportSolveFailed);
+    const double L = 8000.0, w = 20.0;
+    const int support = x->spanPoints.Get(2, spanpoints::kFirstPoint);
+    EXPECT_NEAR(x->points.Get(support, 0), L, 1.5);  // the span's first point, 1 mm past the support line
+    EXPECT_NEAR(frame->deflectionPointEnvelope.Get(0, 0, support, 0).moment, -w * L * L / 8.0 / 1e6, 1.0);
+    int mid = 0;
+    for (int p = x->spanPoints.Get(1, 1); p <= x->spanPoints.Get(1, 2); ++p)
+        if (std::fabs(x->points.Get(p, 0) - 4000.0f) < 1.0f) mid = p;
+    ASSERT_GT(mid, 0);
+    const double M = frame->deflectionPointEnvelope.Get(0, 0, mid, 0).moment * 1e6;  // N mm
+    EXPECT_NEAR(M, w * L * L / 16.0, 0.01 * w * L * L / 16.0);
+    const double EI = M / doc->GetOutFramedes()->curvatures.Get(0, 0, mid, 1);
+    ASSERT_GT(EI, 0.0);
+    EXPECT_NEAR(d->deflection.Get(0, 0, 1, support), 0.0, 1e-6);
+    EXPECT_NEAR(d->deflection.Get(0, 0, 1, x->spanPoints.Get(1, spanpoints::kLastPoint)), 0.0, 1e-6);
+    const double greatest = w * std::pow(L, 4) / (185.0 * EI);
+    for (int p = x->spanPoints.Get(1, 1); p <= x->spanPoints.Get(1, 2); ++p) {
+        const double xp = x->points.Get(p, 0);
+        const double closed = w * xp * (L * L * L - 3.0 * L * xp * xp + 2.0 * xp * xp * xp) / (48.0 * EI);
+        EXPECT_NEAR(d->deflection.Get(0, 0, 1, p), -closed, 0.02 * greatest) << xp;
+    }
+    // The points New Frame lays out (about L/11 apart) meet the greatest
+    // value within 1.5 %.
+    EXPECT_NEAR(d->spanResults.Get(0, 0, 1, 1, 1), -greatest, 0.015 * greatest);
+    EXPECT_NEAR(d->spanResults.Get(0, 0, 1, 2, 1), -greatest, 0.015 * greatest);
+}
+
+// A flat plate of two spans on 400 x 400 columns 3000 high, braced, whose
+// shortening is free: the frame analysis' unit support case moves the
+// interior support (its column shortens), so that case is the shape the
+// interior support takes, and every component passes through the support
+// displacements of its combination (components 1 short term, 2 and 4
+// permanent, 3 initial: the support's shortening x 1000 in mm) at the
+// interior support and at both end supports: the unit case moves the end
+// columns too, and only its part beyond its chord between the end supports
+// corrects the shape.
+TEST_F(DeflectionRun, AColumnThatShortensTakesTheAnalysisUnitCase) {
+    CFrameDoc* doc = PlateOnColumns(2);
+    ASSERT_NE(doc, nullptr);
+    InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+    for (int c = 1; c <= 3; ++c) columns->shorteningRestrained.At(c) = 'N';
+    doc->GetDataSets()->GetGeneralDataSet()->designCodeIdx = 11;
+    ASSERT_TRUE(doc->Calculate(true));
+    OutDeflect* d = doc->GetOutDeflect();
+    OutXLocation* x = doc->GetOutXLocation();
+    OutFrame* frame = doc->GetOutFrame();
+    ASSERT_TRUE(d->IsCalculated());
+    EXPECT_FALSE(d->supportSolveFailed);
+    const int support = x->spanPoints.Get(2, spanpoints::kFirstPoint);
+    ASSERT_NE(frame->supportCasePointActions.Get(0, support, 1).value3, 0.0f);
+    const int slotOf[5] = {0, 2, 4, 2, 0};
+    for (int component = 1; component <= 4; ++component)
+        for (int q = 1; q <= 3; ++q) {
+            const int p = q == 3 ? x->spanPoints.Get(2, spanpoints::kLastPoint) : x->spanPoints.Get(q, spanpoints::kFirstPoint);
+            const double moved = 1000.0 * frame->deflectionSupportEnvelope.Get(0, q, slotOf[component - 1]).shortening;
+            // The interior support is met as solved; an end support's point
+            // lies 1 mm inside the span, where the slope (a few 1e-3) adds
+            // a few 1e-3 mm. A correction that moved the end supports with
+            // the analysis' unit case would be some 0.04 to 0.1 mm off.
+            EXPECT_NEAR(d->deflection.Get(0, 0, OutDeflect::kComponentSlot + component, p), moved,
+                        q == 2 ? 1e-6 + 1e-6 * std::fabs(moved) : 0.01)
+                << component << " " << q;
+        }
+    // The shortening is real: the interior column moves the support down.
+    EXPECT_LT(frame->deflectionSupportEnvelope.Get(0, 2, 0).shortening, 0.0);
 }
 
 // The support displacements the components take (no curvature given, so
