@@ -757,9 +757,20 @@ bool CReportProvider::BuildReport(CFrameDoc* doc, CGlyph* root, CTreeDoc* tree, 
     return composer.incomplete;
 }
 
+namespace reportprovider {
+// A report is composed anew: the report ids its items registered while an
+// earlier report was built (a text report on screen, say) are not in it.
+void ForgetReportIds(CFrameDoc* doc) {
+    if (COutputDataItemList* items = doc ? doc->GetOutputItemList() : nullptr)
+        for (int i = 0; i < items->GetCount(); ++i)
+            if (OutputDataItem* item = items->GetAt(i)) item->ClearReportIds();
+}
+}  // namespace reportprovider
+
 CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view,
                                              bool* incompleteOut) {
     auto root = std::make_unique<CGlyph>(view);
+    reportprovider::ForgetReportIds(doc);
     auto* outputTree = dynamic_cast<COutputTreeDoc*>(tree);
     if (!outputTree) return root.release();
     if (FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr)
@@ -783,6 +794,7 @@ CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, Pri
 CGlyph* CReportProvider::BuildResultsReport(CFrameDoc* doc, PrintViewState* view, bool inputOnly) {
     auto root = std::make_unique<CGlyph>(view);
     auto* tree = doc ? dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc()) : nullptr;
+    reportprovider::ForgetReportIds(doc);
     if (tree) BuildReport(doc, root.get(), tree, true, inputOnly);
     return root.release();
 }

@@ -24,6 +24,8 @@
 #include "output/OutDeflect.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/OutputTreeDoc.h"
+#include "reports/ReportProvider.h"
 #include "tests/app/NewFrameCommand.h"
 
 namespace deflection_rules_test {
@@ -389,6 +391,22 @@ TEST_F(DeflectionRules, TheChartsOfAComposedReportShowTheCommentsTheTextHasNot) 
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(commentBlock(after.get()), nullptr);
     EXPECT_EQ(after->GetFooterText(), "* See text output for design comments");
+
+    // A report composed anew starts without the ids an earlier one (here
+    // the text report above, as on screen) registered: with only the input
+    // ticked, no text report of the pattern is in it, and its charts built
+    // after that show the comments again.
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    tree->ClearAllTicks();
+    ASSERT_TRUE(tree->SetNodeState(tree->FindItemByLabel(21891), kStateOn));
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildComposedReport(doc, tree, &composed));
+    ASSERT_NE(report, nullptr);
+    EXPECT_FALSE(d->ContainsReportId(33867));
+    std::unique_ptr<CGlyph> anew(d->BuildGraphic(&composed, 171, &context));
+    ASSERT_NE(anew, nullptr);
+    EXPECT_NE(commentBlock(anew.get()), nullptr);
+    EXPECT_EQ(anew->GetFooterText(), "");
 
     PrintViewState own{&window};
     own.SetViewType(171);
