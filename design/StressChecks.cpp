@@ -139,6 +139,10 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         bool passing = false;
         bool failed = false;
         bool adopt = true;
+        // The state of the search's last evaluation where the search ends
+        // on it (the solver's balanced trial): the section already holds
+        // that state, and its evaluation once more would give it again.
+        double evaluatedStrain = 0.0, evaluatedDepth = -1.0;
         double e = topStrain;
         double dn = neutralAxisDepth;
         // A search near a settled state of the same check starts there
@@ -213,6 +217,8 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             const double miss = std::fabs(m - mt);
             if (miss <= 0.01 * std::fabs(mt) || miss <= 250000.0) {
                 adopt = false;
+                evaluatedStrain = e;
+                evaluatedDepth = dn;
                 break;
             }
             if (bracket[1] == m) nearestDepth = dn;
@@ -311,7 +317,8 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         }
 
         // The final state.
-        if (topStrain != 0.0) EvaluateTrialDepth(neutralAxisDepth, strip, spanIndex, location, 1.0f, 0);
+        const bool evaluated = topStrain == evaluatedStrain && neutralAxisDepth == evaluatedDepth;
+        if (topStrain != 0.0 && !evaluated) EvaluateTrialDepth(neutralAxisDepth, strip, spanIndex, location, 1.0f, 0);
         if (warmStartsOn_ && startSlot >= 0) {
             CrackedStart& start = pointStarts_.starts[startSlot];
             const bool settled = !adopt && !failed && uncrackedState != 1 && topStrain != 0.0 && neutralAxisDepth > 0.0;
