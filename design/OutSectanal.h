@@ -135,6 +135,14 @@ public:
     // compatibility, and in cases 2, 9 and 18 the tension steel raised until
     // its stress change keeps `stressChangeLimit`. 0 after message 14416.
     int AnalyseCrackedSection(float* limit, short strip, short spanIndex, short location);
+    // The service and transfer checks of a design point start their
+    // cracked-section searches from a settled state near the answer: the
+    // last one of the same check family and moment sense at this point,
+    // else the one the previous point of the strip ended with. Between
+    // BeginWarmStartedPoint and EndWarmStartedPoint only; a point checked
+    // again starts from the states it started from the first time.
+    void BeginWarmStartedPoint(short strip, short location);
+    void EndWarmStartedPoint() { warmStartsOn_ = false; }
     // The elastic stresses at transfer (cases 2 and 17), the bonded steel
     // for tension at transfer, the cracked analysis and the transfer markers.
     void CheckTransferStresses(short spanIndex, short strip, short location);
@@ -245,6 +253,27 @@ protected:
     void PostSectionMessage(int msgId, int isWarning, const std::string& text1, const std::string& text2);
 
 private:
+    // A settled cracked state of one check family and moment sense: the
+    // strain of the compression face and the neutral-axis depth. Cold: the
+    // last search of the slot at this point did not settle on a cracked
+    // state, so the next one starts from the elastic state as well.
+    struct CrackedStart {
+        enum State : unsigned char { kUnset, kCold, kWarm };
+        State state = kUnset;
+        double strain = 0.0, depth = 0.0;
+    };
+    static constexpr int kCrackedStartSlots = 5 * 4;
+    struct PointStarts {
+        short strip = 0, location = 0;
+        CrackedStart starts[kCrackedStartSlots];
+    };
+    // The slot of a case, compression face and sense of the moment checked.
+    static int CrackedStartSlot(int designCase, int sagging, bool reversed);
+    // The start of the slot, or null for a search from the elastic state.
+    const CrackedStart* FindCrackedStart(int slot) const;
+    bool warmStartsOn_ = false;
+    PointStarts pointStarts_, previousPointStarts_, enteredPreviousStarts_;
+
     // The member of the sums' family: filter 0 bars, 1 all but unbonded
     // tendons, 2 bonded tendons.
     float SumTensionZoneLayers(int filter, float* count);

@@ -62,7 +62,55 @@ double MomentAtUniformStrain(double dn1, double m1, double dn2, double m2) {
 bool HasStressChangeLimit(int c) { return c == 2 || c == 5 || c == 6 || c == 7 || c == 9 || c == 18; }
 bool LimitsStressChange(int c) { return c == 2 || c == 9 || c == 18; }
 
+// The family of a check whose searches share their starts: the short-term
+// service checks (9, and 18 of the British codes), the permanent (5), the
+// characteristic (8), the pre-existing (7) and the construction (6)
+// stresses. -1: a check whose searches always start from the elastic
+// state. Transfer (2 and 17) is one of them: its moments are small beside
+// the prestress, so the absolute tolerance of the search (0.25 kN m)
+// admits strain states a third apart, and a search from another state
+// would settle on another of them.
+int WarmStartFamily(int designCase) {
+    switch (designCase) {
+    case 9:
+    case 18: return 0;
+    case 5: return 1;
+    case 8: return 2;
+    case 7: return 3;
+    case 6: return 4;
+    default: return -1;
+    }
+}
+
 }  // namespace stresschecks
+
+int OutSectanal::CrackedStartSlot(int designCase, int sagging, bool reversed) {
+    const int family = stresschecks::WarmStartFamily(designCase);
+    return family < 0 ? -1 : family * 4 + (sagging == 1 ? 2 : 0) + (reversed ? 1 : 0);
+}
+
+void OutSectanal::BeginWarmStartedPoint(short strip, short location) {
+    const bool again = pointStarts_.strip == strip && pointStarts_.location == location;
+    if (again) {
+        previousPointStarts_ = enteredPreviousStarts_;
+    } else if (pointStarts_.strip == strip && pointStarts_.location == location - 1) {
+        previousPointStarts_ = pointStarts_;
+    } else {
+        previousPointStarts_ = PointStarts{};
+    }
+    enteredPreviousStarts_ = previousPointStarts_;
+    pointStarts_ = PointStarts{};
+    pointStarts_.strip = strip;
+    pointStarts_.location = location;
+    warmStartsOn_ = true;
+}
+
+const OutSectanal::CrackedStart* OutSectanal::FindCrackedStart(int slot) const {
+    if (!warmStartsOn_ || slot < 0) return nullptr;
+    const CrackedStart& here = pointStarts_.starts[slot];
+    const CrackedStart& s = here.state != CrackedStart::kUnset ? here : previousPointStarts_.starts[slot];
+    return s.state == CrackedStart::kWarm ? &s : nullptr;
+}
 
 int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanIndex, short location) {
     using namespace stresschecks;
@@ -81,6 +129,7 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
     if (SignOf(stressCheckMoment) * SignOf(referenceMoment) < 0) mt = -mt;
     const double savedStrain = topStrain;
     const double savedDepth = neutralAxisDepth;
+    const int startSlot = CrackedStartSlot(dc, isSagging, mt < 0.0);
 
     bool failureStepTaken = false;
     for (;;) {
@@ -90,8 +139,19 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         bool passing = false;
         bool failed = false;
         bool adopt = true;
+        // The state of the search's last evaluation where the search ends
+        // on it (the solver's balanced trial): the section already holds
+        // that state, and its evaluation once more would give it again.
+        double evaluatedStrain = 0.0, evaluatedDepth = -1.0;
         double e = topStrain;
         double dn = neutralAxisDepth;
+        // A search near a settled state of the same check starts there
+        // (see BeginWarmStartedPoint): its first trial is then mostly
+        // within the tolerance already.
+        if (const CrackedStart* start = FindCrackedStart(startSlot)) {
+            e = start->strain;
+            dn = start->depth;
+        }
         double prevE = 0.0, prevM = 0.0, lastM = 0.0;
         double mult = 1.0;
         int smallStrains = 0;
@@ -157,6 +217,8 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             const double miss = std::fabs(m - mt);
             if (miss <= 0.01 * std::fabs(mt) || miss <= 250000.0) {
                 adopt = false;
+                evaluatedStrain = e;
+                evaluatedDepth = dn;
                 break;
             }
             if (bracket[1] == m) nearestDepth = dn;
@@ -255,7 +317,15 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         }
 
         // The final state.
-        if (topStrain != 0.0) EvaluateTrialDepth(neutralAxisDepth, strip, spanIndex, location, 1.0f, 0);
+        const bool evaluated = topStrain == evaluatedStrain && neutralAxisDepth == evaluatedDepth;
+        if (topStrain != 0.0 && !evaluated) EvaluateTrialDepth(neutralAxisDepth, strip, spanIndex, location, 1.0f, 0);
+        if (warmStartsOn_ && startSlot >= 0) {
+            CrackedStart& start = pointStarts_.starts[startSlot];
+            const bool settled = !adopt && !failed && uncrackedState != 1 && topStrain != 0.0 && neutralAxisDepth > 0.0;
+            start.state = settled ? CrackedStart::kWarm : CrackedStart::kCold;
+            start.strain = topStrain;
+            start.depth = neutralAxisDepth;
+        }
         curvature = neutralAxisDepth != 0.0 ? static_cast<float>(topStrain / neutralAxisDepth) : 0.0f;
         elasticNeutralAxis = static_cast<float>(neutralAxisDepth);
         serviceNeutralAxisDepth = elasticNeutralAxis;

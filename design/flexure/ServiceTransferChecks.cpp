@@ -377,6 +377,7 @@ void OutFramedes::CheckTransferAtPoint(short location, short strip, short span) 
 
 void OutFramedes::CheckServiceAndTransferAtPoint(short location, short strip, short span) {
     const short first = firstAction, second = secondAction;
+    BeginWarmStartedPoint(strip, location);
     currentAction = first;
     designMoment = designActions.Get(1, first);
     SetCrackWidthLimit();
@@ -391,5 +392,6 @@ void OutFramedes::CheckServiceAndTransferAtPoint(short location, short strip, sh
     if (hasValues(18, 1, 2)) CheckConstructionStresses(location, strip, span, first, second);
     designMoment = designActions.Get(1, first);
     CheckTransferAtPoint(location, strip, span);
+    EndWarmStartedPoint();
     currentCase = referenceCase = 0;
 }
