@@ -41,6 +41,12 @@ constexpr int kWithTies = 14407;
 constexpr int kNo = 14411;
 constexpr int kYes = 14412;
 constexpr int kNoDepth = 14415;
+constexpr int kPunchingCaption = 21743;  // "Punching"
+// A section beyond the concrete's capacity with ties (or none that helps):
+// at the column head, at the drop face.
+constexpr int kWarnHeadFails = 14403, kWarnDropFails = 14404;
+// A section beyond the concrete's capacity without ties.
+constexpr int kWarnHeadNeedsTies = 14405, kWarnDropNeedsTies = 14406;
 
 CStr Text(int id) { return CStr(LoadStr(id).c_str()); }
 
@@ -146,7 +152,9 @@ bool OutPunchShear::CalculatePunchingShear() {
     }
 
     const int firstMember = spans->GetFirstMember(), lastMember = spans->GetLastMember();
-    bool headFails = false, headNeedsTies = false;
+    // The outcomes the run warns of, once each: [section 1 column head,
+    // section 2 drop face].
+    bool sectionFails[3] = {}, sectionNeedsTies[3] = {};
     for (int j = 1; j <= n; ++j) {
         if (TheAnalysisProgress().Cancelled()) return false;
         momentTransferText.At(j) = Text(kNo);
@@ -470,8 +478,8 @@ bool OutPunchShear::CalculatePunchingShear() {
                 return;
             }
             const float req = shearReinforcement.Get(e, j);
-            if (e == 1 && (req >= 99998.0f || LoadStr(punching::kVerdictFails) == resultText.Get(e, j).c_str())) headFails = true;
-            else if (e == 1 && req > 0.0f) headNeedsTies = true;
+            if (req >= 99998.0f || LoadStr(punching::kVerdictFails) == resultText.Get(e, j).c_str()) sectionFails[e] = true;
+            else if (req > 0.0f) sectionNeedsTies[e] = true;
         };
         checkSection(1, in, dL, dR, asL, bL, asR, bR);
 
@@ -536,10 +544,13 @@ bool OutPunchShear::CalculatePunchingShear() {
             }
         }
     }
-    // The verdicts stand in the table; the run's message list stays for the
-    // analysis and the design (no warning per kind is posted here).
-    (void)headFails;
-    (void)headNeedsTies;
+    // One warning per outcome and section over the whole run, filed under
+    // "Punching" so that they read apart from the beam shear's; the
+    // verdicts of each support stand in the table.
+    if (sectionFails[1]) AddMessage(kWarnHeadFails, 1, -1, -1, kPunchingCaption);
+    if (sectionFails[2]) AddMessage(kWarnDropFails, 1, -1, -1, kPunchingCaption);
+    if (sectionNeedsTies[1]) AddMessage(kWarnHeadNeedsTies, 1, -1, -1, kPunchingCaption);
+    if (sectionNeedsTies[2]) AddMessage(kWarnDropNeedsTies, 1, -1, -1, kPunchingCaption);
     calculated = 1;
     return true;
 }
