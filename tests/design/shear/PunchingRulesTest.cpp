@@ -447,8 +447,9 @@ TEST(PunchingEccentric, PolarMomentStressesAndTiesOfACI318) {
 //  CSA A23.3 (13-5 to 13-7, phi-c as 1 / gamma = 0.65) 0.38 x 0.65 x sqrt 32
 //    = 1.39724 at d = 300 (u 2800), x 1300 / 1301 = 1.39617 at d = 301;
 //  IS 456 cl. 31.6.3.1: ks = min(0.5 + 1, 1) = 1, 0.25 sqrt 32 = 1.41421;
-//  AS1480 0.33 sqrt 32 = 1.86676; NZS 3101 min(3 / 6, (4 x 200 / 2400 + 1) /
-//    6, 1 / 3) sqrt 32 = 1.25708.
+//  AS1480 0.33 sqrt 32 = 1.86676; NZS 3101 (cl. 12.7.3.2, alpha-s 20 at an
+//    interior column) min(3 / 6, (20 x 200 / 2400 + 1) / 6, 1 / 3) sqrt 32 =
+//    1.88562.
 TEST(PunchingEccentric, ConcreteStressOfEachCode) {
     EccentricInput in;
     in.d = 200, in.u = 2400, in.fc = 32, in.betaC = 1;
@@ -461,7 +462,7 @@ TEST(PunchingEccentric, ConcreteStressOfEachCode) {
         {1, false, 0.0, 200, 2400, 1.0, 1.885618},  {1, true, 0.85, 200, 2400, 1.0, 1.885618},
         {1, true, 0.86, 200, 2400, 1.0, 1.907916},  {10, false, 0.0, 300, 2800, 1.0 / 0.65, 1.397243},
         {10, false, 0.0, 301, 2800, 1.0 / 0.65, 1.396169}, {8, false, 0.0, 200, 2400, 1.0, 1.414214},
-        {4, false, 0.0, 200, 2400, 1.0, 1.866762},  {14, false, 0.0, 200, 2400, 1.0, 1.257079},
+        {4, false, 0.0, 200, 2400, 1.0, 1.866762},  {14, false, 0.0, 200, 2400, 1.0, 1.885618},
     };
     for (const Case& c : cases) {
         in.code = c.code;
@@ -475,6 +476,46 @@ TEST(PunchingEccentric, ConcreteStressOfEachCode) {
         in.perimeter = Perimeter{};
         in.Vstar = 0, in.Mstar = 0;
         EXPECT_NEAR(CheckEccentricShear(in).concreteStress, c.vc, 1e-5) << c.code << " " << c.fpc << " " << c.d;
+    }
+}
+
+// The position factor alpha-s by the column's place, on a section where
+// the d / b0 term governs (d 200, u 4800, f'c 32, Bh 1):
+//  NZS 3101 cl. 12.7.3.2 (alpha-s 20, 15, 10): (20 x 200 / 4800 + 1) / 6 x
+//    sqrt 32 = 1.72848 interior, (15 / 24 + 1) / 6 x sqrt 32 = 1.53206 edge,
+//    (10 / 24 + 1) / 6 x sqrt 32 = 1.33565 corner;
+//  CSA A23.3 cl. 13.3.4.1 (alpha-s 4, 3, 2; phi-c 0.65 as 1 / gamma):
+//    (4 / 24 + 0.19) x 0.65 x sqrt 32 = 1.31145 interior, (3 / 24 + 0.19) x
+//    0.65 x sqrt 32 = 1.15824 edge, (2 / 24 + 0.19) x 0.65 x sqrt 32 =
+//    1.00503 corner;
+//  ACI 318 cl. 22.6.5.2 (alpha-s 40, 30, 20): 0.083 (40 / 24 + 2) sqrt 32 =
+//    1.72157 interior, 0.083 (30 / 24 + 2) sqrt 32 = 1.52594 edge, 0.083
+//    (20 / 24 + 2) sqrt 32 = 1.33030 corner.
+// An edge column is an end support of an internal panel or an interior
+// support of an external one; a corner column an end support of an
+// external panel.
+TEST(PunchingEccentric, ThePositionFactorFollowsTheColumnsPlace) {
+    struct Case {
+        int code;
+        bool end, external;
+        double gammaC, vc;
+    };
+    const Case cases[] = {
+        {14, false, false, 1.0, 1.728483},        {14, true, false, 1.0, 1.532065},
+        {14, false, true, 1.0, 1.532065},         {14, true, true, 1.0, 1.335646},
+        {10, false, false, 1.0 / 0.65, 1.311447}, {10, true, false, 1.0 / 0.65, 1.158241},
+        {10, false, true, 1.0 / 0.65, 1.158241},  {10, true, true, 1.0 / 0.65, 1.005034},
+        {1, false, false, 1.0, 1.721569},         {1, true, false, 1.0, 1.525936},
+        {1, true, true, 1.0, 1.330304},
+    };
+    for (const Case& c : cases) {
+        EccentricInput in;
+        in.code = c.code;
+        in.d = 200, in.u = 4800, in.ud = 4800 * 200, in.fc = 32, in.betaC = 1, in.phi = 1.0;
+        in.gammaC = c.gammaC;
+        in.endSupport = c.end;
+        in.externalPanel = c.external;
+        EXPECT_NEAR(CheckEccentricShear(in).concreteStress, c.vc, 1e-5) << c.code << " " << c.end << " " << c.external;
     }
 }
 
