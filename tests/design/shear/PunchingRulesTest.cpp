@@ -533,3 +533,55 @@ TEST(PunchingEurocode2, MinimumRatioByConcreteAndSteel) {
 }
 
 }  // namespace punching_rules_test
+
+namespace punching_depth_test {
+
+using punching::SideDepth;
+using punching::SideEffectiveDepth;
+using punching::TensionLayer;
+
+// The effective depth of a side by the code's rule. Bars only: 1000 mm2 at
+// 200 and 500 mm2 at 150 (500 MPa): centroid (200000 + 75000) / 1500 =
+// 183.333, deepest 200. With a tendon instead of the second bar: 500 mm2
+// at 150, fpu 1860, 465 kN effective (s = 930 MPa), half developed: it
+// counts (930 + 0.5 x 930) / 1860 = 0.75, 375 mm2; the centroid (200000 +
+// 56250) / 1375 = 186.364; BS 8110 Aeq = 1860 x 375 / 500 + 1000 = 2395 and
+// d = (1000 x 200 x 500 + 375 x 150 x 1860) / 2395 / 500 = 170.877; ACI 318
+// and the AS family at least 0.8 h = 200 with the tendon (h = 250).
+TEST(PunchingEffectiveDepth, EachCodeTakesItsDepth) {
+    const TensionLayer bars[] = {{1000, 200, 500, 0, 1, 1, false}, {500, 150, 500, 0, 1, 1, false}};
+    const TensionLayer tendon[] = {{1000, 200, 500, 0, 1, 1, false}, {500, 150, 1860, 465, 0.5, 1, true}};
+    struct Case {
+        int code;
+        bool withTendon;
+        double depth;
+    };
+    const Case cases[] = {
+        {3, false, 183.333}, {5, false, 183.333}, {2, false, 183.333}, {8, false, 183.333}, {1, false, 183.333},
+        {9, false, 200.0},   {0, false, 200.0},   {14, false, 200.0},  {3, true, 170.877},  {6, true, 170.877},
+        {2, true, 186.364},  {8, true, 186.364},  {1, true, 200.0},    {11, true, 200.0},
+    };
+    for (const Case& c : cases) {
+        const SideDepth d = SideEffectiveDepth(c.code, c.withTendon ? tendon : bars, 2, 250.0, 0.0, 500.0);
+        EXPECT_NEAR(d.depth, c.depth, 0.001) << c.code << " " << c.withTendon;
+    }
+    EXPECT_NEAR(punching::DevelopedFraction(tendon[1]), 0.75, 1e-12);
+    EXPECT_NEAR(SideEffectiveDepth(3, tendon, 2, 250.0, 0.0, 500.0).equivalentArea, 2395.0, 1e-9);
+    // A prestressed ACI section deeper than 0.8 h keeps its centroid.
+    EXPECT_NEAR(SideEffectiveDepth(1, tendon, 2, 230.0, 0.0, 500.0).depth, 186.364, 0.001);
+}
+
+// The transverse difference lifts the AS depth 200 of a 250 slab: by 30 to
+// 230; by 40 to the cap 0.95 x 250 = 237.5; by 50 not at all (200 + 50
+// reaches h: the depth stands uncut). No developed steel gives depth 0.
+TEST(PunchingEffectiveDepth, TheTransverseDifferenceAndItsCap) {
+    const TensionLayer bars[] = {{1000, 200, 500, 0, 1, 1, false}, {500, 150, 500, 0, 1, 1, false}};
+    EXPECT_NEAR(SideEffectiveDepth(9, bars, 2, 250.0, 30.0, 500.0).depth, 230.0, 1e-9);
+    EXPECT_NEAR(SideEffectiveDepth(9, bars, 2, 250.0, 40.0, 500.0).depth, 237.5, 1e-9);
+    EXPECT_NEAR(SideEffectiveDepth(9, bars, 2, 250.0, 50.0, 500.0).depth, 200.0, 1e-9);
+    const TensionLayer undeveloped[] = {{1000, 200, 500, 0, 0, 1, false}};
+    EXPECT_EQ(SideEffectiveDepth(9, undeveloped, 1, 250.0, 0.0, 500.0).depth, 0.0);
+    EXPECT_EQ(SideEffectiveDepth(3, undeveloped, 1, 250.0, 0.0, 500.0).depth, 0.0);
+}
+
+}  // namespace punching_depth_test
