@@ -404,11 +404,15 @@ TEST_F(PunchingRun, TheTransverseDifferenceLiftsTheDepthAndNoSteelGivesNoDepth) 
         EXPECT_NEAR(punch->tableValues.Get(1, OutPunchShear::kDepth, 2), c.depth, 1e-3) << c.delta;
         EXPECT_NEAR(punch->tableValues.Get(1, OutPunchShear::kPerimeter, 2), 1600.0 + 4.0 * c.depth, 0.05) << c.delta;
     }
-    // No tension steel at either check point of support 3.
+    // No tension steel at either check point of support 3: the flexural
+    // design's top area taken away, the section there has no layer on its
+    // tension side.
     OutFramedes* design = doc_->GetOutFramedes();
     const OutXLocation* xloc = doc_->GetOutXLocation();
-    design->faceResults.At(0, xloc->spanPoints.Get(2, spanpoints::kLastDesignPoint), 0).tensionDepth = 0.0f;
-    design->faceResults.At(0, xloc->spanPoints.Get(3, spanpoints::kFirstDesignPoint), 0).tensionDepth = 0.0f;
+    for (int p : {xloc->spanPoints.Get(2, spanpoints::kLastDesignPoint), xloc->spanPoints.Get(3, spanpoints::kFirstDesignPoint)}) {
+        design->faceResults.At(0, p, 0).designArea = 0.0f;
+        design->faceResults.At(0, p, 0).tensionDepth = 0.0f;
+    }
     ASSERT_TRUE(punch->CalculatePunchingShear());
     EXPECT_EQ(std::string(punch->resultText.Get(1, 3).c_str()), LoadStr(14415));
     for (int q = 1; q < OutPunchShear::kQuantities; ++q) EXPECT_EQ(punch->tableValues.Get(1, q, 3), 0.0f) << q;
