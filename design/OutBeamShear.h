@@ -19,6 +19,7 @@
 #include "design/SectionData.h"
 #include "foundation/CStr.h"
 #include "foundation/MultiDimArray.h"
+#include "output/analysis/AnalysisRecords.h"
 
 class Archive;
 class CGlyph;
@@ -124,6 +125,20 @@ public:
     // The design parameters of the input (after every read and before a
     // calculation): code, concrete, factors, the set choice.
     void SetUpDesignParameters();
+    // The capacity-design actions of every location of strip 1 ([location],
+    // index 0 unused): per span the end moments laid at the multiplier times
+    // the flexural capacities of its end design sections over the moment
+    // diagram of the two design rows, the shears raised by the end-moment
+    // difference over the span, and of the four rows the greatest shear in
+    // size with its moment. A location of no such span keeps its applied
+    // design shear. Empty without the locations or the frame analysis.
+    std::vector<PointActions> CalcCapacityShears(double multiplier) const;
+    // The distance (mm) from the frame x of a location of a span to the face
+    // of the nearer support (the column's half depth and its capital beyond
+    // the support line), with the overall depth of the section at the end
+    // design section on that side; equal distances take the right side. A
+    // cantilever measures to its one support only.
+    float GetSupportFaceDistance(int span, int location, float* sectionDepthOut) const;
     // The shear design of every calculation location of strip 1, after the
     // calculation points, the frame analysis and the flexural design. False,
     // with its message, when it cannot run.

@@ -11,8 +11,11 @@
 #pragma once
 
 #include "design/SectionData.h"
+#include "design/shear/PunchingRules.h"
 #include "foundation/CStr.h"
 #include "foundation/MultiDimArray.h"
+
+class OutFramedes;
 
 class OutPunchShear : public SectionData {
 public:
@@ -44,6 +47,12 @@ public:
     static constexpr int kQuantities = 16;
     // Sizes every result array for the supports and sets the default texts.
     void SizeResults(int supportCount);
+
+    // The effective depth of a side at its check point: the slab's section
+    // there with the flexural design's areas, its layers on the tension side
+    // of the neutral axis, the code's rule and the transverse depth
+    // difference delta.
+    punching::SideDepth SideDepthAt(int location, const OutFramedes* flexure, float delta);
 
 private:
     void LoadDesignSettings();

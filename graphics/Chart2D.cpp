@@ -1211,8 +1211,15 @@ void CChart2D::DrawLine(CClipDC* dc, float x1, float y1, float x2, float y2, boo
         }
         return;
     }
-    const DevicePoint a = secondary ? ChartToDeviceSecondary(x1, y1, xScale) : ChartToDevice(x1, y1, xScale, yScale);
-    const DevicePoint b = secondary ? ChartToDeviceSecondary(x2, y2, xScale) : ChartToDevice(x2, y2, xScale, yScale);
+    // A secondary value is drawn at the same fraction of the primary range,
+    // on the primary's scale: with the scales equalised the plot is shorter
+    // than the glyph, and the secondary curve stays inside it.
+    if (secondary) {
+        const CFPoint pa = SecondaryToFileCoordinates(x1, y1), pb = SecondaryToFileCoordinates(x2, y2);
+        x1 = pa.x, y1 = pa.y, x2 = pb.x, y2 = pb.y;
+    }
+    const DevicePoint a = ChartToDevice(x1, y1, xScale, yScale);
+    const DevicePoint b = ChartToDevice(x2, y2, xScale, yScale);
     WrapSegment(dc, a.x, a.y, b.x, b.y, keepEndInRow, &linePieces_);
     for (const Piece& p : linePieces_)
         segment(static_cast<float>(p.x1), static_cast<float>(p.y1), static_cast<float>(p.x2), static_cast<float>(p.y2));

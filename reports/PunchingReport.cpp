@@ -114,7 +114,14 @@ CGlyph* BuildPunchingTables(OutPunchShear& item, PrintViewState* view) {
                 const PunchColumn& col = cols[c];
                 switch (col.source) {
                     case C::kValue: grid->SetCellValue(row, c, item.tableValues.Get(e, col.quantity, s)); break;
-                    case C::kReinforcement: grid->SetCellValue(row, c, item.shearReinforcement.Get(e, s)); break;
+                    case C::kReinforcement: {
+                        // 99999 marks a section that ties cannot save: the
+                        // result column says why, the cell stays empty.
+                        const float req = item.shearReinforcement.Get(e, s);
+                        if (req < punching::kFails - 1.0) grid->SetCellValue(row, c, req);
+                        else grid->SetCellText(row, c, std::string());
+                        break;
+                    }
                     case C::kSideBeam: grid->SetCellText(row, c, item.sideBeamText.Get(s).c_str()); break;
                     case C::kTransfer: grid->SetCellText(row, c, item.momentTransferText.Get(s).c_str()); break;
                     case C::kResult: grid->SetCellText(row, c, item.resultText.Get(e, s).c_str()); break;

@@ -6,14 +6,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "design/OutBeamShear.h"
 #include "design/OutFramedes.h"
 #include "design/flexure/FlexureItems.h"
 #include "design/shear/BeamShearRules.h"
 #include "document/DruxDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
@@ -39,7 +43,94 @@ std::string AtX(int textId, float x) {
     return LoadStr(textId) + buf;
 }
 
+// The two design rows of a location: the envelope's least and greatest
+// shear, each with its moment (no-value slots read as 0).
+void DesignRows(const OutFrame& frame, int p, PointActions rows[2]) {
+    for (int k = 0; k < 2; ++k) {
+        PointActions a = frame.ultimatePointEnvelope.Get(0, p, 2 + k);
+        if (OutFrame::IsNoValue(a.shear)) a.shear = 0.0f;
+        if (OutFrame::IsNoValue(a.moment)) a.moment = 0.0f;
+        rows[k] = a;
+    }
+}
+
+// The flexural capacities (kNm, negative and positive) of the designed
+// section at a location: the face of the first design case's moment takes
+// that case's capacity, the other face the second case's.
+void EndCapacities(const OutFramedes* flexure, int p, double* negative, double* positive) {
+    *negative = *positive = 0.0;
+    if (!flexure || p <= 0 || p >= flexure->results.GetExtent(1) || flexure->results.GetExtent(2) < 2) return;
+    SectionResultRecord r0 = flexure->results.Get(0, p, 0), r1 = flexure->results.Get(0, p, 1);
+    const double c0 = std::fabs(r0.finalPhiMu()), c1 = std::fabs(r1.finalPhiMu());
+    if (!std::isfinite(c0) || !std::isfinite(c1)) return;
+    if (r0.designMoment() < 0.0f) *negative = -c0, *positive = c1;
+    else *negative = -c1, *positive = c0;
+}
+
 }  // namespace beamshearrun
+
+std::vector<PointActions> OutBeamShear::CalcCapacityShears(double multiplier) const {
+    using namespace beamshearrun;
+    CDruxDoc* doc = GetDocument();
+    const OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(doc);
+    const OutFrame* frame = flexitems::ItemOf<OutFrame>(doc);
+    const OutFramedes* flexure = flexitems::ItemOf<OutFramedes>(doc);
+    auto* spans = dynamic_cast<InSpansDataSet*>(const_cast<OutBeamShear*>(this)->GetDataSet(1, 0));
+    std::vector<PointActions> out;
+    if (!xloc || !frame || !spans) return out;
+    const int points = xloc->pointCount;
+    out.assign(static_cast<size_t>(points + 1), PointActions{});
+    // Every location starts from its applied design shear (the greater in
+    // size of the two rows) where no span gives it a capacity shear.
+    for (int p = 1; p <= points; ++p) {
+        PointActions rows[2];
+        DesignRows(*frame, p, rows);
+        out[static_cast<size_t>(p)] = std::fabs(rows[0].shear) >= std::fabs(rows[1].shear) ? rows[0] : rows[1];
+    }
+    for (int span = spans->GetFirstMember(); span <= spans->GetLastMember(); ++span) {
+        if (span < 0 || span >= xloc->spanPoints.GetExtent(0)) continue;
+        const int F = xloc->spanPoints.Get(span, spanpoints::kFirstPoint);
+        const int E = xloc->spanPoints.Get(span, spanpoints::kLastPoint);
+        const int L3 = xloc->spanPoints.Get(span, spanpoints::kFirstDesignPoint);
+        const int L4 = xloc->spanPoints.Get(span, spanpoints::kLastDesignPoint);
+        if (F <= 0 || E < F || E > points || L3 < F || L4 > E) continue;
+        beamshear::CapacitySpan cs;
+        cs.left = L3 - F;
+        cs.right = L4 - F;
+        cs.spanLength = spans->spanLength.Get(span);
+        cs.multiplier = multiplier;
+        for (int p = F; p <= E; ++p) {
+            PointActions rows[2];
+            DesignRows(*frame, p, rows);
+            cs.x.push_back(xloc->points.Get(p, 0));
+            for (int k = 0; k < 2; ++k) {
+                cs.moment[k].push_back(rows[k].moment);
+                cs.shear[k].push_back(rows[k].shear);
+            }
+        }
+        // A cantilever's free end has no capacity to develop.
+        if (span != 0) EndCapacities(flexure, L3, &cs.leftNegative, &cs.leftPositive);
+        if (span != spans->numOfSpans + 1) EndCapacities(flexure, L4, &cs.rightNegative, &cs.rightPositive);
+        const beamshear::CapacityActions a = beamshear::CapacityShears(cs);
+        if (!a.valid) continue;
+        // The design shear: the greatest in size of the four capacity rows,
+        // with its moment.
+        for (int p = F; p <= E; ++p) {
+            const size_t i = static_cast<size_t>(p - F);
+            PointActions best{};
+            double size = -1.0;
+            for (int row = 0; row < 4; ++row) {
+                const double v = a.shear[row][i];
+                if (!std::isfinite(v) || std::fabs(v) <= size) continue;
+                size = std::fabs(v);
+                best.shear = static_cast<float>(v);
+                best.moment = static_cast<float>(a.moment[row][i]);
+            }
+            if (size >= 0.0) out[static_cast<size_t>(p)] = best;
+        }
+    }
+    return out;
+}
 
 bool OutBeamShear::CalculateBeamShear() {
     using namespace beamshearrun;
@@ -77,6 +168,14 @@ bool OutBeamShear::CalculateBeamShear() {
     }
     const float fsy = sets[minSetIndex].fy > 0.0f ? sets[minSetIndex].fy : 500.0f;
 
+    // Capacity design: the shears that develop the end sections' flexural
+    // capacities (times the design data's multiplier) when the design data
+    // ask for "Capacity Shear"; else the applied shears of the envelope.
+    auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(15, 0));
+    std::vector<PointActions> capacityActions;
+    if (design && design->earthquakeParams.shearCapacityBasis == 1)
+        capacityActions = CalcCapacityShears(design->earthquakeParams.sectionCapacityMultiplier);
+
     for (int span = spans->GetFirstMember(); span <= spans->GetLastMember(); ++span) {
         const int first = xloc->spanPoints.Get(span, spanpoints::kFirstPoint);
         const int last = xloc->spanPoints.Get(span, spanpoints::kLastPoint);
@@ -96,6 +195,7 @@ bool OutBeamShear::CalculateBeamShear() {
             PointActions act{};
             if (loOk && (!hiOk || std::abs(lo.shear) > std::abs(hi.shear))) act = lo;
             else if (hiOk) act = hi;
+            if (p < static_cast<int>(capacityActions.size())) act = capacityActions[static_cast<size_t>(p)];
             if (OutFrame::IsNoValue(act.moment)) act.moment = 0.0f;
             r.designShear = std::abs(act.shear);
             r.designMoment = act.moment;
@@ -222,4 +322,46 @@ bool OutBeamShear::CalculateBeamShear() {
     flexureItem = nullptr;
     calculated = 1;
     return true;
+}
+
+float OutBeamShear::GetSupportFaceDistance(int span, int location, float* sectionDepthOut) const {
+    CDruxDoc* doc = GetDocument();
+    const OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(doc);
+    auto* self = const_cast<OutBeamShear*>(this);
+    auto* spans = dynamic_cast<InSpansDataSet*>(self->GetDataSet(1, 0));
+    auto* columns = dynamic_cast<InColumnsDataSet*>(self->GetDataSet(2, 0));
+    if (sectionDepthOut) *sectionDepthOut = 0.0f;
+    if (!xloc || !spans || location <= 0 || location >= xloc->points.GetExtent(0)) return std::numeric_limits<float>::max();
+    const float x = xloc->points.Get(location, 0);
+    // The overall depth of the section type at a location of strip 1.
+    auto depthAt = [&](int p) -> float {
+        if (p <= 0 || p >= xloc->points.GetExtent(0)) return 0.0f;
+        const int type = static_cast<int>(xloc->points.Get(p, 1));
+        return std::fabs(xloc->sectionProperties.Get(1, type, 6) - xloc->sectionProperties.Get(1, type, 5));
+    };
+    // The half depth of a support's column along the frame with its
+    // capital: the support's face lies that far from the support line.
+    auto halfFace = [&](int support) -> float {
+        if (!columns) return 0.0f;
+        const float length = columns->columnLength.Get(support, 2);
+        const float depth = length > 0.0f ? length : std::max(0.0f, columns->columnDiameter.Get(support, 2));
+        return 0.5f * depth + std::max(0.0f, columns->capitalDepth.Get(support));
+    };
+    const bool enhanced = shearEnhancement == 'Y';
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::max();
+    float leftDepth = 0.0f, rightDepth = 0.0f;
+    if (span > 0) {
+        left = x - spans->spanPosition.Get(span, 1) - halfFace(span);
+        leftDepth = depthAt(xloc->spanPoints.Get(span, enhanced ? spanpoints::kFirstShearPoint : spanpoints::kFirstDesignPoint));
+    }
+    if (span <= spans->numOfSpans) {
+        right = spans->spanPosition.Get(span, 2) - x - halfFace(span + 1);
+        rightDepth = depthAt(xloc->spanPoints.Get(span, enhanced ? spanpoints::kLastShearPoint : spanpoints::kLastDesignPoint));
+    }
+    if (left < right) {
+        if (sectionDepthOut) *sectionDepthOut = leftDepth;
+        return left;
+    }
+    if (sectionDepthOut) *sectionDepthOut = rightDepth;
+    return right;
 }

@@ -54,6 +54,7 @@ constexpr int kBarItem = 27, kBarTypeGrid = 27, kBarSizeGrid = 141;
 constexpr int kMeshItem = 28, kMeshTypeGrid = 28, kMeshSizeGrid = 127;
 constexpr int kUnitText = 654, kUnitCount = 735, kUnitNone = 652;
 constexpr float kIgnoredCode = 8888.0f, kNoSteelCode = 9999.0f;
+constexpr float kNoValueFloor = 99998.0f;  // 99999 and above: no value
 constexpr double kPi = 3.14159265358979323846;
 
 // The text of a cell of a materials item (grid, field 0, record, sub).
@@ -75,6 +76,18 @@ int UnitSystemInUse() {
         if (source == CImperialFormat::GetInstance()) return 2;
     }
     return -1;
+}
+
+// The columns whose record fields use 99999 for "no limit" or "not
+// applicable" (the capacities and the required reinforcement): such a cell
+// stays empty rather than print the marker as a number.
+bool TakesNoValueMarker(int column) { return (column >= 8 && column <= 13) || column == 15; }
+void SetShownValue(flexreport::Table& t, int row, int column, float value) {
+    if (TakesNoValueMarker(column) && !(value < kNoValueFloor)) {
+        t.SetCellText(row, column, std::string());
+        return;
+    }
+    t.SetCellValue(row, column, value);
 }
 
 bool AllSpacingsZero(const ShearLocationRecord& r) {
@@ -121,10 +134,15 @@ std::string OutBeamShear::GetSetDescription(int set) const {
     CGridDataItem* bars = doc ? doc->GetDataItem(kBarItem, 0) : nullptr;
     const int types = bars ? bars->GetRecordCount(kBarTypeGrid, 0, nullptr) : 0;
     const int b = g.steelType, z = g.barSize;
-    const std::string name = b < types ? MaterialText(doc, kBarItem, kBarTypeGrid, b, 0) +
-                                             MaterialText(doc, kBarItem, kBarSizeGrid, z, b)
-                                       : MaterialText(doc, kMeshItem, kMeshTypeGrid, b - types, 0) +
-                                             MaterialText(doc, kMeshItem, kMeshSizeGrid, z, b - types);
+    // The bar by its size's name ("N10"), as the reinforcement input and the
+    // layout tables name it: the size names already carry the type's letter,
+    // so the type's name in front would read "D500NN10". A size without a
+    // name falls back on its type's.
+    std::string name = b < types ? MaterialText(doc, kBarItem, kBarSizeGrid, z, b)
+                                 : MaterialText(doc, kMeshItem, kMeshSizeGrid, z, b - types);
+    if (name.empty())
+        name = b < types ? MaterialText(doc, kBarItem, kBarTypeGrid, b, 0)
+                         : MaterialText(doc, kMeshItem, kMeshTypeGrid, b - types, 0);
     if (set == 5) return LoadStr(kMin) + " " + LoadStr(kLegs) + " " + name;
     return std::to_string(static_cast<int>(g.numberOfLegs)) + " " + LoadStr(kLegs) + " " + name;
 }
@@ -211,7 +229,7 @@ void OutBeamShear::BuildShearTables(std::vector<flexreport::Block>& out) const {
                                       r.minShearCapacity,
                                       r.steelShearCapacity,
                                       static_cast<float>(r.strutAngle * 180.0 / kPi)};
-            for (int c = 0; c < 15; ++c) t.SetCellValue(row, c, values[c]);
+            for (int c = 0; c < 15; ++c) SetShownValue(t, row, c, values[c]);
             // The comment rules in their order: the first that applies.
             std::string comment;
             bool steel = false;
@@ -227,7 +245,7 @@ void OutBeamShear::BuildShearTables(std::vector<flexreport::Block>& out) const {
                 steel = true;
                 if (std::abs(r.minSteelCode) == 1) comment = LoadStr(kMinimumSteel);
             }
-            t.SetCellValue(row, 15, steel ? r.steelRatio : 0.0f);
+            SetShownValue(t, row, 15, steel ? r.steelRatio : 0.0f);
             for (int k = 0; k < 4; ++k) t.SetCellValue(row, 16 + k, steel ? r.setSpacing[k] : 0.0f);
             t.SetCellValue(row, 20, steel ? r.minimumLegs : 0.0f);
             t.SetCellText(row, 21, comment);

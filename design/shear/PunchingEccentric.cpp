@@ -50,6 +50,15 @@ double ArcPolarMoment(const Leg& g, double yc) {
     return dl * body + std::fabs(R * (std::cos(g.t1) - std::cos(g.t2))) * dl * dl * dl / 12.0;
 }
 
+// CSA A23.3 cl. 13.3.4.1: alpha-s 4 for an interior column, 3 for an edge
+// column (an end support of an internal panel, or an interior support of an
+// external one) and 2 for a corner column (an end support of an external
+// panel).
+double CsaPositionFactor(const EccentricInput& in) {
+    if (in.endSupport) return in.externalPanel ? 2.0 : 3.0;
+    return in.externalPanel ? 3.0 : 4.0;
+}
+
 double PrestressAt(const EccentricInput& in) {
     if (in.transversePrestress != 0.0 && in.u > 0.0)
         return in.perimeterAlong * in.transversePrestress / in.u + in.perimeterAcross * in.averagePrestress / in.u;
@@ -75,13 +84,17 @@ double EccentricConcreteStress(const EccentricInput& in) {
         case 10: {
             // CSA A23.3 cl. 13.3.4.1 and 13.3.4.3 (the size effect above d = 300).
             const double s = std::min(root, 8.0);
-            const double alpha = in.endSupport ? 2.0 : in.externalPanel ? 3.0 : 4.0;
+            const double alpha = CsaPositionFactor(in);
             double vc = std::min({(1.0 + 2.0 / betaC) * 0.19 / gamma * s, (alpha * du + 0.19) / gamma * s, 0.38 / gamma * s});
             if (in.d > 300.0) vc *= 1300.0 / (1000.0 + in.d);
             return vc;
         }
         case 14: {
-            const double alpha = in.endSupport ? (in.externalPanel ? 2.0 : 3.0) : (in.externalPanel ? 3.0 : 4.0);
+            // NZS 3101:2006 cl. 12.7.3.2: the least of (1 + 2 / beta-c) / 6,
+            // (alpha-s d / b0 + 1) / 6 and 1 / 3 times sqrt(f'c), alpha-s 20
+            // for an interior column, 15 an edge and 10 a corner one (the
+            // ACI form 0.083 (alpha d / b0 + 2) with its 40, 30, 20 halved).
+            const double alpha = in.endSupport ? (in.externalPanel ? 10.0 : 15.0) : (in.externalPanel ? 15.0 : 20.0);
             return std::min({(1.0 + 2.0 / betaC) / 6.0 * root, (alpha * du + 1.0) / 6.0 * root, root / 3.0}) + tP;
         }
         case 4:
@@ -104,7 +117,7 @@ double EccentricPrestressedConcreteStress(const EccentricInput& in) {
     switch (in.code) {
         case 8: return std::min(0.5 + 1.0 / betaC, 1.0) * 0.25 * root + 0.3 * fpc;
         case 10: {
-            const double alpha = in.endSupport ? 2.0 : in.externalPanel ? 3.0 : 4.0;
+            const double alpha = CsaPositionFactor(in);
             const double s = std::sqrt(std::min(std::max(in.fc, 0.0), 35.0));
             const double betaP = std::min(0.33, alpha * du + 0.15);
             const double factor = in.tendonFactor > 0.0 ? in.tendonFactor : 1.0;

@@ -44,6 +44,28 @@ struct Perimeter {
 
 Perimeter BuildPerimeter(const PerimeterInput& in);
 
+// A tension layer of a side's section at its check point: depth from the
+// compression face (mm), area (mm2), strength (MPa), effective prestress
+// force (kN, 0.01 or less for a bar), the fraction developed there and the
+// material factor of its strength.
+struct TensionLayer {
+    double area = 0, depth = 0, strength = 0, prestressForce = 0, developed = 1, strengthFactor = 1;
+    bool tendon = false;
+};
+// The effective depth of one side by the design code's rule, with the
+// transverse depth difference delta lifting it to at most 0.95 h.
+struct SideDepth {
+    double depth = 0;       // the side's effective depth (mm)
+    double steelDepth = 0;  // the depth the concrete shear stress works with (mm)
+    double barArea = 0, tendonArea = 0, equivalentArea = 0;  // developed areas (mm2); BS 8110: Aeq
+    double steelStrength = 0;                                // MPa
+};
+// The developed fraction of a layer: a tendon only partly developed still
+// carries its effective prestress, ((p - s) f + s) / p at most 1.
+double DevelopedFraction(const TensionLayer& layer);
+SideDepth SideEffectiveDepth(int storedCode, const TensionLayer* layers, int count, double h, double delta,
+                             double fallbackStrength);
+
 // The reductions of a large loaded area: a1 = min(long, 2 short, 5.6 d -
 // b1) with b1 = min(short, 2.8 d); reductionX of the side along the span.
 struct LargeHeadReductions {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "design/OutFramedes.h"
 #include "design/OutPunchShear.h"
@@ -41,6 +42,12 @@ constexpr int kWithTies = 14407;
 constexpr int kNo = 14411;
 constexpr int kYes = 14412;
 constexpr int kNoDepth = 14415;
+constexpr int kPunchingCaption = 21743;  // "Punching"
+// A section beyond the concrete's capacity with ties (or none that helps):
+// at the column head, at the drop face.
+constexpr int kWarnHeadFails = 14403, kWarnDropFails = 14404;
+// A section beyond the concrete's capacity without ties.
+constexpr int kWarnHeadNeedsTies = 14405, kWarnDropNeedsTies = 14406;
 
 CStr Text(int id) { return CStr(LoadStr(id).c_str()); }
 
@@ -102,6 +109,65 @@ void OutPunchShear::LoadDesignSettings() {
     }
 }
 
+punching::SideDepth OutPunchShear::SideDepthAt(int location, const OutFramedes* flexure, float delta) {
+    punching::SideDepth none;
+    const OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(GetDocument());
+    const OutFrame* frame = flexitems::ItemOf<OutFrame>(GetDocument());
+    if (!xloc || location <= 0 || location >= xloc->points.GetExtent(0)) return none;
+    // The slab's section at the point with its reinforcement and tendons;
+    // the design layers carry the flexural design's areas.
+    locationX = xloc->points.Get(location, 0);
+    BuildSectionAtLocation(static_cast<short>(location), 1, 0);
+    BuildLayersAtLocation(static_cast<short>(location), 1, 0, 0);
+    BuildTendonLayersAtLocation(static_cast<short>(location), 1, 0, 0);
+    AddInputReinforcementAtLocation(location, 1, 0, 0);
+    for (int face = 0; face < 2; ++face) {
+        const float area = flexure ? flexure->faceResults.Get(0, location, face).designArea : 0.0f;
+        layers.At(face + 1).steelArea = std::isfinite(area) ? std::max(0.0f, area) : 0.0f;
+    }
+    // The compression face: the top where the design moment there is not
+    // hogging (the envelope's least moment at or above 0).
+    float moment = frame ? frame->ultimatePointEnvelope.Get(0, location, 0).moment : -1.0f;
+    if (OutFrame::IsNoValue(moment)) moment = -1.0f;
+    const bool compressionAtTop = moment >= 0.0f;
+    const float h = sectionDepth;
+    const float n = flexure ? flexure->faceResults.Get(0, location, compressionAtTop ? 1 : 0).neutralAxisDepth : 0.0f;
+    // The layers on the tension side of a level h / 20 inside the
+    // compression face's design layer, the compression face's own layer
+    // left out; every layer is a candidate when none lies there.
+    const float limit = compressionAtTop ? layers.Get(1).depth + h / 20.0f : layers.Get(2).depth - h / 20.0f;
+    const int excluded = compressionAtTop ? 1 : 2;
+    auto developed = [&](int i) {
+        const SectionLayer& L = layers.Get(i);
+        return i <= 2 ? 1.0f : std::clamp(L.tensionDevFraction2, 0.0f, 1.0f);
+    };
+    auto onTensionSide = [&](int i) {
+        if (i == excluded) return false;
+        const float y = layers.Get(i).depth;
+        return compressionAtTop ? y >= limit : y <= limit;
+    };
+    double sum = 0.0;
+    for (int i = 1; i <= layerCount; ++i)
+        if (onTensionSide(i)) sum += layers.Get(i).steelArea * developed(i);
+    std::vector<punching::TensionLayer> tension;
+    for (int i = 1; i <= layerCount; ++i) {
+        if (sum != 0.0 && !onTensionSide(i)) continue;
+        const SectionLayer& L = layers.Get(i);
+        const float a = compressionAtTop ? L.depth : h - L.depth;
+        if (!(n < a) || L.steelArea * developed(i) == 0.0f || L.includeForShear != 'Y') continue;
+        punching::TensionLayer t;
+        t.tendon = IsTendonKind(L.kind);
+        t.area = L.steelArea;
+        t.depth = a;
+        t.strength = t.tendon && L.peakStress > 0.0f ? L.peakStress : L.yieldStrength;
+        t.prestressForce = t.tendon ? std::max(0.0f, L.serviceForce - L.longTermForceLoss) : 0.0f;
+        t.developed = developed(i);
+        tension.push_back(t);
+    }
+    return punching::SideEffectiveDepth(designCode, tension.data(), static_cast<int>(tension.size()), h, delta,
+                                        layers.Get(1).yieldStrength);
+}
+
 bool OutPunchShear::CalculatePunchingShear() {
     using namespace punchrun;
     using punching::Family;
@@ -146,7 +212,9 @@ bool OutPunchShear::CalculatePunchingShear() {
     }
 
     const int firstMember = spans->GetFirstMember(), lastMember = spans->GetLastMember();
-    bool headFails = false, headNeedsTies = false;
+    // The outcomes the run warns of, once each: [section 1 column head,
+    // section 2 drop face].
+    bool sectionFails[3] = {}, sectionNeedsTies[3] = {};
     for (int j = 1; j <= n; ++j) {
         if (TheAnalysisProgress().Cancelled()) return false;
         momentTransferText.At(j) = Text(kNo);
@@ -175,11 +243,12 @@ bool OutPunchShear::CalculatePunchingShear() {
             *h = spans->slabDepth.Get(span);
             const int p = xloc->spanPoints.Get(span, column);
             const FaceResultRecord rec = flexure && p > 0 ? flexure->faceResults.Get(0, p, 0) : FaceResultRecord{};
-            float dd = rec.tensionDepth > 0.0f && std::isfinite(rec.tensionDepth) ? rec.tensionDepth : 0.0f;
-            // The transverse depth difference lifts d, to at most 0.95 h.
+            // The code's depth of the tension layers of the slab's section
+            // at the check point, lifted by the transverse depth difference
+            // to at most 0.95 h.
             const float delta = columns->transverseDepthDifference.Get(j);
-            if (dd > 0.0f && *h > dd + delta) dd = std::min(dd + delta, 0.95f * *h);
-            *d = dd;
+            const punching::SideDepth side = SideDepthAt(p, flexure, delta);
+            *d = std::isfinite(side.depth) ? static_cast<float>(side.depth) : 0.0f;
             *ast = std::max(0.0f, rec.designArea);
             *width = spans->panelWidth.Get(span, end);
         };
@@ -470,8 +539,8 @@ bool OutPunchShear::CalculatePunchingShear() {
                 return;
             }
             const float req = shearReinforcement.Get(e, j);
-            if (e == 1 && (req >= 99998.0f || LoadStr(punching::kVerdictFails) == resultText.Get(e, j).c_str())) headFails = true;
-            else if (e == 1 && req > 0.0f) headNeedsTies = true;
+            if (req >= 99998.0f || LoadStr(punching::kVerdictFails) == resultText.Get(e, j).c_str()) sectionFails[e] = true;
+            else if (req > 0.0f) sectionNeedsTies[e] = true;
         };
         checkSection(1, in, dL, dR, asL, bL, asR, bR);
 
@@ -507,11 +576,8 @@ bool OutPunchShear::CalculatePunchingShear() {
                 }
                 if (at <= 0) return;
                 const FaceResultRecord rec = flexure ? flexure->faceResults.Get(0, at, 0) : FaceResultRecord{};
-                const float h = spans->slabDepth.Get(span);
-                float dd = rec.tensionDepth > 0.0f && std::isfinite(rec.tensionDepth) ? rec.tensionDepth : 0.0f;
-                const float delta = columns->transverseDepthDifference.Get(j);
-                if (dd > 0.0f && h > dd + delta) dd = std::min(dd + delta, 0.95f * h);
-                *d = dd;
+                const punching::SideDepth side = SideDepthAt(at, flexure, columns->transverseDepthDifference.Get(j));
+                *d = std::isfinite(side.depth) ? static_cast<float>(side.depth) : 0.0f;
                 *as = std::max(0.0f, rec.designArea);
                 *b = spans->panelWidth.Get(span, left ? 2 : 1);
             };
@@ -536,10 +602,13 @@ bool OutPunchShear::CalculatePunchingShear() {
             }
         }
     }
-    // The verdicts stand in the table; the run's message list stays for the
-    // analysis and the design (no warning per kind is posted here).
-    (void)headFails;
-    (void)headNeedsTies;
+    // One warning per outcome and section over the whole run, filed under
+    // "Punching" so that they read apart from the beam shear's; the
+    // verdicts of each support stand in the table.
+    if (sectionFails[1]) AddMessage(kWarnHeadFails, 1, -1, -1, kPunchingCaption);
+    if (sectionFails[2]) AddMessage(kWarnDropFails, 1, -1, -1, kPunchingCaption);
+    if (sectionNeedsTies[1]) AddMessage(kWarnHeadNeedsTies, 1, -1, -1, kPunchingCaption);
+    if (sectionNeedsTies[2]) AddMessage(kWarnDropNeedsTies, 1, -1, -1, kPunchingCaption);
     calculated = 1;
     return true;
 }

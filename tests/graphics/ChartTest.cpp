@@ -583,6 +583,42 @@ TEST(ChartDraw, AChartToScaleStandsInTheMiddleOfTheClientArea) {
     EXPECT_EQ(v.chart.GetMargin(1), 40);
 }
 
+// A curve on the secondary axis stays inside the plot when the chart is
+// drawn to scale: 6000 mm over 400 units and 0..1000 over 100 take the x
+// scale 1/15, a plot 1000 / 15 = 66.7 high in the glyph's 100. The top of
+// the secondary range (10) is drawn where the top of the primary one
+// (1000) is, and its middle (5) at the primary's middle, not at the
+// glyph's full height beyond the plot's top.
+TEST(ChartDraw, ASecondaryCurveStaysInThePlotDrawnToScale) {
+    for (bool independent : {false, true}) {
+        SCOPED_TRACE(independent);
+        ChartView v(400, 100);
+        v.Spans({6000});
+        v.chart.SetYRange(0, 1000);
+        v.chart.SetSecondaryYRange(0, 10);
+        v.chart.SetIndependentScales(independent);
+        v.chart.AddLine(0, 1000, 6000, 1000, CGDIProvider::GetRedPen(), 1);
+        v.chart.AddLine(0, 500, 6000, 500, CGDIProvider::GetBluePen(), 2);
+        v.chart.AddSecondaryLine(0, 10, 3000, 10, CGDIProvider::GetMagentaPen(), 3);
+        v.chart.AddSecondaryLine(3000, 5, 6000, 5, CGDIProvider::GetLimeGreenPen(), 4);
+        v.chart.Arrange(nullptr);
+        RecordingTarget screen(RecordingTarget::Screen(800, 600));
+        CClipDC dc(&screen, 0, 0, 800, 600);
+        v.chart.Draw(&dc, nullptr);
+        auto yOf = [&](const DrawPen* pen) {
+            const std::vector<RecordingTarget::Call> lines = LinesWith(screen, pen);
+            return lines.empty() ? -1.0f : static_cast<float>(lines.front().args[3]);
+        };
+        const float top = yOf(CGDIProvider::GetRedPen()), middle = yOf(CGDIProvider::GetBluePen());
+        ASSERT_GE(top, 0.0f);
+        ASSERT_GE(middle, 0.0f);
+        EXPECT_NEAR(yOf(CGDIProvider::GetMagentaPen()), top, 1.0f);
+        EXPECT_NEAR(yOf(CGDIProvider::GetLimeGreenPen()), middle, 1.0f);
+        // The plot's height: 1000 / 15 drawn to scale, the glyph's 100 else.
+        EXPECT_NEAR(std::fabs(middle - top) * 2.0f, independent ? 100.0f : 1000.0f / 15.0f, 2.0f);
+    }
+}
+
 TEST(ChartDraw, TheViewScrollsTheCursorIntoSight) {
     // A chart 2000 wide (10 units a metre) in a window 400 wide.
     ChartView v(2000, 100);

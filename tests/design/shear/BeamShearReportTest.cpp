@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -22,7 +23,11 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/SpansChart.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "output/OutFrame.h"
 #include "output/OutXLocation.h"
 #include "platform/Ports.h"
 #include "output/SpanPointColumns.h"
@@ -296,7 +301,9 @@ TEST_F(BeamShearReport, TheDetailedReinforcementTableShowsTheShearOfItsLocations
     EXPECT_NEAR(t.At(row, 13).value, 0.3905, 0.004);
     EXPECT_NEAR(t.At(row, 14).value, 300.0, 3.0);
     EXPECT_EQ(t.At(row, 18).value, 2.0);
-    EXPECT_EQ(t.At(2, 14).text, "2 legs D500NN10");
+    // The set reads as the program names the bar elsewhere: its size "N10",
+    // not the type and the size run together ("D500NN10").
+    EXPECT_EQ(t.At(2, 14).text, "2 legs N10");
 }
 
 // The T-beam saved and opened by the program's next run: its results are
@@ -411,6 +418,146 @@ TEST_F(BeamShearReport, TheSameBeamToACI318AndEurocode2) {
         EXPECT_NEAR(doc->GetOutBeamShear()->ResultAt(xlocLast(doc)).steelRatio, c.asvPerS, c.asvPerS * 0.01);
         EXPECT_NEAR(cell(16), c.s1, c.s1 * 0.01);
     }
+}
+
+// The headings of the spacing columns and the chart legends name each set's
+// bar by its size as the reinforcement input shows it: New Frame's sets are
+// N10 bars in the legs of the reinforcement data, the minimum set "Min legs
+// N10".
+TEST_F(BeamShearReport, TheSetsNameTheirBarBySize) {
+    CFrameDoc* doc = TBeam();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->Calculate(true));
+    OutBeamShear& shear = *doc->GetOutBeamShear();
+    const InReinfDataSet* reinf = doc->GetDataSets()->GetReinfDataSet();
+    ASSERT_NE(reinf, nullptr);
+    for (int set = 2; set <= 4; ++set) {
+        const int legs = reinf->generalReinf.Get(set).numberOfLegs;
+        EXPECT_EQ(shear.GetSetDescription(set), std::to_string(legs) + " legs N10") << set;
+    }
+    EXPECT_EQ(shear.GetSetDescription(5), "Min legs N10");
+    std::vector<flexreport::Block> blocks;
+    shear.BuildShearTables(blocks);
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks[0].table->At(1, 16).text, shear.GetSetDescription(2));
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> graphic(shear.BuildGraphic(&view, 170, nullptr));
+    ASSERT_NE(graphic, nullptr);
+    const std::vector<CSpansChart2D*> charts = GlyphsOf<CSpansChart2D>(graphic.get());
+    ASSERT_EQ(charts.size(), 2u);
+    const std::string* legend = charts[0]->GetCurveLegend(3);
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(*legend, "Min legs N10*");
+}
+
+// The markers of the record never print as numbers: a section without a
+// web-shear cracking check (99999), a capacity without a limit and a
+// failing section's required reinforcement (99999) leave their cells empty;
+// real values beside them print as they are.
+TEST_F(BeamShearReport, NoValueMarkersLeaveTheirCellsEmpty) {
+    CFrameDoc* doc = TBeam();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->Calculate(true));
+    OutBeamShear& shear = *doc->GetOutBeamShear();
+    const int first = doc->GetOutXLocation()->spanPoints.Get(1, spanpoints::kFirstShearPoint);
+    ShearLocationRecord r;
+    r.designShear = 700.0f;
+    r.effectiveDepth = 500.0f;
+    r.webWidth = 300.0f;
+    r.concreteShearCapacity = 120.0f;
+    r.webCrackingCapacity = 99999.0f;
+    r.shearCapacity = 99999.0f;
+    r.maxShearCapacity = 648.0f;
+    r.steelRatio = 99999.0f;  // a failing section: all four spacings 0
+    shear.locationResults.At(first) = r;
+    std::vector<flexreport::Block> blocks;
+    shear.BuildShearTables(blocks);
+    ASSERT_FALSE(blocks.empty());
+    const flexreport::Table& t = *blocks[0].table;
+    for (int c : {9, 10}) {
+        EXPECT_FALSE(t.At(3, c).isNumber) << c;
+        EXPECT_EQ(t.At(3, c).text, "") << c;
+    }
+    EXPECT_TRUE(t.At(3, 8).isNumber);
+    EXPECT_EQ(t.At(3, 8).value, 120.0);
+    EXPECT_EQ(t.At(3, 11).value, 648.0);
+    EXPECT_EQ(t.At(3, 15).value, 0.0);  // the failing section: the comment says why
+    EXPECT_EQ(t.At(3, 21).text.rfind("Fails - PHI Vumax = ", 0), 0u);
+    // Through the report grid the row shows no "99999" anywhere.
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report;
+    const std::vector<CReportGrid*> grids = BeamTables(doc, &view, &report);
+    ASSERT_FALSE(grids.empty());
+    for (int c = 0; c < grids[0]->GetColumnCount(); ++c)
+        EXPECT_EQ(grids[0]->GetCellText(3, c).find("99999"), std::string::npos) << c;
+}
+
+// Capacity design with a section capacity multiplier of 0: the end moments
+// are laid at zero, so each design row becomes the shear of a simply
+// supported span under its own load. The T-beam's span 1 with both spans
+// loaded (w = 45 kN/m, the row of the greatest shear in size): the applied
+// shear at x = 8520 is 5 w L / 8 - w x of the continuous beam, -231.525
+// kN; the capacity shear adds (M(F) - M(E)) / L = (0 + w L^2 / 8) / L = w L /
+// 8 = 50.625 kN, giving w L / 2 - w x = 202.5 - 383.4 = -180.9 kN, in size
+// 180.9 kN.
+TEST_F(BeamShearReport, CapacityShearsWithNoEndCapacityAreTheSimplySupportedShears) {
+    CFrameDoc* doc = TBeam();
+    ASSERT_NE(doc, nullptr);
+    InDesignDataSet* design = doc->GetDataSets()->GetDesignDataSet();
+    design->earthquakeParams.shearCapacityBasis = 1;
+    design->earthquakeParams.sectionCapacityMultiplier = 0.0f;
+    ASSERT_TRUE(doc->Calculate(true));
+    ASSERT_EQ(design->earthquakeParams.shearCapacityBasis, 1);
+    const OutBeamShear& shear = *doc->GetOutBeamShear();
+    const OutXLocation* xloc = doc->GetOutXLocation();
+    const double L = 9.0;  // m
+    const int last = xlocLast(doc);
+    ASSERT_NEAR(xloc->points.Get(last, 0), 8520.0f, 0.5f);
+    EXPECT_NEAR(shear.ResultAt(last).designShear, 180.9, 180.9 * 0.01);
+    // Elsewhere each envelope row moves by (M(F) - M(E)) / L of its own
+    // moments at the span's ends; the greater in size is designed for.
+    const OutFrame* frame = doc->GetOutFrame();
+    const int F = xloc->spanPoints.Get(1, spanpoints::kFirstPoint), E = xloc->spanPoints.Get(1, spanpoints::kLastPoint);
+    const int first = xloc->spanPoints.Get(1, spanpoints::kFirstShearPoint);
+    double expected = 0.0;
+    for (int slot : {2, 3}) {
+        const double v = frame->ultimatePointEnvelope.Get(0, first, slot).shear +
+                         (frame->ultimatePointEnvelope.Get(0, F, slot).moment -
+                          frame->ultimatePointEnvelope.Get(0, E, slot).moment) / L;
+        expected = std::max(expected, std::abs(v));
+    }
+    EXPECT_NEAR(shear.ResultAt(first).designShear, expected, expected * 0.001);
+    // "Applied Shear" designs for the envelope's shear again.
+    design->earthquakeParams.shearCapacityBasis = 0;
+    ASSERT_TRUE(doc->Calculate(true));
+    EXPECT_NEAR(doc->GetOutBeamShear()->ResultAt(last).designShear, 231.525, 231.525 * 0.01);
+}
+
+// The distance to the nearer support face: span 1 of the T-beam (supports
+// at 0 and 9000) with a 400 deep column and a 100 capital at support 2 —
+// the face 200 + 100 from the support line — measured from the last
+// location (8520): 9000 - 8520 - 300 = 180, with the 600 overall depth of
+// the section there; from the first location the knife edge's line at 0.
+TEST_F(BeamShearReport, TheSupportFaceDistanceIsToTheNearerFace) {
+    CFrameDoc* doc = TBeam();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->Calculate(true));
+    InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+    columns->columnLength.At(2, 2) = 400.0f;
+    columns->capitalDepth.At(2) = 100.0f;
+    const OutBeamShear& shear = *doc->GetOutBeamShear();
+    const OutXLocation* xloc = doc->GetOutXLocation();
+    const int last = xlocLast(doc);
+    float depth = 0.0f;
+    EXPECT_NEAR(shear.GetSupportFaceDistance(1, last, &depth), 180.0, 0.5);
+    EXPECT_NEAR(depth, 600.0, 0.5);
+    const int first = xloc->spanPoints.Get(1, spanpoints::kFirstShearPoint);
+    const float x0 = xloc->points.Get(first, 0) - std::max(0.0f, columns->columnLength.Get(1, 2)) * 0.5f -
+                     std::max(0.0f, columns->capitalDepth.Get(1));
+    EXPECT_NEAR(shear.GetSupportFaceDistance(1, first, &depth), x0, 0.5);
+    EXPECT_NEAR(depth, 600.0, 0.5);
 }
 
 }  // namespace beam_shear_report_test

@@ -447,8 +447,9 @@ TEST(PunchingEccentric, PolarMomentStressesAndTiesOfACI318) {
 //  CSA A23.3 (13-5 to 13-7, phi-c as 1 / gamma = 0.65) 0.38 x 0.65 x sqrt 32
 //    = 1.39724 at d = 300 (u 2800), x 1300 / 1301 = 1.39617 at d = 301;
 //  IS 456 cl. 31.6.3.1: ks = min(0.5 + 1, 1) = 1, 0.25 sqrt 32 = 1.41421;
-//  AS1480 0.33 sqrt 32 = 1.86676; NZS 3101 min(3 / 6, (4 x 200 / 2400 + 1) /
-//    6, 1 / 3) sqrt 32 = 1.25708.
+//  AS1480 0.33 sqrt 32 = 1.86676; NZS 3101 (cl. 12.7.3.2, alpha-s 20 at an
+//    interior column) min(3 / 6, (20 x 200 / 2400 + 1) / 6, 1 / 3) sqrt 32 =
+//    1.88562.
 TEST(PunchingEccentric, ConcreteStressOfEachCode) {
     EccentricInput in;
     in.d = 200, in.u = 2400, in.fc = 32, in.betaC = 1;
@@ -461,7 +462,7 @@ TEST(PunchingEccentric, ConcreteStressOfEachCode) {
         {1, false, 0.0, 200, 2400, 1.0, 1.885618},  {1, true, 0.85, 200, 2400, 1.0, 1.885618},
         {1, true, 0.86, 200, 2400, 1.0, 1.907916},  {10, false, 0.0, 300, 2800, 1.0 / 0.65, 1.397243},
         {10, false, 0.0, 301, 2800, 1.0 / 0.65, 1.396169}, {8, false, 0.0, 200, 2400, 1.0, 1.414214},
-        {4, false, 0.0, 200, 2400, 1.0, 1.866762},  {14, false, 0.0, 200, 2400, 1.0, 1.257079},
+        {4, false, 0.0, 200, 2400, 1.0, 1.866762},  {14, false, 0.0, 200, 2400, 1.0, 1.885618},
     };
     for (const Case& c : cases) {
         in.code = c.code;
@@ -475,6 +476,46 @@ TEST(PunchingEccentric, ConcreteStressOfEachCode) {
         in.perimeter = Perimeter{};
         in.Vstar = 0, in.Mstar = 0;
         EXPECT_NEAR(CheckEccentricShear(in).concreteStress, c.vc, 1e-5) << c.code << " " << c.fpc << " " << c.d;
+    }
+}
+
+// The position factor alpha-s by the column's place, on a section where
+// the d / b0 term governs (d 200, u 4800, f'c 32, Bh 1):
+//  NZS 3101 cl. 12.7.3.2 (alpha-s 20, 15, 10): (20 x 200 / 4800 + 1) / 6 x
+//    sqrt 32 = 1.72848 interior, (15 / 24 + 1) / 6 x sqrt 32 = 1.53206 edge,
+//    (10 / 24 + 1) / 6 x sqrt 32 = 1.33565 corner;
+//  CSA A23.3 cl. 13.3.4.1 (alpha-s 4, 3, 2; phi-c 0.65 as 1 / gamma):
+//    (4 / 24 + 0.19) x 0.65 x sqrt 32 = 1.31145 interior, (3 / 24 + 0.19) x
+//    0.65 x sqrt 32 = 1.15824 edge, (2 / 24 + 0.19) x 0.65 x sqrt 32 =
+//    1.00503 corner;
+//  ACI 318 cl. 22.6.5.2 (alpha-s 40, 30, 20): 0.083 (40 / 24 + 2) sqrt 32 =
+//    1.72157 interior, 0.083 (30 / 24 + 2) sqrt 32 = 1.52594 edge, 0.083
+//    (20 / 24 + 2) sqrt 32 = 1.33030 corner.
+// An edge column is an end support of an internal panel or an interior
+// support of an external one; a corner column an end support of an
+// external panel.
+TEST(PunchingEccentric, ThePositionFactorFollowsTheColumnsPlace) {
+    struct Case {
+        int code;
+        bool end, external;
+        double gammaC, vc;
+    };
+    const Case cases[] = {
+        {14, false, false, 1.0, 1.728483},        {14, true, false, 1.0, 1.532065},
+        {14, false, true, 1.0, 1.532065},         {14, true, true, 1.0, 1.335646},
+        {10, false, false, 1.0 / 0.65, 1.311447}, {10, true, false, 1.0 / 0.65, 1.158241},
+        {10, false, true, 1.0 / 0.65, 1.158241},  {10, true, true, 1.0 / 0.65, 1.005034},
+        {1, false, false, 1.0, 1.721569},         {1, true, false, 1.0, 1.525936},
+        {1, true, true, 1.0, 1.330304},
+    };
+    for (const Case& c : cases) {
+        EccentricInput in;
+        in.code = c.code;
+        in.d = 200, in.u = 4800, in.ud = 4800 * 200, in.fc = 32, in.betaC = 1, in.phi = 1.0;
+        in.gammaC = c.gammaC;
+        in.endSupport = c.end;
+        in.externalPanel = c.external;
+        EXPECT_NEAR(CheckEccentricShear(in).concreteStress, c.vc, 1e-5) << c.code << " " << c.end << " " << c.external;
     }
 }
 
@@ -492,3 +533,55 @@ TEST(PunchingEurocode2, MinimumRatioByConcreteAndSteel) {
 }
 
 }  // namespace punching_rules_test
+
+namespace punching_depth_test {
+
+using punching::SideDepth;
+using punching::SideEffectiveDepth;
+using punching::TensionLayer;
+
+// The effective depth of a side by the code's rule. Bars only: 1000 mm2 at
+// 200 and 500 mm2 at 150 (500 MPa): centroid (200000 + 75000) / 1500 =
+// 183.333, deepest 200. With a tendon instead of the second bar: 500 mm2
+// at 150, fpu 1860, 465 kN effective (s = 930 MPa), half developed: it
+// counts (930 + 0.5 x 930) / 1860 = 0.75, 375 mm2; the centroid (200000 +
+// 56250) / 1375 = 186.364; BS 8110 Aeq = 1860 x 375 / 500 + 1000 = 2395 and
+// d = (1000 x 200 x 500 + 375 x 150 x 1860) / 2395 / 500 = 170.877; ACI 318
+// and the AS family at least 0.8 h = 200 with the tendon (h = 250).
+TEST(PunchingEffectiveDepth, EachCodeTakesItsDepth) {
+    const TensionLayer bars[] = {{1000, 200, 500, 0, 1, 1, false}, {500, 150, 500, 0, 1, 1, false}};
+    const TensionLayer tendon[] = {{1000, 200, 500, 0, 1, 1, false}, {500, 150, 1860, 465, 0.5, 1, true}};
+    struct Case {
+        int code;
+        bool withTendon;
+        double depth;
+    };
+    const Case cases[] = {
+        {3, false, 183.333}, {5, false, 183.333}, {2, false, 183.333}, {8, false, 183.333}, {1, false, 183.333},
+        {9, false, 200.0},   {0, false, 200.0},   {14, false, 200.0},  {3, true, 170.877},  {6, true, 170.877},
+        {2, true, 186.364},  {8, true, 186.364},  {1, true, 200.0},    {11, true, 200.0},
+    };
+    for (const Case& c : cases) {
+        const SideDepth d = SideEffectiveDepth(c.code, c.withTendon ? tendon : bars, 2, 250.0, 0.0, 500.0);
+        EXPECT_NEAR(d.depth, c.depth, 0.001) << c.code << " " << c.withTendon;
+    }
+    EXPECT_NEAR(punching::DevelopedFraction(tendon[1]), 0.75, 1e-12);
+    EXPECT_NEAR(SideEffectiveDepth(3, tendon, 2, 250.0, 0.0, 500.0).equivalentArea, 2395.0, 1e-9);
+    // A prestressed ACI section deeper than 0.8 h keeps its centroid.
+    EXPECT_NEAR(SideEffectiveDepth(1, tendon, 2, 230.0, 0.0, 500.0).depth, 186.364, 0.001);
+}
+
+// The transverse difference lifts the AS depth 200 of a 250 slab: by 30 to
+// 230; by 40 to the cap 0.95 x 250 = 237.5; by 50 not at all (200 + 50
+// reaches h: the depth stands uncut). No developed steel gives depth 0.
+TEST(PunchingEffectiveDepth, TheTransverseDifferenceAndItsCap) {
+    const TensionLayer bars[] = {{1000, 200, 500, 0, 1, 1, false}, {500, 150, 500, 0, 1, 1, false}};
+    EXPECT_NEAR(SideEffectiveDepth(9, bars, 2, 250.0, 30.0, 500.0).depth, 230.0, 1e-9);
+    EXPECT_NEAR(SideEffectiveDepth(9, bars, 2, 250.0, 40.0, 500.0).depth, 237.5, 1e-9);
+    EXPECT_NEAR(SideEffectiveDepth(9, bars, 2, 250.0, 50.0, 500.0).depth, 200.0, 1e-9);
+    const TensionLayer undeveloped[] = {{1000, 200, 500, 0, 0, 1, false}};
+    EXPECT_EQ(SideEffectiveDepth(9, undeveloped, 1, 250.0, 0.0, 500.0).depth, 0.0);
+    EXPECT_EQ(SideEffectiveDepth(3, undeveloped, 1, 250.0, 0.0, 500.0).depth, 0.0);
+}
+
+}  // namespace punching_depth_test

@@ -14,6 +14,7 @@
 
 #include "design/OutFramedes.h"
 #include "design/OutPunchShear.h"
+#include "document/ErrorList.h"
 #include "graphics/PrintViewState.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -403,11 +404,15 @@ TEST_F(PunchingRun, TheTransverseDifferenceLiftsTheDepthAndNoSteelGivesNoDepth) 
         EXPECT_NEAR(punch->tableValues.Get(1, OutPunchShear::kDepth, 2), c.depth, 1e-3) << c.delta;
         EXPECT_NEAR(punch->tableValues.Get(1, OutPunchShear::kPerimeter, 2), 1600.0 + 4.0 * c.depth, 0.05) << c.delta;
     }
-    // No tension steel at either check point of support 3.
+    // No tension steel at either check point of support 3: the flexural
+    // design's top area taken away, the section there has no layer on its
+    // tension side.
     OutFramedes* design = doc_->GetOutFramedes();
     const OutXLocation* xloc = doc_->GetOutXLocation();
-    design->faceResults.At(0, xloc->spanPoints.Get(2, spanpoints::kLastDesignPoint), 0).tensionDepth = 0.0f;
-    design->faceResults.At(0, xloc->spanPoints.Get(3, spanpoints::kFirstDesignPoint), 0).tensionDepth = 0.0f;
+    for (int p : {xloc->spanPoints.Get(2, spanpoints::kLastDesignPoint), xloc->spanPoints.Get(3, spanpoints::kFirstDesignPoint)}) {
+        design->faceResults.At(0, p, 0).designArea = 0.0f;
+        design->faceResults.At(0, p, 0).tensionDepth = 0.0f;
+    }
     ASSERT_TRUE(punch->CalculatePunchingShear());
     EXPECT_EQ(std::string(punch->resultText.Get(1, 3).c_str()), LoadStr(14415));
     for (int q = 1; q < OutPunchShear::kQuantities; ++q) EXPECT_EQ(punch->tableValues.Get(1, q, 3), 0.0f) << q;
@@ -498,6 +503,88 @@ TEST_F(PunchingRun, ADropPanelGetsItsDropFaceSection) {
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->GetChildCount(), 2);
     EXPECT_EQ(page->GetChild(1)->GetHeaderText(), LoadStr(33381));
+}
+
+// The run's warnings: a column head that fails at any support posts 14403
+// once however many supports fail, filed under "Punching" (21743); a
+// section that needs ties posts 14405 once. The plate (AS 3600-2009, no
+// drop panels) with its interior supports loaded to 5000 kN: beyond phi
+// Vu.max (cl. 9.3.4), "FAILS!" in the result column and an empty "Asw/s
+// reqd" cell (the 99999 the record keeps for a failing section is no
+// number to print).
+TEST_F(PunchingRun, FailingAndTiedSectionsWarnOncePerRun) {
+    OutPunchShear* punch = Calculated();
+    ASSERT_NE(punch, nullptr);
+    OutFrame* frame = doc_->GetOutFrame();
+    CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    auto count = [&](int id) {
+        int n = 0;
+        for (int i = 0; i < messages.GetCount(); ++i)
+            if (messages.GetAt(i)->msgId == id) {
+                ++n;
+                EXPECT_EQ(messages.GetAt(i)->gridId, 21743);
+                EXPECT_NE(messages.GetAt(i)->isWarning, 0);
+            }
+        return n;
+    };
+    auto load = [&](int support, float reaction, float moment) {
+        for (int slot = 0; slot < 4; ++slot) {
+            SupportActions& a = frame->ultimateSupportEnvelope.At(support, slot);
+            a.reaction = reaction;
+            a.momentAbove = moment;
+            a.momentBelow = 0.0f;
+        }
+    };
+    // The end supports at a light 100 kN, which their sections carry.
+    load(1, 100.0f, 0.0f);
+    load(4, 100.0f, 0.0f);
+    load(2, 5000.0f, 0.0f);
+    load(3, 5000.0f, 0.0f);
+    messages.Clear();
+    ASSERT_TRUE(punch->CalculatePunchingShear());
+    for (int s : {2, 3}) {
+        EXPECT_EQ(std::string(punch->resultText.Get(1, s).c_str()), LoadStr(14408)) << s;
+        EXPECT_GE(punch->shearReinforcement.Get(1, s), 99998.0f) << s;
+    }
+    EXPECT_EQ(count(14403), 1);
+    EXPECT_EQ(count(14404), 0);  // no drop panels
+    EXPECT_EQ(count(14406), 0);
+
+    CTreeDoc* tree = doc_->GetOutputTreeDoc();
+    const int node = tree->FindItemByLabel(21743);
+    ASSERT_GE(node, 0);
+    HeadlessViewWindow window{800, 600};
+    PrintViewState view{&window};
+    std::unique_ptr<CGlyph> page(CReportProvider::BuildReportGlyph(doc_, tree, node, &view));
+    ASSERT_NE(page, nullptr);
+    auto* grid = dynamic_cast<CReportGrid*>(page->GetChild(0));
+    ASSERT_NE(grid, nullptr);
+    int reqd = -1;
+    for (int c = 0; c < grid->GetColumnCount(); ++c)
+        if (grid->GetCellText(0, c) == LoadStr(33375)) reqd = c;
+    ASSERT_GE(reqd, 0);
+    for (int s : {2, 3}) {
+        EXPECT_EQ(grid->GetCellText(s + 1, reqd), "") << s;
+        for (int c = 0; c < grid->GetColumnCount(); ++c)
+            EXPECT_EQ(grid->GetCellText(s + 1, c).find("99999"), std::string::npos) << s << " " << c;
+    }
+
+    // Ties: support 2 with a transferred moment, its reaction raised until
+    // the check asks for ties within phi Vu.max (cl. 9.3.4(c)).
+    load(3, 100.0f, 0.0f);
+    bool tied = false;
+    for (float V = 100.0f; V < 3000.0f && !tied; V += 25.0f) {
+        load(2, V, 60.0f);
+        messages.Clear();
+        ASSERT_TRUE(punch->CalculatePunchingShear());
+        const float req = punch->shearReinforcement.Get(1, 2);
+        tied = req > 0.0f && req < 99998.0f;
+    }
+    ASSERT_TRUE(tied);
+    EXPECT_NE(std::string(punch->resultText.Get(1, 2).c_str()).find(LoadStr(14407)), std::string::npos);
+    EXPECT_EQ(count(14405), 1);
+    EXPECT_EQ(count(14403), 0);
+    for (int s : {1, 3, 4}) EXPECT_EQ(std::string(punch->resultText.Get(1, s).c_str()), LoadStr(14409)) << s;
 }
 
 }  // namespace punching_run_test
