@@ -249,6 +249,134 @@ TEST_F(BarSettings, ASpacingProblemIsNotedAtEachSupportAndWarnedOnce) {
     EXPECT_EQ(design_->faceResults.Get(0, 11, 0).barCount, 54.0f);  // 6000 / 113 = 53.1 up
 }
 
+TEST_F(BarSettings, TwoStripsNameTheirStripAndStillWarnOnce) {
+    Prepare();
+    // Strip 2 (the middle strip) a copy of strip 1; N12 only on top and
+    // 6000 mm2 at support 1 in both: the same problem in each strip, one
+    // warning in the run.
+    general_->numOfStrips = 2;
+    item_->LoadDesignSettings();
+    design_->results.Resize(2, 22, 2);
+    design_->faceResults.Resize(2, 22, 2);
+    for (int p = 0; p <= 21; ++p) {
+        xloc_->points.At(p, 2) = 1.0f;
+        for (int f = 0; f < 2; ++f) {
+            design_->results.At(1, p, f) = design_->results.Get(0, p, f);
+            design_->faceResults.At(1, p, f) = design_->faceResults.Get(0, p, f);
+        }
+    }
+    xloc_->sectionProperties.Resize(3, 2, 8);
+    xloc_->sectionProperties.At(2, 1, 5) = 0.0f;
+    xloc_->sectionProperties.At(2, 1, 6) = 250.0f;
+    ASSERT_GE(reinf_->layers.GetExtent(0), 3);
+    for (int s = 1; s <= 2; ++s) {
+        for (int f = 0; f < 2; ++f) reinf_->Layer(s, f, 1) = reinf_->Layer(1, f, 1);
+        reinf_->Layer(s, 0, 1).maxBarSize = 1;
+        for (int p = 0; p <= 21; ++p) {
+            design_->faceResults.At(s - 1, p, 0).designArea = p == 1 ? 6000.0f : kTop[p];
+            design_->faceResults.At(s - 1, p, 1).designArea = kBottom[p];
+        }
+    }
+    item_->SizeWorkingTables();
+    item_->DetermineBarSizes();
+    const char* strips[2] = {" - Column Strip", " - Middle Strip"};
+    for (int s = 0; s < 2; ++s) {
+        std::string expected = LoadStr(14439);
+        expected.replace(expected.find("%1"), 2,
+                         std::string(strips[s]) + " - " + LoadStr(14438) + " 1 - " + LoadStr(14375));
+        EXPECT_EQ(detail_->comments.Get(s, 1, 0).c_str(), expected) << s;
+    }
+    EXPECT_EQ(CountMessages(14380), 1);
+    EXPECT_EQ(design_->faceResults.Get(1, 1, 0).sizeRow, 1);
+}
+
+TEST_F(BarSettings, ALeftCantileverStartsTheFirstRegionAndTheColumnIsLeftOut) {
+    Prepare();
+    // A left cantilever: span 0 points 1 .. 5, point 6 inside the first
+    // column, span 1 points 7 .. 17 (middle 12), span 2 17 .. 27 (middle
+    // 22). Point 6 holds 9000 mm2 of top steel that must not govern.
+    spans_->leftCantilever = 1;
+    xloc_->pointCount = 27;
+    xloc_->points.Create(0.0f, 28, 3);
+    for (int p = 1; p <= 27; ++p) {
+        xloc_->points.At(p, 0) = 400.0f * p;
+        xloc_->points.At(p, 1) = 1.0f;
+    }
+    xloc_->spanPoints.Create(0, 4, 30);
+    const int rows[3][5] = {{1, 5, 1, 4, 3}, {7, 17, 8, 16, 12}, {17, 27, 18, 26, 22}};
+    for (int j = 0; j <= 2; ++j) {
+        xloc_->spanPoints.At(j, kFirstPoint) = rows[j][0];
+        xloc_->spanPoints.At(j, kLastPoint) = rows[j][1];
+        xloc_->spanPoints.At(j, kFirstDesignPoint) = rows[j][2];
+        xloc_->spanPoints.At(j, kLastDesignPoint) = rows[j][3];
+        xloc_->spanPoints.At(j, kMomentReference) = rows[j][4];
+        xloc_->spanPoints.At(j, CriticalSpanPointColumn(1)) = rows[j][4];
+    }
+    const FaceResultRecord like = design_->faceResults.Get(0, 1, 0);
+    design_->results.Create(SectionResultRecord{}, 1, 28, 2);
+    design_->faceResults.Create(like, 1, 28, 2);
+    const float top[28] = {0, 100, 200, 300, 400, 500, 9000, 600, 400, 300, 0, 0,   0,   0,
+                           0, 300, 600, 900, 600, 300, 0,    0,   0,   0,   0, 200, 300, 400};
+    for (int p = 0; p <= 27; ++p) {
+        design_->results.At(0, p, 0).values[0] = 1000.0f;
+        design_->faceResults.At(0, p, 0).designArea = top[p];
+        design_->faceResults.At(0, p, 1).reinfDepth = 212.0f;
+        design_->faceResults.At(0, p, 1).designArea = 0.0f;
+    }
+    item_->SizeWorkingTables();
+    item_->DetermineBarSizes();
+    spans_->leftCantilever = 0;
+    // Support 1 from the cantilever's first point to span 1's middle
+    // (no top steel there): 1 .. 12, point 6 left out; point 7 (600)
+    // governs: N16 at 335 mm too wide, N12 at 188.3 mm.
+    EXPECT_EQ(design_->supportLocations.Get(0, 1, 0), 1);
+    EXPECT_EQ(design_->supportLocations.Get(0, 1, 1), 12);
+    EXPECT_EQ(design_->faceResults.Get(0, 7, 0).sizeRow, 1);
+    EXPECT_EQ(design_->faceResults.Get(0, 1, 0).sizeRow, 1);
+    EXPECT_EQ(design_->faceResults.Get(0, 6, 0).sizeRow, 2);  // as the design left it
+    EXPECT_EQ(design_->faceResults.Get(0, 6, 0).barCount, 0.0f);
+    // Support 2: 12 .. 22, governing at 17 (900): N16 at 223.3 mm.
+    EXPECT_EQ(design_->supportLocations.Get(0, 2, 0), 12);
+    EXPECT_EQ(design_->supportLocations.Get(0, 2, 1), 22);
+    EXPECT_EQ(design_->faceResults.Get(0, 17, 0).sizeRow, 2);
+}
+
+TEST_F(BarSettings, ThePointTwoSupportRegionsShareIsRaisedOnceByTheLargerRatio) {
+    Prepare();
+    // Top steel all along span 1, so the regions of supports 1 and 2 meet
+    // at its middle point 6 (150 mm2). Designed N12 (d = 212, c0 = 250 -
+    // 212 - 6 = 32), N16 .. N20 preferred.
+    float areas[22];
+    for (int p = 0; p <= 21; ++p) areas[p] = kTop[p];
+    const float span1[12] = {0, 1300, 500, 400, 300, 200, 150, 200, 300, 400, 800, 2000};
+    for (int p = 1; p <= 11; ++p) areas[p] = span1[p];
+    SetAreas(0, areas);
+    SetAreas(1, kBottom);
+    for (int p = 0; p <= 21; ++p) {
+        design_->faceResults.At(0, p, 0).sizeRow = 1;
+        design_->faceResults.At(0, p, 0).crackBarDiameter = 12.0f;
+    }
+    reinf_->Layer(1, 0, 1).minBarSize = 2;
+    item_->DetermineBarSizes();
+    // Support 1 (point 1, 1300): N12 at 86.9 mm too close, N16 (d_n =
+    // 250 - max(22, 32, 16) - 8 = 210, A' = 1312.4, 153 mm) the first
+    // working: r1 = 212 / (250 - 38 - 8) = 212 / 204.
+    // Support 2 (point 11, 2000): N16 at 1000 / (2019 / 201) = 99.6 mm too
+    // close, N20 (A' = 2000 x 212 / 208 = 2038.5, 154 mm) works: r2 =
+    // 212 / (250 - 40 - 10) = 1.06.
+    const float r1 = 212.0f / 204.0f, r2 = 1.06f;
+    auto area = [&](int p) { return design_->faceResults.Get(0, p, 0).designArea; };
+    EXPECT_EQ(design_->supportLocations.Get(0, 1, 1), 6);
+    EXPECT_NEAR(area(1), 1300.0f * r1, 0.01f);
+    EXPECT_NEAR(area(5), 200.0f * r1, 0.01f);
+    EXPECT_NEAR(area(11), 2000.0f * r2, 0.01f);
+    // The shared point: not raised as the last of support 1, raised by
+    // the larger 1.06 as the first of support 2.
+    EXPECT_NEAR(area(6), 150.0f * r2, 0.01f);
+    EXPECT_EQ(design_->faceResults.Get(0, 6, 0).sizeRow, 3);
+    EXPECT_EQ(design_->faceResults.Get(0, 1, 0).sizeRow, 2);
+}
+
 TEST_F(BarSettings, TheSettingsOfSupportsAndSpansComeFromTheDesign) {
     Prepare();
     SetAreas(0, kTop);
