@@ -377,6 +377,30 @@ TEST_F(BarSettings, ThePointTwoSupportRegionsShareIsRaisedOnceByTheLargerRatio) 
     EXPECT_EQ(design_->faceResults.Get(0, 1, 0).sizeRow, 2);
 }
 
+TEST_F(BarSettings, EqualRequirementsGoToTheSmallerCrackSpacingThenTheSmallerBar) {
+    Prepare();
+    // Span 1: 900 mm2 at points 3, 6 and 8; 6 and 8 with a crack-control
+    // spacing of 200 (below 3's 400): 6 governs, 8 is no better. Span 2:
+    // 1300 at 14 and 16, 16 with a 12 mm bar (below 16 mm): 16 governs.
+    float bottom[22];
+    for (int p = 0; p <= 21; ++p) bottom[p] = kBottom[p];
+    bottom[3] = bottom[6] = bottom[8] = 900.0f;
+    bottom[14] = bottom[16] = 1300.0f;
+    SetAreas(0, kTop);
+    SetAreas(1, bottom);
+    design_->faceResults.At(0, 6, 1).crackBarSpacing = 200.0f;
+    design_->faceResults.At(0, 8, 1).crackBarSpacing = 200.0f;
+    design_->faceResults.At(0, 16, 1).crackBarDiameter = 12.0f;
+    item_->DetermineBarSizes();
+    EXPECT_EQ(item_->stStartPoint.Get(1, 1), 6.0f);
+    EXPECT_EQ(item_->stStartPoint.Get(1, 2), 16.0f);
+    // Equal records: the earlier point stays.
+    design_->faceResults.At(0, 16, 1).crackBarDiameter = 16.0f;
+    SetAreas(1, bottom);
+    item_->DetermineBarSizes();
+    EXPECT_EQ(item_->stStartPoint.Get(1, 2), 14.0f);
+}
+
 TEST_F(BarSettings, TheSettingsOfSupportsAndSpansComeFromTheDesign) {
     Prepare();
     SetAreas(0, kTop);
