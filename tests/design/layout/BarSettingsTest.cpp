@@ -23,6 +23,7 @@
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "output/OutXLocation.h"
 #include "output/OutputDataItem.h"
@@ -399,6 +400,39 @@ TEST_F(BarSettings, EqualRequirementsGoToTheSmallerCrackSpacingThenTheSmallerBar
     SetAreas(1, bottom);
     item_->DetermineBarSizes();
     EXPECT_EQ(item_->stStartPoint.Get(1, 2), 14.0f);
+}
+
+TEST_F(BarSettings, ABeamSpacesItsBarsAcrossTheWebInsideTheCoversAndLigatures) {
+    Prepare();
+    // A beam: flange 1000, web 400, side covers 30, N10 ligatures (the
+    // general shear row 2; rows 3 and 4 mesh, which do not count). W1 =
+    // 1000 - 60 - 2 x 10 = 920, W2 = 400 - 60 - 20 = 320; 25 % of the top
+    // steel in the flange: 75 % in the web.
+    general_->memberType = 1;
+    item_->LoadDesignSettings();
+    InDesignDataSet* designData = doc_->GetDataSets()->GetDesignDataSet();
+    ASSERT_NE(designData, nullptr);
+    designData->beamSideCover.At(1) = 30.0f;
+    designData->beamSideCover.At(2) = 30.0f;
+    reinf_->generalReinf.At(2) = GeneralReinfRecord{0, 0, 0, 0, 2, 0.0f};
+    reinf_->generalReinf.At(3).steelType = 1;
+    reinf_->generalReinf.At(4).steelType = 1;
+    for (int r = 1; r <= reinf_->GetLayerCount(1, 0); ++r) reinf_->Layer(1, 0, r).flangePercent = 25.0f;
+    for (int p = 0; p <= 21; ++p) design_->results.At(0, p, 0).values[30] = 400.0f;
+    SetAreas(0, kTop);
+    SetAreas(1, kBottom);
+    item_->DetermineBarSizes();
+    // Support 2 at point 11: 0.75 x 1200 / 320 beats 1200 / 920, so 900
+    // mm2 within 320. N16: 5 bars, (320 - 16) / 4 = 76 mm, too close. N20:
+    // d_n = 210, A' = 908.6, 3 bars at (320 - 20) / 2 = 150 mm works; the
+    // first working above the designed N16. r = 212 / 200 = 1.06.
+    // Written back at 11: 1200 x 1.06 = 1272, 5 bars of N20 (4.05 up), 4
+    // of them in the web (3.75 up) at (320 - 20) / 3 = 100 mm.
+    const FaceResultRecord& r = design_->faceResults.Get(0, 11, 0);
+    EXPECT_EQ(r.sizeRow, 3);
+    EXPECT_NEAR(r.designArea, 1272.0f, 0.01f);
+    EXPECT_EQ(r.barCount, 5.0f);
+    EXPECT_NEAR(r.barSpacing, 100.0f, 0.01f);
 }
 
 TEST_F(BarSettings, TheSettingsOfSupportsAndSpansComeFromTheDesign) {
