@@ -435,6 +435,34 @@ TEST_F(BarSettings, ABeamSpacesItsBarsAcrossTheWebInsideTheCoversAndLigatures) {
     EXPECT_NEAR(r.barSpacing, 100.0f, 0.01f);
 }
 
+TEST_F(BarSettings, AMeshSpanTakesTheFirstMeshThatCarriesItsSteelPerMetre) {
+    Prepare();
+    // Span 1's bottom steel designed as mesh SL62 (6 mm, d = 212, c0 =
+    // 250 - 212 - 3 = 35); 300 mm2 at its governing point 6 over 1000 mm:
+    // 300 mm2/m. SL92 (8.6 mm, 291): d_n = 250 - max(34.3, 35) - 4.3 =
+    // 210.7, 301.9 > 291; SL102 (9.5 mm, 354): d_n = 250 - 35 - 4.75 =
+    // 210.25, 302.5 < 354 at 200 mm: one SL102 (row 4) over the span, its
+    // steel raised by 212 / 210.25.
+    float bottom[22];
+    for (int p = 0; p <= 21; ++p) bottom[p] = kBottom[p];
+    for (int p = 2; p <= 10; ++p) bottom[p] = p == 6 ? 300.0f : 200.0f;
+    SetAreas(0, kTop);
+    SetAreas(1, bottom);
+    for (int p = 2; p <= 10; ++p) {
+        FaceResultRecord& r = design_->faceResults.At(0, p, 1);
+        r.reinfKind = 2;
+        r.sizeRow = 0;
+        r.crackBarDiameter = 6.0f;
+    }
+    item_->DetermineBarSizes();
+    for (int p = 2; p <= 10; ++p) {
+        const FaceResultRecord& r = design_->faceResults.Get(0, p, 1);
+        EXPECT_EQ(r.sizeRow, 4) << p;
+        EXPECT_EQ(r.barCount, 1.0f) << p;
+        EXPECT_NEAR(r.designArea, (p == 6 ? 300.0f : 200.0f) * 212.0f / 210.25f, 0.01f) << p;
+    }
+}
+
 TEST_F(BarSettings, TheSettingsOfSupportsAndSpansComeFromTheDesign) {
     Prepare();
     SetAreas(0, kTop);
