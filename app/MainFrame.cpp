@@ -621,6 +621,8 @@ int CMainFrame::GetReprofileBasis() const { return CConfigSetting::GetReprofileB
 
 bool CMainFrame::IsSuppressWarningDialogs() const { return CConfigSetting::GetSuppressWarningDialogs() != 0; }
 
+bool CMainFrame::IsAcceptBarSizeOutsideRange() const { return CConfigSetting::GetAcceptBarSizeOutsideRange() != 0; }
+
 bool CMainFrame::OpenNodeView(int docKind, int viewId) { return OpenView(docKind, viewId, -1, -1, 0, -1, -1); }
 
 bool CMainFrame::EnsureDefaultsDocOpen(int docKind) { return TheApp().EnsureDefaultsDocOpen(docKind); }

@@ -453,6 +453,7 @@ public:
     int GetReprofileBasis() const override;
     std::string GetDefaultDesigner() const override;
     bool IsSuppressWarningDialogs() const override;
+    bool IsAcceptBarSizeOutsideRange() const override;
     bool OpenNodeView(int docKind, int viewId) override;
     void ReactivateActiveGridView() override;
     bool EnsureDefaultsDocOpen(int docKind) override;

@@ -197,6 +197,89 @@ public:
     float minBarSpacing = 0.0f;
     float tensionBarDiameter = 0.0f;    // bars of the section's design tension layer, mm
 
+    // ------------------------------------------------------------ Bar sizes and bar settings
+    // Bar sizes and bar settings
+    //
+    // The size and spacing of the bars (or mesh) of one governing section
+    // (AS 3600-2018 cl. 9.1.1, 17.1.3: the spacing between the limits of
+    // SetSpacingLimits). Reads requiredArea, barLayoutWidth, widthFraction,
+    // trialBarSize, designBarSize, designDiameterBarSize, designSpacingLimit,
+    // the preferred range, lastSizeRow, designEffectiveDepth,
+    // tensionFaceCover, spacingZone, sectionDepth, reinforcementType and
+    // barMaterialRow; leaves chosenBarSize, chosenSpacing, barCount and the
+    // three comment texts. *depthRatio: the old over the new effective depth
+    // when a bar larger than the designed one is chosen, else 1.
+    void SelectBarSizeAndSpacing(float* depthRatio);
+    // For every strip the support regions, then the spans: the governing
+    // point, the size there, written back into the flexural design's bar
+    // records of every point of the region (areas raised by the ratio of
+    // effective depths), the comments in the detailed reinforcement's notes
+    // (slots 0 to 3) and one warning per kind (14380, 14381) in a run.
+    void DetermineBarSizes();
+    // The point of span j where the support region on its left ends and the
+    // one on its right begins, read on supportFace (points of strip s - 1).
+    short FindSupportRegionBoundary(short strip, short span);
+    // The bar setting of every support and span of every strip from the
+    // flexural design's bar records: 1 when every one has a size, else 0
+    // with the warning 14413 posted once.
+    int SetBarsFromDesign();
+    // The calculation point of the span nearest the middle of its middle
+    // zone (between the support zones of spanZoneData on the face).
+    short FindSpanMiddleZonePoint(short strip, short span, short face);
+    // Two values of the bar design record (slot 11 and the strut angle) and
+    // the factor (phi) and value of the design record of the face at the
+    // point of currentStrip; a factor of 0 builds the section there and
+    // takes them from its design layer of spanFace.
+    void GetPointDesignValues(short face, short point, float* value1, float* value2, float* factor, float* value);
+    // The section's top level and depth at the point, then its layers.
+    void SetSectionAtPoint(short point);
+    // |x - middle of the span's zone| (the free end for a cantilever), and
+    // sectionDepth at the point; x the point's own or the one given.
+    void GetDistanceToSpanMiddle(short point, short span, short face, float* ignored, float* distance);
+    void GetDistanceToSpanMiddleFrom(short point, short span, float x, short face, float* ignored, float* distance);
+    // tan in double precision, returned as float.
+    static float TanOfAngle(float angle);
+    // The level of the outer face of a bar at x (frame model levels, growing
+    // downward): top + cover (face 0) or bottom - cover; also in barLevel.
+    float GetBarLevel(float x, float cover, short face, short side);
+    // The tension extension length of the section's layer designLayer.
+    float GetTensionExtensionLength();
+    // "Yield Stress" of a bar (kind 0) or mesh (kind 1) type row.
+    float GetMaterialStrength(int row, short kind);
+    // Sheets times "Sheet Area" of the first metal deck at the point, or 0.
+    float GetMetalDeckingArea(short point);
+    // The area of one bar (mesh: main bar) of a size row of a type.
+    float GetBarArea(short barRow, short typeRow, short kind);
+    // The bar area and diameter of a section layer from its material row.
+    void SetLayerBarFromMaterial(short kind, short typeRow, short layerIndex);
+    // The bar row of a support: the one set from the design, else the row
+    // whose area is nearest 200 mm2 (slab) or 450 mm2 (beam) within 50 mm2,
+    // else the last row; *area the area of one bar of that row.
+    short ChooseSupportBar(float supportRequirement, float sideRequirement, short support, short kind, short typeRow,
+                           float* area);
+    // The user preference "Accept design bar size outside preferred range".
+    static bool AcceptsBarSizeOutsideRange();
+
+    short lastSizeRow = 0;            // last row of the size table of the bar type
+    short chosenBarSize = layout::kNoSize;
+    float chosenSpacing = 0.0f;       // mm; 999 no limit; mesh: its main bar spacing
+    float barLayoutWidth = 0.0f;      // mm, the width the bars are spaced across
+    float widthFraction = 0.0f;       // share of the steel within barLayoutWidth
+    short designDiameterBarSize = layout::kNoSize;  // the size of the design's bar diameter
+    short barCount = 0;               // bars; 1 a mesh; 9999 no size
+    short designZoneLayer = 0;        // the input layer the design recorded
+    short preferredMaxBarSize = 0;
+    short preferredMinBarSize = 0;
+    float designEffectiveDepth = 0.0f;  // mm
+    float tensionFaceCover = 0.0f;      // mm
+    float requiredArea = 0.0f;          // mm2 within barLayoutWidth
+    int reinforcementType = 0;          // 0 or 1 bars, other values mesh
+    float sectionLevel = 0.0f;          // top of the section at the point
+    float barLevel = 0.0f;              // the last GetBarLevel
+    short designLayer = 1;              // section layer of the face in use: 1 top, 2 bottom
+    short supportDesignLocation = 0;    // the point a support's setting is read at
+    std::string commentText1, commentText2, commentText3;
+
 private:
     short FindSizeByDiameter(int item, int sizeGrid, float diameter);
     float ColumnLineX(int column);

@@ -62,6 +62,10 @@ public:
     // The option "Suppress Warning Dialogs": the data sets' warning
     // questions are not asked and go ahead as if answered Yes.
     virtual bool IsSuppressWarningDialogs() const { return false; }
+    // The preference "Accept design bar size outside preferred range": the
+    // reinforcement layout may look for bars outside the preferred sizes
+    // when none of them fits the spacing limits. Off by default.
+    virtual bool IsAcceptBarSizeOutsideRange() const { return false; }
 
     // The input tree asks for the view of a node: opens (or activates) the
     // view of the id for the current document of the kind; false when no
@@ -93,6 +97,8 @@ public:
     void SetProfileSpacingRounding(int option) { profileSpacingRounding_ = option; }
     int GetReprofileBasis() const override { return reprofileBasis_; }
     void SetReprofileBasis(int option) { reprofileBasis_ = option; }
+    bool IsAcceptBarSizeOutsideRange() const override { return acceptBarSizeOutsideRange_; }
+    void SetAcceptBarSizeOutsideRange(bool on) { acceptBarSizeOutsideRange_ = on; }
 
 private:
     std::map<int, CDruxDoc*> current_;
@@ -100,6 +106,7 @@ private:
     int dockViewId_ = -1;
     int profileSpacingRounding_ = 3240;
     int reprofileBasis_ = 3238;
+    bool acceptBarSizeOutsideRange_ = false;
 };
 
 // The host in use; never null. SetDocHost installs one (not owned); null
