@@ -342,7 +342,8 @@ void OutDetrebar::AddContraflexureReinforcement() {
     if (!spans || !items.Complete()) return;
     const OutXLocation& xl = *items.points;
     const short j = currentStrip;
-    if (j < 1 || j >= spanZoneData.GetExtent(0) || spanZoneData.GetExtent(3) < 8) return;
+    if (j < 1 || j >= spanZoneData.GetExtent(0) || spanZoneData.GetExtent(2) < 2 || spanZoneData.GetExtent(3) < 8)
+        return;
     const short P = supportFace, S = spanFace;
     const int sign = P == 0 ? -1 : 1;  // the sign of the support moments
     const int n = spans->numOfSpans;

@@ -161,8 +161,13 @@ void OutDetrebar::AddShrinkageTemperatureAtPoint(short span, short point) {
         A -= aE - r(point, v);
         r(point, v) = aE;
     }
-    if (point == col(span, spanpoints::kFirstPoint)) spanEndMarks.At(j, span, 0) = 100.0f;
-    else if (point == col(span, spanpoints::kLastPoint)) spanEndMarks.At(j, span, 1) = 100.0f;
+    // The span bars are fully developed at a support point that took steel
+    // (a table not sized yet is left alone: a write past its extents would
+    // change its default).
+    const bool marks =
+        j < spanEndMarks.GetExtent(0) && span < spanEndMarks.GetExtent(1) && spanEndMarks.GetExtent(2) >= 2;
+    if (marks && point == col(span, spanpoints::kFirstPoint)) spanEndMarks.At(j, span, 0) = 100.0f;
+    else if (marks && point == col(span, spanpoints::kLastPoint)) spanEndMarks.At(j, span, 1) = 100.0f;
     if (A > 0.0f) {
         // Then the support face up to its design area; the rest shared.
         if ((ag != 0.0f) == (aE != 0.0f)) {
@@ -185,8 +190,8 @@ void OutDetrebar::AddShrinkageTemperatureAtPoint(short span, short point) {
 
     const float reached = r(point, v);
     if (reached > rv0) {
-        float& most = spanStSteel.At(s, span);
-        most = std::max(most, reached - rv0);
+        if (s < spanStSteel.GetExtent(0) && span < spanStSteel.GetExtent(1))
+            spanStSteel.At(s, span) = std::max(spanStSteel.Get(s, span), reached - rv0);
         // The span-bar zone of the point takes the raised value.
         SetSpanBarBounds(span);
         for (int i = 1; i <= 3; ++i) {
@@ -200,13 +205,9 @@ void OutDetrebar::AddShrinkageTemperatureAtPoint(short span, short point) {
     const float reachedP = r(point, P);
     if (reachedP > rP0) {
         const float d = reachedP - rP0;
-        if (!rightZone) {
-            float& most = supportStSteel.At(s, span);
-            most = std::max(most, d);
-        } else if (span != lastSpan) {
-            float& most = supportStSteel.At(s, span + 1);
-            most = std::max(most, d);
-        }
+        const int charged = !rightZone ? span : (span != lastSpan ? span + 1 : -1);
+        if (charged >= 0 && s < supportStSteel.GetExtent(0) && charged < supportStSteel.GetExtent(1))
+            supportStSteel.At(s, charged) = std::max(supportStSteel.Get(s, charged), d);
         currentSupport = span;
         SetSupportBarBounds(span);
         const int supports = spans->GetSupportCount();

@@ -279,6 +279,17 @@ TEST_F(ContraflexureOfASpan, BothFacesFindTheirPointsAndTheOffsetSteelIsAddedThe
             for (int i = 0; i < 8; ++i) EXPECT_TRUE(std::isfinite(item_->spanZoneData.Get(1, k, f, i)));
 }
 
+TEST_F(ContraflexureOfASpan, WithTwoStripsTheNoteNamesTheStrip) {
+    Fill();
+    item_->stripCount = 2;
+    item_->AddContraflexureReinforcement();
+    const std::string text = doc_->GetOutDetreinf()->comments.Get(0, 1, 6).c_str();
+    const std::string tail = " - " + LoadStr(33021);
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+    EXPECT_EQ(text.rfind(LoadStr(21346) + " -  1 - " + LoadStr(14442), 0), 0u) << text;
+}
+
 TEST_F(ContraflexureOfASpan, HoggingThroughoutPutsBothPointsAtTheMiddleAndAddsNothing) {
     Fill();
     for (int p = 1; p <= 9; ++p) {
@@ -352,6 +363,14 @@ TEST_F(ShrinkageOfASlab, TheShortfallRaisesTheSpanBarsZoneAndWritesTheSpanNote) 
     EXPECT_EQ(std::string(notes->comments.Get(0, 1, 8).c_str()), LoadStr(21346) + " -  1 - " + LoadStr(14446));
     EXPECT_EQ(std::string(notes->comments.Get(0, 1, 9).c_str()), "");
     EXPECT_EQ(std::string(notes->comments.Get(0, 2, 8).c_str()), "");
+}
+
+TEST_F(ShrinkageOfASlab, WithTwoStripsTheNoteNamesTheStripAndTheReinforcement) {
+    Fill();
+    item_->stripCount = 2;
+    item_->AddShrinkageTemperatureSteel();
+    EXPECT_EQ(std::string(doc_->GetOutDetreinf()->comments.Get(0, 1, 8).c_str()),
+              LoadStr(21346) + " -  1 - " + LoadStr(33021) + " - " + LoadStr(21842) + " " + LoadStr(14446));
 }
 
 TEST_F(ShrinkageOfASlab, APrecompressionAboveAFifthOfTwiceKAddsNothing) {
