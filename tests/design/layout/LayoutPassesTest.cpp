@@ -155,6 +155,21 @@ TEST_F(LayoutPasses, TheShearOffsetPassAddsWhatTheDesignedTensionLacks) {
     for (int p = 1; p <= 4; ++p) EXPECT_EQ(design_->faceResults.Get(0, p, 0).designArea, 0.0f) << p;
 }
 
+TEST_F(LayoutPasses, NearASupportTheOffsetWindowStopsAtTheSupport) {
+    // A point 200 mm from its left support in a 500 mm deep section: the
+    // window is 200 mm to the left (to the support) and 500 mm to the
+    // right, where the moment falls away. M = -(300 - 0.2 x) kN m as
+    // before: the demand at the support is 300000 N; designed for 250000 N
+    // at 400 MPa the point lacks (300000 - 250000) / 400 = 125 mm2.
+    Points({0, 200, 700, 1200}, 500.0f);
+    const float x[] = {0, 200, 700, 1200};
+    for (int p = 1; p <= 4; ++p) Case(p, 0, -(300.0f - 0.2f * x[p - 1]), kNever, kNever);
+    Case(2, 0, -(300.0f - 0.2f * 200.0f), 250000.0f, kNever, 400.0f);
+    item_->ApplyShearOffset();
+    EXPECT_NEAR(design_->faceResults.Get(0, 2, 0).designArea, 125.0f, 1e-3f);
+    EXPECT_EQ(design_->faceResults.Get(0, 3, 0).designArea, 0.0f);
+}
+
 TEST(LayoutShearTensionCodes, EveryStoredCodeWeighsThePrestressShearAndSharesTheStrutTension) {
     // AS3600-2018 and AS5100 take the prestress load factors 1.15 / 0.9;
     // the other codes the steel's material factor (1.2 here) or its
@@ -371,6 +386,33 @@ TEST_F(ShrinkageOfASlab, WithTwoStripsTheNoteNamesTheStripAndTheReinforcement) {
     item_->AddShrinkageTemperatureSteel();
     EXPECT_EQ(std::string(doc_->GetOutDetreinf()->comments.Get(0, 1, 8).c_str()),
               LoadStr(21346) + " -  1 - " + LoadStr(33021) + " - " + LoadStr(21842) + " " + LoadStr(14446));
+}
+
+TEST_F(ShrinkageOfASlab, WithoutSpanSteelTheShortfallGoesToTheSupportFace) {
+    Fill();
+    // No span requirement anywhere (aE = 0); the support zones end 2000
+    // from either support, the support regions hold points 1-3 and 7-9,
+    // and the design has 50 mm2 on the top at every point. Mid-span lies
+    // between the zones: its shortfall of 288.75 mm2 goes whole to the
+    // top, charged to support 1, and the stretch between the supports'
+    // bars (the whole span, no bar ends set) takes it; the later points
+    // then lack nothing.
+    item_->requiredSteel.At(0, 5, 1) = 0.0f;
+    item_->spanZoneData.At(1, 1, 0, 0) = 2000.0f;
+    item_->spanZoneData.At(1, 1, 0, 1) = 6000.0f;
+    item_->supportBarData.At(1, 1) = LayoutBarRecord{0, 0.0f, 0.0f, 1, 3};
+    item_->supportBarData.At(1, 2) = LayoutBarRecord{0, 0.0f, 0.0f, 7, 9};
+    for (int p = 1; p <= 9; ++p) design_->faceResults.At(0, p, 0).designArea = 50.0f;
+    item_->AddShrinkageTemperatureSteel();
+    for (int p = 1; p <= 9; ++p) {
+        EXPECT_NEAR(item_->requiredSteel.Get(0, p, 0), 288.75f, 1e-3f) << p;
+        EXPECT_EQ(item_->requiredSteel.Get(0, p, 1), 0.0f) << p;
+    }
+    EXPECT_EQ(item_->spanStSteel.Get(0, 1), 0.0f);
+    EXPECT_NEAR(item_->supportStSteel.Get(0, 1), 288.75f, 1e-3f);
+    OutDetreinf* notes = doc_->GetOutDetreinf();
+    EXPECT_EQ(std::string(notes->comments.Get(0, 1, 9).c_str()), LoadStr(21345) + " -  1 - " + LoadStr(14446));
+    EXPECT_EQ(std::string(notes->comments.Get(0, 1, 8).c_str()), "");
 }
 
 TEST_F(ShrinkageOfASlab, APrecompressionAboveAFifthOfTwiceKAddsNothing) {
