@@ -240,4 +240,16 @@ inline float DefaultStrutAngle(int code) {
     }
 }
 
+// The codes whose shear tension of the layout weighs the prestress shear by
+// the prestress load factors 1.15 and 0.9 (AS 3600-2018 cl. 2.4.2, AS
+// 5100.5); the rule was written for the list in which AS5100 stood at 12.
+inline bool WeighsPrestressByLoadFactors(int code) {
+    const DesignCode c = defitem::ToDesignCode(code);
+    return c == DesignCode::AS3600_2018 || c == DesignCode::AS5100;
+}
+
+// The codes that share the strut tension V cot(theta) between the two
+// chords, half on the tension chord: Eurocode 2 (cl. 6.2.3(7)).
+inline bool HalvesStrutTension(int code) { return defitem::ToDesignCode(code) == DesignCode::Eurocode2; }
+
 }  // namespace coderows

@@ -226,11 +226,17 @@ bool OutDetrebar::CalculateLayout() {
     calculated = 0;
     if (!design || !design->IsCalculated() || !points || points->pointCount < 1) return false;
     // The order of a calculation of the layout, fixed here once: the
-    // settings, the working tables sized from the current input, the
-    // requirements copied from the flexural design, then the strip driver.
+    // settings; the design's required areas raised for the offset of the
+    // moment diagram and the tension of the shear; the working tables sized
+    // from the current input; the requirements copied from the flexural
+    // design; the points of contraflexure of every strip with their steel;
+    // then the strip driver.
     LoadDesignSettings();
+    ApplyShearOffset();
+    ApplyShearTension();
     SizeWorkingTables();
     InitialiseRequiredSteel();
+    for (currentStrip = 1; currentStrip <= StripCount(); ++currentStrip) AddContraflexureReinforcement();
     CalculateReinforcementLayout();
     calculated = 1;
     return true;

@@ -279,6 +279,85 @@ public:
     short designLayer = 1;              // section layer of the face in use: 1 top, 2 bottom
     short supportDesignLocation = 0;    // the point a support's setting is read at
     std::string commentText1, commentText2, commentText3;
+    // Passes that add required steel
+    // ---- the shear offset and the shear tension (layout/ShearOffset.cpp)
+    // The frame's design moment at the point for the face (kN m): over the
+    // strips, the moment of the design case whose tension is on the face.
+    float SumStripMoments(short face, short point);
+    // |T*| of the strip's design case on the face at the point (N), 0 when
+    // neither case is on that face.
+    float GetStripTensionDemand(short strip, short face, short point);
+    // The largest tension demand (N) within the offset window to the left
+    // (right) of x, the window following the depths of the sections met and
+    // ending at the span's support; 0 when the moment falls away there.
+    float GetShearOffsetTensionLeft(short strip, short span, short face, float x, float offset, short point);
+    float GetShearOffsetTensionRight(short strip, short span, short face, float x, float offset, short point);
+    // The flexural design's required areas raised, at every point of every
+    // strip and face, to the tension found a depth away (the offset of the
+    // moment diagram for shear), and then to the moment's tension plus the
+    // tension the shear adds through the struts.
+    void ApplyShearOffset();
+    void ApplyShearTension();
+    // The weight of the prestress shear in the shear tension: 1.15 or 0.9
+    // (AS3600-2018, AS5100) by whether it acts with the design shear, else
+    // the material factor or its reciprocal.
+    static float PrestressShearWeight(int designCode, float prestressShear, float designShear, float materialFactor);
+    // The share of the strut tension the code takes: 0.5 for Eurocode 2.
+    static float StrutTensionShare(int designCode);
+    // An added area recorded for the face at the point: the layout's extra
+    // area of the face (replaced), the design's total area of the face, the
+    // face's required area (both raised).
+    void RecordAddedArea(short strip, short point, short face, float area);
+
+    // ---- the points of contraflexure (layout/Contraflexure.cpp)
+    // For every span of currentStrip the points of contraflexure of the
+    // support and the span face into spanZoneData (slots 0 to 3), then the
+    // steel the offset moment diagram needs there (slots 4 to 7, notes in
+    // slots 4 to 7 of the detail notes).
+    void AddContraflexureReinforcement();
+    // The distance from the span start where the line between the values
+    // at the previous point and the point reaches the target.
+    float InterpolateZeroCrossing(float value, float previousValue, float target, short span, short point,
+                                  short previousPoint);
+    // The design shear at x (N, signed) from the envelope entries whose
+    // moment has the sign of the face's design case.
+    float GetDesignShearAt(short strip, float span, short face, short point, float x);
+    // The point held to the span's first and last design points.
+    short ClampToSpanPoints(short strip, short span, short point);
+    // The tension (N) that the reinforcement present develops at the
+    // distance from the span start, interpolated between the points
+    // beside it; 0 unless both have reinforcement.
+    float GetProvidedTensionAt(short span, short face, float distance, bool fromStart);
+    // The distance from the span start to the span's left (side 0) or
+    // right (side 1) support face.
+    float GetSupportFaceOffset(short span, short side);
+    // The unit id of reinforcement areas in the unit system in use.
+    static int GetAreaUnitId(int unitSystem);
+    // The point of the span at or beyond the distance from its start
+    // (fromStart), or the last at or before it.
+    short FindSpanPoint(short span, float distance, bool fromStart);
+    // The reinforcement the section of currentStrip holds at the point
+    // beside the design layers (input bars, tendons, decking) on the side
+    // (0 top, 1 bottom, 2 all): its effective area (mm2) or its design
+    // tension force (N).
+    float GetProvidedSteel(short side, short point, bool asForce);
+
+    // ---- shrinkage and temperature steel (layout/ShrinkageTemperature.cpp)
+    // Every point of every span of currentStrip raised to the shrinkage
+    // and temperature steel of shrinkageTempFactor, then the notes in
+    // slots 8 (span) and 9 (support) of the detail notes.
+    void AddShrinkageTemperatureSteel();
+    void AddShrinkageTemperatureAtPoint(short span, short point);
+    // The bar zones of the span's span bars (intervalBounds 1 to 4) and of
+    // its two supports' bars (1 to 4 left, 5 to 8 right), x in mm.
+    void SetSpanBarBounds(short span);
+    void SetSupportBarBounds(short span);
+    MultiDimArray<float> intervalBounds{0.0f, 0};
+    short currentSupport = 0;
+    short currentPoint = 0;
+    float contraflexureWork = 0.0f;   // governing moment of the previous point of the scan
+    float contraflexureValue = 0.0f;  // and of the point scanned
+    // End of the passes that add required steel
 
 private:
     short FindSizeByDiameter(int item, int sizeGrid, float diameter);

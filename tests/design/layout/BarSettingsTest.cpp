@@ -192,8 +192,8 @@ TEST_F(BarSettings, EverySupportRegionAndSpanTakesTheSizeOfItsGoverningPoint) {
     EXPECT_NEAR(top(1).barSpacing, 188.33f, 0.01f);
     // Support 3 (point 21, 400): N12 at 282.5 mm.
     EXPECT_EQ(top(21).sizeRow, 1);
-    EXPECT_EQ(detail_->comments.Get(0, 1, 2).c_str(), " - " + LoadStr(14438) + " 1 - " + LoadStr(14436));
-    EXPECT_EQ(detail_->comments.Get(0, 3, 2).c_str(), " - " + LoadStr(14438) + " 3 - " + LoadStr(14436));
+    EXPECT_EQ(detail_->comments.Get(0, 1, 2).c_str(), " - " + LoadStr(14447) + " 1 - " + LoadStr(14436));
+    EXPECT_EQ(detail_->comments.Get(0, 3, 2).c_str(), " - " + LoadStr(14447) + " 3 - " + LoadStr(14436));
     EXPECT_EQ(std::string(detail_->comments.Get(0, 2, 2).c_str()), "");
     // Span 1 governs at 6 (900): the designed N16 at 223.3 mm stays.
     EXPECT_EQ(bottom(6).sizeRow, 2);
@@ -238,8 +238,8 @@ TEST_F(BarSettings, ASpacingProblemIsNotedAtEachSupportAndWarnedOnce) {
     reinf_->Layer(1, 0, 1).maxBarSize = 1;
     item_->DetermineBarSizes();
     for (int k = 1; k <= 2; ++k) {
-        const std::string where = " - " + LoadStr(14438) + " " + std::to_string(k) + " - ";
-        std::string expected = LoadStr(14439);
+        const std::string where = " - " + LoadStr(14447) + " " + std::to_string(k) + " - ";
+        std::string expected = LoadStr(14448);
         expected.replace(expected.find("%1"), 2, where + LoadStr(14375));
         EXPECT_EQ(detail_->comments.Get(0, k, 0).c_str(), expected) << k;
     }
@@ -282,9 +282,9 @@ TEST_F(BarSettings, TwoStripsNameTheirStripAndStillWarnOnce) {
     item_->DetermineBarSizes();
     const char* strips[2] = {" - Column Strip", " - Middle Strip"};
     for (int s = 0; s < 2; ++s) {
-        std::string expected = LoadStr(14439);
+        std::string expected = LoadStr(14448);
         expected.replace(expected.find("%1"), 2,
-                         std::string(strips[s]) + " - " + LoadStr(14438) + " 1 - " + LoadStr(14375));
+                         std::string(strips[s]) + " - " + LoadStr(14447) + " 1 - " + LoadStr(14375));
         EXPECT_EQ(detail_->comments.Get(s, 1, 0).c_str(), expected) << s;
     }
     EXPECT_EQ(CountMessages(14380), 1);
