@@ -32,6 +32,7 @@
 #include "tests/app/NewFrameCommand.h"
 #include "tests/output/FrameAnalysisFixture.h"
 #include "tests/support/SecondRun.h"
+#include "tests/support/DesignFindings.h"
 
 namespace own_input_analysis_test {
 
@@ -217,7 +218,8 @@ TEST_F(OwnInputAnalysis, APlateOnColumnsCarriesTheSlabBeyondItsEndColumns) {
     ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
     const bool done = doc->Calculate(true);
     CErrorList* messages = doc->GetOutputErrorList();
-    for (int i = 0; i < messages->GetCount(); ++i) ADD_FAILURE() << messages->GetAt(i)->GetText();
+    for (int i = 0; i < messages->GetCount(); ++i)
+        if (!IsDesignFinding(*messages->GetAt(i))) ADD_FAILURE() << messages->GetAt(i)->GetText();
     ASSERT_TRUE(done);
     OutFrame* frame = doc->GetOutFrame();
     OutXLocation* xloc = doc->GetOutXLocation();

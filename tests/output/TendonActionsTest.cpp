@@ -51,6 +51,7 @@
 #include "tests/app/NewFrameCommand.h"
 #include "tests/support/SecondRun.h"
 #include "tests/input/prestress/TendonProfTestSupport.h"
+#include "tests/support/DesignFindings.h"
 
 namespace tendon_actions_test {
 
@@ -285,15 +286,15 @@ int CountCode(const MultiDimArray<PointLoadRecord>& list, int count, short t, sh
 }
 
 // Lays out the points of a frame and calculates it, as Calculate does; any
-// message of the run fails the test, but for the deflection check's
-// warnings that a span exceeds the design data's deflection limits (the
-// engineer's finding about the frame, not a fault of the run).
+// message of the run fails the test, but for the design's findings about
+// the frame (deflection limits exceeded, punching that fails or needs ties),
+// which are no fault of the run.
 void CalculateWithoutMessages(CFrameDoc* doc) {
     ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
     const bool done = doc->Calculate(true);
     for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i) {
         const CError* e = doc->GetOutputErrorList()->GetAt(i);
-        if (e->isWarning == 1 && e->msgId >= 14393 && e->msgId <= 14396) continue;
+        if (IsDesignFinding(*e)) continue;
         ADD_FAILURE() << e->GetText();
     }
     ASSERT_TRUE(done);

@@ -33,6 +33,7 @@
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/NewFrameCommand.h"
 #include "tests/reports/GlyphsOf.h"
+#include "tests/support/DesignFindings.h"
 
 namespace tendon_centroid_profile_test {
 
@@ -80,7 +81,8 @@ TEST_F(TendonCentroidProfile, EveryGridChartReportAndTheCalculationReadTheOneCen
     ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
     ASSERT_TRUE(doc->Calculate(true));
     for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
-        ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
+        if (!IsDesignFinding(*doc->GetOutputErrorList()->GetAt(i)))
+            ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
 
     struct Place {
         const char* what;

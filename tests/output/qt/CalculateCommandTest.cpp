@@ -62,6 +62,7 @@
 #include "tests/output/FrameAnalysisFixture.h"
 #include "tests/support/SecondRun.h"
 #include "ui/qt/ChildFrames.h"
+#include "tests/support/DesignFindings.h"
 
 namespace {
 
@@ -153,12 +154,12 @@ bool Near(double actual, double expected) { return std::fabs(actual - expected) 
 
 }  // namespace
 
-// The messages of a run that went right: none but the deflection check's
-// warnings that a span exceeds the design data's limits.
-static void ExpectOnlyDeflectionLimitWarnings(const CErrorList& messages) {
+// The messages of a run that went right: none but the design's findings
+// about the frame (deflection limits, punching that fails or needs ties).
+static void ExpectOnlyDesignFindings(const CErrorList& messages) {
     for (int i = 0; i < messages.GetCount(); ++i) {
         const CError* e = messages.GetAt(i);
-        EXPECT_TRUE(e->isWarning == 1 && e->msgId >= 14393 && e->msgId <= 14396) << e->GetText();
+        EXPECT_TRUE(IsDesignFinding(*e)) << e->GetText();
     }
 }
 
@@ -204,7 +205,7 @@ TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
     // data's span/deflection ratios 500 and 250).
     for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i) {
         const CError* e = doc->GetOutputErrorList()->GetAt(i);
-        EXPECT_TRUE(e->isWarning == 1 && e->msgId >= 14393 && e->msgId <= 14396) << e->GetText();
+        EXPECT_TRUE(IsDesignFinding(*e)) << e->GetText();
     }
     EXPECT_EQ(Frame(), doc);
     OutXLocation* xloc = doc->GetOutXLocation();
@@ -443,7 +444,7 @@ TEST_F(CalculateCommand, ACancelDuringTheDesignLeavesTheInputAndNothingCalculate
     EXPECT_TRUE(doc->IsResultsValid());
     EXPECT_TRUE(doc->GetOutFrame()->IsCalculated());
     EXPECT_TRUE(doc->GetOutFramedes()->IsCalculated());
-    ExpectOnlyDeflectionLimitWarnings(*messages);
+    ExpectOnlyDesignFindings(*messages);
     EXPECT_TRUE(GetMainFrame()->GetWindow()->IsMessageWindowVisible());
     EXPECT_EQ(Timeless(LastMessageLine()), "The frame was calculated in 11 steps (T s).");
     EXPECT_NE(outputModel->GetColour(properties), kTreeColourNoOutput);
@@ -497,7 +498,7 @@ TEST_F(CalculateCommand, ACancelDuringTheDesignLeavesTheInputAndNothingCalculate
     ClickCalculate();
     EXPECT_TRUE(doc->IsResultsValid());
     EXPECT_TRUE(doc->GetOutFramedes()->IsCalculated());
-    ExpectOnlyDeflectionLimitWarnings(*messages);
+    ExpectOnlyDesignFindings(*messages);
     EXPECT_EQ(Timeless(LastMessageLine()), "The frame was calculated in 11 steps (T s).");
     EXPECT_NE(outputModel->GetColour(properties), kTreeColourNoOutput);
     doc->SetModifiedFlag(false);
