@@ -196,18 +196,21 @@ protected:
         });
     }
     // File > New > Frame: a frame of the structural system (the index of
-    // the dialog's list) of three spans with the typical dimensions, and
+    // the dialog's list) of `spans` spans with the typical dimensions, and
     // what `more` types after them; the frame made before is left
     // unmodified, so that it closes quietly.
-    CFrameDoc* ThreeSpanFrameOf(int system, const std::function<void(D&)>& more = nullptr) {
+    CFrameDoc* FrameOfSpans(int system, int spans, const std::function<void(D&)>& more = nullptr) {
         if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
         return NewFrameBy([&](D& d) {
             d.SelectComboFromWindow(D::kSystem, system);
-            Type(d, D::kSpans, "3");
+            Type(d, D::kSpans, std::to_string(spans));
             d.OnEditChange(D::kSpans);
             if (more) more(d);
             TypeFrameDimensions(d);
         });
+    }
+    CFrameDoc* ThreeSpanFrameOf(int system, const std::function<void(D&)>& more = nullptr) {
+        return FrameOfSpans(system, 3, more);
     }
     // File > New > Frame: a flat plate on columns of `spans` 8000 mm
     // spans, a 250 mm slab in 8000 mm panels, 400 x 400 columns 3000 mm high

@@ -38,12 +38,7 @@ protected:
     // the concrete model, solved for its strength.
     OutFramedes* Solve(int code, float fc, int model) {
         if (!doc_) {
-            doc_ = NewFrameBy([](D& d) {
-                d.SelectComboFromWindow(D::kSystem, 6);
-                Type(d, D::kSpans, "2");
-                d.OnEditChange(D::kSpans);
-                TypeFrameDimensions(d);
-            });
+            doc_ = FrameOfSpans(6, 2);
         }
         OutFramedes* s = doc_ ? doc_->GetOutFramedes() : nullptr;
         ConcretePropertySet* grades = s ? s->GetConcreteGrades() : nullptr;

@@ -27,12 +27,7 @@ protected:
     // at 2500, the section's reference level 2000 and a 1000 wide
     // rectangle as its concrete.
     SectionData* NewSection() {
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(6, 3);
         if (!doc_) return nullptr;
         s_ = doc_->GetOutFramedes();
         reinf_ = dynamic_cast<InReinfDataSet*>(s_->GetDataSet(13, 0));

@@ -18,12 +18,7 @@ protected:
     // made a cross-section's section (kind 230) of depth 500 with one
     // deformed 20 mm bar centred 460 below the top: covers 450 and 30.
     SectionData* NewSection() {
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(6, 3);
         if (!doc_) return nullptr;
         SectionData* s = doc_->GetOutFramedes();
         s->documentKind = 230;

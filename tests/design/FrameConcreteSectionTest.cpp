@@ -22,12 +22,7 @@ protected:
     // A new three-span frame of 8000 spans; point 3 at 4000 in span 1
     // (points 1 to 5) takes section type `type` of strip 1.
     SectionData* NewSection(int type = 1) {
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(6, 3);
         if (!doc_) return nullptr;
         s_ = doc_->GetOutFramedes();
         xloc_ = doc_->GetOutXLocation();

@@ -26,12 +26,7 @@ protected:
     // its flexural-design item holds R of the hand-worked sections under
     // AS3600-2009, with an empty top layer at 50.
     OutFramedes* NewFrameSection() {
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(6, 3);
         if (!doc_) return nullptr;
         OutFramedes* s = doc_->GetOutFramedes();
         const CodeRow& row = kRows[1];  // AS3600-2009

@@ -26,12 +26,7 @@ protected:
     // 2400 x 200 flange on a 400 wide web, 500 deep, its top at level 2000;
     // AS3600-2009 with f'c 32.
     SectionData* NewSection() {
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(6, 3);
         if (!doc_) return nullptr;
         s_ = doc_->GetOutFramedes();
         reinf_ = dynamic_cast<InReinfDataSet*>(s_->GetDataSet(13, 0));

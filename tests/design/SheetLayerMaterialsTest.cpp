@@ -17,12 +17,7 @@ namespace sheet_layer_materials_test {
 class SheetLayerMaterials : public newframecommand::NewFrameCommandTest {
 protected:
     SectionData* NewSection() {
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(6, 3);
         if (!doc_) return nullptr;
         SectionData* s = doc_->GetOutFramedes();
         s->layers.Resize(11);

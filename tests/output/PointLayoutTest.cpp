@@ -35,12 +35,7 @@ protected:
     // A flat plate of three 8000 spans, a 250 slab on 400 columns, ACI-318,
     // the flexural critical section by the code rule, prestressed.
     bool MakeFrame() {
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(1, 3);
         if (!doc_) return false;
         xloc_ = doc_->GetOutXLocation();
         FrameDataSets* sets = doc_->GetDataSets();

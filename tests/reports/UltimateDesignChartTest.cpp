@@ -363,12 +363,7 @@ TEST_F(UltimateDesignChart, EachSignTakesTheCaseThatBendsThatWay) {
 class UltimateChartCutoffs : public UltimateDesignChart {
 protected:
     void Prepare() {
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
-            Type(d, D::kSpans, "2");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(6, 2);
         ASSERT_NE(doc_, nullptr);
         InSpansDataSet& spans = *doc_->GetDataSets()->GetSpansDataSet();
         s1_ = spans.spanPosition.Get(1, 1);

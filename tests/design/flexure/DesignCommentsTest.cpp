@@ -34,12 +34,7 @@ class DesignComments : public newframecommand::NewFrameCommandTest {
 protected:
     void SetUp() override {
         NewFrameCommandTest::SetUp();
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
-            Type(d, D::kSpans, "2");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(6, 2);
         ASSERT_NE(doc_, nullptr);
         s_ = doc_->GetOutFramedes();
         ASSERT_NE(s_, nullptr);

@@ -207,12 +207,7 @@ TEST_F(FlexuralFrameRun, TheHingeRegionsOfASpan) {
 // steel for it; the design's messages stop the calculation like the other
 // steps' do, and a frame that names no design code is not designed.
 TEST_F(FlexuralFrameRun, CalculateDesignsTheFrameAfterItsAnalysis) {
-    doc_ = NewFrameBy([](D& d) {
-        d.SelectComboFromWindow(D::kSystem, 6);
-        Type(d, D::kSpans, "2");
-        d.OnEditChange(D::kSpans);
-        TypeFrameDimensions(d);
-    });
+    doc_ = FrameOfSpans(6, 2);
     ASSERT_NE(doc_, nullptr);
     FrameDataSets& sets = *doc_->GetDataSets();
     general_ = sets.GetGeneralDataSet();
@@ -284,12 +279,7 @@ TEST_F(FlexuralFrameRun, CalculateDesignsTheFrameAfterItsAnalysis) {
 // the wide flange keeps the neutral axis shallow), within the 0.1 % of the
 // solver.
 TEST_F(FlexuralFrameRun, EveryDesignedPointOfACalculatedFrameCarriesItsMoment) {
-    doc_ = NewFrameBy([](D& d) {
-        d.SelectComboFromWindow(D::kSystem, 6);
-        Type(d, D::kSpans, "2");
-        d.OnEditChange(D::kSpans);
-        TypeFrameDimensions(d);
-    });
+    doc_ = FrameOfSpans(6, 2);
     ASSERT_NE(doc_, nullptr);
     FrameDataSets& sets = *doc_->GetDataSets();
     general_ = sets.GetGeneralDataSet();

@@ -25,12 +25,7 @@ class ServiceTransferChecks : public newframecommand::NewFrameCommandTest {
 protected:
     OutFramedes* Frame() {
         if (s_) return s_;
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
-            Type(d, D::kSpans, "2");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(6, 2);
         if (!doc_) return nullptr;
         s_ = doc_->GetOutFramedes();
         return s_;

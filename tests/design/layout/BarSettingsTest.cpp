@@ -39,12 +39,7 @@ class BarSettings : public newframecommand::NewFrameCommandTest {
 protected:
     void SetUp() override {
         NewFrameCommandTest::SetUp();
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, "2");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(1, 2);
         ASSERT_NE(doc_, nullptr);
         item_ = doc_->GetOutDetrebar();
         design_ = doc_->GetOutFramedes();

@@ -38,12 +38,7 @@ protected:
     // File > New > Frame: a flat plate of two spans of 8000, one strip.
     void SetUp() override {
         NewFrameCommandTest::SetUp();
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, "2");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
-        });
+        doc_ = FrameOfSpans(1, 2);
         ASSERT_NE(doc_, nullptr);
         item_ = doc_->GetOutDetrebar();
         general_ = doc_->GetDataSets()->GetGeneralDataSet();

@@ -208,12 +208,7 @@ TEST_F(BeamShearRun, TheStoredRecordReadsBackAndADamagedOneIsRefused) {
 // Calculate on a beam frame as New Frame makes it: every location of every
 // span has its record, each value a number.
 TEST_F(BeamShearRun, CalculateDesignsEveryLocationOfTheFrame) {
-    doc_ = NewFrameBy([](D& d) {
-        d.SelectComboFromWindow(D::kSystem, 6);
-        Type(d, D::kSpans, "2");
-        d.OnEditChange(D::kSpans);
-        TypeFrameDimensions(d);
-    });
+    doc_ = FrameOfSpans(6, 2);
     ASSERT_NE(doc_, nullptr);
     ASSERT_TRUE(doc_->Calculate(true));
     OutBeamShear* shear = doc_->GetOutBeamShear();
