@@ -87,8 +87,14 @@ if [ "$fuzz" != 0 ]; then
   target_rate=1000
   min_rate=100
   slow=""
-  for f in build/san/fuzz_*; do
-    [ -x "$f" ] || continue
+  # The targets run side by side, as many at a time as there are cores:
+  # each has its core and its seconds, so its rate is what it would read
+  # alone, and the phase takes the seconds of one target per round.
+  targets=()
+  for f in build/san/fuzz_*; do [ -x "$f" ] && targets+=("$f"); done
+  # fuzz_one TARGET: one target's run from its seeds, its output in its log.
+  fuzz_one() {
+    local f="$1" name corpus seeds log
     name=$(basename "$f")
     # Every run starts from the seeds alone, so that its rate is measured
     # on the same inputs each time.
@@ -104,13 +110,39 @@ if [ "$fuzz" != 0 ]; then
     # inputs a second from one random seed to the next, for no more coverage
     # at the end than the plain schedule (measured on fuzz_frame_file). The
     # plain schedule leaves the rate to the reader.
-    phase "fuzzing $name" bash -c "set -o pipefail; \"$f\" -entropic=0 -max_total_time=$fuzz -rss_limit_mb=2048 -print_final_stats=1 \
-        \"$corpus\" $seeds 2>&1 | tee \"$log\""
+    "$f" -entropic=0 -max_total_time=$fuzz -rss_limit_mb=2048 -print_final_stats=1 "$corpus" $seeds >"$log" 2>&1
+  }
+  fuzz_all() {
+    local i=0 failed=0 pids=() f
+    for f in "${targets[@]}"; do
+      fuzz_one "$f" &
+      pids+=($!)
+      i=$(( i + 1 ))
+      if [ $(( i % jobs )) -eq 0 ]; then
+        for p in "${pids[@]}"; do wait "$p" || failed=1; done
+        pids=()
+      fi
+    done
+    for p in "${pids[@]}"; do wait "$p" || failed=1; done
+    return $failed
+  }
+  fuzz_status=0
+  phase "fuzzing ${#targets[@]} targets, $jobs at a time, $fuzz s each" fuzz_all || fuzz_status=$?
+  for f in "${targets[@]}"; do
+    name=$(basename "$f")
+    log="build/san/$name.log"
+    echo "== $name"
+    # A finding's report in full; of a clean run its final statistics.
+    if grep -q 'ERROR: \|SUMMARY: ' "$log"; then cat "$log"; else tail -n 12 "$log"; fi
     rate=$(sed -n 's/^stat::average_exec_per_sec: *\([0-9]*\).*/\1/p' "$log" | tail -1)
     echo "$name: ${rate:-0} inputs a second"
     [ "${rate:-0}" -ge "$target_rate" ] || echo "warning: $name reads fewer than $target_rate inputs a second" >&2
     [ "${rate:-0}" -ge "$min_rate" ] || slow="$slow $name"
   done
+  if [ "$fuzz_status" != 0 ]; then
+    echo "A fuzz target stopped on a finding; its log above names it" >&2
+    exit 1
+  fi
   if [ -n "$slow" ]; then
     echo "Fewer than $min_rate inputs a second:$slow" >&2
     exit 1

@@ -156,7 +156,10 @@ bool OutFramedes::CalculateFlexuralDesign() {
     curvatures.Resize(deflectionPatterns, strips, points + 1, 6);
     curvatures.FillDefault();
     itemComments.FillDefault();
+    // The support regions' points are the layout's to write, for the
+    // supports of this run's frame: none of the run before stays.
     supportLocations.Resize(strips, spans->GetSupportCount() + 2, 2);
+    supportLocations.FillDefault();
     // The engine leaves each design's compression steel in
     // compressionSteelArea; the design of a point records it per strip,
     // span and place (1 left support, 2 right support, 3 span) for the

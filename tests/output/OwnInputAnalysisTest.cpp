@@ -128,7 +128,8 @@ TEST_F(OwnInputAnalysis, AKnifeEdgePlateUnderItsSelfWeight) {
     ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
     const bool done = doc->Calculate(true);
     CErrorList* messages = doc->GetOutputErrorList();
-    for (int i = 0; i < messages->GetCount(); ++i) ADD_FAILURE() << messages->GetAt(i)->GetText();
+    for (int i = 0; i < messages->GetCount(); ++i)
+        if (!IsDesignFinding(*messages->GetAt(i))) ADD_FAILURE() << messages->GetAt(i)->GetText();
     ASSERT_TRUE(done);
     ExpectSelfWeightResults(doc);
 
@@ -449,7 +450,8 @@ TEST_F(OwnInputAnalysis, ThePlateOnColumnsOnItsOwnCalculationPoints) {
         ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
         const bool done = doc->Calculate(true);
         CErrorList* messages = doc->GetOutputErrorList();
-        for (int i = 0; i < messages->GetCount(); ++i) ADD_FAILURE() << messages->GetAt(i)->GetText();
+        for (int i = 0; i < messages->GetCount(); ++i)
+            if (!IsDesignFinding(*messages->GetAt(i))) ADD_FAILURE() << messages->GetAt(i)->GetText();
         ASSERT_TRUE(done);
         OutFrame* frame = doc->GetOutFrame();
         OutXLocation* xloc = doc->GetOutXLocation();

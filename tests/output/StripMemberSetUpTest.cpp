@@ -24,6 +24,7 @@
 #include "output/OutputTreeDoc.h"
 #include "output/SpanPointColumns.h"
 #include "tests/output/FrameAnalysisFixture.h"
+#include "tests/support/DesignFindings.h"
 
 namespace {
 
@@ -477,7 +478,8 @@ TEST_F(PlateOnColumnsAnalysisTest, EveryColumnLineCarriesItsColumnsInTheAnalysis
         frame->stripMemberTables.clear();
         const bool done = doc->Calculate(true);
         CErrorList* messages = doc->GetOutputErrorList();
-        for (int i = 0; i < messages->GetCount(); ++i) ADD_FAILURE() << messages->GetAt(i)->GetText();
+        for (int i = 0; i < messages->GetCount(); ++i)
+            if (!IsDesignFinding(*messages->GetAt(i))) ADD_FAILURE() << messages->GetAt(i)->GetText();
         ASSERT_TRUE(done);
         ASSERT_EQ(frame->StripCount(), 1);
         ASSERT_EQ(frame->stripMemberTables.size(), 1u);

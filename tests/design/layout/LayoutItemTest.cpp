@@ -257,8 +257,10 @@ TEST_F(LayoutItem, CalculateLaysOutTheFrameAndTheReportShowsItsTable) {
     for (int c = 0; c < 16; ++c) EXPECT_TRUE(std::isfinite(t.At(4, c).value)) << c;
     // The comments: a span comment of span 1 follows the heading, or,
     // on a strip type above 0 of a slab, the flat-slab note, which stands
-    // in for the heading.
+    // in for the heading. The bar sizing's own notes of the run are
+    // cleared first, so that the span comment is the strip's only one.
     doc_->GetOutDetreinf()->comments.Resize(1, 4, 10);
+    doc_->GetOutDetreinf()->comments.FillDefault();
     doc_->GetOutDetreinf()->comments.At(0, 1, 1) = "span comment";
     const short savedType = general_->stripWidthType;
     for (short type : {short(0), short(1)}) {
