@@ -129,7 +129,9 @@ TEST_F(DeflectionFile, ADamagedDeflectionRecordOpensTheFrameWithoutResults) {
         WriteBytes(damaged, bytes);
         auto* opened = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(damaged.c_str()));
         ASSERT_NE(opened, nullptr) << d.what << ": " << plat::DefaultHeadlessUi().LastMessage();
-        ASSERT_NE(opened, doc) << d.what;
+        // The damaged file is the one open (the frame it replaced is
+        // closed, so its address may come round again).
+        ASSERT_EQ(opened->GetPathName(), damaged) << d.what;
         const InSpansDataSet* spans = opened->GetDataSets()->GetSpansDataSet();
         EXPECT_EQ(spans->numOfSpans, 2) << d.what;
         EXPECT_FLOAT_EQ(spans->spanLength.Get(2), 8000.0f) << d.what;
