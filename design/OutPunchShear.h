@@ -54,6 +54,18 @@ public:
     // difference delta.
     punching::SideDepth SideDepthAt(int location, const OutFramedes* flexure, float delta);
 
+    // --- The frame's half widths beside the supports ---
+    // Per support with a column below: the least first and second half
+    // widths of the frame (the slab's reach either side of the frame line)
+    // over the calculation points left of the support [s][1], [s][2] and
+    // right of it [s][3], [s][4]; they bound the critical perimeter at free
+    // slab edges. Rows of supports without a column keep what they held.
+    void CalcSupportHalfWidths();
+    MultiDimArray<float> supportHalfWidths{0.0f, 1, 5};  // [support][1-4]
+
 private:
     void LoadDesignSettings();
+    float faceStressParameter = 0.0f;  // the design data's "Maximum Shear Stress for BS8110"
+    float panelScale = 1.0f;           // the support's one-way panel scale of the actions
+    short astBasis = 0;                // the design data's "Ast Value in Shear Calculations"
 };
