@@ -125,9 +125,10 @@ punching::SideDepth OutPunchShear::SideDepthAt(int location, const OutFramedes* 
     AddInputReinforcementAtLocation(location, 1, 0, 0);
     for (int face = 0; face < 2; ++face) {
         // The design data's "Ast Value in Shear Calculations": 1 the
-        // largest area along the bar run, else the area designed here.
+        // largest area along the bar run (never below the area designed
+        // here; a run not laid out yet holds 0), else the area designed here.
         const FaceResultRecord rec = flexure ? flexure->faceResults.Get(0, location, face) : FaceResultRecord{};
-        const float area = astBasis == 1 ? rec.runMaximum : rec.designArea;
+        const float area = astBasis == 1 ? std::max(rec.runMaximum, rec.designArea) : rec.designArea;
         layers.At(face + 1).steelArea = std::isfinite(area) ? std::max(0.0f, area) : 0.0f;
     }
     // The compression face: the top where the design moment there is not

@@ -5,10 +5,12 @@
 // beside every support.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/OutFramedes.h"
 #include "design/OutPunchShear.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
@@ -113,6 +115,42 @@ TEST_F(PunchingSideStressRun, TheHalfWidthsBesideEachSupportAreThePanels) {
     EXPECT_LT(punch->tableValues.Get(1, OutPunchShear::kPerimeter, 2), 1600.0 + 4.0 * d2 - 1.0);
     EXPECT_GT(punch->tableValues.Get(1, OutPunchShear::kPerimeter, 2), 0.0f);
     EXPECT_NEAR(punch->tableValues.Get(1, OutPunchShear::kPerimeter, 3), 1600.0 + 4.0 * d3, 0.05);
+}
+
+// "Ast Value in Shear Calculations" 1: the side's steel is the largest area
+// along the top bar run (the design record's third value) where that is
+// more than the area designed at the check point; a support without a column below keeps the
+// half widths its row held.
+TEST_F(PunchingSideStressRun, TheAstBasisAndSupportsWithoutAColumn) {
+    doc_ = ThreeSpanFlatPlate(false, "");
+    ASSERT_NE(doc_, nullptr);
+    doc_->GetDataSets()->GetGeneralDataSet()->designCodeIdx = 3;
+    InColumnsDataSet* columns = doc_->GetDataSets()->GetColumnsDataSet();
+    columns->columnLength.At(3, 2) = 0.0f;
+    columns->columnWidth.At(3, 2) = 0.0f;
+    ASSERT_TRUE(doc_->Calculate(true));
+    OutPunchShear* punch = doc_->GetOutPunchShear();
+    ASSERT_TRUE(punch->IsCalculated());
+    EXPECT_GT(punch->supportHalfWidths.Get(2, 1), 0.0f);
+    for (int q = 1; q <= 4; ++q) EXPECT_EQ(punch->supportHalfWidths.Get(3, q), 0.0f) << q;
+
+    const int p = doc_->GetOutXLocation()->spanPoints.Get(1, spanpoints::kLastDesignPoint);
+    const FaceResultRecord top = doc_->GetOutFramedes()->faceResults.Get(0, p, 0);
+    ASSERT_GT(top.designArea, 0.0f);
+    const punching::SideDepth designed = punch->SideDepthAt(p, doc_->GetOutFramedes(), 0.0f);
+    // The hogging moment's only tension steel is the top design layer: Aeq
+    // = As (no tendons).
+    EXPECT_NEAR(designed.equivalentArea, top.designArea, 0.01);
+    doc_->GetDataSets()->GetDesignDataSet()->shearAstBasis = 1;
+    ASSERT_TRUE(doc_->Calculate(true));
+    punch = doc_->GetOutPunchShear();
+    const FaceResultRecord run = doc_->GetOutFramedes()->faceResults.Get(0, p, 0);
+    // A run not laid out holds 0 there: the area designed at the point
+    // stands, never no steel at all.
+    const punching::SideDepth fromRun = punch->SideDepthAt(p, doc_->GetOutFramedes(), 0.0f);
+    EXPECT_NEAR(fromRun.equivalentArea, std::max(run.runMaximum, run.designArea), 0.01);
+    EXPECT_GT(fromRun.equivalentArea, 0.0);
+    EXPECT_GT(punch->tableValues.Get(1, OutPunchShear::kConcreteStress, 2), 0.0f);
 }
 
 }  // namespace punching_side_stress_run_test
