@@ -53,7 +53,7 @@ TEST(PunchingSideSection, WidthAtALevelAndTheLeastWidth) {
         {"tee", {Trapezium(0, 150, 2000, 2000), Trapezium(150, 600, 400, 400)}, 600, 200, 300, 400, 400},
         // A void 200 wide from 50 to 150 in the slab: 1000 - 200 = 800.
         {"void", {Trapezium(0, 250, 1000, 1000), Trapezium(50, 150, 200, 200, 0, 0)}, 250, 125, 100, 800, 800},
-        // A part left out (solidity 2) counts nowhere.
+        // An element left out (solidity 2) counts nowhere.
         {"left out", {Trapezium(0, 250, 1000, 1000), Trapezium(50, 150, 200, 200, 0, 2)}, 250, 125, 100, 1000, 1000},
         // Two equal webs 200 x 300 as one record of multiplicity 2: 400.
         {"two webs", {Trapezium(0, 300, 200, 200, 0, 1, 2)}, 300, 150, 100, 400, 400},
