@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "design/OutFramedes.h"
 #include "design/OutPunchShear.h"
@@ -15,6 +16,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "output/OutXLocation.h"
+#include "platform/StringTable.h"
 #include "output/SpanPointColumns.h"
 #include "tests/app/NewFrameCommand.h"
 
@@ -151,6 +153,37 @@ TEST_F(PunchingSideStressRun, TheAstBasisAndSupportsWithoutAColumn) {
     EXPECT_NEAR(fromRun.equivalentArea, std::max(run.runMaximum, run.designArea), 0.01);
     EXPECT_GT(fromRun.equivalentArea, 0.0);
     EXPECT_GT(punch->tableValues.Get(1, OutPunchShear::kConcreteStress, 2), 0.0f);
+}
+
+// The stress limit at the column's face under Eurocode 2 (EN 1992-1-1 cl.
+// 6.4.5(3)): vRd,max = 0.3 (1 - fck / 250) fck / gamma-c over u0 d, u0 the
+// 400 x 400 column's own perimeter 1600 at the interior support 2; the
+// design data's "Maximum Shear Stress for BS8110" replaces it, and a limit
+// of 0.2 MPa fails the face (V*eff over 0.2 x 1600 x d).
+TEST_F(PunchingSideStressRun, TheFaceLimitOfEurocode2TakesTheDesignDatasValue) {
+    for (float given : {0.0f, 0.2f}) {
+        doc_ = ThreeSpanFlatPlate(false, "");
+        ASSERT_NE(doc_, nullptr);
+        doc_->GetDataSets()->GetGeneralDataSet()->designCodeIdx = 2;
+        InDesignDataSet* design = doc_->GetDataSets()->GetDesignDataSet();
+        design->materialFactorConcreteShear = 1.5f;
+        design->maxShearStressBS8110 = given;
+        ASSERT_TRUE(doc_->Calculate(true)) << given;
+        OutPunchShear* punch = doc_->GetOutPunchShear();
+        ASSERT_TRUE(punch->IsCalculated()) << given;
+        const double fck = punch->concreteStrength;
+        const double phi = design->phiShear > 0.0f ? design->phiShear : 1.0;
+        const double d = punch->tableValues.Get(1, OutPunchShear::kDepth, 2);
+        const double vmax = given > 0.01f ? given : 0.3 * (1.0 - fck / 250.0) * fck / 1.5;
+        const double limit = vmax * 1600.0 * d / 1000.0 * phi;  // kN, as the report shows it
+        EXPECT_NEAR(punch->tableValues.Get(1, OutPunchShear::kQuantity14, 2), limit, 1e-4 * limit) << given;
+        if (given > 0.0f) {
+            EXPECT_GT(punch->tableValues.Get(1, OutPunchShear::kQuantity11, 2), 0.2 * 1600.0 * d / 1000.0);
+            EXPECT_EQ(std::string(punch->resultText.Get(1, 2).c_str()), LoadStr(punching::kVerdictFails));
+            EXPECT_EQ(punch->shearReinforcement.Get(1, 2), punching::kFails);
+        }
+        doc_->SetModifiedFlag(false);
+    }
 }
 
 }  // namespace punching_side_stress_run_test
