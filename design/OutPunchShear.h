@@ -63,6 +63,19 @@ public:
     void CalcSupportHalfWidths();
     MultiDimArray<float> supportHalfWidths{0.0f, 1, 5};  // [support][1-4]
 
+    // --- The level table of the section built last ---
+    // One row per level where the concrete outline changes (the centroid
+    // level first, then the elements' tops and bottoms in order, each level
+    // once; the top and bottom faces give no row): [row][0] the width
+    // there (the smaller of the widths just above and below), [row][1] the
+    // first moment of the concrete above it about the centroid, [row][2]
+    // the level below the section top. `minWebWidth` the least width met,
+    // the faces' inside widths included.
+    void ScanWebLevels();
+    MultiDimArray<float> levelTable{0.0f, 0, 3};
+    short levelRowCount = -1;
+    float minWebWidth = 1.0e8f;
+
 private:
     void LoadDesignSettings();
     float faceStressParameter = 0.0f;  // the design data's "Maximum Shear Stress for BS8110"

@@ -174,10 +174,8 @@ punching::SideDepth OutPunchShear::SideDepthAt(int location, const OutFramedes* 
                                                             h, delta, layers.Get(1).yieldStrength);
     // The least concrete width of the section: the width the steel ratio
     // of the concrete shear stress is taken over.
-    std::vector<SectionElement> concrete;
-    for (int i = 1; i <= elementCount && i < elements.GetExtent(0); ++i) concrete.push_back(elements.Get(i));
-    side.sectionWidth =
-        punching::LeastSectionWidth(concrete.data(), static_cast<int>(concrete.size()), h, grossCentroidDepth);
+    ScanWebLevels();
+    side.sectionWidth = minWebWidth < 1.0e7f ? minWebWidth : 0.0f;
     return side;
 }
 

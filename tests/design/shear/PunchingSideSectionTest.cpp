@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "design/OutPunchShear.h"
 #include "design/shear/PunchingRules.h"
 
 namespace punching_side_section_test {
@@ -189,6 +190,54 @@ TEST(PunchingSideSection, ANominalWidthStripCarriesItsPanel) {
     EXPECT_DOUBLE_EQ(PanelActionScale(0, 8000, 0, 1000), 8.0);
     EXPECT_DOUBLE_EQ(PanelActionScale(6000, 8000, 0, 0), 1.0);
     EXPECT_DOUBLE_EQ(PanelActionScale(0, 0, 1000, 1000), 1.0);
+}
+
+TEST(PunchingSideSection, TheLevelTableOfATeeSection) {
+    // A band of flange 2000 x 150 over a web 400 x 450 (h = 600): A =
+    // 300000 + 180000 = 480000, centroid (300000 x 75 + 180000 x 375) /
+    // 480000 = 187.5 below the top.
+    //  Row 0, the centroid: above it the flange and 37.5 of web, 315000 mm2
+    //  with its centroid (22.5e6 + 15000 x 168.75) / 315000 = 79.464; first
+    //  moment (187.5 - 79.464) x 315000 = 34.03125e6 (the flange's 300000 x
+    //  112.5 = 33.75e6 and the web's 15000 x 18.75 = 0.28125e6); width 400.
+    //  Row 1, the flange's underside at 150 (the web's top, listed once):
+    //  300000 x (187.5 - 75) = 33.75e6; width min(2000, 400) = 400.
+    //  The top and bottom faces give no row. Least width 400.
+    OutPunchShear s(nullptr);
+    s.elements.Resize(3);
+    s.elements.At(1) = Trapezium(0, 150, 2000, 2000);
+    s.elements.At(2) = Trapezium(150, 600, 400, 400);
+    s.elementCount = 2;
+    s.sectionDepth = 600.0f;
+    s.grossCentroidDepth = 187.5f;
+    s.ScanWebLevels();
+    ASSERT_EQ(s.levelRowCount, 1);
+    EXPECT_FLOAT_EQ(s.levelTable.Get(0, 2), 187.5f);
+    EXPECT_NEAR(s.levelTable.Get(0, 1), 34.03125e6, 50.0);
+    EXPECT_NEAR(s.levelTable.Get(0, 0), 400.0, 0.01);
+    EXPECT_FLOAT_EQ(s.levelTable.Get(1, 2), 150.0f);
+    EXPECT_NEAR(s.levelTable.Get(1, 1), 33.75e6, 50.0);
+    EXPECT_NEAR(s.levelTable.Get(1, 0), 400.0, 0.01);
+    EXPECT_NEAR(s.minWebWidth, 400.0, 0.01);
+
+    // One rectangle 1000 x 250: a single row at its centroid (125: 1000 x
+    // 125 x 62.5 = 7.8125e6), its faces lowering the least width only.
+    OutPunchShear r(nullptr);
+    r.elements.Resize(2);
+    r.elements.At(1) = Trapezium(0, 250, 1000, 1000);
+    r.elementCount = 1;
+    r.sectionDepth = 250.0f;
+    r.grossCentroidDepth = 125.0f;
+    r.ScanWebLevels();
+    ASSERT_EQ(r.levelRowCount, 0);
+    EXPECT_NEAR(r.levelTable.Get(0, 1), 7.8125e6, 10.0);
+    EXPECT_NEAR(r.minWebWidth, 1000.0, 0.01);
+    // No concrete: no rows, the least width left at its start.
+    OutPunchShear none(nullptr);
+    none.elementCount = 0;
+    none.ScanWebLevels();
+    EXPECT_EQ(none.levelRowCount, -1);
+    EXPECT_GT(none.minWebWidth, 1.0e7f);
 }
 
 }  // namespace punching_side_section_test
