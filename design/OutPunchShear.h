@@ -54,6 +54,31 @@ public:
     // difference delta.
     punching::SideDepth SideDepthAt(int location, const OutFramedes* flexure, float delta);
 
+    // --- The frame's half widths beside the supports ---
+    // Per support with a column below: the least first and second half
+    // widths of the frame (the slab's reach either side of the frame line)
+    // over the calculation points left of the support [s][1], [s][2] and
+    // right of it [s][3], [s][4]; they bound the critical perimeter at free
+    // slab edges. Rows of supports without a column keep what they held.
+    void CalcSupportHalfWidths();
+    MultiDimArray<float> supportHalfWidths{0.0f, 1, 5};  // [support][1-4]
+
+    // --- The level table of the section built last ---
+    // One row per level where the concrete outline changes (the centroid
+    // level first, then the elements' tops and bottoms in order, each level
+    // once; the top and bottom faces give no row): [row][0] the width
+    // there (the smaller of the widths just above and below), [row][1] the
+    // first moment of the concrete above it about the centroid, [row][2]
+    // the level below the section top. `minWebWidth` the least width met,
+    // the faces' inside widths included.
+    void ScanWebLevels();
+    MultiDimArray<float> levelTable{0.0f, 0, 3};
+    short levelRowCount = -1;
+    float minWebWidth = 1.0e8f;
+
 private:
     void LoadDesignSettings();
+    float faceStressParameter = 0.0f;  // the design data's "Maximum Shear Stress for BS8110"
+    float panelScale = 1.0f;           // the support's one-way panel scale of the actions
+    short astBasis = 0;                // the design data's "Ast Value in Shear Calculations"
 };

@@ -6,6 +6,8 @@
 // the frame analysis gives them.
 #pragma once
 
+#include "design/SectionRecords.h"
+
 namespace punching {
 
 // The design-code family of the punching check for a stored code number.
@@ -59,6 +61,7 @@ struct SideDepth {
     double steelDepth = 0;  // the depth the concrete shear stress works with (mm)
     double barArea = 0, tendonArea = 0, equivalentArea = 0;  // developed areas (mm2); BS 8110: Aeq
     double steelStrength = 0;                                // MPa
+    double sectionWidth = 0;  // least concrete width of the side's section (mm), 0 unknown
 };
 // The developed fraction of a layer: a tendon only partly developed still
 // carries its effective prestress, ((p - s) f + s) / p at most 1.
@@ -164,5 +167,54 @@ struct EccentricInput {
 double EccentricConcreteStress(const EccentricInput& in);
 double EccentricPrestressedConcreteStress(const EccentricInput& in);
 CheckResult CheckEccentricShear(const EccentricInput& in);
+
+}  // namespace punching
+
+// --- The side sections of a support: width and concrete shear stress ---
+namespace punching {
+
+// The net concrete width of a section at a level (mm below the section
+// top): the solid elements spanning the level less the voids; a full
+// circle counts its whole chord, a quarter circle its half chord.
+double WidthAtLevel(const SectionElement* elements, int count, double level);
+// The least width of the section over the levels where its outline
+// changes (every element's top and bottom and the centroid level): inside
+// the section the smaller of the widths just above and below a level, at
+// the top and bottom faces the width inside. 0 when the section has no
+// concrete.
+double LeastSectionWidth(const SectionElement* elements, int count, double depth, double centroidLevel);
+
+// The concrete shear stress of one side of a support (MPa) from its
+// tension steel, for the BS 8110 family (codes 3, 5, 6, 7; BS 8110-1
+// Table 3.8) and Eurocode 2 (code 2; EN 1992-1-1 cl. 6.4.4(1)); 0 for the
+// other codes, which find their concrete stress in their own checks.
+struct SideStressInput {
+    int code = 3;
+    SideDepth side;             // the side's developed steel and steel depth
+    double fc = 0;              // fcu (BS 8110 family) or fck (Eurocode 2), MPa
+    double gammaC = 0;          // material factor of the concrete in shear (0: the code's own)
+    double transverseVc = 0;    // BS 8110 family: vc of the transverse direction, 0 none
+    double perimeterAlong = 0, perimeterAcross = 0;  // the critical perimeter's legs along and across the span
+    double sigmaCp = 0;         // Eurocode 2: the prestress term's sigma-cp, MPa (with its factor)
+};
+struct SideStress {
+    double value = 0;    // the side's concrete shear stress
+    double minimum = 0;  // Eurocode 2: vmin of the side
+};
+SideStress SideConcreteShearStress(const SideStressInput& in);
+
+// The greatest shear stress at the face of the loaded area (MPa): BS 8110
+// family 5 MPa, or the design data's "Maximum Shear Stress for BS8110"
+// where larger, at most 0.8 sqrt(fcu) (BS 8110-1 cl. 3.7.7.2); Eurocode 2
+// 0.3 (1 - fck / 250) fck / gamma-c (EN 1992-1-1 cl. 6.4.5(3), 0.5 nu fcd),
+// replaced by the design data's value where that is above 0.01. 0 for the
+// other families, which have no such check.
+double LoadedFaceStress(Family family, double fc, double gammaC, double designValue);
+
+// A one-way slab of nominal width carries the column's share of its whole
+// panel: the support's actions scale by the mean panel width over the mean
+// design width of the two spans beside it (a side without a span adds 0 to
+// both); 1 when the design width is not positive.
+double PanelActionScale(double panelLeft, double panelRight, double designLeft, double designRight);
 
 }  // namespace punching

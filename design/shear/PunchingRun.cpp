@@ -106,6 +106,8 @@ void OutPunchShear::LoadDesignSettings() {
         concreteMaterialFactor = design->materialFactorConcreteFlexure;
         concreteShearMaterialFactor = design->materialFactorConcreteShear;
         reinforcementMaterialFactor = design->materialFactorReinforcement;
+        faceStressParameter = design->maxShearStressBS8110;
+        astBasis = design->shearAstBasis;
     }
 }
 
@@ -122,7 +124,11 @@ punching::SideDepth OutPunchShear::SideDepthAt(int location, const OutFramedes* 
     BuildTendonLayersAtLocation(static_cast<short>(location), 1, 0, 0);
     AddInputReinforcementAtLocation(location, 1, 0, 0);
     for (int face = 0; face < 2; ++face) {
-        const float area = flexure ? flexure->faceResults.Get(0, location, face).designArea : 0.0f;
+        // The design data's "Ast Value in Shear Calculations": 1 the
+        // largest area along the bar run (never below the area designed
+        // here; a run not laid out yet holds 0), else the area designed here.
+        const FaceResultRecord rec = flexure ? flexure->faceResults.Get(0, location, face) : FaceResultRecord{};
+        const float area = astBasis == 1 ? std::max(rec.runMaximum, rec.designArea) : rec.designArea;
         layers.At(face + 1).steelArea = std::isfinite(area) ? std::max(0.0f, area) : 0.0f;
     }
     // The compression face: the top where the design moment there is not
@@ -164,8 +170,13 @@ punching::SideDepth OutPunchShear::SideDepthAt(int location, const OutFramedes* 
         t.developed = developed(i);
         tension.push_back(t);
     }
-    return punching::SideEffectiveDepth(designCode, tension.data(), static_cast<int>(tension.size()), h, delta,
-                                        layers.Get(1).yieldStrength);
+    punching::SideDepth side = punching::SideEffectiveDepth(designCode, tension.data(), static_cast<int>(tension.size()),
+                                                            h, delta, layers.Get(1).yieldStrength);
+    // The least concrete width of the section: the width the steel ratio
+    // of the concrete shear stress is taken over.
+    ScanWebLevels();
+    side.sectionWidth = minWebWidth < 1.0e7f ? minWebWidth : 0.0f;
+    return side;
 }
 
 bool OutPunchShear::CalculatePunchingShear() {
@@ -192,6 +203,7 @@ bool OutPunchShear::CalculatePunchingShear() {
     // Every support starts from empty cells: an edit that removed a column
     // shows no verdict of an earlier run.
     SizeResults(n);
+    CalcSupportHalfWidths();
     const Family family = punching::FamilyOf(designCode);
     const bool external = general->panelType == 1;
     const float fc = concreteStrength;
@@ -239,22 +251,20 @@ bool OutPunchShear::CalculatePunchingShear() {
 
         // The two sides: the check points next to the support.
         const bool hasLeft = j - 1 >= firstMember, hasRight = j <= lastMember;
-        auto sideDepth = [&](int span, int column, float* h, float* d, float* ast, float* width, int end) {
+        auto sideDepth = [&](int span, int column, float* h, float* d, punching::SideDepth* steel) {
             *h = spans->slabDepth.Get(span);
             const int p = xloc->spanPoints.Get(span, column);
-            const FaceResultRecord rec = flexure && p > 0 ? flexure->faceResults.Get(0, p, 0) : FaceResultRecord{};
             // The code's depth of the tension layers of the slab's section
             // at the check point, lifted by the transverse depth difference
             // to at most 0.95 h.
             const float delta = columns->transverseDepthDifference.Get(j);
-            const punching::SideDepth side = SideDepthAt(p, flexure, delta);
-            *d = std::isfinite(side.depth) ? static_cast<float>(side.depth) : 0.0f;
-            *ast = std::max(0.0f, rec.designArea);
-            *width = spans->panelWidth.Get(span, end);
+            *steel = SideDepthAt(p, flexure, delta);
+            *d = std::isfinite(steel->depth) ? static_cast<float>(steel->depth) : 0.0f;
         };
-        float hL = 0, dL = 0, asL = 0, bL = 0, hR = 0, dR = 0, asR = 0, bR = 0;
-        if (hasLeft) sideDepth(j - 1, spanpoints::kLastDesignPoint, &hL, &dL, &asL, &bL, 2);
-        if (hasRight) sideDepth(j, spanpoints::kFirstDesignPoint, &hR, &dR, &asR, &bR, 1);
+        float hL = 0, dL = 0, hR = 0, dR = 0;
+        punching::SideDepth steelL, steelR;
+        if (hasLeft) sideDepth(j - 1, spanpoints::kLastDesignPoint, &hL, &dL, &steelL);
+        if (hasRight) sideDepth(j, spanpoints::kFirstDesignPoint, &hR, &dR, &steelR);
         if (!hasLeft) dL = dR, hL = hR;
         if (!hasRight) dR = dL, hR = hL;
         const float slabDepthMin = !hasLeft ? hR : !hasRight ? hL : std::min(hL, hR);
@@ -315,10 +325,29 @@ bool OutPunchShear::CalculatePunchingShear() {
             in.edge[1] = spans->edgeDistance.Get(hasLeft ? j - 1 : j, hasLeft ? 1 : 0);
             in.edge[3] = spans->edgeDistance.Get(hasRight ? j : j - 1, hasRight ? 0 : 1);
         }
+        // A one-way slab designed on a nominal width: the column carries
+        // its share of the whole panel.
+        panelScale = 1.0f;
+        if (memberType == 0 && std::abs(stripCount) == 1 && general->stripWidthType == 0)
+            panelScale = static_cast<float>(punching::PanelActionScale(
+                hasLeft ? spans->panelWidth.Get(j - 1, 2) : 0.0f, hasRight ? spans->panelWidth.Get(j, 1) : 0.0f,
+                hasLeft ? spans->slabDesignWidth.Get(j - 1) : 0.0f, hasRight ? spans->slabDesignWidth.Get(j) : 0.0f));
+        // The slab's reach either side of the frame line beside the support
+        // bounds the perimeter where a free edge runs past the column.
+        // The second half width (on the free edge's side in an external
+        // panel) lies on the y < 0 side: quadrants 1 and 3.
+        if (j < supportHalfWidths.GetExtent(0)) {
+            const float left1 = supportHalfWidths.Get(j, 1), left2 = supportHalfWidths.Get(j, 2);
+            const float right1 = supportHalfWidths.Get(j, 3), right2 = supportHalfWidths.Get(j, 4);
+            if (left1 > 0.0f && left2 > 0.0f && right1 > 0.0f && right2 > 0.0f) {
+                in.edge[1] = left2, in.edge[2] = left1;
+                in.edge[3] = right2, in.edge[4] = right1;
+            }
+        }
         // The check of critical section e round the loaded area in `in`
         // with the sides' depths and tension steel.
-        auto checkSection = [&](int e, const punching::PerimeterInput& in, float dL, float dR, float asL, float bL,
-                                float asR, float bR) {
+        auto checkSection = [&](int e, const punching::PerimeterInput& in, float dL, float dR,
+                                const punching::SideDepth& steelL, const punching::SideDepth& steelR) {
             const float dMean = (dL + dR) * 0.5f;
             punching::Perimeter per = punching::BuildPerimeter(in);
             const float u = per.Length();
@@ -334,22 +363,26 @@ bool OutPunchShear::CalculatePunchingShear() {
             const float dimA = rightX - leftX;
 
             // The concrete shear stress of the British and European families
-            // from the tension steel ratio of each side (the mean of two).
-            auto sideStress = [&](float as, float b, float dd) -> double {
-                if (!(dd > 0.0f) || !(b > 0.0f)) return 0.0;
-                if (family == Family::BS8110)
-                    return punching::BS8110ConcreteStress(100.0 * as / (b * dd), dd, fc, 1.25,
-                                                          designCode == 5 ? 0.75 : 0.79);
-                const double gammaC = concreteShearMaterialFactor > 0.0f ? concreteShearMaterialFactor : 1.5;
+            // from the developed tension steel of each side over the least
+            // width of its section (the mean of two sides).
+            auto sideStress = [&](const punching::SideDepth& steel) -> double {
+                punching::SideStressInput si;
+                si.code = designCode;
+                si.side = steel;
+                si.fc = fc;
+                si.gammaC = concreteShearMaterialFactor;
+                si.transverseVc = columns->transverseVc.Get(j);
+                si.perimeterAlong = per.Along();
+                si.perimeterAcross = per.Across();
                 // EN 1992-1-1 cl. 6.4.4(1): sigma-cp the mean of the two
                 // directions, taken where the columns page gives the transverse
                 // P / A, at 0.9 of the prestress (cl. 2.4.2.2).
-                const double sigma = tP != 0.0f ? 0.9 * (averagePrestress + tP) * 0.5 : 0.0;
-                return punching::Eurocode2ConcreteStress(dd, as / (b * dd), fc, gammaC, sigma).value;
+                si.sigmaCp = tP != 0.0f ? 0.9 * (averagePrestress + tP) * 0.5 : 0.0;
+                return punching::SideConcreteShearStress(si).value;
             };
             double vc = 0.0;
             if (family == Family::BS8110 || family == Family::Eurocode2) {
-                const double l = hasLeft ? sideStress(asL, bL, dL) : 0.0, r = hasRight ? sideStress(asR, bR, dR) : 0.0;
+                const double l = hasLeft ? sideStress(steelL) : 0.0, r = hasRight ? sideStress(steelR) : 0.0;
                 vc = (l != 0.0 && r != 0.0) ? (l + r) * 0.5 : l + r;
             }
             // The capacity at the loaded face (N).
@@ -362,9 +395,8 @@ bool OutPunchShear::CalculatePunchingShear() {
                 const double u0d = fp.Area(dL, dR, dMean);
                 // BS 8110-1 cl. 3.7.7.2: 0.8 sqrt(fcu) or 5 N/mm2; EN 1992-1-1
                 // cl. 6.4.5(3): 0.5 nu fcd with nu = 0.6 (1 - fck / 250).
-                const double gammaC = concreteShearMaterialFactor > 0.0f ? concreteShearMaterialFactor : 1.5;
-                const double vmax = family == Family::BS8110 ? std::min(5.0, 0.8 * std::sqrt(fc))
-                                                             : 0.3 * (1.0 - fc / 250.0) * fc / gammaC;
+                const double vmax =
+                    punching::LoadedFaceStress(family, fc, concreteShearMaterialFactor, faceStressParameter);
                 faceLimit = vmax * u0d;
             }
 
@@ -412,8 +444,10 @@ bool OutPunchShear::CalculatePunchingShear() {
             }
             bool stored = false;
             for (int k = 0; k <= 4; ++k) {
-                const CaseActions act = ActionsOf(*frame, j, k);
+                CaseActions act = ActionsOf(*frame, j, k);
                 if (!act.valid) continue;
+                act.shear *= panelScale;
+                act.moment *= panelScale;
                 const double V = std::fabs(act.shear);
                 // BS 8110-1 cl. 3.7.6.2: with the live load patterned, the
                 // moments of the patterned cases count at 0.7.
@@ -542,7 +576,7 @@ bool OutPunchShear::CalculatePunchingShear() {
             if (req >= 99998.0f || LoadStr(punching::kVerdictFails) == resultText.Get(e, j).c_str()) sectionFails[e] = true;
             else if (req > 0.0f) sectionNeedsTies[e] = true;
         };
-        checkSection(1, in, dL, dR, asL, bL, asR, bR);
+        checkSection(1, in, dL, dR, steelL, steelR);
 
         // The drop-face section: where a drop deeper than the slab reaches
         // into the span on each side that has a span (at an end support
@@ -559,8 +593,9 @@ bool OutPunchShear::CalculatePunchingShear() {
                                               : xloc->spanPoints.Get(j - 1, spanpoints::kLastPoint);
             const float xs = xloc->points.Get(supportPoint, 0);
             // The point of the span just beyond the drop face and its side.
-            auto beyond = [&](int span, bool left, float reach, float* d, float* as, float* b) {
-                *d = *as = *b = 0.0f;
+            auto beyond = [&](int span, bool left, float reach, float* d, punching::SideDepth* steel) {
+                *d = 0.0f;
+                *steel = punching::SideDepth{};
                 const int first = xloc->spanPoints.Get(span, spanpoints::kFirstPoint);
                 const int last = xloc->spanPoints.Get(span, spanpoints::kLastPoint);
                 int at = 0;
@@ -575,16 +610,14 @@ bool OutPunchShear::CalculatePunchingShear() {
                     }
                 }
                 if (at <= 0) return;
-                const FaceResultRecord rec = flexure ? flexure->faceResults.Get(0, at, 0) : FaceResultRecord{};
-                const punching::SideDepth side = SideDepthAt(at, flexure, columns->transverseDepthDifference.Get(j));
-                *d = std::isfinite(side.depth) ? static_cast<float>(side.depth) : 0.0f;
-                *as = std::max(0.0f, rec.designArea);
-                *b = spans->panelWidth.Get(span, left ? 2 : 1);
+                *steel = SideDepthAt(at, flexure, columns->transverseDepthDifference.Get(j));
+                *d = std::isfinite(steel->depth) ? static_cast<float>(steel->depth) : 0.0f;
             };
             if (checked) {
-                float d2L = 0, a2L = 0, b2L = 0, d2R = 0, a2R = 0, b2R = 0;
-                if (hasLeft) beyond(j - 1, true, lenL, &d2L, &a2L, &b2L);
-                if (hasRight) beyond(j, false, lenR, &d2R, &a2R, &b2R);
+                float d2L = 0, d2R = 0;
+                punching::SideDepth s2L, s2R;
+                if (hasLeft) beyond(j - 1, true, lenL, &d2L, &s2L);
+                if (hasRight) beyond(j, false, lenR, &d2R, &s2R);
                 if (!hasLeft) d2L = d2R;
                 if (!hasRight) d2R = d2L;
                 punching::PerimeterInput drop = in;
@@ -598,7 +631,7 @@ bool OutPunchShear::CalculatePunchingShear() {
                 drop.depthLeft = d2L;
                 drop.depthRight = d2R;
                 resultText.At(2, j) = CStr();
-                checkSection(2, drop, d2L, d2R, a2L, b2L, a2R, b2R);
+                checkSection(2, drop, d2L, d2R, s2L, s2R);
             }
         }
     }

@@ -1,0 +1,112 @@
+// The side sections of a support for the punching check: the least width
+// of the slab's section at a check point and the concrete shear stress of
+// a side from its tension steel.
+#include <algorithm>
+#include <cmath>
+
+#include "design/shear/PunchingRules.h"
+
+namespace punching {
+
+double WidthAtLevel(const SectionElement* elements, int count, double L) {
+    double width = 0.0;
+    for (int i = 0; elements && i < count; ++i) {
+        const SectionElement& e = elements[i];
+        if (e.solidity == 2 || !(e.topY < L)) continue;
+        double w = e.kind == kCircleElement ? 2.0 : 1.0;
+        if (e.solidity == 0) w = -w;
+        w *= e.multiplicity;
+        double o = 0.0;
+        if (IsTrapeziumKind(e.kind)) {
+            const double a = e.EffectiveTopWidth(), b = e.EffectiveBottomWidth();
+            if (e.bottomY > L && e.bottomY > e.topY) o = (L - e.topY) * (b - a) / (e.bottomY - e.topY) + a;
+        } else if (IsCircularKind(e.kind)) {
+            const double r2 = double(e.radius) * e.radius, dy = L - e.centreY;
+            const bool upper = IsUpperQuadrant(e.kind), lower = e.kind == kQuadrantLowerRight || e.kind == kQuadrantLowerLeft;
+            const bool inUpper = (upper || e.kind == kCircleElement) && e.centreY > L;
+            const bool inLower = (lower || e.kind == kCircleElement) && L >= e.centreY && L < e.centreY + e.radius;
+            if ((inUpper || inLower) && r2 - dy * dy > 0.0) o = std::sqrt(r2 - dy * dy);
+        }
+        width += w * o;
+    }
+    return width;
+}
+
+double LeastSectionWidth(const SectionElement* elements, int count, double depth, double centroidLevel) {
+    constexpr double kStep = 0.01;  // just above and just below a level
+    double least = 1.0e8;
+    auto level = [&](double L) {
+        if (L <= 0.1) {
+            least = std::min(least, WidthAtLevel(elements, count, L + kStep));
+        } else if (L >= depth - 0.1) {
+            least = std::min(least, WidthAtLevel(elements, count, L - kStep));
+        } else {
+            least = std::min({least, WidthAtLevel(elements, count, L - kStep), WidthAtLevel(elements, count, L + kStep)});
+        }
+    };
+    if (!(depth > 0.0) || count <= 0 || !elements) return 0.0;
+    level(centroidLevel);
+    for (int i = 0; i < count; ++i) {
+        const SectionElement& e = elements[i];
+        if (e.solidity == 2 || std::fabs(e.bottomY - e.topY) <= 0.1f) continue;
+        level(e.topY);
+        // A quarter circle above its centre ends at the centre level, which
+        // its neighbour below lists.
+        if (!IsUpperQuadrant(e.kind)) level(e.bottomY);
+    }
+    return least < 1.0e7 ? std::max(least, 0.0) : 0.0;
+}
+
+SideStress SideConcreteShearStress(const SideStressInput& in) {
+    SideStress out;
+    const double d = in.side.steelDepth, b = in.side.sectionWidth;
+    switch (in.code) {
+        case 3:
+        case 5:
+        case 6:
+        case 7: {
+            // BS 8110-1 cl. 3.7.7.4 with Table 3.8: vc of 100 Aeq / (b d) at
+            // most 3 and (400 / d)^(1/4) at least 1; SABS 0100 its 0.75. No
+            // tension steel (d = 0) gives no concrete shear stress.
+            const double gamma = in.gammaC > 0.0 ? in.gammaC : 1.25;
+            const double r = b > 0.0 && d > 0.0 ? 100.0 * in.side.equivalentArea / b / d : 0.0;
+            double v = BS8110ConcreteStress(r, d, in.fc, gamma, in.code == 5 ? 0.75 : 0.79);
+            // The transverse direction's vc on the legs along the span.
+            const double u = in.perimeterAlong + in.perimeterAcross;
+            if (in.transverseVc != 0.0 && u > 0.0) v = (in.perimeterAcross * v + in.perimeterAlong * in.transverseVc) / u;
+            out.value = v;
+            break;
+        }
+        case 2: {
+            // EN 1992-1-1 cl. 6.4.4(1): rho of the bars, k of the steel depth.
+            const double gamma = in.gammaC > 0.0 ? in.gammaC : 1.5;
+            const double rho = b > 0.0 && d > 0.0 ? in.side.barArea / b / d : 0.0;
+            const Eurocode2Stress s = Eurocode2ConcreteStress(d, rho, in.fc, gamma, in.sigmaCp);
+            out.value = s.value;
+            out.minimum = s.vMin;
+            break;
+        }
+        default: break;
+    }
+    return out;
+}
+
+double LoadedFaceStress(Family family, double fc, double gammaC, double designValue) {
+    if (family == Family::BS8110) return std::min(std::max(5.0, designValue), 0.8 * std::sqrt(std::max(fc, 0.0)));
+    if (family == Family::Eurocode2) {
+        if (designValue > 0.01) return designValue;
+        const double gamma = gammaC > 0.0 ? gammaC : 1.5;
+        return 0.3 * (1.0 - fc / 250.0) * fc / gamma;
+    }
+    return 0.0;
+}
+
+double PanelActionScale(double panelLeft, double panelRight, double designLeft, double designRight) {
+    const double panel = std::max(panelLeft, 0.0) + std::max(panelRight, 0.0);
+    const double design = std::max(designLeft, 0.0) + std::max(designRight, 0.0);
+    if (!(design > 0.0) || !(panel > 0.0)) return 1.0;
+    const double k = panel / design;
+    return std::isfinite(k) ? k : 1.0;
+}
+
+}  // namespace punching
