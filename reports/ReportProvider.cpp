@@ -398,7 +398,9 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
     chart->SetHeaderText(title);
     chart->SetItemId(-1);
     chart->SetItemRange(0, chart->GetSpanCount() - 1);
-    chart->SetShownTendon(tendon, 1000.0f);
+    // Printed, the chart is spread so that the profile points of the
+    // tendon can be told apart.
+    chart->SetShownTendon(tendon, prestress->GetProfileChartInterval(row));
     // Every tendon of the strip, one plan row each; the chart's own
     // tendon is the current one and lies on top.
     int planRow = 0;

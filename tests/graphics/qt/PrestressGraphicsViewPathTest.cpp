@@ -218,7 +218,10 @@ TEST_F(PrestressGraphicsViewPath, StrandTerminationsAreMarkedOnTheCurrentTendon)
     r.leftTerminatingStrands = 2;
     r.leftTerminationLocation = 3000.0f;
     p->UpdateFullLengthStrands(tendon, strip);
-    view->View().MarkAndRefresh(Frame(), &view->PrintView().State());
+    // The data changed: the view rebuilds its picture as an edit has it do.
+    p->SetChartStale(1);
+    view->MarkForRebuild();
+    view->RebuildPicture();
     view->PrintView().viewport()->repaint();
     QApplication::processEvents();
     CPrestressChart2D* chart = view->View().GetChart();
