@@ -7,11 +7,13 @@
 // concrete levels at every profile point).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/MainFrame.h"
+#include "defaults/items/DefMaterialsGeneral.h"
 #include "document/ColoredCellList.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
@@ -124,6 +126,27 @@ TEST_F(TendonDefaultsChangePath, AnotherMaterialsFileMatchesEveryTendonsRowsAgai
         }
     }
     EXPECT_EQ(p.highlightChanges, 1);
+    // The jacking stages' concrete strengths follow the anchorage's
+    // transfer strength: stage s of a positive share gets that strength
+    // times the shares of stages 1..s over 100, at least 7 MPa on a
+    // cylinder basis (9 on a cube basis).
+    auto* materials = dynamic_cast<DefMaterialsGeneral*>(sets.GetItem(24, 0));
+    ASSERT_NE(materials, nullptr);
+    const float minimum = materials->concreteStrengthBasis == 1 ? 9.0f : 7.0f;
+    int stages = 0;
+    for (short t = 1; t <= p.tendonCount; ++t) {
+        const float transfer = p.ductMaterial.Get(t, static_cast<short>(strips)).transferStrength;
+        float sum = 0.0f;
+        for (int stage = 0; stage < 4; ++stage) {
+            const float share = p.jackingSequence.Get(t, 4 + 3 * stage);
+            sum += share;
+            if (!(share > 0.0f)) continue;
+            ++stages;
+            EXPECT_NEAR(p.jackingSequence.Get(t, 6 + 3 * stage), std::max(minimum, transfer * sum / 100.0f), 1e-3f)
+                << "tendon " << t << " stage " << stage + 1;
+        }
+    }
+    EXPECT_GT(stages, 0);
 }
 
 // A flat plate of 250 mm: at every profile point the concrete bottom lies
