@@ -65,6 +65,14 @@ public:
         return Polygon(points.data(), static_cast<int>(points.size()));
     }
     virtual bool Polygon(const CFPoint* points, int count);
+    // An open chain of lines through the points; a drawing file writes it
+    // as one entity.
+    virtual bool Polyline(const CFPoint* points, int count) {
+        if (!points || count < 2) return false;
+        MoveTo(points[0].x, points[0].y);
+        for (int i = 1; i < count; ++i) LineTo(points[i].x, points[i].y);
+        return true;
+    }
     virtual bool RoundRect(float x1, float y1, float x2, float y2, float ellipseWidth, float ellipseHeight);
     virtual bool RoundRect(const CFRect& r, const CFPoint& ellipse) {
         return RoundRect(r.minX, r.minY, r.maxX, r.maxY, ellipse.x, ellipse.y);

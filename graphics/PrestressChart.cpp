@@ -63,6 +63,12 @@ void CPrestressChart2D::AddAnchorage(CFPoint anchor, CFPoint screenDir, CFPoint 
     anchorages_.push_back(a);
 }
 
+void CPrestressChart2D::AddStrandTermination(float x, float y, int side, int count, bool selected, int row,
+                                             bool fromLeft) {
+    if (count <= 0) return;
+    terminations_.push_back({x, y, side != 0 ? 1 : 0, count, selected ? 1 : 0, row, fromLeft ? 1 : 0});
+}
+
 void CPrestressChart2D::AddProfileMarker(float x, float y, int row, const std::string& labelTemplate) {
     AddDot(new RoundDot(x, y, 3, 2, 0, 0, 1, labelTemplate));
     planMarkers_.push_back({x, y, row});
@@ -210,6 +216,7 @@ void CPrestressChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
         const std::string oldLayer = dc->SetLayer(TendonLayerName(kDxfLayerPrestress));
         DrawAnchorages(dc, xScale, yScale, selected, plan);
         DrawTags(dc, xScale, yScale, selected, plan);
+        if (!plan) DrawTerminations(dc, xScale, yScale, selected);
         dc->SetLayer(oldLayer);
         dc->SelectFont(oldFont);
     };
@@ -243,16 +250,46 @@ void CPrestressChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
 }
 
 void CPrestressChart2D::DrawCurves(CClipDC* dc, float xScale, float yScale) {
-    CConcreteShapeChart2D::DrawCurves(dc, xScale, yScale);
-    if (dc->IsDeviceDC() || exportLines_.empty()) return;
-    // The outline went to the file from the export lines; the tendon
-    // profiles follow on the prestress layer.
+    const bool file = !dc->IsDeviceDC();
+    auto isTendon = [&](const ChartSegment& s) {
+        return std::find(tendonCurves_.begin(), tendonCurves_.end(), s.curveId) != tendonCurves_.end();
+    };
+    if (!file || tendonCurves_.empty()) {
+        CConcreteShapeChart2D::DrawCurves(dc, xScale, yScale);
+        if (!file || exportLines_.empty()) return;
+    } else {
+        // In a file the outline is drawn without the tendons, which follow
+        // on the prestress layer, one polyline each.
+        const std::vector<ChartSegment> all = segments_;
+        segments_.erase(std::remove_if(segments_.begin(), segments_.end(), isTendon), segments_.end());
+        CConcreteShapeChart2D::DrawCurves(dc, xScale, yScale);
+        segments_ = all;
+    }
     const std::string oldLayer = dc->SetLayer(TendonLayerName(kDxfLayerPrestress));
+    // Each tendon's profile as one polyline: the chained segments of a
+    // curve (a gap or another curve starts the next polyline).
+    std::vector<CFPoint> chain;
+    int chainCurve = -1;
+    auto flush = [&]() {
+        if (chain.size() >= 2) dc->Polyline(chain.data(), static_cast<int>(chain.size()));
+        chain.clear();
+    };
     for (const ChartSegment& s : segments_) {
         if (s.curveId == kOutlineCurve || !IsCurveShown(s)) continue;
-        DrawLine(dc, s.x1, s.y1, s.x2, s.y2, keepEndInRow_, xScale, yScale, false, 0, false, 0,
-                 s.curveId > kGuideCurve);
+        if (!tendonCurves_.empty() && !isTendon(s)) continue;
+        CFPoint a(s.x1, s.y1), b(s.x2, s.y2);
+        if (s.curveId > kGuideCurve) {
+            a = SecondaryToFileCoordinates(s.x1, s.y1);
+            b = SecondaryToFileCoordinates(s.x2, s.y2);
+        }
+        if (chain.empty() || s.curveId != chainCurve || chain.back().x != a.x || chain.back().y != a.y) {
+            flush();
+            chain.push_back(a);
+            chainCurve = s.curveId;
+        }
+        chain.push_back(b);
     }
+    flush();
     dc->SetLayer(oldLayer);
 }
 
@@ -290,6 +327,46 @@ void CPrestressChart2D::DrawPlan(CClipDC* dc, float xScale, float yScale) {
         }
     }
     dc->SetTextAlignment(1, 1);
+}
+
+void CPrestressChart2D::DrawTerminations(CClipDC* dc, float xScale, float yScale, bool selected) {
+    const bool file = !dc->IsDeviceDC();
+    const float viewScale = GetView() ? GetView()->GetScaleY() : 1.0f;
+    const float t = file ? viewScale / yScale : viewScale;
+    // A stem off the tendon, a barb pointing back to the stressing end
+    // (the strands come from there) and the number of strands at its top.
+    const float L = std::floor(8.0f * t);
+    const float b = std::floor(4.0f * t);
+    const DrawPen oldPen = selected ? dc->SelectPen(TendonBlackPen()) : dc->SelectPen(0);
+    for (const StrandTerminationMark& m : terminations_) {
+        if ((m.selected != 0) != selected) continue;
+        dc->SetTextColour(TendonTextColour(selected));
+        const std::string text = TendonIntText(m.count);
+        const float back = m.fromLeft ? -1.0f : 1.0f;
+        if (!file) {
+            const DevicePoint d = ChartToDevice(m.x, m.y, xScale, yScale);
+            DevicePoint p;
+            WrapPoint(&p, dc, d.x, d.y, keepEndInRow_);
+            const float px = static_cast<float>(p.x), py = static_cast<float>(p.y);
+            const float end = m.side ? py - L : py + L;
+            TendonStroke(dc, px, py, px, end);
+            TendonStroke(dc, px, end, px + back * b, m.side ? end + b : end - b);
+            const DeviceSize e = dc->GetTextExtent(text);
+            const float top = m.side ? end - static_cast<float>(e.cy) : end;
+            CFRect r(px - static_cast<float>(e.cx), top, px + static_cast<float>(e.cx) + 1,
+                     top + static_cast<float>(e.cy));
+            dc->DrawText(text, &r, kTendonCentredText);
+        } else {
+            const float end = m.side ? m.y + L : m.y - L;
+            TendonStroke(dc, m.x, m.y, m.x, end);
+            TendonStroke(dc, m.x, end, m.x + back * b, m.side ? end - b : end + b);
+            dc->SetTextAlignment(2, m.side ? 0 : 1);
+            dc->TextOut(m.x, end, text);
+            dc->SetTextAlignment(1, 1);
+        }
+    }
+    dc->SetTextColour(MakeRgb(0, 0, 0));
+    dc->SelectPen(oldPen);
 }
 
 void CPrestressChart2D::DrawTags(CClipDC* dc, float xScale, float yScale, bool selected, bool plan) {

@@ -8,6 +8,7 @@
 // the profile heights; tendon geometry goes to the prestress layer.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "graphics/ConcreteShapeChart.h"
@@ -32,6 +33,17 @@ struct AnchorageSymbol {
     int selected = 0;
     int strands = 0;     // written beside the symbol
     int row = 1;         // the tendon's plan row
+};
+
+// Strand termination markers: where strands stressed from one end of a
+// tendon stop inside it.
+struct StrandTerminationMark {
+    float x = 0, y = 0;  // on the tendon, chart units
+    int side = 1;        // 1 the mark stands above the tendon, 0 below
+    int count = 0;       // the strands that stop here, written beside it
+    int selected = 0;    // the mark belongs to the current tendon
+    int row = 1;         // the tendon's plan row
+    int fromLeft = 1;    // 1 strands stressed from the left end, 0 the right
 };
 
 class CPrestressChart2D : public CConcreteShapeChart2D {
@@ -60,6 +72,23 @@ public:
     void AddTendonTag(float x, float y, bool upwards, int number, bool selected, int row, int side);
     void AddAnchorage(CFPoint anchor, CFPoint screenDir, CFPoint fileDir, int side, short kind, bool selected,
                       short strands, short row);
+    // Strand terminations: count strands stressed from the left (fromLeft)
+    // or right end stop at (x, y); the mark stands on side (1 above).
+    void AddStrandTermination(float x, float y, int side, int count, bool selected, int row, bool fromLeft);
+    const std::vector<StrandTerminationMark>& GetStrandTerminations() const { return terminations_; }
+    // The curve of a tendon's profile: a drawing file writes each as one
+    // polyline on the prestress layer.
+    void MarkTendonCurve(int curveId) {
+        if (std::find(tendonCurves_.begin(), tendonCurves_.end(), curveId) == tendonCurves_.end())
+            tendonCurves_.push_back(curveId);
+    }
+    // The side of a termination mark on a tendon of the slope: above
+    // (1) when the slope's sign agrees with the stressing end (rising for
+    // strands from the left), else below; a slope that is no number: 1.
+    static int TerminationSide(float slope, bool fromLeft) {
+        if (slope != slope) return 1;
+        return (slope >= 0) == fromLeft ? 1 : 0;
+    }
     // A profile point of the tendon of a plan row: a marker on the chart
     // and, in the plan of a drawing file, a marker on the tendon's row.
     void AddProfileMarker(float x, float y, int row, const std::string& labelTemplate = std::string());
@@ -100,11 +129,14 @@ private:
     void DrawTags(CClipDC* dc, float xScale, float yScale, bool selected, bool plan);
     void DrawAnchorages(CClipDC* dc, float xScale, float yScale, bool selected, bool plan);
     void DrawPlan(CClipDC* dc, float xScale, float yScale);
+    void DrawTerminations(CClipDC* dc, float xScale, float yScale, bool selected);
     // The row's y in the plan, chart units.
     float PlanRowY(int row, float yScale) const;
 
     std::vector<TendonTag> tendonTags_;
     std::vector<AnchorageSymbol> anchorages_;
+    std::vector<StrandTerminationMark> terminations_;
+    std::vector<int> tendonCurves_;
     std::vector<PlanMarker> planMarkers_;
     int firstItem_ = -1, lastItem_ = -1;
     int shownTendon_ = -1;

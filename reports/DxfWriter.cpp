@@ -394,6 +394,27 @@ bool DXFWriterDC::Polygon(const CFPoint* points, int count) {
     return true;
 }
 
+bool DXFWriterDC::Polyline(const CFPoint* points, int count) {
+    if (!points || count < 2) return false;
+    WriteString(0, "POLYLINE");
+    WriteString(8, layer_);
+    WriteString(6, GetLayerLineType(layer_));
+    WriteInt(66, 1);
+    WriteReal(10, 0.0);
+    WriteReal(20, 0.0);
+    WriteReal(30, 0.0);
+    WriteInt(70, 0);
+    for (int i = 0; i < count; ++i) {
+        WriteString(0, "VERTEX");
+        WriteString(8, layer_);
+        WritePoint(10, points[i].x * xFactor_, points[i].y * yFactor_);
+    }
+    WriteString(0, "SEQEND");
+    WriteString(8, layer_);
+    MoveTo(points[count - 1].x, points[count - 1].y);
+    return true;
+}
+
 std::string DXFWriterDC::EncodeText(const std::string& utf8) {
     std::string out;
     for (size_t i = 0; i < utf8.size();) {

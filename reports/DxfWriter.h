@@ -123,6 +123,8 @@ public:
     bool LineTo(float x, float y) override;
     bool Ellipse(float x1, float y1, float x2, float y2) override;
     bool Polygon(const CFPoint* points, int count) override;
+    // A POLYLINE entity with its VERTEX entities and SEQEND.
+    bool Polyline(const CFPoint* points, int count) override;
     bool TextOut(float x, float y, const std::string& text) override;
     int DrawText(const std::string& text, CFRect* rect, unsigned format) override;
     using CClipDC::DrawText;

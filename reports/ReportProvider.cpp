@@ -398,7 +398,9 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
     chart->SetHeaderText(title);
     chart->SetItemId(-1);
     chart->SetItemRange(0, chart->GetSpanCount() - 1);
-    chart->SetShownTendon(tendon, 1000.0f);
+    // Printed, the chart is spread so that the profile points of the
+    // tendon can be told apart.
+    chart->SetShownTendon(tendon, prestress->GetProfileChartInterval(row));
     // Every tendon of the strip, one plan row each; the chart's own
     // tendon is the current one and lies on top.
     int planRow = 0;
@@ -412,6 +414,7 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         // The strands' centroid from anchorage to anchorage, as the
         // grids give its heights and the calculation reads it, sampled
         // finely enough for its parabolas to read as curves.
+        chart->MarkTendonCurve(current ? 1 : 2 + planRow);
         const int steps = std::max(20, static_cast<int>((end - start) / 250.0f));
         float px = 0, py = 0;
         for (int k = 0; k <= steps; ++k) {
@@ -455,6 +458,26 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
                                 static_cast<short>(planRow));
             chart->AddTendonTag(cx, height, CPrestressChart2D::TagPointsUp(height, side), other, current, planRow,
                                 side);
+        }
+        // Strand terminations: a mark where strands stressed from either
+        // end stop inside the tendon, once per location and end.
+        float lastLeft = -1.0f, lastRight = -1.0f;
+        for (short k = prestress->firstSpan.Get(other, strip); k <= prestress->lastSpan.Get(other, strip); ++k) {
+            int leftCount = 0, rightCount = 0;
+            float leftX = 0, rightX = 0;
+            prestress->GetTerminatingStrands(other, strip, k, &leftCount, &leftX, &rightCount, &rightX);
+            const std::pair<int, float> ends[] = {{rightCount, rightX}, {leftCount, leftX}};
+            for (int e = 0; e < 2; ++e) {
+                const auto [count, x] = ends[e];
+                const bool fromLeft = e == 1;
+                float& last = fromLeft ? lastLeft : lastRight;
+                if (count <= 0 || x == last || x < start - 1.0f || x > end + 1.0f) continue;
+                last = x;
+                float height = 0, slope = 0;
+                profiles->GetCentroidAt(other, strip, x, &height, &slope);
+                chart->AddStrandTermination(x - origin, height, CPrestressChart2D::TerminationSide(slope, fromLeft),
+                                            count, current, planRow, fromLeft);
+            }
         }
     }
     chart->SetSpacing(10);
@@ -590,6 +613,9 @@ CGlyph* CReportProvider::BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int no
     }
 
     // "Text" nodes.
+    // --- prestress profile heights report
+    if (l == 21724 && pl == 33380) return BuildProfileHeightsReport(doc, view);
+    // --- end of prestress profile heights report
     if (gl == 0 && pl == kStrInput) {
         // The input tables: the Input section without its graphics.
         auto holder = std::make_unique<CGlyph>(view);

@@ -68,6 +68,12 @@ public:
     // profile points, the anchorages and number tags at the tendon ends,
     // headed with the tendon and strip.
     static void BuildTendonProfileCharts(CFrameDoc* doc, CGlyph* container, PrintViewState* view);
+    // --- prestress profile heights report
+    // "Prestress Profiles" "Text": per tendon and strip the tables
+    // "Profile Heights" and "Critical Profile Points", one per span; null
+    // for a frame without tendons.
+    static CGlyph* BuildProfileHeightsReport(CFrameDoc* doc, PrintViewState* view);
+    // --- end of prestress profile heights report
     // The profile chart of one tendon row (from 0) of the prestress grid;
     // null when the row holds no tendon or the frame has no spans.
     static CPrestressChart2D* CreateTendonProfileChart(CFrameDoc* doc, int row, PrintViewState* view);

@@ -457,6 +457,20 @@ public:
     // else "number - cables/diameter" (the diameter in the unit system's
     // small length, the spacing in mm).
     std::string FormatTendonDescription(short tendon, short strip) const;
+    // --- the prestress chart's interval and the profile report's hooks
+    // The horizontal interval (mm) the tendon chart of a tendon-grid row
+    // is scaled to: the shortest gap between the solved profile's points
+    // that exceeds half the tendon's smallest point spacing s0, at most
+    // 1.2 s0; 1000 for a row of no tendon.
+    float GetProfileChartInterval(int row) const;
+    // The unit of the "Prestress Profiles" tables' rows: kind 0 the
+    // location along a span, kind 1 the height; 652 for another kind.
+    static int GetReportUnitId(int kind);
+    // The largest ineffective length (mm) of the tendon ends at the frame's
+    // left (right) end.
+    float GetMaxLeftIneffectiveLength();
+    float GetMaxRightIneffectiveLength();
+    // --- end of the chart interval and report hooks
     short tendonCount = 0;
     MultiDimArray<float> spanLength;       // (k) the span lengths the tendons see
     MultiDimArray<float> spanPosition;     // (k, 3): [1] start, [2] end along the frame

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -415,6 +416,88 @@ TEST_F(PrestressGraphicsViewPage, ADoubleClickShowsTheSpanAloneAndBack) {
     ASSERT_TRUE(view.DoubleClick(state));
     EXPECT_FALSE(state.IsItemByItem());
     CPrestressGraphicsView::ResetLocation();
+}
+
+}  // namespace prestressgraphicsview_test
+
+namespace prestressgraphicsview_test {
+
+// Strands that stop inside a tendon: 2 strands stressed from the left end
+// stop 3000 mm into the tendon's second span and 1 stressed from the right
+// stops 2000 mm before the end of its first span. The chart marks both on
+// the current tendon at those places (span start + 3000, span end - 2000,
+// on the tendon's profile there) with their strand counts, and draws them.
+TEST_F(PrestressGraphicsViewPage, StrandTerminationsAreMarkedOnTheCurrentTendon) {
+    CPrestressGraphicsView view;
+    CPrestressView& page = ShowFirstRow(view, 1);
+    const short tendon = TendonOfRow(0);
+    ASSERT_GE(tendon, 1);
+    const short first = Prestress().firstSpan.Get(tendon, 1);
+    ASSERT_GT(Prestress().lastSpan.Get(tendon, 1), first);
+    ASSERT_NE(view.GetChart(), nullptr);
+    EXPECT_TRUE(view.GetChart()->GetStrandTerminations().empty());
+    const std::vector<std::string> before = DrawnTexts(view);
+
+    TendonSpanRecord& second = Prestress().spanRecords.At(tendon, 1, static_cast<short>(first + 1));
+    second.leftTerminatingStrands = 2;
+    second.leftTerminationLocation = 3000.0f;
+    TendonSpanRecord& firstRecord = Prestress().spanRecords.At(tendon, 1, first);
+    firstRecord.rightTerminatingStrands = 1;
+    firstRecord.rightTerminationLocation = 2000.0f;
+    Prestress().UpdateFullLengthStrands(tendon, 1);
+    SelectRow(page, 0);
+    view.MarkAndRefresh(doc, &state);
+    CPrestressChart2D* chart = view.GetChart();
+    ASSERT_NE(chart, nullptr);
+    const std::vector<StrandTerminationMark>& marks = chart->GetStrandTerminations();
+    ASSERT_EQ(marks.size(), 2u);
+    const float origin = Spans().GetRowStart(Spans().GetFirstMember());
+    struct Expected {
+        int fromLeft, count;
+        float x;  // along the frame, mm
+    };
+    const Expected expected[] = {
+        {0, 1, Spans().spanPosition.Get(first, 2) - 2000.0f},
+        {1, 2, Spans().spanPosition.Get(first + 1, 1) + 3000.0f},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(testing::Message() << "from left " << e.fromLeft);
+        auto m = std::find_if(marks.begin(), marks.end(),
+                              [&](const StrandTerminationMark& t) { return t.fromLeft == e.fromLeft; });
+        ASSERT_NE(m, marks.end());
+        EXPECT_EQ(m->count, e.count);
+        EXPECT_EQ(m->selected, 1);
+        EXPECT_NEAR(m->x, e.x - origin, 0.5f);
+        float height = 0, slope = 0;
+        Prestress().GetTendonProf()->GetCentroidAt(tendon, 1, e.x, &height, &slope);
+        EXPECT_NEAR(m->y, height, 0.5f);
+        EXPECT_EQ(m->side, CPrestressChart2D::TerminationSide(slope, e.fromLeft != 0));
+    }
+    // The marks are drawn with their counts.
+    const std::vector<std::string> after = DrawnTexts(view);
+    EXPECT_GT(std::count(after.begin(), after.end(), "2"), std::count(before.begin(), before.end(), "2"));
+    EXPECT_GT(std::count(after.begin(), after.end(), "1"), std::count(before.begin(), before.end(), "1"));
+}
+
+// Which side of the tendon a termination mark stands: above where the
+// tendon rises away from the left end for strands from the left (and falls
+// for strands from the right), below otherwise; a slope that is no number
+// puts it above.
+TEST(PrestressChartTerminationSide, FollowsTheSlopeAndTheStressingEnd) {
+    struct Case {
+        float slope;
+        bool fromLeft;
+        int side;
+    };
+    const Case cases[] = {{0.02f, true, 1},  {0.02f, false, 0}, {-0.02f, true, 0},
+                          {-0.02f, false, 1}, {0.0f, true, 1},  {0.0f, false, 0},
+                          {std::numeric_limits<float>::quiet_NaN(), false, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CPrestressChart2D::TerminationSide(c.slope, c.fromLeft), c.side) << c.slope << " " << c.fromLeft;
+    // A count of 0 is no mark.
+    CPrestressChart2D chart(nullptr);
+    chart.AddStrandTermination(1000, 0, 1, 0, true, 1, true);
+    EXPECT_TRUE(chart.GetStrandTerminations().empty());
 }
 
 }  // namespace prestressgraphicsview_test

@@ -197,4 +197,42 @@ TEST_F(PrestressGraphicsViewPath, StepsAndClicksOnTheChartMoveTheSpanTabs) {
     CPrestressGraphicsView::ResetLocation();
 }
 
+// Strands stressed from the left end that stop 3000 mm into the tendon's
+// second span: the view marks the place on the current tendon with the
+// number of strands (2), drawn with the rest of the chart.
+TEST_F(PrestressGraphicsViewPath, StrandTerminationsAreMarkedOnTheCurrentTendon) {
+    CGridViewWidget* tendons = OpenPrestressPage();
+    ASSERT_NE(tendons, nullptr);
+    CPrestressGraphicsViewWidget* view = View();
+    ASSERT_NE(view, nullptr);
+    ClickRow(tendons, 0);
+    view->PrintView().viewport()->repaint();
+    ASSERT_EQ(view->View().GetShownRow(), 0);
+    InPrestressDataSet* p = Frame()->GetDataSets()->GetPrestressDataSet();
+    short tendon = 0, strip = 0;
+    p->GetTendonAndStrip(0, &tendon, &strip);
+    ASSERT_GE(tendon, 1);
+    const short first = p->firstSpan.Get(tendon, strip);
+    ASSERT_GT(p->lastSpan.Get(tendon, strip), first);
+    TendonSpanRecord& r = p->spanRecords.At(tendon, strip, static_cast<short>(first + 1));
+    r.leftTerminatingStrands = 2;
+    r.leftTerminationLocation = 3000.0f;
+    p->UpdateFullLengthStrands(tendon, strip);
+    // The data changed: the view rebuilds its picture as an edit has it do.
+    p->SetChartStale(1);
+    view->MarkForRebuild();
+    view->RebuildPicture();
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    CPrestressChart2D* chart = view->View().GetChart();
+    ASSERT_NE(chart, nullptr);
+    const auto& marks = chart->GetStrandTerminations();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].count, 2);
+    EXPECT_EQ(marks[0].selected, 1);
+    EXPECT_EQ(marks[0].fromLeft, 1);
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    view->grab().save(DRUX_BINARY_DIR "/screenshots/prestress_view.png");
+}
+
 }  // namespace prestressgraphicsviewpath_test

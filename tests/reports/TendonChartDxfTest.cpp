@@ -1,0 +1,139 @@
+// The tendon profile chart of a post-tensioned flat plate made by File > New
+// > Frame, exported to a drawing file and read back by its group codes: every
+// tendon of the chart's strip is one polyline on the prestress layer, from
+// its left anchorage to its right.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graphics/ClipDC.h"
+#include "graphics/Glyph.h"
+#include "graphics/PrestressChart.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/ReportSettings.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "platform/Files.h"
+#include "reports/DxfExport.h"
+#include "reports/ReportProvider.h"
+#include "tests/app/NewFrameCommand.h"
+
+namespace tendonchartdxf_test {
+
+// The group-code/value pairs of a DXF file (CR LF lines, two a pair).
+std::vector<std::pair<std::string, std::string>> ReadPairs(const std::string& path) {
+    std::string text;
+    plat::ReadFileText(path, text);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        std::string l = text.substr(start, end - start);
+        const size_t first = l.find_first_not_of(' ');
+        lines.push_back(first == std::string::npos ? std::string() : l.substr(first));
+        start = end + 2;
+    }
+    std::vector<std::pair<std::string, std::string>> out;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) out.push_back({lines[i], lines[i + 1]});
+    return out;
+}
+
+// One POLYLINE entity: its layer and its vertices' x.
+struct Polyline {
+    std::string layer;
+    std::vector<double> xs;
+};
+
+std::vector<Polyline> Polylines(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::vector<Polyline> out;
+    bool inPolyline = false, inVertex = false, header = false;
+    for (const auto& [code, value] : pairs) {
+        if (code == "0") {
+            header = false;
+            inVertex = false;
+            if (value == "POLYLINE") {
+                out.push_back({});
+                inPolyline = header = true;
+            } else if (value == "VERTEX" && inPolyline) {
+                inVertex = true;
+            } else if (value == "SEQEND") {
+                inPolyline = false;
+            }
+            continue;
+        }
+        if (header && code == "8") out.back().layer = value;
+        if (inVertex && code == "10") out.back().xs.push_back(std::atof(value.c_str()));
+    }
+    return out;
+}
+
+class TendonChartDxf : public newframecommand::NewFrameCommandTest {};
+
+TEST_F(TendonChartDxf, EveryTendonOfTheStripIsOnePolylineOnThePrestressLayer) {
+    CFrameDoc* doc = ThreeSpanFlatPlate(true, "2");
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet& p = *doc->GetDataSets()->GetPrestressDataSet();
+    ASSERT_GE(p.tendonCount, 1);
+    // A second tendon as Add Tendon adds it.
+    ASSERT_NE(p.AddTendon(-1, 2, 3203, 0), 0);
+    ASSERT_EQ(p.tendonCount, 2);
+    HeadlessViewWindow window(1000, 700);
+    PrintViewState state(&window);
+    auto root = std::make_unique<CGlyph>(&state);
+    CPrestressChart2D* chart = CReportProvider::CreateTendonProfileChart(doc, 0, &state);
+    ASSERT_NE(chart, nullptr);
+    root->AddChild(chart);
+    {
+        RecordingTarget target(RecordingTarget::Screen(1000, 700), false);
+        state.SetRoot(root.get());
+        state.OnPrepareDC(target, false);
+        CClipDC dc(&target, 0, 0, 1000, 700);
+        root->RecalcLayout(&dc, 1000);
+    }
+    const std::string path = testenv::MakeTempFolder("tendon_chart_dxf") + "profiles.dxf";
+    std::string error;
+    ASSERT_TRUE(ExportViewToDxf(state, path, &error)) << error;
+    state.SetRoot(nullptr);
+
+    // The tendons of row 0's strip, with their anchorages.
+    short tendon = 0, strip = 0;
+    p.GetTendonAndStrip(0, &tendon, &strip);
+    std::vector<std::pair<float, float>> ends;
+    for (int r = 0; r < p.GetRecordCount(16, 0, nullptr); ++r) {
+        short t = 0, s = 0;
+        p.GetTendonAndStrip(r, &t, &s);
+        if (t >= 1 && s == strip) ends.push_back({p.leftAnchoragePosition.Get(t, s), p.rightAnchoragePosition.Get(t, s)});
+    }
+    ASSERT_GE(ends.size(), 2u);
+
+    const std::string layer = ReportSettings().GetDxfLayer(kDxfLayerPrestress).name;
+    std::vector<Polyline> tendons;
+    for (const Polyline& l : Polylines(ReadPairs(path)))
+        if (l.layer == layer) tendons.push_back(l);
+    ASSERT_EQ(tendons.size(), ends.size());
+    // Each runs from anchorage to anchorage: its length along the frame,
+    // in the drawing's units, in proportion to the tendon's, and sampled
+    // finely enough for its parabolas (20 pieces at least).
+    for (size_t i = 0; i < tendons.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GE(tendons[i].xs.size(), 21u);
+        EXPECT_TRUE(std::is_sorted(tendons[i].xs.begin(), tendons[i].xs.end()));
+    }
+    const double drawn0 = tendons[0].xs.back() - tendons[0].xs.front();
+    const double frame0 = ends[0].second - ends[0].first;
+    ASSERT_GT(drawn0, 0.0);
+    for (size_t i = 1; i < tendons.size(); ++i) {
+        const double drawn = tendons[i].xs.back() - tendons[i].xs.front();
+        const double frame = ends[i].second - ends[i].first;
+        EXPECT_NEAR(drawn / drawn0, frame / frame0, 1e-3);
+    }
+}
+
+}  // namespace tendonchartdxf_test
