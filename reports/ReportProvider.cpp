@@ -213,8 +213,9 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
     std::stable_sort(points.begin(), points.end(),
                      [](const ChartReadoutPoint& a, const ChartReadoutPoint& b) { return a.x < b.x; });
     for (const ChartReadoutPoint& p : points) chart->AddReadoutPoint(p);
-    // load symbols: loads that overlap along the frame stand one above the other
-    chart->LayOutLevels(top);
+    // load symbols: loads that overlap along the frame stand one above the
+    // other, each row a quarter higher than the largest load for its label
+    chart->LayOutLevels(1.25f * top);
     chart->EnableReadout(true);
     // Lengths along the frame, line loads up the chart, point loads on the
     // secondary axis.

@@ -19,6 +19,7 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "input/loads/InLoadsDataSet.h"
+#include "platform/StringTable.h"
 #include "reports/ReportProvider.h"
 #include "tests/app/NewFrameCommand.h"
 
@@ -95,12 +96,13 @@ TEST_F(LoadsGraphicsViewFrame, TheLiveCaseShowsOneLabelledSymbolPerLoad) {
     EXPECT_EQ(CountOf("Polygon"), 2u);
     EXPECT_EQ(CountOf("Arc"), 1u);
     // The point load and the moment stand on the line load, which runs
-    // under both: level 1, the chart two levels of 5 kN/m high.
+    // under both: level 1, the chart two levels high, each 1.25 x 5 kN/m
+    // (a quarter above the largest load for the labels).
     EXPECT_EQ(Symbol(chart, 0, 1)->GetLevel(), 0);
     EXPECT_EQ(Symbol(chart, 3, 1)->GetLevel(), 1);
     EXPECT_EQ(Symbol(chart, 4, 1)->GetLevel(), 1);
-    EXPECT_FLOAT_EQ(chart->GetLevelHeight(), 5.0f);
-    EXPECT_FLOAT_EQ(chart->GetYMax(), 10.0f);
+    EXPECT_FLOAT_EQ(chart->GetLevelHeight(), 6.25f);
+    EXPECT_FLOAT_EQ(chart->GetYMax(), 12.5f);
 }
 
 // Two line loads over the same length of the frame (span 1, and from the
@@ -166,7 +168,8 @@ TEST_F(LoadsGraphicsViewFrame, AClickOnASymbolMakesItsLoadCurrent) {
 
 // "Run Y Range" draws every case to the largest loads of all cases;
 // "Local Y Range" each case to its own. The live case's 5 kN/m against a
-// second case's 20 kN/m: run range 20, local 5.
+// second case's 20 kN/m: rows 1.25 x 20 high on the run range, 1.25 x 5
+// on the local one.
 TEST_F(LoadsGraphicsViewFrame, TheScaleIsThatOfAllCasesOrOfThisCase) {
     ASSERT_GT(Loads().AddGeneralTrapezoidalLineLoad(96, live, -1, 1, 2, 0, 0, 5, 5), 0);
     ASSERT_GT(Loads().InsertLoadCase(-1, InLoadsDataSet::kLiveLoad), 0);
@@ -177,10 +180,10 @@ TEST_F(LoadsGraphicsViewFrame, TheScaleIsThatOfAllCasesOrOfThisCase) {
     ASSERT_GE(peak, 20.0f);
     view.RebuildGraphics(doc, live, &state);
     ASSERT_NE(view.GetLoadsChart(), nullptr);
-    EXPECT_FLOAT_EQ(view.GetLoadsChart()->GetLevelHeight(), peak);
+    EXPECT_FLOAT_EQ(view.GetLoadsChart()->GetLevelHeight(), 1.25f * peak);
     CLoadsGraphicsView::SetLocalYRange(true);
     view.RebuildGraphics(doc, live, &state);
-    EXPECT_FLOAT_EQ(view.GetLoadsChart()->GetLevelHeight(), 5.0f);
+    EXPECT_FLOAT_EQ(view.GetLoadsChart()->GetLevelHeight(), 6.25f);
 }
 
 // A load of no length draws nothing of itself and the rest as before; a
@@ -245,8 +248,14 @@ TEST_F(LoadsGraphicsViewFrame, ADiagramCaseShowsItsMomentAndShearCharts) {
     ASSERT_EQ(shear->GetReadoutPoints().size(), 2u);
     EXPECT_FLOAT_EQ(shear->GetReadoutPoints()[1].GetValue(0), 2.0f);
     EXPECT_FLOAT_EQ(shear->GetReadoutPoints()[1].GetValue(1), 0.0f);
-    DrawChart(view.GetRoot());
-    EXPECT_FALSE(target.calls.empty());
+    // Laid out as the view lays out its root: both charts draw.
+    state.SetRoot(view.GetRoot());
+    CClipDC dc(&target, 0, 0, 1000, 1000);
+    view.GetRoot()->RecalcLayout(&dc, 1000);
+    CPrintInfo info;
+    view.GetRoot()->Draw(&dc, &info);
+    EXPECT_GT(CountOf("LineTo"), 0u);
+    state.SetRoot(nullptr);
 }
 
 // The "Load Graphics" report draws the moment loads and keeps
