@@ -323,6 +323,60 @@ CGlyph* CReportProvider::BuildMomentShearCharts(const InLoadsDataSet& loads, con
         chart->SetYRange(m > 0 ? -m : -10.0f, m > 0 ? m : 10.0f);
         chart->EnableReadout(true);
     }
+    // The columns: the moments above and below each joint drawn as the
+    // columns' bending (the far end carries half the joint moment with the
+    // opposite sign, nothing at a pinned base), scaled so that the largest
+    // is a fifteenth of the longest span; the reactions as bars on the
+    // shear charts to the same length.
+    constexpr int kStrColumnMoment = 21328, kStrReaction = 33144;
+    const InColumnsDataSet* columns = geomdata::ItemAs<InColumnsDataSet>(spans.GetItemList(), 2);
+    const float length = charts[0]->LongestSpan() / 15.0f;
+    float cMax = 0.0f, rMax = 0.0f;
+    for (int i = 1; i <= frame.ColumnCount(); ++i) {
+        const ColumnActionRecord a = loads.columnActions.Get(c, i);
+        cMax = std::max({cMax, std::fabs(a.momentAbove), std::fabs(a.momentBelow)});
+        rMax = std::max(rMax, std::fabs(a.reaction));
+        if (envelope) {
+            cMax = std::max({cMax, std::fabs(a.reversalMomentAbove), std::fabs(a.reversalMomentBelow)});
+            rMax = std::max(rMax, std::fabs(a.reversalReaction));
+        }
+    }
+    if (cMax > 0) {
+        const DrawPen* pen = CGDIProvider::GetRedPen();
+        for (int i = 1; i <= frame.ColumnCount(); ++i) {
+            const ColumnActionRecord a = loads.columnActions.Get(c, i);
+            const float x = static_cast<float>(frame.Start(i) - origin);
+            const bool pinned = columns && i < columns->pinBaseBelow.GetExtent(0) && columns->pinBaseBelow.Get(i) == 'Y';
+            for (int k = 0; k < count; k += 2) {
+                CSpansChart2D* mc = charts[static_cast<size_t>(k)];
+                const bool reversal = k == 2;
+                const float above = (reversal ? a.reversalMomentAbove : a.momentAbove) / cMax * length;
+                const float below = (reversal ? a.reversalMomentBelow : a.momentBelow) / cMax * length;
+                // Positive moments go down: the chart's top is the lower
+                // end of its range.
+                const float top = mc->GetYMin(), bottom = mc->GetYMax();
+                const std::string legend = LoadStr(kStrColumnMoment);
+                mc->AddLine(x + above, 0, x - below, 0, pen, 1, legend);
+                mc->AddLine(x + above, 0, x - above / 2, top, pen, 1, legend);
+                mc->AddLine(x - above / 2, top, x, top, pen, 1, legend);
+                if (pinned) {
+                    mc->AddLine(x - below, 0, x, bottom, pen, 1, legend);
+                } else {
+                    mc->AddLine(x - below, 0, x + below / 2, bottom, pen, 1, legend);
+                    mc->AddLine(x + below / 2, bottom, x, bottom, pen, 1, legend);
+                }
+                if (envelope && !(rMax > 0)) continue;
+                CSpansChart2D* vc = charts[static_cast<size_t>(k + 1)];
+                const float reaction = reversal ? a.reversalReaction : a.reaction;
+                const float r = rMax > 0 ? reaction / rMax * length : 0.0f;
+                const float edge = vc->GetYMin();
+                const std::string legendR = LoadStr(kStrReaction);
+                vc->AddLine(x, 0, x + r, 0, pen, 1, legendR);
+                vc->AddLine(x + r, 0, x + r, edge, pen, 1, legendR);
+                vc->AddLine(x + r, edge, x, edge, pen, 1, legendR);
+            }
+        }
+    }
     return group.release();
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "graphics/LoadsGraphicsView.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "platform/StringTable.h"
 #include "reports/ReportProvider.h"
@@ -256,6 +258,57 @@ TEST_F(LoadsGraphicsViewFrame, ADiagramCaseShowsItsMomentAndShearCharts) {
     view.GetRoot()->Draw(&dc, &info);
     EXPECT_GT(CountOf("LineTo"), 0u);
     state.SetRoot(nullptr);
+}
+
+// The column actions of a diagram case: column 2 (x = 8000 mm, pinned at
+// its base) with 20 kNm above and 30 kNm below and a 100 kN reaction, the
+// only column with actions. L = longest span / 15 = 8000 / 15 = 533.33;
+// a = 20 / 30 x L = 355.56, b = L, r = 100 / 100 x L = 533.33. The column
+// below runs from X - b on the axis to X at the bottom edge with no return
+// line; the reaction is a bar from X to X + r down to the shear chart's
+// lower edge.
+TEST_F(LoadsGraphicsViewFrame, TheColumnActionsOfADiagramCaseAreDrawnToScale) {
+    InLoadsDataSet& loads = Loads();
+    loads.loadCaseInfo.At(live + 1).loadDefinition = 1;
+    ColumnActionRecord a;
+    a.momentAbove = 20;
+    a.momentBelow = 30;
+    a.reaction = 100;
+    loads.columnActions.At(live + 1, 2) = a;
+    InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+    columns->pinBaseBelow.At(2) = 'Y';
+    view.RebuildGraphics(doc, live, &state);
+    ASSERT_NE(view.GetRoot(), nullptr);
+    ASSERT_EQ(view.GetRoot()->GetChildCount(), 2);
+    auto* moment = dynamic_cast<CChart2D*>(view.GetRoot()->GetChild(0));
+    auto* shear = dynamic_cast<CChart2D*>(view.GetRoot()->GetChild(1));
+    ASSERT_TRUE(moment && shear);
+    const float L = 8000.0f / 15.0f, x = 8000.0f;
+    std::vector<ChartSegment> column, reaction;
+    for (int i = 0; i < moment->GetSegmentCount(); ++i)
+        if (moment->GetSegment(i).curveId == 1) column.push_back(moment->GetSegment(i));
+    for (int i = 0; i < shear->GetSegmentCount(); ++i)
+        if (shear->GetSegment(i).curveId == 1) reaction.push_back(shear->GetSegment(i));
+    // Every column's axis line, column above (two lines) and column below
+    // (one line when pinned, else two); columns 1, 3 and 4 carry nothing.
+    ASSERT_GE(column.size(), 16u);
+    const ChartSegment* axis = nullptr;
+    const ChartSegment* below = nullptr;
+    for (const ChartSegment& sgm : column) {
+        if (std::fabs(sgm.x1 - (x + 20.0f / 30.0f * L)) < 0.5f && sgm.y1 == 0 && sgm.y2 == 0) axis = &sgm;
+        if (std::fabs(sgm.x1 - (x - L)) < 0.5f && sgm.y2 == moment->GetYMax()) below = &sgm;
+    }
+    ASSERT_NE(axis, nullptr);
+    EXPECT_NEAR(axis->x2, x - L, 0.5f);
+    ASSERT_NE(below, nullptr);
+    EXPECT_NEAR(below->x2, x, 0.5f);
+    // Three lines per column.
+    ASSERT_EQ(reaction.size(), 12u);
+    bool bar = false;
+    for (const ChartSegment& sgm : reaction)
+        if (std::fabs(sgm.x1 - (x + L)) < 0.5f && std::fabs(sgm.x2 - (x + L)) < 0.5f && sgm.y2 == shear->GetYMin())
+            bar = true;
+    EXPECT_TRUE(bar);
 }
 
 // The "Load Graphics" report draws the moment loads and keeps
