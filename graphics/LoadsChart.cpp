@@ -137,7 +137,9 @@ void CLoadsChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
     const float xs = GetXScale(dc, false), ys = GetYScale(dc, false);
     const LogFont old =
         dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), GetView() ? GetView()->GetScaleY() : 1.0f, 0, false));
-    const std::string oldLayer = dc->SetLayer(ReportSettings().GetDxfLayer(kDxfLayerReinforcement).name);
+    // The load symbols go on the outline layer, where the loads have always
+    // been exported.
+    const std::string oldLayer = dc->SetLayer(ReportSettings().GetDxfLayer(kDxfLayerOutline).name);
     const bool highlight = !(GetView() && (Printing() || GetView()->GetViewType() == 41));
     for (size_t i = 0; i < loadGraphs_.size(); ++i)
         loadGraphs_[i]->Draw(dc, *this, xs, ys, drawOption_, highlight && static_cast<int>(i) == selectedIndex_);
