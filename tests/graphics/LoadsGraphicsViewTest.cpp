@@ -260,6 +260,38 @@ TEST_F(LoadsGraphicsViewFrame, ADiagramCaseShowsItsMomentAndShearCharts) {
     state.SetRoot(nullptr);
 }
 
+// An envelope case: four charts, primary moment and shear, reversal
+// moment and shear; the moment charts share the largest moment of either
+// kind (primary -40, reversal 90: 90), the shear charts the largest shear
+// (primary 25, reversal -30: 30).
+TEST_F(LoadsGraphicsViewFrame, AnEnvelopeCaseShowsFourCharts) {
+    InLoadsDataSet& loads = Loads();
+    loads.loadCaseInfo.At(live + 1).loadDefinition = 2;
+    loads.diagramPointCount.At(live + 1, 1) = 1;
+    DiagramPointRecord p;
+    p.location = 4000;
+    p.moment = -40;
+    p.shear = 25;
+    p.reversalMoment = 90;
+    p.reversalShear = -30;
+    loads.spanDiagramPoints.At(live + 1, 1, 1) = p;
+    view.RebuildGraphics(doc, live, &state);
+    ASSERT_NE(view.GetRoot(), nullptr);
+    EXPECT_EQ(view.GetLoadDefinition(), 2);
+    ASSERT_EQ(view.GetRoot()->GetChildCount(), 4);
+    const float expected[4] = {90, 30, 90, 30};
+    const float last[4] = {-40, 25, 90, -30};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        auto* chart = dynamic_cast<CChart2D*>(view.GetRoot()->GetChild(k));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_FLOAT_EQ(chart->GetYMax(), expected[k]);
+        EXPECT_FLOAT_EQ(chart->GetYMin(), -expected[k]);
+        ASSERT_GE(chart->GetSegmentCount(), 2);
+        EXPECT_FLOAT_EQ(chart->GetSegment(0).y2, last[k]);
+    }
+}
+
 // The column actions of a diagram case: column 2 (x = 8000 mm, pinned at
 // its base) with 20 kNm above and 30 kNm below and a 100 kN reaction, the
 // only column with actions. L = longest span / 15 = 8000 / 15 = 533.33;
