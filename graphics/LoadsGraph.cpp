@@ -212,7 +212,7 @@ void CLoadsGraph::Draw(CClipDC* dc, CChart2D& chart, float xScale, float yScale,
             std::vector<CChart2D::Piece> tops, bases;
             chart.WrapSegment(dc, d1.x, d1.y, d2.x, d2.y, true, &tops);
             chart.WrapSegment(dc, d0.x, d0.y, d3.x, d3.y, true, &bases);
-            // A symbol of no width is one piece at its place.
+            // A symbol of no width is drawn once, at its place.
             if (tops.empty() && bases.empty() && d0.x == d3.x) {
                 DevicePoint w0, w1;
                 chart.WrapPoint(&w0, dc, d0.x, d0.y, true);

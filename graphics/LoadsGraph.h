@@ -1,4 +1,4 @@
-// The symbol of one load (or one straight piece of a load) on a loads
+// The symbol of one load (or one straight stretch of a load) on a loads
 // chart: a filled trapezoid with a row of arrows for distributed loads, a
 // narrow box or a line with one arrow for point loads, a half-circle arrow
 // for a moment, each with its label. The symbol stands on the base of its
