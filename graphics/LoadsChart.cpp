@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphics/FontProvider.h"
+#include "graphics/LoadsGraph.h"
 #include "graphics/ReportSettings.h"
 
 CLoadsChart2D::CLoadsChart2D(PrintViewState* view) : CSpansChart2D(view) {}
@@ -136,10 +137,38 @@ void CLoadsChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
     const float xs = GetXScale(dc, false), ys = GetYScale(dc, false);
     const LogFont old =
         dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), GetView() ? GetView()->GetScaleY() : 1.0f, 0, false));
-    const std::string oldLayer = dc->SetLayer(ReportSettings().GetDxfLayer(kDxfLayerReinforcement).name);
+    // The load symbols go on the outline layer, where the loads have always
+    // been exported.
+    const std::string oldLayer = dc->SetLayer(ReportSettings().GetDxfLayer(kDxfLayerOutline).name);
     const bool highlight = !(GetView() && (Printing() || GetView()->GetViewType() == 41));
     for (size_t i = 0; i < loadGraphs_.size(); ++i)
         loadGraphs_[i]->Draw(dc, *this, xs, ys, drawOption_, highlight && static_cast<int>(i) == selectedIndex_);
     dc->SetLayer(oldLayer);
     dc->SelectFont(old);
+}
+
+int CLoadsChart2D::LayOutLevels(float height) {
+    for (ChartLoadGraph* g : loadGraphs_) g->SetLevel(0);
+    // The x scale widens the symbols of no width: before the chart is laid
+    // out there is none, and such symbols overlap only what they stand on.
+    const float xScale = GetView() ? std::max(0.0f, GetXScale(nullptr, false)) : 0.0f;
+    const int highest = AssignLevels(loadGraphs_, std::isfinite(xScale) ? xScale : 0.0f);
+    levelHeight_ = height > 0 ? height : 1.0f;
+    SetYRange(0, levelHeight_ * static_cast<float>(highest + 1));
+    return highest;
+}
+
+int CLoadsChart2D::HitLoadGraph(int x, int y) {
+    const float xs = GetXScale(nullptr, false), ys = GetYScale(nullptr, false);
+    for (size_t i = 0; i < loadGraphs_.size(); ++i)
+        if (const auto* g = dynamic_cast<const CLoadsGraph*>(loadGraphs_[i]))
+            if (g->HitTest(*this, x, y, xs, ys)) return static_cast<int>(i);
+    return -1;
+}
+
+int CLoadsChart2D::FindLoadGraph(int kind, int record) const {
+    for (size_t i = 0; i < loadGraphs_.size(); ++i)
+        if (loadGraphs_[i]->GetLoadKind() == kind && loadGraphs_[i]->GetRecordNumber() == record)
+            return static_cast<int>(i);
+    return -1;
 }

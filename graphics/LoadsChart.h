@@ -68,6 +68,20 @@ public:
     // lower ones); the highest level.
     static int AssignLevels(const std::vector<ChartLoadGraph*>& graphs, float xScale);
 
+    // ---- load symbols stacked in levels within the one chart
+    // Each level is that many y units high; the symbols of level n stand on
+    // the base n times that high.
+    void SetLevelHeight(float height) { levelHeight_ = height; }
+    float GetLevelHeight() const { return levelHeight_; }
+    // Overlapping symbols go to levels one above the other, each `height`
+    // high, and the y range holds them all; the highest level.
+    int LayOutLevels(float height);
+    // The graph whose symbol holds the device point (the chart laid out);
+    // -1 none.
+    int HitLoadGraph(int x, int y);
+    // The graph of that load kind and record; -1 none.
+    int FindLoadGraph(int kind, int record) const;
+
 private:
     void DeleteGraphs();
 
@@ -77,4 +91,5 @@ private:
     int rowIndex_ = 0;
     int drawOption_ = 1;
     bool absoluteValues_ = true;
+    float levelHeight_ = 0.0f;
 };

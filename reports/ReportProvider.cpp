@@ -21,6 +21,7 @@
 #include "graphics/FontProvider.h"
 #include "graphics/GdiProvider.h"
 #include "graphics/LoadsChart.h"
+#include "graphics/LoadsGraph.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "graphics/TextGlyph.h"
@@ -94,27 +95,6 @@ CGlyph* Graphic(CFrameDoc* doc, ItemKind kind, PrintViewState* view, int type, s
 
 bool Among(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
-// One distributed load drawn as a filled trapezoid above the axis; one
-// point load as a line from its value down to the axis. Both know their
-// extent so that the chart can keep overlapping loads apart.
-class FrameLoadGraph : public ChartLoadGraph {
-public:
-    FrameLoadGraph(int kind, int record, float x1, float x2) : kind_(kind), record_(record), x1_(x1), x2_(x2) {}
-    int GetLoadKind() const override { return kind_; }
-    int GetRecordNumber() const override { return record_; }
-    bool Covers(const ChartLoadGraph& other, float) const override {
-        const auto* o = dynamic_cast<const FrameLoadGraph*>(&other);
-        if (!o) return false;
-        return x1_ <= o->x2_ && o->x1_ <= x2_;
-    }
-    // The shapes are chart lines and polygons; nothing more to draw.
-    void Draw(CClipDC*, CChart2D&, float, float, int, bool) override {}
-
-private:
-    int kind_, record_;
-    float x1_, x2_;
-};
-
 std::string FormatValue(float v) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(v));
@@ -152,8 +132,23 @@ double AddFrameSpans(CSpansChart2D& chart, const InSpansDataSet& spans, const lo
 
 using namespace reportbuild;
 
+void CReportProvider::GetLoadPeaks(const InLoadsDataSet& loads, int first, int last, float* distributed,
+                                   float* point) {
+    *distributed = *point = 0.0f;
+    for (int c = first + 1; c <= last + 1; ++c) {
+        for (const auto& [table, slot] : {std::pair{&loads.lineLoads, 1}, std::pair{&loads.panelLoads, 7}})
+            for (int j = 1; j <= loads.loadCount.Get(c, slot); ++j) {
+                const LineLoadRecord l = table->Get(c, j);
+                *distributed = std::max({*distributed, std::fabs(l.leftLoad), std::fabs(l.rightLoad)});
+            }
+        for (int j = 1; j <= loads.loadCount.Get(c, 2); ++j)
+            *point = std::max(*point, std::fabs(loads.pointLoads.Get(c, j).load));
+    }
+}
+
 CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads, const InSpansDataSet& spans,
-                                                    PrintViewState* view, int loadCase) {
+                                                    PrintViewState* view, int loadCase, float distributedPeak,
+                                                    float pointPeak) {
     auto chart = std::make_unique<CLoadsChart2D>(view);
     const loadsframe::FrameSpans frame(&spans);
     const double origin = AddFrameSpans(*chart, spans, frame, true);
@@ -173,27 +168,28 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
         p.AddValue(v, force ? 3 : 1, force);
         points.push_back(p);
     };
-    auto distributed = [&](int kind, const MultiDimArray<LineLoadRecord>& table, int count, const DrawBrush* brush,
-                           const std::string& legend, int curve) {
+    auto distributed = [&](int kind, const MultiDimArray<LineLoadRecord>& table, int count) {
         for (int j = 1; j <= count; ++j) {
             const LineLoadRecord l = table.Get(c, j);
             const float a = at(l.leftRefColumn, l.leftDistance), b = at(l.rightRefColumn, l.rightDistance);
             if (!(b > a)) continue;
-            const std::vector<CFPoint> shape = {CFPoint(a, 0), CFPoint(a, l.leftLoad), CFPoint(b, l.rightLoad),
-                                                CFPoint(b, 0)};
-            chart->AddPolygon(shape, CGDIProvider::GetBluePen(), brush, true, 0, true);
-            chart->AddLine(a, l.leftLoad, b, l.rightLoad, CGDIProvider::GetBluePen(), curve, legend);
-            chart->AddLoadGraph(new FrameLoadGraph(kind, j, a, b));
+            // load symbols: a trapezoid with arrows, labelled with its values
+            auto* symbol = new CLoadsGraph(chart.get(), j, a, l.leftLoad, kind, b, l.rightLoad);
+            symbol->SetValueText(l.leftLoad == l.rightLoad ? FormatValue(l.leftLoad)
+                                                           : FormatValue(l.leftLoad) + "/" + FormatValue(l.rightLoad));
+            chart->AddLoadGraph(symbol);
             peak = std::max({peak, std::fabs(l.leftLoad), std::fabs(l.rightLoad)});
             readout(a, l.leftLoad);
             readout(b, l.rightLoad);
             ++record;
         }
     };
-    distributed(0, loads.lineLoads, loads.loadCount.Get(c, 1), CGDIProvider::GetLightSkyBlueBrush(), "Line", 1);
-    distributed(1, loads.panelLoads, loads.loadCount.Get(c, 7), CGDIProvider::GetLightYellowBrush(), "Panel", 2);
-    float pointPeak = 0.0f;
-    for (int j = 1; j <= loads.loadCount.Get(c, 2); ++j) pointPeak = std::max(pointPeak, std::fabs(loads.pointLoads.Get(c, j).load));
+    distributed(0, loads.lineLoads, loads.loadCount.Get(c, 1));
+    distributed(1, loads.panelLoads, loads.loadCount.Get(c, 7));
+    if (!(pointPeak > 0))
+        for (int j = 1; j <= loads.loadCount.Get(c, 2); ++j)
+            pointPeak = std::max(pointPeak, std::fabs(loads.pointLoads.Get(c, j).load));
+    if (distributedPeak > 0) peak = distributedPeak;
     const float top = peak > 0 ? peak : 1.0f;
     for (int j = 1; j <= loads.loadCount.Get(c, 2); ++j) {
         const PointLoadRecord p = loads.pointLoads.Get(c, j);
@@ -201,14 +197,25 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
         // Point loads stand on the distributed loads' scale: the largest
         // reaches the top of the chart.
         const float h = pointPeak > 0 ? top * std::fabs(p.load) / pointPeak : top;
-        chart->AddLine(x, h, x, 0, CGDIProvider::GetRedPen(), 3, "Point");
-        chart->AddLoadGraph(new FrameLoadGraph(3, j, x, x));
+        auto* symbol = new CLoadsGraph(chart.get(), j, x, h, 3, x, h);
+        symbol->SetValueText(FormatValue(p.load));
+        chart->AddLoadGraph(symbol);
         readout(x, p.load, true);
+    }
+    // load symbols: the moments, a half circle each at a fixed size
+    for (int j = 1; j <= loads.loadCount.Get(c, 3); ++j) {
+        const PointLoadRecord m = loads.momentLoads.Get(c, j);
+        const float x = at(m.refColumn, m.distance);
+        auto* symbol = new CLoadsGraph(chart.get(), j, x, m.load, 4, x, m.load);
+        symbol->SetValueText(FormatValue(m.load));
+        chart->AddLoadGraph(symbol);
     }
     std::stable_sort(points.begin(), points.end(),
                      [](const ChartReadoutPoint& a, const ChartReadoutPoint& b) { return a.x < b.x; });
     for (const ChartReadoutPoint& p : points) chart->AddReadoutPoint(p);
-    chart->SetYRange(0, top);
+    // load symbols: loads that overlap along the frame stand one above the
+    // other, each row a quarter higher than the largest load for its label
+    chart->LayOutLevels(1.25f * top);
     chart->EnableReadout(true);
     // Lengths along the frame, line loads up the chart, point loads on the
     // secondary axis.
@@ -228,11 +235,147 @@ CGlyph* CReportProvider::BuildLoadGraphics(CFrameDoc* doc, PrintViewState* view)
     std::vector<std::string> titles;
     loads->GetLoadCaseTitles(titles);
     for (int i = 0; i < loads->numOfLoadCases; ++i) {
+        // loads graphics: a diagram or envelope case prints its moment and shear charts
+        const int definition = loads->loadCaseInfo.Get(i + 1).loadDefinition;
+        if (definition == 1 || definition == 2) {
+            CGlyph* charts = BuildMomentShearCharts(*loads, *spans, view, i, definition == 2);
+            charts->SetHeaderText(LoadStr(kStrLoadCase) + " " + std::to_string(i + 1) + " : " +
+                                  (i < static_cast<int>(titles.size()) ? titles[static_cast<size_t>(i)] : std::string()));
+            group->AddChild(charts);
+            continue;
+        }
         CLoadsChart2D* chart = CreateLoadCaseChart(*loads, *spans, view, i);
         chart->SetSpacing(10);
         const std::string title = i < static_cast<int>(titles.size()) ? titles[static_cast<size_t>(i)] : std::string();
         chart->SetHeaderText(LoadStr(kStrLoadCase) + " " + std::to_string(i + 1) + " : " + title);
         group->AddChild(chart);
+    }
+    return group.release();
+}
+
+// ---- loads graphics: the moment and shear charts of a diagram or envelope case
+CGlyph* CReportProvider::BuildMomentShearCharts(const InLoadsDataSet& loads, const InSpansDataSet& spans,
+                                                PrintViewState* view, int loadCase, bool envelope) {
+    constexpr int kStrMoment = 13360, kStrShear = 21744;
+    const int c = loadCase + 1;
+    const loadsframe::FrameSpans frame(&spans);
+    auto group = std::make_unique<CGlyph>(view);
+    const int count = envelope ? 4 : 2;
+    std::vector<CSpansChart2D*> charts;
+    double origin = 0;
+    for (int k = 0; k < count; ++k) {
+        auto* chart = new CSpansChart2D(view);
+        const bool moment = k % 2 == 0;
+        // The quantity kinds that title the axes: moment 19, shear 20.
+        chart->SetKind(moment ? 19 : 20);
+        chart->SetSpacing(20);
+        chart->SetSize(600, 120);
+        chart->SetMarginsInChars(3, 0, 3, 0);
+        chart->ShowSupportLabels(true, false);
+        chart->ShowLegend(true);
+        // Positive moments are drawn downward, positive shears upward.
+        chart->SetYAxisUp(!moment);
+        origin = AddFrameSpans(*chart, spans, frame, true);
+        charts.push_back(chart);
+        group->AddChild(chart);
+    }
+    // The value of chart k at a point: diagram moment, shear; envelope
+    // primary moment, shear, reversal moment, reversal shear.
+    auto value = [&](const DiagramPointRecord& p, int k) {
+        switch (k) {
+        case 0: return p.moment;
+        case 1: return p.shear;
+        case 2: return p.reversalMoment;
+        default: return p.reversalShear;
+        }
+    };
+    std::vector<CFPoint> previous(static_cast<size_t>(count), CFPoint(0, 0));
+    float mMax = 0.0f, vMax = 0.0f;
+    for (int s = frame.FirstSlot(); s <= frame.LastSlot(); ++s) {
+        const float start = static_cast<float>(frame.Start(s) - origin);
+        for (int p = 1; p <= loads.diagramPointCount.Get(c, s); ++p) {
+            const DiagramPointRecord point = loads.spanDiagramPoints.Get(c, s, p);
+            const float x = start + point.location;
+            for (int k = 0; k < count; ++k) {
+                const float v = value(point, k);
+                CSpansChart2D* chart = charts[static_cast<size_t>(k)];
+                chart->AddLine(previous[static_cast<size_t>(k)].x, previous[static_cast<size_t>(k)].y, x, v,
+                               CGDIProvider::GetBluePen(), 0, LoadStr(k % 2 == 0 ? kStrMoment : kStrShear));
+                previous[static_cast<size_t>(k)] = CFPoint(x, v);
+                // The read-out gives the grid row back: the span slot and
+                // the point's index in it.
+                ChartReadoutPoint r;
+                r.x = x;
+                r.AddValue(static_cast<float>(s), 0, false);
+                r.AddValue(static_cast<float>(p - 1), 0, false);
+                chart->AddReadoutPoint(r);
+                if (k % 2 == 0) mMax = std::max(mMax, std::fabs(v));
+                else vMax = std::max(vMax, std::fabs(v));
+            }
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        CSpansChart2D* chart = charts[static_cast<size_t>(k)];
+        const CFPoint& last = previous[static_cast<size_t>(k)];
+        chart->AddLine(last.x, last.y, last.x, 0, CGDIProvider::GetBluePen(), 0,
+                       LoadStr(k % 2 == 0 ? kStrMoment : kStrShear));
+        const float m = k % 2 == 0 ? mMax : vMax;
+        chart->SetYRange(m > 0 ? -m : -10.0f, m > 0 ? m : 10.0f);
+        chart->EnableReadout(true);
+    }
+    // The columns: the moments above and below each joint drawn as the
+    // columns' bending (the far end carries half the joint moment with the
+    // opposite sign, nothing at a pinned base), scaled so that the largest
+    // is a fifteenth of the longest span; the reactions as bars on the
+    // shear charts to the same length.
+    constexpr int kStrColumnMoment = 21328, kStrReaction = 33144;
+    const InColumnsDataSet* columns = geomdata::ItemAs<InColumnsDataSet>(spans.GetItemList(), 2);
+    const float length = charts[0]->LongestSpan() / 15.0f;
+    float cMax = 0.0f, rMax = 0.0f;
+    for (int i = 1; i <= frame.ColumnCount(); ++i) {
+        const ColumnActionRecord a = loads.columnActions.Get(c, i);
+        cMax = std::max({cMax, std::fabs(a.momentAbove), std::fabs(a.momentBelow)});
+        rMax = std::max(rMax, std::fabs(a.reaction));
+        if (envelope) {
+            cMax = std::max({cMax, std::fabs(a.reversalMomentAbove), std::fabs(a.reversalMomentBelow)});
+            rMax = std::max(rMax, std::fabs(a.reversalReaction));
+        }
+    }
+    if (cMax > 0) {
+        const DrawPen* pen = CGDIProvider::GetRedPen();
+        for (int i = 1; i <= frame.ColumnCount(); ++i) {
+            const ColumnActionRecord a = loads.columnActions.Get(c, i);
+            const float x = static_cast<float>(frame.Start(i) - origin);
+            const bool pinned = columns && i < columns->pinBaseBelow.GetExtent(0) && columns->pinBaseBelow.Get(i) == 'Y';
+            for (int k = 0; k < count; k += 2) {
+                CSpansChart2D* mc = charts[static_cast<size_t>(k)];
+                const bool reversal = k == 2;
+                const float above = (reversal ? a.reversalMomentAbove : a.momentAbove) / cMax * length;
+                const float below = (reversal ? a.reversalMomentBelow : a.momentBelow) / cMax * length;
+                // Positive moments go down: the chart's top is the lower
+                // end of its range.
+                const float top = mc->GetYMin(), bottom = mc->GetYMax();
+                const std::string legend = LoadStr(kStrColumnMoment);
+                mc->AddLine(x + above, 0, x - below, 0, pen, 1, legend);
+                mc->AddLine(x + above, 0, x - above / 2, top, pen, 1, legend);
+                mc->AddLine(x - above / 2, top, x, top, pen, 1, legend);
+                if (pinned) {
+                    mc->AddLine(x - below, 0, x, bottom, pen, 1, legend);
+                } else {
+                    mc->AddLine(x - below, 0, x + below / 2, bottom, pen, 1, legend);
+                    mc->AddLine(x + below / 2, bottom, x, bottom, pen, 1, legend);
+                }
+                if (envelope && !(rMax > 0)) continue;
+                CSpansChart2D* vc = charts[static_cast<size_t>(k + 1)];
+                const float reaction = reversal ? a.reversalReaction : a.reaction;
+                const float r = rMax > 0 ? reaction / rMax * length : 0.0f;
+                const float edge = vc->GetYMin();
+                const std::string legendR = LoadStr(kStrReaction);
+                vc->AddLine(x, 0, x + r, 0, pen, 1, legendR);
+                vc->AddLine(x + r, 0, x + r, edge, pen, 1, legendR);
+                vc->AddLine(x + r, edge, x, edge, pen, 1, legendR);
+            }
+        }
     }
     return group.release();
 }

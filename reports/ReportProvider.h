@@ -37,8 +37,19 @@ public:
     // <n> : <title>".
     static CGlyph* BuildLoadGraphics(CFrameDoc* doc, PrintViewState* view);
     // The loads chart of one load case (from 0).
+    // loads graphics: with peaks above 0 the chart is drawn to the scale of
+    // those distributed and point loads (all cases), else to its own.
     static CLoadsChart2D* CreateLoadCaseChart(const InLoadsDataSet& loads, const InSpansDataSet& spans,
-                                              PrintViewState* view, int loadCase);
+                                              PrintViewState* view, int loadCase, float distributedPeak = 0.0f,
+                                              float pointPeak = 0.0f);
+    // loads graphics: a moment/shear diagram case (from 0) as its moment and
+    // shear charts, an envelope case as the primary moment and shear and
+    // the reversal moment and shear charts, in a group in that order.
+    static CGlyph* BuildMomentShearCharts(const InLoadsDataSet& loads, const InSpansDataSet& spans,
+                                          PrintViewState* view, int loadCase, bool envelope);
+    // The largest |value| of the distributed loads (line and panel) and of
+    // the point loads of the cases first..last (from 0); 0 when none.
+    static void GetLoadPeaks(const InLoadsDataSet& loads, int first, int last, float* distributed, float* point);
     // "Frame Graphics": the elevation and the plan of the concrete
     // outline, headed "Elevation view" and "Plan view".
     static CGlyph* BuildFrameGraphics(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view);

@@ -1,6 +1,7 @@
 #include "reports/qt/ReportViews.h"
 
 #include "reports/qt/ElevationViewWidget.h"
+#include "graphics/qt/LoadsGraphicsViewWidget.h"
 #include "graphics/qt/PrestressGraphicsViewWidget.h"
 #include "app/PreferenceSheet.h"
 #include "app/ConfigSetting.h"
@@ -831,6 +832,8 @@ void RegisterReportViews() {
     CElevationViewWidget::Register();
     // The docked prestress view beside the prestress page.
     CPrestressGraphicsViewWidget::Register();
+    // loads graphics: the docked loads view beside the load pages.
+    CLoadsGraphicsViewWidget::Register();
     for (const char* name : kClasses) {
         const std::string className = name;
         view_factory::Register(className, [className](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {

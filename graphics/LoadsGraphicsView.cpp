@@ -1,0 +1,181 @@
+#include "graphics/LoadsGraphicsView.h"
+
+#include <algorithm>
+
+#include "document/DocumentPorts.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/Glyph.h"
+#include "graphics/LoadsChart.h"
+#include "graphics/LoadsGraph.h"
+#include "graphics/PrintViewState.h"
+#include "grid/GridBaseView.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "reports/ReportProvider.h"
+
+namespace loadsgraphicsview {
+constexpr int kFrameTemplate = 229;
+constexpr int kGridIds[8] = {96, 97, 98, 99, 100, 201, 202, 203};
+// The scale of every loads view for the program's run.
+bool localYRange = false;
+
+InLoadsDataSet* LoadsOf(CFrameDoc* frame) {
+    FrameDataSets* sets = frame ? frame->GetDataSets() : nullptr;
+    return sets ? sets->GetLoadsDataSet() : nullptr;
+}
+InSpansDataSet* SpansOf(CFrameDoc* frame) {
+    FrameDataSets* sets = frame ? frame->GetDataSets() : nullptr;
+    return sets ? sets->GetSpansDataSet() : nullptr;
+}
+}  // namespace loadsgraphicsview
+
+using namespace loadsgraphicsview;
+
+int CLoadsGraphicsView::GridIdOfKind(int kind) { return kind >= 0 && kind < 8 ? kGridIds[kind] : -1; }
+
+int CLoadsGraphicsView::KindOfGridId(int gridId) {
+    for (int k = 0; k < 8; ++k)
+        if (kGridIds[k] == gridId) return k;
+    return -1;
+}
+
+CGridBaseView* CLoadsGraphicsView::LoadCaseGrid() { return LoadGrid(kLoadCaseGridId); }
+
+CGridBaseView* CLoadsGraphicsView::LoadGrid(int gridId) {
+    return dynamic_cast<CGridBaseView*>(DocWindow().FindView(gridId, kFrameTemplate, -1));
+}
+
+int CLoadsGraphicsView::CurrentCaseRow(const CGridBaseView* grid) {
+    if (!grid) return -1;
+    const int row = grid->GetCurrentItemIndex(true, false);
+    return row < 0 ? -1 : row;
+}
+
+bool CLoadsGraphicsView::IsLocalYRange() { return localYRange; }
+void CLoadsGraphicsView::SetLocalYRange(bool on) { localYRange = on; }
+
+CLoadsGraphicsView::CLoadsGraphicsView() = default;
+CLoadsGraphicsView::~CLoadsGraphicsView() = default;
+
+CLoadsChart2D* CLoadsGraphicsView::GetLoadsChart() const { return dynamic_cast<CLoadsChart2D*>(root_.get()); }
+
+void CLoadsGraphicsView::SetCurrentLoad(int gridId, int row) {
+    currentGridId_ = gridId >= 0 && row >= 0 ? gridId : -1;
+    currentRow_ = gridId >= 0 && row >= 0 ? row : -1;
+    MarkCurrentLoad();
+}
+
+void CLoadsGraphicsView::MarkCurrentLoad() {
+    CLoadsChart2D* chart = GetLoadsChart();
+    if (!chart) return;
+    const int kind = KindOfGridId(currentGridId_);
+    chart->SetSelectedIndex(kind < 0 ? -1 : chart->FindLoadGraph(kind, currentRow_ + 1));
+}
+
+void CLoadsGraphicsView::RebuildGraphics(CFrameDoc* frame, PrintViewState* state) {
+    frame_ = frame;
+    CGridBaseView* grid = LoadCaseGrid();
+    if (!grid) return;
+    const int row = CurrentCaseRow(grid);
+    if (row < 0) return;
+    RebuildGraphics(frame, row, state);
+}
+
+void CLoadsGraphicsView::RebuildGraphics(CFrameDoc* frame, int caseRow, PrintViewState* state) {
+    frame_ = frame;
+    InLoadsDataSet* loads = LoadsOf(frame);
+    InSpansDataSet* spans = SpansOf(frame);
+    if (!loads || !spans || caseRow < 0 || caseRow >= loads->numOfLoadCases) return;
+    int width = 0, height = 0;
+    if (root_) {
+        width = root_->GetWidth();
+        height = root_->GetHeight();
+    }
+    // Item by item and zoom end with the chart they were for.
+    if (state && state->IsItemByItem()) state->ToggleItemByItem();
+    const int definition = loads->loadCaseInfo.Get(caseRow + 1).loadDefinition;
+    std::unique_ptr<CGlyph> root;
+    if (definition == 0 || definition == 3) {
+        float distributed = 0.0f, point = 0.0f;
+        if (!localYRange)
+            CReportProvider::GetLoadPeaks(*loads, 0, loads->numOfLoadCases - 1, &distributed, &point);
+        root.reset(CReportProvider::CreateLoadCaseChart(*loads, *spans, state, caseRow, distributed, point));
+    } else if (definition == 1 || definition == 2) {
+        root.reset(CReportProvider::BuildMomentShearCharts(*loads, *spans, state, caseRow, definition == 2));
+    }
+    // A definition outside 0-3 shows nothing; the old chart stays.
+    if (!root) return;
+    root_ = std::move(root);
+    loadDefinition_ = definition;
+    shownCase_ = caseRow;
+    if (height > 0 && dynamic_cast<CLoadsChart2D*>(root_.get())) root_->SetSize(width, height);
+    MarkCurrentLoad();
+    if (FrameDataSets* sets = frame->GetDataSets()) sets->ClearNeedsUpdate(kViewId);
+}
+
+void CLoadsGraphicsView::MoveGridToCurrentLoad() {
+    CGridBaseView* grid = LoadGrid(currentGridId_);
+    if (!grid || currentRow_ < 0) return;
+    const int row = grid->GetHeaderRowCount() + currentRow_;
+    grid->SetCurrentCell(row, grid->GetHeaderColCount());
+    grid->SelectRecord(row);
+}
+
+int CLoadsGraphicsView::ClickAt(int docX, int docY) {
+    clickResult_ = 2;
+    CLoadsChart2D* chart = GetLoadsChart();
+    if (!chart) return clickResult_;
+    const int hit = chart->HitLoadGraph(docX, docY);
+    if (hit < 0) return clickResult_;
+    const ChartLoadGraph* g = chart->GetLoadGraph(hit);
+    const int gridId = GridIdOfKind(g->GetLoadKind()), row = g->GetRecordNumber() - 1;
+    clickResult_ = gridId == currentGridId_ && row == currentRow_ ? 0 : 1;
+    SetCurrentLoad(gridId, row);
+    if (clickResult_ == 1) MoveGridToCurrentLoad();
+    return clickResult_;
+}
+
+void CLoadsGraphicsView::ShowCurrentLoadSpans(PrintViewState& view) {
+    CLoadsChart2D* chart = GetLoadsChart();
+    if (!chart || !view.IsItemByItem()) return;
+    const int index = chart->GetSelectedIndex();
+    const auto* g = index >= 0 && index < chart->GetLoadGraphCount()
+                        ? dynamic_cast<const CLoadsGraph*>(chart->GetLoadGraph(index))
+                        : nullptr;
+    int first = 0, last = chart->GetSpanCount() - 1;
+    if (g) g->GetSpanRange(&first, &last);
+    if (first < 0) first = 0;
+    if (last < first) last = first;
+    chart->ShowItems(first, last, 0);
+}
+
+bool CLoadsGraphicsView::StepLoad(PrintViewState& view, bool next) {
+    CLoadsChart2D* chart = GetLoadsChart();
+    const int n = chart ? chart->GetLoadGraphCount() : 0;
+    if (n == 0) return false;
+    int index = chart->GetSelectedIndex();
+    if (index < 0) index = next ? 0 : n - 1;
+    else index = (index + (next ? 1 : n - 1)) % n;
+    const ChartLoadGraph* g = chart->GetLoadGraph(index);
+    SetCurrentLoad(GridIdOfKind(g->GetLoadKind()), g->GetRecordNumber() - 1);
+    MoveGridToCurrentLoad();
+    ShowCurrentLoadSpans(view);
+    return true;
+}
+
+bool CLoadsGraphicsView::ToggleItemByItem(PrintViewState& view) {
+    CLoadsChart2D* chart = GetLoadsChart();
+    if (!root_) return false;
+    view.ToggleItemByItem();
+    if (view.IsItemByItem()) {
+        if (chart) ShowCurrentLoadSpans(view);
+        else if (auto* c = dynamic_cast<CChart2D*>(root_->GetChildCount() > 0 ? root_->GetChild(0) : nullptr))
+            c->ShowCurrentItem();
+    } else {
+        if (chart) chart->ShowItems(-1, -1, 0);
+        for (int i = 0; i < root_->GetChildCount(); ++i)
+            if (auto* c = dynamic_cast<CChart2D*>(root_->GetChild(i))) c->ShowItems(-1, -1, 0);
+    }
+    return true;
+}

@@ -1,0 +1,139 @@
+// The docked loads view along the user's path: File > New > Frame, a flat
+// plate of three spans with a live load case holding two overlapping line
+// loads and a point load; the load-case page opened shows the view beside
+// it with the live case's symbols; a click on the second symbol moves the
+// line-load grid to that load, and a value typed into the grid changes the
+// symbol's label in the next drawing. A picture of the view goes to the
+// build folder's screenshots/loads_view.png.
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/ClipDC.h"
+#include "graphics/LoadsChart.h"
+#include "graphics/LoadsGraph.h"
+#include "graphics/LoadsGraphicsView.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/qt/LoadsGraphicsViewWidget.h"
+#include "graphics/qt/PrintViewWidget.h"
+#include "grid/qt/GridWidget.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "tests/app/qt/PagePathSession.h"
+
+namespace loadsgraphicsviewpath_test {
+
+class LoadsGraphicsViewPath : public PagePathSession {
+protected:
+    InLoadsDataSet& Loads() { return *Frame()->GetDataSets()->GetLoadsDataSet(); }
+    CLoadsGraphicsViewWidget* View() { return window_->findChild<CLoadsGraphicsViewWidget*>(); }
+    QTabWidget* LoadTabs() {
+        CBaseChildFrame* frame = Page(9);
+        return frame ? frame->findChild<QTabWidget*>("CLoadsTabWnd") : nullptr;
+    }
+    void ClickTab(int i) {
+        QTabBar* bar = LoadTabs()->tabBar();
+        bar->activateWindow();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+        QApplication::processEvents();
+    }
+    // The texts of the loads chart drawn on the recording target.
+    static std::vector<std::string> DrawnTexts(CLoadsChart2D* chart) {
+        RecordingTarget target(RecordingTarget::Screen(1000, 400), false);
+        CClipDC dc(&target, 0, 0, 1000, 400);
+        chart->Draw(&dc, nullptr);
+        return target.Texts();
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    }
+};
+
+TEST_F(LoadsGraphicsViewPath, AClickOnASymbolSelectsItsGridRowAndAnEditRedraws) {
+    NewThreeSpanFrame(false);
+    // The live case: 4 kN/m on span 1, 6 kN/m from the middle of span 1
+    // to the middle of span 2, 20 kN at 3000 mm into span 2.
+    ASSERT_GT(Loads().InsertLoadCase(-1, InLoadsDataSet::kLiveLoad), 0);
+    const int live = Loads().numOfLoadCases - 1;
+    ASSERT_GT(Loads().AddGeneralTrapezoidalLineLoad(96, live, -1, 1, 2, 0, 0, 4, 4), 0);
+    ASSERT_GT(Loads().AddGeneralTrapezoidalLineLoad(96, live, -1, 1, 2, 4000, 4000, 6, 6), 0);
+    ASSERT_GT(Loads().AddSinglePointLoad(99, live, -1, 2, 3000, 20, 0), 0);
+    const int lines = Loads().loadCount.Get(live + 1, 1);
+    ASSERT_GE(lines, 2);
+
+    ClickPage(9);
+    CGridViewWidget* cases = Grid(9, 9);
+    ASSERT_NE(cases, nullptr);
+    ClickCell(cases, cases->View().GetHeaderRowCount() + live, cases->View().GetHeaderColCount() + 3);
+    ASSERT_NE(LoadTabs(), nullptr);
+    ClickTab(0);
+    CGridViewWidget* line = Grid(9, 96);
+    ASSERT_NE(line, nullptr);
+    ClickCell(line, line->View().GetHeaderRowCount(), line->View().GetHeaderColCount());
+
+    CLoadsGraphicsViewWidget* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    view->resize(1000, 500);
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(view->View().GetShownCase(), live);
+    CLoadsChart2D* chart = view->View().GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->GetLoadGraphCount(), lines + 1);
+    // The two line loads overlap: the second stands on the first's row.
+    const int second = chart->FindLoadGraph(0, lines);
+    ASSERT_GE(second, 0);
+    const auto* symbol = dynamic_cast<const CLoadsGraph*>(chart->GetLoadGraph(second));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->GetLevel(), 1);
+
+    // A click in the middle of the second line load's symbol.
+    const DeviceRect r =
+        symbol->GetBoundingRect(*chart, chart->GetXScale(nullptr, false), chart->GetYScale(nullptr, false));
+    const DevicePoint client =
+        view->PrintView().State().DocToClient((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    const int before = view->RebuildCount();
+    QTest::mouseClick(view->PrintView().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(client.x, client.y));
+    QApplication::processEvents();
+    EXPECT_EQ(view->View().LastClickResult(), 1);
+    EXPECT_EQ(line->View().GetCurrentItemIndex(true, false), lines - 1);
+    // The pick does not come back to the view through the grid.
+    EXPECT_LE(view->RebuildCount() - before, 1);
+    EXPECT_EQ(view->View().GetCurrentGridId(), 96);
+    EXPECT_EQ(view->View().GetCurrentRow(), lines - 1);
+
+    // The picture, for a look.
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    view->grab().save(DRUX_BINARY_DIR "/screenshots/loads_view.png");
+
+    // 8 typed over the second line load's 6 at its start: the label follows.
+    const int row = line->View().GetHeaderRowCount() + lines - 1;
+    int col = -1;
+    for (int c = line->View().GetHeaderColCount(); c < line->View().GetHeaderColCount() + 10 && col < 0; ++c)
+        if (std::atof(line->View().GetValueRowCol(row, c).c_str()) == 6.0) col = c;
+    ASSERT_GE(col, 0);
+    TypeCell(line, row, col, "8");
+    ASSERT_FLOAT_EQ(Loads().lineLoads.Get(live + 1, lines).leftLoad, 8.0f);
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    chart = view->View().GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    const std::vector<std::string> texts = DrawnTexts(chart);
+    const std::string label = "L" + std::to_string(lines) + " 8.00/6.00";
+    EXPECT_TRUE(Has(texts, label)) << label;
+    Frame()->SetModifiedFlag(false);
+}
+
+}  // namespace loadsgraphicsviewpath_test
