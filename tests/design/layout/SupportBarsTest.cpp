@@ -15,6 +15,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "tests/app/NewFrameCommand.h"
@@ -97,6 +98,35 @@ TEST_F(SupportBars, TheInteriorSupportOfTwoSpansRunsItsBarsADepthPastTheZoneBoun
         EXPECT_TRUE(std::isfinite(w)) << p;
         EXPECT_GE(w, before[p]) << p;
         if (X(p) >= A(2, 1) && X(p) < support) EXPECT_GE(w, peak) << p;
+    }
+}
+
+TEST_F(SupportBars, TheLastSupportCarriesItsPeakOnAndStaggeredBarsContinueWithHalf) {
+    Calculated(2);
+    InReinfDataSet* reinf = doc_->GetDataSets()->GetReinfDataSet();
+    ASSERT_NE(reinf, nullptr);
+    // The values of the pass are those of the last support, 3, after it.
+    // Its peak P is the largest top requirement between span 2's right zone
+    // boundary and the support.
+    const float boundary = spans_->spanPosition.Get(2, 1) + Zone(2, 1);
+    float peak = 0.0f;
+    for (int p = 1; p <= xloc_->pointCount; ++p)
+        if (X(p) >= boundary) peak = std::max(peak, item_->designSteel.Get(0, p, 0));
+    ASSERT_GT(peak, 0.0f);
+    for (char stagger : {'N', 'Y'}) {
+        reinf->arrangementRules.At(0).staggerBars = stagger;
+        item_->LayOutSupportBars();
+        EXPECT_EQ(item_->currentSupport, 4);
+        EXPECT_FLOAT_EQ(item_->supportPeakRequirement, peak) << stagger;
+        // No span right of the last support: all of P continues there,
+        // and the span interior needs nothing of it.
+        EXPECT_FLOAT_EQ(item_->rightContinuationRequirement, peak) << stagger;
+        EXPECT_FLOAT_EQ(item_->rightSpanRequirement, 0.0f) << stagger;
+        // Into span 2, whose zone point still has top steel: all of P, or
+        // half of it when the bars are staggered.
+        EXPECT_FLOAT_EQ(item_->leftContinuationRequirement, stagger == 'Y' ? 0.5f * peak : peak) << stagger;
+        EXPECT_EQ(B(3, 0), kNotSet) << stagger;
+        EXPECT_EQ(B(3, 1), kNotSet) << stagger;
     }
 }
 
