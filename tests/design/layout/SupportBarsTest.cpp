@@ -132,18 +132,26 @@ TEST_F(SupportBars, TheLastSupportCarriesItsPeakOnAndStaggeredBarsContinueWithHa
 
 TEST_F(SupportBars, TheInteriorSupportsOfThreeEqualSpansMirrorEachOther) {
     Calculated(3);
-    item_->LayOutSupportBars();
+    InReinfDataSet* reinf = doc_->GetDataSets()->GetReinfDataSet();
+    ASSERT_NE(reinf, nullptr);
     // Three equal spans under a uniform load: supports 2 and 3 stand
-    // symmetrically about the frame's middle, so the left ends of support
-    // 2's bars mirror the right ends of support 3's.
+    // symmetrically about the frame's middle, so the left end of support
+    // 2's continuing bars mirrors the right end of support 3's, and its
+    // right end support 3's left end, with the bars staggered or not.
     const float middle = 0.5f * (spans_->spanPosition.Get(1, 1) + spans_->spanPosition.Get(4, 1));
-    for (int k : {0, 1}) {
-        if (A(2, k) == kNotSet) {
-            EXPECT_EQ(B(3, k), kNotSet) << k;
-            continue;
-        }
-        EXPECT_NEAR(A(2, k) - middle, middle - B(3, k), 1.0f) << k;
-        EXPECT_NEAR(B(2, k) - middle, middle - A(3, k), 1.0f) << k;
+    for (char stagger : {'Y', 'N'}) {
+        reinf->arrangementRules.At(0).staggerBars = stagger;
+        for (int s : {2, 3})
+            for (int k = 0; k < 6; ++k) item_->supportValuesA.At(1, s, k) = item_->supportValuesB.At(1, s, k) = kNotSet;
+        item_->LayOutSupportBars();
+        // The continuing groups. (The curtailed groups and the areas
+        // carried differ by side: the zone point of a span's left boundary
+        // is the point at the point of contraflexure itself, which holds no
+        // top steel, so nothing continues to the right past it.)
+        EXPECT_NE(A(2, 1), kNotSet) << stagger;
+        EXPECT_NE(B(3, 1), kNotSet) << stagger;
+        EXPECT_NEAR(A(2, 1) - middle, middle - B(3, 1), 1.0f) << stagger;
+        EXPECT_NEAR(B(2, 1) - middle, middle - A(3, 1), 1.0f) << stagger;
     }
     // Every end over the interior supports is set and lies between the
     // supports' neighbouring column lines.
