@@ -272,4 +272,43 @@ TEST_F(SupportBars, ExtraBarsOfASpanThatNeedsMoreThanTheSupportEndWhereItsRequir
     EXPECT_FLOAT_EQ(A(2, 4), 100.0f);
 }
 
+TEST_F(SupportBars, ARightCutoffThatCannotBeDevelopedFurtherKeepsTheOneBefore) {
+    Calculated(2);
+    InReinfDataSet* reinf = doc_->GetDataSets()->GetReinfDataSet();
+    ASSERT_NE(reinf, nullptr);
+    reinf->arrangementRules.At(0).staggerBars = 'Y';
+    // The right side of support 1 (its region ends at point 7), staggered
+    // bars, P = 1000 with 500 continuing. At point 1 the requirement (400)
+    // is below 500: the curtailed bars are cut there and pulled back so
+    // that they develop the design's 750 at point 1: (750 - 500) / (1000 -
+    // 500) = half a development length past it. At point 2 the
+    // requirement (1500) asks for the cut-off at x(2), which leaves less
+    // than a development length (3200 here) to the region's end, so that
+    // cut-off is dropped and the one before it stands.
+    const short r2 = item_->supportBarData.Get(1, 1).lastPoint;
+    item_->supportBarData.At(1, 2).firstPoint = r2;
+    for (int q = 1; q <= r2; ++q) item_->designSteel.At(0, q, 0) = 0.0f;
+    item_->designSteel.At(0, 1, 0) = 400.0f;
+    item_->designSteel.At(0, 2, 0) = 1500.0f;
+    doc_->GetOutFramedes()->faceResults.At(0, 1, 0).designArea = 750.0f;
+    doc_->GetOutFramedes()->faceResults.At(0, 2, 0).designArea = 1500.0f;
+    item_->currentSupport = 1;
+    item_->leftSpanOfSupport = 0;
+    item_->rightSpanOfSupport = 1;
+    item_->supportPeakRequirement = 1000.0f;
+    item_->leftContinuationRequirement = item_->rightContinuationRequirement = 500.0f;
+    item_->rightNearSupportMaxPoint = 1;
+    item_->rightSpanInteriorMaxPoint = r2;
+    item_->rightSpanEndValue = 0.0f;
+    item_->rightSpanRequirement = 0.0f;
+    const float reach = X(r2) - X(1);
+    item_->rightDevelopmentLength = 3200.0f;
+    ASSERT_GT(reach, 3200.0f);                // the first cut-off can be developed
+    ASSERT_LT(X(r2) - X(2), 3200.0f);         // the second cannot
+    item_->SetSupportBarEnds();
+    ASSERT_GT(item_->rightTensionDevLength, 0.0f);
+    ASSERT_FLOAT_EQ(item_->rightEndExtensionLength, 0.0f);
+    EXPECT_NEAR(B(1, 0), X(1) + 0.5f * item_->rightTensionDevLength, 0.5f);
+}
+
 }  // namespace support_bars_test
