@@ -150,6 +150,17 @@ public:
     short currentSpan = 0;     // the column both ends of the next layer are referred to
     short currentFace = 0;     // face of the next layer: 0 top, 1 bottom
     short designStarted = 0;   // 1 once a layer was appended; the design-zone layer copied
+    // ---- the strip's span layers (layout/SpanLayers.cpp)
+    // The layers of currentStrip afresh: the input's user-defined layers
+    // copied, then for every span the span bars on spanFace sized for the
+    // largest requirement of each bar zone (or, in a beam of strip 1, the
+    // nominal infill bars of a span without steel).
+    void DesignStripLayers();
+    short nextLayerNumber = 0;  // the first layer after the copied input layers
+    // [span][5]: the span zone's, left and right largest requirements and
+    // the areas the span layers provide at the left and right ends (mm2),
+    // of the strip designed last.
+    MultiDimArray<float> spanResults{0.0f, 0, 0};
     // End of bar zones, provided steel and layout layers
 
     // ------------------------------------------------------------ queries at a point

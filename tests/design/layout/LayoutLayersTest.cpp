@@ -4,14 +4,19 @@
 // rows 0 to 8, areas 78.5, 113, 201, 314, 452 mm2, ...).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "defaults/items/DefReinBar.h"
 #include "design/OutDetrebar.h"
+#include "design/OutFramedes.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InLayersDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
 #include "tests/app/NewFrameCommand.h"
 
 namespace layout_layers_test {
@@ -222,6 +227,168 @@ TEST_F(LayoutLayers, ABeamFramesNominalBarsSpreadOverTheBeamsFace) {
     item_->ChooseNominalBar(&depth, &width, &area, 1, x);
     EXPECT_NEAR(width, 400.0f, 0.5f);
     EXPECT_NEAR(depth, 350.0f, 0.5f);
+}
+
+// ---------------------------------------------------------------- span layers
+
+// The span layers of strip 1 of the flat plate, on hand-written points:
+// 1 to 21 every 800 mm from support 1 (x(p) = x0 + 800 (p - 1)), span 1
+// points 1 .. 11, span 2 points 11 .. 21; one section, D = 250. Span 1's
+// bars are cut off at x(3) and x(9), so its zones are [b1, x3], [x3, x9],
+// [x9, b4] (b1 and b4 the span's ends, b1 moved out by the frame's left
+// end beyond support 1). The bars of both spans are N16 (row 2, 201 mm2);
+// bottom steel r(p): EL at points 1, 2, R at point 6 (less elsewhere in
+// the zone), ER at point 10; span 2 needs none.
+class SpanLayers : public LayoutLayers {
+protected:
+    void Prepare(float R, float EL, float ER) {
+        Open(1);
+        OutXLocation* xl = doc_->GetOutXLocation();
+        OutFramedes* design = doc_->GetOutFramedes();
+        ASSERT_TRUE(xl && design);
+        doc_->GetDataSets()->GetGeneralDataSet()->numOfStrips = 1;
+        item_->LoadDesignSettings();
+        x0_ = spans_->spanPosition.Get(1, 1);
+        xl->pointCount = 21;
+        xl->points.Create(0.0f, 22, 3);
+        for (int p = 1; p <= 21; ++p) {
+            xl->points.At(p, 0) = X(p);
+            xl->points.At(p, 1) = 1.0f;
+        }
+        xl->spanPoints.Create(0, 4, 30);
+        const int rows[3][3] = {{1, 11, 6}, {11, 21, 16}, {21, 21, 21}};
+        for (int j = 1; j <= 3; ++j) {
+            using namespace spanpoints;
+            xl->spanPoints.At(j, kFirstPoint) = xl->spanPoints.At(j, kFirstDesignPoint) = rows[j - 1][0];
+            xl->spanPoints.At(j, kLastPoint) = xl->spanPoints.At(j, kLastDesignPoint) = rows[j - 1][1];
+            xl->spanPoints.At(j, kMomentReference) = rows[j - 1][2];
+        }
+        xl->sectionProperties.Create(0.0f, 2, 2, 8);
+        xl->sectionProperties.At(1, 1, 5) = 0.0f;
+        xl->sectionProperties.At(1, 1, 6) = 250.0f;
+        design->results.Create(SectionResultRecord{}, 1, 22, 2);
+        design->faceResults.Create(FaceResultRecord{}, 1, 22, 2);
+        design->requiredReinforcement.Create(0.0f, 1, 4, 4, 8);
+        item_->SizeWorkingTables();
+        item_->currentStrip = 1;
+        item_->spanValuesA.Create(layout::kNotSet, 2, 4, 3);
+        item_->spanValuesB.Create(layout::kNotSet, 2, 4, 3);
+        item_->spanEndMarks.Create(0.0f, 2, 4, 3);
+        item_->spanValuesA.At(1, 1, 0) = X(3);
+        item_->spanValuesB.At(1, 1, 0) = X(9);
+        for (int k = 1; k <= 2; ++k) item_->spanBarData.At(1, k).barRow = 2;
+        auto r = [&](int p) -> float& { return item_->requiredSteel.At(0, p, 1); };
+        r(1) = r(2) = EL;
+        for (int p = 3; p <= 9; ++p) r(p) = R * 0.5f;
+        r(6) = R;
+        r(10) = ER;
+        barArea_ = item_->GetBarArea(2, reinf_->generalReinf.Get(0).materialRow, 0);
+    }
+    float X(int p) const { return x0_ + 800.0f * (p - 1); }
+    const ReinfLayer& Layer(int k) { return item_->layoutLayers.At(0, k); }
+    float Left(const ReinfLayer& L) { return spans_->spanPosition.Get(L.leftRefColumn, 1) + L.leftDistance; }
+    float Right(const ReinfLayer& L) { return spans_->spanPosition.Get(L.rightRefColumn, 1) + L.rightDistance; }
+    float x0_ = 0.0f;
+    float barArea_ = 0.0f;
+};
+
+TEST_F(SpanLayers, TheSpanRequirementsChooseTheLayers) {
+    // A = 201 mm2. nR = ceil(R / A), nE = ceil(max(EL, ER) / A).
+    struct Case {
+        float R, EL, ER;
+        int layers;          // appended for span 1 (span 2 needs none)
+        short bars[2];       // of each
+        bool staggered[2];   // left, right of the first layer
+        float AL, AR;        // spanResults 3 and 4, in bars of 201
+    };
+    const Case cases[] = {
+        // nR 5, nE 2: |1000 - 600| > 1 but 2 nE = 4 < 5: one layer of 5,
+        // staggered at both cut-offs: ceil(5 / 2) = 3 bars at each end.
+        {1000.0f, 300.0f, 300.0f, 1, {5, 0}, {true, true}, 3, 3},
+        // nR 5, nE ceil(4.48) = 5: |1000 - 1800| > 1, 2 nE > nR: a
+        // continuous layer of 5 (1005 mm2 at both ends); R = 1000 is not
+        // above it, so nothing is added.
+        {1000.0f, 900.0f, 0.0f, 1, {5, 0}, {false, false}, 5, 5},
+        // nR ceil(7.46) = 8, nE ceil(4.23) = 5: |1500 - 1700| > 1, 10 > 8:
+        // 5 continuous bars and ceil((1500 - 1005) / 201) = 3 added
+        // between the cut-offs.
+        {1500.0f, 850.0f, 0.0f, 2, {5, 3}, {false, false}, 5, 5},
+        // nR ceil(1.99) = 2 < nE 5: the ends govern. Left: R / 2 + 0.1 is
+        // not above EL, so the bars run unstaggered (2 bars); right: it is
+        // above ER = 0 and the bars are cut at x(9): ceil(2 / 2) = 1.
+        {400.0f, 900.0f, 0.0f, 1, {2, 0}, {false, true}, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.R);
+        Prepare(c.R, c.EL, c.ER);
+        ASSERT_NEAR(barArea_, 201.0f, 0.5f);
+        item_->DesignStripLayers();
+        ASSERT_EQ(item_->layoutLayerCount.Get(0), c.layers);
+        EXPECT_EQ(item_->nextLayerNumber, 1);
+        const float b1 = x0_ - spans_->GetSpanLength(0), b4 = spans_->spanPosition.Get(1, 2);
+        const ReinfLayer& first = Layer(1);
+        EXPECT_EQ(first.numberOfBars, c.bars[0]);
+        EXPECT_EQ(first.barSize, 2);
+        EXPECT_EQ(first.kind, 6);  // bottom
+        EXPECT_FLOAT_EQ(Left(first), b1);
+        EXPECT_FLOAT_EQ(Right(first), b4);
+        EXPECT_FLOAT_EQ(first.leftStagger, c.staggered[0] ? X(3) - b1 : 0.0f);
+        EXPECT_FLOAT_EQ(first.rightStagger, c.staggered[1] ? b4 - X(9) : 0.0f);
+        if (c.layers == 2) {
+            const ReinfLayer& added = Layer(2);
+            EXPECT_EQ(added.numberOfBars, c.bars[1]);
+            EXPECT_FLOAT_EQ(Left(added), X(3));
+            EXPECT_FLOAT_EQ(Right(added), X(9));
+            EXPECT_EQ(added.leftDevTension, 0.0f);
+            EXPECT_EQ(added.rightDevTension, 0.0f);
+        }
+        EXPECT_EQ(item_->spanResults.Get(1, 0), c.R);
+        EXPECT_EQ(item_->spanResults.Get(1, 1), c.EL);
+        EXPECT_EQ(item_->spanResults.Get(1, 2), c.ER);
+        EXPECT_NEAR(item_->spanResults.Get(1, 3), c.AL * barArea_, 0.01f);
+        EXPECT_NEAR(item_->spanResults.Get(1, 4), c.AR * barArea_, 0.01f);
+        // Span 2 needs no steel: no layer, nothing provided.
+        EXPECT_EQ(item_->spanResults.Get(2, 0), 0.0f);
+        EXPECT_EQ(item_->spanResults.Get(2, 3), 0.0f);
+        doc_->SetModifiedFlag(false);
+    }
+}
+
+TEST_F(SpanLayers, InputLayersComeFirstAndTheEndsTakeTheirDevelopment) {
+    Prepare(1000.0f, 300.0f, 300.0f);
+    // One user-defined top layer: copied whole as layer 1.
+    reinf_->EnsureLayerCapacity(1);
+    ReinfLayer& own = reinf_->Layer(1, 2, 1);
+    own.numberOfBars = 6;
+    own.leftRefColumn = 1;
+    own.leftDistance = 300.0f;
+    own.rightRefColumn = 2;
+    own.rightDistance = -300.0f;
+    reinf_->layerCounts.At(1, 2) = 1;
+    // Full development asked at both ends of span 1; the design has bottom
+    // steel in the left end zone (column face + 1 = 2).
+    item_->spanEndMarks.At(1, 1, 0) = 100.0f;
+    item_->spanEndMarks.At(1, 1, 1) = 100.0f;
+    doc_->GetOutFramedes()->requiredReinforcement.At(0, 1, 1, 2) = 5.0f;
+    item_->DesignStripLayers();
+    ASSERT_EQ(item_->layoutLayerCount.Get(0), 2);
+    EXPECT_EQ(Layer(1), own);
+    EXPECT_EQ(item_->nextLayerNumber, 2);
+    const ReinfLayer& L = Layer(2);
+    EXPECT_EQ(L.numberOfBars, 5);
+    // The single layer of span 1 reaches the frame's left end beyond
+    // support 1: with e = that end less the 50 mm cover, the development
+    // still needed there drops by e / Ld x 100, to 0 when e exceeds Ld.
+    const float e = spans_->GetSpanLength(0) - 50.0f;
+    const float Ldt = item_->tensionDevelopmentLength, Ldc = item_->compressionDevelopmentLength;
+    ASSERT_GT(e, 0.0f);
+    ASSERT_GT(Ldt, 0.0f);
+    EXPECT_NEAR(L.leftDevTension, e > Ldt ? 0.0f : 100.0f - e / Ldt * 100.0f, 0.01f);
+    EXPECT_NEAR(L.leftDevCompression, e > Ldc ? 0.0f : 100.0f - e / Ldc * 100.0f, 0.01f);
+    // Support 2 is not a frame end: the right end keeps 100 in tension
+    // and, with no design steel in the right end zone, 0 in compression.
+    EXPECT_EQ(L.rightDevTension, 100.0f);
+    EXPECT_EQ(L.rightDevCompression, 0.0f);
 }
 
 }  // namespace layout_layers_test
