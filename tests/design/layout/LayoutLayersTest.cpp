@@ -241,8 +241,8 @@ TEST_F(LayoutLayers, ABeamFramesNominalBarsSpreadOverTheBeamsFace) {
 // the zone), ER at point 10; span 2 needs none.
 class SpanLayers : public LayoutLayers {
 protected:
-    void Prepare(float R, float EL, float ER) {
-        Open(1);
+    void Prepare(float R, float EL, float ER, int system = 1) {
+        Open(system);
         OutXLocation* xl = doc_->GetOutXLocation();
         OutFramedes* design = doc_->GetOutFramedes();
         ASSERT_TRUE(xl && design);
@@ -383,12 +383,47 @@ TEST_F(SpanLayers, InputLayersComeFirstAndTheEndsTakeTheirDevelopment) {
     const float Ldt = item_->tensionDevelopmentLength, Ldc = item_->compressionDevelopmentLength;
     ASSERT_GT(e, 0.0f);
     ASSERT_GT(Ldt, 0.0f);
+    // The N16's development lengths (AS 3600 cl. 13.1.2, about 700 mm in
+    // tension and 350 in compression here) exceed the 150 mm end: the
+    // percentages drop by e / Ld x 100 (about 21 and 43).
+    ASSERT_GT(Ldt, e);
+    ASSERT_GT(Ldc, e);
     EXPECT_NEAR(L.leftDevTension, e > Ldt ? 0.0f : 100.0f - e / Ldt * 100.0f, 0.01f);
     EXPECT_NEAR(L.leftDevCompression, e > Ldc ? 0.0f : 100.0f - e / Ldc * 100.0f, 0.01f);
     // Support 2 is not a frame end: the right end keeps 100 in tension
     // and, with no design steel in the right end zone, 0 in compression.
     EXPECT_EQ(L.rightDevTension, 100.0f);
     EXPECT_EQ(L.rightDevCompression, 0.0f);
+}
+
+TEST_F(SpanLayers, ABeamSpanWithoutSteelGetsNominalInfillBars) {
+    // The beam and slab frame, span 1 without bottom steel, "Infill Bars"
+    // on the span face and nothing provided there: over the span's bar
+    // region (points 1 to 11) ceil((400 - 100) / 500) + 1 = 2 nominal bars
+    // on the 400 wide soffit, N16 (the first bar within 50 mm2 of 200),
+    // fully developed at both ends.
+    Prepare(0.0f, 0.0f, 0.0f, 6);
+    ASSERT_EQ(item_->memberType, 1);
+    reinf_->arrangementRules.At(1).infillBars = 'Y';
+    item_->spanBarData.At(1, 1).firstPoint = 1;
+    item_->spanBarData.At(1, 1).lastPoint = 11;
+    item_->DesignStripLayers();
+    ASSERT_EQ(item_->layoutLayerCount.Get(0), 1);
+    const ReinfLayer& L = Layer(1);
+    EXPECT_EQ(L.numberOfBars, 2);
+    EXPECT_EQ(L.barSize, 2);
+    EXPECT_NEAR(L.barValue, 201.0f, 0.5f);
+    EXPECT_FLOAT_EQ(Left(L), X(1));
+    EXPECT_FLOAT_EQ(Right(L), X(11));
+    EXPECT_EQ(L.leftDevTension, 100.0f);
+    EXPECT_EQ(L.leftDevCompression, 100.0f);
+    EXPECT_EQ(L.rightDevTension, 100.0f);
+    EXPECT_EQ(L.rightDevCompression, 100.0f);
+    EXPECT_EQ(item_->spanResults.Get(1, 3), 0.0f);
+    // Without the option no bars are added.
+    reinf_->arrangementRules.At(1).infillBars = 'N';
+    item_->DesignStripLayers();
+    EXPECT_EQ(item_->layoutLayerCount.Get(0), 0);
 }
 
 }  // namespace layout_layers_test
