@@ -52,7 +52,8 @@ void OutDetrebar::DesignStripLayers() {
         int held = 0;
         for (int kind = 2; kind <= 4; ++kind) held += std::max<short>(0, reinf->GetLayerCount(j, kind));
         if (layoutLayers.GetExtent(0) <= s || layoutLayers.GetExtent(1) <= held + 1)
-            layoutLayers.Resize(std::max({StripCount(), s + 1, layoutLayers.GetExtent(0)}), held + 10);
+            layoutLayers.Resize(std::max({StripCount(), s + 1, layoutLayers.GetExtent(0)}),
+                                std::max(layoutLayers.GetExtent(1), held + 10));
         for (int kind = 2; kind <= 4; ++kind)
             for (int i = 1; i <= reinf->GetLayerCount(j, kind); ++i) {
                 const short at = ++layoutLayerCount.At(s);
@@ -150,8 +151,6 @@ void OutDetrebar::DesignStripLayers() {
                     locationX = points->points.Get(points->spanPoints.Get(span, kMomentReference), 0);
                     float depth = 0.0f, width = 0.0f, area = 0.0f;
                     ChooseNominalBar(&depth, &width, &area, spanFace, locationX);
-                    regionBounds[0] = regionBounds[1] = x0;
-                    regionBounds[2] = regionBounds[3] = x2;
                     const short bars = static_cast<short>(std::ceil((width - kInfillEdge) / kInfillSpacing) + 1.0f);
                     AppendLayoutLayer(bars, area);
                     ReinfLayer& L = last();

@@ -280,9 +280,9 @@ TEST_F(BarZones, AJointOfTwoSupportsBarsIsCoveredByTheSteelRecordedThere) {
     EXPECT_EQ(item_->supportCoreMaxSteel, 700.0f);
 }
 
-// ---------------------------------------------------------------- provided steel
+// ---------------------------------------------------------------- calculated plate
 
-class ProvidedSteel : public newframecommand::NewFrameCommandTest {
+class CalculatedPlate : public newframecommand::NewFrameCommandTest {
 protected:
     void TearDown() override {
         if (doc_) doc_->SetModifiedFlag(false);
@@ -291,7 +291,7 @@ protected:
     CFrameDoc* doc_ = nullptr;
 };
 
-TEST_F(ProvidedSteel, AnInputTopLayerIsFoundStrictlyBetweenTwoLocations) {
+TEST_F(CalculatedPlate, AnInputTopLayerIsFoundStrictlyBetweenTwoLocations) {
     doc_ = FrameOfSpans(1, 2);
     ASSERT_NE(doc_, nullptr);
     auto* reinf = doc_->GetDataSets()->GetReinfDataSet();
@@ -363,6 +363,43 @@ TEST_F(ProvidedSteel, AnInputTopLayerIsFoundStrictlyBetweenTwoLocations) {
     // The locations themselves are not examined.
     EXPECT_FALSE(item->HasProvidedSteelBetween(xm, xm, 0));
     EXPECT_FALSE(item->HasProvidedSteelBetween(xm, xm + 1.0f, 0));
+}
+
+TEST_F(CalculatedPlate, TheSpanPeakOfACalculatedPlateLiesNearThreeEighthsOfTheEndSpan) {
+    // Calculate as the program gives it, then the layout's requirements
+    // from the design. In an end span of two equal continuous spans under
+    // a uniform load the sagging moment peaks 3/8 L from the end support
+    // (closed form), 3000 of 8000; the pattern of the live load moves it
+    // little. Without bar ends the whole span is the span-bar zone.
+    doc_ = FrameOfSpans(1, 2);
+    ASSERT_NE(doc_, nullptr);
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    auto* spans = doc_->GetDataSets()->GetSpansDataSet();
+    ASSERT_TRUE(item && spans);
+    doc_->GetOutXLocation()->CalculatePoints();
+    ASSERT_TRUE(doc_->Calculate(true));
+    item->LoadDesignSettings();
+    item->SizeWorkingTables();
+    item->InitialiseRequiredSteel();
+    item->spanValuesA.Create(layout::kNotSet, 2, 4, 3);
+    item->spanValuesB.Create(layout::kNotSet, 2, 4, 3);
+    item->currentStrip = 1;
+    const OutXLocation* xl = doc_->GetOutXLocation();
+    const float s0 = spans->spanPosition.Get(1, 1);
+    item->SetSpanBarBounds(1);
+    item->spanZoneMaxSteel = item->spanLeftMaxSteel = item->spanRightMaxSteel = 0.0f;
+    const short peak = item->FindSpanPeakPoint(1);
+    ASSERT_GT(item->spanZoneMaxSteel, 0.0f);
+    EXPECT_EQ(item->spanZoneMaxSteel, item->requiredSteel.Get(0, peak, 1));
+    const float at = xl->points.Get(peak, 0) - s0;
+    EXPECT_GT(at, 0.3f * 8000.0f);
+    EXPECT_LT(at, 0.45f * 8000.0f);
+    // The second span mirrors the first: 3/8 L from support 3.
+    item->SetSpanBarBounds(2);
+    item->spanZoneMaxSteel = item->spanLeftMaxSteel = item->spanRightMaxSteel = 0.0f;
+    const float at2 = spans->spanPosition.Get(2, 2) - xl->points.Get(item->FindSpanPeakPoint(2), 0);
+    EXPECT_GT(at2, 0.3f * 8000.0f);
+    EXPECT_LT(at2, 0.45f * 8000.0f);
 }
 
 }  // namespace bar_zones_test
