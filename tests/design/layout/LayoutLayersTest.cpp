@@ -426,4 +426,37 @@ TEST_F(SpanLayers, ABeamSpanWithoutSteelGetsNominalInfillBars) {
     EXPECT_EQ(item_->layoutLayerCount.Get(0), 0);
 }
 
+TEST_F(SpanLayers, ASlabSpanWithoutSteelGetsNoLayerButKeepsItsRequirements) {
+    // R = 0 (nothing in span 1's bar zone), EL = 300, ER = 200: a slab gets
+    // no layer; the row holds the three requirements and nothing provided.
+    Prepare(0.0f, 300.0f, 200.0f);
+    item_->DesignStripLayers();
+    EXPECT_EQ(item_->layoutLayerCount.Get(0), 0);
+    EXPECT_EQ(item_->spanResults.Get(1, 0), 0.0f);
+    EXPECT_EQ(item_->spanResults.Get(1, 1), 300.0f);
+    EXPECT_EQ(item_->spanResults.Get(1, 2), 200.0f);
+    EXPECT_EQ(item_->spanResults.Get(1, 3), 0.0f);
+    EXPECT_EQ(item_->spanResults.Get(1, 4), 0.0f);
+}
+
+TEST_F(SpanLayers, AStaggerUnderOneMillimetreLeavesEveryBarAtTheEnd) {
+    // The bars cut off 0.5 or 1.0 past the span's left end b1: points 1
+    // and 2 then lie in the bar zone, EL = 0, ER = 300 (nE = 2), R = 1000
+    // (nR = 5): one layer of 5. At 0.5 all 5 bars count at the left end
+    // (1005 mm2), at 1.0 ceil(5 / 2) = 3 (603 mm2).
+    const float offsets[2] = {0.5f, 1.0f};
+    const int atLeft[2] = {5, 3};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(offsets[k]);
+        Prepare(1000.0f, 300.0f, 300.0f);
+        item_->spanValuesA.At(1, 1, 0) = x0_ - spans_->GetSpanLength(0) + offsets[k];
+        item_->DesignStripLayers();
+        ASSERT_EQ(item_->layoutLayerCount.Get(0), 1);
+        EXPECT_EQ(Layer(1).numberOfBars, 5);
+        EXPECT_EQ(item_->spanResults.Get(1, 1), 0.0f);
+        EXPECT_NEAR(item_->spanResults.Get(1, 3), atLeft[k] * barArea_, 0.01f);
+        doc_->SetModifiedFlag(false);
+    }
+}
+
 }  // namespace layout_layers_test
