@@ -103,6 +103,66 @@ public:
     short FindBarSizeByDiameter(float diameter);
     short FindMeshSizeByDiameter(float diameter);
 
+    // ------------------------------------------------------------ bar zones, provided steel and layout layers
+    // ---- bar zones and their largest requirements (layout/BarZones.cpp)
+    // The calculation point of the largest requiredSteel on spanFace
+    // within the span-bar zone [intervalBounds 2, 3] of the span (the first
+    // of equal maxima; the span's middle point when none is above 0), with
+    // the largest values in, left of and right of that zone. The caller
+    // sets intervalBounds by SetSpanBarBounds and the three maxima to 0.
+    short FindSpanPeakPoint(short span);
+    // The largest requiredSteel on supportFace in the core and the outer
+    // zones of currentSupport and of the support after it, and the
+    // flexural design's largest area on that face in the span between
+    // them. The caller sets intervalBounds by SetSupportBarBounds and the
+    // five maxima to 0.
+    void CollectSupportZoneMaxima();
+    float spanZoneMaxSteel = 0.0f;          // mm2, the span-bar zone
+    float spanLeftMaxSteel = 0.0f;          // left of it
+    float spanRightMaxSteel = 0.0f;         // right of it
+    float supportCoreMaxSteel = 0.0f;       // mm2, currentSupport
+    float supportOuterMaxSteel = 0.0f;
+    float nextSupportCoreMaxSteel = 0.0f;   // mm2, currentSupport + 1
+    float nextSupportOuterMaxSteel = 0.0f;
+    float spanMiddleDesignMax = 0.0f;       // mm2, the design's, between the two supports' zones
+
+    // ---- reinforcement present before the layout (layout/ProvidedReinforcement.cpp)
+    // True when some calculation point strictly between x1 and x2 has more
+    // than 0.1 mm2 of provided reinforcement (GetProvidedSteel) on the side.
+    bool HasProvidedSteelBetween(float x1, float x2, short side);
+
+    // ---- the layout's layers (layout/LayoutLayers.cpp)
+    // Appends a layer of n bars (or a full-width mesh) of currentBarRow to
+    // currentStrip's layout, over regionBounds (cut at the frame's ends),
+    // referred to column currentSpan, from the strip's design-zone layer of
+    // currentFace.
+    void AppendLayoutLayer(short barCount, float barArea);
+    // The bar of nominal (detailing) bars of the strip's design zone on the
+    // face at x: the first row of its bar type whose area lies within
+    // 50 mm2 of 130 mm2 (slab) or 200 mm2 (beam), else the last row; also
+    // in currentBarRow. *width and *depth: the face width and the depth of
+    // the beam (or slab) part at x, 0 when the frame has neither.
+    short ChooseNominalBar(float* depth, float* width, float* barArea, short face, float x);
+    // The stretch of the next layer: [0] left end, [1] end of the left
+    // stagger, [2] right end, [3] start of the right stagger (x, mm).
+    float regionBounds[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    short currentBarRow = 0;   // bar row of the next layer
+    short currentSpan = 0;     // the column both ends of the next layer are referred to
+    short currentFace = 0;     // face of the next layer: 0 top, 1 bottom
+    short designStarted = 0;   // 1 once a layer was appended; the design-zone layer copied
+    // ---- the strip's span layers (layout/SpanLayers.cpp)
+    // The layers of currentStrip afresh: the input's user-defined layers
+    // copied, then for every span the span bars on spanFace sized for the
+    // largest requirement of each bar zone (or, in a beam of strip 1, the
+    // nominal infill bars of a span without steel).
+    void DesignStripLayers();
+    short nextLayerNumber = 0;  // the first layer after the copied input layers
+    // [span][5]: the span zone's, left and right largest requirements and
+    // the areas the span layers provide at the left and right ends (mm2),
+    // of the strip designed last.
+    MultiDimArray<float> spanResults{0.0f, 0, 0};
+    // End of bar zones, provided steel and layout layers
+
     // ------------------------------------------------------------ queries at a point
     // The strut angle (radians) of the shear design at the point of the
     // span (kept within the span's shear range) for the tension face: the
