@@ -170,6 +170,112 @@ public:
     // 0 no change of the face at cut point k, 1 a step, 2 a change of slope.
     float ClassifyFaceChange(short face, short k);
 
+    // ------------------------------------------------------------ bar extension and support bars
+    // Curtailment of the bars (design/layout/BarExtension.cpp): the length
+    // curtailed bars run past a point, the development, depth and
+    // half-moment rules at a cut-off, and the point look-ups they need.
+    // min(length, sectionDepth).
+    float ClampToSectionDepth(float length) const;
+    // The length bars must run past a point whose demand is F when the area
+    // Ap reaches the point and Ac continues: E, or (F - Ac)/(Ap - Ac) of the
+    // development length L when that is more; with addDepth at least the
+    // depth-limited distance plus E. 0 (or the depth-limited distance) when
+    // the continuing area carries F.
+    float GetExtensionPastPoint(float distance, float demand, float providedArea, float continuingArea,
+                                float extension, float developmentLength, bool addDepth);
+    // The extension of the span bars' cut-off at the left (right) end of
+    // span: the end's extension length, the half-moment rule of the codes
+    // that have one, the depth rule at a point of contraflexure. Sets
+    // cutoffExtension, halfMomentExtension and halfMomentPoint.
+    void CalcLeftSpanEndExtension(float distance, short span, bool atContraflexure);
+    void CalcRightSpanEndExtension(float distance, short span, bool atContraflexure);
+    // The cut-off of the curtailed support bars of currentSupport moved
+    // away from the support by the extension; 0 when the cut-off lies
+    // within a development length of the support region and is dropped.
+    int ExtendLeftSupportCutoff(float distance, float length, bool addDepth);
+    int ExtendRightSupportCutoff(float distance, float length, bool addDepth);
+    // Where the governing moment of the face falls to half its value at x,
+    // searched from the span's left (side 0) or right (side 1) end.
+    float FindHalfMomentPoint(float x, short face, short side, short span);
+    // The governing moments of the face at point i and at i - 1 (i + 1).
+    void GetMomentsAtAndBefore(short face, short point, float* atPoint, float* before);
+    void GetMomentsAtAndAfter(short face, short point, float* atPoint, float* after);
+    // The governing moment of the face at the point, for currentStrip: the
+    // smaller of the two design cases' moments on the top face, the larger
+    // on any other.
+    float GetGoverningMoment(short face, short point) const;
+    // The design codes that extend a cut-off to where the moment is half
+    // its value there: ACI-318, BS 8110, SABS-0100, CP 65, CP 2013, IS 456,
+    // CSA A23.3 and AS5100.
+    static bool AppliesHalfMomentRule(int designCode);
+    // The extension of a bar past a cut-off: the length, plus the
+    // depth-limited distance with addDepth. Clears both extension lengths.
+    float GetEndExtension(float distance, float length, int addDepth);
+    // A support bar end of entry k clipped where it would run into the
+    // region of the neighbouring support (right) or past the previous
+    // support's continuing bars (left); the part of a development length
+    // cut off is recorded in entry 4 (%), and at a cantilever's free end in
+    // maxPercent.
+    void ClipRightBarEnd(short strip, short support, short entry);
+    void ClipLeftBarEnd(short strip, short support, short entry);
+
+    // Support bars (design/layout/SupportBars.cpp): for every support of
+    // currentStrip the governing requirements either side, then the ends of
+    // its bars by one of four regimes a side, and the working requirement
+    // along the support region raised to what the bars provide.
+    void LayOutSupportBars();
+    void SetSupportBarEnds();
+
+    // The extension lengths of the code's rule at the section (the second
+    // results of CalcDevelopmentLength), mm.
+    float tensionExtensionLength = 0.0f;
+    float compressionExtensionLength = 0.0f;
+    // The support being laid out and its two spans.
+    short leftSpanOfSupport = 0;
+    short rightSpanOfSupport = 0;
+    // Development lengths of the support bar at the left and right
+    // governing points, and at the region's first and last points.
+    float leftDevelopmentLength = 0.0f;
+    float rightDevelopmentLength = 0.0f;
+    float leftTensionDevLength = 0.0f;
+    float rightTensionDevLength = 0.0f;
+    float leftCompressionDevLength = 0.0f;
+    float rightCompressionDevLength = 0.0f;
+    // The development and extension lengths used at the left and right
+    // ends (the compression pair where the span end is in compression).
+    float leftEndDevLength = 0.0f;
+    float rightEndDevLength = 0.0f;
+    float leftEndExtensionLength = 0.0f;
+    float rightEndExtensionLength = 0.0f;
+    float leftEndDesignArea = 0.0f;
+    float rightEndDesignArea = 0.0f;
+    // The results of the extension rules.
+    float cutoffExtension = 0.0f;
+    float halfMomentExtension = 0.0f;
+    float halfMomentPoint = 0.0f;
+    // The requirements of the support pass (mm2) and their points.
+    float leftSpanInteriorMax = 0.0f;
+    float rightSpanInteriorMax = 0.0f;
+    short leftSpanInteriorMaxPoint = 0;
+    short rightSpanInteriorMaxPoint = 0;
+    short leftNearSupportMaxPoint = 0;
+    short rightNearSupportMaxPoint = 0;
+    float supportPeakRequirement = 0.0f;
+    float leftContinuationRequirement = 0.0f;
+    float rightContinuationRequirement = 0.0f;
+    float leftSpanEndValue = 0.0f;
+    float rightSpanEndValue = 0.0f;
+    short leftSpanEndFlag = 0;
+    short rightSpanEndFlag = 0;
+    float leftSpanRequirement = 0.0f;
+    float rightSpanRequirement = 0.0f;
+    short spanWalkPoint = 0;
+    // The kind (0 bar, 1 mesh) and the type row of the support bars of the
+    // strip: those of the strip's first design-zone layer of supportFace.
+    short supportBarKind = 0;
+    short supportBarTypeRow = 0;
+    // End of bar extension and support bars
+
     // ------------------------------------------------------------ the bar table
     // The bar table of every strip, each followed by its design comments.
     void BuildBarTables(std::vector<flexreport::Block>& out);
