@@ -200,4 +200,53 @@ TEST_F(SpanBars, EndBarsFromTheSupportGovernWhenTheEndNeedsMore) {
     }
 }
 
+TEST_F(SpanBars, WithoutStaggerEveryBarRunsToBothSupports) {
+    // "Stagger Bars" 'N': TL = TR = U, so no point needs more than what
+    // continues and no bar is curtailed: both cut-offs stay unset and the
+    // whole span is provided with U.
+    MakePlate(2);
+    if (HasFatalFailure()) return;
+    reinf_->arrangementRules.At(kBottom).staggerBars = 'N';
+    Triangle(1, kPeak);
+    Triangle(2, kPeak);
+    Run();
+    for (int q = 1; q <= 2; ++q) {
+        EXPECT_EQ(item_->spanValuesA.Get(1, q, 0), layout::kNotSet) << q;
+        EXPECT_EQ(item_->spanValuesB.Get(1, q, 0), layout::kNotSet) << q;
+        const float U = Peak(q);
+        for (int i = First(q); i <= Last(q); ++i)
+            EXPECT_NEAR(item_->requiredSteel.Get(0, i, kBottom), U, 0.01f) << q << " point " << i;
+    }
+}
+
+TEST_F(SpanBars, ATinyGoverningAreaIsCurtailedAtTheRightEndOnly) {
+    // Umax = 0.08 mm2: the left end is curtailed only above 0.1, the right
+    // end above 0. TL = TR = 0.04; the areas differ by less than 0.1 from
+    // point to point, so the right cut-off is the first point past the
+    // peak whose area is at most 0.04 (no interpolation), plus ER (0 for
+    // the plate's AS3600-2018).
+    MakePlate(2);
+    if (HasFatalFailure()) return;
+    Triangle(1, 0.08f);
+    Triangle(2, kPeak);
+    item_->currentStrip = 1;
+    item_->LayOutSpanBars();
+    EXPECT_EQ(item_->spanValuesA.Get(1, 1, 0), layout::kNotSet);
+    EXPECT_EQ(item_->spanValuesA.Get(1, 1, 1), layout::kNotSet);
+    const float U = Peak(1), T = 0.5f * U;
+    short peak = First(1);
+    for (short i = First(1); i <= Last(1); ++i)
+        if (item_->designSteel.Get(0, i, kBottom) == U) {
+            peak = i;
+            break;
+        }
+    short fall = Last(1);
+    for (short i = peak; i <= Last(1); ++i)
+        if (item_->designSteel.Get(0, i, kBottom) <= T) {
+            fall = i;
+            break;
+        }
+    EXPECT_NEAR(item_->spanValuesB.Get(1, 1, 0), X(fall), 0.5f);
+}
+
 }  // namespace span_bars_test
