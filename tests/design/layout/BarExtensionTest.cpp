@@ -339,6 +339,31 @@ TEST_F(BarExtension, AtAFreeEndTheShortfallAlsoRaisesTheCantileversPercentage) {
     EXPECT_NEAR(item_->supportValuesB.Get(1, 3, 4), 50.0f, 1e-4f);
 }
 
+TEST_F(BarExtension, ALeftEndOverALeftCantileverRaisesItsPercentage) {
+    // Support 1 with a left cantilever: the limit is the first point of
+    // its own region (at 1000); an end at 700 with LdL = 600 is 300 short:
+    // 50 %, also the cantilever's free-end percentage. An end at exactly 0
+    // records its percentage but not the free end's.
+    spans_->leftCantilever = 1;
+    item_->supportBarData.At(1, 1).firstPoint = 2;
+    item_->leftTensionDevLength = 600.0f;
+    item_->supportValuesA.At(1, 1, 1) = X(700.0f);
+    item_->ClipLeftBarEnd(1, 1, 1);
+    EXPECT_FLOAT_EQ(item_->supportValuesA.Get(1, 1, 1), X(1000.0f));
+    EXPECT_NEAR(item_->supportValuesA.Get(1, 1, 4), 50.0f, 1e-3f);
+    EXPECT_NEAR(item_->maxPercent[0], 50.0f, 1e-3f);
+    // The frame starts at 0 (span 1 at 0 in this frame): an end there is
+    // 1000 / 600 = 167 % short.
+    ASSERT_FLOAT_EQ(start_, 0.0f);
+    item_->maxPercent[0] = 0.0f;
+    item_->supportValuesA.At(1, 1, 0) = 0.0f;
+    item_->ClipLeftBarEnd(1, 1, 0);
+    spans_->leftCantilever = 0;
+    EXPECT_FLOAT_EQ(item_->supportValuesA.Get(1, 1, 0), X(1000.0f));
+    EXPECT_NEAR(item_->supportValuesA.Get(1, 1, 4), 1000.0f / 600.0f * 100.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(item_->maxPercent[0], 0.0f);
+}
+
 TEST_F(BarExtension, ALeftEndStopsAtThePreviousSupportsContinuingBars) {
     item_->leftTensionDevLength = 600.0f;
     // Support 2: span 1's zone bounds differ, so the limit is the right end
