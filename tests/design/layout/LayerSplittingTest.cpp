@@ -12,6 +12,7 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
+#include "output/OutXLocation.h"
 #include "tests/app/NewFrameCommand.h"
 
 namespace layer_splitting_test {
@@ -263,6 +264,62 @@ TEST_F(LayerSplitting, TheZoneAtAPositionWithinTheToleranceOfItsEnds) {
     EXPECT_EQ(item_->GetZoneCoverAt(3, 1, 1, kBottom, &cover, 0, 16.0f), 4);
     EXPECT_FLOAT_EQ(cover, std::max(0.0f, generalBottomCover_ - 8.0f));
     EXPECT_EQ(item_->GetZoneCoverAt(0, 1, 1, kBottom, &cover, 0, 16.0f), 1);
+}
+
+// A flat slab of two spans of 8000 with a drop panel 2400 long over the
+// interior column only (x = 8000): the slab's bottom face steps down at
+// 8000 - 1200 = 6800 and back up at 8000 + 1200 = 9200.
+class LayerSplittingAtDrops : public newframecommand::NewFrameCommandTest {
+protected:
+    void TearDown() override {
+        if (doc_) doc_->SetModifiedFlag(false);
+        NewFrameCommandTest::TearDown();
+    }
+    CFrameDoc* doc_ = nullptr;
+};
+
+TEST_F(LayerSplittingAtDrops, ABottomLayerSplitsWhereTheDropPanelStepsItsFace) {
+    doc_ = FrameOfSpans(2, 2, [](D& d) {
+        if (d.IsItemEnabled(D::kDropsAtEdge)) d.CheckItem(D::kDropsAtEdge, false);
+        Type(d, D::kDropDepth, "400");
+        Type(d, D::kDropWidth, "2400");
+        Type(d, D::kDropLength, "2400");
+    });
+    ASSERT_NE(doc_, nullptr);
+    doc_->GetOutXLocation()->CalculatePoints();
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    InReinfDataSet* reinf = doc_->GetDataSets()->GetReinfDataSet();
+    ASSERT_TRUE(item && reinf);
+    // One bottom design zone over the frame, cover 30.
+    reinf->EnsureLayerCapacity(2);
+    const short saved = reinf->GetLayerCount(1, kBottom);
+    reinf->layerCounts.At(1, kBottom) = 1;
+    ReinfLayer& z = reinf->Layer(1, kBottom, 1);
+    z.leftRefColumn = z.rightRefColumn = 1;
+    z.leftDistance = 0.0f;
+    z.rightDistance = 16000.0f;
+    z.leftCover = z.rightCover = 30.0f;
+    item->currentStrip = 1;
+    item->layoutLayers.Resize(0, 0);
+    item->layoutLayers.Resize(2, 3);
+    item->layoutLayerCount.At(0) = 1;
+    ReinfLayer& L = item->layoutLayers.At(0, 1);
+    L.leftRefColumn = L.rightRefColumn = 1;
+    L.leftDistance = 2000.0f;
+    L.rightDistance = 14000.0f;
+    L.numberOfBars = 6;
+    item->FinishLayoutLayer(kBottom);
+    const float want[][2] = {{2000, 6800}, {6800, 9200}, {9200, 14000}};
+    ASSERT_EQ(item->layoutLayerCount.Get(0), 3);
+    for (int k = 0; k < 3; ++k) {
+        const ReinfLayer& P = item->layoutLayers.Get(0, k + 1);
+        EXPECT_NEAR(P.leftDistance, want[k][0], 0.5f) << k;
+        EXPECT_NEAR(P.rightDistance, want[k][1], 0.5f) << k;
+        EXPECT_EQ(P.numberOfBars, 6) << k;
+        EXPECT_FLOAT_EQ(P.leftDevTension, k == 0 ? 0.0f : 100.0f) << k;
+        EXPECT_FLOAT_EQ(P.rightDevTension, k == 2 ? 0.0f : 100.0f) << k;
+    }
+    reinf->layerCounts.At(1, kBottom) = saved;
 }
 
 }  // namespace layer_splitting_test
