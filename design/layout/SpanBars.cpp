@@ -88,7 +88,10 @@ void OutDetrebar::LayOutSpanBars() {
         layers.FillDefault();
         const short first = sp(Q, spanpoints::kFirstPoint), last = sp(Q, spanpoints::kLastPoint);
         const short mid = sp(Q, spanpoints::kMomentReference);
-        const short cp = sp(Q, spanpoints::CriticalSpanPointColumn(s));
+        short cp = sp(Q, spanpoints::CriticalSpanPointColumn(s));
+        // A span without the strip's span point (a cantilever) is centred
+        // on its middle point, else its first.
+        if (cp < first || cp > last) cp = first <= mid && mid <= last ? mid : first;
         const float spanStart = spans->spanPosition.Get(Q, 1);
         leftSpanInteriorMaxPoint = first;
         rightSpanInteriorMaxPoint = last;

@@ -249,4 +249,41 @@ TEST_F(SpanBars, ATinyGoverningAreaIsCurtailedAtTheRightEndOnly) {
     EXPECT_NEAR(item_->spanValuesB.Get(1, 1, 0), X(fall), 0.5f);
 }
 
+TEST_F(SpanBars, ALeftCantileverIsLaidOutOnTheSpansPositions) {
+    // Two spans of 8000 with a left cantilever of 2000: positions run from
+    // 0 at the cantilever's free end, support 1 at 2000. The cantilever's
+    // bars may govern over the whole of its zone (0 .. 2000), so the
+    // triangle's closed form holds there too: cut-offs at
+    // 0 + zFall and 2000 - zFall (no extension under AS3600-2018).
+    if (doc_) doc_->SetModifiedFlag(false);
+    doc_ = FrameOfSpans(1, 2, [](D& d) {
+        d.CheckItem(D::kLeft, true);
+        d.OnCommand(D::kLeft);
+        Type(d, D::kCantileverLength, "2000");
+    });
+    ASSERT_NE(doc_, nullptr);
+    item_ = doc_->GetOutDetrebar();
+    design_ = doc_->GetOutFramedes();
+    xloc_ = doc_->GetOutXLocation();
+    spans_ = doc_->GetDataSets()->GetSpansDataSet();
+    reinf_ = doc_->GetDataSets()->GetReinfDataSet();
+    ASSERT_EQ(spans_->leftCantilever, 1);
+    ASSERT_FLOAT_EQ(Start(0), 0.0f);
+    ASSERT_FLOAT_EQ(Start(1), 2000.0f);
+    xloc_->CalculatePoints();
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(item_->CalculateLayout());
+    item_->SetBarsFromDesign();
+    reinf_->arrangementRules.At(kBottom).staggerBars = 'Y';
+    ASSERT_GT(Last(0), First(0));
+    for (int q = 0; q <= 2; ++q) Triangle(q, kPeak);
+    Run();
+    ASSERT_EQ(item_->rightEndExtensionLength, 0.0f);
+    for (int q = 0; q <= 2; ++q) {
+        const float L = End(q) - Start(q), zFall = 0.5f * L * 0.5f * Peak(q) / kPeak;
+        EXPECT_NEAR(item_->spanValuesA.Get(1, q, 0), Start(q) + zFall, 1.0f) << q;
+        EXPECT_NEAR(item_->spanValuesB.Get(1, q, 0), End(q) - zFall, 1.0f) << q;
+    }
+}
+
 }  // namespace span_bars_test
