@@ -40,8 +40,8 @@ protected:
     // bar settings taken from the design.
     void MakePlate(int n) {
         if (doc_) doc_->SetModifiedFlag(false);
-        // One span: the plate on knife-edge supports (a single span on
-        // columns is a sway frame the design does not take); else on columns.
+        // One span: the plate on knife-edge supports (the one-span plate of
+        // FrameOfSpans does not calculate to the end); else on columns.
         doc_ = n == 1 ? KnifeEdgeStrip(1, "8000", "250", "1000", "3", 25.0f) : FrameOfSpans(1, n);
         ASSERT_NE(doc_, nullptr);
         item_ = doc_->GetOutDetrebar();
