@@ -170,6 +170,47 @@ public:
     // other face's, else the design code's default.
     float GetStrutAngle(short strip, short span, short point, short face);
 
+    // ------------------------------------------------------------ span bars and layer splitting
+    // Splits layer layoutLayerCount[strip - 1] of currentStrip at the ends
+    // of the design zones of the face and at the changes of that face of
+    // the concrete, each piece a layer of its own with its ends, staggers,
+    // development and covers worked out again; layoutLayerCount points at
+    // the last piece afterwards. A layer of 1 mm or less is left alone.
+    void FinishLayoutLayer(short face);
+    // The design zone of the strip and face (from firstZone to lastZone)
+    // at locationX: endKind 2 the zone starting there, 1 the zone ending
+    // there, else the zone holding it; lastZone + 1 (firstZone when
+    // firstZone > lastZone) when none. *cover: the zone's cover there,
+    // at least the general cover less half the bar diameter.
+    short GetZoneCoverAt(short lastZone, short firstZone, short strip, short face, float* cover, int endKind,
+                         float barDiameter);
+    // The break points of the last split, from index 1; layerFinishCount of them.
+    MultiDimArray<float> layerFinishValues{0.0f, 100};
+    short layerFinishCount = 0;
+    float zoneCover = 0.0f;  // the cover the last GetZoneCoverAt found
+    // The span bars of currentStrip on spanFace, span by span: the middle
+    // zone and its governing area, the areas carried to the ends, the
+    // cut-offs of the curtailed bars (spanValuesA/B [0]), the reach of the
+    // support bars into the span ([1]), the working requirement raised to
+    // the area provided and the development needed beyond each span end
+    // (spanEndMarks, %).
+    void LayOutSpanBars();
+    // The two bar ends of a span from what LayOutSpanBars left; zoneStart
+    // and zoneEnd bound the middle zone (distances from the span start).
+    void SetSpanBarEnds(short span, float zoneStart, float zoneEnd);
+    // The section of the strip at the point with the span's bar in layer
+    // designLayer and its development and extension lengths.
+    void PrepareSpanSection(short point, short span, short kind, short typeRow);
+    // sectionLevel and sectionDepth of the strip's section at the point.
+    void TakeDepthAtPoint(short point);
+    // The kind (0 bar, 1 mesh) and type row of the span face's steel.
+    void SpanSteelKind(short* kind, short* typeRow);
+    short passAPoint = 0;                  // the point of the governing area of the middle zone
+    float leftContraflexureSteel = 0.0f;   // contraflexure steel taken at the span's ends, mm2
+    float rightContraflexureSteel = 0.0f;
+    float middleTensionDevLength = 0.0f;   // Ld at the governing point of the middle zone
+    // End of span bars and layer splitting
+
     // ------------------------------------------------------------ rounding of the layer ends
     // The ends of the strip's design layers (those after the copied input
     // layers) onto a column line within the detailing increment, else a
