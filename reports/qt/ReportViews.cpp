@@ -2,6 +2,8 @@
 
 #include "reports/qt/ElevationViewWidget.h"
 #include "graphics/qt/PrestressGraphicsViewWidget.h"
+// The docked reinforcement view.
+#include "graphics/qt/ReinGraphicsViewWidget.h"
 #include "app/PreferenceSheet.h"
 #include "app/ConfigSetting.h"
 #include "reports/DxfWriter.h"
@@ -831,6 +833,8 @@ void RegisterReportViews() {
     CElevationViewWidget::Register();
     // The docked prestress view beside the prestress page.
     CPrestressGraphicsViewWidget::Register();
+    // The docked reinforcement view beside the reinforcement pages.
+    CReinGraphicsViewWidget::Register();
     for (const char* name : kClasses) {
         const std::string className = name;
         view_factory::Register(className, [className](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
