@@ -129,7 +129,10 @@ TEST_F(DeflectionFile, ADamagedDeflectionRecordOpensTheFrameWithoutResults) {
         WriteBytes(damaged, bytes);
         auto* opened = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(damaged.c_str()));
         ASSERT_NE(opened, nullptr) << d.what << ": " << plat::DefaultHeadlessUi().LastMessage();
-        ASSERT_NE(opened, doc) << d.what;
+        // Opening the damaged file closes the saved frame: `doc` no longer
+        // points at a document and its address may be given to the one
+        // just opened; what is opened is the damaged file.
+        ASSERT_NE(opened->GetPathName(), path) << d.what;
         const InSpansDataSet* spans = opened->GetDataSets()->GetSpansDataSet();
         EXPECT_EQ(spans->numOfSpans, 2) << d.what;
         EXPECT_FLOAT_EQ(spans->spanLength.Get(2), 8000.0f) << d.what;
