@@ -17,7 +17,9 @@
 #include "grid/ReinforcementViews.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "document/dataset/FrameDataSets.h"
+#include "design/OutDetrebar.h"
 #include "document/frame/FrameDoc.h"
+#include "output/OutXLocation.h"
 #include "tests/grid/GeometryPageFixture.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
@@ -244,6 +246,31 @@ TEST_F(PatternFromDesign, AnEmptyLayoutAddsNothing) {
     Reinf().InsertPatternFromLastDesign(layout, counts);
     EXPECT_EQ(Reinf().GetLayerCount(1, 2), tops);
     EXPECT_EQ(Reinf().GetLayerCount(1, 3), bottoms);
+}
+
+TEST_F(PatternFromDesign, TheInputsOwnBarsInTheLayoutOfACalculatedFrameAreNotCopiedAgain) {
+    doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    Reinf().currentStrip = 0;
+    Reinf().AddLayer(2, 0, -1, 2, 2, -1000.0f, 1000.0f, 25.0f, 25.0f);
+    doc->GetOutXLocation()->CalculatePoints();
+    ASSERT_TRUE(doc->Calculate(true));
+    const OutDetrebar* layout = doc->GetOutDetrebar();
+    ASSERT_NE(layout, nullptr);
+    // The layout's layers start with the input's own user-defined bars.
+    const int used = Reinf().GetLayerCount(1, 2) + Reinf().GetLayerCount(1, 3) + Reinf().GetLayerCount(1, 4);
+    ASSERT_GE(used, 1);
+    ASSERT_GE(layout->layoutLayerCount.Get(0), used);
+    int designedTop = 0, designedBottom = 0;
+    for (int i = used + 1; i <= layout->layoutLayerCount.Get(0); ++i) {
+        designedTop += layout->layoutLayers.Get(0, i).placementType == 5;
+        designedBottom += layout->layoutLayers.Get(0, i).placementType == 6;
+    }
+    const int tops = Reinf().GetLayerCount(1, 2), bottoms = Reinf().GetLayerCount(1, 3);
+    Reinf().InsertPatternFromLastDesign(layout->layoutLayers, layout->layoutLayerCount);
+    // Only what the design placed past the input's bars is added.
+    EXPECT_EQ(Reinf().GetLayerCount(1, 2), tops + designedTop);
+    EXPECT_EQ(Reinf().GetLayerCount(1, 3), bottoms + designedBottom);
 }
 
 TEST_F(ReinGraphicsViewPage, InsertingTheDesignPatternIsGreyedWithItsReasonBeforeALayoutExists) {
