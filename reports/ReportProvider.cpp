@@ -586,9 +586,8 @@ CGlyph* CReportProvider::BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int no
     case 21743: return Table(doc, kPunchShear, view, 21743, {}, false);
     case 21890: return BuildLoadGraphics(doc, view);
     case 21891: return BuildFrameGraphics(doc, tree, view);
-    // "Reinforcement Graphics": the reinforcement chart of the current
-    // strip, the user-defined bars and decks when there are any, else the
-    // design zones.
+    // "Reinforcement Graphics": the current strip's design zones and,
+    // when it has any, its user-defined bars and decks.
     case 21893: return reinchart::BuildReportChart(doc, view);
     case 33235: return tree->IsValidIndex(p) ? nullptr : Table(doc, kDetreinf, view, 33235, {}, false);
     default: return nullptr;
