@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "defaults/decking/DefMetalDecking.h"
+#include "design/OutDetrebar.h"
 #include "document/DruxDoc.h"
 #include "document/frame/FrameDoc.h"
 #include "document/GridDataItemList.h"
+#include "graphics/ReinGraphicsView.h"
 #include "grid/GridHelp.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "platform/Ports.h"
@@ -19,6 +21,16 @@ namespace reinfviews {
 
 constexpr int kLayerGrids[] = {118, 119, 120, 121, 122, 611};
 constexpr int kGraphicView = 91;
+// Why "Insert reinforcement pattern from last design" is greyed.
+constexpr int kStrNoDesignPattern = 12900;
+// A layout item counts as calculated until a run resets it: the pattern
+// needs one that holds laid-out layers.
+bool HasDesignedLayout(const OutDetrebar* layout) {
+    if (!layout || !layout->IsCalculated()) return false;
+    for (int s = 0; s < layout->layoutLayerCount.GetExtent(0); ++s)
+        if (layout->layoutLayerCount.Get(s) > 0) return true;
+    return false;
+}
 constexpr int kColumnStripTitle = 33021, kMiddleStripTitle = 33022, kSpansPrompt = 13370;
 // The caption of the bottom bars' span-pattern dialog.
 constexpr int kUserSpanPatternCaption = 21376;
@@ -79,6 +91,8 @@ void CReinChildView::OnInitialUpdate() {
 void CReinChildView::OnActivateView(bool activate) {
     CGridBaseView::OnActivateView(activate);
     if (!activate) return;
+    // The docked reinforcement view shows the kind of the page in front.
+    CReinGraphicsView::SetActiveKind(layerKind);
     Window().SetFocus();
     // The current record is selected again: a cell in a header row goes
     // to the first data row.
@@ -348,7 +362,19 @@ bool CReinChildView::OnCommand(int id) {
                 FinishCommand(id);
             }
             return true;
-        case kInsertFromDesign: return true;
+        case kInsertFromDesign:
+            // The designed bars of the last layout become user-defined
+            // bars of every strip.
+            if (InReinfDataSet* data = Reinforcement()) {
+                auto* frame = dynamic_cast<CFrameDoc*>(GetDruxDoc());
+                OutDetrebar* layout = frame ? frame->GetOutDetrebar() : nullptr;
+                if (reinfviews::HasDesignedLayout(layout)) {
+                    data->InsertPatternFromLastDesign(layout->layoutLayers, layout->layoutLayerCount);
+                    FillGrid();
+                    FinishCommand(id);
+                }
+            }
+            return true;
         case kCopyData:
             if (layerKind <= 4) OnCopyData();
             return true;
@@ -378,10 +404,17 @@ bool CReinChildView::OnUpdateCommand(int id, DocCommandState& state) {
         state.enabled = IsCurrentRowSelected();
         return true;
     }
-    if (layerKind >= 2 && (id == kClearUserDefined || id == kInsertFromDesign)) {
+    if (layerKind >= 2 && id == kClearUserDefined) {
+        state.enabled = true;
+        return true;
+    }
+    if (layerKind >= 2 && id == kInsertFromDesign) {
         // Inserting the last design's pattern needs a calculated
-        // reinforcement layout, which no frame has yet.
-        state.enabled = id == kClearUserDefined;
+        // reinforcement layout.
+        auto* frame = dynamic_cast<CFrameDoc*>(GetDruxDoc());
+        const OutDetrebar* layout = frame ? frame->GetOutDetrebar() : nullptr;
+        if (reinfviews::HasDesignedLayout(layout)) state.enabled = true;
+        else state.Disable(LoadStr(reinfviews::kStrNoDesignPattern));
         return true;
     }
     if (layerKind >= 2 && layerKind <= 4 && (id == kCopyData || id == kPasteData)) {

@@ -24,6 +24,7 @@
 #include "graphics/LoadsGraph.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
+#include "graphics/ReinChart.h"
 #include "graphics/TextGlyph.h"
 #include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -751,6 +752,9 @@ CGlyph* CReportProvider::BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int no
     case 21743: return Table(doc, kPunchShear, view, 21743, {}, false);
     case 21890: return BuildLoadGraphics(doc, view);
     case 21891: return BuildFrameGraphics(doc, tree, view);
+    // "Reinforcement Graphics": the current strip's design zones and,
+    // when it has any, its user-defined bars and decks.
+    case 21893: return reinchart::BuildReportChart(doc, view);
     case 33235: return tree->IsValidIndex(p) ? nullptr : Table(doc, kDetreinf, view, 33235, {}, false);
     default: return nullptr;
     }

@@ -401,7 +401,7 @@ void OutDetrebar::AddContraflexureReinforcement() {
             {
                 float L = 0.0f, R = 0.0f;
                 const float m = extreme(P, P == 0, L, R);
-                caseP = Sign(L) == Sign(R) ? sameEnds(L, m) : (Sign(L) != sign ? kRightPoint : kLeftPoint);
+                caseP = Sign(L) == Sign(R) ? sameEnds(L, m) : static_cast<short>(Sign(L) != sign ? kRightPoint : kLeftPoint);
                 at(P, 0, c3);
                 at(P, 1, c4);
                 contraflexureWork = M(P, c3);

@@ -240,6 +240,15 @@ public:
     void DeleteSelectedBars(int kind, int firstRow, int rowCount);
     void DeleteSelectedMetalDecking(int firstRow, int rowCount);
     void ClearUserDefinedReinforcement();
+    // ------------------------------------------------ pattern from the last design
+    // "Insert reinforcement pattern from last design": for every strip s the
+    // designed layers of the layout (layout[s - 1][i], i from 1 to
+    // counts[s - 1]) past the strip's user-defined bars are appended, top
+    // bars (placement 5) as user-defined top bars, bottom bars (6) as
+    // bottom bars, with covers raised to clear their bar and development
+    // percentages rounded to what the grids accept; the new rows are
+    // highlighted.
+    void InsertPatternFromLastDesign(const MultiDimArray<ReinfLayer>& layout, const MultiDimArray<short>& counts);
 
     // ------------------------------------------------ design-zone cell changes
     int OnDesignZoneCellChanged(int field, int record, short kind, short strip);

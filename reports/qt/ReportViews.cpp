@@ -3,6 +3,8 @@
 #include "reports/qt/ElevationViewWidget.h"
 #include "graphics/qt/LoadsGraphicsViewWidget.h"
 #include "graphics/qt/PrestressGraphicsViewWidget.h"
+// The docked reinforcement view.
+#include "graphics/qt/ReinGraphicsViewWidget.h"
 #include "app/PreferenceSheet.h"
 #include "app/ConfigSetting.h"
 #include "reports/DxfWriter.h"
@@ -832,8 +834,10 @@ void RegisterReportViews() {
     CElevationViewWidget::Register();
     // The docked prestress view beside the prestress page.
     CPrestressGraphicsViewWidget::Register();
-    // loads graphics: the docked loads view beside the load pages.
+    // The docked loads view beside the load pages.
     CLoadsGraphicsViewWidget::Register();
+    // The docked reinforcement view beside the reinforcement pages.
+    CReinGraphicsViewWidget::Register();
     for (const char* name : kClasses) {
         const std::string className = name;
         view_factory::Register(className, [className](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {

@@ -1,0 +1,101 @@
+// The docked reinforcement view along the user's path: File > New > Frame,
+// a flat plate with two top bar rows; the user-defined bars page opened
+// shows the view beside it with both bars labelled, and a click on a bar
+// makes its row current in the grid.
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/ReinChart.h"
+#include "graphics/ReinGraphicsView.h"
+#include "graphics/qt/PrintViewWidget.h"
+#include "graphics/qt/ReinGraphicsViewWidget.h"
+#include "grid/ReinforcementViews.h"
+#include "grid/qt/GridWidget.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "tests/app/qt/WindowSession.h"
+#include "ui/qt/ChildFrames.h"
+
+namespace reingraphicsviewpath_test {
+
+class ReinGraphicsViewPath : public WindowSession {
+protected:
+    void TearDown() override {
+        CReinGraphicsView::SetActiveKind(CReinGraphicsView::kNoKind);
+        WindowSession::TearDown();
+    }
+    // The user-defined top bars page of a new flat plate with two top bar
+    // rows, over columns 2 and 3, opened.
+    CGridViewWidget* OpenTopBars() {
+        CFrameDoc* frame = NewFlatPlate(false);
+        EXPECT_NE(frame, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        if (!frame) return nullptr;
+        InReinfDataSet& reinf = *frame->GetDataSets()->GetReinfDataSet();
+        reinf.currentStrip = 0;
+        first = reinf.GetLayerCount(1, 2);
+        reinf.AddLayer(2, 0, -1, 2, 2, -1500.0f, 1500.0f, 30.0f, 30.0f);
+        reinf.AddLayer(2, 0, -1, 3, 3, -1500.0f, 1500.0f, 30.0f, 30.0f);
+        TheApp().OpenViewFrame(229, 14, frame);
+        QApplication::processEvents();
+        CBaseChildFrame* page = GetMainFrame()->GetChildFrame(14);
+        EXPECT_NE(page, nullptr);
+        if (!page) return nullptr;
+        if (auto* tabs = qobject_cast<CTabsFrame*>(page)) tabs->SelectTab(0, false);
+        QApplication::processEvents();
+        auto* grid = qobject_cast<CGridViewWidget*>(page->GetMainView());
+        if (grid) grid->View().OnActivateView(true);
+        return grid;
+    }
+    CReinGraphicsViewWidget* View() { return window_->findChild<CReinGraphicsViewWidget*>(); }
+    int first = 0;
+};
+
+TEST_F(ReinGraphicsViewPath, TwoTopBarRowsShowTwoLabelledBarsAndAClickSelectsTheRow) {
+    CGridViewWidget* bars = OpenTopBars();
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->View().GetGridId(), 120);
+    CReinGraphicsViewWidget* view = View();
+    ASSERT_NE(view, nullptr);
+    auto* dock = qobject_cast<QDockWidget*>(view->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    dock->show();
+    view->show();
+    view->resize(900, 300);
+    QApplication::processEvents();
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    CReinChart2D* chart = view->View().GetChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->GetReinGraphListCount(), first + 2);
+    // Both bars drawn with their labels.
+    int labelled = 0;
+    for (const PlacedLabel& l : chart->GetPlacedLabels())
+        labelled += l.text == chart->GetReinGraphList(first)->Get(0)->LabelText();
+    EXPECT_GE(labelled, 2);
+
+    // A click on the second bar: its row becomes current in the grid.
+    const CReinGraph& g = *chart->GetReinGraphList(first + 1)->Get(0);
+    const DevicePoint d = chart->ChartToDevice((g.x1 + g.x2) / 2, (g.y1 + g.y2) / 2, chart->GetXScale(nullptr, false),
+                                               chart->GetYScale(nullptr, false));
+    const DevicePoint client = view->PrintView().State().DocToClient(d.x, d.y);
+    const int rebuilds = view->GetRebuildCount();
+    QTest::mouseClick(view->PrintView().viewport(), Qt::LeftButton, {}, QPoint(client.x, client.y));
+    QApplication::processEvents();
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(CReinGraphicsView::CurrentRecord(&bars->View()), first + 1);
+    ASSERT_EQ(view->View().GetChart(), chart) << "the pick rebuilt the chart";
+    EXPECT_EQ(view->GetRebuildCount(), rebuilds);
+    EXPECT_EQ(chart->GetSelectedZone(), first + 1);
+
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    view->grab().save(DRUX_BINARY_DIR "/screenshots/reinforcement_view.png");
+}
+
+}  // namespace reingraphicsviewpath_test
