@@ -10,20 +10,11 @@
 #include "document/frame/FrameDoc.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "platform/StringTable.h"
+#include "graphics/qt/CommandTexts.h"
 
 namespace loadsview_qt {
 constexpr int kFrameKind = 229;
 
-// "prompt\nshort name": the short name, and the prompt for the status bar.
-QString ShortName(int id) {
-    const std::string text = LoadStr(id);
-    const size_t nl = text.find('\n');
-    return QString::fromStdString(nl == std::string::npos ? text : text.substr(nl + 1));
-}
-QString Prompt(int id) {
-    const std::string text = LoadStr(id);
-    return QString::fromStdString(text.substr(0, text.find('\n')));
-}
 CFrameDoc* CurrentFrame() { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(kFrameKind)); }
 
 // Sets the flag for as long as it lives.
@@ -43,10 +34,10 @@ CLoadsGraphicsViewWidget::CLoadsGraphicsViewWidget(CDruxDoc* doc, int viewId, co
     layout->setSpacing(0);
     bar_->setObjectName("LoadsViewToolBar");
     for (int id : {kCmdItemByItem, kCmdNextItem, kCmdPreviousItem, kCmdYRange}) {
-        QAction* a = bar_->addAction(loadsview_qt::ShortName(id));
+        QAction* a = bar_->addAction(CommandShortName(id));
         a->setObjectName(QString::number(id));
-        a->setToolTip(loadsview_qt::Prompt(id));
-        a->setStatusTip(loadsview_qt::Prompt(id));
+        a->setToolTip(CommandPrompt(id));
+        a->setStatusTip(CommandPrompt(id));
         if (id == kCmdItemByItem || id == kCmdYRange) a->setCheckable(true);
         if (id == kCmdItemByItem) itemByItem_ = a;
         if (id == kCmdYRange) yRange_ = a;

@@ -14,6 +14,7 @@
 #include "graphics/qt/PrintViewWidget.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "platform/StringTable.h"
+#include "graphics/qt/CommandTexts.h"
 
 namespace prestressview_qt {
 constexpr int kFrameKind = 229;
@@ -21,16 +22,6 @@ constexpr int kStrNoChartToScale = 84902;
 constexpr int kCmdEnter = 1;
 constexpr int kCmdInfo = 33383;
 
-// "prompt\nshort name": the short name, and the prompt for the status bar.
-QString ShortName(int id) {
-    const std::string text = LoadStr(id);
-    const size_t nl = text.find('\n');
-    return QString::fromStdString(nl == std::string::npos ? text : text.substr(nl + 1));
-}
-QString Prompt(int id) {
-    const std::string text = LoadStr(id);
-    return QString::fromStdString(text.substr(0, text.find('\n')));
-}
 CFrameDoc* CurrentFrame() { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(kFrameKind)); }
 }  // namespace prestressview_qt
 
@@ -42,7 +33,7 @@ CPrestressGraphicsViewWidget::CPrestressGraphicsViewWidget(CDruxDoc* doc, int vi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     bar_->setObjectName("PrestressViewToolBar");
-    scale_ = bar_->addAction(prestressview_qt::ShortName(CScaleImp::kCmdScale));
+    scale_ = bar_->addAction(CommandShortName(CScaleImp::kCmdScale));
     scale_->setObjectName(QString::number(CScaleImp::kCmdScale));
     scale_->setCheckable(true);
     connect(scale_, &QAction::triggered, this, [this] {
@@ -102,7 +93,7 @@ void CPrestressGraphicsViewWidget::UpdateScaleButton() {
     scale_->setEnabled(state.enabled);
     scale_->setChecked(state.checked);
     // Disabled, the button says why.
-    const QString tip = state.enabled ? prestressview_qt::Prompt(CScaleImp::kCmdScale)
+    const QString tip = state.enabled ? CommandPrompt(CScaleImp::kCmdScale)
                                       : QString::fromStdString(LoadStr(prestressview_qt::kStrNoChartToScale));
     scale_->setToolTip(tip);
     scale_->setStatusTip(tip);

@@ -11,20 +11,12 @@
 #include "graphics/ReinChart.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "platform/StringTable.h"
+#include "graphics/qt/CommandTexts.h"
 
 namespace reinview_qt {
 constexpr int kFrameKind = 229;
 constexpr int kStrNoChartToScale = 84902;
 
-QString ShortName(int id) {
-    const std::string text = LoadStr(id);
-    const size_t nl = text.find('\n');
-    return QString::fromStdString(nl == std::string::npos ? text : text.substr(nl + 1));
-}
-QString Prompt(int id) {
-    const std::string text = LoadStr(id);
-    return QString::fromStdString(text.substr(0, text.find('\n')));
-}
 CFrameDoc* CurrentFrame() { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(kFrameKind)); }
 }  // namespace reinview_qt
 
@@ -36,7 +28,7 @@ CReinGraphicsViewWidget::CReinGraphicsViewWidget(CDruxDoc* doc, int viewId, cons
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     bar_->setObjectName("ReinforcementViewToolBar");
-    scale_ = bar_->addAction(reinview_qt::ShortName(CScaleImp::kCmdScale));
+    scale_ = bar_->addAction(CommandShortName(CScaleImp::kCmdScale));
     scale_->setObjectName(QString::number(CScaleImp::kCmdScale));
     scale_->setCheckable(true);
     connect(scale_, &QAction::triggered, this, [this] {
@@ -88,7 +80,7 @@ void CReinGraphicsViewWidget::UpdateScaleButton() {
     OnUpdateCommand(CScaleImp::kCmdScale, state);
     scale_->setEnabled(state.enabled);
     scale_->setChecked(state.checked);
-    const QString tip = state.enabled ? reinview_qt::Prompt(CScaleImp::kCmdScale)
+    const QString tip = state.enabled ? CommandPrompt(CScaleImp::kCmdScale)
                                       : QString::fromStdString(LoadStr(reinview_qt::kStrNoChartToScale));
     scale_->setToolTip(tip);
     scale_->setStatusTip(tip);

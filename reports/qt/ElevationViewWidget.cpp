@@ -20,6 +20,7 @@
 #include "model/FrameModel.h"
 #include "platform/StringTable.h"
 #include "ui/qt/ChildFrames.h"
+#include "graphics/qt/CommandTexts.h"
 
 namespace elevationview_qt {
 constexpr int kFrameKind = 229;
@@ -33,16 +34,6 @@ constexpr int kCmdItemByItem = 12934;
 constexpr int kCmdNextItem = 12932;
 constexpr int kCmdPreviousItem = 12933;
 
-// "prompt\nshort name": the short name, and the prompt for the status bar.
-QString ShortName(int id) {
-    const std::string text = LoadStr(id);
-    const size_t nl = text.find('\n');
-    return QString::fromStdString(nl == std::string::npos ? text : text.substr(nl + 1));
-}
-QString Prompt(int id) {
-    const std::string text = LoadStr(id);
-    return QString::fromStdString(text.substr(0, text.find('\n')));
-}
 }  // namespace elevationview_qt
 
 CElevationViewWidget::CElevationViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent)
@@ -59,7 +50,7 @@ CElevationViewWidget::CElevationViewWidget(CDruxDoc* doc, int viewId, const std:
     // Scale/No Scale.
     using namespace elevationview_qt;
     for (int id : {kCmdZoomToSelection, kCmdItemByItem, kCmdPreviousItem, kCmdNextItem, CScaleImp::kCmdScale}) {
-        QAction* a = bar_->addAction(ShortName(id));
+        QAction* a = bar_->addAction(CommandShortName(id));
         a->setObjectName(QString::number(id));
         a->setCheckable(id == kCmdZoomToSelection || id == kCmdItemByItem || id == CScaleImp::kCmdScale);
         connect(a, &QAction::triggered, this, [this, id] {
@@ -144,7 +135,7 @@ void CElevationViewWidget::UpdateButtons() {
         action->setEnabled(state.enabled);
         action->setChecked(state.checked);
         // Disabled, a button says why.
-        QString tip = elevationview_qt::Prompt(id);
+        QString tip = CommandPrompt(id);
         if (!state.enabled)
             tip = QString::fromStdString(state.reason.empty() ? LoadStr(elevationview_qt::kStrNoChartToScale)
                                                               : state.reason);
