@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "design/OutDetreinf.h"
 #include "design/OutFramedes.h"
 #include "design/flexure/FlexureItems.h"
 #include "document/DruxDoc.h"
@@ -138,6 +139,16 @@ void OutDetrebar::SizeWorkingTables() {
     fresh(spanZoneData, strips + 1, spanCount + right + 2, 2, 8);
     fresh(layoutLayers, strips, 1);
     fresh(layoutLayerCount, 3, -1);
+    // The notes of the layout (the bar sizing's spacing and size notes, the
+    // steel at the points of contraflexure, the shrinkage and temperature
+    // steel) are kept with the detailed reinforcement. Each step writes only
+    // the slots it has a note for, so the table starts empty and in the
+    // shape of the current input: a note of the run before, or its larger
+    // table after spans or strips were taken away, is not kept.
+    if (OutDetreinf* detail = flexitems::ItemOf<OutDetreinf>(document)) {
+        const int rows = std::max(spans ? spans->GetLastMember() : 0, supports) + 2;
+        detail->comments.Create(CStr(""), std::max(strips, 1), rows, 10);
+    }
 }
 
 void OutDetrebar::InitialiseRequiredSteel() {
@@ -228,15 +239,25 @@ bool OutDetrebar::CalculateLayout() {
     // The order of a calculation of the layout, fixed here once: the
     // settings; the design's required areas raised for the offset of the
     // moment diagram and the tension of the shear; the working tables sized
-    // from the current input; the requirements copied from the flexural
-    // design; the points of contraflexure of every strip with their steel;
-    // then the strip driver.
+    // from the current input; the bar size and spacing of every support
+    // region and span of all strips, written into the design's bar records;
+    // the requirements copied from the flexural design; the points of
+    // contraflexure of every strip with their steel; the bar settings of
+    // every support and span from the design's sized records; then the
+    // strip driver.
+    // The spacing limits are the one value the bar sizing reads before it
+    // sets it (a beam narrower than the least spacing of the sizing before):
+    // a run starts from a new item's, not from the last sizing of the run
+    // before.
+    maxBarSpacing = minBarSpacing = 0.0f;
     LoadDesignSettings();
     ApplyShearOffset();
     ApplyShearTension();
     SizeWorkingTables();
+    DetermineBarSizes();
     InitialiseRequiredSteel();
     for (currentStrip = 1; currentStrip <= StripCount(); ++currentStrip) AddContraflexureReinforcement();
+    SetBarsFromDesign();
     CalculateReinforcementLayout();
     calculated = 1;
     return true;
