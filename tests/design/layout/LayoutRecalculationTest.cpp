@@ -131,3 +131,30 @@ TEST_F(LayoutRecalculation, ASecondCalculationInOneDocumentMatchesOneInANewDocum
         EXPECT_EQ(second.notes.GetExtent(2), 10);
     }
 }
+
+TEST_F(LayoutRecalculation, TheWorkingTablesStartTheNotesEmptyInTheShapeOfTheFrame) {
+    // File > New > Frame: a flat plate of two spans; the notes table left
+    // by a run on a larger frame (three strips, eight spans) with a note in
+    // it.
+    CFrameDoc* doc = FrameOfSpans(1, 2);
+    ASSERT_NE(doc, nullptr);
+    OutDetrebar* layout = doc->GetOutDetrebar();
+    OutDetreinf* detail = doc->GetOutDetreinf();
+    ASSERT_TRUE(layout && detail);
+    detail->comments.Create(CStr(""), 3, 10, 10);
+    detail->comments.At(0, 1, 0) = CStr("SUPPORT Reinforcing Bar Spacing - Column Grid 1 - old");
+    detail->comments.At(2, 8, 8) = CStr("old");
+    layout->LoadDesignSettings();
+    const int strips = layout->StripCount();
+    ASSERT_GE(strips, 1);
+    layout->SizeWorkingTables();
+    // Two spans: supports 1 to 3, spans 1 and 2, and the row after the
+    // last support (3 + 2 = 5 rows); the ten slots of a row.
+    const MultiDimArray<CStr>& notes = detail->comments;
+    ASSERT_EQ(notes.GetNumDims(), 3);
+    EXPECT_EQ(notes.GetExtent(0), strips);
+    EXPECT_EQ(notes.GetExtent(1), 5);
+    EXPECT_EQ(notes.GetExtent(2), 10);
+    for (int i = 0; i < notes.count; ++i) EXPECT_TRUE(notes.data[i] == "") << i;
+    doc->SetModifiedFlag(false);
+}
