@@ -344,6 +344,78 @@ TEST_F(SupportLayers, ASupportWithoutABarAreaAddsNoLayer) {
     EXPECT_EQ(item_->gapLayer, -1);
 }
 
+TEST_F(SupportLayers, ALeftCantileverNeedingLittleDevelopmentHasItDoubledAtTheSupport) {
+    // Support 1 between a left cantilever and span 1: SR = 800 (points
+    // 1 .. 3), SE = 200 (point 4), staggered, ceil(800 / 201) = 4 bars.
+    // With 40 % still needed at the free end the bars start at the support
+    // region (x(1)) and need 2 x 40 = 80 %; with 70 % (above half) they run
+    // to the left end of the frame and need 70 %.
+    struct Case {
+        float needed, tension;
+        bool toFrameEnd;
+    };
+    for (const Case& c : {Case{40.0f, 80.0f, false}, Case{70.0f, 70.0f, true}}) {
+        SCOPED_TRACE(c.needed);
+        Prepare();
+        spans_->leftCantilever = 1;
+        B(1, 0) = X(3), B(1, 1) = X(4);
+        for (int p = 1; p <= 3; ++p) R(p) = 800.0f;
+        R(4) = 200.0f;
+        item_->maxPercent[0] = c.needed;
+        item_->DesignSupportLayers();
+        spans_->leftCantilever = 0;
+        ASSERT_GE(Count(), 1);
+        const ReinfLayer& L = Layer(1);
+        EXPECT_EQ(L.leftRefColumn, 1);
+        EXPECT_EQ(L.numberOfBars, 4);
+        EXPECT_FLOAT_EQ(Left(L), c.toFrameEnd ? spans_->spanPosition.Get(0, 1) : X(1));
+        EXPECT_EQ(L.leftStagger, 0.0f);
+        EXPECT_FLOAT_EQ(L.leftDevTension, c.tension);
+        EXPECT_EQ(L.leftDevCompression, 0.0f);
+        doc_->SetModifiedFlag(false);
+    }
+}
+
+TEST_F(SupportLayers, ExtraBarEndsOfNeighbouringSupportsWithin10mmOverlap) {
+    // A right cantilever makes support 3 a support inside the frame.
+    // Support 2: continuing end x(8), curtailed x(9) on the left, a single
+    // end x(14) on the right: core [x9, x14] SR = 600, outer SE = 200 (x8);
+    // 3 staggered bars, running through the short middle zone to x(16)
+    // (its region's last point), all 3 counting there: AR = 603.
+    // Support 3's extra bars start d past x(14) (entry 2), its core needs
+    // 400, its outer zone nothing, so half the core: SF = 200. The design
+    // needs 100 at point 14, in the middle zone [x14, x14 + d].
+    // d = 9: the ends overlap, P = min(SF, SE) = 200, M = 200 = SE and the
+    // bars hand on 200 / 603 x 100 = 33.2 %; d = 10: P = 0, M = SM = 100,
+    // 100 / 603 x 100 = 16.6 %.
+    for (float d : {9.0f, 10.0f}) {
+        SCOPED_TRACE(d);
+        Prepare();
+        spans_->rightCantilever = 1;
+        A(2, 0) = X(9), A(2, 1) = X(8);
+        B(2, 2) = X(14);
+        A(3, 2) = X(14) + d;
+        A(3, 0) = X(17);
+        B(3, 1) = X(21);
+        for (int p = 9; p <= 14; ++p) R(p) = 600.0f;
+        R(8) = 200.0f;
+        for (int p = 16; p <= 21; ++p) R(p) = 400.0f;
+        SM(14) = 100.0f;
+        item_->DesignSupportLayers();
+        spans_->rightCantilever = 0;
+        ASSERT_GE(Count(), 1);
+        const ReinfLayer& L = Layer(1);
+        EXPECT_EQ(L.leftRefColumn, 2);
+        EXPECT_EQ(L.numberOfBars, 3);
+        EXPECT_FLOAT_EQ(Right(L), X(16));
+        EXPECT_EQ(L.rightStagger, 0.0f);
+        const float handedOn = (d < 10.0f ? 200.0f : 100.0f) / (3.0f * barArea_) * 100.0f;
+        EXPECT_NEAR(L.rightDevTension, handedOn, 0.01f);
+        EXPECT_NEAR(L.rightDevCompression, handedOn, 0.01f);
+        doc_->SetModifiedFlag(false);
+    }
+}
+
 // ---------------------------------------------------------------- calculated plates
 
 class CalculatedSupportLayers : public SupportLayers {
