@@ -416,6 +416,52 @@ TEST_F(SupportLayers, ExtraBarEndsOfNeighbouringSupportsWithin10mmOverlap) {
     }
 }
 
+TEST_F(SupportLayers, ASupportWithoutADesignedBarTakesTheDefaultBar) {
+    // Support 2's bar row -1: the bar of a slab support is the first row
+    // within 50 mm2 of 200 mm2, N16 (row 2, 201 mm2); 3 bars for SR = 600.
+    Prepare();
+    SupportTwoEnds();
+    for (int p = 9; p <= 13; ++p) R(p) = 600.0f;
+    R(8) = R(14) = 200.0f;
+    item_->supportBarData.At(1, 2).barRow = layout::kNoSize;
+    item_->supportBarData.At(1, 2).barArea = 0.0f;
+    item_->DesignSupportLayers();
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Layer(1).barSize, 2);
+    EXPECT_NEAR(Layer(1).barValue, 201.0f, 0.5f);
+    EXPECT_EQ(Layer(1).numberOfBars, 3);
+}
+
+TEST_F(SupportLayers, AMiddleZoneOfATenthOfAMillimetreOrLessAddsNoSpanLayer) {
+    // Support 2's bars end at x(14), support 3's start g past it; the
+    // design needs 150 at point 14 and 15 (within the middle zone
+    // [x14, x14 + g]; for g = 800 both, else point 14 only). Support 3's
+    // core needs nothing. g = 0.05: no span layer; g = 800: one bar,
+    // ceil(150 / 201) = 1, from x(14) to x(15).
+    struct Case {
+        float gap;
+        int layers;
+    };
+    for (const Case& c : {Case{0.05f, 1}, Case{800.0f, 2}}) {
+        SCOPED_TRACE(c.gap);
+        Prepare();
+        SupportTwoEnds();
+        for (int p = 9; p <= 13; ++p) R(p) = 600.0f;
+        R(8) = R(14) = 200.0f;
+        A(3, 1) = X(14) + c.gap;
+        SM(14) = SM(15) = 150.0f;
+        item_->DesignSupportLayers();
+        ASSERT_EQ(Count(), c.layers);
+        if (c.layers == 2) {
+            const ReinfLayer& S = Layer(2);
+            EXPECT_EQ(S.numberOfBars, 1);
+            EXPECT_FLOAT_EQ(Left(S), X(14));
+            EXPECT_FLOAT_EQ(Right(S), X(15));
+        }
+        doc_->SetModifiedFlag(false);
+    }
+}
+
 // ---------------------------------------------------------------- calculated plates
 
 class CalculatedSupportLayers : public SupportLayers {
