@@ -350,6 +350,19 @@ public:
     // The flat-slab note of a strip, empty when there is none.
     std::string GetFlatSlabNote(short strip) const;
 
+    // ------------------------------------------------------------ support layers
+    // The layers over the supports of currentStrip on supportFace, support
+    // by support (layout/SupportLayers.cpp): a staggered layer sized for the
+    // core requirement, or a continuous layer for the outer zones with an
+    // additional one between the curtailed ends, then the layer the middle
+    // zone of the span after the support needs on that face. Each support
+    // hands on what the next one's left ends must develop. The third stage
+    // of a strip's layers, after the span layers and the end top-ups.
+    void DesignSupportLayers();
+    short gapLayer = -1;          // the strip's layer count after the last support that added layers
+    short gapGroupFirstLayer = 0; // the first layer of the stage (the gap search starts there)
+    // End of support layers
+
     // ------------------------------------------------------------ results (stored)
     // [strip - 1][layer from 1]: the layout's layers.
     MultiDimArray<ReinfLayer> layoutLayers{ReinfLayer(), 0, 0};
