@@ -59,6 +59,9 @@ public:
     explicit OutDetrebar(CDruxDoc* document);
 
     CGlyph* BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) override;
+    // The layout's charts, one per strip (reports/LayoutGraphic.h); null
+    // while the layout is not calculated.
+    CGlyph* BuildGraphic(PrintViewState* view, int reportType, std::vector<int>* context) override;
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 

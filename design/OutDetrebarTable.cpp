@@ -102,6 +102,11 @@ CGlyph* OutDetrebar::BuildTable(PrintViewState* view, int reportId, std::vector<
     return BuildHookedTable(view, reportId, context);
 }
 
+CGlyph* OutDetrebar::BuildGraphic(PrintViewState* view, int reportType, std::vector<int>* context) {
+    if (!IsCalculated()) return nullptr;
+    return BuildHookedGraphic(view, reportType, context);
+}
+
 std::string OutDetrebar::GetFlatSlabNote(short strip) const {
     auto* self = const_cast<OutDetrebar*>(this);
     const auto* general = dynamic_cast<InGeneralDataSet*>(self->GetDataSet(0, 0));

@@ -39,6 +39,18 @@ public:
     float count = 0;    // number of bars ("n-" when > 0)
     float spacing = 0;  // bar spacing ("@" and the spacing when > 0)
     std::string prefix, sizeName;
+    // ---- reinforcement layout: a bar of the calculated layout
+    int mode = 0;         // 1 a layer of the reinforcement layout, 0 the input's own
+    int fromInput = 0;    // 1 a layout layer copied from the input's bars
+    int listKind = 6;     // the reinforcement-input list the layer came from
+    int layerNumber = 0;  // the layout layer, from 1
+    std::string materialName;
+    short leftColumn = 0, rightColumn = 0;   // reference columns of the ends
+    float leftDistance = 0, rightDistance = 0;
+    float leftDevTension = 0, rightDevTension = 0;
+    float leftDevCompression = 0, rightDevCompression = 0;
+    std::string leftColumnLabel, rightColumnLabel;
+    // ---- end of the reinforcement layout's bar
 
     std::unique_ptr<CReinGraph> Clone() const { return std::make_unique<CReinGraph>(*this); }
     // x1 < x2, the marks not negative, within the bar and not crossing.

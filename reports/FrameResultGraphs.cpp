@@ -19,6 +19,8 @@
 #include "output/OutXLocation.h"
 #include "design/OutFramedes.h"
 #include "design/OutBeamShear.h"
+#include "design/OutDetrebar.h"
+#include "reports/LayoutGraphic.h"
 #include "reports/BeamShearReports.h"
 #include "reports/FlexuralDesignReports.h"
 #include "reports/FrameResultTables.h"
@@ -375,6 +377,8 @@ CGlyph* BuildItemGraphic(OutputDataItem& item, PrintViewState* view, int reportT
     if (auto* design = dynamic_cast<OutFramedes*>(&item))
         return flexuralreports::BuildFlexuralDesignGraphic(*design, view, reportType);
     if (auto* shear = dynamic_cast<OutBeamShear*>(&item)) return beamshearreports::BuildBeamShearCharts(*shear, view);
+    // ---- reinforcement layout: one reinforcement chart per strip
+    if (auto* layout = dynamic_cast<OutDetrebar*>(&item)) return layoutgraphic::BuildLayoutGraphic(*layout, view);
     if (auto* deflect = dynamic_cast<OutDeflect*>(&item))
         return BuildDeflectionCharts(*deflect, view, context && !context->empty() ? context->front() : reportType);
     return nullptr;
