@@ -288,4 +288,63 @@ TEST_F(EndTopUps, TheSpanLayersOfTheCalculatedPlateAreToppedUpToEveryEndsRequire
         }
 }
 
+// ---------------------------------------------------------------- a left cantilever
+
+class EndTopUpsWithCantilever : public newframecommand::NewFrameCommandTest {
+protected:
+    void TearDown() override {
+        if (doc_) doc_->SetModifiedFlag(false);
+        NewFrameCommandTest::TearDown();
+    }
+    CFrameDoc* doc_ = nullptr;
+};
+
+TEST_F(EndTopUpsWithCantilever, TheFramesLeftEndOverACantileverIsFullyDevelopedFromTheFreeEnd) {
+    // A 2000 left cantilever (span 0, x 0 .. 2000 on the spans' scale)
+    // before two 8000 spans. Span 0's left end is 400 mm2 short with its
+    // continuing bars ending 1500 from the free end: ceil(400 / 201) = 2
+    // N16 from the free end (x 0) to 1500, referred to column 0. The free
+    // end of a cantilever gives the bar no room to develop: 100 % (no
+    // frame-end reduction, which applies to span 1 without a cantilever).
+    doc_ = FrameOfSpans(1, 2, [](D& d) {
+        d.CheckItem(D::kLeft, true);
+        d.OnCommand(D::kLeft);
+        Type(d, D::kCantileverLength, "2000");
+    });
+    ASSERT_NE(doc_, nullptr);
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    InSpansDataSet* spans = doc_->GetDataSets()->GetSpansDataSet();
+    ASSERT_TRUE(item && spans);
+    ASSERT_EQ(spans->leftCantilever, 1);
+    ASSERT_FLOAT_EQ(spans->spanPosition.Get(0, 1), 0.0f);
+    ASSERT_FLOAT_EQ(spans->spanPosition.Get(1, 1), 2000.0f);
+    doc_->GetOutXLocation()->CalculatePoints();
+    ASSERT_TRUE(doc_->Calculate(true));
+    item->LoadDesignSettings();
+    item->SizeWorkingTables();
+    item->currentStrip = 1;
+    item->currentFace = 0;
+    item->designLayer = 1;
+    item->layoutLayerCount.At(0) = 0;
+    item->spanResults.Resize(0, 0);
+    item->spanResults.Resize(3, 5);
+    item->spanResults.At(0, 1) = 900.0f;  // required at the free end's side
+    item->spanResults.At(0, 3) = 500.0f;  // given by the span layers
+    item->spanValuesA.Create(layout::kNotSet, 2, 4, 3);
+    item->spanValuesB.Create(layout::kNotSet, 2, 4, 3);
+    item->spanValuesA.At(1, 0, 1) = 1500.0f;
+    item->spanBarData.Create(LayoutBarRecord(), 2, 4);
+    for (int q = 0; q <= 2; ++q) item->spanBarData.At(1, q).barRow = kN16;
+    item->DesignEndTopUpLayers();
+    ASSERT_EQ(item->layoutLayerCount.Get(0), 1);
+    const ReinfLayer& L = item->layoutLayers.At(0, 1);
+    EXPECT_EQ(L.leftRefColumn, 0);
+    EXPECT_NEAR(L.leftDistance, 0.0f, 0.01f);
+    EXPECT_NEAR(L.rightDistance, 1500.0f, 0.01f);
+    EXPECT_EQ(L.numberOfBars, 2);
+    EXPECT_EQ(L.kind, 5);  // top face + 5
+    EXPECT_EQ(L.leftDevTension, 100.0f);
+    EXPECT_EQ(L.rightDevTension, 0.0f);
+}
+
 }  // namespace end_top_ups_test
