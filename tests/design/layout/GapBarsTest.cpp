@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "design/OutDetrebar.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
 #include "output/OutXLocation.h"
 #include "tests/app/NewFrameCommand.h"
 
@@ -31,7 +33,7 @@ TEST(GapBarCount, OneBarAndOneMoreForEvery500mmOfTheFaceBeyond100) {
 
 class GapBars : public newframecommand::NewFrameCommandTest {
 protected:
-    void Open(int spans) {
+    void Open(int spans, const std::function<void()>& beforeCalculate = nullptr) {
         doc_ = FrameOfSpans(1, spans);
         ASSERT_NE(doc_, nullptr);
         item_ = doc_->GetOutDetrebar();
@@ -41,6 +43,7 @@ protected:
         ASSERT_EQ(spans_->numOfSpans, spans);
         ASSERT_EQ(spans_->leftCantilever, 0);
         ASSERT_EQ(spans_->rightCantilever, 0);
+        if (beforeCalculate) beforeCalculate();
         xloc_->CalculatePoints();
         ASSERT_TRUE(doc_->Calculate(true));
         item_->LoadDesignSettings();
@@ -279,6 +282,51 @@ TEST_F(GapBars, AGroupWithoutLayersIsFilledOverTheWholeBarRegionInOnePiece) {
     EXPECT_NEAR(RightEnd(G), RegionLast(3), 0.01f);
     EXPECT_EQ(G.numberOfBars, 1);
     EXPECT_FLOAT_EQ(G.barValue, kN12Area);
+}
+
+TEST_F(GapBars, APieceOverInputBarsIsLeftUnfilledAndTheOtherPiecesKeepTheirLaps) {
+    // Five N12 bottom bars of the input in span 2, 2000 to 6000 past column 2.
+    Open(3, [this] {
+        auto* reinf = doc_->GetDataSets()->GetReinfDataSet();
+        reinf->EnsureLayerCapacity(1);
+        ReinfLayer& bottom = reinf->Layer(1, 3, 1);
+        bottom = reinf->Layer(1, 1, 1);
+        bottom.steelType = 0;
+        bottom.materialRow = reinf->generalReinf.Get(0).materialRow;
+        bottom.barSize = 1;
+        bottom.numberOfBars = 5;
+        bottom.barSpacing = 0.0f;
+        bottom.leftRefColumn = bottom.rightRefColumn = 2;
+        bottom.leftDistance = 2000.0f;
+        bottom.rightDistance = 6000.0f;
+        bottom.leftStagger = bottom.rightStagger = 0.0f;
+        bottom.coverFace = 1;
+        bottom.kind = 3;
+        reinf->layerCounts.At(1, 3) = 1;
+        reinf->RefreshLayerCovers(1, 3, 1);
+    });
+    // Layer 1: one bar of 100 mm2 to 2000 into span 1; layer 2 from 3000
+    // into span 3. The gap crosses span 2: its first piece (to support 2's
+    // region end, 1000 into span 2) is filled with one N12 (113 mm2); the
+    // second holds the input bars and gets nothing.
+    Add(1, col_[1], col_[1] + 2000.0f, 1, 100.0f);
+    Add(3, col_[3] + 3000.0f, col_[4] - 1000.0f, 2, kN16Area);
+    ASSERT_LT(RegionLast(2), col_[2] + 2000.0f);
+    item_->gapLayer = 2;
+    item_->FillGapBeforeLayer();
+    ASSERT_EQ(Count(), 3);
+    const ReinfLayer& A = Layer(3);
+    EXPECT_NEAR(LeftEnd(A), col_[1] + 2000.0f, 0.01f);
+    EXPECT_NEAR(RightEnd(A), RegionLast(2), 0.01f);
+    // The lap with layer 1: 100 < 113, so layer 1 keeps 100 % and the
+    // infill needs 100 / 113 x 100 = 88.50 % at its left end; it runs on
+    // fully developed at its right. The unfilled piece changes no layer:
+    // neither the infill's left end nor layer 2's left end.
+    EXPECT_EQ(Layer(1).rightDevTension, 100.0f);
+    EXPECT_NEAR(A.leftDevTension, 88.50f, 0.01f);
+    EXPECT_NEAR(A.leftDevCompression, 88.50f, 0.01f);
+    EXPECT_EQ(A.rightDevTension, 100.0f);
+    EXPECT_EQ(Layer(2).leftDevTension, 50.0f);
 }
 
 }  // namespace gap_bars_test
