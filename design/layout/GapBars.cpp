@@ -198,7 +198,7 @@ void OutDetrebar::FillGapBeforeLayer() {
         b = std::clamp(regionBounds[2], frameStart, frameEnd);
         const float A = gapNominalArea;
         // Only a layer this fill appended joins its neighbours in full;
-        // a piece without bars leaves the layers already there alone.
+        // a stretch without bars leaves the layers already there alone.
         if (!(A > 0.0f)) continue;
         if (i == p + 1) {
             leftLap(A);

@@ -203,7 +203,7 @@ TEST_F(GapBars, AGapOverSeveralSpansGetsOneLayerPerSpan) {
     Add(3, col_[3] + 3000.0f, col_[4] + 1000.0f, 2, kN16Area);
     item_->gapLayer = 2;
     item_->FillGapBeforeLayer();
-    // Spans 1 to 3: pieces to the last point of support 2's region, to
+    // Spans 1 to 3: stretches to the last point of support 2's region, to
     // that of support 3's, and to the gap's end, referred to columns 2, 3.
     ASSERT_EQ(Count(), 4);
     const ReinfLayer& A = Layer(3);
@@ -214,7 +214,7 @@ TEST_F(GapBars, AGapOverSeveralSpansGetsOneLayerPerSpan) {
     EXPECT_NEAR(RightEnd(A), RegionLast(2), 0.01f);
     EXPECT_NEAR(LeftEnd(B), RegionLast(2), 0.01f);
     EXPECT_NEAR(RightEnd(B), col_[3] + 3000.0f, 0.01f);
-    // The first piece laps layer 1 (804 > 113: 14.05 % for layer 1) and
+    // The first stretch laps layer 1 (804 > 113: 14.05 % for layer 1) and
     // runs fully developed into the next; the last laps layer 2 (402 >
     // 113: 28.11 % for layer 2).
     EXPECT_NEAR(Layer(1).rightDevTension, 14.05f, 0.01f);
@@ -241,7 +241,7 @@ TEST_F(GapBars, AGapFromInsideSpanTwoToInsideSpanFiveGetsThreeLayers) {
         EXPECT_NEAR(RightEnd(L), ends[k], 0.01f);
         start = ends[k];
     }
-    // The middle piece is fully developed at both ends.
+    // The middle stretch is fully developed at both ends.
     EXPECT_EQ(Layer(4).leftDevTension, 100.0f);
     EXPECT_EQ(Layer(4).rightDevTension, 100.0f);
 }
@@ -263,13 +263,13 @@ TEST_F(GapBars, TheGapAfterTheLastLayerRunsToTheEndOfTheBarRegions) {
     EXPECT_EQ(G.leftDevTension, 100.0f);
 }
 
-TEST_F(GapBars, AGroupWithoutLayersIsFilledOverTheWholeBarRegionInOnePiece) {
+TEST_F(GapBars, AGroupWithoutLayersIsFilledOverTheWholeBarRegionInOneStretch) {
     Open(2);
     item_->currentSupport = 4;
     item_->gapLayer = 0;
     // The bar regions run from the first calculation point (1 mm past
     // column 1, in span 1) to the last (1 mm before column 3, in span 2):
-    // a gap that reaches just into the next span is one piece, referred to
+    // a gap that reaches just into the next span is one stretch, referred to
     // the column of its first span.
     ASSERT_EQ(item_->FindSpanAt(RegionFirst(1)), 1);
     ASSERT_EQ(item_->FindSpanAt(RegionLast(3)), 2);
@@ -284,7 +284,7 @@ TEST_F(GapBars, AGroupWithoutLayersIsFilledOverTheWholeBarRegionInOnePiece) {
     EXPECT_FLOAT_EQ(G.barValue, kN12Area);
 }
 
-TEST_F(GapBars, APieceOverInputBarsIsLeftUnfilledAndTheOtherPiecesKeepTheirLaps) {
+TEST_F(GapBars, AStretchOverInputBarsIsLeftUnfilledAndTheOtherStretchesKeepTheirLaps) {
     // Five N12 bottom bars of the input in span 2, 2000 to 6000 past column 2.
     Open(3, [this] {
         auto* reinf = doc_->GetDataSets()->GetReinfDataSet();
@@ -306,7 +306,7 @@ TEST_F(GapBars, APieceOverInputBarsIsLeftUnfilledAndTheOtherPiecesKeepTheirLaps)
         reinf->RefreshLayerCovers(1, 3, 1);
     });
     // Layer 1: one bar of 100 mm2 to 2000 into span 1; layer 2 from 3000
-    // into span 3. The gap crosses span 2: its first piece (to support 2's
+    // into span 3. The gap crosses span 2: its first stretch (to support 2's
     // region end, 1000 into span 2) is filled with one N12 (113 mm2); the
     // second holds the input bars and gets nothing.
     Add(1, col_[1], col_[1] + 2000.0f, 1, 100.0f);
@@ -320,7 +320,7 @@ TEST_F(GapBars, APieceOverInputBarsIsLeftUnfilledAndTheOtherPiecesKeepTheirLaps)
     EXPECT_NEAR(RightEnd(A), RegionLast(2), 0.01f);
     // The lap with layer 1: 100 < 113, so layer 1 keeps 100 % and the
     // infill needs 100 / 113 x 100 = 88.50 % at its left end; it runs on
-    // fully developed at its right. The unfilled piece changes no layer:
+    // fully developed at its right. The unfilled stretch changes no layer:
     // neither the infill's left end nor layer 2's left end.
     EXPECT_EQ(Layer(1).rightDevTension, 100.0f);
     EXPECT_NEAR(A.leftDevTension, 88.50f, 0.01f);
