@@ -339,6 +339,46 @@ public:
     short supportBarTypeRow = 0;
     // End of bar extension and support bars
 
+    // ------------------------------------------------------------ end top-ups and gap bars
+    // ---- end top-up layers (layout/EndTopUps.cpp)
+    // After the span layers of currentStrip on currentFace: one layer of the
+    // span's bar wherever an end of a span falls short of its requirement
+    // (spanResults 1, 2 less 3, 4) by more than 1 mm2, at the left end of
+    // the frame and at every support after a span, where one layer serves
+    // the shortfalls of both spans that meet there.
+    void DesignEndTopUpLayers();
+    // The section at the point with the bar row in layer designLayer, at
+    // locationX = x, and its development lengths (tensionDevelopmentLength,
+    // compressionDevelopmentLength).
+    void SetUpTopUpDevelopment(float x, short point, short barRow, short kind, short typeRow);
+    // ---- gap (infill) bars and their laps (layout/GapBars.cpp)
+    // The gap before layer gapLayer (after the last layer when
+    // currentSupport is the number of supports + 1) filled with nominal
+    // bars where it holds no reinforcement, one layer per span it crosses,
+    // with the development at each lap from the ratio of the steel areas.
+    void FillGapBeforeLayer();
+    // One layer of nominal bars over [regionBounds 0, 2] unless it is 1 mm
+    // or less or holds provided steel; gapNominalArea its total area (0
+    // when none).
+    void FillGapWithNominalBars();
+    // gapPrecedingLayer: the layer (from gapGroupFirstLayer, other than
+    // gapLayer) whose right end is nearest at or before gapEndX, else
+    // gapGroupFirstLayer.
+    void FindPrecedingLayer();
+    // The span holding x (start < x <= end); one past the last span when none.
+    short FindSpanAt(float x);
+    // Nominal bars across a face of the width (mm): one, and one more for
+    // every 500 mm (or part) beyond 100 mm.
+    static short NominalBarCount(float faceWidth);
+    short gapLayer = 0;            // the layer whose left end closes the gap
+    short gapPrecedingLayer = -1;  // the layer before the gap, -1 when none
+    short gapGroupFirstLayer = 1;  // layers before it are not searched
+    float gapEndX = 0.0f;          // x of the end of the gap, mm
+    float gapNominalArea = 0.0f;   // mm2 of the nominal bars of the last fill
+    float gapSectionDepth = 0.0f;  // depth and face width at the gap's middle
+    float gapFaceWidth = 0.0f;
+    // End of end top-ups and gap bars
+
     // ------------------------------------------------------------ the bar table
     // The bar table of every strip, each followed by its design comments.
     void BuildBarTables(std::vector<flexreport::Block>& out);
