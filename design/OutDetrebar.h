@@ -401,9 +401,10 @@ public:
     // zone of the span after the support needs on that face. Each support
     // hands on what the next one's left ends must develop. The third stage
     // of a strip's layers, after the span layers and the end top-ups.
+    // It leaves gapLayer (the strip's layer count after the last support
+    // that added layers) and gapGroupFirstLayer (the stage's first layer)
+    // for the gap bars.
     void DesignSupportLayers();
-    short gapLayer = -1;          // the strip's layer count after the last support that added layers
-    short gapGroupFirstLayer = 0; // the first layer of the stage (the gap search starts there)
     // End of support layers
 
     // ------------------------------------------------------------ results (stored)
