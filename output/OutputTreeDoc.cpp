@@ -182,9 +182,9 @@ void COutputTreeDoc::RebuildFlexuralDesignBranch(int stripSetting) {
 const std::vector<COutputTreeDoc::CheckNotMade>& COutputTreeDoc::ChecksNotMade() {
     // The reinforcement layout is calculated, but it lays out no bars of its
     // own yet: its report holds the input's bars only. The detailed
-    // reinforcement table is
-    // calculated with the flexural design, the beam shear ("Beam" under
-    // "Shear Design"), the punching shear and the deflections after it.
+    // reinforcement table is calculated with the flexural design, the beam
+    // shear ("Beam" under "Shear Design"), the punching shear and the
+    // deflections after it.
     static const std::vector<CheckNotMade> checks = {{kStrLayoutCheck, 33244}};
     return checks;
 }
