@@ -2,6 +2,7 @@
 // bar button, the prompt for the status bar and the tool tip.
 #pragma once
 
+#include <QAction>
 #include <QString>
 
 #include <string>
@@ -17,4 +18,14 @@ inline QString CommandShortName(int id) {
 inline QString CommandPrompt(int id) {
     const std::string text = LoadStr(id);
     return QString::fromStdString(text.substr(0, text.find('\n')));
+}
+
+// A check button as its command's state gives it: enabled and checked, its
+// prompt as tool tip and status tip; disabled, the tips give the reason.
+inline void ShowCommandState(QAction* action, int commandId, bool enabled, bool checked, int reasonId) {
+    action->setEnabled(enabled);
+    action->setChecked(checked);
+    const QString tip = enabled ? CommandPrompt(commandId) : QString::fromStdString(LoadStr(reasonId));
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
 }

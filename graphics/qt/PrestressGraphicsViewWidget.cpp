@@ -90,13 +90,8 @@ void CPrestressGraphicsViewWidget::showEvent(QShowEvent* event) {
 void CPrestressGraphicsViewWidget::UpdateScaleButton() {
     DocCommandState state;
     OnUpdateCommand(CScaleImp::kCmdScale, state);
-    scale_->setEnabled(state.enabled);
-    scale_->setChecked(state.checked);
     // Disabled, the button says why.
-    const QString tip = state.enabled ? CommandPrompt(CScaleImp::kCmdScale)
-                                      : QString::fromStdString(LoadStr(prestressview_qt::kStrNoChartToScale));
-    scale_->setToolTip(tip);
-    scale_->setStatusTip(tip);
+    ShowCommandState(scale_, CScaleImp::kCmdScale, state.enabled, state.checked, prestressview_qt::kStrNoChartToScale);
 }
 
 void CPrestressGraphicsViewWidget::Activate() {

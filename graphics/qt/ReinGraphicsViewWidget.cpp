@@ -78,12 +78,8 @@ void CReinGraphicsViewWidget::showEvent(QShowEvent* event) {
 void CReinGraphicsViewWidget::UpdateScaleButton() {
     DocCommandState state;
     OnUpdateCommand(CScaleImp::kCmdScale, state);
-    scale_->setEnabled(state.enabled);
-    scale_->setChecked(state.checked);
-    const QString tip = state.enabled ? CommandPrompt(CScaleImp::kCmdScale)
-                                      : QString::fromStdString(LoadStr(reinview_qt::kStrNoChartToScale));
-    scale_->setToolTip(tip);
-    scale_->setStatusTip(tip);
+    // Disabled, the button says why.
+    ShowCommandState(scale_, CScaleImp::kCmdScale, state.enabled, state.checked, reinview_qt::kStrNoChartToScale);
 }
 
 bool CReinGraphicsViewWidget::OnCommand(int commandId) {
