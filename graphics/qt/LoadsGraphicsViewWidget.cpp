@@ -27,31 +27,11 @@ struct FlagScope {
 
 CLoadsGraphicsViewWidget::CLoadsGraphicsViewWidget(CDruxDoc* doc, int viewId, const std::string& className,
                                                    QWidget* parent)
-    : CViewWidget(doc, viewId, className, parent), bar_(new QToolBar(this)), print_(new PrintViewWidget(this)) {
-    setObjectName(QString::fromStdString(className));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    bar_->setObjectName("LoadsViewToolBar");
-    for (int id : {kCmdItemByItem, kCmdNextItem, kCmdPreviousItem, kCmdYRange}) {
-        QAction* a = bar_->addAction(CommandShortName(id));
-        a->setObjectName(QString::number(id));
-        a->setToolTip(CommandPrompt(id));
-        a->setStatusTip(CommandPrompt(id));
-        if (id == kCmdItemByItem || id == kCmdYRange) a->setCheckable(true);
-        if (id == kCmdItemByItem) itemByItem_ = a;
-        if (id == kCmdYRange) yRange_ = a;
-        connect(a, &QAction::triggered, this, [this, id] {
-            OnCommand(id);
-            print_->setFocus(Qt::OtherFocusReason);
-        });
-    }
-    layout->addWidget(bar_);
-    layout->addWidget(print_);
-    print_->State().SetViewType(viewId);
-    print_->viewport()->installEventFilter(this);
-    print_->installEventFilter(this);
-    setFocusProxy(print_);
+    : CDockedChartWidget(doc, viewId, className, "LoadsViewToolBar", parent) {
+    itemByItem_ = AddCommandButton(kCmdItemByItem, true);
+    AddCommandButton(kCmdNextItem, false);
+    AddCommandButton(kCmdPreviousItem, false);
+    yRange_ = AddCommandButton(kCmdYRange, true);
 }
 
 CLoadsGraphicsViewWidget::~CLoadsGraphicsViewWidget() { print_->SetRoot(nullptr); }
@@ -83,11 +63,6 @@ void CLoadsGraphicsViewWidget::RebuildPicture() {
     print_->SetRoot(view_.GetRoot());
     UpdateButtons();
     print_->viewport()->update();
-}
-
-void CLoadsGraphicsViewWidget::showEvent(QShowEvent* event) {
-    CViewWidget::showEvent(event);
-    RebuildPicture();
 }
 
 void CLoadsGraphicsViewWidget::UpdateButtons() {

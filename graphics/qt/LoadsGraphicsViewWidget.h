@@ -10,13 +10,11 @@
 
 #include "graphics/LoadsGraphicsView.h"
 #include "grid/LoadCaseView.h"
-#include "ui/qt/ViewFactory.h"
+#include "graphics/qt/DockedChartWidget.h"
 
-class PrintViewWidget;
 class QAction;
-class QToolBar;
 
-class CLoadsGraphicsViewWidget : public CViewWidget, public LoadsGraphicTarget {
+class CLoadsGraphicsViewWidget : public CDockedChartWidget, public LoadsGraphicTarget {
     Q_OBJECT
 public:
     static constexpr int kCmdItemByItem = 12934;
@@ -28,8 +26,6 @@ public:
     ~CLoadsGraphicsViewWidget() override;
 
     CLoadsGraphicsView& View() { return view_; }
-    PrintViewWidget& PrintView() { return *print_; }
-    QToolBar* ToolBar() const { return bar_; }
     // How many times the picture was built (one pick builds it once).
     int RebuildCount() const { return rebuilds_; }
 
@@ -41,8 +37,6 @@ public:
     bool IsMouseActivated() const override { return mouseActivated_; }
 
     // The frame's views ask a docked view to rebuild when its data changed.
-    bool IsPrintView() const override { return true; }
-    void MarkForRebuild() override { stale_ = true; }
     void RebuildPicture() override;
 
     bool OnCommand(int commandId) override;
@@ -50,18 +44,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     bool IsStale() const;
     void UpdateButtons();
 
     CLoadsGraphicsView view_;
-    QToolBar* bar_;
     QAction* itemByItem_ = nullptr;
     QAction* yRange_ = nullptr;
-    PrintViewWidget* print_;
-    bool stale_ = true;
     bool mouseActivated_ = false;
     int rebuilds_ = 0;
 };

@@ -27,31 +27,14 @@ CFrameDoc* CurrentFrame() { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetC
 
 CPrestressGraphicsViewWidget::CPrestressGraphicsViewWidget(CDruxDoc* doc, int viewId, const std::string& className,
                                                            QWidget* parent)
-    : CViewWidget(doc, viewId, className, parent), bar_(new QToolBar(this)), print_(new PrintViewWidget(this)) {
-    setObjectName(QString::fromStdString(className));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    bar_->setObjectName("PrestressViewToolBar");
-    scale_ = bar_->addAction(CommandShortName(CScaleImp::kCmdScale));
-    scale_->setObjectName(QString::number(CScaleImp::kCmdScale));
-    scale_->setCheckable(true);
-    connect(scale_, &QAction::triggered, this, [this] {
-        OnCommand(CScaleImp::kCmdScale);
-        print_->setFocus(Qt::OtherFocusReason);
-    });
+    : CDockedChartWidget(doc, viewId, className, "PrestressViewToolBar", parent) {
+    scale_ = AddCommandButton(CScaleImp::kCmdScale, true);
     info_ = bar_->addAction(QString::fromStdString(LoadStr(prestressview_qt::kCmdInfo)));
     info_->setObjectName(QString::number(prestressview_qt::kCmdInfo));
     info_->setToolTip(info_->text());
     info_->setStatusTip(info_->text());
     connect(info_, &QAction::triggered, this, [this] { OnCommand(prestressview_qt::kCmdInfo); });
-    layout->addWidget(bar_);
-    layout->addWidget(print_);
-    print_->State().SetViewType(viewId);
-    print_->viewport()->installEventFilter(this);
-    print_->installEventFilter(this);
     print_->viewport()->setCursor(Qt::CrossCursor);
-    setFocusProxy(print_);
 }
 
 CPrestressGraphicsViewWidget::~CPrestressGraphicsViewWidget() { print_->SetRoot(nullptr); }
@@ -80,11 +63,6 @@ void CPrestressGraphicsViewWidget::RebuildPicture() {
     print_->SetRoot(view_.GetRoot());
     UpdateScaleButton();
     print_->viewport()->update();
-}
-
-void CPrestressGraphicsViewWidget::showEvent(QShowEvent* event) {
-    CViewWidget::showEvent(event);
-    RebuildPicture();
 }
 
 void CPrestressGraphicsViewWidget::UpdateScaleButton() {

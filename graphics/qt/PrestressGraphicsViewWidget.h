@@ -10,27 +10,21 @@
 #pragma once
 
 #include "graphics/PrestressGraphicsView.h"
-#include "ui/qt/ViewFactory.h"
+#include "graphics/qt/DockedChartWidget.h"
 
-class PrintViewWidget;
 class QAction;
-class QToolBar;
 
-class CPrestressGraphicsViewWidget : public CViewWidget {
+class CPrestressGraphicsViewWidget : public CDockedChartWidget {
     Q_OBJECT
 public:
     CPrestressGraphicsViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
     ~CPrestressGraphicsViewWidget() override;
 
     CPrestressGraphicsView& View() { return view_; }
-    PrintViewWidget& PrintView() { return *print_; }
-    QToolBar* ToolBar() const { return bar_; }
 
     static void Register();
 
     // The frame's views ask a docked view to rebuild when its data changed.
-    bool IsPrintView() const override { return true; }
-    void MarkForRebuild() override { stale_ = true; }
     void RebuildPicture() override;
 
     // Enter in the dialog bar (1), Scale/No Scale (1250) and "Show/Hide
@@ -43,7 +37,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Whether the chart no longer shows the current tendon or the data.
@@ -53,9 +46,6 @@ private:
     void UpdateReadout();
 
     CPrestressGraphicsView view_;
-    QToolBar* bar_;
     QAction* scale_ = nullptr;
     QAction* info_ = nullptr;
-    PrintViewWidget* print_;
-    bool stale_ = true;
 };

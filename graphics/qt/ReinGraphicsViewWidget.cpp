@@ -22,26 +22,9 @@ CFrameDoc* CurrentFrame() { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetC
 
 CReinGraphicsViewWidget::CReinGraphicsViewWidget(CDruxDoc* doc, int viewId, const std::string& className,
                                                  QWidget* parent)
-    : CViewWidget(doc, viewId, className, parent), bar_(new QToolBar(this)), print_(new PrintViewWidget(this)) {
-    setObjectName(QString::fromStdString(className));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    bar_->setObjectName("ReinforcementViewToolBar");
-    scale_ = bar_->addAction(CommandShortName(CScaleImp::kCmdScale));
-    scale_->setObjectName(QString::number(CScaleImp::kCmdScale));
-    scale_->setCheckable(true);
-    connect(scale_, &QAction::triggered, this, [this] {
-        OnCommand(CScaleImp::kCmdScale);
-        print_->setFocus(Qt::OtherFocusReason);
-    });
-    layout->addWidget(bar_);
-    layout->addWidget(print_);
-    print_->State().SetViewType(viewId);
-    print_->viewport()->installEventFilter(this);
-    print_->installEventFilter(this);
+    : CDockedChartWidget(doc, viewId, className, "ReinforcementViewToolBar", parent) {
+    scale_ = AddCommandButton(CScaleImp::kCmdScale, true);
     print_->viewport()->setCursor(Qt::CrossCursor);
-    setFocusProxy(print_);
 }
 
 CReinGraphicsViewWidget::~CReinGraphicsViewWidget() { print_->SetRoot(nullptr); }
@@ -68,11 +51,6 @@ void CReinGraphicsViewWidget::RebuildPicture() {
     print_->SetRoot(view_.GetRoot());
     UpdateScaleButton();
     print_->viewport()->update();
-}
-
-void CReinGraphicsViewWidget::showEvent(QShowEvent* event) {
-    CViewWidget::showEvent(event);
-    RebuildPicture();
 }
 
 void CReinGraphicsViewWidget::UpdateScaleButton() {

@@ -9,25 +9,20 @@
 #pragma once
 
 #include "graphics/ReinGraphicsView.h"
-#include "ui/qt/ViewFactory.h"
+#include "graphics/qt/DockedChartWidget.h"
 
-class PrintViewWidget;
 class QAction;
-class QToolBar;
 
-class CReinGraphicsViewWidget : public CViewWidget {
+class CReinGraphicsViewWidget : public CDockedChartWidget {
     Q_OBJECT
 public:
     CReinGraphicsViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
     ~CReinGraphicsViewWidget() override;
 
     CReinGraphicsView& View() { return view_; }
-    PrintViewWidget& PrintView() { return *print_; }
 
     static void Register();
 
-    bool IsPrintView() const override { return true; }
-    void MarkForRebuild() override { stale_ = true; }
     // Rebuilds the chart when it no longer shows the frame's reinforcement,
     // the page in front or its grid's current row.
     void RebuildPicture() override;
@@ -38,15 +33,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void UpdateScaleButton();
 
     CReinGraphicsView view_;
-    QToolBar* bar_;
     QAction* scale_ = nullptr;
-    PrintViewWidget* print_;
-    bool stale_ = true;
     int rebuilds_ = 0;
 };
