@@ -52,7 +52,18 @@ public:
     // there with the flexural design's areas, its layers on the tension side
     // of the neutral axis, the code's rule and the transverse depth
     // difference delta.
-    punching::SideDepth SideDepthAt(int location, const OutFramedes* flexure, float delta);
+    punching::SideDepth SideDepthAt(int location, const OutFramedes* flexure, float delta, int side = 0);
+
+    // --- The check section of a side: its layers, P / A and the points ---
+    // The largest material factors of the last section built: of its
+    // tendon layers (A) and of its bar and mesh layers (B), never below the
+    // design data's factor for reinforcement.
+    float maxLayerFactorA = 1.0f, maxLayerFactorB = 1.0f;
+    // The calculation point of a span at one of its punching check
+    // distances (the shear faces and the drop edges, kept by the
+    // calculation points), 0 where no point lies there.
+    enum CheckPoint : int { kLeftShearFace = 19, kRightShearFace = 20, kLeftDropEdge = 21, kRightDropEdge = 22 };
+    int CheckPointOf(int span, int which) const;
 
     // --- The frame's half widths beside the supports ---
     // Per support with a column below: the least first and second half

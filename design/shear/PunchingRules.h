@@ -62,6 +62,7 @@ struct SideDepth {
     double barArea = 0, tendonArea = 0, equivalentArea = 0;  // developed areas (mm2); BS 8110: Aeq
     double steelStrength = 0;                                // MPa
     double sectionWidth = 0;  // least concrete width of the side's section (mm), 0 unknown
+    double averagePrestress = 0;  // P / A of the side's section (MPa)
 };
 // The developed fraction of a layer: a tendon only partly developed still
 // carries its effective prestress, ((p - s) f + s) / p at most 1.
@@ -216,5 +217,50 @@ double LoadedFaceStress(Family family, double fc, double gammaC, double designVa
 // design width of the two spans beside it (a side without a span adds 0 to
 // both); 1 when the design width is not positive.
 double PanelActionScale(double panelLeft, double panelRight, double designLeft, double designRight);
+
+}  // namespace punching
+
+// --- The check section of a side: developed steel, P / A, drop faces ---
+namespace punching {
+
+// The fraction of a layer developed at a check point for the face in
+// compression: the fraction at the point shifted by the layer's depth
+// below the top when the top is in compression, by its height above the
+// bottom when the bottom is (the tension force stands that far from the
+// section, AS 3600 cl. 8.1.10.1(b), ACI 318 cl. 9.7.3.3, EN 1992-1-1 cl.
+// 9.2.1.3(2)). A design layer carries the area the flexural design put
+// there, developed by its design: 1.
+double LayerDevelopedFraction(const SectionLayer& layer, bool designLayer, bool compressionAtTop);
+
+// The average prestress P / A (MPa) of a side: the effective forces (kN)
+// of the section's layers with steel over the concrete of the strips
+// built (mm2): strip 1 and, with two design strips, strip 2 with its own
+// force and area (0, 0 with one strip). 0 without concrete.
+double SectionPrestress(const SectionLayer* layers, int count, double area, double otherForceKN, double otherArea);
+
+// Whether a support has its drop-face section: a side applies where the
+// drop below the support is deeper than the slab of the span on that
+// side, the frame model gives that side a drop (kind 2 or more), the
+// drops of the span's two supports stay apart, and the span's drop-edge
+// point lies beyond its shear-face point (and before the other support's
+// drop-edge point). An end support without a cantilever is checked on its
+// span's side, any other support only where both sides apply.
+struct DropFaceSide {
+    bool span = false;            // a span or cantilever lies on this side
+    float slabDepth = 0, dropDepth = 0;
+    int modelKind = 0;            // the frame model's drop kind of this side (0, 1: none)
+    bool dropsMeet = false;       // the drops of the span's two supports meet or overlap
+    int shearFacePoint = 0;       // the span's point at the support's shear face
+    int dropEdgePoint = 0;        // the span's point at the support's drop edge
+    int otherDropEdgePoint = 0;   // the span's point at the other support's drop edge, 0 none
+    bool otherEndFree = false;    // the span's far end is a free cantilever end
+};
+bool DropFaceSideApplies(const DropFaceSide& side, bool left);
+bool DropFaceChecked(bool leftApplies, bool rightApplies, bool firstEnd, bool lastEnd);
+
+// CSA A23.3 cl. 13.3.3 (the critical shear section): at the first support of a frame without a left
+// cantilever, the slab's reach beyond the support centre counts at most
+// the loaded area's half length plus d.
+float CsaEndDistance(float endDistance, float headLeft, float depthLeft);
 
 }  // namespace punching

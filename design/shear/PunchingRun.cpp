@@ -27,6 +27,8 @@
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/layers_steps/InLayersDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
+#include "input/reinforcement/ReinfFrameAccess.h"
+#include "model/FrameModel.h"
 #include "output/OutFrame.h"
 #include "output/OutPrestressForces.h"
 #include "output/OutXLocation.h"
@@ -111,74 +113,6 @@ void OutPunchShear::LoadDesignSettings() {
     }
 }
 
-punching::SideDepth OutPunchShear::SideDepthAt(int location, const OutFramedes* flexure, float delta) {
-    punching::SideDepth none;
-    const OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(GetDocument());
-    const OutFrame* frame = flexitems::ItemOf<OutFrame>(GetDocument());
-    if (!xloc || location <= 0 || location >= xloc->points.GetExtent(0)) return none;
-    // The slab's section at the point with its reinforcement and tendons;
-    // the design layers carry the flexural design's areas.
-    locationX = xloc->points.Get(location, 0);
-    BuildSectionAtLocation(static_cast<short>(location), 1, 0);
-    BuildLayersAtLocation(static_cast<short>(location), 1, 0, 0);
-    BuildTendonLayersAtLocation(static_cast<short>(location), 1, 0, 0);
-    AddInputReinforcementAtLocation(location, 1, 0, 0);
-    for (int face = 0; face < 2; ++face) {
-        // The design data's "Ast Value in Shear Calculations": 1 the
-        // largest area along the bar run (never below the area designed
-        // here; a run not laid out yet holds 0), else the area designed here.
-        const FaceResultRecord rec = flexure ? flexure->faceResults.Get(0, location, face) : FaceResultRecord{};
-        const float area = astBasis == 1 ? std::max(rec.runMaximum, rec.designArea) : rec.designArea;
-        layers.At(face + 1).steelArea = std::isfinite(area) ? std::max(0.0f, area) : 0.0f;
-    }
-    // The compression face: the top where the design moment there is not
-    // hogging (the envelope's least moment at or above 0).
-    float moment = frame ? frame->ultimatePointEnvelope.Get(0, location, 0).moment : -1.0f;
-    if (OutFrame::IsNoValue(moment)) moment = -1.0f;
-    const bool compressionAtTop = moment >= 0.0f;
-    const float h = sectionDepth;
-    const float n = flexure ? flexure->faceResults.Get(0, location, compressionAtTop ? 1 : 0).neutralAxisDepth : 0.0f;
-    // The layers on the tension side of a level h / 20 inside the
-    // compression face's design layer, the compression face's own layer
-    // left out; every layer is a candidate when none lies there.
-    const float limit = compressionAtTop ? layers.Get(1).depth + h / 20.0f : layers.Get(2).depth - h / 20.0f;
-    const int excluded = compressionAtTop ? 1 : 2;
-    auto developed = [&](int i) {
-        const SectionLayer& L = layers.Get(i);
-        return i <= 2 ? 1.0f : std::clamp(L.tensionDevFraction2, 0.0f, 1.0f);
-    };
-    auto onTensionSide = [&](int i) {
-        if (i == excluded) return false;
-        const float y = layers.Get(i).depth;
-        return compressionAtTop ? y >= limit : y <= limit;
-    };
-    double sum = 0.0;
-    for (int i = 1; i <= layerCount; ++i)
-        if (onTensionSide(i)) sum += layers.Get(i).steelArea * developed(i);
-    std::vector<punching::TensionLayer> tension;
-    for (int i = 1; i <= layerCount; ++i) {
-        if (sum != 0.0 && !onTensionSide(i)) continue;
-        const SectionLayer& L = layers.Get(i);
-        const float a = compressionAtTop ? L.depth : h - L.depth;
-        if (!(n < a) || L.steelArea * developed(i) == 0.0f || L.includeForShear != 'Y') continue;
-        punching::TensionLayer t;
-        t.tendon = IsTendonKind(L.kind);
-        t.area = L.steelArea;
-        t.depth = a;
-        t.strength = t.tendon && L.peakStress > 0.0f ? L.peakStress : L.yieldStrength;
-        t.prestressForce = t.tendon ? std::max(0.0f, L.serviceForce - L.longTermForceLoss) : 0.0f;
-        t.developed = developed(i);
-        tension.push_back(t);
-    }
-    punching::SideDepth side = punching::SideEffectiveDepth(designCode, tension.data(), static_cast<int>(tension.size()),
-                                                            h, delta, layers.Get(1).yieldStrength);
-    // The least concrete width of the section: the width the steel ratio
-    // of the concrete shear stress is taken over.
-    ScanWebLevels();
-    side.sectionWidth = minWebWidth < 1.0e7f ? minWebWidth : 0.0f;
-    return side;
-}
-
 bool OutPunchShear::CalculatePunchingShear() {
     using namespace punchrun;
     using punching::Family;
@@ -188,7 +122,6 @@ bool OutPunchShear::CalculatePunchingShear() {
     const OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(doc);
     const OutFrame* frame = flexitems::ItemOf<OutFrame>(doc);
     const OutFramedes* flexure = flexitems::ItemOf<OutFramedes>(doc);
-    const OutPrestressForces* forces = flexitems::ItemOf<OutPrestressForces>(doc);
     auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
     auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
     auto* columns = dynamic_cast<InColumnsDataSet*>(GetDataSet(2, 0));
@@ -224,6 +157,8 @@ bool OutPunchShear::CalculatePunchingShear() {
     }
 
     const int firstMember = spans->GetFirstMember(), lastMember = spans->GetLastMember();
+    // The frame model of the levels: the drop kind of each support side.
+    FrameModel* model = reinf ? reinfframe::LevelModel(*reinf) : nullptr;
     // The outcomes the run warns of, once each: [section 1 column head,
     // section 2 drop face].
     bool sectionFails[3] = {}, sectionNeedsTies[3] = {};
@@ -251,20 +186,31 @@ bool OutPunchShear::CalculatePunchingShear() {
 
         // The two sides: the check points next to the support.
         const bool hasLeft = j - 1 >= firstMember, hasRight = j <= lastMember;
-        auto sideDepth = [&](int span, int column, float* h, float* d, punching::SideDepth* steel) {
+        // The check points of the column-head section: the span's points at
+        // the support's shear faces (the flexural critical sections where
+        // no shear face is laid out), kept within the span's design points.
+        auto headPoint = [&](int span, bool leftOfSupport) {
+            const int first = xloc->spanPoints.Get(span, spanpoints::kFirstDesignPoint);
+            const int last = xloc->spanPoints.Get(span, spanpoints::kLastDesignPoint);
+            int p = CheckPointOf(span, leftOfSupport ? kRightShearFace : kLeftShearFace);
+            if (p <= 0) p = leftOfSupport ? last : first;
+            if (leftOfSupport && first > 0 && p < first) p = first;
+            if (!leftOfSupport && last > 0 && p > last) p = last;
+            return p;
+        };
+        auto sideDepth = [&](int span, int p, int side, float* h, float* d, punching::SideDepth* steel) {
             *h = spans->slabDepth.Get(span);
-            const int p = xloc->spanPoints.Get(span, column);
             // The code's depth of the tension layers of the slab's section
             // at the check point, lifted by the transverse depth difference
             // to at most 0.95 h.
             const float delta = columns->transverseDepthDifference.Get(j);
-            *steel = SideDepthAt(p, flexure, delta);
+            *steel = SideDepthAt(p, flexure, delta, side);
             *d = std::isfinite(steel->depth) ? static_cast<float>(steel->depth) : 0.0f;
         };
         float hL = 0, dL = 0, hR = 0, dR = 0;
         punching::SideDepth steelL, steelR;
-        if (hasLeft) sideDepth(j - 1, spanpoints::kLastDesignPoint, &hL, &dL, &steelL);
-        if (hasRight) sideDepth(j, spanpoints::kFirstDesignPoint, &hR, &dR, &steelR);
+        if (hasLeft) sideDepth(j - 1, headPoint(j - 1, true), 1, &hL, &dL, &steelL);
+        if (hasRight) sideDepth(j, headPoint(j, false), 2, &hR, &dR, &steelR);
         if (!hasLeft) dL = dR, hL = hR;
         if (!hasRight) dR = dL, hR = hL;
         const float slabDepthMin = !hasLeft ? hR : !hasRight ? hL : std::min(hL, hR);
@@ -283,26 +229,6 @@ bool OutPunchShear::CalculatePunchingShear() {
         }
         sideBeamText.At(j) = Text(sideBeam ? kYes : kNo);
 
-        // The average prestress P / A of each side: the tendons' service
-        // force of every strip at the check point over the slab's panel.
-        auto sidePrestress = [&](int span, int column, int end) -> float {
-            if (!forces || prestressType == 'N') return 0.0f;
-            const int p = xloc->spanPoints.Get(span, column);
-            const float area = spans->slabDepth.Get(span) * spans->panelWidth.Get(span, end);
-            if (p <= 0 || !(area > 0.0f)) return 0.0f;
-            double P = 0.0;
-            for (int t = 1; t < forces->pointForces.GetExtent(0); ++t)
-                for (int st = 1; st < forces->pointForces.GetExtent(1); ++st) {
-                    const double f = forces->pointForces.Get(t, st, p).serviceForce;
-                    const double count = double(forces->strandCount.Get(t, st, p)) * forces->tendonCount.Get(t, st, p);
-                    if (std::isfinite(f) && std::isfinite(count)) P += f * count;
-                }
-            const double v = P * 1000.0 / area;
-            return std::isfinite(v) ? static_cast<float>(std::fabs(v)) : 0.0f;
-        };
-        const float paL = hasLeft ? sidePrestress(j - 1, spanpoints::kLastDesignPoint, 2) : 0.0f;
-        const float paR = hasRight ? sidePrestress(j, spanpoints::kFirstDesignPoint, 1) : 0.0f;
-        const float averagePrestress = !hasLeft ? paR : !hasRight ? paL : (paL + paR) * 0.5f;
         const float tP = columns->transversePrestress.Get(j);
 
         punching::PerimeterInput in;
@@ -320,6 +246,8 @@ bool OutPunchShear::CalculatePunchingShear() {
         in.endDistance = j == 1 ? (spans->leftCantilever ? spans->spanLength.Get(0) : 0.0f)
                          : j == n ? (spans->rightCantilever ? spans->spanLength.Get(n) : 0.0f)
                                   : sideA * 0.5f;
+        if (designCode == 10 && j == 1 && !spans->leftCantilever)
+            in.endDistance = punching::CsaEndDistance(in.endDistance, in.headLeft, dL);
         if (external) {
             // The free edge of an external panel runs on the y < 0 side.
             in.edge[1] = spans->edgeDistance.Get(hasLeft ? j - 1 : j, hasLeft ? 1 : 0);
@@ -348,6 +276,12 @@ bool OutPunchShear::CalculatePunchingShear() {
         // with the sides' depths and tension steel.
         auto checkSection = [&](int e, const punching::PerimeterInput& in, float dL, float dR,
                                 const punching::SideDepth& steelL, const punching::SideDepth& steelR) {
+            // The average prestress P / A of the section's check points: at
+            // an end support without a cantilever the span's side, elsewhere
+            // the mean of the two sides.
+            const float paL = hasLeft ? static_cast<float>(steelL.averagePrestress) : 0.0f;
+            const float paR = hasRight ? static_cast<float>(steelR.averagePrestress) : 0.0f;
+            const float averagePrestress = !hasLeft ? paR : !hasRight ? paL : (paL + paR) * 0.5f;
             const float dMean = (dL + dR) * 0.5f;
             punching::Perimeter per = punching::BuildPerimeter(in);
             const float u = per.Length();
@@ -431,6 +365,7 @@ bool OutPunchShear::CalculatePunchingShear() {
                 ecc.prestressed = prestressType != 'N';
                 ecc.transversePrestress = tP;
                 ecc.averagePrestress = averagePrestress;
+                ecc.tendonFactor = maxLayerFactorA;
                 ecc.perimeterAlong = per.Along();
                 ecc.perimeterAcross = per.Across();
                 ecc.externalPanel = external;
@@ -581,53 +516,67 @@ bool OutPunchShear::CalculatePunchingShear() {
         // The drop-face section: where a drop deeper than the slab reaches
         // into the span on each side that has a span (at an end support
         // without a cantilever, on the span's side), the perimeter round
-        // the drop with the slab's depths just beyond its faces.
+        // the drop with the slab's depths at the span's drop-edge points.
         if (drops && dropLayer) {
-            const float dropDepth = drops->dropDepth.Get(j);
-            const float lenL = drops->lengthBottom.Get(j, 1), lenR = drops->lengthBottom.Get(j, 2);
-            const bool leftApplies = hasLeft && dropDepth > hL && lenL > 0.0f;
-            const bool rightApplies = hasRight && dropDepth > hR && lenR > 0.0f;
             const bool firstEnd = j == 1 && !spans->leftCantilever, lastEnd = j == n && !spans->rightCantilever;
-            const bool checked = firstEnd ? rightApplies : lastEnd ? leftApplies : leftApplies && rightApplies;
-            const int supportPoint = hasRight ? xloc->spanPoints.Get(j, spanpoints::kFirstPoint)
-                                              : xloc->spanPoints.Get(j - 1, spanpoints::kLastPoint);
-            const float xs = xloc->points.Get(supportPoint, 0);
-            // The point of the span just beyond the drop face and its side.
-            auto beyond = [&](int span, bool left, float reach, float* d, punching::SideDepth* steel) {
-                *d = 0.0f;
-                *steel = punching::SideDepth{};
-                const int first = xloc->spanPoints.Get(span, spanpoints::kFirstPoint);
-                const int last = xloc->spanPoints.Get(span, spanpoints::kLastPoint);
-                int at = 0;
-                for (int p = first; first > 0 && p <= last; ++p) {
-                    const float x = xloc->points.Get(p, 0);
-                    // Strictly beyond the face: a point on the face holds
-                    // the drop's section on one side.
-                    if (left && x < xs - reach - 1.0f) at = p;
-                    if (!left && x > xs + reach + 1.0f) {
-                        at = p;
-                        break;
-                    }
-                }
-                if (at <= 0) return;
-                *steel = SideDepthAt(at, flexure, columns->transverseDepthDifference.Get(j));
-                *d = std::isfinite(steel->depth) ? static_cast<float>(steel->depth) : 0.0f;
+            auto modelKind = [&](int side) {
+                return model && j < model->columnDropKind.GetExtent(1) ? model->columnDropKind.Get(1, j, side) : 2;
             };
-            if (checked) {
+            punching::DropFaceSide left, right;
+            left.span = hasLeft;
+            if (hasLeft) {
+                left.slabDepth = spans->slabDepth.Get(j - 1);
+                left.dropDepth = drops->dropDepth.Get(j);
+                left.modelKind = modelKind(1);
+                left.otherEndFree = j - 1 < 1;  // a left cantilever
+                left.dropsMeet = !left.otherEndFree && drops->GetSpanDropContinuity(j - 1) != 0;
+                left.shearFacePoint = headPoint(j - 1, true);
+                left.dropEdgePoint = CheckPointOf(j - 1, kRightDropEdge);
+                left.otherDropEdgePoint = CheckPointOf(j - 1, kLeftDropEdge);
+            }
+            right.span = hasRight;
+            if (hasRight) {
+                right.slabDepth = spans->slabDepth.Get(j);
+                right.dropDepth = drops->dropDepth.Get(j);
+                right.modelKind = modelKind(2);
+                right.otherEndFree = j > spans->numOfSpans;  // a right cantilever
+                right.dropsMeet = !right.otherEndFree && drops->GetSpanDropContinuity(j) != 0;
+                right.shearFacePoint = headPoint(j, false);
+                right.dropEdgePoint = CheckPointOf(j, kLeftDropEdge);
+                right.otherDropEdgePoint = CheckPointOf(j, kRightDropEdge);
+            }
+            // A side without another drop edge in its span has none to
+            // clash with: the far support's drop, when it has one, lies
+            // beyond the span's points.
+            if (left.otherDropEdgePoint <= 0) left.otherDropEdgePoint = -1;
+            if (right.otherDropEdgePoint <= 0) right.otherDropEdgePoint = 1 << 30;
+            const bool leftApplies = punching::DropFaceSideApplies(left, true);
+            const bool rightApplies = punching::DropFaceSideApplies(right, false);
+            if (punching::DropFaceChecked(leftApplies, rightApplies, firstEnd, lastEnd)) {
                 float d2L = 0, d2R = 0;
                 punching::SideDepth s2L, s2R;
-                if (hasLeft) beyond(j - 1, true, lenL, &d2L, &s2L);
-                if (hasRight) beyond(j, false, lenR, &d2R, &s2R);
-                if (!hasLeft) d2L = d2R;
-                if (!hasRight) d2R = d2L;
+                const float delta = columns->transverseDepthDifference.Get(j);
+                auto beyond = [&](int p, int side, float* d, punching::SideDepth* steel) {
+                    *steel = SideDepthAt(p, flexure, delta, side);
+                    *d = std::isfinite(steel->depth) ? static_cast<float>(steel->depth) : 0.0f;
+                };
+                if (hasLeft && left.dropEdgePoint > 0) beyond(left.dropEdgePoint, 1, &d2L, &s2L);
+                if (hasRight && right.dropEdgePoint > 0) beyond(right.dropEdgePoint, 2, &d2R, &s2R);
+                if (!hasLeft || left.dropEdgePoint <= 0) d2L = d2R, s2L = s2R;
+                if (!hasRight || right.dropEdgePoint <= 0) d2R = d2L, s2R = s2L;
                 punching::PerimeterInput drop = in;
                 drop.circular = false;
                 drop.roundedCorners = family == Family::Eurocode2;
                 drop.circleRadius = 0.0f;
-                drop.headLeft = firstEnd ? 0.0f : lenL;
-                drop.headRight = lastEnd ? 0.0f : lenR;
-                drop.halfWidthLeft = drop.halfWidthRight =
-                    (drops->widthBottom.Get(j, 1) + drops->widthBottom.Get(j, 2)) * 0.5f;
+                // The drop's reach along the span from the support centre:
+                // at an end support without a cantilever the slab's end.
+                drop.headLeft = firstEnd ? 0.0f : drops->lengthBottom.Get(j, 1);
+                drop.headRight = lastEnd ? 0.0f : drops->lengthBottom.Get(j, 2);
+                // Its half width across the span: in an internal panel each
+                // side's own; in an external one the inner side's (index 2),
+                // the free edge trimming the perimeter on the other.
+                drop.halfWidthLeft = external ? drops->widthBottom.Get(j, 2) : drops->widthBottom.Get(j, 1);
+                drop.halfWidthRight = drops->widthBottom.Get(j, 2);
                 drop.depthLeft = d2L;
                 drop.depthRight = d2R;
                 resultText.At(2, j) = CStr();
