@@ -203,7 +203,12 @@ SectionResult DesignBS8110(const SectionInput& in) {
     const double grade = std::cbrt(std::clamp(fcu, 25.0, 40.0) / 25.0);
     double vc = 0.79 * std::cbrt(p) * depth / gm * grade;
     // cl. 3.4.5.2: v not above 0.8 sqrt(fcu) or 5 N/mm2.
-    const double vmax = std::min(0.8 * std::sqrt(fcu), 5.0);
+    const double vmax = std::min(0.8 * std::sqrt(std::max(fcu, 0.0)), 5.0);
+    // cl. 3.4.5.8: within 2d of a support's face vc may rise to 2d vc / av,
+    // v not above 0.8 sqrt(fcu) or 5 N/mm2 (at or inside the face the
+    // limit).
+    const double av = in.supportFaceDistance;
+    if (av >= 0.0 && av < 2.0 * d) vc = av > 0.0 ? std::min(vc * 2.0 * d / av, vmax) : vmax;
     double Vc = vc * bv * d;
     if (in.prestressed && in.Vt < 99998.0) Vc = std::min(Vc, in.Vt * 1000.0);
     const double VuMax = vmax * bv * d;

@@ -25,6 +25,9 @@ struct SectionInput {
     double Vt = 99999.0;  // web-shear cracking resistance (kN, phi included), 99999 none
     double Pv = 0.0;      // vertical component of prestress, kN
     bool prestressed = false;
+    // BS 8110 family with shear enhancement: the distance av (mm) from the
+    // section to the face of the nearer support; negative: no enhancement.
+    double supportFaceDistance = -1.0;
 };
 
 struct SectionResult {

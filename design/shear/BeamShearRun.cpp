@@ -272,6 +272,13 @@ bool OutBeamShear::CalculateBeamShear() {
             in.Vt = webCrackingResult;
             in.Pv = prestressShear;
             in.prestressed = prestressed;
+            // BS 8110-1 cl. 3.4.5.8: with shear enhancement near supports, av
+            // from the location to the nearer support's face.
+            if (family == beamshear::Family::BS8110 && shearEnhancement == 'Y') {
+                float faceDepth = 0.0f;
+                const float av = GetSupportFaceDistance(span, p, &faceDepth);
+                if (std::isfinite(av) && av < 1.0e29f) in.supportFaceDistance = std::max(0.0f, av);
+            }
             const beamshear::SectionResult s = beamshear::DesignSection(in);
             r.concreteShearCapacity = static_cast<float>(s.phiVuc);
             r.maxShearCapacity = static_cast<float>(s.phiVuMax);
