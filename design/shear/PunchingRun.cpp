@@ -173,7 +173,7 @@ bool OutPunchShear::CalculatePunchingShear() {
             resultText.At(1, j) = resultText.At(2, j) = Text(kNotRequested);
             continue;
         }
-        // Drop-face sections are not checked by this run.
+        // The drop-face section reads "not carried out" until it is checked.
         resultText.At(2, j) = Text(kNotCarriedOut);
         if (!(sideA >= 50.0f) || !(sideB >= 1.0f) || family == Family::None) {
             resultText.At(1, j) = Text(kNotCarriedOut);

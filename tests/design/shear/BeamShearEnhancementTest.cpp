@@ -116,4 +116,56 @@ TEST_F(BeamShearEnhancementRun, LocationsNearTheSupportTakeTheEnhancedStrength) 
     EXPECT_GT(far, 0);
 }
 
+// The distance to the nearer support's face on a plate of three 8000 spans
+// with cantilevers of 1500 at both ends (supports at x = 1500, 9500, 17500
+// and 25500; columns 400 deep, faces 200 from the support lines), the
+// overall depth 250 at the end design sections: a left cantilever measures
+// to support 1 only (1500 - 200 - x, however near its tip), a right one to
+// support 4 only (x - 25500 - 200); an inner span to its nearer face.
+TEST_F(BeamShearEnhancementRun, ACantileverMeasuresToItsOneSupport) {
+    doc_ = NewFrameBy([&](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 1);
+        Type(d, D::kSpans, "3");
+        d.OnEditChange(D::kSpans);
+        d.CheckItem(D::kLeft, true);
+        d.OnCommand(D::kLeft);
+        d.CheckItem(D::kRight, true);
+        d.OnCommand(D::kRight);
+        Type(d, D::kCantileverLength, "1500");
+        Type(d, D::kSpanLength, "8000");
+        Type(d, D::kSlabDepth, "250");
+        Type(d, D::kPanelWidth, "8000");
+        if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
+        Type(d, D::kHeightAbove, "3000");
+        Type(d, D::kHeightBelow, "3000");
+        for (int id : {D::kIntWidth, D::kEdgeWidth, D::kIntLength, D::kEdgeLength})
+            if (d.IsItemEnabled(id)) Type(d, id, "400");
+    });
+    ASSERT_NE(doc_, nullptr);
+    ASSERT_TRUE(doc_->Calculate(true));
+    const OutBeamShear& shear = *doc_->GetOutBeamShear();
+    const OutXLocation* xloc = doc_->GetOutXLocation();
+    ASSERT_GT(xloc->spanPoints.GetExtent(0), 4);
+    struct Case {
+        int span;
+        double (*distance)(double x);
+    };
+    const Case cases[] = {
+        {0, [](double x) { return 1500.0 - 200.0 - x; }},
+        {4, [](double x) { return x - 25500.0 - 200.0; }},
+        {2, [](double x) { return std::min(x - 9500.0 - 200.0, 17500.0 - 200.0 - x); }},
+    };
+    for (const Case& c : cases) {
+        const int first = xloc->spanPoints.Get(c.span, spanpoints::kFirstPoint);
+        const int last = xloc->spanPoints.Get(c.span, spanpoints::kLastPoint);
+        ASSERT_GT(first, 0) << c.span;
+        for (int p : {first, (first + last) / 2, last}) {
+            float depth = 0.0f;
+            const double x = xloc->points.Get(p, 0);
+            EXPECT_NEAR(shear.GetSupportFaceDistance(c.span, p, &depth), c.distance(x), 0.5) << c.span << " " << x;
+            EXPECT_NEAR(depth, 250.0f, 0.5f) << c.span << " " << x;
+        }
+    }
+}
+
 }  // namespace beam_shear_enhancement_test
