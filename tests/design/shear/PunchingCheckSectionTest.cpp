@@ -349,4 +349,29 @@ TEST_F(PunchingCheckSection, TheTendonsMaterialFactorIsNeverBelowTheDesignDatas)
     }
 }
 
+
+// Drops at the edge columns too (New Frame's check box): the first and
+// last supports, without cantilevers, have their drop-face sections on
+// their spans' sides. The slab ends at the support line, so the perimeter
+// is the half round the drop on the span's side, d / 2 out: the leg across
+// the span 2400 + d long and two legs along it of 1200 + d / 2, u = 4800 +
+// 2 d (5244 with d = 222), the dimension along the span 1200 + d / 2.
+TEST_F(PunchingCheckSection, AnEndSupportsDropFaceIsCheckedOnItsSpansSide) {
+    doc_ = DropFrame(false, true);
+    OutPunchShear* punch = Calculate();
+    ASSERT_NE(punch, nullptr);
+    const InDropsDataSet* drops = doc_->GetDataSets()->GetDropsDataSet();
+    ASSERT_NEAR(drops->lengthBottom.Get(1, 2), 1200.0f, 1e-3);
+    ASSERT_NEAR(drops->lengthBottom.Get(4, 1), 1200.0f, 1e-3);
+    for (int s : {1, 4}) {
+        ASSERT_NEAR(drops->widthBottom.Get(s, 1) + drops->widthBottom.Get(s, 2), 2400.0f, 1e-3) << s;
+        const double d = punch->tableValues.Get(2, OutPunchShear::kDepth, s);
+        ASSERT_GT(d, 150.0) << s;
+        ASSERT_LT(d, 250.0) << s;
+        EXPECT_NEAR(punch->tableValues.Get(2, OutPunchShear::kPerimeter, s), 4800.0 + 2.0 * d, 0.5) << s;
+        EXPECT_NEAR(punch->tableValues.Get(2, OutPunchShear::kDimensionA, s), 1200.0 + 0.5 * d, 0.5) << s;
+        EXPECT_NE(Verdict(punch, 2, s), LoadStr(kNotCarriedOut)) << s;
+    }
+}
+
 }  // namespace punching_check_section_test
