@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 
+#include "design/OutFramedes.h"
 #include "design/OutPunchShear.h"
 #include "design/shear/PunchingRules.h"
 #include "input/geometry/InDropsDataSet.h"
@@ -371,6 +372,54 @@ TEST_F(PunchingCheckSection, AnEndSupportsDropFaceIsCheckedOnItsSpansSide) {
         EXPECT_NEAR(punch->tableValues.Get(2, OutPunchShear::kPerimeter, s), 4800.0 + 2.0 * d, 0.5) << s;
         EXPECT_NEAR(punch->tableValues.Get(2, OutPunchShear::kDimensionA, s), 1200.0 + 0.5 * d, 0.5) << s;
         EXPECT_NE(Verdict(punch, 2, s), LoadStr(kNotCarriedOut)) << s;
+    }
+}
+
+
+// With shear enhancement the calculation points hold the shear faces at
+// the columns' faces, 200 from the support lines, apart from the flexural
+// critical sections (1 mm). The column-head section reads each side's
+// steel there. Under BS 8110 the stored vc of an interior support is the
+// mean of its sides' Table 3.8 values, each of the column strip's top
+// design area As at the side's shear-face point over the strip's width (a
+// quarter of the 7000 panel either side of the column line, 3500) and d =
+// 222: 0.79 (100 As / (3500 x 222))^(1/3) (400 / 222)^(1/4) / gamma x
+// (fcu / 25)^(1/3) (fcu from 25 to 40). The areas at the flexural critical
+// sections differ from these by more than the tolerance.
+TEST_F(PunchingCheckSection, TheColumnHeadReadsEachSidesSteelAtItsShearFace) {
+    doc_ = ThreeSpanFlatPlate(false, "");
+    ASSERT_NE(doc_, nullptr);
+    doc_->GetDataSets()->GetDesignDataSet()->shearEnhancement = 'Y';
+    doc_->GetDataSets()->GetGeneralDataSet()->designCodeIdx = 3;
+    OutPunchShear* punch = Calculate();
+    ASSERT_NE(punch, nullptr);
+    const OutXLocation* xloc = doc_->GetOutXLocation();
+    const OutFramedes* flexure = doc_->GetOutFramedes();
+    const InSpansDataSet* spans = doc_->GetDataSets()->GetSpansDataSet();
+    ASSERT_NEAR(spans->panelWidth.Get(2, 1), 7000.0f, 1e-3);
+    ASSERT_NEAR(spans->columnStripWidth.Get(2, 1), 3500.0f, 1e-3);
+    const float gammaSet = doc_->GetDataSets()->GetDesignDataSet()->materialFactorConcreteShear;
+    const double gamma = gammaSet > 0.0f ? gammaSet : 1.25;
+    const double fcu = punch->concreteStrength;
+    ASSERT_GT(fcu, 25.0);
+    ASSERT_LE(fcu, 40.0);
+    auto vc = [&](int p) {
+        const double As = flexure->faceResults.Get(0, p, 0).designArea;
+        return 0.79 * std::cbrt(100.0 * As / (3500.0 * 222.0)) * std::pow(400.0 / 222.0, 0.25) / gamma * std::cbrt(fcu / 25.0);
+    };
+    for (int s = 2; s <= 3; ++s) {
+        ASSERT_NEAR(punch->tableValues.Get(1, OutPunchShear::kDepth, s), 222.0, 0.5) << s;
+        const int left = punch->CheckPointOf(s - 1, OutPunchShear::kRightShearFace);
+        const int right = punch->CheckPointOf(s, OutPunchShear::kLeftShearFace);
+        ASSERT_GT(left, 0);
+        ASSERT_GT(right, 0);
+        EXPECT_NEAR(xloc->points.Get(left, 0), spans->spanPosition.Get(s - 1, 2) - 200.0f, 0.5f);
+        EXPECT_NEAR(xloc->points.Get(right, 0), spans->spanPosition.Get(s, 1) + 200.0f, 0.5f);
+        const double expected = (vc(left) + vc(right)) * 0.5;
+        EXPECT_NEAR(punch->tableValues.Get(1, OutPunchShear::kConcreteStress, s), expected, expected * 1e-4) << s;
+        const double atDesignPoints = (vc(xloc->spanPoints.Get(s - 1, spanpoints::kLastDesignPoint)) +
+                                       vc(xloc->spanPoints.Get(s, spanpoints::kFirstDesignPoint))) * 0.5;
+        EXPECT_GT(std::fabs(atDesignPoints - expected), expected * 1e-3) << s;
     }
 }
 
