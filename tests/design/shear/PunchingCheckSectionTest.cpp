@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
+#include "output/OutPrestressForces.h"
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "platform/StringTable.h"
@@ -420,6 +422,68 @@ TEST_F(PunchingCheckSection, TheColumnHeadReadsEachSidesSteelAtItsShearFace) {
         const double atDesignPoints = (vc(xloc->spanPoints.Get(s - 1, spanpoints::kLastDesignPoint)) +
                                        vc(xloc->spanPoints.Get(s, spanpoints::kFirstDesignPoint))) * 0.5;
         EXPECT_GT(std::fabs(atDesignPoints - expected), expected * 1e-3) << s;
+    }
+}
+
+
+// A post-tensioned flat slab with drops (New Frame: two tendons, drops
+// 2400 x 2400 and 400 deep from the slab's top, panels 7000 wide in a
+// column strip of 3500 and a middle strip of 3500). P / A of a side is
+// the effective force of the tendons of both strips at its check point
+// over the concrete of both strips' sections there; a support takes the
+// mean of its sides:
+//  - column head (the shear faces, inside the drop): A = 3500 x 250 +
+//    2400 x 150 (the drop under the column strip) + 3500 x 250 = 2.11e6;
+//  - drop face (the drop edges, in the slab): A = 7000 x 250 = 1.75e6.
+// P is the tendon forces item's service force times strands and tendons
+// at the point. A P / A over the slab alone (250 x 7000) would be 20 %
+// high at the column head.
+TEST_F(PunchingCheckSection, ThePrestressIsThePointsTendonForceOverBothStripsSections) {
+    doc_ = ThreeSpanFrameOf(2, [](D& d) {
+        d.CheckItem(D::kPrestressed, true);
+        d.OnCommand(D::kPrestressed);
+        Type(d, D::kDropDepth, "400");
+        Type(d, D::kDropWidth, "2400");
+        Type(d, D::kDropLength, "2400");
+        if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, "2");
+    });
+    ASSERT_NE(doc_, nullptr);
+    OutPunchShear* punch = Calculate();
+    ASSERT_NE(punch, nullptr);
+    ASSERT_EQ(punch->prestressType, 'Y');
+    ASSERT_EQ(std::abs(punch->stripCount), 2);
+    const OutXLocation* xloc = doc_->GetOutXLocation();
+    const OutPrestressForces* forces = doc_->GetOutPrestressForces();
+    ASSERT_NE(forces, nullptr);
+    auto force = [&](int p) {
+        double P = 0.0;
+        for (int t = 1; t < forces->pointForces.GetExtent(0); ++t)
+            for (int st = 1; st < forces->pointForces.GetExtent(1); ++st)
+                P += double(forces->pointForces.Get(t, st, p).serviceForce) * forces->strandCount.Get(t, st, p) *
+                     forces->tendonCount.Get(t, st, p);
+        return P;
+    };
+    auto stripOneArea = [&](int p) { return xloc->sectionProperties.Get(1, static_cast<int>(xloc->points.Get(p, 1)), 2); };
+    struct Section {
+        int section, leftColumn, rightColumn;
+        double area, stripOne;
+    };
+    const Section sections[] = {
+        {1, OutPunchShear::kRightShearFace, OutPunchShear::kLeftShearFace, 2.11e6, 1.235e6},
+        {2, OutPunchShear::kRightDropEdge, OutPunchShear::kLeftDropEdge, 1.75e6, 0.875e6},
+    };
+    for (const Section& c : sections) {
+        for (int s = 2; s <= 3; ++s) {
+            const int left = punch->CheckPointOf(s - 1, c.leftColumn), right = punch->CheckPointOf(s, c.rightColumn);
+            ASSERT_GT(left, 0);
+            ASSERT_GT(right, 0);
+            ASSERT_NEAR(stripOneArea(left), c.stripOne, 1.0) << c.section << " " << s;
+            ASSERT_NEAR(stripOneArea(right), c.stripOne, 1.0) << c.section << " " << s;
+            ASSERT_GT(force(left), 500.0);
+            const double expected = (force(left) + force(right)) * 1000.0 / c.area * 0.5;
+            EXPECT_NEAR(punch->tableValues.Get(c.section, OutPunchShear::kPrestress, s), expected, expected * 1e-4)
+                << c.section << " " << s;
+        }
     }
 }
 
