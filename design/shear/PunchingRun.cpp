@@ -272,6 +272,35 @@ bool OutPunchShear::CalculatePunchingShear() {
                 in.edge[3] = right2, in.edge[4] = right1;
             }
         }
+        // The capacity at the column's face (N), which bounds both sections:
+        // BS 8110-1 cl. 3.7.7.2, 0.8 sqrt(fcu) or 5 N/mm2; EN 1992-1-1 cl.
+        // 6.4.5(3), 0.5 nu fcd with nu = 0.6 (1 - fck / 250); on the face of
+        // the loaded area with each side's depth at its flexural critical
+        // section beside the support.
+        double faceLimit = 0.0;
+        if (family == Family::BS8110 || family == Family::Eurocode2) {
+            const float delta = columns->transverseDepthDifference.Get(j);
+            auto faceDepth = [&](int span, int column, int headP, int side, float headDepth) {
+                const int p = xloc->spanPoints.Get(span, column);
+                if (p <= 0 || p == headP) return headDepth;
+                const punching::SideDepth sd = SideDepthAt(p, flexure, delta, side);
+                return std::isfinite(sd.depth) ? static_cast<float>(sd.depth) : 0.0f;
+            };
+            float fL = dL, fR = dR;
+            if (hasLeft) fL = faceDepth(j - 1, spanpoints::kLastDesignPoint, headPoint(j - 1, true), 1, dL);
+            if (hasRight) fR = faceDepth(j, spanpoints::kFirstDesignPoint, headPoint(j, false), 2, dR);
+            if (!hasLeft) fL = fR;
+            if (!hasRight) fR = fL;
+            punching::PerimeterInput face = in;
+            face.factor = 0.0f;
+            face.roundedCorners = false;
+            face.depthLeft = fL;
+            face.depthRight = fR;
+            const punching::Perimeter fp = punching::BuildPerimeter(face);
+            const double u0d = fp.Area(fL, fR, (fL + fR) * 0.5f);
+            const double vmax = punching::LoadedFaceStress(family, fc, concreteShearMaterialFactor, faceStressParameter);
+            faceLimit = std::isfinite(u0d) ? vmax * u0d : 0.0;
+        }
         // The check of critical section e round the loaded area in `in`
         // with the sides' depths and tension steel.
         auto checkSection = [&](int e, const punching::PerimeterInput& in, float dL, float dR,
@@ -319,21 +348,6 @@ bool OutPunchShear::CalculatePunchingShear() {
                 const double l = hasLeft ? sideStress(steelL) : 0.0, r = hasRight ? sideStress(steelR) : 0.0;
                 vc = (l != 0.0 && r != 0.0) ? (l + r) * 0.5 : l + r;
             }
-            // The capacity at the loaded face (N).
-            double faceLimit = 0.0;
-            if (family == Family::BS8110 || family == Family::Eurocode2) {
-                punching::PerimeterInput face = in;
-                face.factor = 0.0f;
-                face.roundedCorners = false;
-                const punching::Perimeter fp = punching::BuildPerimeter(face);
-                const double u0d = fp.Area(dL, dR, dMean);
-                // BS 8110-1 cl. 3.7.7.2: 0.8 sqrt(fcu) or 5 N/mm2; EN 1992-1-1
-                // cl. 6.4.5(3): 0.5 nu fcd with nu = 0.6 (1 - fck / 250).
-                const double vmax =
-                    punching::LoadedFaceStress(family, fc, concreteShearMaterialFactor, faceStressParameter);
-                faceLimit = vmax * u0d;
-            }
-
             // The eccentric-shear set-up of the ACI-318 family.
             punching::EccentricInput ecc;
             if (family == Family::ACI318) {

@@ -487,4 +487,30 @@ TEST_F(PunchingCheckSection, ThePrestressIsThePointsTendonForceOverBothStripsSec
     }
 }
 
+// The capacity at the column's face bounds both sections. The drop frame
+// to BS 8110 (cl. 3.7.7.2): vmax = 5 N/mm2, at most 0.8 sqrt(fcu), on the
+// face of the 400 x 400 column, u0 = 1600, with the depth through the drop
+// d (372 at both sides): V = vmax x 1600 x d, stored times phi, the same
+// in the column-head and the drop-face tables. Without the limit the drop
+// face would be bounded by its own outline, 4 x 2400 x 222 (the slab's
+// d there), 3.6 times more.
+TEST_F(PunchingCheckSection, TheColumnFaceCapacityBoundsBothSections) {
+    doc_ = DropFrame(false);
+    ASSERT_NE(doc_, nullptr);
+    doc_->GetDataSets()->GetGeneralDataSet()->designCodeIdx = 3;
+    OutPunchShear* punch = Calculate();
+    ASSERT_NE(punch, nullptr);
+    ASSERT_EQ(punch->designCode, 3);
+    const InDesignDataSet* design = doc_->GetDataSets()->GetDesignDataSet();
+    const double phi = design->phiShear > 0.0f ? design->phiShear : 1.0;
+    const double vmax = std::min(std::max(5.0, double(design->maxShearStressBS8110)), 0.8 * std::sqrt(double(punch->concreteStrength)));
+    for (int s = 2; s <= 3; ++s) {
+        const double d = punch->tableValues.Get(1, OutPunchShear::kDepth, s);
+        ASSERT_GT(d, 300.0) << s;
+        const double limit = vmax * 1600.0 * d / 1000.0 * phi;
+        EXPECT_NEAR(punch->tableValues.Get(1, OutPunchShear::kQuantity14, s), limit, limit * 1e-4) << s;
+        EXPECT_NEAR(punch->tableValues.Get(2, OutPunchShear::kQuantity14, s), limit, limit * 1e-4) << s;
+    }
+}
+
 }  // namespace punching_check_section_test
