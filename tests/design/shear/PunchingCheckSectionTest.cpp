@@ -491,9 +491,9 @@ TEST_F(PunchingCheckSection, ThePrestressIsThePointsTendonForceOverBothStripsSec
 // to BS 8110 (cl. 3.7.7.2): vmax = 5 N/mm2, at most 0.8 sqrt(fcu), on the
 // face of the 400 x 400 column, u0 = 1600, with the depth through the drop
 // d (372 at both sides): V = vmax x 1600 x d, stored times phi, the same
-// in the column-head and the drop-face tables. Without the limit the drop
-// face would be bounded by its own outline, 4 x 2400 x 222 (the slab's
-// d there), 3.6 times more.
+// in the column-head and the drop-face tables. Bounded by its own outline
+// instead, the drop face would take 4 x 2400 x 222 (the slab's d there),
+// 3.6 times as much.
 TEST_F(PunchingCheckSection, TheColumnFaceCapacityBoundsBothSections) {
     doc_ = DropFrame(false);
     ASSERT_NE(doc_, nullptr);
