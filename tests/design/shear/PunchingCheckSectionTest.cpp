@@ -513,4 +513,25 @@ TEST_F(PunchingCheckSection, TheColumnFaceCapacityBoundsBothSections) {
     }
 }
 
+// CSA A23.3 at the plate's first support (no cantilever, the slab ending
+// at the support line, within the 200 + d reach): the perimeter is the
+// half on the span's side, d / 2 out from the 400 x 400 column, u = 400 +
+// d + 2 (200 + d / 2) = 800 + 2 d, the dimension along the span 200 + d /
+// 2; the interior supports keep the whole rectangle, 1600 + 4 d.
+TEST_F(PunchingCheckSection, CsaFirstSupportKeepsItsPerimeterWithinTheReach) {
+    doc_ = ThreeSpanFlatPlate(false, "");
+    ASSERT_NE(doc_, nullptr);
+    doc_->GetDataSets()->GetGeneralDataSet()->designCodeIdx = 10;
+    OutPunchShear* punch = Calculate();
+    ASSERT_NE(punch, nullptr);
+    ASSERT_EQ(punch->designCode, 10);
+    const double d1 = punch->tableValues.Get(1, OutPunchShear::kDepth, 1);
+    ASSERT_GT(d1, 150.0);
+    EXPECT_NEAR(punch->tableValues.Get(1, OutPunchShear::kPerimeter, 1), 800.0 + 2.0 * d1, 0.05);
+    EXPECT_NEAR(punch->tableValues.Get(1, OutPunchShear::kDimensionA, 1), 200.0 + 0.5 * d1, 0.05);
+    const double d2 = punch->tableValues.Get(1, OutPunchShear::kDepth, 2);
+    EXPECT_NEAR(punch->tableValues.Get(1, OutPunchShear::kPerimeter, 2), 1600.0 + 4.0 * d2, 0.05);
+    EXPECT_NE(Verdict(punch, 1, 1), LoadStr(kNotCarriedOut));
+}
+
 }  // namespace punching_check_section_test
