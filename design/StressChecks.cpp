@@ -486,8 +486,19 @@ void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short loca
     // The cracked section.
     neutralAxisDepth = elasticNeutralAxis;
     float limit = ft;
+    const bool uncracked = crackedFlag == 'N';
     AnalyseCrackedSection(&limit, strip, spanIndex, location);
     if (crackedFlag == 'Y' && dc == 17 && tensionStiffening != 2) EffectiveCurvature(strip, spanIndex, location);
+    // A section whose stresses at transfer stay within the cracking limit
+    // is uncracked: its curvature is M / (Ec I) of the uncracked
+    // transformed section, as the service checks take it for an uncracked
+    // section. The strain-compatibility state above carries no concrete
+    // tension unless the tension-stiffening model puts it into the
+    // analysis (model 2), so for the other models it is the curvature of
+    // the fully cracked section (for a lightly reinforced slab some ten
+    // times the uncracked one), which is no curvature of this section.
+    if (dc == 17 && uncracked && tensionStiffening != 2)
+        curvature = ec != 0.0f && inertia * transferParam != 0.0f ? (std::fabs(m) / ec) / (inertia * transferParam) : 0.0f;
     crackedFlag = 'Y';
     const float smax = std::max(crackedCompressionStress, s1 > 0.0f ? s1 : 0.0f);
     crackedCompressionStress = smax;
