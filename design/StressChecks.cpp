@@ -172,6 +172,9 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         bool reachesAbove = false, reachesBelow = false;
         double farDepth = 0.0, farMoment = 0.0, nearestDepth = 0.0;
         bool unreached = false;
+        // The last trial whose depth balanced no force, for the secant.
+        bool unbalancedKnown = false;
+        double unbalancedE = 0.0, unbalancedF = 0.0;
         for (int trial = 1; trial <= 100; ++trial) {
             if (trial == 8 || trial == 20 || trial == 40 || trial == 70) mult *= 2.0;
             if (trial == 1) {
@@ -194,10 +197,34 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
                 const double f = sectionForce;
                 double next = ac != 0.0 && ec != 0.0 ? e - f / (ac * ec) : 0.0;
                 if (next <= 0.0) next = f >= 0.0 ? 0.8 * e : 1.2 * e;
+                // The step above takes the whole section as elastic; where
+                // the force of the trials responds to the strain far less
+                // than that (the tendon's and the tension zone's share, as at
+                // transfer near a support), the secant of the last two
+                // unbalanced trials reaches the strain of balance in a few
+                // steps where the elastic step creeps towards it over tens
+                // (and a search would run out of trials before it settled).
+                // The secant only lengthens the step, in its own direction,
+                // at most tenfold, and only towards a strain of balance on
+                // the rising part of the concrete's curve (below its peak
+                // strain): beyond the peak the force of a trial is no
+                // smooth function of the strain that a secant could follow.
+                if (unbalancedKnown && f != unbalancedF && e != unbalancedE) {
+                    const double step = next - e;
+                    const double secant = -f * (e - unbalancedE) / (f - unbalancedF);
+                    if (step != 0.0 && secant / step > 1.0 && e + secant < peakStrain) {
+                        const double longer = e + std::min(secant / step, 10.0) * step;
+                        if (longer > 0.0) next = longer;
+                    }
+                }
+                unbalancedKnown = true;
+                unbalancedE = e;
+                unbalancedF = f;
                 prevE = e;
                 e = next;
                 continue;
             }
+            unbalancedKnown = false;
             const double m = sectionMoment;
             lastM = m;
             if (std::fabs(m - mt) < std::fabs(bracket[1] - mt)) {
