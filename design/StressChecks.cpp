@@ -131,8 +131,27 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
     const double savedDepth = neutralAxisDepth;
     const int startSlot = CrackedStartSlot(dc, isSagging, mt < 0.0);
 
+    // The tallies of the search's end state, that of its last pass.
+    bool passUnsettled = false, passFailed = false, passPastPeak = false;
+    double passMiss = 0.0;
+    ++crackedSearchTally.searches;
+    auto tallyEnd = [&] {
+        // A section that ends failed (it cannot carry the moment even with
+        // any steel added) is kept for the design's warning as well.
+        if (passFailed && clauseTexts.Get(2).IsEmpty()) clauseTexts.At(2) = FormatLength(locationX).c_str();
+        CrackedSearchTally& t = crackedSearchTally;
+        if (passFailed) ++t.failed;
+        if (passPastPeak) ++t.pastPeak;
+        if (!passUnsettled) return;
+        ++t.unsettled;
+        if (passMiss > std::max(0.01 * std::fabs(mt), 250000.0)) {
+            ++t.adoptedShort;
+            if (mt != 0.0) t.worstMiss = std::max(t.worstMiss, passMiss / std::fabs(mt));
+        }
+    };
     bool failureStepTaken = false;
     for (;;) {
+        ++crackedSearchTally.passes;
         uncrackedState = 0;
         double bracket[9];
         for (double& b : bracket) b = 9.999e20;
@@ -172,6 +191,13 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         bool reachesAbove = false, reachesBelow = false;
         double farDepth = 0.0, farMoment = 0.0, nearestDepth = 0.0;
         bool unreached = false;
+        // The balanced trials nearest the moment from below and from above
+        // (strain, neutral-axis depth, moment): a search that ends between
+        // them without settling closes on the moment by bisection.
+        struct Side {
+            bool known = false;
+            double e = 0.0, dn = 0.0, m = 0.0;
+        } below, above;
         // The last trial whose depth balanced no force, for the secant.
         bool unbalancedKnown = false;
         double unbalancedE = 0.0, unbalancedF = 0.0;
@@ -185,6 +211,7 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             }
             topStrain = e;
             neutralAxisDepth = dn;
+            ++crackedSearchTally.evaluations;
             const int solved = SolveNeutralAxisDepth(strip, spanIndex, location, 1.0f);
             dn = neutralAxisDepth;
             if (!solved) {
@@ -248,6 +275,8 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
                 evaluatedDepth = dn;
                 break;
             }
+            Side& side = m < mt ? below : above;
+            if (!side.known || miss < std::fabs(side.m - mt)) side = Side{true, e, dn, m};
             if (bracket[1] == m) nearestDepth = dn;
             (m > mt ? reachesAbove : reachesBelow) = true;
             if (dn > 2.0 * depth && !(reachesAbove && reachesBelow)) {
@@ -317,6 +346,35 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             }
         }
 
+        // A search that ran out of trials, or stalled, with balanced trials
+        // on both sides of the moment has the moment between them: the
+        // strain is halved between the two until a state carries it within
+        // the tolerance. A moment that jumps between them (no state of the
+        // section between the two carries it) leaves the search unsettled.
+        if (adopt && !failed && uncrackedState != 1 && below.known && above.known) {
+            const double tolerance = std::max(0.01 * std::fabs(mt), 250000.0);
+            for (int halving = 0; halving < 40; ++halving) {
+                const double em = 0.5 * (below.e + above.e);
+                if (!(std::fabs(above.e - below.e) > 1e-12 * std::fabs(em))) break;
+                topStrain = em;
+                neutralAxisDepth = 0.5 * (below.dn + above.dn);
+                ++crackedSearchTally.evaluations;
+                if (!SolveNeutralAxisDepth(strip, spanIndex, location, 1.0f)) break;
+                const double m = sectionMoment;
+                if (std::fabs(m - mt) <= tolerance) {
+                    ++crackedSearchTally.bisected;
+                    adopt = false;
+                    evaluatedStrain = em;
+                    evaluatedDepth = neutralAxisDepth;
+                    break;
+                }
+                (m < mt ? below : above) = Side{true, em, static_cast<double>(neutralAxisDepth), m};
+            }
+            if (adopt) {
+                topStrain = savedStrain;
+                neutralAxisDepth = savedDepth;
+            }
+        }
         // A search that did not settle takes the nearest trial. A section
         // whose elastic stresses stay within the cracking limit and whose
         // balanced profiles cannot reach the moment keeps its elastic
@@ -342,6 +400,11 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             topStrain = savedStrain;
             neutralAxisDepth = savedDepth;
         }
+        // A state, settled or adopted, with the compression face strained
+        // past the concrete's strain limit is no state of the section: the
+        // concrete has crushed, and the section cannot carry the moment (as
+        // a trial that fails above).
+        if (!failed && uncrackedState != 1 && ultimateStrain > 0.0f && std::fabs(topStrain) > ultimateStrain) failed = true;
 
         // The final state.
         const bool evaluated = topStrain == evaluatedStrain && neutralAxisDepth == evaluatedDepth;
@@ -353,13 +416,20 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             start.strain = topStrain;
             start.depth = neutralAxisDepth;
         }
+        passUnsettled = adopt && uncrackedState != 1;
+        passFailed = failed;
+        passMiss = std::fabs(sectionMoment - mt);
+        passPastPeak = !adopt && !failed && topStrain > peakStrain;
         curvature = neutralAxisDepth != 0.0 ? static_cast<float>(topStrain / neutralAxisDepth) : 0.0f;
         elasticNeutralAxis = static_cast<float>(neutralAxisDepth);
         serviceNeutralAxisDepth = elasticNeutralAxis;
         layerLevel = 0.0f;
         crackedCompressionStress = topStrain != 0.0 ? GetDisplacedConcreteStress(static_cast<float>(topStrain), 1.0f) : 0.0f;
 
-        if (!LimitsStressChange(dc)) return 1;
+        if (!LimitsStressChange(dc)) {
+            tallyEnd();
+            return 1;
+        }
 
         // The steel stress change from decompression to the working state.
         float smallest = 0.0f;
@@ -370,11 +440,17 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         }
         transferValue = std::fabs(smallest);
         const bool exceeds = lim > 10.0f && transferValue > lim;
-        if (!exceeds && !failed) return 1;
+        if (!exceeds && !failed) {
+            tallyEnd();
+            return 1;
+        }
         // Without a limit a section that cannot carry the moment gets one
         // step of steel, analysed once more.
         if (!exceeds) {
-            if (failureStepTaken) return 1;
+            if (failureStepTaken) {
+                tallyEnd();
+                return 1;
+            }
             failureStepTaken = true;
         }
 
@@ -417,6 +493,7 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         if (tension.steelArea > 0.03f * grossArea) {
             const std::string title = dc == 9 || dc == 18 ? LoadStr(kServiceTitle) : std::string();
             PostSectionMessage(kMessageCannotLimitStress, 0, FormatLength(locationX), title);
+            tallyEnd();
             return 0;
         }
     }

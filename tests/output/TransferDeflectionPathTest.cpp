@@ -2,12 +2,14 @@
 // plate made by File > New > Frame and calculated by the document: the
 // transfer curvatures of the flexural design and the span results the
 // "Deflections" report shows, against a hand calculation of the strip's
-// uncracked section.
+// uncracked section; and how the cracked-section searches of a designed
+// frame end.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "design/OutFramedes.h"
+#include "document/ErrorList.h"
 #include "document/frame/FrameDoc.h"
 #include "output/OutDeflect.h"
 #include "output/OutFrame.h"
@@ -81,6 +83,15 @@ TEST_F(TransferDeflectionPath, TheMiddleStripDeflectsAsItsUncrackedSectionUnderT
     OutFramedes* des = doc->GetOutFramedes();
     ASSERT_TRUE(d && x && f && des);
     ASSERT_TRUE(d->IsCalculated());
+    // Every cracked-section search of the design found its section's
+    // state: no warning of one that did not.
+    CErrorList& messages = doc->GetOutputItemList()->GetErrorList();
+    for (int i = 0; i < messages.GetCount(); ++i) EXPECT_NE(messages.GetAt(i)->msgId, 14373) << messages.GetAt(i)->text1;
+    const OutSectanal::CrackedSearchTally& searches = des->crackedSearchTally;
+    EXPECT_GT(searches.searches, 0);
+    EXPECT_EQ(searches.unsettled, 0);
+    EXPECT_EQ(searches.adoptedShort, 0);
+    EXPECT_EQ(searches.failed, 0);
     constexpr int kMid = 1;  // strip 2
     const double EI = 27360.0 * 3500.0 * std::pow(250.0, 3) / 12.0;
 
@@ -129,6 +140,28 @@ TEST_F(TransferDeflectionPath, TheMiddleStripDeflectsAsItsUncrackedSectionUnderT
     // 28 days.
     for (int s = 1; s <= 3; ++s)
         EXPECT_LT(std::fabs(d->spanResults.Get(0, kMid, 0, s, 1)), std::fabs(d->spanResults.Get(0, kMid, 1, s, 1))) << s;
+}
+
+// The two-span post-tensioned beam of New Frame (two tendons): a few of its
+// service and transfer searches run between trials either side of their
+// moment without meeting it (the search's own steps overshoot one way and
+// the other), and close on it by halving the strain between the two. Every
+// search of the design then ends on a state of its section carrying the
+// moment within the tolerance (1 % or 0.25 kN m), none short of it or
+// failed, and the design gives no warning of an unsettled section.
+TEST_F(TransferDeflectionPath, EverySearchOfAPrestressedBeamEndsOnItsMoment) {
+    CFrameDoc* doc = TwoSpanPrestressedBeam();
+    ASSERT_NE(doc, nullptr);
+    doc->GetOutXLocation()->CalculatePoints();
+    ASSERT_TRUE(doc->Calculate(true));
+    const OutSectanal::CrackedSearchTally& searches = doc->GetOutFramedes()->crackedSearchTally;
+    EXPECT_GT(searches.searches, 0);
+    EXPECT_GT(searches.bisected, 0);
+    EXPECT_EQ(searches.unsettled, 0);
+    EXPECT_EQ(searches.adoptedShort, 0);
+    EXPECT_EQ(searches.failed, 0);
+    CErrorList& messages = doc->GetOutputItemList()->GetErrorList();
+    for (int i = 0; i < messages.GetCount(); ++i) EXPECT_NE(messages.GetAt(i)->msgId, 14373) << messages.GetAt(i)->text1;
 }
 
 }  // namespace transfer_deflection_path_test
