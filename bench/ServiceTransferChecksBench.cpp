@@ -35,6 +35,10 @@ void SetUpSlab(OutFramedes& s) {
     s.grossInertia = 1000.0f * 250.0f * 250.0f * 250.0f / 12.0f;
     s.grossTopModulus = s.grossBottomModulus = s.grossInertia / 125.0f;
     s.prestressType = 'Y';
+    // The mean strength scales the concrete of the transfer and long-term
+    // checks (f'cp fcm / f'c): without it they would analyse a concrete
+    // of no strength. AS 3600-2018 Table 3.1.2: fcm = 39.28 MPa for 32.
+    s.meanStrength = 39.28f;
     s.transferStrength = 25.0f;
     s.transferParam = 1.0f;
     s.crackWidthMethod = 3.0f;  // 0.2 mm
