@@ -35,6 +35,10 @@ void SetUpSlab(OutFramedes& s) {
     s.grossInertia = 1000.0f * 250.0f * 250.0f * 250.0f / 12.0f;
     s.grossTopModulus = s.grossBottomModulus = s.grossInertia / 125.0f;
     s.prestressType = 'Y';
+    // The mean strength scales the concrete of the transfer and long-term
+    // checks (f'cp fcm / f'c): without it they would analyse a concrete
+    // of no strength. AS 3600-2018 Table 3.1.2: fcm = 39.28 MPa for 32.
+    s.meanStrength = 39.28f;
     s.transferStrength = 25.0f;
     s.transferParam = 1.0f;
     s.crackWidthMethod = 3.0f;  // 0.2 mm
@@ -79,8 +83,10 @@ void BM_ServiceTransferChecksOfAFrame(benchmark::State& state) {
     SetUpSlab(s);
     int maxAnalyses = 0;
     double steel = 0.0;
+    OutSectanal::CrackedSearchTally tally;
     for (auto _ : state) {
         steel = 0.0;
+        s.crackedSearchTally = OutSectanal::CrackedSearchTally{};
         for (short strip = 1; strip <= kStrips; ++strip) {
             for (int p = 1; p <= kPoints; ++p) {
                 const float t = static_cast<float>((p - 1) % kPointsPerSpan) / (kPointsPerSpan - 1);
@@ -107,10 +113,21 @@ void BM_ServiceTransferChecksOfAFrame(benchmark::State& state) {
             }
         }
         benchmark::DoNotOptimize(steel);
+        tally = s.crackedSearchTally;
     }
     state.counters["designPoints"] = kPoints * kStrips;
     state.counters["maxAnalyses"] = maxAnalyses;
     state.counters["steelPerPoint"] = steel / (kPoints * kStrips);
+    // The cracked-section searches of one pass over the frame.
+    state.counters["searches"] = static_cast<double>(tally.searches);
+    state.counters["passes"] = static_cast<double>(tally.passes);
+    state.counters["failed"] = static_cast<double>(tally.failed);
+    state.counters["bisected"] = static_cast<double>(tally.bisected);
+    state.counters["evaluations"] = static_cast<double>(tally.evaluations);
+    state.counters["unsettled"] = static_cast<double>(tally.unsettled);
+    state.counters["adoptedShort"] = static_cast<double>(tally.adoptedShort);
+    state.counters["worstMiss"] = tally.worstMiss;
+    state.counters["pastPeak"] = static_cast<double>(tally.pastPeak);
     state.counters["perPoint"] = benchmark::Counter(static_cast<double>(kPoints * kStrips),
                                                     benchmark::Counter::kIsIterationInvariantRate |
                                                         benchmark::Counter::kInvert);

@@ -143,6 +143,20 @@ public:
     // again starts from the states it started from the first time.
     void BeginWarmStartedPoint(short strip, short location);
     void EndWarmStartedPoint() { warmStartsOn_ = false; }
+    // Cracked-section search tallies: searches run, their passes (one more
+    // after each step of added steel), sections evaluated; of the end
+    // states, the searches that did not settle on the moment, those of
+    // them whose adopted state misses it beyond the search tolerance and
+    // the largest such miss relative to the moment, the failed sections,
+    // the settled states past the concrete's peak strain, and the passes
+    // settled by halving the strain between the trials either side of the
+    // moment. Read by the benchmarks.
+    struct CrackedSearchTally {
+        long searches = 0, passes = 0, evaluations = 0, unsettled = 0, adoptedShort = 0, failed = 0, pastPeak = 0;
+        long bisected = 0;
+        double worstMiss = 0.0;
+    };
+    CrackedSearchTally crackedSearchTally;
     // The elastic stresses at transfer (cases 2 and 17), the bonded steel
     // for tension at transfer, the cracked analysis and the transfer markers.
     void CheckTransferStresses(short spanIndex, short strip, short location);

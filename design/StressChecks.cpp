@@ -131,8 +131,27 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
     const double savedDepth = neutralAxisDepth;
     const int startSlot = CrackedStartSlot(dc, isSagging, mt < 0.0);
 
+    // The tallies of the search's end state, that of its last pass.
+    bool passUnsettled = false, passFailed = false, passPastPeak = false;
+    double passMiss = 0.0;
+    ++crackedSearchTally.searches;
+    auto tallyEnd = [&] {
+        // A section that ends failed (it cannot carry the moment even with
+        // any steel added) is kept for the design's warning as well.
+        if (passFailed && clauseTexts.Get(2).IsEmpty()) clauseTexts.At(2) = FormatLength(locationX).c_str();
+        CrackedSearchTally& t = crackedSearchTally;
+        if (passFailed) ++t.failed;
+        if (passPastPeak) ++t.pastPeak;
+        if (!passUnsettled) return;
+        ++t.unsettled;
+        if (passMiss > std::max(0.01 * std::fabs(mt), 250000.0)) {
+            ++t.adoptedShort;
+            if (mt != 0.0) t.worstMiss = std::max(t.worstMiss, passMiss / std::fabs(mt));
+        }
+    };
     bool failureStepTaken = false;
     for (;;) {
+        ++crackedSearchTally.passes;
         uncrackedState = 0;
         double bracket[9];
         for (double& b : bracket) b = 9.999e20;
@@ -172,6 +191,16 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         bool reachesAbove = false, reachesBelow = false;
         double farDepth = 0.0, farMoment = 0.0, nearestDepth = 0.0;
         bool unreached = false;
+        // The balanced trials nearest the moment from below and from above
+        // (strain, neutral-axis depth, moment): a search that ends between
+        // them without settling closes on the moment by bisection.
+        struct Side {
+            bool known = false;
+            double e = 0.0, dn = 0.0, m = 0.0;
+        } below, above;
+        // The last trial whose depth balanced no force, for the secant.
+        bool unbalancedKnown = false;
+        double unbalancedE = 0.0, unbalancedF = 0.0;
         for (int trial = 1; trial <= 100; ++trial) {
             if (trial == 8 || trial == 20 || trial == 40 || trial == 70) mult *= 2.0;
             if (trial == 1) {
@@ -182,6 +211,7 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             }
             topStrain = e;
             neutralAxisDepth = dn;
+            ++crackedSearchTally.evaluations;
             const int solved = SolveNeutralAxisDepth(strip, spanIndex, location, 1.0f);
             dn = neutralAxisDepth;
             if (!solved) {
@@ -194,10 +224,34 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
                 const double f = sectionForce;
                 double next = ac != 0.0 && ec != 0.0 ? e - f / (ac * ec) : 0.0;
                 if (next <= 0.0) next = f >= 0.0 ? 0.8 * e : 1.2 * e;
+                // The step above takes the whole section as elastic; where
+                // the force of the trials responds to the strain far less
+                // than that (the tendon's and the tension zone's share, as at
+                // transfer near a support), the secant of the last two
+                // unbalanced trials reaches the strain of balance in a few
+                // steps where the elastic step creeps towards it over tens
+                // (and a search would run out of trials before it settled).
+                // The secant only lengthens the step, in its own direction,
+                // at most tenfold, and only towards a strain of balance on
+                // the rising part of the concrete's curve (below its peak
+                // strain): beyond the peak the force of a trial is no
+                // smooth function of the strain that a secant could follow.
+                if (unbalancedKnown && f != unbalancedF && e != unbalancedE) {
+                    const double step = next - e;
+                    const double secant = -f * (e - unbalancedE) / (f - unbalancedF);
+                    if (step != 0.0 && secant / step > 1.0 && e + secant < peakStrain) {
+                        const double longer = e + std::min(secant / step, 10.0) * step;
+                        if (longer > 0.0) next = longer;
+                    }
+                }
+                unbalancedKnown = true;
+                unbalancedE = e;
+                unbalancedF = f;
                 prevE = e;
                 e = next;
                 continue;
             }
+            unbalancedKnown = false;
             const double m = sectionMoment;
             lastM = m;
             if (std::fabs(m - mt) < std::fabs(bracket[1] - mt)) {
@@ -221,6 +275,8 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
                 evaluatedDepth = dn;
                 break;
             }
+            Side& side = m < mt ? below : above;
+            if (!side.known || miss < std::fabs(side.m - mt)) side = Side{true, e, dn, m};
             if (bracket[1] == m) nearestDepth = dn;
             (m > mt ? reachesAbove : reachesBelow) = true;
             if (dn > 2.0 * depth && !(reachesAbove && reachesBelow)) {
@@ -290,6 +346,35 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             }
         }
 
+        // A search that ran out of trials, or stalled, with balanced trials
+        // on both sides of the moment has the moment between them: the
+        // strain is halved between the two until a state carries it within
+        // the tolerance. A moment that jumps between them (no state of the
+        // section between the two carries it) leaves the search unsettled.
+        if (adopt && !failed && uncrackedState != 1 && below.known && above.known) {
+            const double tolerance = std::max(0.01 * std::fabs(mt), 250000.0);
+            for (int halving = 0; halving < 40; ++halving) {
+                const double em = 0.5 * (below.e + above.e);
+                if (!(std::fabs(above.e - below.e) > 1e-12 * std::fabs(em))) break;
+                topStrain = em;
+                neutralAxisDepth = 0.5 * (below.dn + above.dn);
+                ++crackedSearchTally.evaluations;
+                if (!SolveNeutralAxisDepth(strip, spanIndex, location, 1.0f)) break;
+                const double m = sectionMoment;
+                if (std::fabs(m - mt) <= tolerance) {
+                    ++crackedSearchTally.bisected;
+                    adopt = false;
+                    evaluatedStrain = em;
+                    evaluatedDepth = neutralAxisDepth;
+                    break;
+                }
+                (m < mt ? below : above) = Side{true, em, static_cast<double>(neutralAxisDepth), m};
+            }
+            if (adopt) {
+                topStrain = savedStrain;
+                neutralAxisDepth = savedDepth;
+            }
+        }
         // A search that did not settle takes the nearest trial. A section
         // whose elastic stresses stay within the cracking limit and whose
         // balanced profiles cannot reach the moment keeps its elastic
@@ -315,6 +400,11 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             topStrain = savedStrain;
             neutralAxisDepth = savedDepth;
         }
+        // A state, settled or adopted, with the compression face strained
+        // past the concrete's strain limit is no state of the section: the
+        // concrete has crushed, and the section cannot carry the moment (as
+        // a trial that fails above).
+        if (!failed && uncrackedState != 1 && ultimateStrain > 0.0f && std::fabs(topStrain) > ultimateStrain) failed = true;
 
         // The final state.
         const bool evaluated = topStrain == evaluatedStrain && neutralAxisDepth == evaluatedDepth;
@@ -326,13 +416,20 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             start.strain = topStrain;
             start.depth = neutralAxisDepth;
         }
+        passUnsettled = adopt && uncrackedState != 1;
+        passFailed = failed;
+        passMiss = std::fabs(sectionMoment - mt);
+        passPastPeak = !adopt && !failed && topStrain > peakStrain;
         curvature = neutralAxisDepth != 0.0 ? static_cast<float>(topStrain / neutralAxisDepth) : 0.0f;
         elasticNeutralAxis = static_cast<float>(neutralAxisDepth);
         serviceNeutralAxisDepth = elasticNeutralAxis;
         layerLevel = 0.0f;
         crackedCompressionStress = topStrain != 0.0 ? GetDisplacedConcreteStress(static_cast<float>(topStrain), 1.0f) : 0.0f;
 
-        if (!LimitsStressChange(dc)) return 1;
+        if (!LimitsStressChange(dc)) {
+            tallyEnd();
+            return 1;
+        }
 
         // The steel stress change from decompression to the working state.
         float smallest = 0.0f;
@@ -343,11 +440,17 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         }
         transferValue = std::fabs(smallest);
         const bool exceeds = lim > 10.0f && transferValue > lim;
-        if (!exceeds && !failed) return 1;
+        if (!exceeds && !failed) {
+            tallyEnd();
+            return 1;
+        }
         // Without a limit a section that cannot carry the moment gets one
         // step of steel, analysed once more.
         if (!exceeds) {
-            if (failureStepTaken) return 1;
+            if (failureStepTaken) {
+                tallyEnd();
+                return 1;
+            }
             failureStepTaken = true;
         }
 
@@ -390,6 +493,7 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         if (tension.steelArea > 0.03f * grossArea) {
             const std::string title = dc == 9 || dc == 18 ? LoadStr(kServiceTitle) : std::string();
             PostSectionMessage(kMessageCannotLimitStress, 0, FormatLength(locationX), title);
+            tallyEnd();
             return 0;
         }
     }
@@ -486,8 +590,19 @@ void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short loca
     // The cracked section.
     neutralAxisDepth = elasticNeutralAxis;
     float limit = ft;
+    const bool uncracked = crackedFlag == 'N';
     AnalyseCrackedSection(&limit, strip, spanIndex, location);
     if (crackedFlag == 'Y' && dc == 17 && tensionStiffening != 2) EffectiveCurvature(strip, spanIndex, location);
+    // A section whose stresses at transfer stay within the cracking limit
+    // is uncracked: its curvature is M / (Ec I) of the uncracked
+    // transformed section, as the service checks take it for an uncracked
+    // section. The strain-compatibility state above carries no concrete
+    // tension unless the tension-stiffening model puts it into the
+    // analysis (model 2), so for the other models it is the curvature of
+    // the fully cracked section (for a lightly reinforced slab some ten
+    // times the uncracked one), which is no curvature of this section.
+    if (dc == 17 && uncracked && tensionStiffening != 2)
+        curvature = ec != 0.0f && inertia * transferParam != 0.0f ? (std::fabs(m) / ec) / (inertia * transferParam) : 0.0f;
     crackedFlag = 'Y';
     const float smax = std::max(crackedCompressionStress, s1 > 0.0f ? s1 : 0.0f);
     crackedCompressionStress = smax;

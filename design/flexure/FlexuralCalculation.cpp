@@ -24,6 +24,7 @@ namespace flexcalc {
 
 constexpr int kEarthquakeRefused = 79900;
 constexpr int kNoFlexurePhi = 84300;
+constexpr int kCrackedSearchUnsettled = 14373;
 // The messages of the layer flags 5 to 8.
 constexpr int kLayerFlagMessages[9] = {0, 0, 0, 0, 0, 14418, 14417, 14420, 14419};
 
@@ -173,6 +174,10 @@ bool OutFramedes::CalculateFlexuralDesign() {
     supportFaceMinCapacity = spanFaceMinCapacity = minHingeCapacity = 0.0f;
     CalcPredominantSign();
 
+    // The first section whose cracked-section analysis found no state
+    // carrying its working moment, for the warning at the end.
+    clauseTexts.At(2) = "";
+    crackedSearchTally = CrackedSearchTally{};
     AnalysisProgress& progress = TheAnalysisProgress();
     for (short strip = 1; strip <= strips; ++strip) {
         progress.Step(analysis_msg::kDesignStep, strip);
@@ -219,6 +224,7 @@ bool OutFramedes::CalculateFlexuralDesign() {
             }
         }
     }
+    if (!clauseTexts.Get(2).IsEmpty()) PostSectionMessage(flexcalc::kCrackedSearchUnsettled, 1, clauseTexts.Get(2).c_str(), std::string());
     calculated = 1;
     return true;
 }
