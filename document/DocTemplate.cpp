@@ -93,6 +93,9 @@ CDruxDoc* CDruxDocTemplate::OpenDocumentFile(const char* path, bool addToRecentL
         return nullptr;
     }
     int kind = doc->GetTemplateId();
+    // A file that cannot be read leaves the document that was current
+    // before it current again (cross-section document).
+    CDruxDoc* previous = mainFrame->GetCurrentDoc(kind);
     mainFrame->SetCurrentDoc(kind, doc);
     if (kind == 232) mainFrame->SetMaterialsActive(true);
     if (kind == 259) mainFrame->SetDesignCodeActive(true);
@@ -122,7 +125,7 @@ CDruxDoc* CDruxDocTemplate::OpenDocumentFile(const char* path, bool addToRecentL
                 // The frame's destruction closes the document; make sure it
                 // is gone when the window side did not.
             }
-            if (mainFrame->GetCurrentDoc(kind) == doc) mainFrame->SetCurrentDoc(kind, nullptr);
+            if (mainFrame->GetCurrentDoc(kind) == doc) mainFrame->SetCurrentDoc(kind, previous);
             doc->SetAutoDelete(true);
             doc->OnCloseDocument();
             return nullptr;
