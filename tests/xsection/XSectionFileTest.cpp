@@ -311,6 +311,49 @@ TEST_F(XSectionFile, DamagedAndNewerFilesAreRefusedAndLeaveTheOpenSectionAlone) 
     }
 }
 
+// Every cut of a saved section and every byte flipped (at the head, the end
+// and a stride between) ends opened or refused with the damaged-file or the
+// newer-version message, never anything else.
+TEST_F(XSectionFile, EveryCutAndFlipOfASavedSectionOpensOrIsRefused) {
+    const std::vector<uint8_t> seed = ReadBytes(SavedSection("seed.kpx"));
+    ASSERT_FALSE(seed.empty());
+    const std::string name = "seed.kpx";
+    auto load = [&](const std::vector<uint8_t>& bytes) -> std::string {
+        CXSectionDoc doc;
+        doc.EnsureDataSets();
+        plat::DefaultHeadlessUi().Reset();
+        try {
+            Archive ar(bytes, folder_ + name, &doc);
+            doc.Serialize(ar);
+        } catch (const std::exception& e) {
+            doc.ReportSaveLoadException(folder_ + name, &e, false, kStrFailedToOpenDoc);
+            return plat::DefaultHeadlessUi().LastMessage();
+        }
+        return "opened";
+    };
+    const std::string damaged = FillPlaceholders(LoadStr(kStrNotValidFile), {name, "DRUX Cross Section"});
+    auto known = [&](const std::string& r) {
+        return r == "opened" || r == damaged || r.find("newer version") != std::string::npos ||
+               r.find("holds reinforcement") != std::string::npos;
+    };
+    ASSERT_EQ(load(seed), "opened");
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < seed.size(); i += (i < 256 || i + 256 > seed.size()) ? 1 : 41) offsets.push_back(i);
+    int refused = 0;
+    for (size_t n : offsets) {
+        const std::string r = load(std::vector<uint8_t>(seed.begin(), seed.begin() + static_cast<long>(n)));
+        ASSERT_TRUE(known(r)) << "cut at " << n << ": " << r;
+        refused += r == damaged ? 1 : 0;
+    }
+    EXPECT_EQ(refused, static_cast<int>(offsets.size()));  // a section cut short is never taken whole
+    for (size_t i : offsets) {
+        std::vector<uint8_t> flipped = seed;
+        flipped[i] ^= 0xFF;
+        const std::string r = load(flipped);
+        ASSERT_TRUE(known(r)) << "flip at " << i << ": " << r;
+    }
+}
+
 // The drawing's record refuses what no section holds, with the damaged-file
 // message: an unknown kind, a count beyond the bytes, a size that is not a
 // number or a quadrant outside 0 to 3.
