@@ -4,6 +4,7 @@
 
 #include "app/ConfigSetting.h"
 #include "app/GenericDoc.h"
+#include "app/MainFrame.h"
 #include "foundation/MyUtil.h"
 #include "graphics/Glyph.h"
 #include "platform/Archive.h"
@@ -41,6 +42,7 @@ void Install() {
         } restore{kept, today};
         CConfigSetting::Serialize(ar);
     };
+    hooks.showStatus = [](const std::string& text) { GetMainFrame()->SetStatusText(text); };
     hooks.gridInterval = [](float& x, float& y) {
         x = CConfigSetting::GetGridSpacingX() * CConfigSetting::GetGridLineEveryX();
         y = CConfigSetting::GetGridSpacingY() * CConfigSetting::GetGridLineEveryY();

@@ -16,6 +16,8 @@
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "app/ConfigSetting.h"
+#include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefMaterialsGeneral.h"
 #include "document/DocStrings.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
@@ -611,6 +613,42 @@ TEST_F(XSectionFile, TheResultsXmlIsWrittenBesideTheFile) {
     plat::WriteFileAtomic(xml, "old", 3);
     ASSERT_TRUE(doc->OnSaveDocument(beam));
     EXPECT_EQ(ReadBytes(xml), text);
+}
+
+// Saving a section shows its defaults in the open design-code and materials
+// documents only where they hold no unsaved edits: a modified design code
+// keeps its own values (and the status bar says why), an unmodified
+// materials document takes the section's.
+TEST_F(XSectionFile, SavingASectionKeepsTheEditsOfAModifiedDesignCode) {
+    CXSectionDoc* doc = NewSection();
+    ASSERT_NE(doc, nullptr);
+    CDruxDoc* code = GetMainFrame()->GetCurrentDoc(259);
+    CDruxDoc* materials = GetMainFrame()->GetCurrentDoc(232);
+    ASSERT_TRUE(code && materials);
+    auto period = [](CDruxDoc* d) { return &dynamic_cast<DefGeneral*>(d->GetItemList()->GetItem(17, 0))->designPeriod; };
+    auto materialsName = [](CDruxDoc* d) {
+        return &dynamic_cast<DefMaterialsGeneral*>(d->GetItemList()->GetItem(24, 0))->description;
+    };
+    *period(code) = 77.0f;  // the user's unsaved edit
+    code->SetModifiedFlag(true);
+    materials->SetModifiedFlag(false);
+    *period(doc) = 55.0f;
+    *materialsName(doc) = CStr("Section's own");
+    std::vector<std::string> shown;
+    auto keptHook = XSectionFileHooksRef().showStatus;
+    XSectionFileHooksRef().showStatus = [&](const std::string& t) { shown.push_back(t); };
+    ASSERT_TRUE(doc->OnSaveDocument(folder_ + "s.kpx"));
+    XSectionFileHooksRef().showStatus = keptHook;
+    EXPECT_EQ(*period(code), 77.0f);
+    EXPECT_TRUE(code->IsModified());
+    EXPECT_EQ(std::string(materialsName(materials)->c_str()), "Section's own");
+    EXPECT_FALSE(materials->IsModified());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("keep their own unsaved changes"), std::string::npos);
+    // The file carries the section's own values either way.
+    CXSectionDoc* read = Open(folder_ + "s.kpx");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(*period(read), 55.0f);
 }
 
 // A graphical-input file is a cross section's under its own extension and

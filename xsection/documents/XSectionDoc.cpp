@@ -4,6 +4,8 @@
 
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/documents/DefaultsTrees.h"
+#include "defaults/documents/DesignCodeDoc.h"
+#include "defaults/documents/MaterialDoc.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
 #include "document/Signature.h"
@@ -26,6 +28,7 @@ constexpr int kInitialUndoLabel = 74061;  // "Initial"
 constexpr int kStrReinforcementNotReadable = 70606;
 constexpr int kStrSectionInput = 70607;  // "Section Input"
 constexpr int kStrDefaultsInvalid = 32998;
+constexpr int kStrDefaultsDocumentsKept = 70626;
 
 // Version marks of the file layout (CMyUtil::MakeVersionNumber numbers;
 // the oldest files carry four-digit versions).
@@ -254,7 +257,23 @@ bool CXSectionDoc::DoSave(const std::string& path, bool replace) {
     return SaveDocumentAs(path, proposed, DocServices().GetRuntimeDirectory(), replace, true);
 }
 
+void CXSectionDoc::MirrorDefaultsDocuments() {
+    bool kept = false;
+    for (int kind : {xsdoc::kDesignCodeKind, xsdoc::kMaterialsKind}) {
+        CDruxDoc* shown = DocHost().GetCurrentDoc(kind);
+        if (!shown || shown == this) continue;
+        if (shown->IsModified()) {
+            kept = true;  // the user's unsaved edits there are not replaced
+            continue;
+        }
+        if (auto* codes = dynamic_cast<CDesignCodeDoc*>(shown)) codes->LoadFromFrameDoc(this);
+        if (auto* materials = dynamic_cast<CMaterialDoc*>(shown)) materials->LoadFromFrameDoc(this);
+    }
+    if (kept && XSectionFileHooksRef().showStatus) XSectionFileHooksRef().showStatus(LoadStr(xsdoc::kStrDefaultsDocumentsKept));
+}
+
 bool CXSectionDoc::OnSaveDocument(const std::string& path) {
+    if (dataSets_) MirrorDefaultsDocuments();
     if (!CDruxDoc::OnSaveDocument(path)) return false;
     // The results XML beside the file: made when the user asks for it, or
     // kept up to date once it exists. Its name comes from the file name

@@ -59,6 +59,8 @@ struct XSectionFileHooks {
     std::function<void(Archive& ar)> skipPreferences;
     // The snap-grid interval (spacing times line every) in x and y, mm.
     std::function<void(float& x, float& y)> gridInterval;
+    // A text for the main window's status bar.
+    std::function<void(const std::string& text)> showStatus;
 };
 XSectionFileHooks& XSectionFileHooksRef();
 
@@ -80,7 +82,10 @@ public:
     void SetModifiedFlag(bool modified = true) override;
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
-    // Writes the file, then the results XML beside it.
+    // The current design-code and materials documents take the section's
+    // copies of their items when they hold no changes of their own (a
+    // modified one keeps its edits, and the status bar says so); then the
+    // file is written, and the results XML beside it.
     bool OnSaveDocument(const std::string& path) override;
     bool DoSave(const std::string& path, bool replace = true) override;
 
@@ -163,6 +168,7 @@ protected:
     virtual std::string ExpectedSignature(uint32_t version) const { return GetSignature(); }
     void LoadBody(Archive& ar, uint32_t version);
     void DisableMaterialsDefaults();
+    void MirrorDefaultsDocuments();
     // The section shapes alone (no reference lines), for the measurements.
     CShapeList SectionShapesCopy() const;
 
