@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/Ports.h"
+#include "document/ErrorList.h"
 #include "xsection/documents/XSectionDoc.h"
+#include "xsection/items/XSectionItems.h"
 
 namespace xscommandstest {
 
@@ -171,6 +173,39 @@ TEST_F(XSectionCommands, TheDrawingCheckNamesEachFault) {
         EXPECT_EQ(ui.messages[0].caption, "Check");
         EXPECT_NE(ui.messages[0].style & plat::MsgIconInformation, 0u);
     }
+}
+
+// The input check lists each fault of the drawing as a message of the
+// section's data sets, pointing at the editor (42): overlaps and a void
+// outside are errors, solids apart a warning.
+TEST_F(XSectionCommands, TheInputCheckListsTheFaultsOfTheDrawing) {
+    CXSectionDoc doc;
+    doc.EnsureDataSets();
+    AddRect(doc, {1, 0.0f, 0.0f, 400.0f, 600.0f});
+    AddCircle(doc, {0, 200.0f, 300.0f, 50.0f});
+    EXPECT_EQ(doc.CheckDrawing(), 0);
+    EXPECT_EQ(doc.GetDataSets()->GetErrorCount(), 0);
+
+    AddRect(doc, {1, 300.0f, 500.0f, 400.0f, 300.0f});  // overlaps the first
+    AddRect(doc, {1, 2000.0f, 0.0f, 100.0f, 100.0f});   // apart from both
+    AddCircle(doc, {0, 3000.0f, 3000.0f, 20.0f});       // outside every solid
+    EXPECT_EQ(doc.CheckDrawing(), 2);
+    CGridDataItemList* list = doc.GetDataSets();
+    ASSERT_EQ(list->GetErrorCount(), 3);
+    const struct {
+        const char* text;
+        int warning;
+    } expected[] = {{"Solid shapes overlapped.", 0},
+                    {"Not all solid shapes are connected to each other.", 1},
+                    {"Not all void shapes are inside solid shapes.", 0}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list->GetError(i)->text1, expected[i].text);
+        EXPECT_EQ(list->GetError(i)->isWarning, expected[i].warning);
+        EXPECT_EQ(list->GetError(i)->gridId, 42);
+    }
+    // A second check starts afresh.
+    EXPECT_EQ(doc.CheckDrawing(), 2);
+    EXPECT_EQ(list->GetErrorCount(), 3);
 }
 
 }  // namespace xscommandstest

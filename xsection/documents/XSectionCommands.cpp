@@ -7,6 +7,7 @@
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "xsection/documents/XSectionDoc.h"
+#include "xsection/items/XSectionItems.h"
 
 namespace xscommands {
 
@@ -19,6 +20,11 @@ constexpr int kStrCheck = 70622;      // the four lines of the drawing check
 constexpr int kStrCheckCaption = 70623;
 constexpr int kStrPass = 70624;
 constexpr int kStrFail = 70625;
+constexpr int kStrOverlapped = 33732;    // "%s shapes overlapped."
+constexpr int kStrNotConnected = 33733;  // "Not all solid shapes are connected to each other."
+constexpr int kStrVoidOutside = 33734;   // "Not all void shapes are inside solid shapes."
+constexpr int kStrSolid = 1019;
+constexpr int kStrVoid = 1022;
 
 std::string Printf(int stringId, double a, double b = 0.0) {
     const std::string format = LoadStr(stringId);
@@ -88,6 +94,36 @@ std::string CXSectionDoc::CheckShapesText() const {
     int voidIndex = -1;
     return xscommands::Printf4(xscommands::kStrCheck, word(!shapeList_.FindOverlap(1)), word(!shapeList_.FindOverlap(0)),
                                word(shapeList_.AreSolidsConnected()), word(shapeList_.FindVoidOutsideSolids(&voidIndex)));
+}
+
+int CXSectionDoc::CheckDrawing() {
+    if (!dataSets_) return 0;
+    dataSets_->ClearErrors();
+    int errors = 0;
+    auto add = [&](const std::string& text, bool warning) {
+        // No string id of its own: the text is the message; it points at
+        // the editor (view 42).
+        dataSets_->AddErrorText(-1, warning ? 1 : 0, -1, -1, 42, text, std::string());
+        errors += warning ? 0 : 1;
+    };
+    auto overlapped = [](int kindStringId) {
+        std::string text = LoadStr(xscommands::kStrOverlapped);
+        const size_t at = text.find("%s");
+        if (at != std::string::npos) text.replace(at, 2, LoadStr(kindStringId));
+        return text;
+    };
+    if (shapeList_.FindOverlap(1)) add(overlapped(xscommands::kStrSolid), false);
+    if (shapeList_.FindOverlap(0)) add(overlapped(xscommands::kStrVoid), false);
+    if (!shapeList_.AreSolidsConnected()) add(LoadStr(xscommands::kStrNotConnected), true);
+    int outside = -1;
+    if (!shapeList_.FindVoidOutsideSolids(&outside)) add(LoadStr(xscommands::kStrVoidOutside), false);
+    return errors;
+}
+
+bool CXSectionDoc::CheckInput(int mode, int highestId, bool withResults) {
+    if (!dataSets_) return false;
+    CheckDrawing();
+    return CheckAndReport(mode, highestId, withResults, dataSets_.get(), nullptr, false, true);
 }
 
 void CXSectionDoc::OnSectionArea() { xscommands::Show(SectionAreaText()); }

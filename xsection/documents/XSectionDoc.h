@@ -103,6 +103,13 @@ public:
     bool ImportDesignCode(CDruxDoc* designCodeDoc) override;
     bool ImportMaterials(CDruxDoc* materialsDoc) override;
     bool Calculate(bool force) override { return false; }
+    // The drawing checks (overlapping solids or voids, solids not
+    // connected, a void outside the solids) into the data sets' messages,
+    // then the check and report of the data sets.
+    bool CheckInput(int mode, int highestId, bool withResults) override;
+    // The messages of the drawing checks alone, added to the data sets'
+    // error list (emptied first); the number of errors among them.
+    int CheckDrawing();
 
     // "XSECTION".
     virtual std::string GetSignature() const { return "XSECTION"; }
