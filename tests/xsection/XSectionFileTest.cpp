@@ -16,6 +16,7 @@
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "app/ConfigSetting.h"
+#include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefGeneral.h"
 #include "defaults/items/DefMaterialsGeneral.h"
 #include "document/DocStrings.h"
@@ -701,6 +702,32 @@ TEST_F(XSectionFile, ANewSectionStartsEmptyAndCopiesForUndo) {
     EXPECT_EQ(doc->GetShapeList().GetCount(), 3);
     EXPECT_EQ(doc->GetDataSets()->GetDesignAction()->actions[1][2], 4.0f);
     EXPECT_EQ(doc->GetDataSets()->GetDocument(), doc);
+}
+
+// The strength at loading of a new section's design data follows the age
+// of loading: with the gain rate N (s = 0.25), 7 days give f28 x exp(0.25 x
+// (1 - (28 / 7)^0.5)) = f28 x exp(-0.25) = 0.7788 f28; with ACI 209 (a = 4,
+// b = 0.85), f28 x 7 / (4 + 0.85 x 7) = f28 x 7 / 9.95.
+TEST_F(XSectionFile, TheStrengthAtLoadingFollowsTheAgeOfLoading) {
+    CXSectionDoc* doc = NewSection();
+    ASSERT_NE(doc, nullptr);
+    XSectionDataSets* sets = doc->GetDataSets();
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
+    ASSERT_NE(concrete, nullptr);
+    const float f28 = concrete->GetCompressiveStrength(false, static_cast<short>(sets->GetGeneral()->concreteStrength));
+    ASSERT_GT(f28, 0.0f);
+    XDesignData* data = sets->GetDesignData();
+    data->strengthGainRate = 1;
+    data->loadingAge = 7.0f;
+    EXPECT_TRUE(data->OnCellValueChanged(0, 8, 0, kXDesignDataId, 0, nullptr));
+    EXPECT_NEAR(data->strengthAtLoading, f28 * std::exp(-0.25f), f28 * 1e-4f);
+    data->strengthGainRate = 3;
+    data->UpdateStrengthAtLoading();
+    EXPECT_NEAR(data->strengthAtLoading, f28 * 7.0f / 9.95f, f28 * 1e-4f);
+    data->loadingAge = 28.0f;
+    data->strengthGainRate = 1;
+    data->UpdateStrengthAtLoading();
+    EXPECT_NEAR(data->strengthAtLoading, f28, f28 * 1e-5f);  // at 28 days the 28-day strength
 }
 
 // The origin sets the grid offset: offset = p - ceil(p / interval) x

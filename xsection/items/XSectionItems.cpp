@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "defaults/DefaultItemFrame.h"
+#include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefDeflection.h"
 #include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
@@ -136,6 +137,7 @@ void XDesignData::ApplyDesignCodeDefaults() {
         // the earliest.
         loadingAge = deflection->loadingAge < 28.0f ? 28.0f : deflection->loadingAge;
         strengthAtLoading = deflection->loadingConcreteStrength;
+        if (strengthAtLoading == 0.0f) UpdateStrengthAtLoading();
     }
     if (auto* design = xsitems::FirstItem<DefDesign>(itemList, 21)) {
         phiTension = design->phiFlexureTension;
@@ -146,6 +148,20 @@ void XDesignData::ApplyDesignCodeDefaults() {
         gammaReinforcement = design->materialFactorReinforcement;
         maxNeutralAxisRatio = design->maxNeutralAxisDepth;
     }
+}
+
+void XDesignData::UpdateStrengthAtLoading() {
+    auto* general = xsitems::FirstItem<XSectionGeneral>(itemList, kXSectionGeneralId);
+    auto* concrete = xsitems::FirstItem<InConcreteDataSet>(itemList, 26);
+    if (!general || !concrete) return;
+    const float f28 = concrete->GetCompressiveStrength(false, static_cast<short>(general->concreteStrength));
+    strengthAtLoading = ConcreteStrengthAtAge(f28, loadingAge, gainConstantA, gainConstantB, strengthGainRate);
+}
+
+bool XDesignData::OnCellValueChanged(int col, int row, int, int, int, DocView*) {
+    if (col != 0 || row < 0) return false;
+    if (row == 8) UpdateStrengthAtLoading();
+    return true;
 }
 
 CGridDataItem* XDesignData::Clone(CGridDataItemList* owner) const { return xsitems::CloneInto(*this, owner); }

@@ -77,8 +77,14 @@ public:
     void Serialize(Archive& ar) override;
 
     // Takes the factors and long-term values of the design-code items of
-    // the owning list (17 general, 21 design, 22 deflection).
+    // the owning list (17 general, 21 design, 22 deflection); a strength at
+    // loading of 0 is worked out from the section's concrete.
     void ApplyDesignCodeDefaults();
+    // The strength of the section's concrete grade (general data, concrete
+    // item 26) at the age of loading, by the strength-gain rate.
+    void UpdateStrengthAtLoading();
+    // A new age of loading (field 8) gives a new strength at loading.
+    bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
 
     float phiTension = 0.8f;
     float phiCompression = 0.6f;
