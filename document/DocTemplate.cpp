@@ -125,7 +125,10 @@ CDruxDoc* CDruxDocTemplate::OpenDocumentFile(const char* path, bool addToRecentL
                 // The frame's destruction closes the document; make sure it
                 // is gone when the window side did not.
             }
-            if (mainFrame->GetCurrentDoc(kind) == doc) mainFrame->SetCurrentDoc(kind, previous);
+            // (Only while it is still one of this kind's open documents.)
+            const auto& open = GetDocuments();
+            const bool stillOpen = previous && previous != doc && std::find(open.begin(), open.end(), previous) != open.end();
+            if (mainFrame->GetCurrentDoc(kind) == doc) mainFrame->SetCurrentDoc(kind, stillOpen ? previous : nullptr);
             doc->SetAutoDelete(true);
             doc->OnCloseDocument();
             return nullptr;
