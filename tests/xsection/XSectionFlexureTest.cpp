@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefGeneral.h"
 #include "document/DocumentPorts.h"
+#include "document/ErrorList.h"
 #include "document/DruxRegistry.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
@@ -106,6 +108,48 @@ TEST_F(XSectionFlexure, AVoidInTheCompressionZoneDeepensTheBlock) {
     ASSERT_TRUE(c.solved);
     EXPECT_NEAR(c.neutralAxisDepth, 128.18, 128.18 * 0.005);
     EXPECT_NEAR(c.moment, 330.68, 330.68 * 0.001);
+}
+
+// The "Flexural Capacity" node: its children turn black once it is
+// calculated, it is not calculated again until the section changes, and a
+// drawing of overlapping solids fails it (red) with the check's message.
+TEST_F(XSectionFlexure, TheCapacityNodeIsCalculatedOnceAndFailsOnABadDrawing) {
+    TheApp().OnNewCrossSection();
+    auto* doc = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
+    ASSERT_NE(doc, nullptr);
+    constexpr int kCapacity = 33793, kWorkingStress = 33794, kStrain = 33092;
+    constexpr COLORREF kRed = 0x000000FF;
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int working = tree->FindItemByLabel(kWorkingStress);
+    ASSERT_GE(working, 0);
+    const std::vector<int> children = tree->GetChildren(working);
+    ASSERT_EQ(children.size(), 2u);
+
+    doc->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+    doc->SetBarLayers({{500.0f, 1500.0f}});
+    EXPECT_TRUE(doc->CalculateNode(false, kWorkingStress));  // rests on the capacity
+    EXPECT_EQ(doc->GetCalculatedKeys(), std::vector<int32_t>{kCapacity});
+    const int capacityNode = tree->FindItemByLabel(kCapacity);
+    EXPECT_EQ(tree->GetColour(capacityNode), 0u);
+    EXPECT_GT(doc->GetFlexuralCapacity().moment, 0.0);
+    const double first = doc->GetFlexuralCapacity().moment;
+    EXPECT_TRUE(doc->CalculateNode(false, kCapacity));
+    EXPECT_EQ(doc->GetCalculatedKeys().size(), 1u);
+    EXPECT_FALSE(doc->CalculateNode(false, kStrain));  // not calculated by this version
+
+    // An edit forgets the results; a second, overlapping solid fails the node.
+    auto second = std::make_unique<CRecta>(1, 300.0f, 300.0f);
+    second->MoveTo(100.0f, 100.0f);
+    doc->GetShapeList().AddShape(std::move(second));
+    doc->SetModifiedFlag(true);
+    EXPECT_TRUE(doc->GetCalculatedKeys().empty());
+    EXPECT_FALSE(doc->CalculateNode(false, kCapacity));
+    EXPECT_TRUE(doc->GetCalculatedKeys().empty());
+    EXPECT_EQ(doc->GetDataSets()->GetErrorCount(), 1);
+    EXPECT_EQ(doc->GetDataSets()->GetError(0)->text1, "Solid shapes overlapped.");
+    EXPECT_EQ(tree->GetColour(capacityNode), kRed);
+    for (int child : children) EXPECT_NE(tree->GetColour(child), kRed);  // another node's
+    EXPECT_EQ(first, doc->GetFlexuralCapacity().moment);  // the last results stay until a calculation succeeds
 }
 
 // Without steel, or without a drawing, nothing is solved.

@@ -1,5 +1,6 @@
 #include "xsection/documents/XSectionDoc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "defaults/concrete/InConcreteDataSet.h"
@@ -449,8 +450,40 @@ bool CXSectionDoc::IsCalculableNode(int labelId) {
     }
 }
 
+bool CXSectionDoc::CalculateNode(bool force, int labelId) {
+    using namespace xsdoc;
+    if (!force && std::find(calculatedKeys_.begin(), calculatedKeys_.end(), labelId) != calculatedKeys_.end())
+        return true;
+    // The nodes whose results rest on the flexural capacity.
+    int key = labelId;
+    switch (labelId) {
+    case kFlexuralDesignLabel:
+    case kDecompressionLabel:
+    case kWorkingStressLabel:
+    case kTransferStressLabel:
+    case kCrackingMomentLabel: key = kFlexuralCapacityLabel; break;
+    default: break;
+    }
+    if (key != kFlexuralCapacityLabel) return false;
+    const bool known = std::find(calculatedKeys_.begin(), calculatedKeys_.end(), key) != calculatedKeys_.end();
+    if (CheckDrawing() > 0) {
+        MarkNodeResult(key, true);
+        return false;
+    }
+    if (force || !known) {
+        capacity_ = CalculateFlexuralCapacity(*this, barLayers_);
+        MarkNodeResult(key, !capacity_.solved);
+        if (!capacity_.solved) return false;
+        calculatedKeys_.push_back(key);
+    }
+    SetResultsValid(true);
+    return true;
+}
+
 void CXSectionDoc::MarkNodeResult(int labelId, bool failed) {
     const int node = outputTree_->FindItemByLabel(labelId);
     if (node < 0) return;
+    // The node itself too: "Flexural Capacity" has no children to show it.
+    outputTree_->SetColour(node, failed ? xsdoc::kRed : 0);
     for (int child : outputTree_->GetChildren(node)) outputTree_->SetColour(child, failed ? xsdoc::kRed : 0);
 }

@@ -24,6 +24,7 @@
 #include "document/DruxDoc.h"
 #include "platform/Archive.h"
 #include "ui/tree/TreeDoc.h"
+#include "xsection/calc/XSectionFlexure.h"
 #include "xsection/documents/XSectionShapeList.h"
 #include "xsection/geometry/GeomPrimitives.h"
 
@@ -145,10 +146,22 @@ public:
     void BuildOutputTree();
     // The labels whose node starts a calculation.
     static bool IsCalculableNode(int labelId);
-    // Colours the children of the first node with the label red (failed) or
-    // black.
+    // Colours the first node with the label and its children red (failed)
+    // or black.
     void MarkNodeResult(int labelId, bool failed);
     const std::vector<int32_t>& GetCalculatedKeys() const { return calculatedKeys_; }
+    // Calculates what the output-tree node of the label needs, unless it
+    // is up to date and force is not set: "Flexural Capacity" (and the
+    // nodes that rest on it: "Flexural Design", "Decompression", the stress
+    // checks, "Cracking Moment"). A drawing that fails its check fails the
+    // node. The node's children turn red on failure and black on success.
+    // False when the node failed or calculates nothing yet.
+    bool CalculateNode(bool force, int labelId);
+    // The bar layers of the section (drawing y and area) that the
+    // calculation takes; set by the caller until the shapes' own
+    // reinforcement is read from the file.
+    void SetBarLayers(std::vector<SectionBarLayer> layers) { barLayers_ = std::move(layers); }
+    const FlexuralCapacity& GetFlexuralCapacity() const { return capacity_; }
 
     // ------------------------------------------------ section commands
     // The texts of the property commands, as their message boxes show them.
@@ -191,6 +204,8 @@ private:
     int32_t scrollX_ = 0;
     int32_t scrollY_ = 0;
     std::vector<int32_t> calculatedKeys_;
+    std::vector<SectionBarLayer> barLayers_;
+    FlexuralCapacity capacity_;
 };
 
 // The graphical-input document (kind 231): a cross section drawn for the
