@@ -10,6 +10,8 @@
 #include "app/MainFrame.h"
 #include "app/Projects.h"
 #include "app/PropertiesTreeDoc.h"
+#include "app/XSectionLink.h"  // cross-section document
+#include "xsection/documents/XSectionDoc.h"
 #include "defaults/DefaultItemFrame.h"
 #include "defaults/documents/DefaultProvider.h"
 #include "defaults/documents/DesignCodeDoc.h"
@@ -87,13 +89,15 @@ void CDRUXWApp::RegisterDocumentKinds() {
     app_defaults::InstallShell();
     app_frameinput::Install();
     app_output::Install();
+    app_xsection::Install();  // cross-section document
     if (CDruxRegistry::AreTemplatesBuilt()) return;
     // Kinds whose own document class is not part of the program yet keep
     // their files as they are (CGenericDoc).
     std::vector<std::pair<int, DocClass>> classes = {
         {229, {"CFrameDoc", &CFrameDoc::CreateObject}},
-        {230, {"CXSectionDoc", &CGenericDoc::CreateCrossSection}},
-        {231, {"CGraphicInputDoc", &CGenericDoc::CreateGraphicInput}},
+        // cross-section document: sections and graphical input are read and written
+        {230, {"CXSectionDoc", &CXSectionDoc::CreateObject}},
+        {231, {"CGraphicInputDoc", &CGraphicInputDoc::CreateObject}},
         {232, {"CMaterialDoc", &CMaterialDoc::CreateObject}},
         {259, {"CDesignCodeDoc", &CDesignCodeDoc::CreateObject}},
         {952, {"CColumnDoc", &CGenericDoc::CreateColumn}},
@@ -514,7 +518,12 @@ bool AppWindowPort::RunNewFrameDialog(NewFrameSettings& settings) {
     return true;
 }
 
-void CDRUXWApp::OnNewCrossSection() { Message(70204, std::string(), plat::MsgOk); }
+// cross-section document: a new section opens on its general data.
+void CDRUXWApp::OnNewCrossSection() {
+    if (!CheckDefaultFiles(true, 2)) return;
+    if (!CloseCurrentDoc()) return;
+    OpenViewFrame(230, 183, nullptr);
+}
 
 void CDRUXWApp::OnNewColumn() {
     if (!CheckDefaultFiles(true, 2)) return;

@@ -93,6 +93,9 @@ CDruxDoc* CDruxDocTemplate::OpenDocumentFile(const char* path, bool addToRecentL
         return nullptr;
     }
     int kind = doc->GetTemplateId();
+    // A file that cannot be read leaves the document that was current
+    // before it current again (cross-section document).
+    CDruxDoc* previous = mainFrame->GetCurrentDoc(kind);
     mainFrame->SetCurrentDoc(kind, doc);
     if (kind == 232) mainFrame->SetMaterialsActive(true);
     if (kind == 259) mainFrame->SetDesignCodeActive(true);
@@ -122,7 +125,10 @@ CDruxDoc* CDruxDocTemplate::OpenDocumentFile(const char* path, bool addToRecentL
                 // The frame's destruction closes the document; make sure it
                 // is gone when the window side did not.
             }
-            if (mainFrame->GetCurrentDoc(kind) == doc) mainFrame->SetCurrentDoc(kind, nullptr);
+            // (Only while it is still one of this kind's open documents.)
+            const auto& open = GetDocuments();
+            const bool stillOpen = previous && previous != doc && std::find(open.begin(), open.end(), previous) != open.end();
+            if (mainFrame->GetCurrentDoc(kind) == doc) mainFrame->SetCurrentDoc(kind, stillOpen ? previous : nullptr);
             doc->SetAutoDelete(true);
             doc->OnCloseDocument();
             return nullptr;

@@ -132,6 +132,15 @@ TEST_F(DocumentKinds, TheSaveDialogProposesAFolderThatExists) {
 }
 
 TEST_F(DocumentKinds, FilesOfKindsNotBuiltYetOpenOnlyWithTheirHead) {
+    // Cross sections and graphical input are read whole: a real file opens,
+    // a file that is only the head is damaged.
+    auto saved = [this](int kind, const std::string& name) {
+        const std::string path = folder_ + "saved-" + name;
+        EXPECT_TRUE(shelltest::WriteNewDocument(kind, path));
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(plat::ReadFileBytes(path, bytes));
+        return bytes;
+    };
     auto head = [](int kind, uint32_t version, const std::string& signature) {
         Archive ar(Archive::store);
         ar << uint16_t(0) << version;
@@ -146,10 +155,12 @@ TEST_F(DocumentKinds, FilesOfKindsNotBuiltYetOpenOnlyWithTheirHead) {
         std::vector<uint8_t> bytes;
         int message;  // 0: opens
     } cases[] = {
-        {"beam.kpx", head(230, program, "XSECTION"), 0},
+        {"beam.kpx", saved(230, "beam.kpx"), 0},
+        {"head.kpx", head(230, program, "XSECTION"), kStrNotValidFile},
         {"col.kpo", head(952, program, "COLUMNDO"), 0},
         {"oldcol.kpo", head(952, 6105, "XSECTION"), 0},  // columns were cross sections before 6111
-        {"shape.kpg", head(231, program, "XSECTION"), 0},
+        {"shape.kpg", saved(231, "shape.kpg"), 0},
+        {"head.kpg", head(231, program, "XSECTION"), kStrNotValidFile},
         {"noise.kdc", noise, kStrNotValidFile},
         {"noise.kmc", noise, kStrNotValidFile},
         {"noise.kpx", noise, kStrNotValidFile},
@@ -165,6 +176,10 @@ TEST_F(DocumentKinds, FilesOfKindsNotBuiltYetOpenOnlyWithTheirHead) {
         SCOPED_TRACE(c.name);
         const std::string path = folder_ + c.name;
         WriteFile(path, c.bytes);
+        // Each opening starts with no document (a section opens the defaults
+        // documents it needs, which stay open).
+        filenewframe::CloseEveryDocument();
+        GetMainFrame()->Reset();
         plat::DefaultHeadlessUi().Reset();
         TheApp().GetRecentFileList().Clear();
         CDruxDoc* doc = TheApp().OpenDocumentFile(path);

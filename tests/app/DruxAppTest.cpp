@@ -129,9 +129,13 @@ TEST_F(DruxAppTest, NewOffersEveryKindOnceAndRunsTheChosenOne) {
     EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), 229);
     EXPECT_EQ(TheApp().GetNewFrameSettingsRef().settingsPresent, 1);
 
+    // A new cross section closes the (unmodified) frame and opens on its
+    // general data.
+    GetMainFrame()->GetCurrentDoc(229)->SetModifiedFlag(false);
     TheApp().OnNewCrossSection();
-    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Sorry, Cross Section hasn't been supported by this version.");
-    EXPECT_EQ(GetMainFrame()->GetCurrentDoc(230), nullptr);
+    EXPECT_EQ(GetMainFrame()->GetCurrentDoc(229), nullptr);
+    ASSERT_NE(GetMainFrame()->GetCurrentDoc(230), nullptr);
+    EXPECT_EQ(GetMainFrame()->GetActiveViewId(), 183);
 }
 
 TEST_F(DruxAppTest, NewFrameSettingsStartWithTheDialogsDefaults) {

@@ -138,8 +138,7 @@ TEST_F(PrintFileCommand, AFileThatIsNotAPrintableFrameStopsTheListAndSaysWhy) {
     const std::string broken = folder_ + "broken.kpf", section = folder_ + "beam.kpx";
     const char noise[] = "not a frame";
     plat::WriteFileAtomic(broken, noise, sizeof noise - 1);
-    const std::vector<uint8_t> head = shelltest::HeadBytes(230);
-    plat::WriteFileAtomic(section, head.data(), head.size());
+    ASSERT_TRUE(shelltest::WriteNewDocument(230, section));
     InstallPrinter();
     struct Case {
         std::vector<std::string> files;

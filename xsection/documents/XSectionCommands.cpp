@@ -1,0 +1,136 @@
+// The property and check commands of a cross section: area, centroid,
+// perimeter, the widths at a reference line and the drawing check. Numbers
+// are shown in mm with the formats of the string table (printf).
+#include <cstdio>
+
+#include "document/DocumentHost.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/items/XSectionItems.h"
+
+namespace xscommands {
+
+constexpr int kStrArea = 70608;       // "Area: %.5g"
+constexpr int kStrCentroid = 70609;   // "Centroid: %.5g, %0.5g"
+constexpr int kStrPerimeter = 70619;  // "Perimeter: %.5g"
+constexpr int kStrTopBottom = 70620;  // "TopLen: %.5g, BotLen: %.5g"
+constexpr int kStrLeftRight = 70621;  // "LeftLen: %.5g, RightLen: %.5g"
+constexpr int kStrCheck = 70622;      // the four lines of the drawing check
+constexpr int kStrCheckCaption = 70623;
+constexpr int kStrPass = 70624;
+constexpr int kStrFail = 70625;
+constexpr int kStrOverlapped = 33732;    // "%s shapes overlapped."
+constexpr int kStrNotConnected = 33733;  // "Not all solid shapes are connected to each other."
+constexpr int kStrVoidOutside = 33734;   // "Not all void shapes are inside solid shapes."
+constexpr int kStrSolid = 1019;
+constexpr int kStrVoid = 1022;
+
+std::string Printf(int stringId, double a, double b = 0.0) {
+    const std::string format = LoadStr(stringId);
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format.c_str(), a, b);
+    return buffer;
+}
+
+std::string Printf4(int stringId, const std::string& a, const std::string& b, const std::string& c,
+                    const std::string& d) {
+    const std::string format = LoadStr(stringId);
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format.c_str(), a.c_str(), b.c_str(), c.c_str(), d.c_str());
+    return buffer;
+}
+
+void Show(const std::string& text) {
+    if (!text.empty()) plat::Ui().MessageBox(text, plat::MsgOk);
+}
+
+}  // namespace xscommands
+
+CShapeList CXSectionDoc::SectionShapesCopy() const {
+    CShapeList copy;
+    for (int i = 0; i < shapeList_.GetCount(); ++i) {
+        const CShape2D* s = shapeList_.GetAt(i);
+        if (!s->IsReferenceLine()) copy.Add(s->Clone());
+    }
+    copy.RebuildOutline();
+    return copy;
+}
+
+std::string CXSectionDoc::SectionAreaText() const {
+    return xscommands::Printf(xscommands::kStrArea, SectionShapesCopy().GetArea());
+}
+
+std::string CXSectionDoc::SectionPerimeterText() const {
+    CShapeList copy = SectionShapesCopy();
+    return xscommands::Printf(xscommands::kStrPerimeter, copy.GetPerimeter());
+}
+
+std::string CXSectionDoc::SectionCentroidText() const {
+    const CFPoint c = shapeList_.GetCentroid();
+    return xscommands::Printf(xscommands::kStrCentroid, c.x, c.y);
+}
+
+std::string CXSectionDoc::SectionLengthsText() const {
+    // The last reference line in drawing order gives the level and the
+    // direction; a level of exactly 0 (or none) shows nothing.
+    float level = 0.0f;
+    bool horizontal = true;
+    for (int i = 0; i < shapeList_.GetCount(); ++i)
+        if (const auto* line = dynamic_cast<const CRefLine*>(shapeList_.GetAt(i))) {
+            level = line->GetLevel();
+            horizontal = line->IsHorizontal();
+        }
+    if (level == 0.0f) return std::string();
+    CShapeList copy = SectionShapesCopy();
+    float before = 0.0f, after = 0.0f;
+    copy.GetWidthsAtLine(level, horizontal, &before, &after);
+    return xscommands::Printf(horizontal ? xscommands::kStrTopBottom : xscommands::kStrLeftRight, before, after);
+}
+
+std::string CXSectionDoc::CheckShapesText() const {
+    const std::string pass = LoadStr(xscommands::kStrPass), fail = LoadStr(xscommands::kStrFail);
+    auto word = [&](bool ok) { return ok ? pass : fail; };
+    int voidIndex = -1;
+    return xscommands::Printf4(xscommands::kStrCheck, word(!shapeList_.FindOverlap(1)), word(!shapeList_.FindOverlap(0)),
+                               word(shapeList_.AreSolidsConnected()), word(shapeList_.FindVoidOutsideSolids(&voidIndex)));
+}
+
+int CXSectionDoc::CheckDrawing() {
+    if (!dataSets_) return 0;
+    dataSets_->ClearErrors();
+    int errors = 0;
+    auto add = [&](const std::string& text, bool warning) {
+        // No string id of its own: the text is the message; it points at
+        // the editor (view 42).
+        dataSets_->AddErrorText(-1, warning ? 1 : 0, -1, -1, 42, text, std::string());
+        errors += warning ? 0 : 1;
+    };
+    auto overlapped = [](int kindStringId) {
+        std::string text = LoadStr(xscommands::kStrOverlapped);
+        const size_t at = text.find("%s");
+        if (at != std::string::npos) text.replace(at, 2, LoadStr(kindStringId));
+        return text;
+    };
+    if (shapeList_.FindOverlap(1)) add(overlapped(xscommands::kStrSolid), false);
+    if (shapeList_.FindOverlap(0)) add(overlapped(xscommands::kStrVoid), false);
+    if (!shapeList_.AreSolidsConnected()) add(LoadStr(xscommands::kStrNotConnected), true);
+    int outside = -1;
+    if (!shapeList_.FindVoidOutsideSolids(&outside)) add(LoadStr(xscommands::kStrVoidOutside), false);
+    return errors;
+}
+
+bool CXSectionDoc::CheckInput(int mode, int highestId, bool withResults) {
+    if (!dataSets_) return false;
+    CheckDrawing();
+    return CheckAndReport(mode, highestId, withResults, dataSets_.get(), nullptr, false, true);
+}
+
+void CXSectionDoc::OnSectionArea() { xscommands::Show(SectionAreaText()); }
+void CXSectionDoc::OnSectionCentroid() { xscommands::Show(SectionCentroidText()); }
+void CXSectionDoc::OnSectionPerimeter() { xscommands::Show(SectionPerimeterText()); }
+void CXSectionDoc::OnSectionLengths() { xscommands::Show(SectionLengthsText()); }
+
+void CXSectionDoc::OnCheckShapes() {
+    plat::Ui().MessageBox(CheckShapesText(), plat::MsgOk | plat::MsgIconInformation, LoadStr(xscommands::kStrCheckCaption));
+}

@@ -1,0 +1,489 @@
+#include "xsection/documents/XSectionDoc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/documents/DefaultsTrees.h"
+#include "defaults/documents/DesignCodeDoc.h"
+#include "defaults/documents/MaterialDoc.h"
+#include "document/DocumentHost.h"
+#include "document/DocumentPorts.h"
+#include "document/Signature.h"
+#include "document/frame/FrameDoc.h"
+#include "foundation/MyUtil.h"
+#include "platform/Archive.h"
+#include "platform/DateTime.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+#include "xsection/items/XSectionItems.h"
+
+namespace xsdoc {
+
+constexpr int kSectionKind = 230;
+constexpr int kMaterialsKind = 232;
+constexpr int kDesignCodeKind = 259;
+constexpr int kInitialUndoLabel = 74061;  // "Initial"
+constexpr int kStrReinforcementNotReadable = 70606;
+constexpr int kStrSectionInput = 70607;  // "Section Input"
+constexpr int kStrDefaultsInvalid = 32998;
+constexpr int kStrDefaultsDocumentsKept = 70626;
+
+// Version marks of the file layout (CMyUtil::MakeVersionNumber numbers;
+// the oldest files carry four-digit versions).
+constexpr uint32_t kFirstExtraFieldVersion = 6111;  // 6111 to 6123 keep an unused 32-bit field
+constexpr uint32_t kLastExtraFieldVersion = 6123;
+constexpr uint32_t kFirstDataSetsFirstVersion = 6114;  // before: the data sets follow the trees
+constexpr uint32_t kFirstGridOffsetVersion = 6116;     // before: no grid offset, a preferences record
+constexpr uint32_t kFirstConcreteDefaultsVersion = 6206;
+constexpr uint32_t kLastOldOutputTreeVersion = 60516000;  // 6.5.16.0: the output tree is rebuilt
+constexpr float kMaxZoom = 1000000.0f;
+
+// Output-tree labels.
+constexpr int kInputLabel = 233;
+constexpr int kGraphicsLabel = 21725;
+constexpr int kTextLabel = 21724;
+constexpr int kFlexuralCapacityLabel = 33793;
+constexpr int kFlexuralDesignLabel = 21740;
+constexpr int kDecompressionLabel = 33095;
+constexpr int kWorkingStressLabel = 33794;
+constexpr int kTransferStressLabel = 33795;
+constexpr int kCrackingMomentLabel = 33796;
+constexpr int kStrainLabel = 33092;
+constexpr int kShearDesignLabel = 33359;
+constexpr int kReportLabel = 21507;
+
+constexpr uint32_t kRed = 0x000000FF;  // COLORREF of RGB(255, 0, 0)
+
+// The input tree's nodes: view id, label id.
+struct InputNode {
+    int viewId;
+    int labelId;
+};
+constexpr InputNode kInputNodes[] = {{183, 33599}, {42, 33090}, {196, 13429}, {197, 33797}, {198, 33798}};
+constexpr int kSectionInputLabel = 33090;
+
+}  // namespace xsdoc
+
+XSectionFileHooks& XSectionFileHooksRef() {
+    static XSectionFileHooks hooks;
+    return hooks;
+}
+
+// ---------------------------------------------------------------- input tree
+
+CXSectionTreeDoc::CXSectionTreeDoc(CDruxDoc* owner) : CTreeDoc(owner, 235) { InitTree(); }
+
+void CXSectionTreeDoc::InitTree() {
+    CTreeDoc::InitTree();
+    AddItem(CTreeItemDoc(-1, 235, -1, kNodeFolder, kStateExpanded));
+    for (const xsdoc::InputNode& n : xsdoc::kInputNodes) AddItem(CTreeItemDoc(n.viewId, n.labelId, 0, kNodeItem, kStateOff));
+    FixSectionInputLabel();
+}
+
+void CXSectionTreeDoc::FixSectionInputLabel() {
+    for (int i = 0; i < GetCount(); ++i)
+        if (GetLabelId(i) == xsdoc::kSectionInputLabel) SetLabel(i, LoadStr(xsdoc::kStrSectionInput));
+}
+
+void CXSectionTreeDoc::Serialize(Archive& ar) {
+    CTreeDoc::Serialize(ar);
+    if (ar.IsLoading()) FixSectionInputLabel();
+}
+
+int CXSectionTreeDoc::LabelToViewId(int i) const {
+    if (!IsValidIndex(i)) return -1;
+    switch (GetLabelId(i)) {
+    case 235:
+    case 33090: return 42;
+    case 13429: return 196;
+    case 33102: return 43;
+    case 33599: return 183;
+    case 33797: return 197;
+    case 33798: return 198;
+    default: return -1;
+    }
+}
+
+CTreeDoc* CXSectionTreeDoc::Clone(CDruxDoc* owner) const {
+    auto* copy = new CXSectionTreeDoc(*this);
+    copy->owner_ = owner;
+    return copy;
+}
+
+bool CXSectionTreeDoc::OnItemActivated(int i) {
+    if (IsValidIndex(i) && GetNodeType(i) == kNodeItem) DocHost().OpenNodeView(xsdoc::kSectionKind, LabelToViewId(i));
+    return true;
+}
+
+// ---------------------------------------------------------------- document
+
+CXSectionDoc::CXSectionDoc()
+    : inputTree_(std::make_unique<CXSectionTreeDoc>(this)), outputTree_(std::make_unique<CTreeDoc>(this)) {
+    SetMaterialsTreeDoc(new CMaterialsTreeDoc(this));
+    BuildOutputTree();
+}
+
+CXSectionDoc::~CXSectionDoc() = default;
+
+CDruxDoc* CXSectionDoc::CreateObject() { return new CXSectionDoc(); }
+CDruxDoc* CGraphicInputDoc::CreateObject() { return new CGraphicInputDoc(); }
+
+CXSectionDoc& CXSectionDoc::operator=(const CXSectionDoc& other) {
+    if (this == &other) return *this;
+    CDruxDoc::operator=(other);
+    shapeList_ = other.shapeList_;
+    inputTree_.reset(static_cast<CXSectionTreeDoc*>(other.inputTree_->Clone(this)));
+    outputTree_.reset(other.outputTree_->Clone(this));
+    dataSets_.reset(other.dataSets_ ? static_cast<XSectionDataSets*>(other.dataSets_->Clone()) : nullptr);
+    if (dataSets_) dataSets_->SetDocument(this);
+    origin_ = other.origin_;
+    gridOffset_ = other.gridOffset_;
+    viewSize_ = other.viewSize_;
+    return *this;
+}
+
+CDruxDoc* CXSectionDoc::Clone() {
+    auto* copy = new CXSectionDoc();
+    *copy = *this;
+    return copy;
+}
+
+CDruxDoc* CGraphicInputDoc::Clone() {
+    auto* copy = new CGraphicInputDoc();
+    static_cast<CXSectionDoc&>(*copy) = *this;
+    return copy;
+}
+
+void CXSectionDoc::CopyFrom(CDruxDoc* other) {
+    if (auto* section = dynamic_cast<CXSectionDoc*>(other); section && section != this) *this = *section;
+}
+
+CGridDataItemList* CXSectionDoc::GetDataItemList() { return dataSets_.get(); }
+CGridDataItemList* CXSectionDoc::GetItemList() { return dataSets_.get(); }
+CGridDataItem* CXSectionDoc::GetDataItem(int id, int index) {
+    return dataSets_ ? dataSets_->GetItem(id, index) : nullptr;
+}
+
+bool CXSectionDoc::ImportDesignCode(CDruxDoc* designCodeDoc) {
+    return dataSets_ && dataSets_->ImportDesignCode(designCodeDoc);
+}
+
+bool CXSectionDoc::ImportMaterials(CDruxDoc* materialsDoc) {
+    const bool imported = dataSets_ && dataSets_->ImportMaterials(materialsDoc);
+    DisableMaterialsDefaults();
+    return imported;
+}
+
+void CXSectionDoc::DisableMaterialsDefaults() {
+    // The section's copies of the materials are its own: their "Defaults"
+    // are those of the materials file, not editable here. (A file read
+    // back shows them so too, and writes the same bytes.)
+    if (auto* materials = dynamic_cast<CMaterialsTreeDoc*>(GetMaterialsTreeDoc())) materials->DisableDefaultsNode();
+}
+
+void CXSectionDoc::EnsureDataSets() {
+    if (dataSets_) return;
+    dataSets_ = std::make_unique<XSectionDataSets>(this, true);
+    DisableMaterialsDefaults();
+}
+
+void CXSectionDoc::SetModifiedFlag(bool modified) {
+    if (modified) {
+        calculatedKeys_.clear();
+        SetResultsValid(false);
+    }
+    CDruxDoc::SetModifiedFlag(modified);
+}
+
+void CXSectionDoc::SetOrigin(CFPoint p) {
+    origin_ = p;
+    float intervalX = 100.0f, intervalY = 100.0f;
+    if (XSectionFileHooksRef().gridInterval) XSectionFileHooksRef().gridInterval(intervalX, intervalY);
+    auto offset = [](float at, float interval) {
+        return interval > 0.0f ? at - std::ceil(at / interval) * interval : 0.0f;
+    };
+    gridOffset_ = CFPoint(offset(p.x, intervalX), offset(p.y, intervalY));
+    SetModifiedFlag(true);
+}
+
+void CXSectionDoc::ResetDrawing() {
+    shapeList_.RemoveAll();
+    viewSize_ = CFPoint(3000.0f, 3000.0f);
+    SetOrigin(CFPoint(0.0f, 0.0f));
+}
+
+bool CXSectionDoc::OnNewDocument() {
+    if (!CDruxDoc::OnNewDocument()) return false;
+    if (!dataSets_) {
+        if (!DocHost().EnsureDefaultsDocOpen(xsdoc::kMaterialsKind) ||
+            !DocHost().EnsureDefaultsDocOpen(xsdoc::kDesignCodeKind)) {
+            SetAutoDelete(true);
+            return false;
+        }
+        EnsureDataSets();
+    }
+    DocHost().SetCurrentDoc(GetTemplateId(), this);
+    ResetDrawing();
+    DocHost().AddUndoStep(LoadStr(xsdoc::kInitialUndoLabel), this);
+    return true;
+}
+
+bool CXSectionDoc::OnOpenDocument(const std::string& path) {
+    if (!dataSets_) {
+        if (!DocHost().EnsureDefaultsDocOpen(xsdoc::kMaterialsKind) ||
+            !DocHost().EnsureDefaultsDocOpen(xsdoc::kDesignCodeKind)) {
+            SetAutoDelete(true);
+            if (!DocHost().IsCheckingLogic())
+                plat::Ui().MessageBox(FillPlaceholders(LoadStr(xsdoc::kStrDefaultsInvalid), {path}),
+                                      plat::MsgOk | plat::MsgIconWarning);
+            return false;
+        }
+        EnsureDataSets();
+    }
+    // The document becomes current only once its file has been read: a
+    // file that cannot be read leaves the current section as it was.
+    if (!CDruxDoc::OnOpenDocument(path)) return false;
+    DocHost().SetCurrentDoc(GetTemplateId(), this);
+    DocHost().AddUndoStep(LoadStr(xsdoc::kInitialUndoLabel), this);
+    return true;
+}
+
+bool CXSectionDoc::DoSave(const std::string& path, bool replace) {
+    // The description of the general data proposes the file name.
+    std::string proposed;
+    if (XSectionGeneral* general = dataSets_ ? dataSets_->GetGeneral() : nullptr) proposed = general->GetDescription();
+    return SaveDocumentAs(path, proposed, DocServices().GetRuntimeDirectory(), replace, true);
+}
+
+void CXSectionDoc::MirrorDefaultsDocuments() {
+    bool kept = false;
+    for (int kind : {xsdoc::kDesignCodeKind, xsdoc::kMaterialsKind}) {
+        CDruxDoc* shown = DocHost().GetCurrentDoc(kind);
+        if (!shown || shown == this) continue;
+        if (shown->IsModified()) {
+            kept = true;  // the user's unsaved edits there are not replaced
+            continue;
+        }
+        if (auto* codes = dynamic_cast<CDesignCodeDoc*>(shown)) codes->LoadFromFrameDoc(this);
+        if (auto* materials = dynamic_cast<CMaterialDoc*>(shown)) materials->LoadFromFrameDoc(this);
+    }
+    if (kept && XSectionFileHooksRef().showStatus) XSectionFileHooksRef().showStatus(LoadStr(xsdoc::kStrDefaultsDocumentsKept));
+}
+
+bool CXSectionDoc::OnSaveDocument(const std::string& path) {
+    if (dataSets_) MirrorDefaultsDocuments();
+    if (!CDruxDoc::OnSaveDocument(path)) return false;
+    // The results XML beside the file: made when the user asks for it, or
+    // kept up to date once it exists. Its name comes from the file name
+    // alone, so a dot in a folder name never moves it elsewhere.
+    XSectionFileHooks& hooks = XSectionFileHooksRef();
+    const std::string xmlPath = CFrameDoc::MakeResultsFileName(path);
+    if (hooks.writeResultsXml && (DocHost().GetSaveOutputXml() != 0 || plat::FileExists(xmlPath)))
+        CFrameDoc::WriteResultsXmlFile(xmlPath, [this, &hooks](Archive& xml) { hooks.writeResultsXml(*this, xml); });
+    return true;
+}
+
+// ---------------------------------------------------------------- file
+
+void CXSectionDoc::Serialize(Archive& ar) {
+    if (ar.IsStoring()) {
+        plat::WaitCursor wait;
+        if (!dataSets_) ar.Fail(ArchiveException::genericException, "section without data sets");
+        const uint32_t version = static_cast<uint32_t>(CMyUtil::GetProgramVersionNumber());
+        ar << uint16_t(0) << version;
+        CSignature::Write(ar, GetSignature());
+        ar << plat::NowAsDateTime();
+        ar << viewSize_.x << viewSize_.y << origin_.x << origin_.y << gridOffset_.x << gridOffset_.y;
+        ar << zoom_.x << zoom_.y << scrollX_ << scrollY_;
+        dataSets_->Serialize(ar);
+        shapeList_.Serialize(ar, -1);
+        inputTree_->Serialize(ar);
+        GetMaterialsTreeDoc()->Serialize(ar);
+        outputTree_->Serialize(ar);
+        return;
+    }
+
+    // The head: a first 16-bit 0 is followed by the 32-bit version; any
+    // other first value is the version itself (the oldest files).
+    const uint16_t mark = ar.ReadUInt16();
+    const uint32_t version = mark == 0 ? ar.ReadUInt32() : mark;
+    if (!CSignature::Verify(ar, ExpectedSignature(version))) ar.Fail(ArchiveException::badIndex, "wrong signature");
+    SetFileVersion(static_cast<int>(version));
+    if (version > static_cast<uint32_t>(CMyUtil::GetProgramVersionNumber()))
+        ar.Fail(ArchiveException::badSchema, "file of a newer version");
+    ArchiveDateTime saved;
+    ar >> saved;
+    try {
+        LoadBody(ar, version);
+    } catch (const ReinforcementNotReadable&) {
+        if (!DocHost().IsCheckingLogic())
+            plat::Ui().MessageBox(
+                FillPlaceholders(LoadStr(xsdoc::kStrReinforcementNotReadable), {CMyUtil::GetFileName(ar.GetFilePath())}),
+                plat::MsgOk | plat::MsgIconInformation);
+        throw CUserException();
+    }
+}
+
+void CXSectionDoc::LoadBody(Archive& ar, uint32_t version) {
+    EnsureDataSets();
+    auto finite = [&ar](float v) {
+        if (!std::isfinite(v)) ar.Fail(ArchiveException::badIndex, "not a number");
+        return v;
+    };
+    CFPoint size, origin;
+    size.x = finite(ar.ReadFloat());
+    size.y = finite(ar.ReadFloat());
+    origin.x = finite(ar.ReadFloat());
+    origin.y = finite(ar.ReadFloat());
+    if (version >= xsdoc::kFirstGridOffsetVersion) {
+        // Read, then made again from the origin below.
+        ar.ReadFloat();
+        ar.ReadFloat();
+    }
+    const float zoomX = ar.ReadFloat();
+    const float zoomY = ar.ReadFloat();
+    // Written so that a zoom that is not a number fails too.
+    if (!(zoomX > 0.0f && zoomX <= xsdoc::kMaxZoom) || !(zoomY > 0.0f && zoomY <= xsdoc::kMaxZoom))
+        ar.Fail(ArchiveException::badIndex, "zoom");
+    const int32_t scrollX = ar.ReadInt32();
+    const int32_t scrollY = ar.ReadInt32();
+    if (scrollX < 0 || scrollY < 0) ar.Fail(ArchiveException::badIndex, "scroll position");
+    if (version >= xsdoc::kFirstExtraFieldVersion && version <= xsdoc::kLastExtraFieldVersion) ar.ReadInt32();
+    const bool dataSetsFirst = version >= xsdoc::kFirstDataSetsFirstVersion;
+    if (dataSetsFirst) dataSets_->Serialize(ar);
+    shapeList_.Serialize(ar, static_cast<int>(version));
+    if (version < xsdoc::kFirstGridOffsetVersion) {
+        if (!XSectionFileHooksRef().skipPreferences) ar.Fail(ArchiveException::badIndex, "preferences record");
+        XSectionFileHooksRef().skipPreferences(ar);
+    }
+    const auto applyConcreteDefaults = [this] {
+        // The concrete of the file takes the defaults of its design code.
+        auto* concrete = dynamic_cast<InConcreteDataSet*>(dataSets_->GetItem(26, 0));
+        int codeId = 0;
+        if (concrete && InConcreteDataSet::ReadDesignCodeId(dataSets_.get(), codeId)) concrete->ApplyCodeDefaults(codeId, 0);
+    };
+    if (dataSetsFirst && version < xsdoc::kFirstConcreteDefaultsVersion) applyConcreteDefaults();
+    inputTree_->Serialize(ar);
+    GetMaterialsTreeDoc()->Serialize(ar);
+    DisableMaterialsDefaults();
+    outputTree_->Serialize(ar);
+    if (version <= xsdoc::kLastOldOutputTreeVersion) BuildOutputTree();
+    if (!dataSetsFirst) {
+        dataSets_->Serialize(ar);
+        applyConcreteDefaults();
+    }
+
+    viewSize_ = size;
+    zoom_ = CFPoint(zoomX, zoomY);
+    scrollX_ = scrollX;
+    scrollY_ = scrollY;
+    SetOrigin(origin);
+    SetModifiedFlag(false);
+}
+
+bool CXSectionDoc::ReadFileHeader(const std::string& path, uint32_t& version, ArchiveDateTime& saved,
+                                  bool& isCrossSection) {
+    std::vector<uint8_t> bytes;
+    if (!plat::ReadFileBytes(path, bytes)) return false;
+    try {
+        Archive ar(std::move(bytes), path);
+        const uint16_t mark = ar.ReadUInt16();
+        const uint32_t v = mark == 0 ? ar.ReadUInt32() : mark;
+        std::string signature;
+        if (!CSignature::Read(ar, signature)) return false;
+        if (signature != "XSECTION" && signature != "COLUMNDO") return false;
+        ArchiveDateTime when;
+        ar >> when;
+        version = v;
+        saved = when;
+        isCrossSection = signature == "XSECTION";
+        return true;
+    } catch (const std::exception&) {
+        return false;  // a file that ends inside its head
+    }
+}
+
+// ---------------------------------------------------------------- output tree
+
+void CXSectionDoc::BuildOutputTree() {
+    using namespace xsdoc;
+    CTreeDoc& t = *outputTree_;
+    t.RemoveAllItems();
+    const struct {
+        int viewId, labelId, parent, type, state;
+    } nodes[] = {
+        {-1, kInputLabel, -1, kNodeFolder, kStateExpanded},
+        {-1, kGraphicsLabel, 0, kNodeCheckBox, kStateOff},
+        {153, kTextLabel, 0, kNodeCheckBox, kStateOff},
+        {153, kFlexuralCapacityLabel, -1, kNodeCheckBox, kStateOff},
+        {153, kFlexuralDesignLabel, -1, kNodeCheckBox, kStateOff},
+        {153, kDecompressionLabel, -1, kNodeCheckBox, kStateOff},
+        {-1, kWorkingStressLabel, -1, kNodeFolder, kStateExpanded},
+        {200, kGraphicsLabel, 6, kNodeCheckBox, kStateOff},
+        {200, kTextLabel, 6, kNodeCheckBox, kStateOff},
+        {-1, kTransferStressLabel, -1, kNodeFolder, kStateExpanded},
+        {200, kGraphicsLabel, 9, kNodeCheckBox, kStateOff},
+        {200, kTextLabel, 9, kNodeCheckBox, kStateOff},
+        {153, kCrackingMomentLabel, -1, kNodeCheckBox, kStateOff},
+        {153, kStrainLabel, -1, kNodeCheckBox, kStateOff},
+        {153, kShearDesignLabel, -1, kNodeCheckBox, kStateOff},
+        {41, kReportLabel, -1, kNodeItem, kStateOff},
+    };
+    for (const auto& n : nodes) t.AddItem(CTreeItemDoc(n.viewId, n.labelId, n.parent, n.type, n.state));
+}
+
+bool CXSectionDoc::IsCalculableNode(int labelId) {
+    using namespace xsdoc;
+    switch (labelId) {
+    case kFlexuralDesignLabel:
+    case kStrainLabel:
+    case kDecompressionLabel:
+    case kShearDesignLabel:
+    case kFlexuralCapacityLabel:
+    case kWorkingStressLabel:
+    case kTransferStressLabel:
+    case kCrackingMomentLabel: return true;
+    default: return false;
+    }
+}
+
+bool CXSectionDoc::CalculateNode(bool force, int labelId) {
+    using namespace xsdoc;
+    if (!force && std::find(calculatedKeys_.begin(), calculatedKeys_.end(), labelId) != calculatedKeys_.end())
+        return true;
+    // The nodes whose results rest on the flexural capacity.
+    int key = labelId;
+    switch (labelId) {
+    case kFlexuralDesignLabel:
+    case kDecompressionLabel:
+    case kWorkingStressLabel:
+    case kTransferStressLabel:
+    case kCrackingMomentLabel: key = kFlexuralCapacityLabel; break;
+    default: break;
+    }
+    if (key != kFlexuralCapacityLabel) return false;
+    const bool known = std::find(calculatedKeys_.begin(), calculatedKeys_.end(), key) != calculatedKeys_.end();
+    if (CheckDrawing() > 0) {
+        MarkNodeResult(key, true);
+        return false;
+    }
+    if (force || !known) {
+        capacity_ = CalculateFlexuralCapacity(*this, barLayers_);
+        MarkNodeResult(key, !capacity_.solved);
+        if (!capacity_.solved) return false;
+        calculatedKeys_.push_back(key);
+    }
+    SetResultsValid(true);
+    return true;
+}
+
+void CXSectionDoc::MarkNodeResult(int labelId, bool failed) {
+    const int node = outputTree_->FindItemByLabel(labelId);
+    if (node < 0) return;
+    // The node itself too: "Flexural Capacity" has no children to show it.
+    outputTree_->SetColour(node, failed ? xsdoc::kRed : 0);
+    for (int child : outputTree_->GetChildren(node)) outputTree_->SetColour(child, failed ? xsdoc::kRed : 0);
+}

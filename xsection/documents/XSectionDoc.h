@@ -1,0 +1,220 @@
+// The cross-section document (kind 230): one concrete section of any shape
+// drawn from solid and void shapes, with its data sets (general data,
+// design data, design reinforcement, design actions and its own copies of
+// the design-code and material defaults), its input, materials and output
+// trees, and the display state of the editor (drawing area, origin, grid
+// offset, zoom, scroll position). The graphical-input document (kind 231)
+// is the same document with another kind.
+//
+// Files (".kpx", ".kpg"): the version, the signature "XSECTION", the time of
+// saving, the display state, the data sets, the drawing and the three
+// trees; older versions keep some of these elsewhere or not at all (see
+// Serialize). The results XML is written beside a saved file.
+//
+// Model coordinates are mm, x to the right, y downward, (0, 0) at the
+// top-left corner of the drawing area.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/DruxDoc.h"
+#include "platform/Archive.h"
+#include "ui/tree/TreeDoc.h"
+#include "xsection/calc/XSectionFlexure.h"
+#include "xsection/documents/XSectionShapeList.h"
+#include "xsection/geometry/GeomPrimitives.h"
+
+class Archive;
+class XSectionDataSets;
+
+// The input tree of a cross section: the root "Cross Section" and one node
+// per input page.
+class CXSectionTreeDoc : public CTreeDoc {
+public:
+    explicit CXSectionTreeDoc(CDruxDoc* owner);
+    CXSectionTreeDoc(const CXSectionTreeDoc&) = default;
+
+    int LabelToViewId(int i) const override;
+    CTreeDoc* Clone(CDruxDoc* owner) const override;
+    bool OnItemActivated(int i) override;
+    void InitTree() override;
+    // After the base: the "Section Input" node shows its own text (its label
+    // id names a list of choices in the string table).
+    void Serialize(Archive& ar) override;
+
+private:
+    void FixSectionInputLabel();
+};
+
+// What the cross-section document needs of the layers above it: the
+// results XML writer and the reader of the preferences record that files
+// older than 6116 carry. Without them no XML is written, and such an old
+// file is refused as damaged.
+struct XSectionFileHooks {
+    std::function<void(CDruxDoc& doc, Archive& xml)> writeResultsXml;
+    // Reads the preferences record and leaves the program's own as it was.
+    std::function<void(Archive& ar)> skipPreferences;
+    // The snap-grid interval (spacing times line every) in x and y, mm.
+    std::function<void(float& x, float& y)> gridInterval;
+    // A text for the main window's status bar.
+    std::function<void(const std::string& text)> showStatus;
+};
+XSectionFileHooks& XSectionFileHooksRef();
+
+class CXSectionDoc : public CDruxDoc {
+public:
+    CXSectionDoc();
+    CXSectionDoc(const CXSectionDoc&) = delete;
+    // The undo copy and restore: the drawing, the trees and the data sets
+    // (cloned), the origin, grid offset and drawing size. Results are not
+    // copied.
+    CXSectionDoc& operator=(const CXSectionDoc& other);
+    ~CXSectionDoc() override;
+
+    static CDruxDoc* CreateObject();
+
+    // ------------------------------------------------ framework
+    void Serialize(Archive& ar) override;
+    // TRUE forgets every calculated node.
+    void SetModifiedFlag(bool modified = true) override;
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& path) override;
+    // The current design-code and materials documents take the section's
+    // copies of their items when they hold no changes of their own (a
+    // modified one keeps its edits, and the status bar says so); then the
+    // file is written, and the results XML beside it.
+    bool OnSaveDocument(const std::string& path) override;
+    bool DoSave(const std::string& path, bool replace = true) override;
+
+    // ------------------------------------------------ document kinds
+    CTreeDoc* GetOutputTreeDoc() override { return outputTree_.get(); }
+    CTreeDoc* GetInputTreeDoc() override { return inputTree_.get(); }
+    int GetDefaultItemId() override { return 183; }
+    CGridDataItemList* GetDataItemList() override;
+    CGridDataItemList* GetItemList() override;
+    CGridDataItem* GetDataItem(int id, int index) override;
+    void CopyFrom(CDruxDoc* other) override;
+    CDruxDoc* Clone() override;
+    int GetTemplateId() const override { return 230; }
+    std::string GetFileExtension() const override { return ".kpx"; }
+    bool ImportDesignCode(CDruxDoc* designCodeDoc) override;
+    bool ImportMaterials(CDruxDoc* materialsDoc) override;
+    bool Calculate(bool force) override { return false; }
+    // The drawing checks (overlapping solids or voids, solids not
+    // connected, a void outside the solids) into the data sets' messages,
+    // then the check and report of the data sets.
+    bool CheckInput(int mode, int highestId, bool withResults) override;
+    // The messages of the drawing checks alone, added to the data sets'
+    // error list (emptied first); the number of errors among them.
+    int CheckDrawing();
+
+    // "XSECTION".
+    virtual std::string GetSignature() const { return "XSECTION"; }
+
+    // ------------------------------------------------ content
+    CXSectionShapeList& GetShapeList() { return shapeList_; }
+    XSectionDataSets* GetDataSets() { return dataSets_.get(); }
+    // Makes the data sets from the current defaults documents when there
+    // are none.
+    void EnsureDataSets();
+    CFPoint GetOrigin() const { return origin_; }
+    CFPoint GetGridOffset() const { return gridOffset_; }
+    CFPoint GetViewSize() const { return viewSize_; }
+    void SetViewSize(float width, float height) { viewSize_ = CFPoint(width, height); }
+    CFPoint GetZoom() const { return zoom_; }
+    void SetZoom(float x, float y) { zoom_ = CFPoint(x, y); }
+    void GetScrollPosition(int32_t& x, int32_t& y) const {
+        x = scrollX_;
+        y = scrollY_;
+    }
+    void SetScrollPosition(int32_t x, int32_t y) {
+        scrollX_ = x;
+        scrollY_ = y;
+    }
+    // Stores the origin and recomputes the grid offset: for each direction
+    // offset = p - ceil(p / interval) * interval, interval = grid spacing
+    // times line every; marks the document modified.
+    void SetOrigin(CFPoint p);
+    // Empties the drawing: 3000 x 3000 mm, origin (0, 0).
+    void ResetDrawing();
+
+    // ------------------------------------------------ output tree
+    void BuildOutputTree();
+    // The labels whose node starts a calculation.
+    static bool IsCalculableNode(int labelId);
+    // Colours the first node with the label and its children red (failed)
+    // or black.
+    void MarkNodeResult(int labelId, bool failed);
+    const std::vector<int32_t>& GetCalculatedKeys() const { return calculatedKeys_; }
+    // Calculates what the output-tree node of the label needs, unless it
+    // is up to date and force is not set: "Flexural Capacity" (and the
+    // nodes that rest on it: "Flexural Design", "Decompression", the stress
+    // checks, "Cracking Moment"). A drawing that fails its check fails the
+    // node. The node's children turn red on failure and black on success.
+    // False when the node failed or calculates nothing yet.
+    bool CalculateNode(bool force, int labelId);
+    // The bar layers of the section (drawing y and area) that the
+    // calculation takes; set by the caller until the shapes' own
+    // reinforcement is read from the file.
+    void SetBarLayers(std::vector<SectionBarLayer> layers) { barLayers_ = std::move(layers); }
+    const FlexuralCapacity& GetFlexuralCapacity() const { return capacity_; }
+
+    // ------------------------------------------------ section commands
+    // The texts of the property commands, as their message boxes show them.
+    std::string SectionAreaText() const;
+    std::string SectionCentroidText() const;
+    std::string SectionPerimeterText() const;
+    // Empty when no reference line stands away from 0.
+    std::string SectionLengthsText() const;
+    std::string CheckShapesText() const;
+    // The commands: each shows its text in a message box.
+    void OnSectionArea();
+    void OnSectionCentroid();
+    void OnSectionPerimeter();
+    void OnSectionLengths();
+    void OnCheckShapes();
+
+    // Reads the head of a cross-section or column file (version, signature,
+    // save time) for the file dialog's preview.
+    static bool ReadFileHeader(const std::string& path, uint32_t& version, ArchiveDateTime& saved,
+                               bool& isCrossSection);
+
+protected:
+    // The expected signature of a file of the version.
+    virtual std::string ExpectedSignature(uint32_t version) const { return GetSignature(); }
+    void LoadBody(Archive& ar, uint32_t version);
+    void DisableMaterialsDefaults();
+    void MirrorDefaultsDocuments();
+    // The section shapes alone (no reference lines), for the measurements.
+    CShapeList SectionShapesCopy() const;
+
+private:
+    CXSectionShapeList shapeList_;
+    std::unique_ptr<CXSectionTreeDoc> inputTree_;
+    std::unique_ptr<CTreeDoc> outputTree_;
+    std::unique_ptr<XSectionDataSets> dataSets_;
+    CFPoint origin_;
+    CFPoint viewSize_{3000.0f, 3000.0f};
+    CFPoint gridOffset_;
+    CFPoint zoom_{0.5f, 0.5f};
+    int32_t scrollX_ = 0;
+    int32_t scrollY_ = 0;
+    std::vector<int32_t> calculatedKeys_;
+    std::vector<SectionBarLayer> barLayers_;
+    FlexuralCapacity capacity_;
+};
+
+// The graphical-input document (kind 231): a cross section drawn for the
+// frame input, in files of its own extension.
+class CGraphicInputDoc : public CXSectionDoc {
+public:
+    static CDruxDoc* CreateObject();
+    int GetTemplateId() const override { return 231; }
+    std::string GetFileExtension() const override { return ".kpg"; }
+    int GetDefaultItemId() override { return 42; }
+    CDruxDoc* Clone() override;
+};

@@ -1,0 +1,88 @@
+// The drawing of a cross-section document: its shapes (solid and void
+// rectangles, trapezia, circles, quadrant circles, and the horizontal and
+// vertical reference lines), the fields the file keeps for each shape
+// beside its geometry (selection, placement tag, bar flag, concrete type,
+// locked flag), and the record of the drawing inside the document file.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "xsection/geometry/ShapeList.h"
+#include "xsection/geometry/Shapes.h"
+
+class Archive;
+
+// A reference line across the drawing: horizontal at the y of its origin
+// (kind 33085) or vertical at its x (kind 33086). It takes no part in the
+// section: no area, no outline, never overlapping anything.
+class CRefLine : public CShape2D {
+public:
+    explicit CRefLine(bool horizontal) : CShape2D(horizontal ? kShapeHorizontalRefLine : kShapeVerticalRefLine, 1) {}
+
+    float GetArea() const override { return 0.0f; }
+    float GetEndY() const override { return origin.y; }
+    float GetEndX() const override { return origin.x; }
+    bool ContainsPoint(double, double) const override { return false; }
+    bool IsOnOutline(double, double) const override { return false; }
+    bool Overlaps(const CShape2D*) const override { return false; }
+    std::unique_ptr<CShape2D> Clone() const override { return std::make_unique<CRefLine>(*this); }
+    std::string GetTypeName() const override {
+        return kind == kShapeHorizontalRefLine ? "Horizontal Reference Line" : "Vertical Reference Line";
+    }
+    void GetBoundingRect(CFRect& rect) const override;
+    bool IsHorizontal() const { return kind == kShapeHorizontalRefLine; }
+    // The level the line marks: its y when horizontal, else its x.
+    float GetLevel() const { return IsHorizontal() ? origin.y : origin.x; }
+};
+
+// What the file keeps of a shape beyond its kind, solid flag, origin, id and
+// dimensions.
+struct ShapeFileFields {
+    int32_t selected = 0;
+    int32_t placementTag = -1;
+    int32_t bar = 0;
+    int32_t concreteType = 1;
+    int32_t locked = 0;
+    friend bool operator==(const ShapeFileFields&, const ShapeFileFields&) = default;
+};
+
+class CXSectionShapeList : public CShapeList {
+public:
+    CXSectionShapeList() = default;
+    // Every shape cloned, with its file fields.
+    CXSectionShapeList(const CXSectionShapeList& other);
+    CXSectionShapeList& operator=(const CXSectionShapeList& other);
+
+    void RemoveAll() override;
+    // Appends the shape with the next id and rebuilds the outline; returns
+    // the shape.
+    CShape2D* AddShape(std::unique_ptr<CShape2D> shape);
+    // The file fields of a shape of the list (the defaults for any other).
+    ShapeFileFields GetFileFields(const CShape2D* shape) const;
+    void SetFileFields(const CShape2D* shape, const ShapeFileFields& fields);
+
+    // The drawing's record: the shape count, each shape's kind and record
+    // (head, body, reinforcement sets), then the count of reinforcement
+    // lines. version is the file's (-1 for the current layout): files from
+    // 6211 keep the locked flag. Reading refuses an unknown kind, a count
+    // or value the bytes cannot hold or that is not a sound size or place
+    // (bad index); the shapes read before the fault stay in the list.
+    void Serialize(Archive& ar, int version);
+
+    // Largest size or coordinate a shape read from a file may have (mm).
+    static constexpr float kMaxExtent = 1.0e7f;
+
+private:
+    void CopyFieldsFrom(const CXSectionShapeList& other);
+
+    std::map<const CShape2D*, ShapeFileFields> fields_;
+};
+
+// Thrown while reading a section whose reinforcement this version cannot
+// read yet; the document shows why.
+struct ReinforcementNotReadable : std::exception {
+    const char* what() const noexcept override { return "section reinforcement"; }
+};
