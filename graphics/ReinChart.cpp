@@ -242,6 +242,25 @@ void CReinChart2D::ShowCurrentItem() {
     ShowItems(first, last, 0);
 }
 
+int CReinChart2D::GetSpansPerPage() const { return std::max(1, ReportSettings().GetReinSpansPerRow()); }
+
+bool CReinChart2D::ScrollToSelection() {
+    if (!HasSelection()) return false;
+    PrintViewState* view = GetView();
+    int first = 0, last = 0;
+    reinLists_[static_cast<size_t>(selectedIndex_)]->GetSpanRange(&first, &last);
+    if (first > last) return false;
+    if (view && view->IsItemByItem()) {
+        ShowItems(first, last, 0);
+        return true;
+    }
+    if (!view || !(view->GetZoomX() > 1.0f && view->GetZoomY() > 1.0f)) return true;
+    const float xs = GetXScale(nullptr, false), ys = GetYScale(nullptr, false);
+    const DevicePoint p = ChartToDevice(SpanStartX(first, false), GetYMax(), xs, ys);
+    view->ScrollToPosition(p.x, p.y);
+    return true;
+}
+
 void CReinChart2D::ShowNextItem() {
     if (selectedIndex_ < 0 || selectedKind_ == kNoKind || selectedZone_ < 0 || reinLists_.empty()) return;
     selectedIndex_ = (selectedIndex_ + 1) % GetReinGraphListCount();

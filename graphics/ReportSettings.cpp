@@ -46,6 +46,7 @@ void BuiltinReportSettings::Reset() {
     currentDocument = nullptr;
     openProjectName.clear();
     spansPerRow = 8;
+    reinSpansPerRow = 4;
     dxfProfile = DxfProfileOptions();
     prestressDensity = 0;
     chartInfoAutoResize = chartInfoAutoReposition = true;

@@ -20,6 +20,7 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "platform/StringTable.h"
 #include "reports/ReportProvider.h"
@@ -358,6 +359,165 @@ TEST_F(LoadsGraphicsViewFrame, TheLoadGraphicsReportDrawsTheSymbols) {
     EXPECT_EQ(CountOf("Arc"), 1u);
     EXPECT_TRUE(HasText("1 30.00"));
     EXPECT_TRUE(HasText("L1 5.00"));
+}
+
+
+// ---- area loads, moving loads and spread point loads on the loads chart
+
+// A table that holds at least rows x cols, its contents kept.
+template <class T>
+void Reach(MultiDimArray<T>& table, int rows, int cols) {
+    if (table.GetExtent(0) < rows || table.GetExtent(1) < cols)
+        table.Resize(std::max(rows, table.GetExtent(0)), std::max(cols, table.GetExtent(1)));
+}
+
+// An area load of 5 kPa, 2000 mm wide at column 1 and 3000 mm wide at
+// column 2, is the line load of its width: 2000 / 1000 x 5 = 10 kN/m to
+// 3000 / 1000 x 5 = 15 kN/m over span 1 (0 to 8000 mm), labelled "A1".
+// On the case's own scale a level is 1.25 x 15 = 18.75 high.
+TEST_F(LoadsGraphicsViewFrame, AnAreaLoadIsTheLineLoadOfItsWidth) {
+    ASSERT_GT(Loads().AddGeneralTrapezoidalAreaLoad(98, live, -1, 1, 2, 0, 0, 5, 2000, 3000), 0);
+    CLoadsGraphicsView::SetLocalYRange(true);
+    view.RebuildGraphics(doc, live, &state);
+    CLoadsChart2D* chart = view.GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    const CLoadsGraph* area = Symbol(chart, 2, 1);
+    ASSERT_NE(area, nullptr);
+    EXPECT_FLOAT_EQ(area->GetStartX(), 0.0f);
+    EXPECT_FLOAT_EQ(area->GetEndX(), 8000.0f);
+    EXPECT_FLOAT_EQ(area->GetStartValue(), 10.0f);
+    EXPECT_FLOAT_EQ(area->GetEndValue(), 15.0f);
+    EXPECT_FLOAT_EQ(chart->GetLevelHeight(), 18.75f);
+    DrawChart(chart);
+    EXPECT_TRUE(HasText("A1 10.00/15.00"));
+    EXPECT_EQ(CountOf("Polygon"), 1u);
+    // The peak of all cases counts the area load as 15 kN/m.
+    float distributed = 0, point = 0;
+    CReportProvider::GetLoadPeaks(Loads(), live, live, &distributed, &point);
+    EXPECT_FLOAT_EQ(distributed, 15.0f);
+    EXPECT_FLOAT_EQ(point, 0.0f);
+}
+
+// A point load spread over 1000 mm, 3000 mm into span 2 (column 2 at
+// 8000 mm): it stands from 11000 - 500 = 10500 to 11500 mm.
+TEST_F(LoadsGraphicsViewFrame, APointLoadWithALengthStandsOverThatLength) {
+    ASSERT_GT(Loads().AddSinglePointLoad(99, live, -1, 2, 3000, 20, 1000), 0);
+    view.RebuildGraphics(doc, live, &state);
+    CLoadsChart2D* chart = view.GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    const CLoadsGraph* p = Symbol(chart, 3, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FLOAT_EQ(p->GetStartX(), 10500.0f);
+    EXPECT_FLOAT_EQ(p->GetEndX(), 11500.0f);
+    DrawChart(chart);
+    EXPECT_TRUE(HasText("1 20.00"));
+}
+
+// A moving-load case lays each kind of moving load out as a train from
+// its left extent limit, here column 2 + 500 mm = 8500 mm:
+// - moving point loads at distances 0 and 3000: at 8500 and 11500 mm;
+// - moving line loads, gap 1000 and length 2000 (4 to 6 kN/m), then gap 0
+//   and length 1000: 9500 to 11500 and 11500 to 12500 mm;
+// - a moving area load of 5 kPa, gap 0, length 4000, widths 2000 and
+//   3000 mm: 8500 to 12500 mm, 10 to 15 kN/m.
+// Labels "MP", "ML", "MA" and the number.
+TEST_F(LoadsGraphicsViewFrame, AMovingLoadCaseLaysItsTrainsFromTheExtentLimit) {
+    InLoadsDataSet& loads = Loads();
+    const int c = live + 1;
+    loads.loadCaseInfo.At(c).loadDefinition = 3;
+    Reach(loads.movingLoadCount, c + 1, 10);
+    Reach(loads.movingLoadLimitExtent, c + 1, 2);
+    Reach(loads.movingLoadExtentColumn, c + 1, 2);
+    Reach(loads.movingLoadExtentDistance, c + 1, 2);
+    Reach(loads.movingPointLoads, c + 1, 3);
+    Reach(loads.movingLineLoads, c + 1, 3);
+    Reach(loads.movingAreaLoads, c + 1, 2);
+    loads.movingLoadLimitExtent.At(c, 0) = 'Y';
+    loads.movingLoadExtentColumn.At(c, 0) = 2;
+    loads.movingLoadExtentDistance.At(c, 0) = 500;
+    loads.movingLoadCount.At(c, 2) = 2;
+    loads.movingPointLoads.At(c, 1).distance = 0;
+    loads.movingPointLoads.At(c, 1).load = 50;
+    loads.movingPointLoads.At(c, 2).distance = 3000;
+    loads.movingPointLoads.At(c, 2).load = 100;
+    loads.movingLoadCount.At(c, 1) = 2;
+    loads.movingLineLoads.At(c, 1) = LineLoadRecord{0, 1000, 4, 0, 2000, 6};
+    loads.movingLineLoads.At(c, 2) = LineLoadRecord{0, 0, 3, 0, 1000, 3};
+    loads.movingLoadCount.At(c, 6) = 1;
+    AreaLoadRecord a;
+    a.leftDistance = 0;
+    a.leftWidth = 2000;
+    a.rightDistance = 4000;
+    a.rightWidth = 3000;
+    a.load = 5;
+    loads.movingAreaLoads.At(c, 1) = a;
+    ASSERT_EQ(loads.movingLoadCount.Get(c, 2), 2);
+
+    CLoadsGraphicsView::SetLocalYRange(true);
+    view.RebuildGraphics(doc, live, &state);
+    CLoadsChart2D* chart = view.GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(view.GetLoadDefinition(), 3);
+    struct Expected {
+        int kind, number;
+        float x1, x2, v1, v2;
+        const char* label;
+    } expected[] = {
+        {7, 1, 8500, 8500, -1, -1, "MP1 50.00"},
+        {7, 2, 11500, 11500, -1, -1, "MP2 100.00"},
+        {5, 1, 9500, 11500, 4, 6, "ML1 4.00/6.00"},
+        {5, 2, 11500, 12500, 3, 3, "ML2 3.00"},
+        {6, 1, 8500, 12500, 10, 15, "MA1 10.00/15.00"},
+    };
+    EXPECT_EQ(chart->GetLoadGraphCount(), 5);
+    DrawChart(chart);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.label);
+        const CLoadsGraph* g = Symbol(chart, e.kind, e.number);
+        ASSERT_NE(g, nullptr);
+        EXPECT_FLOAT_EQ(g->GetStartX(), e.x1);
+        EXPECT_FLOAT_EQ(g->GetEndX(), e.x2);
+        if (e.v1 >= 0) {
+            EXPECT_FLOAT_EQ(g->GetStartValue(), e.v1);
+            EXPECT_FLOAT_EQ(g->GetEndValue(), e.v2);
+        }
+        EXPECT_TRUE(HasText(e.label));
+    }
+    // The moving point loads stand on the distributed scale: the largest,
+    // 100 kN, reaches the top of a level (the largest distributed load,
+    // 15 kN/m), the 50 kN one half of it.
+    EXPECT_FLOAT_EQ(Symbol(chart, 7, 2)->GetStartValue(), 15.0f);
+    EXPECT_FLOAT_EQ(Symbol(chart, 7, 1)->GetStartValue(), 7.5f);
+    float distributed = 0, point = 0;
+    CReportProvider::GetLoadPeaks(loads, live, live, &distributed, &point);
+    EXPECT_FLOAT_EQ(distributed, 15.0f);
+    EXPECT_FLOAT_EQ(point, 100.0f);
+
+    // Without the limit the trains start at the left end of the frame, the
+    // start of span slot 0.
+    loads.movingLoadLimitExtent.At(c, 0) = 'N';
+    view.RebuildGraphics(doc, live, &state);
+    chart = view.GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    const InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    const float frameStart = spans->spanPosition.Get(0, 1) - spans->spanPosition.Get(1, 1);
+    EXPECT_FLOAT_EQ(Symbol(chart, 7, 1)->GetStartX(), frameStart);
+    EXPECT_FLOAT_EQ(Symbol(chart, 7, 2)->GetStartX(), frameStart + 3000.0f);
+}
+
+// A case of applied loads keeps its moving-load tables out of the chart.
+TEST_F(LoadsGraphicsViewFrame, AnAppliedCaseDrawsNoMovingLoads) {
+    InLoadsDataSet& loads = Loads();
+    const int c = live + 1;
+    Reach(loads.movingLoadCount, c + 1, 10);
+    Reach(loads.movingPointLoads, c + 1, 2);
+    loads.movingLoadCount.At(c, 2) = 1;
+    loads.movingPointLoads.At(c, 1).load = 50;
+    AddLiveLoads();
+    view.RebuildGraphics(doc, live, &state);
+    ASSERT_NE(view.GetLoadsChart(), nullptr);
+    EXPECT_EQ(view.GetLoadsChart()->FindLoadGraph(7, 1), -1);
+    EXPECT_EQ(view.GetLoadsChart()->GetLoadGraphCount(), 3);
 }
 
 }  // namespace loadsgraphicsview_test
