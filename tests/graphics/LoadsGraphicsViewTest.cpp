@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/ChartInfo.h"
 #include "graphics/ClipDC.h"
 #include "graphics/Glyph.h"
 #include "graphics/LoadsChart.h"
@@ -518,6 +519,134 @@ TEST_F(LoadsGraphicsViewFrame, AnAppliedCaseDrawsNoMovingLoads) {
     ASSERT_NE(view.GetLoadsChart(), nullptr);
     EXPECT_EQ(view.GetLoadsChart()->FindLoadGraph(7, 1), -1);
     EXPECT_EQ(view.GetLoadsChart()->GetLoadGraphCount(), 3);
+}
+
+
+// ---- the frame under the loads, diagram points, nothing to draw
+
+// "Elevation view" draws the frame's elevation under the loads: the loads
+// chart first, the outline chart below it on the same spans (three spans
+// of 8000 mm); the loads keep their labels. Choosing it again takes the
+// drawing away; "Plan view" while the elevation is shown puts the plan in
+// its place.
+TEST_F(LoadsGraphicsViewFrame, TheFrameIsDrawnUnderTheLoadsOnTheSameSpans) {
+    AddLiveLoads();
+    EXPECT_EQ(view.GetFrameDrawing(), 3);
+    view.ToggleFrameDrawing(1);
+    EXPECT_EQ(view.GetFrameDrawing(), 1);
+    view.RebuildGraphics(doc, live, &state);
+    CLoadsChart2D* chart = view.GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(view.GetFrameChart(), nullptr);
+    ASSERT_EQ(view.GetRoot()->GetChildCount(), 2);
+    EXPECT_EQ(view.GetRoot()->GetChild(0), chart);
+    auto* frame = dynamic_cast<CChart2D*>(view.GetRoot()->GetChild(1));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(frame->GetSegmentCount(), 0);
+    ASSERT_EQ(frame->GetSpanCount(), chart->GetSpanCount());
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FLOAT_EQ(frame->SpanEndX(i, true) - frame->SpanStartX(i, true), 8000.0f) << i;
+        EXPECT_FLOAT_EQ(frame->SpanStartX(i, true), chart->SpanStartX(i, true)) << i;
+    }
+    EXPECT_EQ(frame->GetOption(kOptXValueLabels), 0);
+    // Laid out and drawn as the view draws its root: the loads still show.
+    state.SetRoot(view.GetRoot());
+    target.Clear();
+    CClipDC dc(&target, 0, 0, 1000, 1000);
+    view.GetRoot()->RecalcLayout(&dc, 1000);
+    CPrintInfo info;
+    view.GetRoot()->Draw(&dc, &info);
+    state.SetRoot(nullptr);
+    EXPECT_TRUE(HasText("L1 5.00"));
+    EXPECT_TRUE(HasText("1 30.00"));
+
+    view.ToggleFrameDrawing(2);
+    EXPECT_EQ(view.GetFrameDrawing(), 2);
+    view.ToggleFrameDrawing(2);
+    EXPECT_EQ(view.GetFrameDrawing(), 3);
+    view.RebuildGraphics(doc, live, &state);
+    EXPECT_EQ(view.GetFrameChart(), nullptr);
+    EXPECT_EQ(view.GetRoot(), view.GetLoadsChart());
+}
+
+// Next point steps every chart of a diagram case along its points: span 1
+// at 4000 mm, then span 2 at 8000 + 2000 = 10000 mm (span slot 2, its
+// first point, index 0), then round to the first again; Previous point
+// goes back. A case of applied loads has no such points.
+TEST_F(LoadsGraphicsViewFrame, NextPointStepsAlongTheDiagramPoints) {
+    InLoadsDataSet& loads = Loads();
+    loads.loadCaseInfo.At(live + 1).loadDefinition = 1;
+    loads.diagramPointCount.At(live + 1, 1) = 1;
+    loads.diagramPointCount.At(live + 1, 2) = 1;
+    DiagramPointRecord p1;
+    p1.location = 4000;
+    p1.moment = -40;
+    p1.shear = 25;
+    DiagramPointRecord p2;
+    p2.location = 2000;
+    p2.moment = 60;
+    p2.shear = -10;
+    loads.spanDiagramPoints.At(live + 1, 1, 1) = p1;
+    loads.spanDiagramPoints.At(live + 1, 2, 1) = p2;
+    view.RebuildGraphics(doc, live, &state);
+    ASSERT_NE(view.GetRoot(), nullptr);
+    EXPECT_FALSE(view.CanShowExtraInformation());
+    EXPECT_FALSE(view.IsNothingDrawable());
+    ChartInfoContent info;
+    const float expected[] = {4000, 10000, 4000};
+    for (float x : expected) {
+        ASSERT_TRUE(view.StepDiagramPoint(true, &info));
+        for (int k = 0; k < 2; ++k) {
+            auto* chart = dynamic_cast<CChart2D*>(view.GetRoot()->GetChild(k));
+            ASSERT_NE(chart, nullptr);
+            EXPECT_FLOAT_EQ(chart->GetCursor().x, x) << k;
+        }
+    }
+    ASSERT_TRUE(view.StepDiagramPoint(false, &info));
+    auto* shear = dynamic_cast<CChart2D*>(view.GetRoot()->GetChild(1));
+    EXPECT_FLOAT_EQ(shear->GetCursor().x, 10000.0f);
+    EXPECT_FLOAT_EQ(shear->GetCursor().GetValue(0), 2.0f);
+    EXPECT_FLOAT_EQ(shear->GetCursor().GetValue(1), 0.0f);
+
+    AddLiveLoads();
+    loads.loadCaseInfo.At(live + 1).loadDefinition = 0;
+    view.RebuildGraphics(doc, live, &state);
+    EXPECT_TRUE(view.CanShowExtraInformation());
+    EXPECT_FALSE(view.StepDiagramPoint(true, nullptr));
+}
+
+// A case without loads, one whose only load has no length, and a diagram
+// case without points have nothing to draw: the view says so over the
+// empty chart. A case with loads says nothing of the kind.
+TEST_F(LoadsGraphicsViewFrame, ACaseWithNothingToDrawSaysSo) {
+    const std::string message = LoadStr(CLoadsGraphicsView::kStrNothingDrawable);
+    ASSERT_FALSE(message.empty());
+    EXPECT_TRUE(view.IsNothingDrawable());  // nothing shown yet
+    view.RebuildGraphics(doc, live, &state);
+    ASSERT_NE(view.GetLoadsChart(), nullptr);
+    EXPECT_TRUE(view.IsNothingDrawable());
+    DrawChart(view.GetRoot());
+    EXPECT_TRUE(HasText(message));
+
+    ASSERT_GT(Loads().AddGeneralTrapezoidalLineLoad(96, live, -1, 1, 2, 0, 0, 5, 5), 0);
+    LineLoadRecord& l = Loads().lineLoads.At(live + 1, Loads().loadCount.Get(live + 1, 1));
+    l.rightRefColumn = l.leftRefColumn;
+    l.rightDistance = l.leftDistance;
+    view.RebuildGraphics(doc, live, &state);
+    EXPECT_TRUE(view.IsNothingDrawable());
+
+    AddLiveLoads();
+    view.RebuildGraphics(doc, live, &state);
+    EXPECT_FALSE(view.IsNothingDrawable());
+    DrawChart(view.GetRoot());
+    EXPECT_FALSE(HasText(message));
+
+    Loads().loadCaseInfo.At(live + 1).loadDefinition = 2;
+    view.RebuildGraphics(doc, live, &state);
+    ASSERT_NE(view.GetRoot(), nullptr);
+    EXPECT_EQ(view.GetLoadsChart(), nullptr);
+    EXPECT_TRUE(view.IsNothingDrawable());
+    EXPECT_EQ(view.GetRoot()->GetHeaderText(), message);
 }
 
 }  // namespace loadsgraphicsview_test
