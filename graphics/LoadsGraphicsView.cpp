@@ -121,6 +121,10 @@ void CLoadsGraphicsView::RebuildGraphics(CFrameDoc* frame, int caseRow, PrintVie
         CReportProvider::FillElevationChart(*frameChart, *spans, frameDrawing_);
         frameChart->ShowXTitle(false);
         frameChart->ShowSupportLabels(false, false);
+        // The same y axis labelling as the loads, so that the supports of
+        // both charts stand one above the other.
+        frameChart->SetOption(kOptYValueLabels, loadsChart->GetOption(kOptYValueLabels));
+        frameChart->SetOption(kOptYTitles, loadsChart->GetOption(kOptYTitles));
         auto group = std::make_unique<CGlyph>(state);
         group->AddChild(root.release());
         group->AddChild(frameChart);

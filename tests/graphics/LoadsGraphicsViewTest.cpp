@@ -559,6 +559,14 @@ TEST_F(LoadsGraphicsViewFrame, TheFrameIsDrawnUnderTheLoadsOnTheSameSpans) {
     state.SetRoot(nullptr);
     EXPECT_TRUE(HasText("L1 5.00"));
     EXPECT_TRUE(HasText("1 30.00"));
+    // Laid out, every support of the frame stands under that of the loads.
+    for (int i = 1; i <= 4; ++i) {
+        const DevicePoint a = chart->ChartToDevice(chart->SpanStartX(i, false), 0, chart->GetXScale(nullptr, false),
+                                                   chart->GetYScale(nullptr, false));
+        const DevicePoint b = frame->ChartToDevice(frame->SpanStartX(i, false), 0, frame->GetXScale(nullptr, false),
+                                                   frame->GetYScale(nullptr, false));
+        EXPECT_NEAR(a.x, b.x, 1) << "support " << i;
+    }
 
     view.ToggleFrameDrawing(2);
     EXPECT_EQ(view.GetFrameDrawing(), 2);
