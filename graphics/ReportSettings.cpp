@@ -47,6 +47,7 @@ void BuiltinReportSettings::Reset() {
     openProjectName.clear();
     spansPerRow = 8;
     reinSpansPerRow = 4;
+    showAllTendons = true;
     dxfProfile = DxfProfileOptions();
     prestressDensity = 0;
     chartInfoAutoResize = chartInfoAutoReposition = true;

@@ -25,6 +25,7 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "graphics/ReinChart.h"
+#include "graphics/ReportSettings.h"
 #include "graphics/TextGlyph.h"
 #include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -622,10 +623,17 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
     // Every tendon of the strip, one plan row each; the chart's own
     // tendon is the current one and lies on top.
     int planRow = 0;
+    const bool showAll = ReportSettings().IsShowAllTendons();
     for (const auto& [other, otherStrip] : tendons) {
         if (other < 1 || otherStrip != strip) continue;
         ++planRow;
         const bool current = other == tendon;
+        // tendon chart: a row of no tendons (none by number and a spacing
+        // under 1 mm) is not drawn; without "Show all prestress tendons"
+        // the current tendon is drawn alone.
+        if (prestress->tendonNumber.Get(other, strip) == 0 && prestress->tendonSpacing.Get(other, strip) < 1.0f)
+            continue;
+        if (!current && !showAll) continue;
         const float start = prestress->leftAnchoragePosition.Get(other, strip);
         const float end = prestress->rightAnchoragePosition.Get(other, strip);
         if (!(end > start)) continue;
