@@ -120,6 +120,11 @@ public:
     // the top of the chart, to the top left of the window. False without
     // a selection.
     bool ScrollToSelection();
+    // The device rectangle (document coordinates) of the lists of the
+    // selected kind and zone, each side of no length widened by 1 either
+    // way, for the chart information window to keep clear of; false
+    // without a selection or scales.
+    bool GetSelectionRect(DeviceRect* out);
 
     // Takes ownership; an empty list is deleted at once.
     void AddReinGraphList(CReinGraphList* list);

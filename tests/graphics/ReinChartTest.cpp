@@ -469,4 +469,33 @@ TEST(ReinChart, ScrollToSelectionBringsTheEntrysFirstSpanIntoView) {
     state.SetRoot(nullptr);
 }
 
+
+// The selected entry's device rectangle: a level bar from 9000 to 10000 mm
+// at 1000 x the x scale wide; of no height, widened by 1 up and down: 2
+// high. Both bars of an entry of two are united. Without a selection there
+// is none.
+TEST(ReinChart, TheSelectionRectCoversTheEntrysBars) {
+    HeadlessViewWindow window(1000, 400);
+    PrintViewState state(&window);
+    auto chart = BareChart(&state);
+    chart->SetSize(1000, 200);
+    chart->AddReinGraphList(OneBar(2, 0, 1000, 3000, -40));
+    CReinGraphList* two = OneBar(2, 1, 9000, 10000, -40);
+    auto* second = new CReinGraph(*two->Get(0));
+    second->x1 = 12000;
+    second->x2 = 13000;
+    two->Add(second);
+    chart->AddReinGraphList(two);
+    DrawOn(state, chart.get());
+    DeviceRect r{};
+    EXPECT_FALSE(chart->GetSelectionRect(&r));
+    chart->SelectByKindZone(2, 1);
+    ASSERT_TRUE(chart->GetSelectionRect(&r));
+    const float xs = chart->GetXScale(nullptr, false);
+    EXPECT_NEAR(r.right - r.left, (13000 - 9000) * xs, 2.0f);
+    EXPECT_EQ(r.bottom - r.top, 2);
+    const DevicePoint mid = chart->ChartToDevice(11000, -40, xs, chart->GetYScale(nullptr, false));
+    EXPECT_TRUE(mid.x > r.left && mid.x < r.right && mid.y > r.top && mid.y < r.bottom);
+}
+
 }  // namespace reinchart_test
