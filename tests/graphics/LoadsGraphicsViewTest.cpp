@@ -657,4 +657,30 @@ TEST_F(LoadsGraphicsViewFrame, ACaseWithNothingToDrawSaysSo) {
     EXPECT_EQ(view.GetRoot()->GetHeaderText(), message);
 }
 
+
+// The "Load Graphics" report prints the area loads as the view draws them:
+// 5 kPa over 2000 mm, 10 kN/m, labelled "A1 10.00", in the live case's
+// chart; a case of no loads prints its empty chart without the view's
+// message.
+TEST_F(LoadsGraphicsViewFrame, TheLoadGraphicsReportPrintsTheAreaLoads) {
+    ASSERT_GT(Loads().AddGeneralTrapezoidalAreaLoad(98, live, -1, 1, 2, 0, 0, 5, 2000, 2000), 0);
+    ASSERT_GT(Loads().InsertLoadCase(-1, InLoadsDataSet::kLiveLoad), 0);
+    const int empty = Loads().numOfLoadCases - 1;
+    state.SetViewType(41);
+    std::unique_ptr<CGlyph> group(CReportProvider::BuildLoadGraphics(doc, &state));
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->GetChildCount(), Loads().numOfLoadCases);
+    auto* chart = dynamic_cast<CLoadsChart2D*>(group->GetChild(live));
+    ASSERT_NE(chart, nullptr);
+    const CLoadsGraph* area = Symbol(chart, 2, 1);
+    ASSERT_NE(area, nullptr);
+    EXPECT_FLOAT_EQ(area->GetStartValue(), 10.0f);
+    DrawChart(chart);
+    EXPECT_TRUE(HasText("A1 10.00"));
+    auto* none = dynamic_cast<CLoadsChart2D*>(group->GetChild(empty));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetLoadGraphCount(), 0);
+    EXPECT_EQ(none->GetHeaderText().find(LoadStr(CLoadsGraphicsView::kStrNothingDrawable)), std::string::npos);
+}
+
 }  // namespace loadsgraphicsview_test
