@@ -288,6 +288,8 @@ bool CReinChart2D::ScrollToSelection() {
     }
     if (!view || !(view->GetZoomX() > 1.0f && view->GetZoomY() > 1.0f)) return true;
     const float xs = GetXScale(nullptr, false), ys = GetYScale(nullptr, false);
+    // A chart not laid out yet has no place to scroll to.
+    if (!(xs > 0) || !(ys > 0)) return true;
     const DevicePoint p = ChartToDevice(SpanStartX(first, false), GetYMax(), xs, ys);
     view->ScrollToPosition(p.x, p.y);
     return true;

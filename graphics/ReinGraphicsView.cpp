@@ -113,6 +113,8 @@ void CReinGraphicsView::RefreshView(CFrameDoc* frame, PrintViewState* state) {
     if (!chart_) return;
     chart_->SetSize(width > 0 ? width : -1, height);
     if (shownRecord_ >= 0) chart_->SelectByKindZone(kind, shownRecord_);
+    // The grid's row comes into view: item by item its spans alone.
+    if (shownRecord_ >= 0 && state && state->IsItemByItem()) chart_->ScrollToSelection();
     SyncScale();
 }
 

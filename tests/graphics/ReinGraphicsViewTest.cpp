@@ -347,4 +347,33 @@ TEST_F(ReinGraphicsViewPage, APickOfABottomBarBringsTheBottomBarsPageToTheFront)
     EXPECT_EQ(CReinGraphicsView::CurrentRecord(&top), first + 1);
 }
 
+
+// Item by item, the row made current in the grid comes into view: the bar
+// over column 3 lies 8000 mm right of the one over column 2, so the view
+// scrolls right when the grid moves from the first to the second.
+TEST_F(ReinGraphicsViewPage, ItemByItemTheGridsRowComesIntoView) {
+    CReinChildView& page = OpenTwoBars();
+    SelectRow(page, first);
+    CReinGraphicsView view;
+    view.RefreshView(doc, &state);
+    ASSERT_TRUE(view.GetChart());
+    MiddleOf(view, first);  // laid out
+    state.ToggleItemByItem();
+    ASSERT_TRUE(state.IsItemByItem());
+    // As the window does: the old picture let go before each rebuild.
+    auto refresh = [&] {
+        state.SetRoot(nullptr);
+        view.RefreshView(doc, &state);
+        state.SetRoot(view.GetRoot());
+    };
+    refresh();
+    const int atFirst = state.GetScrollX();
+    SelectRow(page, first + 1);
+    refresh();
+    ASSERT_TRUE(view.GetChart()->HasSelection());
+    EXPECT_EQ(view.GetChart()->GetSelectedZone(), first + 1);
+    EXPECT_GT(state.GetScrollX(), atFirst);
+    state.SetRoot(nullptr);
+}
+
 }  // namespace reingraphicsview_test
