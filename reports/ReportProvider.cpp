@@ -628,11 +628,8 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         if (other < 1 || otherStrip != strip) continue;
         ++planRow;
         const bool current = other == tendon;
-        // tendon chart: a row of no tendons (none by number and a spacing
-        // under 1 mm) is not drawn; without "Show all prestress tendons"
-        // the current tendon is drawn alone.
-        if (prestress->tendonNumber.Get(other, strip) == 0 && prestress->tendonSpacing.Get(other, strip) < 1.0f)
-            continue;
+        // tendon chart: without "Show all prestress tendons" the current
+        // tendon is drawn alone.
         if (!current && !showAll) continue;
         const float start = prestress->leftAnchoragePosition.Get(other, strip);
         const float end = prestress->rightAnchoragePosition.Get(other, strip);

@@ -14,6 +14,7 @@
 
 #include "graphics/ChartInfo.h"
 #include "graphics/ClipDC.h"
+#include "graphics/GdiProvider.h"
 #include "graphics/Glyph.h"
 #include "graphics/LoadsChart.h"
 #include "graphics/LoadsGraph.h"

@@ -151,11 +151,10 @@ std::vector<int> TaggedTendons(CFrameDoc* doc, PrintViewState& state) {
     return out;
 }
 
-// Of the strip's two tendons, the second is not drawn while its row has no
-// tendons (a number of 0 and a spacing of 0.5 mm); with a spacing of 1 mm
-// it is. With "Show all prestress tendons" off the chart draws its own
-// tendon alone.
-TEST_F(TendonChartDxf, RowsOfNoTendonsAndTheShowAllSettingChooseTheTendonsDrawn) {
+// The chart of the strip's first tendon draws the second too, whatever its
+// number of tendons or spacing; with "Show all prestress tendons" off it
+// draws its own tendon alone.
+TEST_F(TendonChartDxf, TheShowAllSettingChoosesTheTendonsDrawn) {
     CFrameDoc* doc = ThreeSpanFlatPlate(true, "2");
     ASSERT_NE(doc, nullptr);
     InPrestressDataSet& p = *doc->GetDataSets()->GetPrestressDataSet();
@@ -173,7 +172,7 @@ TEST_F(TendonChartDxf, RowsOfNoTendonsAndTheShowAllSettingChooseTheTendonsDrawn)
         std::vector<int> drawn;
     } cases[] = {
         {1.0f, 0.0f, true, {1, 1, 2, 2}},
-        {0.0f, 0.5f, true, {1, 1}},
+        {0.0f, 0.0f, true, {1, 1, 2, 2}},
         {0.0f, 1.0f, true, {1, 1, 2, 2}},
         {1.0f, 0.0f, false, {1, 1}},
     };
