@@ -27,6 +27,7 @@
 #include "graphics/LoadsGraph.h"
 #include "graphics/LoadsGraphicsView.h"
 #include "graphics/RecordingTarget.h"
+#include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/LoadsGraphicsViewWidget.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "grid/qt/GridWidget.h"
@@ -186,6 +187,20 @@ TEST_F(LoadsGraphicsViewPath, TheElevationButtonDrawsTheFrameUnderTheLoads) {
     QApplication::processEvents();
     EXPECT_FALSE(elevation->isChecked());
     EXPECT_EQ(view->View().GetFrameChart(), nullptr);
+
+    // "Show extra information" opens the chart information window and
+    // closes it again.
+    QAction* extra =
+        view->findChild<QAction*>(QString::number(CLoadsGraphicsViewWidget::kCmdShowExtraInformation));
+    ASSERT_NE(extra, nullptr);
+    EXPECT_TRUE(extra->isEnabled());
+    extra->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(ChartInfoWindow::Existing(), nullptr);
+    EXPECT_TRUE(ChartInfoWindow::Existing()->isVisible());
+    extra->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(ChartInfoWindow::Existing()->isVisible());
 
     // A case of its own without loads.
     ASSERT_GT(Loads().InsertLoadCase(-1, InLoadsDataSet::kLiveLoad), 0);
