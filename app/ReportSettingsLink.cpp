@@ -26,6 +26,10 @@ public:
     std::string GetCompanyLogoPath() const override { return CConfigSetting::GetLogoPath(); }
     int GetPrestressDensity() const override { return CConfigSetting::GetPrestressGraphicsDensity(); }
     int GetSpansPerRow() const override { return CConfigSetting::GetSpansPerGraphicsRow(); }
+    // reinforcement chart
+    int GetReinSpansPerRow() const override { return CConfigSetting::GetSpansPerReinforcementRow(); }
+    // tendon chart
+    bool IsShowAllTendons() const override { return CConfigSetting::GetShowAllTendons() != 0; }
     bool IsChartInfoAutoResize() const override { return CConfigSetting::GetInfoAutoResize() != 0; }
     void SetChartInfoAutoResize(bool on) override { CConfigSetting::SetInfoAutoResize(on ? 1 : 0); }
     bool IsChartInfoAutoReposition() const override { return CConfigSetting::GetInfoAutoReposition() != 0; }

@@ -183,6 +183,28 @@ ChartInfoRect MoveChartInfoClear(const ChartInfoRect& window, int x, int top, in
     return moved;
 }
 
+namespace chartinfo_rect {
+bool Meets(const ChartInfoRect& a, const ChartInfoRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+}  // namespace chartinfo_rect
+
+ChartInfoRect MoveChartInfoClearOfRect(const ChartInfoRect& window, const ChartInfoRect& area,
+                                       const ChartInfoRect& client, int screenHeight) {
+    using chartinfo_rect::Meets;
+    if (!Meets(window, area)) return window;
+    ChartInfoRect moved = window;
+    moved.left = client.left;
+    if (Meets(moved, area)) {
+        moved.left = client.left + client.width - window.width;
+        if (Meets(moved, area)) return window;
+    }
+    if (moved.top + moved.height > screenHeight) moved.top = screenHeight - moved.height;
+    if (moved.top < 0) moved.top = 0;
+    return moved;
+}
+
 ChartInfoRect AutoSizeChartInfo(const ChartInfoRect& window, int width, int height, const ChartInfoRect& client,
                                 const ChartInfoRect& screen) {
     ChartInfoRect r = window;

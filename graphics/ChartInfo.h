@@ -125,6 +125,12 @@ ChartInfoRect PlaceChartInfoWindow(const ChartInfoRect& saved, const ChartInfoRe
 // on the screen vertically.
 ChartInfoRect MoveChartInfoClear(const ChartInfoRect& window, int x, int top, int bottom, const ChartInfoRect& client,
                                  int screenHeight);
+// reinforcement chart: the same for a rectangle (the selected entry, screen
+// coordinates) in place of the cursor line: when it meets the window, the
+// window goes to the client area's left edge, else when it meets it there
+// too to its right edge, and stays when it meets it in both places.
+ChartInfoRect MoveChartInfoClearOfRect(const ChartInfoRect& window, const ChartInfoRect& area,
+                                       const ChartInfoRect& client, int screenHeight);
 
 // The window resized to its contents (width by height, the whole window):
 // at most the screen less 20 pixels, at least 150 wide. It grows or

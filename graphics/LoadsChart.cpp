@@ -22,24 +22,34 @@ void CLoadsChart2D::ClearData() {
 }
 
 int CLoadsChart2D::AssignLevels(const std::vector<ChartLoadGraph*>& graphs, float xScale) {
-    const size_t n = graphs.size();
+    // One pass in the graphs' order: a graph keeps its level unless a graph
+    // placed before it at that level covers it, and then takes the lowest
+    // level no such graph holds. Levels from the top level up are never
+    // kept apart, so a graph finds its level among at most that many: the
+    // pass compares each pair once, n (n - 1) / 2 comparisons.
+    constexpr int top = CLoadsGraph::kTopLevel;
     int highest = 0;
-    for (ChartLoadGraph* g : graphs) highest = std::max(highest, g->GetLevel());
-    for (size_t i = 0; i + 1 < n; ++i) {
-        for (size_t j = i + 1; j < n; ++j) {
-            if (!graphs[i]->Overlaps(*graphs[j], xScale)) continue;
-            ChartLoadGraph& moved = *graphs[j];
-            int level = -1;
-            for (int l = 0; l <= highest && level < 0; ++l) {
-                if (l == moved.GetLevel()) continue;
-                bool free = true;
-                for (size_t k = 0; k < n && free; ++k)
-                    if (k != j && graphs[k]->GetLevel() == l && moved.Covers(*graphs[k], xScale)) free = false;
-                if (free) level = l;
+    std::vector<char> taken(static_cast<size_t>(top) + 1);
+    for (size_t i = 0; i < graphs.size(); ++i) {
+        ChartLoadGraph& g = *graphs[i];
+        const int own = std::max(0, g.GetLevel());
+        if (own < top) {
+            std::fill(taken.begin(), taken.end(), 0);
+            bool blocked = false;
+            for (size_t k = 0; k < i; ++k) {
+                const int l = graphs[k]->GetLevel();
+                if (l >= top || !g.Covers(*graphs[k], xScale)) continue;
+                taken[static_cast<size_t>(l)] = 1;
+                if (l == own) blocked = true;
             }
-            if (level < 0) level = ++highest;
-            moved.SetLevel(level);
+            int level = own;
+            if (blocked) {
+                level = 0;
+                while (level < top && taken[static_cast<size_t>(level)]) ++level;
+            }
+            g.SetLevel(level);
         }
+        highest = std::max(highest, g.GetLevel());
     }
     return highest;
 }

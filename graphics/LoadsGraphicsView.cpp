@@ -5,6 +5,8 @@
 #include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "graphics/ChartInfo.h"
+#include "graphics/ConcreteShapeChart.h"
 #include "graphics/Glyph.h"
 #include "graphics/LoadsChart.h"
 #include "graphics/LoadsGraph.h"
@@ -12,6 +14,7 @@
 #include "grid/GridBaseView.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
+#include "platform/StringTable.h"
 #include "reports/ReportProvider.h"
 
 namespace loadsgraphicsview {
@@ -58,7 +61,7 @@ void CLoadsGraphicsView::SetLocalYRange(bool on) { localYRange = on; }
 CLoadsGraphicsView::CLoadsGraphicsView() = default;
 CLoadsGraphicsView::~CLoadsGraphicsView() = default;
 
-CLoadsChart2D* CLoadsGraphicsView::GetLoadsChart() const { return dynamic_cast<CLoadsChart2D*>(root_.get()); }
+CLoadsChart2D* CLoadsGraphicsView::GetLoadsChart() const { return root_ ? loadsChart_ : nullptr; }
 
 void CLoadsGraphicsView::SetCurrentLoad(int gridId, int row) {
     currentGridId_ = gridId >= 0 && row >= 0 ? gridId : -1;
@@ -89,8 +92,9 @@ void CLoadsGraphicsView::RebuildGraphics(CFrameDoc* frame, int caseRow, PrintVie
     if (!loads || !spans || caseRow < 0 || caseRow >= loads->numOfLoadCases) return;
     int width = 0, height = 0;
     if (root_) {
-        width = root_->GetWidth();
-        height = root_->GetHeight();
+        const CGlyph* sized = loadsChart_ ? static_cast<const CGlyph*>(loadsChart_) : root_.get();
+        width = sized->GetWidth();
+        height = sized->GetHeight();
     }
     // Item by item and zoom end with the chart they were for.
     if (state && state->IsItemByItem()) state->ToggleItemByItem();
@@ -106,10 +110,33 @@ void CLoadsGraphicsView::RebuildGraphics(CFrameDoc* frame, int caseRow, PrintVie
     }
     // A definition outside 0-3 shows nothing; the old chart stays.
     if (!root) return;
+    auto* loadsChart = dynamic_cast<CLoadsChart2D*>(root.get());
+    if (height > 0 && loadsChart) root->SetSize(width, height);
+    frameChart_ = nullptr;
+    if (loadsChart && frameDrawing_ != 3) {
+        // loads graphics: the frame's elevation or plan under the loads, on
+        // the loads chart's spans, without its own length axis and support
+        // labels; the two charts one above the other.
+        auto* frameChart = new CConcreteShapeChart2D(state);
+        CReportProvider::FillElevationChart(*frameChart, *spans, frameDrawing_);
+        frameChart->ShowXTitle(false);
+        frameChart->ShowSupportLabels(false, false);
+        // The same y axis labelling as the loads, so that the supports of
+        // both charts stand one above the other.
+        frameChart->SetOption(kOptYValueLabels, loadsChart->GetOption(kOptYValueLabels));
+        frameChart->SetOption(kOptYTitles, loadsChart->GetOption(kOptYTitles));
+        auto group = std::make_unique<CGlyph>(state);
+        group->AddChild(root.release());
+        group->AddChild(frameChart);
+        frameChart_ = frameChart;
+        root = std::move(group);
+    }
+    loadsChart_ = loadsChart;
     root_ = std::move(root);
     loadDefinition_ = definition;
     shownCase_ = caseRow;
-    if (height > 0 && dynamic_cast<CLoadsChart2D*>(root_.get())) root_->SetSize(width, height);
+    // A case with nothing to draw says so over its empty chart.
+    if (IsNothingDrawable()) root_->SetHeaderText(LoadStr(kStrNothingDrawable));
     MarkCurrentLoad();
     if (FrameDataSets* sets = frame->GetDataSets()) sets->ClearNeedsUpdate(kViewId);
 }
@@ -148,6 +175,7 @@ void CLoadsGraphicsView::ShowCurrentLoadSpans(PrintViewState& view) {
     if (first < 0) first = 0;
     if (last < first) last = first;
     chart->ShowItems(first, last, 0);
+    if (auto* frameChart = dynamic_cast<CChart2D*>(frameChart_)) frameChart->ShowItems(first, last, 0);
 }
 
 bool CLoadsGraphicsView::StepLoad(PrintViewState& view, bool next) {
@@ -177,5 +205,40 @@ bool CLoadsGraphicsView::ToggleItemByItem(PrintViewState& view) {
         for (int i = 0; i < root_->GetChildCount(); ++i)
             if (auto* c = dynamic_cast<CChart2D*>(root_->GetChild(i))) c->ShowItems(-1, -1, 0);
     }
+    return true;
+}
+
+// ---- loads graphics: the frame under the loads, diagram points, nothing drawable
+
+void CLoadsGraphicsView::ToggleFrameDrawing(int drawing) {
+    if (drawing != 1 && drawing != 2) return;
+    frameDrawing_ = frameDrawing_ == drawing ? 3 : drawing;
+}
+
+bool CLoadsGraphicsView::StepDiagramPoint(bool next, ChartInfoContent* info) {
+    if (!root_) return false;
+    ChartInfoContent scratch;
+    const bool stepped = StepReadoutPoints(root_.get(), info ? *info : scratch, next);
+    if (loadDefinition_ != 1 && loadDefinition_ != 2) return stepped;
+    // The last chart's point gives the span slot and the point's index.
+    const CChart2D* last = nullptr;
+    for (int i = 0; i < root_->GetChildCount(); ++i)
+        if (auto* c = dynamic_cast<const CChart2D*>(root_->GetChild(i))) last = c;
+    if (!last || !last->IsReadoutActive() || last->GetCursor().GetValueCount() < 2) return stepped;
+    CGridBaseView* grid = LoadGrid(loadDefinition_ == 1 ? kSpanDiagramGrid : kSpanEnvelopeGrid);
+    if (!grid) return stepped;
+    const int span = static_cast<int>(last->GetCursor().GetValue(0));
+    const int point = static_cast<int>(last->GetCursor().GetValue(1));
+    grid->SelectSubItem(span);
+    grid->SetCurrentCell(grid->GetHeaderRowCount() + point, grid->GetHeaderColCount());
+    return stepped;
+}
+
+bool CLoadsGraphicsView::IsNothingDrawable() const {
+    if (!root_) return true;
+    if (loadsChart_) return loadsChart_->GetLoadGraphCount() == 0;
+    for (int i = 0; i < root_->GetChildCount(); ++i)
+        if (auto* c = dynamic_cast<const CChart2D*>(root_->GetChild(i)))
+            if (!c->GetReadoutPoints().empty()) return false;
     return true;
 }

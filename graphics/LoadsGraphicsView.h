@@ -12,6 +12,7 @@
 
 class CFrameDoc;
 class CGlyph;
+class ChartInfoContent;
 class CGridBaseView;
 class CLoadsChart2D;
 class PrintViewState;
@@ -75,12 +76,39 @@ public:
     // The load grid of the current load moves to it (when it is open).
     void MoveGridToCurrentLoad();
 
+    // ---- loads graphics: the frame under the loads, diagram points, the
+    // chart information and the view with nothing to draw
+    static constexpr int kSpanDiagramGrid = 102;
+    static constexpr int kSpanEnvelopeGrid = 104;
+    // "Elevation view" / "Plan view": the frame's elevation (1) or plan (2)
+    // drawn under the loads of an applied or moving loads case; 3 none (the
+    // start). Choosing the drawing shown again takes it away.
+    int GetFrameDrawing() const { return frameDrawing_; }
+    void ToggleFrameDrawing(int drawing);
+    // The frame's drawing under the loads chart; null when none.
+    CGlyph* GetFrameChart() const { return frameChart_; }
+    // "Next point" / "Previous point": every chart of a diagram or envelope
+    // case steps its read-out cursor (the information filled in when
+    // given); the open span-point grid of the case follows to the span and
+    // the row of the point now current. False without charts to step.
+    bool StepDiagramPoint(bool next, ChartInfoContent* info);
+    // "Show extra information" serves a case of applied or moving loads.
+    bool CanShowExtraInformation() const { return loadDefinition_ == 0 || loadDefinition_ == 3; }
+    // Whether the shown case has nothing to draw: no load of any kind (or a
+    // diagram without points), or no case shown at all.
+    bool IsNothingDrawable() const;
+    // The text the view shows when nothing is drawable.
+    static constexpr int kStrNothingDrawable = 84890;
+
 private:
     void MarkCurrentLoad();
     void ShowCurrentLoadSpans(PrintViewState& view);
 
     CFrameDoc* frame_ = nullptr;
     std::unique_ptr<CGlyph> root_;
+    CLoadsChart2D* loadsChart_ = nullptr;
+    CGlyph* frameChart_ = nullptr;
+    int frameDrawing_ = 3;
     int loadDefinition_ = -1;
     int shownCase_ = -1;
     int currentGridId_ = -1;

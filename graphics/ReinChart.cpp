@@ -242,6 +242,59 @@ void CReinChart2D::ShowCurrentItem() {
     ShowItems(first, last, 0);
 }
 
+bool CReinChart2D::GetSelectionRect(DeviceRect* out) {
+    if (!HasSelection() || !out) return false;
+    const float xs = GetXScale(nullptr, false), ys = GetYScale(nullptr, false);
+    if (!(xs > 0) || !(ys > 0)) return false;
+    bool any = false;
+    DeviceRect r{0, 0, 0, 0};
+    auto widen = [](DeviceRect& d) {
+        if (d.left == d.right) --d.left, ++d.right;
+        if (d.top == d.bottom) --d.top, ++d.bottom;
+    };
+    for (const CReinGraphList* list : reinLists_) {
+        if (list->GetKind() != selectedKind_ || list->GetZone() != selectedZone_) continue;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            const CReinGraph& g = *list->Get(i);
+            DevicePoint a = ChartToDevice(g.x1, g.y1, xs, ys), b = ChartToDevice(g.x2, g.y2, xs, ys);
+            WrapPoint(&a, nullptr, a.x, a.y, true);
+            WrapPoint(&b, nullptr, b.x, b.y, true);
+            DeviceRect d{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+            if (!any) {
+                r = d;
+                any = true;
+            } else {
+                r = {std::min(r.left, d.left), std::min(r.top, d.top), std::max(r.right, d.right),
+                     std::max(r.bottom, d.bottom)};
+            }
+            widen(r);
+        }
+    }
+    if (any) *out = r;
+    return any;
+}
+
+int CReinChart2D::GetSpansPerPage() const { return std::max(1, ReportSettings().GetReinSpansPerRow()); }
+
+bool CReinChart2D::ScrollToSelection() {
+    if (!HasSelection()) return false;
+    PrintViewState* view = GetView();
+    int first = 0, last = 0;
+    reinLists_[static_cast<size_t>(selectedIndex_)]->GetSpanRange(&first, &last);
+    if (first > last) return false;
+    if (view && view->IsItemByItem()) {
+        ShowItems(first, last, 0);
+        return true;
+    }
+    if (!view || !(view->GetZoomX() > 1.0f && view->GetZoomY() > 1.0f)) return true;
+    const float xs = GetXScale(nullptr, false), ys = GetYScale(nullptr, false);
+    // A chart not laid out yet has no place to scroll to.
+    if (!(xs > 0) || !(ys > 0)) return true;
+    const DevicePoint p = ChartToDevice(SpanStartX(first, false), GetYMax(), xs, ys);
+    view->ScrollToPosition(p.x, p.y);
+    return true;
+}
+
 void CReinChart2D::ShowNextItem() {
     if (selectedIndex_ < 0 || selectedKind_ == kNoKind || selectedZone_ < 0 || reinLists_.empty()) return;
     selectedIndex_ = (selectedIndex_ + 1) % GetReinGraphListCount();

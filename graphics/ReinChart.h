@@ -112,6 +112,19 @@ public:
     void ShowCurrentItem() override;
     void ShowNextItem() override;
     void ShowPreviousItem() override;
+    // Printed, the chart takes the user's "Spans per reinforcement graphics
+    // row" across a page width (at least 1).
+    int GetSpansPerPage() const override;
+    // The selected entry comes into view: item by item the chart shows its
+    // spans; zoomed in, the view scrolls the start of its first span, at
+    // the top of the chart, to the top left of the window. False without
+    // a selection.
+    bool ScrollToSelection();
+    // The device rectangle (document coordinates) of the lists of the
+    // selected kind and zone, each side of no length widened by 1 either
+    // way, for the chart information window to keep clear of; false
+    // without a selection or scales.
+    bool GetSelectionRect(DeviceRect* out);
 
     // Takes ownership; an empty list is deleted at once.
     void AddReinGraphList(CReinGraphList* list);

@@ -113,6 +113,8 @@ void CReinGraphicsView::RefreshView(CFrameDoc* frame, PrintViewState* state) {
     if (!chart_) return;
     chart_->SetSize(width > 0 ? width : -1, height);
     if (shownRecord_ >= 0) chart_->SelectByKindZone(kind, shownRecord_);
+    // The grid's row comes into view: item by item its spans alone.
+    if (shownRecord_ >= 0 && state && state->IsItemByItem()) chart_->ScrollToSelection();
     SyncScale();
 }
 
@@ -154,6 +156,15 @@ int CReinGraphicsView::SyncGridToSelection() {
     const int zone = chart_->GetSelectedZone();
     CGridBaseView* grid = GridOfKind(kind);
     if (!grid) return -1;
+    // An entry of another page (the bottom bars picked while the top bars
+    // are in front): the window brings that page's tab to the front and
+    // moves its grid to the entry's row.
+    const int shown = kind_ == kNoKind ? 2 : kind_;
+    if (kind != shown && frame_) {
+        DocWindow().SelectGridRecord(*frame_, GridIdOfKind(kind), zone);
+        ++gridMoves_;
+        return grid->GetHeaderRowCount() + zone;
+    }
     const int target = grid->GetHeaderRowCount() + zone;
     int row = 0, col = grid->GetHeaderColCount();
     const bool has = grid->GetCurrentCell(row, col);

@@ -46,6 +46,8 @@ void BuiltinReportSettings::Reset() {
     currentDocument = nullptr;
     openProjectName.clear();
     spansPerRow = 8;
+    reinSpansPerRow = 4;
+    showAllTendons = true;
     dxfProfile = DxfProfileOptions();
     prestressDensity = 0;
     chartInfoAutoResize = chartInfoAutoReposition = true;

@@ -85,6 +85,11 @@ public:
     // Spans a printed span chart shows across one page width (the user's
     // "Spans per other graphics row").
     virtual int GetSpansPerRow() const { return 8; }
+    // reinforcement chart: the user's "Spans per reinforcement graphics row"
+    virtual int GetReinSpansPerRow() const { return 4; }
+    // tendon chart: the user's "Show all prestress tendons" (on: the other
+    // tendons of the strip are drawn with the current one)
+    virtual bool IsShowAllTendons() const { return true; }
     // The chart information window's two switches, user settings kept with
     // the preferences (both on by default).
     virtual bool IsChartInfoAutoResize() const { return true; }
@@ -120,6 +125,8 @@ public:
     CDruxDoc* currentDocument = nullptr;  // null: the current frame document
     std::string openProjectName;
     int spansPerRow = 8;
+    int reinSpansPerRow = 4;  // reinforcement chart
+    bool showAllTendons = true;  // tendon chart
     DxfProfileOptions dxfProfile;
     int prestressDensity = 0;
     std::string companyLogoPath;
@@ -140,6 +147,8 @@ public:
     bool IsDxfOpenAfterExport() const override { return dxfOpenAfterExport; }
     DxfLayerOption GetDxfLayer(int id) const override;
     int GetSpansPerRow() const override { return spansPerRow; }
+    int GetReinSpansPerRow() const override { return reinSpansPerRow; }
+    bool IsShowAllTendons() const override { return showAllTendons; }
     std::string GetOpenProjectName() const override { return openProjectName; }
     DxfProfileOptions GetDxfProfileOptions() const override { return dxfProfile; }
     int GetPrestressDensity() const override { return prestressDensity; }

@@ -24,7 +24,7 @@ public:
     void ShowNextItem() override;
     void ShowPreviousItem() override;
     // The spans per graphics row setting, at least 1.
-    int GetSpansPerPage() const;
+    virtual int GetSpansPerPage() const;
     // Page widths a printed chart of that many real spans takes.
     static int PageWidthsFor(int realSpans, int spansPerPage);
 

@@ -67,6 +67,26 @@ float EquivalentColumnSize(float face, float capital, float a, float b, float pa
     return a + oneStripEnd;
 }
 
+// The length at the frame's left (right) end that the tendons' anchorage
+// zones take up in that end's cantilever: the reach the prestress data
+// works out from the anchorages as they stand, and at least the largest
+// ineffective length of the tendons anchored at that end of the frame,
+// worked out afresh from the anchorages' own values (the points are laid
+// out before the input check has stored the zones of a changed tendon).
+// 0 without a cantilever at that end.
+float LeftEndZone(InPrestressDataSet* prestress, const InSpansDataSet& spans) {
+    if (!prestress) return 0.0f;
+    float length = prestress->GetLeftEndLength();
+    if (spans.leftCantilever != 0) length = std::max(length, prestress->GetMaxLeftIneffectiveLength());
+    return length;
+}
+float RightEndZone(InPrestressDataSet* prestress, const InSpansDataSet& spans) {
+    if (!prestress) return 0.0f;
+    float length = prestress->GetRightEndLength();
+    if (spans.rightCantilever != 0) length = std::max(length, prestress->GetMaxRightIneffectiveLength());
+    return length;
+}
+
 }  // namespace critical_sections
 
 int OutXLocation::CalcLocations(short* stripArg, short* spanArg) {
@@ -222,7 +242,7 @@ int OutXLocation::CalcLocations(short* stripArg, short* spanArg) {
     if (leftFlexureSection.Get(s) < 1.0f) {
         if (freeLeft) {
             leftFlexureSection.At(s) = 100.0f;
-            if (s == 0) leftFlexureSection.At(s) = std::max(leftFlexureSection.Get(s), (prestress ? prestress->GetLeftEndLength() : 0.0f) + 1.0f);
+            if (s == 0) leftFlexureSection.At(s) = std::max(leftFlexureSection.Get(s), LeftEndZone(prestress, sp) + 1.0f);
             if (leftFlexureSection.Get(s) + rightFlexureSection.Get(s) > L) leftFlexureSection.At(s) = 1.0f;
         } else {
             leftFlexureSection.At(s) = 1.0f;
@@ -231,7 +251,7 @@ int OutXLocation::CalcLocations(short* stripArg, short* spanArg) {
     if (rightFlexureSection.Get(s) < 1.0f) {
         if (freeRight) {
             rightFlexureSection.At(s) = 100.0f;
-            if (s == n + 1) rightFlexureSection.At(s) = std::max(rightFlexureSection.Get(s), (prestress ? prestress->GetRightEndLength() : 0.0f) + 1.0f);
+            if (s == n + 1) rightFlexureSection.At(s) = std::max(rightFlexureSection.Get(s), RightEndZone(prestress, sp) + 1.0f);
             if (leftFlexureSection.Get(s) + rightFlexureSection.Get(s) > L) rightFlexureSection.At(s) = 1.0f;
         } else {
             rightFlexureSection.At(s) = 1.0f;

@@ -25,6 +25,7 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "graphics/ReinChart.h"
+#include "graphics/ReportSettings.h"
 #include "graphics/TextGlyph.h"
 #include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -144,6 +145,24 @@ void CReportProvider::GetLoadPeaks(const InLoadsDataSet& loads, int first, int l
             }
         for (int j = 1; j <= loads.loadCount.Get(c, 2); ++j)
             *point = std::max(*point, std::fabs(loads.pointLoads.Get(c, j).load));
+        // loads graphics: area loads as line loads of their width (kN/m =
+        // width / 1000 x kPa), and the moving loads of a moving-load case
+        auto areaPeak = [&](const MultiDimArray<AreaLoadRecord>& table, int count) {
+            for (int j = 1; j <= count; ++j) {
+                const AreaLoadRecord a = table.Get(c, j);
+                *distributed = std::max({*distributed, std::fabs(a.leftWidth / 1000.0f * a.load),
+                                         std::fabs(a.rightWidth / 1000.0f * a.load)});
+            }
+        };
+        areaPeak(loads.areaLoads, loads.loadCount.Get(c, 6));
+        if (loads.loadCaseInfo.Get(c).loadDefinition != 3) continue;
+        for (int j = 1; j <= loads.movingLoadCount.Get(c, 1); ++j) {
+            const LineLoadRecord l = loads.movingLineLoads.Get(c, j);
+            *distributed = std::max({*distributed, std::fabs(l.leftLoad), std::fabs(l.rightLoad)});
+        }
+        areaPeak(loads.movingAreaLoads, loads.movingLoadCount.Get(c, 6));
+        for (int j = 1; j <= loads.movingLoadCount.Get(c, 2); ++j)
+            *point = std::max(*point, std::fabs(loads.movingPointLoads.Get(c, j).load));
     }
 }
 
@@ -187,21 +206,77 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
     };
     distributed(0, loads.lineLoads, loads.loadCount.Get(c, 1));
     distributed(1, loads.panelLoads, loads.loadCount.Get(c, 7));
-    if (!(pointPeak > 0))
+    // loads graphics: an area load is drawn as the line load of its width,
+    // width / 1000 x kPa in kN/m at each end
+    auto valueText = [](float a, float b) { return a == b ? FormatValue(a) : FormatValue(a) + "/" + FormatValue(b); };
+    auto addDistributed = [&](int kind, int number, float a, float va, float b, float vb) {
+        if (!(b > a)) return;
+        auto* symbol = new CLoadsGraph(chart.get(), number, a, va, kind, b, vb);
+        symbol->SetValueText(valueText(va, vb));
+        chart->AddLoadGraph(symbol);
+        peak = std::max({peak, std::fabs(va), std::fabs(vb)});
+        readout(a, va);
+        readout(b, vb);
+    };
+    for (int j = 1; j <= loads.loadCount.Get(c, 6); ++j) {
+        const AreaLoadRecord l = loads.areaLoads.Get(c, j);
+        addDistributed(2, j, at(l.leftRefColumn, l.leftDistance), l.leftWidth / 1000.0f * l.load,
+                       at(l.rightRefColumn, l.rightDistance), l.rightWidth / 1000.0f * l.load);
+    }
+    // The moving loads of a moving-load case: each kind a train from the
+    // left extent limit (or the left end of the frame), every load placed
+    // after the previous one of its kind.
+    const bool moving = loads.loadCaseInfo.Get(c).loadDefinition == 3;
+    float origin0 = static_cast<float>(frame.Start(0) - origin);
+    if (moving && loads.movingLoadLimitExtent.Get(c, 0) == 'Y')
+        origin0 = at(loads.movingLoadExtentColumn.Get(c, 0), loads.movingLoadExtentDistance.Get(c, 0));
+    if (moving) {
+        float p = origin0;
+        for (int j = 1; j <= loads.movingLoadCount.Get(c, 1); ++j) {
+            const LineLoadRecord l = loads.movingLineLoads.Get(c, j);
+            const float x1 = p + l.leftDistance, x2 = x1 + l.rightDistance;
+            addDistributed(5, j, x1, l.leftLoad, x2, l.rightLoad);
+            p = x2;
+        }
+        p = origin0;
+        for (int j = 1; j <= loads.movingLoadCount.Get(c, 6); ++j) {
+            const AreaLoadRecord l = loads.movingAreaLoads.Get(c, j);
+            const float x1 = p + l.leftDistance, x2 = x1 + l.rightDistance;
+            addDistributed(6, j, x1, l.leftWidth / 1000.0f * l.load, x2, l.rightWidth / 1000.0f * l.load);
+            p = x2;
+        }
+    }
+    if (!(pointPeak > 0)) {
         for (int j = 1; j <= loads.loadCount.Get(c, 2); ++j)
             pointPeak = std::max(pointPeak, std::fabs(loads.pointLoads.Get(c, j).load));
+        if (moving)
+            for (int j = 1; j <= loads.movingLoadCount.Get(c, 2); ++j)
+                pointPeak = std::max(pointPeak, std::fabs(loads.movingPointLoads.Get(c, j).load));
+    }
     if (distributedPeak > 0) peak = distributedPeak;
     const float top = peak > 0 ? peak : 1.0f;
-    for (int j = 1; j <= loads.loadCount.Get(c, 2); ++j) {
-        const PointLoadRecord p = loads.pointLoads.Get(c, j);
-        const float x = at(p.refColumn, p.distance);
-        // Point loads stand on the distributed loads' scale: the largest
-        // reaches the top of the chart.
+    // A point load spread over a length stands over that length, centred
+    // on its place. Point loads stand on the distributed loads' scale: the
+    // largest reaches the top of the chart.
+    auto addPoint = [&](int kind, int number, float x, const PointLoadRecord& p) {
+        const float half = p.loadLength > 0 ? p.loadLength / 2 : 0.0f;
         const float h = pointPeak > 0 ? top * std::fabs(p.load) / pointPeak : top;
-        auto* symbol = new CLoadsGraph(chart.get(), j, x, h, 3, x, h);
+        auto* symbol = new CLoadsGraph(chart.get(), number, x - half, h, kind, x + half, h);
         symbol->SetValueText(FormatValue(p.load));
         chart->AddLoadGraph(symbol);
         readout(x, p.load, true);
+    };
+    for (int j = 1; j <= loads.loadCount.Get(c, 2); ++j) {
+        const PointLoadRecord p = loads.pointLoads.Get(c, j);
+        addPoint(3, j, at(p.refColumn, p.distance), p);
+    }
+    if (moving) {
+        float x = origin0;
+        for (int j = 1; j <= loads.movingLoadCount.Get(c, 2); ++j) {
+            const PointLoadRecord p = loads.movingPointLoads.Get(c, j);
+            x += p.distance;
+            addPoint(7, j, x, p);
+        }
     }
     // load symbols: the moments, a half circle each at a fixed size
     for (int j = 1; j <= loads.loadCount.Get(c, 3); ++j) {
@@ -548,10 +623,14 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
     // Every tendon of the strip, one plan row each; the chart's own
     // tendon is the current one and lies on top.
     int planRow = 0;
+    const bool showAll = ReportSettings().IsShowAllTendons();
     for (const auto& [other, otherStrip] : tendons) {
         if (other < 1 || otherStrip != strip) continue;
         ++planRow;
         const bool current = other == tendon;
+        // tendon chart: without "Show all prestress tendons" the current
+        // tendon is drawn alone.
+        if (!current && !showAll) continue;
         const float start = prestress->leftAnchoragePosition.Get(other, strip);
         const float end = prestress->rightAnchoragePosition.Get(other, strip);
         if (!(end > start)) continue;

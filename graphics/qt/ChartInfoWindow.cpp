@@ -111,6 +111,17 @@ void ChartInfoWindow::KeepClearOf(int x, int top, int bottom, const QRect& mainC
     if (moved.left != g.left() || moved.top != g.top()) move(moved.left, moved.top);
 }
 
+void ChartInfoWindow::KeepClearOfRect(const QRect& area, const QRect& mainClient) {
+    if (!autoReposition_ || !isVisible()) return;
+    const QRect g = frameGeometry();
+    QScreen* screen = this->screen();
+    const int screenHeight = screen ? screen->availableGeometry().bottom() + 1 : 768;
+    const ChartInfoRect moved = MoveChartInfoClearOfRect(
+        {g.left(), g.top(), g.width(), g.height()}, {area.left(), area.top(), area.width(), area.height()},
+        {mainClient.left(), mainClient.top(), mainClient.width(), mainClient.height()}, screenHeight);
+    if (moved.left != g.left() || moved.top != g.top()) move(moved.left, moved.top);
+}
+
 void ChartInfoWindow::FitToContents() {
     // The lines' width and height in the window's font, the diagram below
     // when there is one; within the screen, at least 150 wide.

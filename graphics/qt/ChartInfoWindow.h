@@ -47,6 +47,8 @@ public:
     void SetAutoReposition(bool on);
     QAction* AutoRepositionAction() const { return autoRepositionAction_; }
     void KeepClearOf(int x, int top, int bottom, const QRect& mainClient);
+    // The same for a rectangle of the screen (the selected reinforcement).
+    void KeepClearOfRect(const QRect& area, const QRect& mainClient);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

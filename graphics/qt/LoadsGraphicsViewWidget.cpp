@@ -6,14 +6,19 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "app/MainFrame.h"
 #include "document/frame/FrameDoc.h"
+#include "graphics/LoadsChart.h"
+#include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "platform/StringTable.h"
 #include "graphics/qt/CommandTexts.h"
 
 namespace loadsview_qt {
 constexpr int kFrameKind = 229;
+constexpr int kStrElevationView = 84900;
 
 CFrameDoc* CurrentFrame() { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(kFrameKind)); }
 
@@ -32,6 +37,19 @@ CLoadsGraphicsViewWidget::CLoadsGraphicsViewWidget(CDruxDoc* doc, int viewId, co
     AddCommandButton(kCmdNextItem, false);
     AddCommandButton(kCmdPreviousItem, false);
     yRange_ = AddCommandButton(kCmdYRange, true);
+    // loads graphics: the information window, the frame under the loads,
+    // the points of a diagram
+    extraInformation_ = AddCommandButton(kCmdShowExtraInformation, false);
+    bar_->addSeparator();
+    elevation_ = AddCommandButton(kCmdElevationView, true);
+    // The command's own string serves another message: the button takes
+    // the caption "Elevation view".
+    elevation_->setText(QString::fromStdString(LoadStr(loadsview_qt::kStrElevationView)));
+    elevation_->setToolTip(elevation_->text());
+    elevation_->setStatusTip(elevation_->text());
+    plan_ = AddCommandButton(kCmdPlanView, true);
+    nextPoint_ = AddCommandButton(kCmdNextPoint, false);
+    previousPoint_ = AddCommandButton(kCmdPreviousPoint, false);
 }
 
 CLoadsGraphicsViewWidget::~CLoadsGraphicsViewWidget() { print_->SetRoot(nullptr); }
@@ -68,6 +86,14 @@ void CLoadsGraphicsViewWidget::RebuildPicture() {
 void CLoadsGraphicsViewWidget::UpdateButtons() {
     itemByItem_->setChecked(print_->State().IsItemByItem());
     yRange_->setChecked(CLoadsGraphicsView::IsLocalYRange());
+    for (const auto& [action, id] : {std::pair{extraInformation_, kCmdShowExtraInformation},
+                                     std::pair{elevation_, kCmdElevationView}, std::pair{plan_, kCmdPlanView},
+                                     std::pair{nextPoint_, kCmdNextPoint}, std::pair{previousPoint_, kCmdPreviousPoint}}) {
+        DocCommandState state;
+        OnUpdateCommand(id, state);
+        action->setEnabled(state.enabled);
+        if (action->isCheckable()) action->setChecked(state.checked);
+    }
 }
 
 bool CLoadsGraphicsViewWidget::OnCommand(int commandId) {
@@ -83,6 +109,31 @@ bool CLoadsGraphicsViewWidget::OnCommand(int commandId) {
         CLoadsGraphicsView::SetLocalYRange(!CLoadsGraphicsView::IsLocalYRange());
         RebuildPicture();
         break;
+    case kCmdElevationView:
+    case kCmdPlanView:
+        view_.ToggleFrameDrawing(commandId == kCmdElevationView ? 1 : 2);
+        RebuildPicture();
+        break;
+    case kCmdNextPoint:
+    case kCmdPreviousPoint: {
+        ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+        view_.StepDiagramPoint(commandId == kCmdNextPoint, &info->Content());
+        if (info->isVisible()) info->Refresh();
+        break;
+    }
+    case kCmdShowExtraInformation: {
+        if (!view_.CanShowExtraInformation()) return true;
+        ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+        if (info->isVisible()) {
+            info->hide();
+        } else {
+            info->Content().Reset();
+            if (CLoadsChart2D* chart = view_.GetLoadsChart()) FillChartInfo(info->Content(), *chart, 0);
+            info->Refresh();
+            info->Open();
+        }
+        break;
+    }
     default: return false;
     }
     UpdateButtons();
@@ -101,6 +152,18 @@ bool CLoadsGraphicsViewWidget::OnUpdateCommand(int commandId, DocCommandState& s
     case kCmdYRange:
         state.enabled = true;
         state.checked = CLoadsGraphicsView::IsLocalYRange();
+        return true;
+    case kCmdShowExtraInformation: state.enabled = view_.CanShowExtraInformation(); return true;
+    case kCmdElevationView:
+    case kCmdPlanView: {
+        const int drawing = commandId == kCmdElevationView ? 1 : 2;
+        state.enabled = true;
+        state.checked = view_.GetFrameDrawing() == drawing;
+        return true;
+    }
+    case kCmdNextPoint:
+    case kCmdPreviousPoint:
+        state.enabled = view_.GetLoadDefinition() == 1 || view_.GetLoadDefinition() == 2;
         return true;
     default: return false;
     }
@@ -133,6 +196,12 @@ bool CLoadsGraphicsViewWidget::eventFilter(QObject* watched, QEvent* event) {
         const bool ctrl = key->modifiers() & Qt::ControlModifier;
         if (ctrl && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left)) {
             OnCommand(key->key() == Qt::Key_Right ? kCmdNextItem : kCmdPreviousItem);
+            return true;
+        }
+        // Shift+Right, Shift+Left: the next or previous point of a diagram.
+        const bool shift = key->modifiers() & Qt::ShiftModifier;
+        if (shift && !ctrl && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left)) {
+            OnCommand(key->key() == Qt::Key_Right ? kCmdNextPoint : kCmdPreviousPoint);
             return true;
         }
         if (ctrl && key->key() == Qt::Key_M) {

@@ -21,6 +21,12 @@ public:
     static constexpr int kCmdNextItem = 12932;
     static constexpr int kCmdPreviousItem = 12933;
     static constexpr int kCmdYRange = 33668;
+    // ---- loads graphics: the frame drawing, diagram points, the information window
+    static constexpr int kCmdShowExtraInformation = 12941;
+    static constexpr int kCmdElevationView = 32986;
+    static constexpr int kCmdPlanView = 32987;
+    static constexpr int kCmdNextPoint = 33121;
+    static constexpr int kCmdPreviousPoint = 33122;
 
     CLoadsGraphicsViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
     ~CLoadsGraphicsViewWidget() override;
@@ -52,6 +58,11 @@ private:
     CLoadsGraphicsView view_;
     QAction* itemByItem_ = nullptr;
     QAction* yRange_ = nullptr;
+    QAction* extraInformation_ = nullptr;
+    QAction* elevation_ = nullptr;
+    QAction* plan_ = nullptr;
+    QAction* nextPoint_ = nullptr;
+    QAction* previousPoint_ = nullptr;
     bool mouseActivated_ = false;
     int rebuilds_ = 0;
 };

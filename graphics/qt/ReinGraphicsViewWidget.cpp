@@ -9,6 +9,7 @@
 #include "app/MainFrame.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/ReinChart.h"
+#include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "platform/StringTable.h"
 #include "graphics/qt/CommandTexts.h"
@@ -83,6 +84,7 @@ bool CReinGraphicsViewWidget::eventFilter(QObject* watched, QEvent* event) {
             const QPoint at = mouse->position().toPoint();
             const DevicePoint doc = print_->State().ClientToDoc(at.x(), at.y());
             if (view_.ClickAt(doc.x, doc.y) != 2) {
+                UpdateCursorInfo();
                 print_->viewport()->update();
                 print_->setFocus(Qt::MouseFocusReason);
                 return true;
@@ -109,9 +111,24 @@ bool CReinGraphicsViewWidget::eventFilter(QObject* watched, QEvent* event) {
             if (key->key() == Qt::Key_Right) view_.GetChart()->ShowNextItem();
             else view_.GetChart()->ShowPreviousItem();
             view_.SyncGridToSelection();
+            UpdateCursorInfo();
             print_->viewport()->update();
             return true;
         }
     }
     return CViewWidget::eventFilter(watched, event);
+}
+
+void CReinGraphicsViewWidget::UpdateCursorInfo() {
+    // The chart information window, when it moves itself, keeps clear of
+    // the selected entry.
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    DeviceRect r{0, 0, 0, 0};
+    if (!info || !view_.GetChart() || !view_.GetChart()->GetSelectionRect(&r)) return;
+    const DevicePoint a = print_->State().DocToClient(r.left, r.top), b = print_->State().DocToClient(r.right, r.bottom);
+    const QPoint topLeft = print_->viewport()->mapToGlobal(QPoint(a.x, a.y));
+    const QPoint bottomRight = print_->viewport()->mapToGlobal(QPoint(b.x, b.y));
+    QWidget* top = window();
+    const QRect client(top->mapToGlobal(QPoint(0, 0)), top->size());
+    info->KeepClearOfRect(QRect(topLeft, bottomRight).normalized(), client);
 }

@@ -36,6 +36,8 @@ protected:
 
 private:
     void UpdateScaleButton();
+    // The chart information window moves clear of the selected entry.
+    void UpdateCursorInfo();
 
     CReinGraphicsView view_;
     QAction* scale_ = nullptr;

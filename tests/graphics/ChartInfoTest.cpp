@@ -223,3 +223,33 @@ TEST(ChartInfoWindowPlace, AutoSizeGrowsAwayFromTheCentreAndStaysOnTheScreen) {
     };
     for (const Case& c : cases) EXPECT_EQ(AutoSizeChartInfo(c.window, c.width, c.height, client, screen), c.fitted) << c.what;
 }
+
+// The window keeps clear of a rectangle as of the cursor line. A window
+// 170 x 265 at (800, 300) in a client area from (0, 0) 1000 wide; screen
+// 768 high:
+// - a rectangle it does not meet: it stays;
+// - one it meets: it goes to the client's left edge (left 0);
+// - one that meets it there too (0 to 820): to the right edge,
+//   1000 - 170 = 830;
+// - one as wide as the client: it stays;
+// - at the left edge, a window reaching below the screen comes up to end
+//   at 768: top 768 - 265 = 503.
+TEST(ChartInfoPlacement, TheWindowMovesClearOfTheSelectedEntry) {
+    const ChartInfoRect window{800, 300, 170, 265}, client{0, 0, 1000, 700};
+    struct Case {
+        ChartInfoRect window, area;
+        int left, top;
+    } cases[] = {
+        {window, {100, 100, 50, 20}, 800, 300},
+        {window, {850, 350, 40, 2}, 0, 300},
+        {window, {0, 350, 820, 2}, 830, 300},
+        {window, {0, 350, 1000, 2}, 800, 300},
+        {{800, 600, 170, 265}, {850, 650, 40, 2}, 0, 503},
+    };
+    for (const Case& c : cases) {
+        const ChartInfoRect moved = MoveChartInfoClearOfRect(c.window, c.area, client, 768);
+        EXPECT_EQ(moved.left, c.left) << c.area.left << "," << c.area.width;
+        EXPECT_EQ(moved.top, c.top) << c.area.left << "," << c.area.width;
+        EXPECT_EQ(moved.width, c.window.width);
+    }
+}

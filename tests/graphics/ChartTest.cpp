@@ -18,6 +18,7 @@
 #include "graphics/RecordingTarget.h"
 #include "graphics/ReportSettings.h"
 #include "graphics/LoadsChart.h"
+#include "graphics/LoadsGraph.h"
 #include "graphics/SpansChart.h"
 #include "foundation/MyUtil.h"
 #include "foundation/UnitConverter.h"
@@ -1019,6 +1020,35 @@ TEST(LoadsChart, OverlappingLoadsGoToFurtherLevels) {
         EXPECT_EQ(levels, c.levels);
         EXPECT_EQ(highest, *std::max_element(c.levels.begin(), c.levels.end()));
     }
+}
+
+// Loads that all cover each other take a level each up to the top level
+// (50); the rest share it, drawn on top of each other. With 52 such loads:
+// levels 0 .. 49, then 50 and 50. A graph that comes with a level keeps it
+// when nothing before it covers it there; one whose level is taken by an
+// earlier cover moves to the lowest level no cover holds.
+TEST(LoadsChart, LevelsStopAtTheTopLevelAndKeepTheirOwnWhenFree) {
+    std::vector<std::unique_ptr<IntervalLoad>> owned;
+    std::vector<ChartLoadGraph*> graphs;
+    for (int i = 0; i < 52; ++i) {
+        owned.push_back(std::make_unique<IntervalLoad>(0, i + 1, 0.0f, 1000.0f + static_cast<float>(i)));
+        graphs.push_back(owned.back().get());
+    }
+    EXPECT_EQ(CLoadsChart2D::AssignLevels(graphs, 1.0f), CLoadsGraph::kTopLevel);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(graphs[static_cast<size_t>(i)]->GetLevel(), i);
+    EXPECT_EQ(graphs[50]->GetLevel(), 50);
+    EXPECT_EQ(graphs[51]->GetLevel(), 50);
+
+    IntervalLoad a(0, 1, 0, 1000), b(0, 2, 500, 1500), c(0, 3, 5000, 6000), d(0, 4, 600, 700);
+    b.SetLevel(0);
+    c.SetLevel(2);  // nothing covers it: it stays at 2
+    d.SetLevel(1);  // a (level 0) and b (moved to 1) cover it: level 2
+    std::vector<ChartLoadGraph*> mixed{&a, &b, &c, &d};
+    EXPECT_EQ(CLoadsChart2D::AssignLevels(mixed, 1.0f), 2);
+    EXPECT_EQ(a.GetLevel(), 0);
+    EXPECT_EQ(b.GetLevel(), 1);
+    EXPECT_EQ(c.GetLevel(), 2);
+    EXPECT_EQ(d.GetLevel(), 2);
 }
 
 TEST(LoadsChart, RowsStackTheLevelsWithTheLowestAtTheBottom) {

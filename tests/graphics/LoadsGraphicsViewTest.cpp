@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/ChartInfo.h"
 #include "graphics/ClipDC.h"
 #include "graphics/GdiProvider.h"
 #include "graphics/Glyph.h"
@@ -21,6 +22,7 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "platform/StringTable.h"
 #include "reports/ReportProvider.h"
@@ -359,6 +361,327 @@ TEST_F(LoadsGraphicsViewFrame, TheLoadGraphicsReportDrawsTheSymbols) {
     EXPECT_EQ(CountOf("Arc"), 1u);
     EXPECT_TRUE(HasText("1 30.00"));
     EXPECT_TRUE(HasText("L1 5.00"));
+}
+
+
+// ---- area loads, moving loads and spread point loads on the loads chart
+
+// A table that holds at least rows x cols, its contents kept.
+template <class T>
+void Reach(MultiDimArray<T>& table, int rows, int cols) {
+    if (table.GetExtent(0) < rows || table.GetExtent(1) < cols)
+        table.Resize(std::max(rows, table.GetExtent(0)), std::max(cols, table.GetExtent(1)));
+}
+
+// An area load of 5 kPa, 2000 mm wide at column 1 and 3000 mm wide at
+// column 2, is the line load of its width: 2000 / 1000 x 5 = 10 kN/m to
+// 3000 / 1000 x 5 = 15 kN/m over span 1 (0 to 8000 mm), labelled "A1".
+// On the case's own scale a level is 1.25 x 15 = 18.75 high.
+TEST_F(LoadsGraphicsViewFrame, AnAreaLoadIsTheLineLoadOfItsWidth) {
+    ASSERT_GT(Loads().AddGeneralTrapezoidalAreaLoad(98, live, -1, 1, 2, 0, 0, 5, 2000, 3000), 0);
+    CLoadsGraphicsView::SetLocalYRange(true);
+    view.RebuildGraphics(doc, live, &state);
+    CLoadsChart2D* chart = view.GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    const CLoadsGraph* area = Symbol(chart, 2, 1);
+    ASSERT_NE(area, nullptr);
+    EXPECT_FLOAT_EQ(area->GetStartX(), 0.0f);
+    EXPECT_FLOAT_EQ(area->GetEndX(), 8000.0f);
+    EXPECT_FLOAT_EQ(area->GetStartValue(), 10.0f);
+    EXPECT_FLOAT_EQ(area->GetEndValue(), 15.0f);
+    EXPECT_FLOAT_EQ(chart->GetLevelHeight(), 18.75f);
+    DrawChart(chart);
+    EXPECT_TRUE(HasText("A1 10.00/15.00"));
+    EXPECT_EQ(CountOf("Polygon"), 1u);
+    // The peak of all cases counts the area load as 15 kN/m.
+    float distributed = 0, point = 0;
+    CReportProvider::GetLoadPeaks(Loads(), live, live, &distributed, &point);
+    EXPECT_FLOAT_EQ(distributed, 15.0f);
+    EXPECT_FLOAT_EQ(point, 0.0f);
+}
+
+// A point load spread over 1000 mm, 3000 mm into span 2 (column 2 at
+// 8000 mm): it stands from 11000 - 500 = 10500 to 11500 mm.
+TEST_F(LoadsGraphicsViewFrame, APointLoadWithALengthStandsOverThatLength) {
+    ASSERT_GT(Loads().AddSinglePointLoad(99, live, -1, 2, 3000, 20, 1000), 0);
+    view.RebuildGraphics(doc, live, &state);
+    CLoadsChart2D* chart = view.GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    const CLoadsGraph* p = Symbol(chart, 3, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FLOAT_EQ(p->GetStartX(), 10500.0f);
+    EXPECT_FLOAT_EQ(p->GetEndX(), 11500.0f);
+    DrawChart(chart);
+    EXPECT_TRUE(HasText("1 20.00"));
+}
+
+// A moving-load case lays each kind of moving load out as a train from
+// its left extent limit, here column 2 + 500 mm = 8500 mm:
+// - moving point loads at distances 0 and 3000: at 8500 and 11500 mm;
+// - moving line loads, gap 1000 and length 2000 (4 to 6 kN/m), then gap 0
+//   and length 1000: 9500 to 11500 and 11500 to 12500 mm;
+// - a moving area load of 5 kPa, gap 0, length 4000, widths 2000 and
+//   3000 mm: 8500 to 12500 mm, 10 to 15 kN/m.
+// Labels "MP", "ML", "MA" and the number.
+TEST_F(LoadsGraphicsViewFrame, AMovingLoadCaseLaysItsTrainsFromTheExtentLimit) {
+    InLoadsDataSet& loads = Loads();
+    const int c = live + 1;
+    loads.loadCaseInfo.At(c).loadDefinition = 3;
+    Reach(loads.movingLoadCount, c + 1, 10);
+    Reach(loads.movingLoadLimitExtent, c + 1, 2);
+    Reach(loads.movingLoadExtentColumn, c + 1, 2);
+    Reach(loads.movingLoadExtentDistance, c + 1, 2);
+    Reach(loads.movingPointLoads, c + 1, 3);
+    Reach(loads.movingLineLoads, c + 1, 3);
+    Reach(loads.movingAreaLoads, c + 1, 2);
+    loads.movingLoadLimitExtent.At(c, 0) = 'Y';
+    loads.movingLoadExtentColumn.At(c, 0) = 2;
+    loads.movingLoadExtentDistance.At(c, 0) = 500;
+    loads.movingLoadCount.At(c, 2) = 2;
+    loads.movingPointLoads.At(c, 1).distance = 0;
+    loads.movingPointLoads.At(c, 1).load = 50;
+    loads.movingPointLoads.At(c, 2).distance = 3000;
+    loads.movingPointLoads.At(c, 2).load = 100;
+    loads.movingLoadCount.At(c, 1) = 2;
+    loads.movingLineLoads.At(c, 1) = LineLoadRecord{0, 1000, 4, 0, 2000, 6};
+    loads.movingLineLoads.At(c, 2) = LineLoadRecord{0, 0, 3, 0, 1000, 3};
+    loads.movingLoadCount.At(c, 6) = 1;
+    AreaLoadRecord a;
+    a.leftDistance = 0;
+    a.leftWidth = 2000;
+    a.rightDistance = 4000;
+    a.rightWidth = 3000;
+    a.load = 5;
+    loads.movingAreaLoads.At(c, 1) = a;
+    ASSERT_EQ(loads.movingLoadCount.Get(c, 2), 2);
+
+    CLoadsGraphicsView::SetLocalYRange(true);
+    view.RebuildGraphics(doc, live, &state);
+    CLoadsChart2D* chart = view.GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(view.GetLoadDefinition(), 3);
+    struct Expected {
+        int kind, number;
+        float x1, x2, v1, v2;
+        const char* label;
+    } expected[] = {
+        {7, 1, 8500, 8500, -1, -1, "MP1 50.00"},
+        {7, 2, 11500, 11500, -1, -1, "MP2 100.00"},
+        {5, 1, 9500, 11500, 4, 6, "ML1 4.00/6.00"},
+        {5, 2, 11500, 12500, 3, 3, "ML2 3.00"},
+        {6, 1, 8500, 12500, 10, 15, "MA1 10.00/15.00"},
+    };
+    EXPECT_EQ(chart->GetLoadGraphCount(), 5);
+    DrawChart(chart);
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.label);
+        const CLoadsGraph* g = Symbol(chart, e.kind, e.number);
+        ASSERT_NE(g, nullptr);
+        EXPECT_FLOAT_EQ(g->GetStartX(), e.x1);
+        EXPECT_FLOAT_EQ(g->GetEndX(), e.x2);
+        if (e.v1 >= 0) {
+            EXPECT_FLOAT_EQ(g->GetStartValue(), e.v1);
+            EXPECT_FLOAT_EQ(g->GetEndValue(), e.v2);
+        }
+        EXPECT_TRUE(HasText(e.label));
+    }
+    // The moving point loads stand on the distributed scale: the largest,
+    // 100 kN, reaches the top of a level (the largest distributed load,
+    // 15 kN/m), the 50 kN one half of it.
+    EXPECT_FLOAT_EQ(Symbol(chart, 7, 2)->GetStartValue(), 15.0f);
+    EXPECT_FLOAT_EQ(Symbol(chart, 7, 1)->GetStartValue(), 7.5f);
+    float distributed = 0, point = 0;
+    CReportProvider::GetLoadPeaks(loads, live, live, &distributed, &point);
+    EXPECT_FLOAT_EQ(distributed, 15.0f);
+    EXPECT_FLOAT_EQ(point, 100.0f);
+
+    // Without the limit the trains start at the left end of the frame, the
+    // start of span slot 0.
+    loads.movingLoadLimitExtent.At(c, 0) = 'N';
+    view.RebuildGraphics(doc, live, &state);
+    chart = view.GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    const InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    const float frameStart = spans->spanPosition.Get(0, 1) - spans->spanPosition.Get(1, 1);
+    EXPECT_FLOAT_EQ(Symbol(chart, 7, 1)->GetStartX(), frameStart);
+    EXPECT_FLOAT_EQ(Symbol(chart, 7, 2)->GetStartX(), frameStart + 3000.0f);
+}
+
+// A case of applied loads keeps its moving-load tables out of the chart.
+TEST_F(LoadsGraphicsViewFrame, AnAppliedCaseDrawsNoMovingLoads) {
+    InLoadsDataSet& loads = Loads();
+    const int c = live + 1;
+    Reach(loads.movingLoadCount, c + 1, 10);
+    Reach(loads.movingPointLoads, c + 1, 2);
+    loads.movingLoadCount.At(c, 2) = 1;
+    loads.movingPointLoads.At(c, 1).load = 50;
+    AddLiveLoads();
+    view.RebuildGraphics(doc, live, &state);
+    ASSERT_NE(view.GetLoadsChart(), nullptr);
+    EXPECT_EQ(view.GetLoadsChart()->FindLoadGraph(7, 1), -1);
+    EXPECT_EQ(view.GetLoadsChart()->GetLoadGraphCount(), 3);
+}
+
+
+// ---- the frame under the loads, diagram points, nothing to draw
+
+// "Elevation view" draws the frame's elevation under the loads: the loads
+// chart first, the outline chart below it on the same spans (three spans
+// of 8000 mm); the loads keep their labels. Choosing it again takes the
+// drawing away; "Plan view" while the elevation is shown puts the plan in
+// its place.
+TEST_F(LoadsGraphicsViewFrame, TheFrameIsDrawnUnderTheLoadsOnTheSameSpans) {
+    AddLiveLoads();
+    EXPECT_EQ(view.GetFrameDrawing(), 3);
+    view.ToggleFrameDrawing(1);
+    EXPECT_EQ(view.GetFrameDrawing(), 1);
+    view.RebuildGraphics(doc, live, &state);
+    CLoadsChart2D* chart = view.GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(view.GetFrameChart(), nullptr);
+    ASSERT_EQ(view.GetRoot()->GetChildCount(), 2);
+    EXPECT_EQ(view.GetRoot()->GetChild(0), chart);
+    auto* frame = dynamic_cast<CChart2D*>(view.GetRoot()->GetChild(1));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(frame->GetSegmentCount(), 0);
+    ASSERT_EQ(frame->GetSpanCount(), chart->GetSpanCount());
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FLOAT_EQ(frame->SpanEndX(i, true) - frame->SpanStartX(i, true), 8000.0f) << i;
+        EXPECT_FLOAT_EQ(frame->SpanStartX(i, true), chart->SpanStartX(i, true)) << i;
+    }
+    EXPECT_EQ(frame->GetOption(kOptXValueLabels), 0);
+    // Laid out and drawn as the view draws its root: the loads still show.
+    state.SetRoot(view.GetRoot());
+    target.Clear();
+    CClipDC dc(&target, 0, 0, 1000, 1000);
+    view.GetRoot()->RecalcLayout(&dc, 1000);
+    CPrintInfo info;
+    view.GetRoot()->Draw(&dc, &info);
+    state.SetRoot(nullptr);
+    EXPECT_TRUE(HasText("L1 5.00"));
+    EXPECT_TRUE(HasText("1 30.00"));
+    // Laid out, every support of the frame stands under that of the loads.
+    for (int i = 1; i <= 4; ++i) {
+        const DevicePoint a = chart->ChartToDevice(chart->SpanStartX(i, false), 0, chart->GetXScale(nullptr, false),
+                                                   chart->GetYScale(nullptr, false));
+        const DevicePoint b = frame->ChartToDevice(frame->SpanStartX(i, false), 0, frame->GetXScale(nullptr, false),
+                                                   frame->GetYScale(nullptr, false));
+        EXPECT_NEAR(a.x, b.x, 1) << "support " << i;
+    }
+
+    view.ToggleFrameDrawing(2);
+    EXPECT_EQ(view.GetFrameDrawing(), 2);
+    view.ToggleFrameDrawing(2);
+    EXPECT_EQ(view.GetFrameDrawing(), 3);
+    view.RebuildGraphics(doc, live, &state);
+    EXPECT_EQ(view.GetFrameChart(), nullptr);
+    EXPECT_EQ(view.GetRoot(), view.GetLoadsChart());
+}
+
+// Next point steps every chart of a diagram case along its points: span 1
+// at 4000 mm, then span 2 at 8000 + 2000 = 10000 mm (span slot 2, its
+// first point, index 0), then round to the first again; Previous point
+// goes back. A case of applied loads has no such points.
+TEST_F(LoadsGraphicsViewFrame, NextPointStepsAlongTheDiagramPoints) {
+    InLoadsDataSet& loads = Loads();
+    loads.loadCaseInfo.At(live + 1).loadDefinition = 1;
+    loads.diagramPointCount.At(live + 1, 1) = 1;
+    loads.diagramPointCount.At(live + 1, 2) = 1;
+    DiagramPointRecord p1;
+    p1.location = 4000;
+    p1.moment = -40;
+    p1.shear = 25;
+    DiagramPointRecord p2;
+    p2.location = 2000;
+    p2.moment = 60;
+    p2.shear = -10;
+    loads.spanDiagramPoints.At(live + 1, 1, 1) = p1;
+    loads.spanDiagramPoints.At(live + 1, 2, 1) = p2;
+    view.RebuildGraphics(doc, live, &state);
+    ASSERT_NE(view.GetRoot(), nullptr);
+    EXPECT_FALSE(view.CanShowExtraInformation());
+    EXPECT_FALSE(view.IsNothingDrawable());
+    ChartInfoContent info;
+    const float expected[] = {4000, 10000, 4000};
+    for (float x : expected) {
+        ASSERT_TRUE(view.StepDiagramPoint(true, &info));
+        for (int k = 0; k < 2; ++k) {
+            auto* chart = dynamic_cast<CChart2D*>(view.GetRoot()->GetChild(k));
+            ASSERT_NE(chart, nullptr);
+            EXPECT_FLOAT_EQ(chart->GetCursor().x, x) << k;
+        }
+    }
+    ASSERT_TRUE(view.StepDiagramPoint(false, &info));
+    auto* shear = dynamic_cast<CChart2D*>(view.GetRoot()->GetChild(1));
+    EXPECT_FLOAT_EQ(shear->GetCursor().x, 10000.0f);
+    EXPECT_FLOAT_EQ(shear->GetCursor().GetValue(0), 2.0f);
+    EXPECT_FLOAT_EQ(shear->GetCursor().GetValue(1), 0.0f);
+
+    AddLiveLoads();
+    loads.loadCaseInfo.At(live + 1).loadDefinition = 0;
+    view.RebuildGraphics(doc, live, &state);
+    EXPECT_TRUE(view.CanShowExtraInformation());
+    EXPECT_FALSE(view.StepDiagramPoint(true, nullptr));
+}
+
+// A case without loads, one whose only load has no length, and a diagram
+// case without points have nothing to draw: the view says so over the
+// empty chart. A case with loads says nothing of the kind.
+TEST_F(LoadsGraphicsViewFrame, ACaseWithNothingToDrawSaysSo) {
+    const std::string message = LoadStr(CLoadsGraphicsView::kStrNothingDrawable);
+    ASSERT_FALSE(message.empty());
+    EXPECT_TRUE(view.IsNothingDrawable());  // nothing shown yet
+    view.RebuildGraphics(doc, live, &state);
+    ASSERT_NE(view.GetLoadsChart(), nullptr);
+    EXPECT_TRUE(view.IsNothingDrawable());
+    DrawChart(view.GetRoot());
+    EXPECT_TRUE(HasText(message));
+
+    ASSERT_GT(Loads().AddGeneralTrapezoidalLineLoad(96, live, -1, 1, 2, 0, 0, 5, 5), 0);
+    LineLoadRecord& l = Loads().lineLoads.At(live + 1, Loads().loadCount.Get(live + 1, 1));
+    l.rightRefColumn = l.leftRefColumn;
+    l.rightDistance = l.leftDistance;
+    view.RebuildGraphics(doc, live, &state);
+    EXPECT_TRUE(view.IsNothingDrawable());
+
+    AddLiveLoads();
+    view.RebuildGraphics(doc, live, &state);
+    EXPECT_FALSE(view.IsNothingDrawable());
+    DrawChart(view.GetRoot());
+    EXPECT_FALSE(HasText(message));
+
+    Loads().loadCaseInfo.At(live + 1).loadDefinition = 2;
+    view.RebuildGraphics(doc, live, &state);
+    ASSERT_NE(view.GetRoot(), nullptr);
+    EXPECT_EQ(view.GetLoadsChart(), nullptr);
+    EXPECT_TRUE(view.IsNothingDrawable());
+    EXPECT_EQ(view.GetRoot()->GetHeaderText(), message);
+}
+
+
+// The "Load Graphics" report prints the area loads as the view draws them:
+// 5 kPa over 2000 mm, 10 kN/m, labelled "A1 10.00", in the live case's
+// chart; a case of no loads prints its empty chart without the view's
+// message.
+TEST_F(LoadsGraphicsViewFrame, TheLoadGraphicsReportPrintsTheAreaLoads) {
+    ASSERT_GT(Loads().AddGeneralTrapezoidalAreaLoad(98, live, -1, 1, 2, 0, 0, 5, 2000, 2000), 0);
+    ASSERT_GT(Loads().InsertLoadCase(-1, InLoadsDataSet::kLiveLoad), 0);
+    const int empty = Loads().numOfLoadCases - 1;
+    state.SetViewType(41);
+    std::unique_ptr<CGlyph> group(CReportProvider::BuildLoadGraphics(doc, &state));
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->GetChildCount(), Loads().numOfLoadCases);
+    auto* chart = dynamic_cast<CLoadsChart2D*>(group->GetChild(live));
+    ASSERT_NE(chart, nullptr);
+    const CLoadsGraph* area = Symbol(chart, 2, 1);
+    ASSERT_NE(area, nullptr);
+    EXPECT_FLOAT_EQ(area->GetStartValue(), 10.0f);
+    DrawChart(chart);
+    EXPECT_TRUE(HasText("A1 10.00"));
+    auto* none = dynamic_cast<CLoadsChart2D*>(group->GetChild(empty));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetLoadGraphCount(), 0);
+    EXPECT_EQ(none->GetHeaderText().find(LoadStr(CLoadsGraphicsView::kStrNothingDrawable)), std::string::npos);
 }
 
 }  // namespace loadsgraphicsview_test

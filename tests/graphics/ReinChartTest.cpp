@@ -12,6 +12,8 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "graphics/ReinChart.h"
+#include "graphics/ReportSettings.h"
+#include "tests/graphics/BuiltinReportSettingsScope.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "document/dataset/FrameDataSets.h"
@@ -375,6 +377,125 @@ TEST_F(ReinChartFrame, DesignZonesOfANewFrameAreDrawnInModeZero) {
     }
     RecordingTarget target = DrawOn(state, chart.get());
     EXPECT_FALSE(target.calls.empty());
+}
+
+
+// ---- reinforcement chart: spans per printed row, the selection brought into view
+
+// Printed, the chart takes the user's "Spans per reinforcement graphics row"
+// across a page width, not the setting of the other charts. Twelve spans:
+// 12 / 4 = 3 page widths at the default of 4, 12 / 6 = 2, 12 / 12 = 1;
+// an ordinary spans chart at its default of 8 a row takes 12 / 8 = 1.5,
+// a fraction above a quarter: 2.
+TEST(ReinChart, PrintedChartsTakeWholePageWidthsByReinforcementSpansPerRow) {
+    BuiltinReportSettingsScope settings;
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    view.SetMargin(0, 0, 0, 0);
+    auto fill = [](CSpansChart2D& c) {
+        c.SetSize(400, 100);
+        c.SetMargins(50, 40, 30, 40, true);
+        c.AddSpan(0);
+        for (int i = 0; i < 12; ++i) c.AddSpan(5000);
+        c.AddSpan(0);
+    };
+    RecordingTarget page(RecordingTarget::A4At600(), true);
+    CClipDC dc(&page, 0, 0, static_cast<float>(page.GetDeviceCaps().horzRes),
+               static_cast<float>(page.GetDeviceCaps().vertRes));
+    auto widths = [&](CSpansChart2D& c) {
+        view.SetRoot(&c);
+        view.SetPrinting(true);
+        DevicePoint p;
+        c.GetPosition(p, &dc, true);
+        const float w = static_cast<float>(page.GetDeviceCaps().horzRes - c.GetInset(0, &dc) - c.GetInset(2, &dc));
+        const float n = c.GetXScale(&dc, true) * c.GetTotalLength() / w;
+        view.SetPrinting(false);
+        view.SetRoot(nullptr);
+        return n;
+    };
+    const struct {
+        int perRow;
+        float pages;
+    } cases[] = {{4, 3}, {6, 2}, {12, 1}};
+    for (const auto& c : cases) {
+        BuiltinSettings().reinSpansPerRow = c.perRow;
+        CReinChart2D chart(&view);
+        fill(chart);
+        EXPECT_EQ(chart.GetSpansPerPage(), c.perRow);
+        EXPECT_NEAR(widths(chart), c.pages, 0.01f * c.pages) << c.perRow;
+    }
+    // A setting of 0 reads as 1 span a row.
+    BuiltinSettings().reinSpansPerRow = 0;
+    EXPECT_EQ(CReinChart2D(&view).GetSpansPerPage(), 1);
+    BuiltinSettings().reinSpansPerRow = 4;
+    CSpansChart2D other(&view);
+    fill(other);
+    EXPECT_NEAR(widths(other), 2.0f, 0.02f);
+}
+
+// Zoomed in twice (a band of half the window), the selected bar's first
+// span comes to the window's left edge: a bar from 9000 to 10000 mm lies in
+// the second 8 m span, which starts at 8000 mm. Without a selection
+// nothing moves. Item by item the chart shows the bar's spans alone.
+TEST(ReinChart, ScrollToSelectionBringsTheEntrysFirstSpanIntoView) {
+    HeadlessViewWindow window(1000, 400);
+    PrintViewState state(&window);
+    auto chart = BareChart(&state);
+    chart->SetSize(1000, 200);
+    chart->AddReinGraphList(OneBar(2, 0, 1000, 3000, -40));
+    chart->AddReinGraphList(OneBar(2, 1, 9000, 10000, -40));
+    DrawOn(state, chart.get());
+    EXPECT_FALSE(chart->ScrollToSelection());
+    chart->SelectByKindZone(2, 1);
+    // Not zoomed: the view stays where it is.
+    EXPECT_TRUE(chart->ScrollToSelection());
+    EXPECT_EQ(state.GetScrollX(), 0);
+
+    state.SetRoot(chart.get());
+    state.ToggleZoomToSelection();
+    state.OnLButtonDown({0, 0});
+    state.OnLButtonUp({500, 200});
+    ASSERT_FLOAT_EQ(state.GetZoomX(), 2.0f);
+    state.ScrollToPosition(0, 0);
+    RecordingTarget target(RecordingTarget::Screen(1000, 400), false);
+    state.OnPrepareDC(target, false);
+    CClipDC dc(&target, 0, 0, 1000, 400);
+    chart->RecalcLayout(&dc, 1000);
+    EXPECT_TRUE(chart->ScrollToSelection());
+    const DevicePoint start = chart->ChartToDevice(8000, chart->GetYMax(), chart->GetXScale(nullptr, false),
+                                                   chart->GetYScale(nullptr, false));
+    EXPECT_GT(state.GetScrollX(), 0);
+    EXPECT_EQ(state.DocToClient(start.x, start.y).x, 0);
+    state.SetRoot(nullptr);
+}
+
+
+// The selected entry's device rectangle: a level bar from 9000 to 10000 mm
+// at 1000 x the x scale wide; of no height, widened by 1 up and down: 2
+// high. Both bars of an entry of two are united. Without a selection there
+// is none.
+TEST(ReinChart, TheSelectionRectCoversTheEntrysBars) {
+    HeadlessViewWindow window(1000, 400);
+    PrintViewState state(&window);
+    auto chart = BareChart(&state);
+    chart->SetSize(1000, 200);
+    chart->AddReinGraphList(OneBar(2, 0, 1000, 3000, -40));
+    CReinGraphList* two = OneBar(2, 1, 9000, 10000, -40);
+    auto* second = new CReinGraph(*two->Get(0));
+    second->x1 = 12000;
+    second->x2 = 13000;
+    two->Add(second);
+    chart->AddReinGraphList(two);
+    DrawOn(state, chart.get());
+    DeviceRect r{};
+    EXPECT_FALSE(chart->GetSelectionRect(&r));
+    chart->SelectByKindZone(2, 1);
+    ASSERT_TRUE(chart->GetSelectionRect(&r));
+    const float xs = chart->GetXScale(nullptr, false);
+    EXPECT_NEAR(r.right - r.left, (13000 - 9000) * xs, 2.0f);
+    EXPECT_EQ(r.bottom - r.top, 2);
+    const DevicePoint mid = chart->ChartToDevice(11000, -40, xs, chart->GetYScale(nullptr, false));
+    EXPECT_TRUE(mid.x > r.left && mid.x < r.right && mid.y > r.top && mid.y < r.bottom);
 }
 
 }  // namespace reinchart_test

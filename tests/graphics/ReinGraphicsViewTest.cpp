@@ -282,4 +282,98 @@ TEST_F(ReinGraphicsViewPage, InsertingTheDesignPatternIsGreyedWithItsReasonBefor
     EXPECT_FALSE(state.reason.empty());
 }
 
+
+// ---- a pick of an entry of another page
+// The window's record selections: the page, its grid and the record.
+class TabSelectingWindow : public doctest::RecordingWindow {
+public:
+    void SelectGridRecord(CDruxDoc& d, int gridId, int record) override {
+        selections.push_back({&d, gridId, record});
+    }
+    struct Selection {
+        CDruxDoc* doc;
+        int gridId, record;
+    };
+    std::vector<Selection> selections;
+};
+
+// With the top bars page (grid 120) in front, a click on a bottom bar
+// (grid 121) asks the window once to bring the bottom bars' page to the
+// front at that bar's row; a click on a top bar moves the top bars' grid
+// itself, the window is not asked.
+TEST_F(ReinGraphicsViewPage, APickOfABottomBarBringsTheBottomBarsPageToTheFront) {
+    CReinChildView& top = OpenTwoBars();
+    const int bottomFirst = Reinf().GetLayerCount(1, 3);
+    Reinf().AddLayer(3, 1, -1, 3, 3, -2500.0f, 2500.0f, 30.0f, 30.0f);
+    OpenView<CReinUserDefinedBottomView>(121);
+    for (auto& v : views) v->RebuildGrid(nullptr, true);
+    top.OnActivateView(true);
+    SelectRow(top, first);
+    TabSelectingWindow selecting;
+    selecting.views = window.views;
+    SetDocWindow(&selecting);
+    struct Restore {
+        DocumentWindowPort* port;
+        ~Restore() { SetDocWindow(port); }
+    } restore{&window};
+    CReinGraphicsView view;
+    view.RefreshView(doc, &state);
+    ASSERT_TRUE(view.GetChart());
+    EXPECT_EQ(view.GetKind(), 2);
+    int bottom = -1;
+    for (int i = 0; i < view.GetChart()->GetReinGraphListCount(); ++i)
+        if (view.GetChart()->GetReinGraphList(i)->GetKind() == 3 &&
+            view.GetChart()->GetReinGraphList(i)->GetZone() == bottomFirst)
+            bottom = i;
+    ASSERT_GE(bottom, 0);
+    const DevicePoint at = MiddleOf(view, bottom);
+    EXPECT_EQ(view.ClickAt(at.x, at.y), 1);
+    EXPECT_EQ(view.GetChart()->GetSelectedKind(), 3);
+    ASSERT_EQ(selecting.selections.size(), 1u);
+    EXPECT_EQ(selecting.selections[0].doc, doc);
+    EXPECT_EQ(selecting.selections[0].gridId, 121);
+    EXPECT_EQ(selecting.selections[0].record, bottomFirst);
+    EXPECT_EQ(view.GetGridMoves(), 1);
+    // Back on a top bar: its own grid moves, the window is not asked.
+    int topIndex = -1;
+    for (int i = 0; i < view.GetChart()->GetReinGraphListCount(); ++i)
+        if (view.GetChart()->GetReinGraphList(i)->GetKind() == 2 &&
+            view.GetChart()->GetReinGraphList(i)->GetZone() == first + 1)
+            topIndex = i;
+    ASSERT_GE(topIndex, 0);
+    const DevicePoint t = MiddleOf(view, topIndex);
+    EXPECT_EQ(view.ClickAt(t.x, t.y), 1);
+    EXPECT_EQ(selecting.selections.size(), 1u);
+    EXPECT_EQ(CReinGraphicsView::CurrentRecord(&top), first + 1);
+}
+
+
+// Item by item, the row made current in the grid comes into view: the bar
+// over column 3 lies 8000 mm right of the one over column 2, so the view
+// scrolls right when the grid moves from the first to the second.
+TEST_F(ReinGraphicsViewPage, ItemByItemTheGridsRowComesIntoView) {
+    CReinChildView& page = OpenTwoBars();
+    SelectRow(page, first);
+    CReinGraphicsView view;
+    view.RefreshView(doc, &state);
+    ASSERT_TRUE(view.GetChart());
+    MiddleOf(view, first);  // laid out
+    state.ToggleItemByItem();
+    ASSERT_TRUE(state.IsItemByItem());
+    // As the window does: the old picture let go before each rebuild.
+    auto refresh = [&] {
+        state.SetRoot(nullptr);
+        view.RefreshView(doc, &state);
+        state.SetRoot(view.GetRoot());
+    };
+    refresh();
+    const int atFirst = state.GetScrollX();
+    SelectRow(page, first + 1);
+    refresh();
+    ASSERT_TRUE(view.GetChart()->HasSelection());
+    EXPECT_EQ(view.GetChart()->GetSelectedZone(), first + 1);
+    EXPECT_GT(state.GetScrollX(), atFirst);
+    state.SetRoot(nullptr);
+}
+
 }  // namespace reingraphicsview_test

@@ -656,4 +656,83 @@ TEST(CalculationPointsCodes, EveryStoredCodeTakesItsRow) {
     }
 }
 
+
+// ---- the largest ineffective lengths at the frame's ends
+
+// The largest ineffective length of the tendon ends at each end of the
+// frame, worked out afresh from the anchorages (bonded post-tensioned
+// tendons: the anchorage's own ineffective length, 0 at a coupler):
+// - the new frame's tendon, live left end of 600 mm, full swaged dead right
+//   end of 300 mm: 600 and 300;
+// - a coupler at its left end: 0 and 300;
+// - a second tendon, anchored at the right end only, with a live end of
+//   900 mm: the left end keeps 600, the right end takes 900;
+// - an unbonded frame: no ineffective lengths, 0 and 0.
+TEST_F(CantileverTendon, TheLargestIneffectiveLengthsAtTheFrameEnds) {
+    ASSERT_TRUE(MakeFrame());
+    EXPECT_EQ(prestress_->GetMaxLeftIneffectiveLength(), 0.0f);  // anchorages of no zone
+    EXPECT_EQ(prestress_->GetMaxRightIneffectiveLength(), 0.0f);
+    prestress_->anchorageEnds.At(1, 0, 1).ineffectiveLength = 600.0f;
+    prestress_->rightAnchorageType.At(1, 1) = 3;
+    prestress_->anchorageEnds.At(1, 3, 1).ineffectiveLength = 300.0f;
+    prestress_->CheckInput();
+    ASSERT_EQ(prestress_->tendonExtent.Get(1, 1), 1);
+    EXPECT_FLOAT_EQ(prestress_->GetMaxLeftIneffectiveLength(), 600.0f);
+    EXPECT_FLOAT_EQ(prestress_->GetMaxRightIneffectiveLength(), 300.0f);
+
+    prestress_->coupler.At(1, 1, 0) = 'Y';
+    EXPECT_EQ(prestress_->GetMaxLeftIneffectiveLength(), 0.0f);
+    EXPECT_FLOAT_EQ(prestress_->GetMaxRightIneffectiveLength(), 300.0f);
+    prestress_->coupler.At(1, 1, 0) = 'N';
+
+    ASSERT_TRUE(prestress_->AddTendon(-1, 2, 0, 1));
+    prestress_->anchorageEnds.At(2, 0, 1).ineffectiveLength = 900.0f;
+    prestress_->leftAnchorageType.At(2, 1) = 0;
+    prestress_->rightAnchorageType.At(2, 1) = 0;
+    prestress_->tendonExtent.At(2, 1) = 3;
+    EXPECT_FLOAT_EQ(prestress_->GetMaxLeftIneffectiveLength(), 600.0f);
+    EXPECT_FLOAT_EQ(prestress_->GetMaxRightIneffectiveLength(), 900.0f);
+
+    InGeneralDataSet* general = doc_->GetDataSets()->GetGeneralDataSet();
+    ASSERT_NE(general, nullptr);
+    const short type = general->reinTypeIdx;
+    general->reinTypeIdx = 2;
+    EXPECT_EQ(prestress_->GetMaxLeftIneffectiveLength(), 0.0f);
+    EXPECT_EQ(prestress_->GetMaxRightIneffectiveLength(), 0.0f);
+    general->reinTypeIdx = type;
+    doc_->SetModifiedFlag(false);
+}
+
+// The points laid out before the input check has stored the zones of a
+// changed anchorage still keep the cantilevers' flexural sections beyond
+// the ineffective lengths: 600 + 1 = 601 mm from the left tip, 300 + 1 =
+// 301 mm from the right tip (the stored zones still give no length).
+TEST_F(CantileverTendon, ThePointsKeepClearOfIneffectiveLengthsNotYetChecked) {
+    ASSERT_TRUE(MakeFrame());
+    prestress_->anchorageEnds.At(1, 0, 1).ineffectiveLength = 600.0f;
+    prestress_->rightAnchorageType.At(1, 1) = 3;
+    prestress_->anchorageEnds.At(1, 3, 1).ineffectiveLength = 300.0f;
+    ASSERT_EQ(prestress_->GetLeftEndLength(), 0.0f);
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 601.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(3), 301.0f);
+    EXPECT_TRUE(HasPoint(0, 601.0f));
+    doc_->SetModifiedFlag(false);
+}
+
+// Without cantilevers the ends have no such length, whatever the
+// anchorages: the end portions keep their sections.
+TEST_F(CantileverTendon, WithoutCantileversTheIneffectiveLengthsLeaveTheEndsAlone) {
+    ASSERT_TRUE(MakeFrame(false));
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    const float left = xloc_->leftFlexureSection.Get(0), right = xloc_->rightFlexureSection.Get(3);
+    prestress_->anchorageEnds.At(1, 0, 1).ineffectiveLength = 600.0f;
+    prestress_->CheckInput();
+    EXPECT_FLOAT_EQ(prestress_->GetMaxLeftIneffectiveLength(), 600.0f);
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), left);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(3), right);
+    doc_->SetModifiedFlag(false);
+}
+
 }  // namespace calculation_points_test

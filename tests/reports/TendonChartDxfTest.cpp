@@ -23,6 +23,7 @@
 #include "reports/DxfExport.h"
 #include "reports/ReportProvider.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/graphics/BuiltinReportSettingsScope.h"
 
 namespace tendonchartdxf_test {
 
@@ -134,6 +135,55 @@ TEST_F(TendonChartDxf, EveryTendonOfTheStripIsOnePolylineOnThePrestressLayer) {
         const double frame = ends[i].second - ends[i].first;
         EXPECT_NEAR(drawn / drawn0, frame / frame0, 1e-3);
     }
+}
+
+
+// ---- tendon chart: the rows drawn
+
+// The tendons a chart of row 0 draws, by their number tags (one at each
+// end of a tendon drawn).
+std::vector<int> TaggedTendons(CFrameDoc* doc, PrintViewState& state) {
+    std::unique_ptr<CPrestressChart2D> chart(CReportProvider::CreateTendonProfileChart(doc, 0, &state));
+    std::vector<int> out;
+    if (!chart) return out;
+    for (const TendonTag& t : chart->GetTendonTags()) out.push_back(t.number);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The chart of the strip's first tendon draws the second too, whatever its
+// number of tendons or spacing; with "Show all prestress tendons" off it
+// draws its own tendon alone.
+TEST_F(TendonChartDxf, TheShowAllSettingChoosesTheTendonsDrawn) {
+    CFrameDoc* doc = ThreeSpanFlatPlate(true, "2");
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet& p = *doc->GetDataSets()->GetPrestressDataSet();
+    ASSERT_NE(p.AddTendon(-1, 2, 3203, 0), 0);
+    ASSERT_EQ(p.tendonCount, 2);
+    short tendon = 0, strip = 0;
+    p.GetTendonAndStrip(0, &tendon, &strip);
+    ASSERT_EQ(tendon, 1);
+    HeadlessViewWindow window(1000, 700);
+    PrintViewState state(&window);
+    BuiltinReportSettingsScope settings;
+    struct Case {
+        float number, spacing;
+        bool showAll;
+        std::vector<int> drawn;
+    } cases[] = {
+        {1.0f, 0.0f, true, {1, 1, 2, 2}},
+        {0.0f, 0.0f, true, {1, 1, 2, 2}},
+        {0.0f, 1.0f, true, {1, 1, 2, 2}},
+        {1.0f, 0.0f, false, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " " << c.spacing << " " << c.showAll);
+        p.tendonNumber.At(2, strip) = c.number;
+        p.tendonSpacing.At(2, strip) = c.spacing;
+        BuiltinSettings().showAllTendons = c.showAll;
+        EXPECT_EQ(TaggedTendons(doc, state), c.drawn);
+    }
+    doc->SetModifiedFlag(false);
 }
 
 }  // namespace tendonchartdxf_test

@@ -5,6 +5,7 @@
 // line-load grid to that load, and a value typed into the grid changes the
 // symbol's label in the next drawing. A picture of the view goes to the
 // build folder's screenshots/loads_view.png.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -26,10 +27,12 @@
 #include "graphics/LoadsGraph.h"
 #include "graphics/LoadsGraphicsView.h"
 #include "graphics/RecordingTarget.h"
+#include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/LoadsGraphicsViewWidget.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "grid/qt/GridWidget.h"
 #include "input/loads/InLoadsDataSet.h"
+#include "platform/StringTable.h"
 #include "tests/app/qt/PagePathSession.h"
 
 namespace loadsgraphicsviewpath_test {
@@ -133,6 +136,84 @@ TEST_F(LoadsGraphicsViewPath, AClickOnASymbolSelectsItsGridRowAndAnEditRedraws) 
     const std::vector<std::string> texts = DrawnTexts(chart);
     const std::string label = "L" + std::to_string(lines) + " 8.00/6.00";
     EXPECT_TRUE(Has(texts, label)) << label;
+    Frame()->SetModifiedFlag(false);
+}
+
+
+// ---- the frame under the loads, a case with nothing to draw
+
+// The live case with an area load of 5 kPa, 2000 mm wide, over span 1
+// (2000 / 1000 x 5 = 10 kN/m, labelled "A1 10.00"): the "Elevation view"
+// button puts the frame's elevation under the loads and checks itself; a
+// second press takes it away. A new case without loads says that nothing
+// is drawable. Pictures go to screenshots/loads_view_elevation.png and
+// screenshots/loads_view_empty.png.
+TEST_F(LoadsGraphicsViewPath, TheElevationButtonDrawsTheFrameUnderTheLoads) {
+    NewThreeSpanFrame(false);
+    ASSERT_GT(Loads().InsertLoadCase(-1, InLoadsDataSet::kLiveLoad), 0);
+    const int live = Loads().numOfLoadCases - 1;
+    ASSERT_GT(Loads().AddGeneralTrapezoidalAreaLoad(98, live, -1, 1, 2, 0, 0, 5, 2000, 2000), 0);
+    ClickPage(9);
+    CGridViewWidget* cases = Grid(9, 9);
+    ASSERT_NE(cases, nullptr);
+    ClickCell(cases, cases->View().GetHeaderRowCount() + live, cases->View().GetHeaderColCount() + 3);
+    CLoadsGraphicsViewWidget* view = View();
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 600);
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    ASSERT_EQ(view->View().GetShownCase(), live);
+    QAction* elevation = view->findChild<QAction*>(QString::number(CLoadsGraphicsViewWidget::kCmdElevationView));
+    ASSERT_NE(elevation, nullptr);
+    EXPECT_EQ(elevation->text().toStdString(), "Elevation view");
+    elevation->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(elevation->isChecked());
+    ASSERT_NE(view->View().GetFrameChart(), nullptr);
+    CLoadsChart2D* chart = view->View().GetLoadsChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(Has(DrawnTexts(chart), "A1 10.00"));
+    // The dock made tall enough to show both charts.
+    if (auto* dock = qobject_cast<QDockWidget*>(view->parentWidget())) {
+        dock->setFloating(true);
+        dock->resize(1000, 700);
+    }
+    view->resize(1000, 700);
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    view->grab().save(DRUX_BINARY_DIR "/screenshots/loads_view_elevation.png");
+    elevation->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(elevation->isChecked());
+    EXPECT_EQ(view->View().GetFrameChart(), nullptr);
+
+    // "Show extra information" opens the chart information window and
+    // closes it again.
+    QAction* extra =
+        view->findChild<QAction*>(QString::number(CLoadsGraphicsViewWidget::kCmdShowExtraInformation));
+    ASSERT_NE(extra, nullptr);
+    EXPECT_TRUE(extra->isEnabled());
+    extra->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(ChartInfoWindow::Existing(), nullptr);
+    EXPECT_TRUE(ChartInfoWindow::Existing()->isVisible());
+    extra->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(ChartInfoWindow::Existing()->isVisible());
+
+    // A case of its own without loads.
+    ASSERT_GT(Loads().InsertLoadCase(-1, InLoadsDataSet::kLiveLoad), 0);
+    const int empty = Loads().numOfLoadCases - 1;
+    for (auto* v : {cases}) v->View().RebuildGrid(nullptr, true);
+    ClickCell(cases, cases->View().GetHeaderRowCount() + empty, cases->View().GetHeaderColCount() + 3);
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    ASSERT_EQ(view->View().GetShownCase(), empty);
+    EXPECT_TRUE(view->View().IsNothingDrawable());
+    ASSERT_NE(view->View().GetRoot(), nullptr);
+    EXPECT_EQ(view->View().GetRoot()->GetHeaderText(), LoadStr(CLoadsGraphicsView::kStrNothingDrawable));
+    view->grab().save(DRUX_BINARY_DIR "/screenshots/loads_view_empty.png");
     Frame()->SetModifiedFlag(false);
 }
 

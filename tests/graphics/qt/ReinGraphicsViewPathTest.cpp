@@ -98,4 +98,61 @@ TEST_F(ReinGraphicsViewPath, TwoTopBarRowsShowTwoLabelledBarsAndAClickSelectsThe
     view->grab().save(DRUX_BINARY_DIR "/screenshots/reinforcement_view.png");
 }
 
+
+// With the top bars' tab in front, a click on a bottom bar brings the
+// bottom bars' tab (grid 121) to the front with that bar's row current.
+TEST_F(ReinGraphicsViewPath, APickOfABottomBarBringsItsTabToTheFront) {
+    CGridViewWidget* bars = OpenTopBars();
+    ASSERT_NE(bars, nullptr);
+    CFrameDoc* frame = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229));
+    ASSERT_NE(frame, nullptr);
+    InReinfDataSet& reinf = *frame->GetDataSets()->GetReinfDataSet();
+    const int bottom = reinf.GetLayerCount(1, 3);
+    reinf.AddLayer(3, 1, -1, 3, 3, -2500.0f, 2500.0f, 30.0f, 30.0f);
+    auto* tabs = qobject_cast<CTabsFrame*>(GetMainFrame()->GetChildFrame(14));
+    ASSERT_NE(tabs, nullptr);
+    // The grids show the new row, as after the page's own Add.
+    for (CGridViewWidget* w : tabs->findChildren<CGridViewWidget*>()) w->View().RebuildGrid(nullptr, true);
+    QApplication::processEvents();
+    CReinGraphicsViewWidget* view = View();
+    ASSERT_NE(view, nullptr);
+    auto* dock = qobject_cast<QDockWidget*>(view->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    dock->show();
+    view->show();
+    view->resize(900, 300);
+    view->MarkForRebuild();
+    QApplication::processEvents();
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    CReinChart2D* chart = view->View().GetChart();
+    ASSERT_NE(chart, nullptr);
+    int index = -1;
+    for (int i = 0; i < chart->GetReinGraphListCount(); ++i)
+        if (chart->GetReinGraphList(i)->GetKind() == 3 && chart->GetReinGraphList(i)->GetZone() == bottom) index = i;
+    ASSERT_GE(index, 0);
+    const CReinGraph& g = *chart->GetReinGraphList(index)->Get(0);
+    const DevicePoint d = chart->ChartToDevice((g.x1 + g.x2) / 2, (g.y1 + g.y2) / 2, chart->GetXScale(nullptr, false),
+                                               chart->GetYScale(nullptr, false));
+    const DevicePoint client = view->PrintView().State().DocToClient(d.x, d.y);
+    QTest::mouseClick(view->PrintView().viewport(), Qt::LeftButton, {}, QPoint(client.x, client.y));
+    QApplication::processEvents();
+    // The page in front changed: the view may have rebuilt its chart.
+    ASSERT_NE(view->View().GetChart(), nullptr);
+    EXPECT_EQ(view->View().GetChart()->GetSelectedKind(), 3);
+    EXPECT_EQ(tabs->GetSelectedTab(), 1);
+    auto* shown = qobject_cast<CGridViewWidget*>(tabs->GetMainView());
+    CGridViewWidget* bottomGrid = nullptr;
+    for (CGridViewWidget* w : tabs->findChildren<CGridViewWidget*>())
+        if (w->View().GetGridId() == 121) bottomGrid = w;
+    ASSERT_NE(bottomGrid, nullptr);
+    EXPECT_TRUE(bottomGrid->isVisible());
+    EXPECT_FALSE(bars->isVisible());
+    EXPECT_EQ(CReinGraphicsView::CurrentRecord(&bottomGrid->View()), bottom);
+    (void)shown;
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    view->grab().save(DRUX_BINARY_DIR "/screenshots/reinforcement_view_bottom_pick.png");
+}
+
 }  // namespace reingraphicsviewpath_test
