@@ -825,6 +825,39 @@ public:
     // The first strip point within 2 of x, else the strip's last point.
     short FindStripPointNear(float strip, float x) const;
 
+    // ------------------------------------------------ strip-band clipping, face levels and soffit crossings
+    // One step of clipping a section polygon (V rows 0 to lastVertex:
+    // transverse coordinate, level, edge value) to the band between strip
+    // lines line and line + 1 of stripLineOffsets at the segment's end (0
+    // start, 1 end) of the segment from global point `point`: appends to O
+    // (rows: transverse coordinate, level, location along the frame, edge
+    // value; *count the last row written, O grown as needed) vertex `vertex`
+    // or its projection onto the band's edge, and where the edge to the next
+    // vertex enters or leaves the band. A coordinate within 0.01 of the band
+    // counts as inside.
+    void ClipSectionEdgeToStrip(short point, short line, short end, short lastVertex, const MultiDimArray<float>& V,
+                                short* count, MultiDimArray<float>& O, short vertex) const;
+    // The level of a face record at (location, transverse): each long edge
+    // (line A corners 0 and 2, line B corners 1 and 3) taken at the location
+    // (extrapolated beyond its ends; a line of no length gives its start),
+    // then the level across between them; where the two lines meet at one
+    // transverse coordinate, line A's level for line 0, line B's otherwise.
+    static float InterpolateFaceLevel(short line, const FrameOutlineRecord* face, float location, float transverse);
+    // Where the line falling at 45 degrees towards a support from a point at
+    // depth `depth` and location x, followed away from the support to the
+    // frame's left (right) end over the global points, meets the soffit of
+    // the whole section within the lateral band: *crossX and the soffit's
+    // depth there (*crossBottom). The global point that ends the segment of
+    // the crossing, or where the search stopped; the rightward search
+    // returns pointCount + 1, outputs unchanged, when no segment lies beyond
+    // x + 1. A point's soffit is taken on the side facing the segment
+    // searched, so a step of the soffit at a point is honoured.
+    short FindSoffitCrossingLeft(short support, float bandLow, float bandHigh, float x, float depth, float* crossX,
+                                 float* crossBottom);
+    short FindSoffitCrossingRight(short support, float bandLow, float bandHigh, float x, float depth, float* crossX,
+                                  float* crossBottom);
+    // ------------------------------------------------ (end of strip-band clipping, face levels and soffit crossings)
+
     // ------------------------------------------------ members
     FrameDataSets* dataSets = nullptr;
     int mode = 0;
