@@ -856,6 +856,12 @@ public:
                                  float* crossBottom);
     short FindSoffitCrossingRight(short support, float bandLow, float bandHigh, float x, float depth, float* crossX,
                                   float* crossBottom);
+    // 1 when a section edge at a global point (list 1: a line across levels
+    // in the elevation, 0: across the width in the plan) lies behind a face
+    // of a segment meeting at the point: a side face nearer the viewer
+    // (larger transverse coordinate) over the edge's levels, or a top or
+    // bottom face above it across its width.
+    int IsSectionEdgeCovered(short list, short point, const FrameOutlineRun& a, const FrameOutlineRun& b) const;
     // ------------------------------------------------ (end of strip-band clipping, face levels and soffit crossings)
 
     // ------------------------------------------------ members

@@ -187,3 +187,37 @@ short FrameModel::FindSoffitCrossingRight(short support, float bandLow, float ba
         p = static_cast<short>(p + 1);
     }
 }
+
+int FrameModel::IsSectionEdgeCovered(short list, short point, const FrameOutlineRun& a,
+                                     const FrameOutlineRun& b) const {
+    constexpr float kTolerance = 0.01f;  // the edge lies within the face's extent
+    constexpr float kBehind = 0.1f;      // the face lies this far nearer the viewer
+    const MultiDimArray<FrameOutlineRecord>& faces = list == 1 ? elevationOutlineRecords : planOutlineRecords;
+    // The segment ending at the point (its end corners 2 and 3) and the one
+    // starting there (corners 0 and 1).
+    for (int k = 0; k < 2; ++k) {
+        const short segment = static_cast<short>(point - 1 + k);
+        if (segment < 1 || segment > pointCount - 1) continue;
+        const int c0 = k == 0 ? 2 : 0, c1 = c0 + 1;
+        const short count = outlineRecordCounts.Get(segment, list);
+        for (short i = 1; i <= count; ++i) {
+            const FrameOutlineRecord& f = faces.At(segment, i);
+            // The face's edge at the point, from (u0, v0) to (u1, v1): u the
+            // coordinate the section edge runs along (level in the
+            // elevation, transverse in the plan), v the one towards the
+            // viewer.
+            const float u0 = list == 1 ? f.z[c0] : f.y[c0], u1 = list == 1 ? f.z[c1] : f.y[c1];
+            const float v0 = list == 1 ? f.y[c0] : f.z[c0], v1 = list == 1 ? f.y[c1] : f.z[c1];
+            const float lo = std::min(u0, u1), hi = std::max(u0, u1);
+            if (hi - lo <= kTolerance) continue;
+            auto behind = [&](const FrameOutlineRun& r) {
+                const float u = list == 1 ? r.level : r.transverse, v = list == 1 ? r.transverse : r.level;
+                if (u < lo - kTolerance || u > hi + kTolerance) return false;
+                const float faceV = LineValueAt(u1, v1, u0, v0, u);
+                return v < faceV - kBehind;
+            };
+            if (behind(a) && behind(b)) return 1;
+        }
+    }
+    return 0;
+}
