@@ -862,6 +862,34 @@ public:
     // (larger transverse coordinate) over the edge's levels, or a top or
     // bottom face above it across its width.
     int IsSectionEdgeCovered(short list, short point, const FrameOutlineRun& a, const FrameOutlineRun& b) const;
+    // The unit direction of the segment from (x1, y1) to (x2, y2) of the
+    // given length, pointing towards increasing x, or towards increasing y
+    // where the segment is within 0.1 of vertical; a length of 0 or less
+    // leaves the outputs unchanged.
+    static void GetSegmentDirection(float x1, float y1, float x2, float y2, float length, double* dx, double* dy);
+    // Where a face record lies against the band between strip lines line
+    // and line + 1 of stripLineOffsets: 1 both its long edges on line
+    // `line` (within 0.1 at both ends), 2 inside the band, 0 otherwise.
+    int ClassifyRecordInStripBand(short line, const FrameOutlineRecord& record) const;
+    // The rows of concrete top levels at the global points after
+    // firstPoint up to lastPoint, the points at either excluded location
+    // left out: (value, minus the top depth before the point, location,
+    // kind), and a second row with the top depth after the point where the
+    // two differ; the top depths within the lateral band of the whole
+    // section. CollectLevelRows writes kind 1 and the request's value;
+    // CollectSupportLevelRows kind 0 and, where the support has a column
+    // below, the value moved by the reference level less the top depth
+    // before the point (added for a value above 1, else taken off).
+    struct LevelRowRequest {
+        short support = 0;
+        float bandLow = 0.0f, bandHigh = 0.0f;
+        float value = 0.0f;
+        float reference = 0.0f;
+        short firstPoint = 1, lastPoint = 1;
+        float excluded1 = -1.0e9f, excluded2 = -1.0e9f;
+    };
+    void CollectSupportLevelRows(const LevelRowRequest& request, short* count, MultiDimArray<float>& rows);
+    void CollectLevelRows(const LevelRowRequest& request, short* count, MultiDimArray<float>& rows);
     // ------------------------------------------------ (end of strip-band clipping, face levels and soffit crossings)
 
     // ------------------------------------------------ members

@@ -65,9 +65,11 @@ void FrameModel::ClipSectionEdgeToStrip(short point, short line, short end, shor
     // direction meets it nowhere between its ends that matters (its end on
     // the line is the projection of the next vertex).
     const double dt = static_cast<double>(tj) - ti, dy = static_cast<double>(yj) - yi;
-    const double len = std::sqrt(dt * dt + dy * dy);
-    if (len == 0.0) return;
-    if (std::fabs(std::fabs(dt / len) - 1.0) <= 0.0001) return;
+    const float len = static_cast<float>(std::sqrt(dt * dt + dy * dy));
+    if (!(len > 0.0f)) return;
+    double ut = 0.0, uy = 0.0;
+    GetSegmentDirection(ti, yi, tj, yj, len, &ut, &uy);
+    if (std::fabs(std::fabs(ut) - 1.0) <= 0.0001) return;
     float yc = yj;
     if (ti != tj && yi != yj) yc = (yi - yj) * (crossAt - tj) / (ti - tj) + yj;
     AppendRow(O, count, crossAt, yc, x, edge);
@@ -220,4 +222,59 @@ int FrameModel::IsSectionEdgeCovered(short list, short point, const FrameOutline
         }
     }
     return 0;
+}
+
+void FrameModel::GetSegmentDirection(float x1, float y1, float x2, float y2, float length, double* dx, double* dy) {
+    if (!dx || !dy || !(length > 0.0f)) return;
+    const double L = length;
+    const bool forward = std::fabs(static_cast<double>(x2) - x1) < 0.1 ? y1 < y2 : x1 < x2;
+    *dx = forward ? (static_cast<double>(x2) - x1) / L : (static_cast<double>(x1) - x2) / L;
+    *dy = forward ? (static_cast<double>(y2) - y1) / L : (static_cast<double>(y1) - y2) / L;
+}
+
+int FrameModel::ClassifyRecordInStripBand(short line, const FrameOutlineRecord& r) const {
+    const float s0 = stripLineOffsets.Get(0, line), s1 = stripLineOffsets.Get(0, line + 1);
+    const float e0 = stripLineOffsets.Get(1, line), e1 = stripLineOffsets.Get(1, line + 1);
+    auto on = [](float v, float at) { return std::fabs(static_cast<double>(v) - at) <= 0.1; };
+    // Fields: y[0] line A and y[1] line B at the start, y[2] and y[3] at the end.
+    if (on(r.y[0], s0) && on(r.y[1], s0) && on(r.y[2], e0) && on(r.y[3], e0)) return 1;
+    if (s0 < r.y[0] && r.y[0] < s1 && s0 < r.y[1] && r.y[1] < s1 && r.y[2] > e0 && r.y[3] < e1) return 2;
+    return 0;
+}
+
+namespace frame_model_band_queries {
+
+// The walk of the level rows: the top depths before and after every point
+// in the request's range, and the rows they give.
+template <typename ValueOf>
+void WalkLevelRows(FrameModel& m, const FrameModel::LevelRowRequest& q, float kind, short* count,
+                   MultiDimArray<float>& rows, ValueOf valueOf) {
+    if (!count) return;
+    const short last = std::min<short>(q.lastPoint, m.GetPointCount());
+    short located = 0;
+    for (short p = static_cast<short>(std::max<short>(q.firstPoint, 0) + 1); p <= last; ++p) {
+        const float x = m.GetPointLocation(p);
+        if (std::fabs(x - q.excluded1) < 0.01f || std::fabs(x - q.excluded2) < 0.01f) continue;
+        float before = 0.0f, after = 0.0f, bottom = 0.0f;
+        m.GetConcreteTopBottomInBand(0, 0, &located, x, 2, q.bandLow, q.bandHigh, &before, &bottom, -1, -1);
+        m.GetConcreteTopBottomInBand(0, 0, &located, x, 1, q.bandLow, q.bandHigh, &after, &bottom, -1, -1);
+        const float value = valueOf(before);
+        AppendRow(rows, count, value, -before, x, kind);
+        if (after != before) AppendRow(rows, count, value, -after, x, kind);
+    }
+}
+
+}  // namespace frame_model_band_queries
+
+void FrameModel::CollectSupportLevelRows(const LevelRowRequest& q, short* count, MultiDimArray<float>& rows) {
+    const InColumnsDataSet* columns = GetInputs().columns;
+    const bool columnBelow = columns && columns->columnHeightBelow.Get(q.support) > 0.0f;
+    frame_model_band_queries::WalkLevelRows(*this, q, 0.0f, count, rows, [&](float top) {
+        if (!columnBelow) return q.value;
+        return q.value > 1.0f ? q.value + (q.reference - top) : q.value - (q.reference - top);
+    });
+}
+
+void FrameModel::CollectLevelRows(const LevelRowRequest& q, short* count, MultiDimArray<float>& rows) {
+    frame_model_band_queries::WalkLevelRows(*this, q, 1.0f, count, rows, [&](float) { return q.value; });
 }

@@ -8,6 +8,7 @@
 
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
 #include "model/FrameModel.h"
 #include "tests/model/FrameModelSupport.h"
 
@@ -296,6 +297,138 @@ TEST(FrameModelSoffitCrossingCantilever, AShortCantileverEndsTheSearchAtTheColum
         EXPECT_EQ(m.FindSoffitCrossingLeft(1, -200, 200, 150.0f, 250.0f, &x, &bottom), c.result);
         EXPECT_NEAR(x, c.x, 0.01);
         EXPECT_NEAR(bottom, 200.0f, 0.01);
+    }
+}
+
+// ------------------------------------------------------------ segment directions and strip bands
+
+TEST(FrameModelSegmentDirection, PointsAlongIncreasingXOrUpAVerticalSegment) {
+    struct Case {
+        const char* what;
+        float x1, y1, x2, y2, length;
+        double dx, dy;
+    };
+    // A 3-4-5 triangle: (0.6, 0.8) either way round. Within 0.1 of
+    // vertical the direction follows y: (0.05, 10) to (0, 0) gives
+    // (0.05 / 10, 10 / 10); at 0.1 off vertical x decides again, so (0.1,
+    // 0) to (0, 10) points to increasing x and down: (0.01, -1).
+    const Case cases[] = {
+        {"rising to the right", 0, 0, 3, 4, 5, 0.6, 0.8},
+        {"drawn from its right end", 3, 4, 0, 0, 5, 0.6, 0.8},
+        {"falling to the right", 0, 4, 3, 0, 5, 0.6, -0.8},
+        {"nearly vertical, drawn downwards", 0.05f, 10, 0, 0, 10, 0.005, 1.0},
+        {"0.1 off vertical, drawn downwards", 0.1f, 10, 0, 0, 10, 0.01, 1.0},
+        {"0.1 off vertical, drawn to the left and up", 0.1f, 0, 0, 10, 10, 0.01, -1.0},
+    };
+    for (const Case& c : cases) {
+        double dx = 7, dy = 7;
+        FrameModel::GetSegmentDirection(c.x1, c.y1, c.x2, c.y2, c.length, &dx, &dy);
+        EXPECT_NEAR(dx, c.dx, 1e-6) << c.what;
+        EXPECT_NEAR(dy, c.dy, 1e-6) << c.what;
+    }
+    // No length: the outputs stay as they were.
+    double dx = 7, dy = 7;
+    FrameModel::GetSegmentDirection(1, 1, 1, 1, 0, &dx, &dy);
+    EXPECT_EQ(dx, 7.0);
+    EXPECT_EQ(dy, 7.0);
+}
+
+TEST_F(FrameModelStripClip, AFaceRecordLiesOnTheBandsLineInsideItOrNeither) {
+    // The band of the fixture: -1000 to 1000 at the start, -500 to 500 at
+    // the end; transverse coordinates (start A, start B, end A, end B).
+    struct Case {
+        const char* what;
+        float a1, b1, a2, b2;
+        int result;
+    };
+    const Case cases[] = {
+        {"on the band's lower line", -1000.05f, -999.95f, -500, -500, 1},
+        {"inside", -800, 800, -400, 400, 2},
+        {"starting on the line", -1000, 800, -400, 400, 0},
+        {"ending beyond the band", -800, 800, -400, 600, 0},
+        {"beside the band", -3000, -2000, -3000, -2000, 0},
+    };
+    FrameModel& m = *f.model();
+    for (const Case& c : cases) {
+        FrameOutlineRecord r;
+        r.y[0] = c.a1, r.y[1] = c.b1, r.y[2] = c.a2, r.y[3] = c.b2;
+        EXPECT_EQ(m.ClassifyRecordInStripBand(2, r), c.result) << c.what;
+    }
+}
+
+// ------------------------------------------------------------ level rows
+
+// A plate of three 8000 spans and a 200 slab whose top steps 50 down at
+// support 2 + 2000 (x = 10000): global points at 0, 10000 and 24000.
+class FrameModelLevelRows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.Rebuild();
+        InStepsDataSet& st = *f.sets->GetStepsDataSet();
+        st.InsertStep(-1);
+        st.stepRecords.At(st.numOfSteps).referenceColumn = 2;
+        st.stepRecords.At(st.numOfSteps).distance = 2000.0f;
+        st.AddTopStep(static_cast<short>(st.numOfSteps), true, true, false, 0.0f, 0.0f, 0.0f, 50.0f);
+        f.Rebuild();
+        ASSERT_EQ(modeltest::GlobalLocations(*f.model()), (std::vector<float>{0.0f, 10000.0f, 24000.0f}));
+    }
+    // The request over every point, the frame's end left out.
+    FrameModel::LevelRowRequest Request(float value) const {
+        FrameModel::LevelRowRequest q;
+        q.support = 2;
+        q.bandLow = -200.0f, q.bandHigh = 200.0f;
+        q.value = value;
+        q.reference = 20.0f;
+        q.firstPoint = 1, q.lastPoint = 3;
+        q.excluded1 = 24000.0f;
+        return q;
+    }
+    Frame f;
+};
+
+TEST_F(FrameModelLevelRows, AStepOfTheTopGivesTwoRowsAtItsPoint) {
+    FrameModel& m = *f.model();
+    MultiDimArray<float> rows(0.0f, 1, 4);
+    short count = 0;
+    m.CollectLevelRows(Request(3.0f), &count, rows);
+    // At 10000 the top is at depth 0 before and 50 after: rows (3, -0,
+    // 10000, 1) and (3, -50, 10000, 1). Point 1 starts the range; 24000 is
+    // left out.
+    ASSERT_EQ(count, 2);
+    const float want[2][4] = {{3, 0, 10000, 1}, {3, -50, 10000, 1}};
+    for (short r = 1; r <= 2; ++r)
+        for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(rows.Get(r, k), want[r - 1][k]) << r << " " << k;
+
+    // A range whose last point is not beyond its first gives nothing.
+    FrameModel::LevelRowRequest none = Request(3.0f);
+    none.firstPoint = none.lastPoint = 2;
+    count = 0;
+    m.CollectLevelRows(none, &count, rows);
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(FrameModelLevelRows, ASupportWithAColumnBelowMovesTheValueByTheReferenceLevel) {
+    // With a column below support 2 the value moves by the reference level
+    // less the top depth before the point (20 - 0): 5 + 20 = 25 for a
+    // value above 1, 0.5 - 20 = -19.5 otherwise, on both rows. Without a
+    // column the value stays.
+    struct Case {
+        float heightBelow, value, row;
+    };
+    FrameModel& m = *f.model();
+    for (const Case& c : {Case{3000.0f, 5.0f, 25.0f}, Case{3000.0f, 0.5f, -19.5f}, Case{0.0f, 5.0f, 5.0f}}) {
+        SCOPED_TRACE(c.value);
+        f.sets->GetColumnsDataSet()->columnHeightBelow.At(2) = c.heightBelow;
+        MultiDimArray<float> rows(0.0f, 1, 4);
+        short count = 0;
+        m.CollectSupportLevelRows(Request(c.value), &count, rows);
+        ASSERT_EQ(count, 2);
+        for (short r = 1; r <= 2; ++r) {
+            EXPECT_FLOAT_EQ(rows.Get(r, 0), c.row);
+            EXPECT_FLOAT_EQ(rows.Get(r, 2), 10000.0f);
+            EXPECT_FLOAT_EQ(rows.Get(r, 3), 0.0f);
+        }
+        EXPECT_FLOAT_EQ(rows.Get(2, 1), -50.0f);
     }
 }
 
