@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InElementsDataSet.h"
@@ -235,6 +236,23 @@ TEST_F(FrameModelHardFeatures, AVoidThatCutsABeam) {
     const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
     EXPECT_EQ(plan.visible, 4);
     EXPECT_EQ(plan.hidden, 8);
+}
+
+// A capital 750 deep at support 2 under a drop panel 350 deep (from the
+// top) reaching 1000 to each side (7000 to 9000): its underside at 350 +
+// 750 = 1100, its sides rising at 45 degrees from the column's faces
+// (7800, 8200) meet the drop's soffit where 1100 - (u - 8200) = 350, at
+// u = 8950 (and 7050), before the drop's edge: the slab's shallower
+// soffit beyond the edge does not draw the side on through the drop.
+TEST_F(FrameModelHardFeatures, ACapitalsSideEndsOnTheDropItRisesInto) {
+    FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
+    modeltest::SetDrop(sets, 2, 350.0f, 1000.0f, 1000.0f);
+    sets.GetColumnsDataSet()->capitalDepth.At(2) = 750.0f;
+    sets.RebuildModels(0);
+    const FrameModel& m = *sets.GetFrameModel();
+    EXPECT_EQ(outline_segments::StyleOf(m, 0, 7800, -1100, 8200, -1100), 0);
+    EXPECT_EQ(outline_segments::StyleOf(m, 0, 8200, -1100, 8950, -350), 0);
+    EXPECT_EQ(outline_segments::StyleOf(m, 0, 7050, -350, 7800, -1100), 0);
 }
 
 }  // namespace model_hard_features_test
