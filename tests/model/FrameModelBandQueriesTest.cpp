@@ -432,4 +432,55 @@ TEST_F(FrameModelLevelRows, ASupportWithAColumnBelowMovesTheValueByTheReferenceL
     }
 }
 
+// ------------------------------------------------------------ an element's edges against a face's band
+
+TEST_F(FrameModelStripClip, AnElementsTopAndBottomAreClassifiedAgainstTheBandOfAFace) {
+    // A side face whose lines lie at levels -100 and -400 at both ends; an
+    // element's top and bottom depths at its start and end. Class 0: the
+    // edge lies beyond the face's first line (outside the band on that
+    // side) at both ends, 2 beyond its second line, 1 otherwise; within
+    // 0.01 counts as on the line. The window holds the edges' levels
+    // (minus the depths), in the order the orientation takes them.
+    struct Case {
+        const char* what;
+        short orientation;
+        float topS, bottomS, topE, bottomE;
+        short first, second;
+    };
+    const Case cases[] = {
+        {"within the band", 1, 150, 300, 150, 300, 1, 1},
+        {"top above the band", 1, 50, 300, 50, 300, 0, 1},
+        {"top on the band's line", 1, 100, 300, 100, 300, 0, 1},
+        {"bottom below the band", 1, 150, 500, 150, 500, 1, 2},
+        {"top above the band at one end only", 1, 50, 300, 150, 300, 1, 1},
+        // The other orientation: line A the lower (-400), B the upper
+        // (-100); the bottoms are taken first.
+        {"reversed, within the band", 0, 150, 300, 150, 300, 1, 1},
+        {"reversed, top above the band", 0, 50, 300, 50, 300, 1, 2},
+        {"reversed, bottom below the band", 0, 150, 500, 150, 500, 0, 1},
+    };
+    FrameModel& m = *f.model();
+    m.pointRecords.Create(FramePointRecord{}, 2, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.orientationFlag = c.orientation;
+        FramePointRecord& e = m.pointRecords.At(1, 1);
+        e.kind = 6;
+        e.levels[0] = c.topS, e.levels[1] = c.bottomS, e.levels[2] = c.topE, e.levels[3] = c.bottomE;
+        FrameOutlineRecord face;
+        const float a = c.orientation == 1 ? -100.0f : -400.0f, b = c.orientation == 1 ? -400.0f : -100.0f;
+        face.z[0] = face.z[2] = a;
+        face.z[1] = face.z[3] = b;
+        float window[2][2];
+        short first = -1, second = -1;
+        m.ClassifyPartLevelsOnFace(1, 1, face, window, &second, &first);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(second, c.second);
+        const float firstS = c.orientation == 1 ? -c.topS : -c.bottomS;
+        const float secondE = c.orientation == 1 ? -c.bottomE : -c.topE;
+        EXPECT_FLOAT_EQ(window[0][0], firstS);
+        EXPECT_FLOAT_EQ(window[1][1], secondE);
+    }
+}
+
 }  // namespace model_band_queries_test
