@@ -199,6 +199,15 @@ TEST_F(FrameModelHardFeatures, ADropPanelWithSlopedEnds) {
     const EdgeCount elevation = CountEdges(m, 1, -350.0f, 0.0f);
     EXPECT_EQ(elevation.visible, 14);
     EXPECT_EQ(elevation.hidden, 0);
+    // Plan: seen, the slab's edges and ends (4). Hidden under the slab:
+    // the sides of the four drops at +-1000 (8); their lines across the
+    // width at 1000, 15000, 17000 and 23000, at 7000 and 9000 where the
+    // sloped ends leave the slab's soffit and at 7400 and 8600 where they
+    // reach the drop's bottom (8); and at each frame end the soffit's and
+    // the drop's end edges under the top's (2).
+    const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
+    EXPECT_EQ(plan.visible, 4);
+    EXPECT_EQ(plan.hidden, 18);
 }
 
 // A beam 600 deep and 400 wide under every span (One-way Beam & Slab), and
