@@ -161,4 +161,27 @@ TEST_F(FrameModelBadInput, AnElementPastTheFramesEndIsBuiltUpToTheEnd) {
     }
 }
 
+TEST_F(FrameModelBadInput, AStepDeeperThanTheSlabGivesNoSectionPastIt) {
+    // The top stepped 400 down at 10000 in the 250 slab: past the step the
+    // slab's top lies 150 below its soffit, which is no section (it was
+    // measured as a slab 150 thick between 250 and 400); before the step
+    // the slab, 8000 x 250: 2.0e6, centroid 125.
+    FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
+    InStepsDataSet& st = *sets.GetStepsDataSet();
+    st.InsertStep(-1);
+    st.stepRecords.At(st.numOfSteps).referenceColumn = 2;
+    st.stepRecords.At(st.numOfSteps).distance = 2000.0f;
+    st.AddTopStep(static_cast<short>(st.numOfSteps), true, true, false, 0.0f, 0.0f, 0.0f, 400.0f);
+    sets.RebuildModels(0);
+    for (FrameModel* m : {sets.GetFrameModel(), sets.GetSectionModel()}) {
+        SCOPED_TRACE(m->GetMode());
+        const sectiontest::Section before = sectiontest::Properties(*m, 5000.0f, 0, 1);
+        ASSERT_EQ(before.result, 1);
+        EXPECT_NEAR(before.props.area, 2.0e6, 2.0e3);
+        EXPECT_NEAR(before.props.centroid, 125.0, 0.125);
+        EXPECT_EQ(sectiontest::Properties(*m, 12000.0f, 0, 1).result, 0);
+        EXPECT_EQ(sectiontest::Properties(*m, 12000.0f, 1, 1).result, 0);
+    }
+}
+
 }  // namespace model_bad_input_test
