@@ -223,4 +223,81 @@ void BM_SurveySegments(benchmark::State& state) {
 }
 BENCHMARK(BM_SurveySegments)->Unit(benchmark::kMicrosecond);
 
+// ------------------------------------------------ the frame with every hard feature
+// The 20-span frame above (beams, tapered drop panels, transverse beams
+// with sloping faces) with a rib in every span, a void through the beam
+// from 2000 to 3000 in every span, a full step down with a taper 500 past
+// every support and a rebate of the top from 5000 to 6000 in every span.
+// Budgets (Release, one core): the whole input model, its drawing data
+// included, under 40 ms (12 to 20 ms measured when written, on a shared
+// machine); the outline of its elevation (the drawing data of a built
+// model) under 5 ms is the target, not yet met (11 to 18 ms measured).
+std::unique_ptr<FrameDataSets> MakeHardFrame() {
+    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+    AddRibs(*sets);
+    InElementsDataSet* el = sets->GetElementsDataSet();
+    for (int s1 = 1; s1 <= kSpans; ++s1) {
+        el->AddElement(1, 0, el->GetElementCount(0));
+        ElementRecord& e = el->elementRecords.At(0, el->GetElementCount(0));
+        e.leftReferenceColumn = e.rightReferenceColumn = static_cast<short>(s1);
+        e.leftDistance = 2000.0f;
+        e.rightDistance = 3000.0f;
+        e.depthTop = 300.0f;
+        e.elementDepth = 150.0f;
+        e.widthTopLeft = e.widthTopRight = e.widthBottomLeft = e.widthBottomRight = 50.0f;
+    }
+    InStepsDataSet* steps = sets->GetStepsDataSet();
+    auto addStep = [&](int support, float distance) {
+        steps->InsertStep(-1);
+        steps->stepRecords.At(steps->numOfSteps).referenceColumn = static_cast<short>(support);
+        steps->stepRecords.At(steps->numOfSteps).distance = distance;
+        return static_cast<short>(steps->numOfSteps);
+    };
+    for (int s1 = 1; s1 <= kSpans; ++s1) {
+        steps->AddFullStep(addStep(s1, 500.0f), true, true, true, 10.0f, 1000.0f, 0.0f, 10.0f, 0.0f);
+        steps->AddTopStep(addStep(s1, 5000.0f), true, true, false, 0.0f, 0.0f, 0.0f, 20.0f);
+        steps->AddTopStep(addStep(s1, 6000.0f), true, true, false, 0.0f, 0.0f, 0.0f, -20.0f);
+    }
+    sets->RebuildModels(0);
+    return sets;
+}
+
+int ElevationSegments(const FrameModel& model) {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int style = 0, segments = 0;
+    while (model.GetOutlineSegment(1, segments + 1, &x1, &y1, &x2, &y2, &style)) ++segments;
+    return segments;
+}
+
+// The whole input model: the build passes, the finishing and the drawing
+// data. Budget 40 ms.
+void BM_HardFrameWholeModel(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeHardFrame();
+    FrameModel model(0, sets.get());
+    int segments = 0;
+    for (auto _ : state) {
+        model.Recalculate();
+        segments = ElevationSegments(model);
+        benchmark::DoNotOptimize(segments);
+    }
+    state.counters["points"] = model.pointCount;
+    state.counters["elevationSegments"] = segments;
+}
+BENCHMARK(BM_HardFrameWholeModel)->Unit(benchmark::kMillisecond);
+
+// The outline of the built model's elevation (face records, chains,
+// section edges and edge lists of every segment). Target 5 ms.
+void BM_HardFrameElevationOutline(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeHardFrame();
+    FrameModel model(0, sets.get());
+    model.Recalculate();
+    model.EnsureDrawingData();
+    for (auto _ : state) {
+        model.BuildDrawingData();
+        benchmark::DoNotOptimize(ElevationSegments(model));
+    }
+    state.counters["points"] = model.pointCount;
+}
+BENCHMARK(BM_HardFrameElevationOutline)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -825,6 +825,73 @@ public:
     // The first strip point within 2 of x, else the strip's last point.
     short FindStripPointNear(float strip, float x) const;
 
+    // ------------------------------------------------ strip-band clipping, face levels and soffit crossings
+    // One step of clipping a section polygon (V rows 0 to lastVertex:
+    // transverse coordinate, level, edge value) to the band between strip
+    // lines line and line + 1 of stripLineOffsets at the segment's end (0
+    // start, 1 end) of the segment from global point `point`: appends to O
+    // (rows: transverse coordinate, level, location along the frame, edge
+    // value; *count the last row written, O grown as needed) vertex `vertex`
+    // or its projection onto the band's edge, and where the edge to the next
+    // vertex enters or leaves the band. A coordinate within 0.01 of the band
+    // counts as inside.
+    void ClipSectionEdgeToStrip(short point, short line, short end, short lastVertex, const MultiDimArray<float>& V,
+                                short* count, MultiDimArray<float>& O, short vertex) const;
+    // The level of a face record at (location, transverse): each long edge
+    // (line A corners 0 and 2, line B corners 1 and 3) taken at the location
+    // (extrapolated beyond its ends; a line of no length gives its start),
+    // then the level across between them; where the two lines meet at one
+    // transverse coordinate, line A's level for line 0, line B's otherwise.
+    static float InterpolateFaceLevel(short line, const FrameOutlineRecord* face, float location, float transverse);
+    // Where the line falling at 45 degrees towards a support from a point at
+    // depth `depth` and location x, followed away from the support to the
+    // frame's left (right) end over the global points, meets the soffit of
+    // the whole section within the lateral band: *crossX and the soffit's
+    // depth there (*crossBottom). The global point that ends the segment of
+    // the crossing, or where the search stopped; the rightward search
+    // returns pointCount + 1, outputs unchanged, when no segment lies beyond
+    // x + 1. A point's soffit is taken on the side facing the segment
+    // searched, so a step of the soffit at a point is honoured.
+    short FindSoffitCrossingLeft(short support, float bandLow, float bandHigh, float x, float depth, float* crossX,
+                                 float* crossBottom);
+    short FindSoffitCrossingRight(short support, float bandLow, float bandHigh, float x, float depth, float* crossX,
+                                  float* crossBottom);
+    // 1 when a section edge at a global point (list 1: a line across levels
+    // in the elevation, 0: across the width in the plan) lies behind a face
+    // of a segment meeting at the point: a side face nearer the viewer
+    // (larger transverse coordinate) over the edge's levels, or a top or
+    // bottom face above it across its width.
+    int IsSectionEdgeCovered(short list, short point, const FrameOutlineRun& a, const FrameOutlineRun& b) const;
+    // The unit direction of the segment from (x1, y1) to (x2, y2) of the
+    // given length, pointing towards increasing x, or towards increasing y
+    // where the segment is within 0.1 of vertical; a length of 0 or less
+    // leaves the outputs unchanged.
+    static void GetSegmentDirection(float x1, float y1, float x2, float y2, float length, double* dx, double* dy);
+    // Where a face record lies against the band between strip lines line
+    // and line + 1 of stripLineOffsets: 1 both its long edges on line
+    // `line` (within 0.1 at both ends), 2 inside the band, 0 otherwise.
+    int ClassifyRecordInStripBand(short line, const FrameOutlineRecord& record) const;
+    // The rows of concrete top levels at the global points after
+    // firstPoint up to lastPoint, the points at either excluded location
+    // left out: (value, minus the top depth before the point, location,
+    // kind), and a second row with the top depth after the point where the
+    // two differ; the top depths within the lateral band of the whole
+    // section. CollectLevelRows writes kind 1 and the request's value;
+    // CollectSupportLevelRows kind 0 and, where the support has a column
+    // below, the value moved by the reference level less the top depth
+    // before the point (added for a value above 1, else taken off).
+    struct LevelRowRequest {
+        short support = 0;
+        float bandLow = 0.0f, bandHigh = 0.0f;
+        float value = 0.0f;
+        float reference = 0.0f;
+        short firstPoint = 1, lastPoint = 1;
+        float excluded1 = -1.0e9f, excluded2 = -1.0e9f;
+    };
+    void CollectSupportLevelRows(const LevelRowRequest& request, short* count, MultiDimArray<float>& rows);
+    void CollectLevelRows(const LevelRowRequest& request, short* count, MultiDimArray<float>& rows);
+    // ------------------------------------------------ (end of strip-band clipping, face levels and soffit crossings)
+
     // ------------------------------------------------ members
     FrameDataSets* dataSets = nullptr;
     int mode = 0;

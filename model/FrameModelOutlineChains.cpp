@@ -683,8 +683,10 @@ void FrameModel::CollectSectionEdges(short list) {
     MultiDimArray<FrameOutlineRun>& table = list == 1 ? elevationProfile : planProfile;
     for (short p = 1; p <= pointCount; ++p)
         for (short e = 1; e <= profileRunCounts.Get(p, list); ++e) {
-            const FrameOutlineRun a = table.Get(p, e, 0), b = table.Get(p, e, 1);
+            FrameOutlineRun a = table.Get(p, e, 0), b = table.Get(p, e, 1);
             if (a.state < 0) continue;
+            // An edge behind the faces meeting at the point is hidden.
+            if (a.state == 0 && IsSectionEdgeCovered(list, p, a, b)) a.state = b.state = 1;
             if (list == 1) {
                 AppendLine(elevationLines, a, b);
                 for (float v : {a.level, b.level}) extents[2] = std::max(extents[2], v), extents[3] = std::min(extents[3], v);

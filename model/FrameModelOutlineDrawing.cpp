@@ -328,50 +328,12 @@ void FrameModel::AddColumnOutlines(short i, float* lowerBreakWidth) {
 
 void FrameModel::FindCapitalEdge(short support, int direction, float lo, float hi, float x, float level, float* xOut,
                                  float* levelOut) {
-    const InSpansDataSet* spans = Spans();
-    const InColumnsDataSet* columns = GetInputs().columns;
+    // The soffit crossing search away from the support: a step of the
+    // soffit at a point is met on the side facing the segment searched.
     *xOut = x;
     *levelOut = level;
-    if (!spans || !columns) return;
-    float top = 0.0f, bottom = 0.0f;
-    short point = 0;
-    auto bottomAt = [&](float u) {
-        GetConcreteTopBottomBothSidesInBand(0, &point, u, lo, hi, &top, &bottom, -1, -1);
-        return bottom;
-    };
-    // A column at a frame end without a cantilever longer than half the
-    // column: the capital's side ends at the frame's end.
-    const int endSpan = direction < 0 ? 0 : spans->numOfSpans + 1;
-    const bool endSupport = direction < 0 ? support == 1 : support == spans->numOfSpans + 1;
-    const bool cantilever = direction < 0 ? spans->leftCantilever == 1 : spans->rightCantilever == 1;
-    if (endSupport && (!cantilever || spans->spanLength.Get(endSpan) <= 0.5f * columns->parallelDimension.Get(support, 2))) {
-        *levelOut = bottomAt(direction < 0 ? GetFrameStart() : GetFrameEnd());
-        return;
-    }
-    // f: how far the 45 degree line lies below the concrete's bottom.
-    float prevU = x, prevF = level - bottomAt(x);
-    auto step = [&](float u) -> bool {
-        const float line = level - std::fabs(x - u);
-        const float f = line - bottomAt(u);
-        if (f <= 0.0f) {
-            const float t = prevF - f != 0.0f ? prevF / (prevF - f) : 1.0f;
-            *xOut = prevU + (u - prevU) * t;
-            *levelOut = level - std::fabs(x - *xOut);
-            return true;
-        }
-        prevU = u, prevF = f;
-        *xOut = u;
-        *levelOut = line;
-        return false;
-    };
-    if (prevF <= 0.0f) return;
-    if (direction < 0) {
-        for (int p = pointCount; p >= 1; --p)
-            if (GetPointLocation(p) < x - 0.01f && step(GetPointLocation(p))) return;
-    } else {
-        for (int p = 1; p <= pointCount; ++p)
-            if (GetPointLocation(p) > x + 0.01f && step(GetPointLocation(p))) return;
-    }
+    if (direction < 0) FindSoffitCrossingLeft(support, lo, hi, x, level, xOut, levelOut);
+    else FindSoffitCrossingRight(support, lo, hi, x, level, xOut, levelOut);
 }
 
 // ------------------------------------------------------------ readers

@@ -361,28 +361,10 @@ void FrameModel::ClassifyBandOnFace(short* rightCode, short* leftCode, const Fra
 }
 
 void FrameModel::RecomputeFaceLevels(const FrameOutlineRecord& src, FrameOutlineRecord* target) {
-    // Level and lateral coordinate of a source edge (corners a at the start,
-    // b at the end) at location x.
-    auto along = [&](int a, int b, float x, float* level, float* lateral) {
-        if (src.x[b] == src.x[a]) {
-            *level = src.z[a];
-            *lateral = src.y[a];
-            return;
-        }
-        const float t = (x - src.x[a]) / (src.x[b] - src.x[a]);
-        *level = src.z[a] + (src.z[b] - src.z[a]) * t;
-        *lateral = src.y[a] + (src.y[b] - src.y[a]) * t;
-    };
-    for (int c = 0; c < 4; ++c) {
-        float z1, y1, z2, y2;
-        along(0, 2, target->x[c], &z1, &y1);
-        along(1, 3, target->x[c], &z2, &y2);
-        if (y2 == y1) {
-            target->z[c] = (c == 0 || c == 2) ? z1 : z2;
-            continue;
-        }
-        target->z[c] = z1 + (z2 - z1) * (target->y[c] - y1) / (y2 - y1);
-    }
+    // Each corner's level on the source face: corners 0 and 2 lie on line A,
+    // 1 and 3 on line B.
+    for (int c = 0; c < 4; ++c)
+        target->z[c] = InterpolateFaceLevel(c == 0 || c == 2 ? 0 : 1, &src, target->x[c], target->y[c]);
 }
 
 void FrameModel::AddPartFaceRecord(short strip, short point, short firstPart, short lastPart, short side) {

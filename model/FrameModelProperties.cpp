@@ -247,6 +247,7 @@ int FrameModel::BuildSectionParts(short strip, short point, float x, int side, f
     if (strip != 1) FindStripPointIndex(1, &x, &p1);
 
     // The layers.
+    bool invertedLayer = false;
     const short first = firstLayer.Get(strip), last = lastLayer.Get(strip);
     for (short L = first; L <= last && L >= 0; ++L) {
         FrameSectionRecord r;
@@ -273,6 +274,9 @@ int FrameModel::BuildSectionParts(short strip, short point, float x, int side, f
                 columnDropKind.Get(1, m + 1, 1) == 4)
                 code = 12;
         }
+        // A layer whose top lies below its bottom (a step deeper than the
+        // layer) makes no section.
+        if (g->bottomDepth < g->topDepth - 0.01f && g->topLeft + g->topRight > 0.01f) invertedLayer = true;
         AddPartInStrip(strip, code, g->topDepth, g->bottomDepth, -g->topLeft, g->topRight, -g->bottomLeft,
                        g->bottomRight, 0, L);
         if (L == slabLayer) props->partIndex = sectionPartCount;
@@ -400,5 +404,5 @@ int FrameModel::BuildSectionParts(short strip, short point, float x, int side, f
         Put(sectionParts, kind == 5.0f ? 6.0f : 8.0f, n, 1);
         sectionPartCount = static_cast<short>(n);
     }
-    return result;
+    return invertedLayer ? 0 : result;
 }

@@ -118,7 +118,9 @@ TEST_F(FrameModelElementOutline, AVoidInsideTheSlabShowsItsHiddenEdges) {
 // A circular void of diameter 150 at 125 below the top, its centre 500 to
 // the left of the centreline (lateral -500): in the elevation its top and
 // bottom (-50 and -200) dashed, in the plan its sides at -575 and -425
-// dashed; at its ends the section's quarter arcs give the lines across it.
+// dashed; at its ends the section's quarter arcs give the lines across it,
+// dashed too: the void's ends lie inside the slab, behind its side face in
+// the elevation and under its top in the plan.
 // The plan's circles are the round columns': a void along the frame draws
 // none.
 TEST_F(FrameModelElementOutline, ACircularVoidShowsItsTopBottomAndSides) {
@@ -130,9 +132,9 @@ TEST_F(FrameModelElementOutline, ACircularVoidShowsItsTopBottomAndSides) {
     for (float y : {-575.0f, -425.0f}) EXPECT_FLOAT_EQ(Covered(m, 2, y, 2000, 6000, 1), 4000.0f) << y;
     EXPECT_FLOAT_EQ(Covered(m, 2, 575.0f, -200, 24200, 1), 0.0f);
     for (float x : {2000.0f, 6000.0f}) {
-        EXPECT_EQ(StyleOf(m, 1, x, -50, x, -125), 0) << x;
-        EXPECT_EQ(StyleOf(m, 1, x, -125, x, -200), 0) << x;
-        EXPECT_EQ(StyleOf(m, 2, x, -575, x, -500), 0) << x;
+        EXPECT_EQ(StyleOf(m, 1, x, -50, x, -125), 1) << x;
+        EXPECT_EQ(StyleOf(m, 1, x, -125, x, -200), 1) << x;
+        EXPECT_EQ(StyleOf(m, 2, x, -575, x, -500), 1) << x;
     }
     float x, y, unused, radius;
     int style;

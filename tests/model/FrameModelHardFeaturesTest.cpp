@@ -1,0 +1,267 @@
+// Frames with the features that make the model's build hard, each made by
+// File > New > Frame and the pages' own edits: a full step and a rebate,
+// a transverse beam with sloped sides, a drop panel with sloped ends, and a
+// void through a beam. For each, the full-width section at three locations
+// against a hand calculation, and the visible and hidden edges of the
+// elevation and the plan against what the geometry shows.
+//
+// The frames: three spans of 8000 with a 250 slab in 8000 panels (the full
+// width is 8000, the slab's edges at +-4000) and 400 square columns 3000
+// high above and below. The supports stand at 0, 8000, 16000 and 24000; the
+// frame ends 200 beyond the end supports, at -200 and 24200.
+//
+// Sections of rectangles b x h at depth d (top) to d + h: area sum(b h),
+// centroid depth sum(b h (d + h / 2)) / sum(b h); a void counts negative.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
+#include "model/FrameModel.h"
+#include "tests/input/loads/LoadsTestSupport.h"
+#include "tests/model/FrameModelSupport.h"
+#include "tests/model/FrameSectionTestSupport.h"
+#include "tests/model/OutlineSegments.h"
+
+namespace model_hard_features_test {
+
+using outline_segments::Segment;
+using outline_segments::Segments;
+
+// One expected section: location, side (1 after, 2 before), area (mm2)
+// and centroid depth (mm), by hand.
+struct ExpectedSection {
+    float x;
+    int side;
+    double area, centroid;
+};
+
+void ExpectSections(FrameModel& m, const std::vector<ExpectedSection>& cases) {
+    for (const ExpectedSection& c : cases) {
+        SCOPED_TRACE(c.x);
+        const sectiontest::Section s = sectiontest::Properties(m, c.x, 0, c.side);
+        ASSERT_EQ(s.result, 1);
+        EXPECT_NEAR(s.props.area, c.area, 0.001 * c.area);
+        EXPECT_NEAR(s.props.centroid, c.centroid, 0.001 * c.centroid);
+    }
+}
+
+// The edges of a view: its segments of one style (0 visible, 1 hidden)
+// that lie wholly within the window of levels (the elevation; the columns
+// reach out of it) or of lateral coordinates (the plan), with collinear
+// pieces that touch or overlap joined into one edge.
+struct EdgeCount {
+    int visible = 0, hidden = 0;
+};
+
+EdgeCount CountEdges(const FrameModel& m, int view, float low, float high) {
+    EdgeCount count;
+    for (int style : {0, 1}) {
+        // Lines keyed by their direction and offset; pieces as intervals of
+        // the coordinate along them.
+        std::map<std::tuple<long, long>, std::vector<std::pair<double, double>>> lines;
+        for (const Segment& s : Segments(m, view)) {
+            if (s.style != style) continue;
+            if (std::min(s.y1, s.y2) < low - 0.5f || std::max(s.y1, s.y2) > high + 0.5f) continue;
+            double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+            const double len = std::hypot(dx, dy);
+            if (len < 0.5) continue;
+            dx /= len, dy /= len;
+            if (dx < -1e-6 || (std::fabs(dx) <= 1e-6 && dy < 0)) dx = -dx, dy = -dy;
+            const double offset = s.x1 * dy - s.y1 * dx;
+            const double a = s.x1 * dx + s.y1 * dy, b = s.x2 * dx + s.y2 * dy;
+            lines[{std::lround(std::atan2(dy, dx) * 1e4), std::lround(offset)}].emplace_back(std::min(a, b),
+                                                                                              std::max(a, b));
+        }
+        int edges = 0;
+        for (auto& [key, pieces] : lines) {
+            std::sort(pieces.begin(), pieces.end());
+            double reach = -1e30;
+            for (const auto& [a, b] : pieces) {
+                if (a > reach + 0.5) ++edges;
+                reach = std::max(reach, b);
+            }
+        }
+        (style == 0 ? count.visible : count.hidden) = edges;
+    }
+    return count;
+}
+
+class FrameModelHardFeatures : public loadstest::NewFrameFixture {};
+
+// A full step down of 100 at support 2 + 2000 (x = 10000), and a rebate of
+// the top 50 deep from support 2 + 5000 to support 2 + 7000 (13000 to
+// 15000), entered as the Steps page's commands enter them.
+TEST_F(FrameModelHardFeatures, AFullStepAndARebateInSpanTwo) {
+    FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
+    InStepsDataSet& st = *sets.GetStepsDataSet();
+    auto addStep = [&](float distance) {
+        st.InsertStep(-1);
+        st.stepRecords.At(st.numOfSteps).referenceColumn = 2;
+        st.stepRecords.At(st.numOfSteps).distance = distance;
+        st.SyncStepElementRows(st.numOfSteps);
+        return static_cast<short>(st.numOfSteps);
+    };
+    // "Add Full Step", Step Down, depth 100; "Add Top Step" 50 down and
+    // back up.
+    st.AddFullStep(addStep(2000.0f), true, true, false, 0.0f, 0.0f, 0.0f, 100.0f, 0.0f);
+    st.AddTopStep(addStep(5000.0f), true, true, false, 0.0f, 0.0f, 0.0f, 50.0f);
+    st.AddTopStep(addStep(7000.0f), true, true, false, 0.0f, 0.0f, 0.0f, -50.0f);
+    sets.RebuildModels(0);
+    FrameModel& m = *sets.GetFrameModel();
+
+    // Before the step 8000 x 250 from depth 0: 2.0e6, centroid 125. Past it
+    // 8000 x 250 from 100: 2.0e6, centroid 225. In the rebate 8000 x 200
+    // from 150: 1.6e6, centroid 250. Past the rebate as past the step.
+    ExpectSections(m, {{5000.0f, 1, 2.0e6, 125.0},
+                       {12000.0f, 1, 2.0e6, 225.0},
+                       {14000.0f, 1, 1.6e6, 250.0},
+                       {20000.0f, 1, 2.0e6, 225.0}});
+
+    // Elevation (levels 0 to -350): the top at 0, -100 (twice: before and
+    // after the rebate) and -150, the soffit at -250 and -350: 6 horizontal
+    // edges; the ends at -200 and 24200, the top's and the soffit's drop at
+    // 10000 (0 to -100 and -250 to -350) and the rebate's two ends: 6
+    // vertical edges. Nothing is hidden: the slab's face between -100 and
+    // -250 at the step has concrete on both sides.
+    const EdgeCount elevation = CountEdges(m, 1, -350.0f, 0.0f);
+    EXPECT_EQ(elevation.visible, 12);
+    EXPECT_EQ(elevation.hidden, 0);
+    // Plan (lateral -4000 to 4000): the slab's edges and ends (4) and the
+    // top's lines across the width at 10000, 13000 and 15000 (3); the
+    // soffit's step at 10000 lies under the top's line.
+    const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
+    EXPECT_EQ(plan.visible, 7);
+    EXPECT_EQ(plan.hidden, 0);
+}
+
+// A transverse band at support 2, 500 deep from the top, 600 to each side
+// of the support at the slab and 300 at its bottom: its sides slope from
+// the slab's soffit at 7400 and 8600 to its bottom at 7700 and 8300.
+TEST_F(FrameModelHardFeatures, ATransverseBeamWithSlopedSides) {
+    FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
+    modeltest::SetTransverseBeam(sets, 2, 1, 500.0f, 600.0f, 300.0f);
+    sets.RebuildModels(0);
+    FrameModel& m = *sets.GetFrameModel();
+    // At the support 8000 x 500: 4.0e6, centroid 250. At 8450 the side,
+    // falling from the soffit (250) at 8600 to the band's bottom (500) at
+    // 8300, is at 250 + 250 x (8600 - 8450) / 300 = 375: 8000 x 375 =
+    // 3.0e6, centroid 187.5. In the span the slab alone: 2.0e6, centroid
+    // 125.
+    ExpectSections(m, {{8000.0f, 1, 4.0e6, 250.0}, {8450.0f, 1, 3.0e6, 187.5}, {12000.0f, 1, 2.0e6, 125.0}});
+
+    // Elevation (0 to -500): the top (1), the soffit before and after the
+    // band (2), the band's bottom (1), its two sloped sides (2) and the
+    // frame's ends (2).
+    const EdgeCount elevation = CountEdges(m, 1, -500.0f, 0.0f);
+    EXPECT_EQ(elevation.visible, 8);
+    EXPECT_EQ(elevation.hidden, 0);
+    // Plan: the slab's edges and ends (4) seen; under the slab the band's
+    // lines across the width where its sides leave the soffit and where
+    // they reach its bottom (7400, 7700, 8300, 8600).
+    const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
+    EXPECT_EQ(plan.visible, 4);
+    EXPECT_EQ(plan.hidden, 4);
+}
+
+// The New Frame dialog's drop panels (350 deep from the top, 2000 wide and
+// long), the one at support 2 given sloped ends: 1000 to each side of the
+// support at the slab, 600 at its bottom.
+TEST_F(FrameModelHardFeatures, ADropPanelWithSlopedEnds) {
+    FrameDataSets& sets = Make(loadstest::WithDrops(loadstest::PlateFrame(3, 8000.0f)));
+    InDropsDataSet& d = *sets.GetDropsDataSet();
+    ASSERT_FLOAT_EQ(d.lengthLeftTop.Get(2), 1000.0f);
+    ASSERT_FLOAT_EQ(d.widthTop.Get(2, 1), 1000.0f);
+    d.lengthBottom.At(2, 1) = 600.0f;
+    d.lengthBottom.At(2, 2) = 600.0f;
+    sets.RebuildModels(0);
+    FrameModel& m = *sets.GetFrameModel();
+    // At the support the slab and the drop's 2000 x 100 below it:
+    // 2.0e6 + 2.0e5 = 2.2e6, centroid (2.0e6 x 125 + 2.0e5 x 300) / 2.2e6
+    // = 140.909. At 8800 the end has risen 100 x (8800 - 8600) / 400 = 50:
+    // 2000 x 50 from 250, 2.1e6, centroid (2.5e8 + 1.0e5 x 275) / 2.1e6 =
+    // 132.143. In the span the slab alone.
+    ExpectSections(m, {{8000.0f, 1, 2.2e6, 140.909}, {8800.0f, 1, 2.1e6, 132.143}, {12000.0f, 1, 2.0e6, 125.0}});
+
+    // Elevation (0 to -350): the top, the slab's soffit (seen in front of
+    // the drops along the whole frame) and the bottoms of the four drops
+    // (6); the frame's ends (2), the square ends of the drops at supports
+    // 1, 3 and 4 (1 + 2 + 1) and the sloped ends of the one at support 2
+    // (2).
+    const EdgeCount elevation = CountEdges(m, 1, -350.0f, 0.0f);
+    EXPECT_EQ(elevation.visible, 14);
+    EXPECT_EQ(elevation.hidden, 0);
+    // Plan: seen, the slab's edges and ends (4). Hidden under the slab:
+    // the sides of the four drops at +-1000 (8); their lines across the
+    // width at 1000, 15000, 17000 and 23000, at 7000 and 9000 where the
+    // sloped ends leave the slab's soffit and at 7400 and 8600 where they
+    // reach the drop's bottom (8); and at each frame end the soffit's and
+    // the drop's end edges under the top's (2).
+    const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
+    EXPECT_EQ(plan.visible, 4);
+    EXPECT_EQ(plan.hidden, 18);
+}
+
+// A beam 600 deep and 400 wide under every span (One-way Beam & Slab), and
+// a void 100 wide and 200 high (depths 300 to 500) through it from 2000 to
+// 6000 in span 1, entered as the Elements page enters it.
+TEST_F(FrameModelHardFeatures, AVoidThatCutsABeam) {
+    FrameDataSets& sets = Make(loadstest::OnBeams(loadstest::PlateFrame(3, 8000.0f), 6, 600.0f, 400.0f));
+    InElementsDataSet& el = *sets.GetElementsDataSet();
+    ASSERT_TRUE(el.AddElement(1, 0, el.GetElementCount(0)));
+    ElementRecord& e = el.elementRecords.At(0, el.GetElementCount(0));
+    e.leftReferenceColumn = 1, e.leftDistance = 2000.0f;
+    e.rightReferenceColumn = 1, e.rightDistance = 6000.0f;
+    e.depthTop = 300.0f, e.elementDepth = 200.0f;
+    e.widthTopLeft = e.widthTopRight = e.widthBottomLeft = e.widthBottomRight = 50.0f;
+    sets.GetStepsDataSet()->SyncElementInSteps(0, el.GetElementCount(0));
+    sets.RebuildModels(0);
+    FrameModel& m = *sets.GetFrameModel();
+    // Slab 8000 x 250 and the beam's 400 x 350 below it: 2.14e6, centroid
+    // (2.5e8 + 1.4e5 x 425) / 2.14e6 = 144.626. With the void's 100 x 200 at
+    // 400 taken off: 2.12e6, centroid (3.095e8 - 2.0e4 x 400) / 2.12e6 =
+    // 142.217.
+    ExpectSections(m, {{1000.0f, 1, 2.14e6, 144.626}, {4000.0f, 1, 2.12e6, 142.217}, {12000.0f, 1, 2.14e6, 144.626}});
+
+    // Elevation: seen, the top, the slab's soffit along its edge, the
+    // beam's soffit and the frame's ends (5); hidden behind the beam's side,
+    // the void's top and bottom (-300, -500) and its ends at 2000 and 6000
+    // (4).
+    const EdgeCount elevation = CountEdges(m, 1, -600.0f, 0.0f);
+    EXPECT_EQ(elevation.visible, 5);
+    EXPECT_EQ(elevation.hidden, 4);
+    // Plan: seen, the slab's edges and ends (4); hidden under the slab, the
+    // beam's sides at +-200, the void's sides at +-50 and its ends at 2000
+    // and 6000, and at each frame end the soffit's and the beam's end edges
+    // under the top's (8).
+    const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
+    EXPECT_EQ(plan.visible, 4);
+    EXPECT_EQ(plan.hidden, 8);
+}
+
+// A capital 750 deep at support 2 under a drop panel 350 deep (from the
+// top) reaching 1000 to each side (7000 to 9000): its underside at 350 +
+// 750 = 1100, its sides rising at 45 degrees from the column's faces
+// (7800, 8200) meet the drop's soffit where 1100 - (u - 8200) = 350, at
+// u = 8950 (and 7050), before the drop's edge: the slab's shallower
+// soffit beyond the edge does not draw the side on through the drop.
+TEST_F(FrameModelHardFeatures, ACapitalsSideEndsOnTheDropItRisesInto) {
+    FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
+    modeltest::SetDrop(sets, 2, 350.0f, 1000.0f, 1000.0f);
+    sets.GetColumnsDataSet()->capitalDepth.At(2) = 750.0f;
+    sets.RebuildModels(0);
+    const FrameModel& m = *sets.GetFrameModel();
+    EXPECT_EQ(outline_segments::StyleOf(m, 0, 7800, -1100, 8200, -1100), 0);
+    EXPECT_EQ(outline_segments::StyleOf(m, 0, 8200, -1100, 8950, -350), 0);
+    EXPECT_EQ(outline_segments::StyleOf(m, 0, 7050, -350, 7800, -1100), 0);
+}
+
+}  // namespace model_hard_features_test
