@@ -209,6 +209,39 @@ void CDlgBase::SelectComboFromWindow(int id, int index) {
     OnSelChange(id);
 }
 
+// ---- list boxes of several selected rows
+void CDlgBase::SetListRows(int id, const std::vector<std::string>& rows) {
+    if (DlgControl* c = FindControl(id)) {
+        c->items = rows;
+        c->selection = -1;
+        c->selectedRows.clear();
+        Notify(id);
+    }
+}
+
+void CDlgBase::SetListSelectedRows(int id, std::vector<int> rows) {
+    if (DlgControl* c = FindControl(id)) {
+        const int n = static_cast<int>(c->items.size());
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [n](int r) { return r < 0 || r >= n; }), rows.end());
+        c->selectedRows = std::move(rows);
+        Notify(id);
+    }
+}
+
+std::vector<int> CDlgBase::GetListSelectedRows(int id) const {
+    const DlgControl* c = FindControl(id);
+    return c ? c->selectedRows : std::vector<int>();
+}
+
+void CDlgBase::ClickListRowFromWindow(int id, int row) {
+    DlgControl* c = FindControl(id);
+    if (!c || row < 0 || row >= static_cast<int>(c->items.size())) return;
+    c->selection = row;
+    OnSelChange(id);
+}
+
 bool CDlgBase::IsItemChecked(int id) const {
     const DlgControl* c = FindControl(id);
     return c && c->checked;

@@ -18,6 +18,7 @@
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "output/OutFrame.h"
 #include "output/OutXLocation.h"
 #include "platform/Archive.h"
 #include "tests/app/NewFrameCommand.h"
