@@ -105,7 +105,10 @@ std::string CDlgBase::GetItemText(int id) const {
 }
 
 void CDlgBase::SetItemTextFromWindow(int id, const std::string& text) {
-    if (DlgControl* c = FindControl(id)) c->text = text;
+    if (DlgControl* c = FindControl(id)) {
+        c->text = text;
+        if (c->maxLength > 0 && c->text.size() > static_cast<size_t>(c->maxLength)) c->text.resize(static_cast<size_t>(c->maxLength));
+    }
 }
 
 void CDlgBase::SetItemText(int id, const std::string& text) {

@@ -90,6 +90,8 @@ struct DlgControl {
     DlgPicture drawing;
     // List boxes of several selected rows: the rows (in items) selected.
     std::vector<int> selectedRows;
+    // Edits: the most characters they take (0: no limit).
+    int maxLength = 0;
 };
 
 // A unit label: a picture beside a control.

@@ -11,6 +11,7 @@
 #include "app/GridServices.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameCommands.h"
+#include "app/Projects.h"
 #include "app/UndoList.h"
 #include "app/WindowDialogs.h"
 #include "tests/grid/GridTestSupport.h"
@@ -276,4 +277,22 @@ TEST_F(UndoToTest, ACountBeyondTheListChangesNothing) {
     EXPECT_FALSE(window_dialogs::UndoRedoSteps(frame, true, 0));
     EXPECT_FLOAT_EQ(doc->Item()->mm[1], 2700.0f);
     EXPECT_EQ(frame->GetUndoIndex(), 3);
+}
+
+// ---------------------------------------------------------------- text input
+
+// The name prompt takes at most 100 characters: 150 typed keep the first 100.
+TEST(TextInputDialog, TheNameTakesAtMostAHundredCharacters) {
+    const std::string typed(150, 'a');
+    std::string answered;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        d.SetItemTextFromWindow(CDlgTextInput::kEdit, typed);
+        d.OnCommand(kIdOk);
+        answered = static_cast<CDlgTextInput&>(d).GetText();
+    });
+    CDlgTextInput dialog("New Folder", "Folder Name:", "");
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    DialogPort::SetScript(nullptr);
+    EXPECT_EQ(answered, std::string(100, 'a'));
+    EXPECT_EQ(dialog.GetText().size(), 100u);
 }

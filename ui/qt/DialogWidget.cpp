@@ -379,6 +379,7 @@ void CDialogWidget::Sync(const DlgControl& c) {
     } else if (c.kind == DlgControl::picture) {
         w->update();
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (c.maxLength > 0 && e->maxLength() != c.maxLength) e->setMaxLength(c.maxLength);
         if (e->text() != text) e->setText(text);
         if (c.selEnd > c.selStart) e->setSelection(c.selStart, c.selEnd - c.selStart);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
