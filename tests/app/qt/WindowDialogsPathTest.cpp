@@ -4,6 +4,7 @@
 // first value and redone again.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -42,6 +43,12 @@ protected:
         ASSERT_NE(b, nullptr) << id;
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    // A picture of the dialog alone.
+    static void DialogShot(QWidget* w, const std::string& name) {
+        QApplication::processEvents();
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        w->grab().toImage().save(QString::fromStdString(std::string(DRUX_BINARY_DIR "/screenshots/") + name + ".png"));
+    }
     // The command enabled, as the menu shows it, then triggered.
     void Trigger(int command) {
         window_->UpdateEditMenu();
@@ -77,7 +84,7 @@ TEST_F(WindowDialogsPath, ArrangeWindowsTilesTheThreeChosenPages) {
         for (int i = 0; i < list->count(); ++i)
             for (CBaseChildFrame* p : pages)
                 if (list->item(i)->text() == p->windowTitle()) ClickRow(list, i);
-        Shot("arrange_windows_dialog");
+        DialogShot(&w, "arrange_windows_dialog");
         Press(w, CDlgArrangeWindows::kIdTileWindows);
     });
     Trigger(33993);
@@ -151,7 +158,7 @@ TEST_F(WindowDialogsPath, UndoToThreeStepsBackAndRedoToBringsThemBack) {
         ClickRow(list, 2);
         // The click selects the first three rows.
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(list->item(i)->isSelected()) << i;
-        Shot("undo_to_dialog");
+        DialogShot(&w, "undo_to_dialog");
         Press(w, kIdOk);
     });
     Trigger(1220);
