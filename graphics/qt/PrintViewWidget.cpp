@@ -249,6 +249,12 @@ void PrintViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     viewport()->update();
 }
 
+// A view that goes out of sight stops panning (its timer with it).
+void PrintViewWidget::hideEvent(QHideEvent* event) {
+    EndPan();
+    QAbstractScrollArea::hideEvent(event);
+}
+
 void PrintViewWidget::leaveEvent(QEvent* event) {
     state_->OnMouseLeave();
     QAbstractScrollArea::leaveEvent(event);

@@ -154,3 +154,18 @@ TEST(PrintViewWidget, AQuickMiddleClickOrCtrlDoesNotPan) {
     QTest::mouseRelease(port, Qt::MiddleButton, Qt::ControlModifier, QPoint(200, 150));
     EXPECT_EQ(widget.State().GetScrollY(), 0);
 }
+
+// A view hidden while it pans stops: no timer scrolls it out of sight.
+TEST(PrintViewWidget, HidingTheViewEndsPanning) {
+    print_view_pan_test::TallPage page;
+    PrintViewWidget& widget = page.widget;
+    QWidget* port = widget.viewport();
+    QTest::mousePress(port, Qt::MiddleButton, {}, QPoint(200, 100));
+    QTest::mouseMove(port, QPoint(200, 200));
+    ASSERT_TRUE(widget.Pan().IsPanning());
+    widget.hide();
+    EXPECT_FALSE(widget.Pan().IsPanning());
+    const int y = widget.State().GetScrollY();
+    QTest::qWait(50);
+    EXPECT_EQ(widget.State().GetScrollY(), y);
+}
