@@ -337,8 +337,6 @@ void CMainFrame::RestoreMenuIfNoChildren(int menuId) {
 
 void CMainFrame::TileWindows(const std::vector<CBaseChildFrame*>& frames, int mode) {
     if (!window_ || frames.empty()) return;
-    for (const auto& [id, f] : childFrames_)
-        if (std::find(frames.begin(), frames.end(), f) == frames.end()) window_->MinimizeChildFrame(f);
     if (mode != 0 && mode != 1) {
         CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());
         mode = doc ? mainframe_docs::TileMode(doc) : 0;
@@ -348,6 +346,10 @@ void CMainFrame::TileWindows(const std::vector<CBaseChildFrame*>& frames, int mo
     auto cells = mainframe_rules::TileCells(static_cast<int>(frames.size()), mode, w, h);
     for (size_t i = 0; i < frames.size() && i < cells.size(); ++i)
         window_->PlaceChildFrame(frames[i], cells[i].x, cells[i].y, cells[i].width, cells[i].height);
+    // The others are minimised after the placing: activating a placed
+    // frame would restore one minimised before.
+    for (const auto& [id, f] : childFrames_)
+        if (std::find(frames.begin(), frames.end(), f) == frames.end()) window_->MinimizeChildFrame(f);
 }
 
 void CMainFrame::CloseStrandViews() {

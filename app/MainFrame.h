@@ -15,6 +15,7 @@
 
 #include "document/DocumentHost.h"
 #include "foundation/UnitContext.h"
+#include "platform/LibraryLoader.h"
 
 class CDruxDoc;
 class CUserDefinedFormat;
@@ -51,6 +52,8 @@ public:
     virtual void MinimizeChildFrame(CBaseChildFrame* frame) {}
     virtual void PlaceChildFrame(CBaseChildFrame* frame, int x, int y, int width, int height) {}
     virtual bool IsReportFrame(CBaseChildFrame* frame) { return false; }
+    // Window list: the text a frame's window shows (its caption).
+    virtual std::string GetChildFrameText(CBaseChildFrame* frame) { return std::string(); }
     // True when the frame's view is a print view with that sub id.
     virtual bool FrameShowsSubId(CBaseChildFrame* frame, int subId) { return false; }
     // True when the frame's active view is a print view of that view type.
@@ -258,6 +261,10 @@ public:
     std::vector<CBaseChildFrame*> GetChildFramesInBlock(int viewId) const;
     CBaseChildFrame* FindChildFrameBySubId(int viewId, int subId) const;
     int CountChildFrames() const { return static_cast<int>(childFrames_.size()); }
+    // Window list: the registered frames by view id.
+    const std::map<int, CBaseChildFrame*>& GetChildFrames() const { return childFrames_; }
+    // Library loader: the optional library of the run, freed with the frame.
+    DllLoader& GetLibraryLoader() { return *libraryLoader_; }
     // The view ids of the open child frames in the order of opening.
     const std::vector<int>& GetOpeningOrder() const { return openingOrder_; }
     void CloseAllChildFrames();
@@ -480,6 +487,7 @@ private:
     int activeViewId_ = -1;
     int requestedViewId_ = -1;
     std::map<int, CBaseChildFrame*> childFrames_;
+    std::shared_ptr<DllLoader> libraryLoader_ = std::make_shared<DllLoader>();  // library loader
     std::vector<int> openingOrder_;
     std::map<int, SplitterState> splitterStates_;
     std::shared_ptr<ProjectManager> projects_;

@@ -8,6 +8,8 @@
 #include "app/NetConfigDialog.h"
 #include "app/Projects.h"
 #include "app/PreferenceSheet.h"
+#include "app/UndoList.h"
+#include "app/WindowDialogs.h"
 #include "document/DruxDoc.h"
 #include "foundation/UnitFormat.h"
 #include "platform/StringTable.h"
@@ -33,6 +35,8 @@ enum class Need {
     Project,       // the open project's commands: the project manager's rules
     FrameReport,   // a frame document current: its output tree's report commands
     Printing,      // the window's printing of reports without their windows
+    UndoSteps,     // a step of the undo list to undo (Undo to ...)
+    RedoSteps,     // a step to redo (Redo to ...)
 };
 
 struct Entry {
@@ -48,7 +52,7 @@ const std::map<int, Entry>& Table() {
         {33131, {}}, {1140, {Need::Printing}},
         {649, {Need::Project}}, {57665, {}},
         // Edit
-        {1220, {Need::NotBuilt}}, {1221, {Need::NotBuilt}},
+        {1220, {Need::UndoSteps}}, {1221, {Need::RedoSteps}},
         // View
         {12775, {Need::Document}}, {33714, {}}, {32940, {}},
         // The status bar's "% Drape"/"Cover" and "Round Up"/"Round Near"
@@ -67,7 +71,7 @@ const std::map<int, Entry>& Table() {
         {1902, {Need::Project}}, {1280, {Need::Project}}, {1281, {Need::Project}}, {2160, {Need::Project}},
         {2161, {Need::Project}},
         // Window
-        {33990, {Need::Window}}, {33991, {Need::Document}}, {33992, {Need::ChildFrames}}, {33993, {Need::NotBuilt}},
+        {33990, {Need::Window}}, {33991, {Need::Document}}, {33992, {Need::ChildFrames}}, {33993, {}},
         {57650, {Need::Window}}, {57651, {Need::Document}}, {12923, {Need::ChildFrames}}, {12778, {Need::Window}},
         // Help
         {32931, {}}, {32930, {}}, {57666, {}}, {57670, {}}, {33556, {Need::NotBuilt}}, {1211, {Need::NotBuilt}},
@@ -118,6 +122,16 @@ CommandState StateOf(int id) {
         state.enabled = static_cast<bool>(TheApp().Services().printDocumentReport);
         if (!state.enabled) state.reason = LoadStr(kStrNoPrinting);
         break;
+    case Need::UndoSteps:
+    case Need::RedoSteps: {
+        // As Undo and Redo: a step to go to, and no cell being edited.
+        UndoCommandState undo;
+        if (it->second.need == Need::UndoSteps) mf->OnUpdateUndo(undo);
+        else mf->OnUpdateRedo(undo);
+        state.enabled = undo.enabled;
+        if (!state.enabled) state.reason = LoadStr(it->second.need == Need::UndoSteps ? 76394 : 76395);
+        break;
+    }
     case Need::NotBuilt:
         state.enabled = false;
         state.reason = FillPlaceholders(LoadStr(kStrNotAvailableYet), {CommandName(id)});
@@ -188,6 +202,9 @@ bool Run(int id) {
         if (MainFrameWindow* w = mf->GetWindow()) w->ToggleWindowBar();
         return true;
     case 12777: mf->CheckCurrentDoc(1, -1, 1); return true;
+    case 1220: window_dialogs::RunUndoRedoTo(mf, true); return true;
+    case 1221: window_dialogs::RunUndoRedoTo(mf, false); return true;
+    case 33993: window_dialogs::RunArrangeWindows(mf); return true;
     // Calculate: the window runs it, with its progress and Cancel. The
     // report commands: the window runs them on the frame's output tree.
     case 33062:

@@ -324,7 +324,8 @@ CDlgTextInput::CDlgTextInput(const std::string& caption, const std::string& prom
     : CDlgBase(644, nullptr), prompt_(prompt), text_(text) {
     SetCaption(caption);
     AddControl(kPrompt, DlgControl::label, prompt, 0, 0, 2);
-    AddControl(kEdit, DlgControl::edit, text, 1, 0, 2);
+    // A name of at most 100 characters.
+    AddControl(kEdit, DlgControl::edit, text, 1, 0, 2).maxLength = kMaxChars;
     AddControl(kIdOk, DlgControl::button, LoadStr(82813), 2, 0).isDefault = true;
     AddControl(kIdCancel, DlgControl::button, LoadStr(82814), 2, 1);
 }

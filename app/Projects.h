@@ -107,6 +107,7 @@ private:
 class CDlgTextInput : public CDlgBase {
 public:
     static constexpr int kEdit = 1000, kPrompt = 1001;
+    static constexpr int kMaxChars = 100;
     CDlgTextInput(const std::string& caption, const std::string& prompt, const std::string& text);
     bool OnInitDialog() override;
     void OnOK() override;

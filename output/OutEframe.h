@@ -24,9 +24,6 @@
 
 class FrameModel;
 
-// The second moment of a column section: pi d^4 / 64 for a circle (width
-// below 1, depth above 1), else depth^3 width / 12.
-float CalcColumnSecondMoment(float width, float depth);
 // The share of the panel a one-way slab on a nominal width (one strip,
 // strip type 0, not a beam) stands for: (wLeft + wRight) / l2 for an
 // External panel (panelType 1), half that for an Internal one; 1 otherwise.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/EngineeringFormulas.h"
 #include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InDropsDataSet.h"
@@ -74,18 +75,12 @@ float FrameEnd(const InSpansDataSet& s) { return RowEnd(s, s.GetLastMember()); }
 
 }  // namespace eframecalc
 
-float CalcColumnSecondMoment(float width, float depth) {
-    if (width < 1.0f && depth > 1.0f) return eframecalc::kPi * depth * depth * depth * depth / 64.0f;
-    return depth * depth * depth * width / 12.0f;
-}
-
 float CalcTributaryWidthFactor(short numOfStrips, short designWidthMode, short memberType, short panelType,
                                float wLeft, float wRight, float l2) {
-    if (std::abs(static_cast<int>(numOfStrips)) != 1 || designWidthMode != 0 || memberType == 1) return 1.0f;
-    // Without a transverse spacing there is no panel to share.
-    if (!(l2 > 0.0f)) return 1.0f;
-    if (panelType == 1) return (wLeft + wRight) / l2;
-    return (wLeft + wRight) / 2.0f / l2;
+    // One strip either way of the frame; an edge panel (type 1) takes the
+    // whole of both widths, an interior one half of them.
+    const short strips = static_cast<short>(std::abs(static_cast<int>(numOfStrips)));
+    return SpanLengthRatio(strips, designWidthMode, memberType, panelType == 1 ? 1 : 0, wLeft, wRight, l2);
 }
 
 void OutEframe::SizeArrays() {
@@ -487,7 +482,7 @@ void OutEframe::CalcEnhancedColumnStiffness(short /*strip*/, int c) {
     if (members) {
         // Step 3: gross and capital second moments.
         float Icap[3] = {0.0f, 1e-20f, 1e-20f};
-        for (int k = 1; k <= 2; ++k) columnGrossInertia.At(k) = CalcColumnSecondMoment(width(k), along(k));
+        for (int k = 1; k <= 2; ++k) columnGrossInertia.At(k) = SectionSecondMoment(width(k), along(k));
         const float d = col.capitalDepth.Get(c);
         if (d > 0.0f) {
             for (int k = 1; k <= 2; ++k) {
@@ -499,8 +494,9 @@ void OutEframe::CalcEnhancedColumnStiffness(short /*strip*/, int c) {
                     bP = col.parallelDimension.Get(1, k) + d / 2.0f + s.spanLength.Get(0);
                 if (c == supports && (!s.rightCantilever || s.spanLength.Get(supports) < d / 2.0f))
                     bP = along(k) + d / 2.0f + s.spanLength.Get(supports);
-                Icap[k] = width(k) >= 1.0f || along(k) <= 1.0f ? bP * bP * bP * bT / 12.0f
-                                                                 : kPi * bP * bP * bP * bP / 64.0f;
+                // A round column (no width) has a round capital.
+                const bool round = width(k) < 1.0f && along(k) > 1.0f;
+                Icap[k] = SectionSecondMoment(round ? 0.0f : bT, bP);
                 if (Icap[k] < 0.0f) Icap[k] = 1e-20f;
             }
         }

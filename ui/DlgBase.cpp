@@ -105,7 +105,10 @@ std::string CDlgBase::GetItemText(int id) const {
 }
 
 void CDlgBase::SetItemTextFromWindow(int id, const std::string& text) {
-    if (DlgControl* c = FindControl(id)) c->text = text;
+    if (DlgControl* c = FindControl(id)) {
+        c->text = text;
+        if (c->maxLength > 0 && c->text.size() > static_cast<size_t>(c->maxLength)) c->text.resize(static_cast<size_t>(c->maxLength));
+    }
 }
 
 void CDlgBase::SetItemText(int id, const std::string& text) {
@@ -206,6 +209,39 @@ int CDlgBase::GetComboCount(int id) const {
 
 void CDlgBase::SelectComboFromWindow(int id, int index) {
     SetComboSelection(id, index);
+    OnSelChange(id);
+}
+
+// ---- list boxes of several selected rows
+void CDlgBase::SetListRows(int id, const std::vector<std::string>& rows) {
+    if (DlgControl* c = FindControl(id)) {
+        c->items = rows;
+        c->selection = -1;
+        c->selectedRows.clear();
+        Notify(id);
+    }
+}
+
+void CDlgBase::SetListSelectedRows(int id, std::vector<int> rows) {
+    if (DlgControl* c = FindControl(id)) {
+        const int n = static_cast<int>(c->items.size());
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [n](int r) { return r < 0 || r >= n; }), rows.end());
+        c->selectedRows = std::move(rows);
+        Notify(id);
+    }
+}
+
+std::vector<int> CDlgBase::GetListSelectedRows(int id) const {
+    const DlgControl* c = FindControl(id);
+    return c ? c->selectedRows : std::vector<int>();
+}
+
+void CDlgBase::ClickListRowFromWindow(int id, int row) {
+    DlgControl* c = FindControl(id);
+    if (!c || row < 0 || row >= static_cast<int>(c->items.size())) return;
+    c->selection = row;
     OnSelChange(id);
 }
 

@@ -63,7 +63,7 @@ void AddPictureDimension(DlgPicture& p, int x1, int y1, int x2, int y2, int cont
 
 // A control of a dialog.
 struct DlgControl {
-    enum Kind { edit, label, button, radio, check, spin, group, combo, grid, picture, tree };
+    enum Kind { edit, label, button, radio, check, spin, group, combo, grid, picture, tree, list };
     int id = 0;
     Kind kind = edit;
     std::string text;
@@ -88,6 +88,10 @@ struct DlgControl {
     std::string table;
     // Picture controls: what they show.
     DlgPicture drawing;
+    // List boxes of several selected rows: the rows (in items) selected.
+    std::vector<int> selectedRows;
+    // Edits: the most characters they take (0: no limit).
+    int maxLength = 0;
 };
 
 // A unit label: a picture beside a control.
@@ -194,6 +198,14 @@ public:
     void SelectComboFromWindow(int id, int index);
     int GetFocusItem() const { return focus_; }
     void SetFocusItem(int id);
+    // ---- list boxes of several selected rows (kind list): the rows are
+    // the items; the window's click on a row makes it the current one
+    // (the selection) and OnSelChange runs; the dialog decides which rows
+    // are selected.
+    void SetListRows(int id, const std::vector<std::string>& rows);
+    void SetListSelectedRows(int id, std::vector<int> rows);
+    std::vector<int> GetListSelectedRows(int id) const;
+    void ClickListRowFromWindow(int id, int row);
 
     // ------------------------------------------------ caption and texts set before the dialog opens
     void SetCaption(const std::string& text);

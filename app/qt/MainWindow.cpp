@@ -1039,6 +1039,11 @@ void MainWindow::PlaceChildFrame(CBaseChildFrame* frame, int x, int y, int w, in
     frame->setGeometry(x, y, w, h);
 }
 
+// Window list: the frame's caption.
+std::string MainWindow::GetChildFrameText(CBaseChildFrame* frame) {
+    return frame ? frame->windowTitle().toStdString() : std::string();
+}
+
 bool MainWindow::IsReportFrame(CBaseChildFrame* frame) {
     CViewWidget* v = frame ? frame->GetMainView() : nullptr;
     return v && v->IsReportView();

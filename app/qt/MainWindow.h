@@ -88,6 +88,8 @@ public:
     void ActivateChildFrame(CBaseChildFrame* frame) override;
     void MinimizeChildFrame(CBaseChildFrame* frame) override;
     void PlaceChildFrame(CBaseChildFrame* frame, int x, int y, int width, int height) override;
+    // Window list: the frame's caption.
+    std::string GetChildFrameText(CBaseChildFrame* frame) override;
     bool IsReportFrame(CBaseChildFrame* frame) override;
     bool FrameShowsSubId(CBaseChildFrame* frame, int subId) override;
     bool FrameShowsPrintView(CBaseChildFrame* frame, int viewType) override;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "graphics/ClipDC.h"
@@ -20,9 +21,52 @@ PrintViewWidget::PrintViewWidget(QWidget* parent) : QAbstractScrollArea(parent) 
     const bool tracking = ReportSettings().IsRealTimeScrolling();
     horizontalScrollBar()->setTracking(tracking);
     verticalScrollBar()->setTracking(tracking);
+    panTimer_ = new QTimer(this);
+    panTimer_->setInterval(MousePanSettings::kTimerPeriod);
+    connect(panTimer_, &QTimer::timeout, this, [this] { PanTick(); });
+    panClock_.start();
 }
 
 PrintViewWidget::~PrintViewWidget() = default;
+
+// ---- middle-button panning
+
+void PrintViewWidget::ShowPanCursor() {
+    using P = CMyIMousePlugin;
+    switch (pan_.GetCursor()) {
+    case 0: viewport()->unsetCursor(); break;
+    case P::kCursorVertical: viewport()->setCursor(Qt::SizeVerCursor); break;
+    case P::kCursorHorizontal: viewport()->setCursor(Qt::SizeHorCursor); break;
+    case P::kCursorUp: viewport()->setCursor(Qt::UpArrowCursor); break;
+    default: viewport()->setCursor(Qt::SizeAllCursor); break;
+    }
+}
+
+void PrintViewWidget::PanTick() {
+    const auto step = pan_.OnTimer(panClock_.elapsed() + 1);
+    ShowPanCursor();
+    if (!step) return;
+    const int by = step->forward ? step->speed : -step->speed;
+    const int x = state_->GetScrollX(), y = state_->GetScrollY();
+    if (step->horizontal) state_->ScrollToPosition(x + by, y);
+    else state_->ScrollToPosition(x, y + by);
+}
+
+void PrintViewWidget::EndPan() {
+    if (!pan_.IsPanning()) return;
+    pan_.End();
+    ClearPan();
+}
+
+void PrintViewWidget::ClearPan() {
+    const QRect marker(pan_.GetOriginX() - MousePanSettings::kMarkerSize / 2,
+                       pan_.GetOriginY() - MousePanSettings::kMarkerSize / 2, MousePanSettings::kMarkerSize,
+                       MousePanSettings::kMarkerSize);
+    panTimer_->stop();
+    viewport()->setMouseTracking(false);
+    ShowPanCursor();
+    viewport()->update(marker.adjusted(-1, -1, 1, 1));
+}
 
 void PrintViewWidget::SetRoot(CGlyph* root) {
     state_->SetRoot(root);
@@ -100,6 +144,28 @@ void PrintViewWidget::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(a.x, a.y, band.right - band.left, band.bottom - band.top));
     }
+    // The panning marker, centred on the point pressed: a ring with the
+    // arrows of the ways the view scrolls.
+    if (pan_.IsPanning()) {
+        using P = CMyIMousePlugin;
+        const int half = MousePanSettings::kMarkerSize / 2;
+        const QPoint o(pan_.GetOriginX(), pan_.GetOriginY());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(255, 255, 255, 220));
+        painter.drawEllipse(o, half - 1, half - 1);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(o, 2, 2);
+        const int b = pan_.GetMarkerBitmap();
+        auto arrow = [&](int dx, int dy) {
+            const QPoint tip = o + QPoint(dx * (half - 4), dy * (half - 4));
+            const QPoint side(dy * 4, dx * 4);
+            const QPoint back = o + QPoint(dx * (half - 9), dy * (half - 9));
+            painter.drawPolygon(QPolygon({tip, back + side, back - side}));
+        };
+        if (b == P::kMarkerBoth || b == P::kMarkerVertical) arrow(0, -1), arrow(0, 1);
+        if (b == P::kMarkerBoth || b == P::kMarkerHorizontal) arrow(-1, 0), arrow(1, 0);
+    }
 }
 
 void PrintViewWidget::resizeEvent(QResizeEvent* event) {
@@ -124,11 +190,33 @@ void PrintViewWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void PrintViewWidget::wheelEvent(QWheelEvent* event) {
+    EndPan();
     state_->OnMouseWheel(event->angleDelta().y());
     event->accept();
 }
 
 void PrintViewWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        const bool wasPanning = pan_.IsPanning();
+        const QPoint p = event->position().toPoint();
+        const bool canH = state_->GetDocWidth() > ClientWidth();
+        const bool canV = state_->GetDocHeight() > ClientHeight();
+        if (wasPanning) {
+            EndPan();
+            return;
+        }
+        if (pan_.OnMButtonDown(p.x(), p.y(), event->modifiers() & Qt::ControlModifier,
+                               event->buttons() == Qt::MiddleButton, canH, canV, panClock_.elapsed() + 1)) {
+            viewport()->setMouseTracking(true);
+            if (pan_.IsTimerRunning()) panTimer_->start();
+            ShowPanCursor();
+            viewport()->update();
+            event->accept();
+            return;
+        }
+    }
+    // Any other button ends panning and goes on to the view.
+    EndPan();
     // Only the left button clicks the glyphs: a right click keeps the
     // selection for its context menu.
     if (event->button() != Qt::LeftButton) return;
@@ -140,10 +228,18 @@ void PrintViewWidget::mousePressEvent(QMouseEvent* event) {
 
 void PrintViewWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
+    if (pan_.OnMouseMove(p.x(), p.y())) {
+        ShowPanCursor();
+        return;
+    }
     state_->OnMouseMove(state_->ClientToDoc(p.x(), p.y()), event->buttons() == Qt::LeftButton);
 }
 
 void PrintViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        if (pan_.IsPanning() && pan_.OnMButtonUp(panClock_.elapsed() + 1)) ClearPan();
+        return;
+    }
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
     const bool dragged = state_->IsBandDragging();
@@ -151,6 +247,12 @@ void PrintViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     // A band that zoomed lays the tree out at the new scale.
     if (dragged && state_->IsZoomMode(true) && state_->GetRoot()) SetRoot(state_->GetRoot());
     viewport()->update();
+}
+
+// A view that goes out of sight stops panning (its timer with it).
+void PrintViewWidget::hideEvent(QHideEvent* event) {
+    EndPan();
+    QAbstractScrollArea::hideEvent(event);
 }
 
 void PrintViewWidget::leaveEvent(QEvent* event) {

@@ -5,12 +5,15 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <memory>
 
+#include "graphics/MousePan.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 
 class CGlyph;
+class QTimer;
 
 class PrintViewWidget : public QAbstractScrollArea, public PrintViewWindow {
 public:
@@ -31,6 +34,8 @@ public:
     void InvalidateDocRect(const DeviceRect& r) override;
     void ScrollBarsChanged() override;
     bool IsCtrlDown() const override;
+    // Middle-button panning.
+    const CMyIMousePlugin& Pan() const { return pan_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,9 +46,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // Middle-button panning: one timer tick, the end of panning.
+    void PanTick();
+    void EndPan();
+    // The window's part of the end: the timer, the mouse, the marker.
+    void ClearPan();
+    void ShowPanCursor();
+    CMyIMousePlugin pan_;
+    QTimer* panTimer_ = nullptr;
+    QElapsedTimer panClock_;
+
     std::unique_ptr<PrintViewState> state_;
     RecordingTarget measure_;
     bool syncing_ = false;

@@ -36,6 +36,9 @@ const std::vector<DlgGridLayout>& Layouts() {
     return layouts;
 }
 
+// The cell's own messages of a refused entry.
+constexpr int kNotANumber = 32977, kNotAWholeNumber = 32978, kNoSupportColumn = 32979;
+
 // The grid windows live as long as the program.
 std::map<int, std::unique_ptr<CDruxDlgGridWnd>>& Windows() {
     static std::map<int, std::unique_ptr<CDruxDlgGridWnd>> windows;
@@ -82,6 +85,7 @@ void CDruxDlgGridWnd::Initialise() {
     ResetCurrentCell();
     ClearSelection();
     links_.clear();
+    messages_.clear();
     entryListener_ = nullptr;
     SetRowCount(layout_.rows - 1);
     SetColCount(layout_.cols - 1);
@@ -158,6 +162,7 @@ void CDruxDlgGridWnd::PaintCell(int row, int col, uint32_t colour) {
 void CDruxDlgGridWnd::ClearValues() {
     for (auto& line : values_) std::fill(line.begin(), line.end(), 0.0f);
     for (auto& line : refused_) std::fill(line.begin(), line.end(), 0);
+    messages_.clear();
     error_ = false;
     for (int r = kFirstDataRow; r < RowTotal(); ++r)
         for (int c = kFirstDataCol; c < ColTotal(); ++c) {
@@ -197,6 +202,11 @@ bool CDruxDlgGridWnd::GetErrorCell(int& row, int& col) const {
     return false;
 }
 
+std::string CDruxDlgGridWnd::GetCellMessage(int row, int col) const {
+    auto it = messages_.find({row, col});
+    return it == messages_.end() ? std::string() : it->second;
+}
+
 void CDruxDlgGridWnd::AddLinkedCell(int row, int col, int targetRow, int targetCol) {
     links_[{row, col}] = {targetRow, targetCol};
 }
@@ -212,6 +222,7 @@ void CDruxDlgGridWnd::SetValue(int row, int col, float value) {
     if (!IsDataCell(row, col)) return;
     values_[static_cast<size_t>(row)][static_cast<size_t>(col)] = value;
     refused_[static_cast<size_t>(row)][static_cast<size_t>(col)] = 0;
+    messages_.erase({row, col});
     std::string text;
     const int unit = GetColumnUnit(col);
     if (unit == druxdlggrid::kColumnReference) text = GetColumnGridReference(list_, static_cast<int>(value));
@@ -234,12 +245,14 @@ bool CDruxDlgGridWnd::Accept(int row, int col, const std::string& typed, bool fo
     std::string shown;
     int nextColumn = -1;
     float nextValue = 0.0f;
+    int reason = kNotANumber;  // the message of a refusal; 0: one was shown already
     if (text.empty()) {
         // An empty cell holds nothing.
     } else if (unit == kColumnReference) {
         int column = 0, parts = 0;
         float distance = 0.0f;
         ok = ParseColumnLocation(list_, text, GetColumnUnit(col + 1), column, distance, parts);
+        reason = kNoSupportColumn;
         if (ok) {
             value = static_cast<float>(column);
             shown = GetColumnGridReference(list_, column);
@@ -252,11 +265,17 @@ bool CDruxDlgGridWnd::Accept(int row, int col, const std::string& typed, bool fo
         // A span or a count is a whole number: a fraction is refused.
         short whole = 0;
         ok = CMyUtil::ParseShort(text, &whole) == 1;
+        reason = kNotAWholeNumber;
         value = whole;
         shown = text;
     } else {
         std::string prepared = text;
+        std::string checked = text;
+        // Past the check of its fragments, a text refused here was a number
+        // beyond the limit, and 21506 has said so.
+        const bool arithmetic = CheckExpressionText(checked);
         ok = PrepareNumberText(prepared, unit, row, col, nullptr);
+        if (!ok && arithmetic) reason = 0;
         double evaluated = 0.0;
         ok = ok && EvaluateExpression(prepared, evaluated) && std::isfinite(evaluated);
         if (ok) {
@@ -276,10 +295,21 @@ bool CDruxDlgGridWnd::Accept(int row, int col, const std::string& typed, bool fo
         refused_[static_cast<size_t>(row)][static_cast<size_t>(col)] = 1;
         error_ = true;
         Redraw();
+        // The cell's own message: which cell, what was typed and why it
+        // cannot be taken. The copies into linked cells say nothing more.
+        if (reason != 0) {
+            const std::string message = FillPlaceholders(
+                LoadStr(reason), {GetValueRowCol(row, 0), GetValueRowCol(0, col), text});
+            messages_[{row, col}] = message;
+            if (follow) plat::Ui().MessageBox(message, plat::MsgOk | plat::MsgIconWarning);
+        } else {
+            messages_.erase({row, col});
+        }
         return false;
     }
     values_[static_cast<size_t>(row)][static_cast<size_t>(col)] = value;
     refused_[static_cast<size_t>(row)][static_cast<size_t>(col)] = 0;
+    messages_.erase({row, col});
     s.value = shown;
     s.interior = kWhite;
     StoreStyleRowCol(row, col, s);

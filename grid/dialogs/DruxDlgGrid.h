@@ -82,6 +82,10 @@ public:
     // A click on a push-button cell; true when handled.
     virtual bool OnClickedButtonRowCol(int row, int col) { return false; }
     bool HasError() const { return error_; }
+    // Why the entry of a red cell was refused, naming the cell ("Start,
+    // Load: ..."); "" for a cell that is not red or was refused for a
+    // number beyond the limit (21506 said so).
+    std::string GetCellMessage(int row, int col) const;
     // A refused cell; false when none is red.
     bool GetErrorCell(int& row, int& col) const;
     // An accepted entry in (row, col) is copied into the target cell.
@@ -105,6 +109,7 @@ private:
     std::vector<std::vector<float>> values_;
     std::vector<std::vector<char>> refused_;
     std::map<std::pair<int, int>, std::pair<int, int>> links_;
+    std::map<std::pair<int, int>, std::string> messages_;  // the cell's own message of a refused entry
     bool error_ = false;
     std::function<void(int row, int col)> entryListener_;
 };

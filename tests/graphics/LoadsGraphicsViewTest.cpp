@@ -16,6 +16,7 @@
 #include "graphics/ClipDC.h"
 #include "graphics/GdiProvider.h"
 #include "graphics/Glyph.h"
+#include "graphics/GdiProvider.h"
 #include "graphics/LoadsChart.h"
 #include "graphics/LoadsGraph.h"
 #include "graphics/LoadsGraphicsView.h"

@@ -567,6 +567,61 @@ TEST_F(LoadPanes, ARefusedDialogCellBlocksOkUntilItIsMended) {
     EXPECT_EQ(message, LoadStr(CDruxDlgGrid::kGridError));
 }
 
+// The trapezoidal line load's grid (rows Start and End; columns Ref Column,
+// Location from Col, Load): an expression is stored as its value, 3 * 1.2
+// + 0.5 = 4.1 kN/m (the internal unit of a line load), and goes on into the
+// linked End cell; a text that is no expression is refused with the cell's
+// own message, naming the cell, and the value stays what it was.
+TEST_F(LoadPanes, EachRefusedDialogCellSaysWhy) {
+    auto& line = OpenPane<CLoadCaseLineView>(96, "Line");
+    struct Seen {
+        float value = 0, linked = 0, kept = 0;
+        std::string shown, redMessage, shownMessage, referenceMessage, limitMessage, limitCellMessage;
+        size_t messagesBefore = 0, messagesAfter = 0;
+        uint32_t colour = 0;
+    } seen;
+    DialogPort::SetScript([&](CDlgBase& base) {
+        auto& d = dynamic_cast<CDruxDlgGrid&>(base);
+        CDruxDlgGridWnd* g = d.GetGridWnd();
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(g->EnterText(2, 3, "3*1.2+0.5"));
+        seen.value = g->GetValue(2, 3);
+        seen.linked = g->GetValue(3, 3);
+        seen.shown = g->GetValueRowCol(2, 3);
+        EXPECT_EQ(g->GetCellMessage(2, 3), "");
+        seen.messagesBefore = ui.messages.size();
+        EXPECT_FALSE(g->EnterText(2, 3, "3*"));
+        seen.messagesAfter = ui.messages.size();
+        seen.kept = g->GetValue(2, 3);
+        seen.colour = g->GetStyleRowCol(2, 3).interior.value_or(0);
+        seen.redMessage = g->GetCellMessage(2, 3);
+        seen.shownMessage = ui.LastMessage();
+        EXPECT_FALSE(g->EnterText(3, 1, "QQ"));
+        seen.referenceMessage = g->GetCellMessage(3, 1);
+        // Beyond the number limit: 21506 says so, and nothing more.
+        EXPECT_FALSE(g->EnterText(3, 2, "1e40"));
+        seen.limitMessage = ui.LastMessage();
+        seen.limitCellMessage = g->GetCellMessage(3, 2);
+        // Mended, the cell's message goes with the red.
+        EXPECT_TRUE(g->EnterText(2, 3, "2"));
+        EXPECT_EQ(g->GetCellMessage(2, 3), "");
+        d.OnCommand(kIdCancel);
+    });
+    Run(line, CLoadCaseLineView::kTrapezoidal);
+    DialogPort::SetScript(nullptr);
+    EXPECT_FLOAT_EQ(seen.value, 4.1f);
+    EXPECT_FLOAT_EQ(seen.linked, 4.1f);
+    EXPECT_EQ(seen.shown, "4.1");
+    EXPECT_FLOAT_EQ(seen.kept, 4.1f);
+    EXPECT_EQ(seen.colour, CDruxDlgGridWnd::kRed);
+    EXPECT_EQ(seen.messagesAfter, seen.messagesBefore + 1);
+    EXPECT_EQ(seen.redMessage, "Start, Load: \"3*\" is not a number or an arithmetic expression (such as 3*1.2+0.5).");
+    EXPECT_EQ(seen.shownMessage, seen.redMessage);
+    EXPECT_EQ(seen.referenceMessage, "End, Ref Column: \"QQ\" names no support column of the frame.");
+    EXPECT_EQ(seen.limitMessage, LoadStr(21506));
+    EXPECT_EQ(seen.limitCellMessage, "");
+}
+
 TEST_F(LoadPanes, ClearEmptiesTheCellsAndASecondOpeningStartsEmpty) {
     auto& line = OpenPane<CLoadCaseLineView>(96, "Line");
     std::vector<std::string> seen;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "document/ErrorList.h"
+#include "foundation/EngineeringFormulas.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
@@ -259,8 +260,8 @@ TEST_F(OutEframeCalcTest, AFixedSupportIsRigidAndAColumnWithoutFlexibleLengthTak
 }
 
 TEST(ColumnSectionValues, SecondMomentAndTributaryWidth) {
-    EXPECT_FLOAT_EQ(CalcColumnSecondMoment(400.0f, 400.0f), 400.0f * 400.0f * 400.0f * 400.0f / 12.0f);
-    EXPECT_FLOAT_EQ(CalcColumnSecondMoment(0.0f, 400.0f), 3.14159265f * 400.0f * 400.0f * 400.0f * 400.0f / 64.0f);
+    EXPECT_FLOAT_EQ(SectionSecondMoment(400.0f, 400.0f), 400.0f * 400.0f * 400.0f * 400.0f / 12.0f);
+    EXPECT_FLOAT_EQ(SectionSecondMoment(0.0f, 400.0f), 3.14159265f * 400.0f * 400.0f * 400.0f * 400.0f / 64.0f);
     EXPECT_EQ(OutEframe::CalcTorsionConstant(250.0f, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(OutEframe::CalcTorsionConstant(200.0f, 400.0f),
                     (1.0f - 0.63f * 200.0f / 400.0f) * 200.0f * 200.0f * 200.0f * 400.0f / 3.0f);

@@ -144,6 +144,8 @@ void CDialogGridWidget::SyncAll() {
                 setIndexWidget(model()->index(r, c), nullptr);
             }
             it->setBackground(dialoggridwidget::Colour(s.interior.value_or(0x00FFFFFFu)));
+            // A red cell says why its entry was refused.
+            it->setToolTip(QString::fromStdString(grid_->GetCellMessage(GridRow(r), GridCol(c))));
             if (s.textColour) it->setForeground(dialoggridwidget::Colour(*s.textColour));
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (!s.IsReadOnly()) flags |= Qt::ItemIsEditable;

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QDropEvent>
 #include <QShortcut>
 #include <QTreeWidget>
@@ -281,6 +282,30 @@ void CDialogWidget::Build() {
             w = t;
             break;
         }
+        case DlgControl::list: {
+            // Several rows may be selected; a click makes its row the
+            // current one and the dialog decides the selection.
+            auto* l = new QListWidget(parentOf);
+            l->setSelectionMode(QAbstractItemView::MultiSelection);
+            l->setMinimumSize(360, 200);
+            connect(l, &QListWidget::itemSelectionChanged, this, [this, id, l] {
+                if (syncing_) return;
+                std::vector<int> rows;
+                for (int i = 0; i < l->count(); ++i)
+                    if (l->item(i)->isSelected()) rows.push_back(i);
+                syncing_ = true;
+                dialog_.SetListSelectedRows(id, rows);
+                syncing_ = false;
+            });
+            connect(l, &QListWidget::itemClicked, this, [this, id, l](QListWidgetItem* item) {
+                if (syncing_ || !item) return;
+                dialog_.ClickListRowFromWindow(id, l->row(item));
+                QMetaObject::invokeMethod(this, [this, id] { ControlChanged(id); }, Qt::QueuedConnection);
+                AfterEvent();
+            });
+            w = l;
+            break;
+        }
         case DlgControl::grid: {
             w = new CDialogGridWidget(dynamic_cast<CDruxDlgGridWnd*>(dialog_.GetGridControl(id)), this);
             break;
@@ -329,7 +354,9 @@ void CDialogWidget::Build() {
     bool grows = false;
     int lastGridRow = -1;
     for (const DlgControl& c : dialog_.GetControls()) {
-        if (c.kind == DlgControl::grid || c.kind == DlgControl::tree || c.kind == DlgControl::picture) grows = true;
+        if (c.kind == DlgControl::grid || c.kind == DlgControl::tree || c.kind == DlgControl::picture ||
+            c.kind == DlgControl::list)
+            grows = true;
         if (!(buttons && c.row == lastRow)) lastGridRow = std::max(lastGridRow, c.row);
     }
     if (!grows && lastGridRow >= 0) layout->setRowStretch(lastGridRow + 1, 1);
@@ -352,6 +379,7 @@ void CDialogWidget::Sync(const DlgControl& c) {
     } else if (c.kind == DlgControl::picture) {
         w->update();
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (c.maxLength > 0 && e->maxLength() != c.maxLength) e->setMaxLength(c.maxLength);
         if (e->text() != text) e->setText(text);
         if (c.selEnd > c.selStart) e->setSelection(c.selStart, c.selEnd - c.selStart);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -364,6 +392,17 @@ void CDialogWidget::Sync(const DlgControl& c) {
         k->setChecked(c.checked);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        QStringList rows;
+        for (const std::string& row : c.items) rows << dialogwidget::Q(row);
+        QStringList shown;
+        for (int i = 0; i < l->count(); ++i) shown << l->item(i)->text();
+        if (shown != rows) {
+            l->clear();
+            l->addItems(rows);
+        }
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setSelected(std::find(c.selectedRows.begin(), c.selectedRows.end(), i) != c.selectedRows.end());
     } else if (auto* t = qobject_cast<QTreeWidget*>(w)) {
         // The items are made again only when they changed; otherwise the
         // selection follows the dialog's.

@@ -458,6 +458,61 @@ TEST_F(LoadPagesPath, ARefusedCellOfAnAddDialogIsRedAndOkSaysWhy) {
     EXPECT_EQ(Loads().loadCount.Get(live, 1), before);
 }
 
+// The trapezoidal line load's grid: "3*1.2+0.5" typed as the start load is
+// stored as its value, 3 * 1.2 + 0.5 = 4.1 kN/m (internal units), and shown
+// as 4.1; "3*" typed over it is refused with the cell's own message (its tip
+// says it too) and the 4.1 stays.
+TEST_F(LoadPagesPath, AnExpressionIsStoredAsItsValueAndABadOneSaysWhy) {
+    NewThreeSpanFrame();
+    ClickPage(9);
+    CGridViewWidget* table = Grid(9, 9);
+    const int live = LiveCase();
+    ASSERT_GT(live, 0);
+    ClickCell(table, table->View().GetHeaderRowCount() + live - 1, table->View().GetHeaderColCount() + 3);
+    ClickTab(0);
+    float stored = 0, kept = 0;
+    std::string shown, message, tip;
+    WhenDialogShown([&](CDialogWidget& w) {
+        auto* grid = w.findChild<CDialogGridWidget*>();
+        ASSERT_NE(grid, nullptr);
+        // The cell's editor opened on it, the text typed and Enter.
+        auto type = [&](const char* text) {
+            QTableWidgetItem* item = grid->item(1, 2);
+            ASSERT_NE(item, nullptr);
+            QApplication::processEvents();
+            grid->setFocus();
+            grid->setCurrentItem(item);
+            grid->editItem(item);
+            QApplication::processEvents();
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+                if (e->isVisible()) editor = e;
+            ASSERT_NE(editor, nullptr);
+            editor->setFocus();
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        type("3*1.2+0.5");
+        stored = grid->Grid()->GetValue(2, 3);
+        shown = grid->item(1, 2)->text().toStdString();
+        type("3*");
+        kept = grid->Grid()->GetValue(2, 3);
+        message = plat::DefaultHeadlessUi().LastMessage();
+        tip = grid->item(1, 2)->toolTip().toStdString();
+        ShotOf(&w, "trapezoidal_dialog_refused_expression");
+        QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    ClickButton(CLoadCaseLineView::kTrapezoidal);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_FLOAT_EQ(stored, 4.1f);
+    EXPECT_EQ(shown, "4.1");
+    EXPECT_FLOAT_EQ(kept, 4.1f);
+    EXPECT_EQ(message, "Start, Load: \"3*\" is not a number or an arithmetic expression (such as 3*1.2+0.5).");
+    EXPECT_EQ(tip, message);
+}
+
 TEST_F(LoadPagesPath, ADisabledButtonSaysWhyInItsTip) {
     NewThreeSpanFrame();
     ClickPage(9);

@@ -552,4 +552,36 @@ TEST_F(ReportOnScreen, EveryReportTakesTheChartCommands) {
     doc->SetModifiedFlag(false);
 }
 
+
+// The middle button held down over the load charts and the mouse moved
+// 100 pixels down: the report scrolls down by steps of the speed,
+// (100 - 40) / 2 + 1 = 31 pixels, and stops with the release.
+TEST_F(ReportOnScreen, AMiddleButtonDragScrollsTheReport) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CGraphicReportView* view = OpenLoadGraphics(doc);
+    ASSERT_NE(view, nullptr);
+    view->resize(800, 300);
+    QApplication::processEvents();
+    QWidget* port = view->PrintView().viewport();
+    port->repaint();
+    PrintViewState& state = view->PrintView().State();
+    ASSERT_GT(state.GetDocHeight(), port->height());
+    const int before = state.GetScrollY();
+    QTest::mousePress(port, Qt::MiddleButton, {}, QPoint(200, 60));
+    QTest::mouseMove(port, QPoint(200, 160));
+    QTest::qWait(50);
+    port->repaint();
+    Shot("report_middle_button_pan");
+    QTest::mouseRelease(port, Qt::MiddleButton, {}, QPoint(200, 160));
+    const int after = state.GetScrollY();
+    EXPECT_GT(after, before);
+    // Whole steps, unless the last one stopped at the end of the report.
+    if (after < state.GetMaxScrollY()) EXPECT_EQ((after - before) % 31, 0) << after - before;
+    EXPECT_EQ(view->PrintView().verticalScrollBar()->value(), after);
+    QTest::qWait(40);
+    EXPECT_EQ(state.GetScrollY(), after);
+    doc->SetModifiedFlag(false);
+}
+
 }  // namespace report_on_screen_test
