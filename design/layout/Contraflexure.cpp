@@ -420,7 +420,10 @@ void OutDetrebar::AddContraflexureReinforcement() {
                             at(P, 0, c7), at(P, 1, c7);
                             break;
                         case kRightPoint:
-                            if (!foundR && Sign(cur) != Sign(prev) && prev != 0.0f) right();
+                            // A face without a moment of its sign over a
+                            // stretch reads 0 there: the support moment
+                            // rising out of it is the crossing too.
+                            if (!foundR && Sign(cur) != Sign(prev) && (prev != 0.0f || Sign(cur) == sign)) right();
                             break;
                         case kTwoPoints:
                             if (!foundL) leftRule(P, p, cur, prev, foundL);
@@ -440,7 +443,10 @@ void OutDetrebar::AddContraflexureReinforcement() {
                 float L = 0.0f, R = 0.0f;
                 const float m = extreme(S, S == 1, L, R);
                 if (Sign(L) == Sign(R)) caseS = sameEnds(L, m);
-                else if (Sign(L) == sign) caseS = kLeftPoint;
+                // (A span end without a moment of the face's sign reads 0:
+                // with the span's moment at the other end the crossing is
+                // on the side of the 0.)
+                else if (Sign(L) == sign || (Sign(L) == 0 && Sign(R) == -sign)) caseS = kLeftPoint;
                 else if (Sign(R) != -sign) caseS = kRightPoint;
                 else caseS = kNoCrossing;
                 at(S, 0, c1);
@@ -457,7 +463,8 @@ void OutDetrebar::AddContraflexureReinforcement() {
                 for (int p = c4 - 1; p >= c3; --p) {
                     contraflexureValue = M(S, p);
                     const float cur = contraflexureValue, prev = contraflexureWork;
-                    const bool applies = (caseS == kRightPoint && prev != 0.0f) || caseS == kTwoPoints;
+                    const bool applies =
+                        (caseS == kRightPoint && (prev != 0.0f || Sign(cur) == -sign)) || caseS == kTwoPoints;
                     if (applies && !foundR && Sign(cur) != Sign(prev)) {
                         foundR = true;
                         if (std::fabs(cur) < kZeroMoment) at(S, 1, p);
