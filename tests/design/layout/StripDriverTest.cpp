@@ -22,6 +22,12 @@
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "output/OutXLocation.h"
+#include "design/flexure/reports/ReportRecords.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/ReinChart.h"
+#include "platform/Archive.h"
+#include "reports/LayoutGraphic.h"
 #include "tests/app/NewFrameCommand.h"
 
 namespace strip_driver_test {
@@ -34,6 +40,18 @@ struct Bars {
     short count = 0, size = 0;
     float barArea = 0.0f;
 };
+
+std::vector<uint8_t> BlockOf(OutDetrebar& item) {
+    Archive out(Archive::store);
+    item.Serialize(out);
+    return out.Bytes();
+}
+
+void ChartsOf(CGlyph* g, std::vector<CReinChart2D*>& out) {
+    if (!g) return;
+    if (auto* c = dynamic_cast<CReinChart2D*>(g)) out.push_back(c);
+    for (int i = 0; i < g->GetChildCount(); ++i) ChartsOf(g->GetChild(i), out);
+}
 
 class StripDriver : public newframecommand::NewFrameCommandTest {
 protected:
@@ -117,6 +135,47 @@ protected:
             }
         }
         EXPECT_GT(designed, 0) << "strip " << strip;
+    }
+    // The bar table and the chart of every strip: a row and a bar for
+    // every layer, every number finite, every bar of positive length.
+    void ExpectReportsShowTheLayout() {
+        OutDetrebar* item = doc_->GetOutDetrebar();
+        std::vector<flexreport::Block> blocks;
+        item->BuildBarTables(blocks);
+        int tables = 0;
+        for (const flexreport::Block& b : blocks) {
+            if (!b.table) continue;
+            const flexreport::Table& t = *b.table;
+            ASSERT_LT(tables, item->StripCount());
+            EXPECT_EQ(t.rowCount, 4 + item->layoutLayerCount.Get(tables)) << "strip " << tables + 1;
+            for (int r = 4; r < t.rowCount; ++r)
+                for (int c = 0; c < t.columnCount; ++c) {
+                    EXPECT_TRUE(std::isfinite(t.At(r, c).value)) << r << " " << c;
+                    EXPECT_EQ(t.At(r, c).text.find("nan"), std::string::npos) << r << " " << c;
+                }
+            ++tables;
+        }
+        EXPECT_GE(tables, 1);
+        HeadlessViewWindow window{1000, 800};
+        PrintViewState state{&window};
+        std::unique_ptr<CGlyph> root(layoutgraphic::BuildLayoutGraphic(*item, &state));
+        ASSERT_NE(root, nullptr);
+        std::vector<CReinChart2D*> charts;
+        ChartsOf(root.get(), charts);
+        ASSERT_EQ(static_cast<int>(charts.size()), item->StripCount());
+        int drawn = 0;
+        for (CReinChart2D* chart : charts)
+            for (int list = 0; list < chart->GetReinGraphListCount(); ++list)
+                for (int k = 0; k < chart->GetReinGraphList(list)->GetCount(); ++k) {
+                    const CReinGraph& g = *chart->GetReinGraphList(list)->Get(k);
+                    EXPECT_TRUE(std::isfinite(g.x1) && std::isfinite(g.x2) && std::isfinite(g.y1) && std::isfinite(g.y2));
+                    EXPECT_GT(g.x2 - g.x1, 0.0f);
+                    EXPECT_GT(g.diameter, 0.0f);
+                    ++drawn;
+                }
+        int layers = 0;
+        for (int s = 0; s < item->StripCount(); ++s) layers += item->layoutLayerCount.Get(s);
+        EXPECT_EQ(drawn, layers);
     }
     CFrameDoc* doc_ = nullptr;
 };
@@ -237,4 +296,101 @@ TEST_F(StripDriver, StrongCrackControlWithFullRestraintHasItsShrinkageSteelLaidE
     const MultiDimArray<CStr>& notes = doc_->GetOutDetreinf()->comments;
     for (int k = 0; k < notes.GetExtent(1); ++k)
         for (int slot : {8, 9}) EXPECT_STREQ(notes.Get(0, k, slot).c_str(), "") << k << " " << slot;
+}
+
+TEST_F(StripDriver, ASecondCalculateGivesTheSameLayoutAndASavedFrameReadsItBack) {
+    doc_ = KnifeEdgeStrip(2, "6000", "200", "1000", "5", 24.0f);
+    ASSERT_NE(doc_, nullptr);
+    ASSERT_TRUE(Calculate());
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    const std::vector<uint8_t> first = BlockOf(*item);
+    const short layers = item->layoutLayerCount.Get(0);
+    ASSERT_GT(layers, 0);
+    ASSERT_TRUE(Calculate());
+    EXPECT_EQ(BlockOf(*item), first);
+    EXPECT_EQ(item->layoutLayerCount.Get(0), layers);
+    ExpectReportsShowTheLayout();
+    std::vector<flexreport::Block> before;
+    item->BuildBarTables(before);
+    // File > Save; the program starts again and opens the file.
+    const std::string path = folder_ + "slab-layout.kpf";
+    ASSERT_TRUE(doc_->OnSaveDocument(path));
+    doc_->SetModifiedFlag(false);
+    doc_ = nullptr;
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_);
+    doc_ = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(doc_, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    OutDetrebar* back = doc_->GetOutDetrebar();
+    ASSERT_TRUE(back && back->IsCalculated());
+    EXPECT_EQ(BlockOf(*back), first);
+    EXPECT_EQ(back->layoutLayerCount.Get(0), layers);
+    std::vector<flexreport::Block> after;
+    back->BuildBarTables(after);
+    ASSERT_TRUE(!before.empty() && before[0].table && !after.empty() && after[0].table);
+    const flexreport::Table& t0 = *before[0].table;
+    const flexreport::Table& t1 = *after[0].table;
+    ASSERT_EQ(t1.rowCount, t0.rowCount);
+    for (int r = 0; r < t0.rowCount; ++r)
+        for (int c = 0; c < t0.columnCount; ++c) {
+            EXPECT_EQ(t1.At(r, c).text, t0.At(r, c).text) << r << " " << c;
+            EXPECT_EQ(t1.At(r, c).value, t0.At(r, c).value) << r << " " << c;
+        }
+    ExpectReportsShowTheLayout();
+}
+
+TEST_F(StripDriver, APostTensionedPlateGetsTopBarsOverItsInteriorSupportsAndSoundLayers) {
+    // File > New > Frame: a three-span post-tensioned flat plate of 8000
+    // spans, 250 slab, two tendons; column and middle strips.
+    doc_ = ThreeSpanFlatPlate(true, "2");
+    ASSERT_NE(doc_, nullptr);
+    ASSERT_TRUE(Calculate());
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    ASSERT_TRUE(item->IsCalculated());
+    ASSERT_EQ(item->StripCount(), 2);
+    EXPECT_EQ(item->currentStrip, 3);
+    ExpectSoundLayers(1);
+    ExpectRoundedEnds(1);
+    ExpectRoundedEnds(2);
+    ExpectReportsShowTheLayout();
+    // What the layout lays on each face of the column strip is at least
+    // what the flexural design asks there, within one bar's rounding.
+    const std::vector<Bars> bars = DesignBars(1);
+    const OutXLocation* xl = doc_->GetOutXLocation();
+    for (int p = 1; p <= xl->pointCount; ++p) {
+        const float x = xl->points.Get(p, 0);
+        for (int f = 0; f < 2; ++f) {
+            const float asked = item->designSteel.Get(0, p, f);
+            if (asked > 1.0f) EXPECT_GE(AreaAt(bars, f, x) + 0.5f, asked) << "point " << p << " face " << f;
+        }
+    }
+    // The interior supports (x 8000 and 16000) carry top bars.
+    for (int c : {2, 3}) EXPECT_GT(AreaAt(bars, 0, ColumnX(c)), 0.0f) << "support " << c;
+}
+
+TEST_F(StripDriver, ABeamFrameIsLaidOutWithoutShrinkageSteel) {
+    // File > New > Frame: a beam frame of two 8000 spans (600 x 400 beams).
+    doc_ = FrameOfSpans(6, 2);
+    ASSERT_NE(doc_, nullptr);
+    ASSERT_TRUE(Calculate());
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    ASSERT_TRUE(item->IsCalculated());
+    ASSERT_EQ(item->memberType, 1);
+    // A beam never takes shrinkage and temperature steel.
+    EXPECT_EQ(item->shrinkageTempFactor, 0.0f);
+    ExpectSoundLayers(1);
+    ExpectRoundedEnds(1);
+    ExpectReportsShowTheLayout();
+    const std::vector<Bars> bars = DesignBars(1);
+    const OutXLocation* xl = doc_->GetOutXLocation();
+    for (int p = 1; p <= xl->pointCount; ++p) {
+        const float x = xl->points.Get(p, 0);
+        for (int f = 0; f < 2; ++f) {
+            const float asked = item->designSteel.Get(0, p, f);
+            if (asked > 1.0f) EXPECT_GE(AreaAt(bars, f, x) + 0.5f, asked) << "point " << p << " face " << f;
+        }
+    }
+    EXPECT_GT(AreaAt(bars, 0, ColumnX(2)), 0.0f);
+    EXPECT_GT(AreaAt(bars, 1, 0.5f * (ColumnX(1) + ColumnX(2))), 0.0f);
+    EXPECT_GT(AreaAt(bars, 1, 0.5f * (ColumnX(2) + ColumnX(3))), 0.0f);
 }
