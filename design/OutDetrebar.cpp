@@ -237,7 +237,8 @@ bool OutDetrebar::CalculateLayout() {
     // The order of a calculation of the layout, fixed here once: the
     // settings; the design's required areas raised for the offset of the
     // moment diagram and the tension of the shear; the working tables sized
-    // from the current input; the bar size and spacing of every support
+    // from the current input; the depths of the design's bars at the
+    // points, which the bar sizing reads; the bar size and spacing of every support
     // region and span of all strips, written into the design's bar records;
     // the requirements copied from the flexural design; the points of
     // contraflexure of every strip with their steel; the bar settings of
@@ -252,6 +253,7 @@ bool OutDetrebar::CalculateLayout() {
     ApplyShearOffset();
     ApplyShearTension();
     SizeWorkingTables();
+    FillReinforcementDepths();
     DetermineBarSizes();
     InitialiseRequiredSteel();
     for (currentStrip = 1; currentStrip <= StripCount(); ++currentStrip) AddContraflexureReinforcement();

@@ -163,6 +163,11 @@ public:
     // (or, in a beam of strip 1, the nominal infill bars of a span without
     // steel), each split at the zone ends and face changes.
     void DesignSpanLayers();
+    // The depth below the section's top of each face's design bars at
+    // every calculation point of every strip, into the flexural design's
+    // bar records (reinfDepth), before the bar sizing reads it
+    // (layout/ReinforcementDepths.cpp).
+    void FillReinforcementDepths();
     // End of the strip driver's layers
     short nextLayerNumber = 0;  // the first layer after the copied input layers
     // [span][5]: the span zone's, left and right largest requirements and

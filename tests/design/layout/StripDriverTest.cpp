@@ -204,20 +204,20 @@ TEST_F(StripDriver, ATwoSpanSlabHasTheHandLayoutsBottomBarsInItsSpansAndTopBarsO
     // one span only, M(support) = (13.26 + 5.76) 36 / 16 = 42.80, R1 =
     // 13.26 x 3 - 42.80 / 6 = 32.65 kN, M*max = R1^2 / (2 w) = 40.19 kNm.
     // Steel (AS 3600-2018 cl. 8.1.2: alpha2 = 0.85 - 0.0015 x 32 = 0.802,
-    // phi 0.85, d = 200 - 20 - 5 = 175, b 1000, fsy 500):
+    // phi 0.85, the design's 16 mm bars under 20 cover: d = 200 - 20 - 8 =
+    // 172, b 1000, fsy 500):
     //   As = alpha2 f'c b d (1 - sqrt(1 - 2M/(phi alpha2 f'c b d^2))) / fsy
-    //   top: 25664 x 175 x (1 - sqrt(1 - 0.17848)) / 500 = 841 mm2,
-    //   bottom: 25664 x 175 x (1 - sqrt(1 - 0.12030)) / 500 = 558 mm2.
-    // N10 bars (78.54 mm2): ceil(841 / 78.54) = 11 top bars over the
-    // support, ceil(558 / 78.54) = 8 bottom bars in each span; spacings
+    //   top: 25664 x 172 x (1 - sqrt(1 - 0.18476)) / 500 = 857 mm2,
+    //   bottom: 25664 x 172 x (1 - sqrt(1 - 0.12454)) / 500 = 568 mm2.
+    // N10 bars (78.54 mm2): ceil(857 / 78.54) = 11 top bars over the
+    // support, ceil(568 / 78.54) = 8 bottom bars in each span; spacings
     // 1000 / 11 = 91 and 1000 / 8 = 125, within min(2D, 300) = 300
-    // (cl. 9.1.9). The shear passes raise the requirement a little; the
-    // design's own areas are within 5 % of the hand values.
+    // (cl. 9.1.9). The design's own areas are within 1 % of these.
     const int support = doc_->GetOutXLocation()->pointCount / 2;  // p14, x 5999
-    EXPECT_NEAR(item->designSteel.Get(0, support, 0), 841.0f, 0.05f * 841.0f);
+    EXPECT_NEAR(item->designSteel.Get(0, support, 0), 857.0f, 0.01f * 857.0f);
     float sagging = 0.0f;
     for (int p = 1; p < support; ++p) sagging = std::max(sagging, item->designSteel.Get(0, p, 1));
-    EXPECT_NEAR(sagging, 558.0f, 0.05f * 558.0f);
+    EXPECT_NEAR(sagging, 568.0f, 0.01f * 568.0f);
 
     std::vector<Bars> top, bottom;
     for (const Bars& b : bars) (b.face == 0 ? top : bottom).push_back(b);
@@ -230,12 +230,12 @@ TEST_F(StripDriver, ATwoSpanSlabHasTheHandLayoutsBottomBarsInItsSpansAndTopBarsO
     // Its ends: the hogging envelope reaches, with live on the other span
     // only, 2 R2 / w2 = 2 (5.76 x 3 - 42.80 / 6) / 5.76 = 3.523 m from the
     // end support, 6000 - 3523 = 2477 from the interior one; the bars run
-    // past it by at least max(d, 12 db) = 175 (cl. 8.1.10.1), to 2652 or
+    // past it by at least max(d, 12 db) = 172 (cl. 8.1.10.1), to 2649 or
     // more. The first calculation point beyond (3000 from the support) plus
     // D = 200, rounded up to 50, bounds it: 3250.
     const float x2 = ColumnX(2);
     for (float reach : {x2 - top[0].left, top[0].right - x2}) {
-        EXPECT_GE(reach, 2477.0f + 175.0f);
+        EXPECT_GE(reach, 2477.0f + 172.0f);
         EXPECT_LE(reach, 3000.0f + 200.0f + 50.0f);
     }
     EXPECT_NEAR(x2 - top[0].left, top[0].right - x2, 1.0f);  // symmetric frame
@@ -256,6 +256,26 @@ TEST_F(StripDriver, ATwoSpanSlabHasTheHandLayoutsBottomBarsInItsSpansAndTopBarsO
     // 262.5 mm2, laid at every calculation point on one face or the other.
     EXPECT_FLOAT_EQ(item->shrinkageTempFactor, 1.75f);
     const OutXLocation* xl = doc_->GetOutXLocation();
+    // The depths of the design's bars (16 mm, under 20 cover): 20 + 8 = 28
+    // below the top for the top face, 200 - 28 = 172 for the bottom, in the
+    // design's bar records at every point and in the "Depth" columns of the
+    // Detailed Reinforcement tables.
+    const OutFramedes* design = doc_->GetOutFramedes();
+    for (int p = 1; p <= xl->pointCount; ++p) {
+        EXPECT_FLOAT_EQ(design->faceResults.Get(0, p, 0).reinfDepth, 28.0f) << p;
+        EXPECT_FLOAT_EQ(design->faceResults.Get(0, p, 1).reinfDepth, 172.0f) << p;
+    }
+    std::vector<flexreport::Block> details;
+    doc_->GetOutDetreinf()->BuildDetailTables(details);
+    int rows = 0;
+    for (const flexreport::Block& b : details) {
+        if (!b.table) continue;
+        for (int r = b.table->headerRowCount; r < b.table->rowCount; ++r, ++rows) {
+            EXPECT_FLOAT_EQ(static_cast<float>(b.table->At(r, 4).value), 28.0f) << r;
+            EXPECT_FLOAT_EQ(static_cast<float>(b.table->At(r, 10).value), 172.0f) << r;
+        }
+    }
+    EXPECT_GT(rows, 0);
     for (int p = 1; p <= xl->pointCount; ++p) {
         const float x = xl->points.Get(p, 0);
         const float laid = AreaAt(bars, 0, x) + AreaAt(bars, 1, x);
