@@ -10,6 +10,7 @@
 // raised to what the bars provide, so that the layers are not sized for
 // less.
 #include <algorithm>
+#include <cmath>
 
 #include "design/OutDetrebar.h"
 #include "design/OutFramedes.h"
@@ -22,8 +23,10 @@ namespace supportbars {
 using layout::kNotSet;
 
 constexpr int kReinforcementItem = 12;
-// The support zone of the flexural design's zone table, and its flag column.
-constexpr int kSupportZone = 3, kZoneFlagColumn = 8;
+// The support zone of the flexural design's zone table, and the column of
+// the sign of the moment the design recorded there (+1 or -1; 0 where it
+// recorded nothing, so that its values are not set).
+constexpr int kSupportZone = 3, kZoneSignColumn = 6;
 // Requirements below these (mm2) count as none.
 constexpr float kNoSteel = 0.1f, kTinySteel = 0.01f;
 // The shares of the support's requirement that bound the regimes.
@@ -175,13 +178,13 @@ void OutDetrebar::LayOutSupportBars() {
         leftSpanEndValue = 0.0f;
         if (hasLeft && (f == 0 || f == 1)) {
             leftSpanEndValue = zones.Get(t - 1, L, kSupportZone, 1 + f);
-            if (leftSpanEndValue > 1.0f && zones.Get(t - 1, L, kSupportZone, kZoneFlagColumn) == 1.0f)
+            if (leftSpanEndValue > 1.0f && std::fabs(zones.Get(t - 1, L, kSupportZone, kZoneSignColumn)) == 1.0f)
                 leftSpanEndFlag = 1;
         }
         rightSpanEndValue = 0.0f;
         if (hasRight && (f == 0 || f == 1)) {
             rightSpanEndValue = zones.Get(t - 1, R, kSupportZone, 1 + f);
-            if (rightSpanEndValue > 1.0f && zones.Get(t - 1, R, kSupportZone, kZoneFlagColumn) == 1.0f)
+            if (rightSpanEndValue > 1.0f && std::fabs(zones.Get(t - 1, R, kSupportZone, kZoneSignColumn)) == 1.0f)
                 rightSpanEndFlag = 1;
         }
         setDesignLayer();
