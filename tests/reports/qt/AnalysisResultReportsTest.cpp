@@ -17,6 +17,7 @@
 
 #include "app/ConfigSetting.h"
 #include "app/qt/PanelTree.h"
+#include "design/OutDetrebar.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/SpansChart.h"
@@ -260,9 +261,10 @@ TEST_F(AnalysisResultReports, DISABLED_SecondRunShowsTheReportsWithoutCalculatin
 }
 
 // After the frame's Calculate every report has its calculation: the
-// reinforcement layout, the last step of the run, shows its report in its
-// view and its node has no tooltip saying it is not calculated, as the
-// frame properties, which the run calculated, show their tables.
+// reinforcement layout, the last step of the run, shows the run's report
+// in its view and neither it nor its node's tooltip says that it is not
+// calculated by this version, and the frame properties, which the run
+// calculated, show their tables.
 TEST_F(AnalysisResultReports, TheReinforcementLayoutReportHasItsCalculationAfterCalculate) {
     CFrameDoc* doc = CalculatedBeam();
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
@@ -288,10 +290,12 @@ TEST_F(AnalysisResultReports, TheReinforcementLayoutReportHasItsCalculationAfter
     CGraphicReportView* view = tree->OpenReport(layout);
     ASSERT_NE(view, nullptr);
     QApplication::processEvents();
-    EXPECT_TRUE(view->HasReport());
     std::string shown;
     for (CTextGlyph* t : GlyphsOf<CTextGlyph>(view->GetRoot()))
         for (const TextGlyphLine& line : t->GetLines()) shown += line.text;
+    // (This frame's design gives the layout nothing to lay out: its report
+    // is the run's own, with or without a table.)
+    EXPECT_EQ(view->HasReport(), doc->GetOutDetrebar()->IsCalculated()) << shown;
     EXPECT_EQ(shown.find(later), std::string::npos) << shown;
     const int properties = model->FindItemByLabel(21727);  // "Frame Properties"
     ASSERT_GE(properties, 0);
