@@ -211,8 +211,7 @@ float OutDetrebar::GetProvidedSteel(short side, short point, bool asForce) {
     BuildTendonLayersAtLocation(point, j, 0, 0);
     AddInputReinforcementAtLocation(point, j, 0, 0);
     const float phi = phiFlexure;
-    double A = 0.0, T = 0.0, outerArea = 0.0, outerForce = 0.0;
-    double h = side == 0 ? 3.4028235e38 : (side == 1 ? -3.4028235e38 : 0.0);
+    double A = 0.0, T = 0.0;
     // The design layers 1 and 2, which the layout fills, are not counted.
     for (short i = 3; i <= layerCount; ++i) {
         const SectionLayer& l = layers.Get(i);
@@ -235,17 +234,15 @@ float OutDetrebar::GetProvidedSteel(short side, short point, bool asForce) {
         const double area = As * r, force = fy * As * r * phi / gamma;
         if (side == 0) {
             if (d < 2.0 / 3.0 * D) A += area, T += force;
-            if (d < h) h = d, outerArea = area, outerForce = force;
         } else if (side == 1) {
             if (d > D / 3.0) A += area, T += force;
-            if (d > h) h = d, outerArea = area, outerForce = force;
         } else {
             A += area, T += force;
         }
     }
-    if (side == 2) outerArea = outerForce = 0.0;
-    if (asForce) return static_cast<float>(T == 0.0 && outerForce > 0.0 ? outerForce : T);
-    return static_cast<float>(A == 0.0 && outerArea > 0.0 ? outerArea : A);
+    // A face holds the layers in its two thirds of the depth only: the
+    // bars of the other face are not taken for its own when it has none.
+    return static_cast<float>(asForce ? T : A);
 }
 
 namespace contraflexure {
