@@ -31,7 +31,14 @@ OutDetrebar::OutDetrebar(CDruxDoc* doc) : SectionData(doc) {
     }
 }
 
-void OutDetrebar::ResetResults() { calculated = 0; }
+void OutDetrebar::ResetResults() {
+    calculated = 0;
+    // The layout's notes are kept with the detailed reinforcement, whose
+    // reports print them: a layout that is not current leaves none there,
+    // so that a run in which the layout does not run shows no notes of
+    // the run before.
+    if (OutDetreinf* detail = flexitems::ItemOf<OutDetreinf>(document)) detail->comments.FillDefault();
+}
 
 int OutDetrebar::StripCount() const { return std::abs(static_cast<int>(stripCount)); }
 

@@ -414,3 +414,41 @@ TEST_F(StripDriver, ABeamFrameIsLaidOutWithoutShrinkageSteel) {
     EXPECT_GT(AreaAt(bars, 1, 0.5f * (ColumnX(1) + ColumnX(2))), 0.0f);
     EXPECT_GT(AreaAt(bars, 1, 0.5f * (ColumnX(2) + ColumnX(3))), 0.0f);
 }
+
+TEST_F(StripDriver, TheLayoutsNotesLastAsLongAsItsResults) {
+    // The slab with strong control and full restraint: its bar sizing
+    // writes notes (the spacing of the smallest preferred bar) into the
+    // detailed reinforcement, which a saved frame reads back. An edit makes
+    // the layout stale: its notes go with it, so that a run in which the
+    // layout does not run shows none of the run before.
+    doc_ = KnifeEdgeStrip(2, "6000", "200", "1000", "5", 24.0f);
+    ASSERT_NE(doc_, nullptr);
+    InDesignDataSet* design = doc_->GetDataSets()->GetDesignDataSet();
+    design->shrinkageTempReinfCheck = 3;
+    design->restraintDegree.At(0) = 100.0f;
+    ASSERT_TRUE(Calculate());
+    auto notesOf = [](CFrameDoc* doc) {
+        std::vector<std::string> out;
+        const MultiDimArray<CStr>& c = doc->GetOutDetreinf()->comments;
+        for (int i = 0; i < c.count; ++i)
+            if (c.data[i].c_str()[0] != '\0') out.push_back(c.data[i].c_str());
+        return out;
+    };
+    const std::vector<std::string> notes = notesOf(doc_);
+    ASSERT_FALSE(notes.empty());
+    const std::string path = folder_ + "slab-notes.kpf";
+    ASSERT_TRUE(doc_->OnSaveDocument(path));
+    doc_->SetModifiedFlag(false);
+    doc_ = nullptr;
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_);
+    doc_ = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(doc_, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(doc_->GetOutDetrebar()->IsCalculated());
+    EXPECT_EQ(notesOf(doc_), notes);
+    // An edit of the frame.
+    doc_->SetModifiedFlag(true);
+    EXPECT_FALSE(doc_->GetOutDetrebar()->IsCalculated());
+    EXPECT_TRUE(notesOf(doc_).empty());
+    doc_->SetModifiedFlag(false);
+}
