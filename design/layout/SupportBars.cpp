@@ -150,13 +150,21 @@ void OutDetrebar::LayOutSupportBars() {
         // The area that continues past the zone boundaries: all of it, or
         // half when the bars are staggered, where the zone point still has
         // steel.
+        // (The zone point is the point at the point of contraflexure when
+        // the moment is nil there, else the one beside it on the support's
+        // side: the one after it towards the support is looked at too, so
+        // that both sides of a support read the steel of their zone alike.)
         auto coincide = [&](int q) { return z(q, 0) == z(q, 1) && z(q, 2) == z(q, 3); };
+        auto steelAt = [&](float point, int towardSupport) {
+            const int i = static_cast<int>(point);
+            return a(i) >= kNoSteel || a(i + towardSupport) >= kNoSteel;
+        };
         bool b = true;
         if (hasLeft) {
             if (s != 1 && coincide(L))
                 b = a(static_cast<int>(z(L, 2))) >= kNoSteel || a(static_cast<int>(z(L, 3))) >= kNoSteel;
             else if (z(L, 3) > 0.0f)
-                b = a(static_cast<int>(z(L, 3))) >= kNoSteel;
+                b = steelAt(z(L, 3), 1);
         }
         float cl = !b ? 0.0f : (!hasLeft ? p : (staggered ? 0.5f * p : p));
         if (leftIsSpan && z(L, 5) > cl) cl = z(L, 5);
@@ -165,7 +173,7 @@ void OutDetrebar::LayOutSupportBars() {
             if (s != fr.supports && coincide(R))
                 b = a(static_cast<int>(z(R, 2))) >= kNoSteel || a(static_cast<int>(z(R, 3))) >= kNoSteel;
             else if (z(R, 2) > 0.0f)
-                b = a(static_cast<int>(z(R, 2))) >= kNoSteel;
+                b = steelAt(z(R, 2), -1);
         }
         float cr = !b ? 0.0f : (!hasRight ? p : (staggered ? 0.5f * p : p));
         if (rightIsMember && z(R, 4) > cr) cr = z(R, 4);

@@ -239,6 +239,16 @@ TEST_F(StripDriver, ATwoSpanSlabHasTheHandLayoutsBottomBarsInItsSpansAndTopBarsO
         EXPECT_LE(reach, 3000.0f + 200.0f + 50.0f);
     }
     EXPECT_NEAR(x2 - top[0].left, top[0].right - x2, 1.0f);  // symmetric frame
+    // The support pass reads the symmetric frame alike on both sides of
+    // the interior support: every end entry set on the one side is set on
+    // the other, the ends mirrored about x = 6000 and the areas equal.
+    for (int k = 0; k < 6; ++k) {
+        const float a = item->supportValuesA.Get(1, 2, k), b = item->supportValuesB.Get(1, 2, k);
+        ASSERT_EQ(a == layout::kNotSet, b == layout::kNotSet) << k;
+        if (a == layout::kNotSet) continue;
+        if (k <= 2) EXPECT_NEAR(x2 - a, b - x2, 1.0f) << k;
+        else EXPECT_NEAR(a, b, 0.5f) << k;
+    }
     // Bottom bars: 8 N10 in each span, unstaggered, from support to
     // support (the sagging envelope reaches 2 R1 / w = 4.92 m, and no
     // stagger is asked: every bar runs to both supports).
