@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -461,4 +460,36 @@ TEST_F(StripDriver, TheLayoutsNotesLastAsLongAsItsResults) {
     EXPECT_FALSE(doc_->GetOutDetrebar()->IsCalculated());
     EXPECT_TRUE(notesOf(doc_).empty());
     doc_->SetModifiedFlag(false);
+}
+
+TEST_F(StripDriver, ALeftCantileverHasItsTopBarsRunToItsFreeEnd) {
+    // File > New > Frame: a flat plate of two 8000 spans with a 1500 left
+    // cantilever. The cantilever hogs over its whole length, so the top
+    // bars of support 1 reach its free end, the frame's left end (x 0 on
+    // the spans' positions, support 1 at 1500), and every bar end lies on
+    // the frame, rounded.
+    doc_ = FrameOfSpans(1, 2, [](D& d) {
+        d.CheckItem(D::kLeft, true);
+        d.OnCommand(D::kLeft);
+        Type(d, D::kCantileverLength, "1500");
+    });
+    ASSERT_NE(doc_, nullptr);
+    ASSERT_EQ(Spans()->leftCantilever, 1);
+    ASSERT_TRUE(Calculate());
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    ASSERT_TRUE(item->IsCalculated());
+    const float frameStart = Spans()->spanPosition.Get(0, 1), frameEnd = Spans()->spanPosition.Get(3, 2);
+    EXPECT_NEAR(ColumnX(1) - frameStart, 1500.0f, 0.5f);
+    ExpectSoundLayers(1);
+    ExpectRoundedEnds(1);
+    ExpectReportsShowTheLayout();
+    const std::vector<Bars> bars = DesignBars(1);
+    float leftmostTop = frameEnd;
+    for (const Bars& b : bars) {
+        EXPECT_GE(b.left, frameStart - 0.5f);
+        EXPECT_LE(b.right, frameEnd + 0.5f);
+        if (b.face == 0) leftmostTop = std::min(leftmostTop, b.left);
+    }
+    EXPECT_NEAR(leftmostTop, frameStart, 0.5f);
+    EXPECT_GT(AreaAt(bars, 0, ColumnX(1)), 0.0f);
 }
