@@ -493,3 +493,30 @@ TEST_F(StripDriver, ALeftCantileverHasItsTopBarsRunToItsFreeEnd) {
     EXPECT_NEAR(leftmostTop, frameStart, 0.5f);
     EXPECT_GT(AreaAt(bars, 0, ColumnX(1)), 0.0f);
 }
+
+TEST_F(StripDriver, InfillBarsCloseEveryGapInABeamsTopBars) {
+    // The beam frame with "Infill Bars" asked on the top face: between the
+    // top bars of the supports nominal bars fill every gap, so that each
+    // calculation point of the column strip has top bars; each fill laps
+    // the bars beside it (the development at a lap from the ratio of their
+    // areas, 0 .. 100 %). Without the option the sagging middle of a span
+    // has none.
+    for (char infill : {'N', 'Y'}) {
+        SCOPED_TRACE(infill);
+        if (doc_) doc_->SetModifiedFlag(false);
+        doc_ = FrameOfSpans(6, 2);
+        ASSERT_NE(doc_, nullptr);
+        doc_->GetDataSets()->GetReinfDataSet()->arrangementRules.At(0).infillBars = infill;
+        ASSERT_TRUE(Calculate());
+        ASSERT_TRUE(doc_->GetOutDetrebar()->IsCalculated());
+        ExpectSoundLayers(1);
+        ExpectRoundedEnds(1);
+        const std::vector<Bars> bars = DesignBars(1);
+        const OutXLocation* xl = doc_->GetOutXLocation();
+        int bare = 0;
+        for (int p = 1; p <= xl->pointCount; ++p)
+            if (!(AreaAt(bars, 0, xl->points.Get(p, 0)) > 0.0f)) ++bare;
+        if (infill == 'Y') EXPECT_EQ(bare, 0);
+        else EXPECT_GT(bare, 0);
+    }
+}
