@@ -126,6 +126,8 @@ protected:
             if (L.steelType == 0) {
                 EXPECT_GE(L.barSize, zone.minBarSize) << i;
                 EXPECT_LE(L.barSize, zone.maxBarSize) << i;
+                // The area of one bar is that of the layer's own size.
+                EXPECT_NEAR(L.barValue, item->GetBarArea(L.barSize, L.materialRow, 0), 0.01f) << i;
             }
             for (float pc : {L.leftDevTension, L.leftDevCompression, L.rightDevTension, L.rightDevCompression}) {
                 EXPECT_TRUE(std::isfinite(pc)) << i;
