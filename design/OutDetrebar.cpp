@@ -19,7 +19,7 @@
 // items' own, with which it may share a unity build).
 namespace detrebar_items {
 
-constexpr int kGeneralItem = 0, kSpansItem = 1, kReinforcementItem = 13, kDesignItem = 15;
+constexpr int kGeneralItem = 0, kSpansItem = 1, kDesignItem = 15;
 
 }  // namespace detrebar_items
 
@@ -31,7 +31,14 @@ OutDetrebar::OutDetrebar(CDruxDoc* doc) : SectionData(doc) {
     }
 }
 
-void OutDetrebar::ResetResults() { calculated = 0; }
+void OutDetrebar::ResetResults() {
+    calculated = 0;
+    // The layout's notes are kept with the detailed reinforcement, whose
+    // reports print them: a layout that is not current leaves none there,
+    // so that a run in which the layout does not run shows no notes of
+    // the run before.
+    if (OutDetreinf* detail = flexitems::ItemOf<OutDetreinf>(document)) detail->comments.FillDefault();
+}
 
 int OutDetrebar::StripCount() const { return std::abs(static_cast<int>(stripCount)); }
 
@@ -196,7 +203,6 @@ float OutDetrebar::ShrinkageTemperatureFactor(short memberType, short option, fl
 void OutDetrebar::CalculateReinforcementLayout() {
     const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(detrebar_items::kSpansItem, 0));
     const auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(detrebar_items::kDesignItem, 0));
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(detrebar_items::kReinforcementItem, 0));
     const int strips = StripCount();
     const int n = spans ? spans->numOfSpans : 0, r = spans ? spans->rightCantilever : 0;
     const int supports = spans ? spans->GetSupportCount() : 0;
@@ -206,27 +212,26 @@ void OutDetrebar::CalculateReinforcementLayout() {
     spanEndMarks.Resize(strips + 1, n + r + 2, 3);
     supportValuesA.Resize(strips + 1, supports + 2, 6);
     supportValuesB.Resize(strips + 1, supports + 2, 6);
+    const short option = design ? design->shrinkageTempReinfCheck : 0;
+    const float restraint = design ? design->restraintDegree.Get(0) : 0.0f;
+    // Each strip in turn, the bound read again after every strip: the span
+    // bars, the support bars (which leave the development still needed at
+    // the free ends of the cantilevers), the strip's layers, for a slab the
+    // shrinkage and temperature steel with the layers designed again to
+    // hold it, and last the ends of the design layers rounded.
+    constexpr float kFullyDeveloped = 100.0f;
     for (currentStrip = 1; currentStrip <= StripCount(); ++currentStrip) {
         maxPercent[0] = maxPercent[1] = 0.0f;
-        // The strip's layers start with the user-defined layers of the
-        // reinforcement input (bars, meshes and FRP, in that order), every
-        // field kept, so that the layout reads back into the input.
-        const int s = currentStrip - 1;
-        layoutLayerCount.At(s) = 0;
-        if (reinf) {
-            int held = 0;
-            for (int kind = 2; kind <= 4; ++kind) held += std::max<short>(0, reinf->GetLayerCount(currentStrip, kind));
-            if (layoutLayers.GetExtent(1) <= held + 1) layoutLayers.Resize(std::max(strips, 1), held + 10);
-            for (int kind = 2; kind <= 4; ++kind)
-                for (int i = 1; i <= reinf->GetLayerCount(currentStrip, kind); ++i) {
-                    const short at = ++layoutLayerCount.At(s);
-                    layoutLayers.At(s, at) = reinf->Layer(currentStrip, kind, i);
-                }
+        LayOutSpanBars();
+        maxPercent[0] = maxPercent[1] = 0.0f;
+        LayOutSupportBars();
+        for (float& m : maxPercent) m = std::min(m, kFullyDeveloped);
+        DesignStripLayers();
+        shrinkageTempFactor = ShrinkageTemperatureFactor(memberType, option, restraint);
+        if (memberType == 0 && option > 0) {
+            AddShrinkageTemperatureSteel();
+            DesignStripLayers();
         }
-        shrinkageTempFactor =
-            ShrinkageTemperatureFactor(memberType, design ? design->shrinkageTempReinfCheck : 0,
-                                       design ? design->restraintDegree.Get(0) : 0.0f);
-        // Last, the ends of the design layers onto detailing dimensions.
         RoundLayerEnds();
     }
 }
@@ -239,7 +244,8 @@ bool OutDetrebar::CalculateLayout() {
     // The order of a calculation of the layout, fixed here once: the
     // settings; the design's required areas raised for the offset of the
     // moment diagram and the tension of the shear; the working tables sized
-    // from the current input; the bar size and spacing of every support
+    // from the current input; the depths of the design's bars at the
+    // points, which the bar sizing reads; the bar size and spacing of every support
     // region and span of all strips, written into the design's bar records;
     // the requirements copied from the flexural design; the points of
     // contraflexure of every strip with their steel; the bar settings of
@@ -254,6 +260,7 @@ bool OutDetrebar::CalculateLayout() {
     ApplyShearOffset();
     ApplyShearTension();
     SizeWorkingTables();
+    FillReinforcementDepths();
     DetermineBarSizes();
     InitialiseRequiredSteel();
     for (currentStrip = 1; currentStrip <= StripCount(); ++currentStrip) AddContraflexureReinforcement();

@@ -154,11 +154,21 @@ public:
     short currentFace = 0;     // face of the next layer: 0 top, 1 bottom
     short designStarted = 0;   // 1 once a layer was appended; the design-zone layer copied
     // ---- the strip's span layers (layout/SpanLayers.cpp)
-    // The layers of currentStrip afresh: the input's user-defined layers
-    // copied, then for every span the span bars on spanFace sized for the
-    // largest requirement of each bar zone (or, in a beam of strip 1, the
-    // nominal infill bars of a span without steel).
+    // The layers of currentStrip afresh: the span layers, the end top-ups
+    // and the support layers with their gap bars, in that order.
     void DesignStripLayers();
+    // The strip driver's layers: the first stage of DesignStripLayers.
+    // The input's user-defined layers copied, then for every span the span
+    // bars on spanFace sized for the largest requirement of each bar zone
+    // (or, in a beam of strip 1, the nominal infill bars of a span without
+    // steel), each split at the zone ends and face changes.
+    void DesignSpanLayers();
+    // The depth below the section's top of each face's design bars at
+    // every calculation point of every strip, into the flexural design's
+    // bar records (reinfDepth), before the bar sizing reads it
+    // (layout/ReinforcementDepths.cpp).
+    void FillReinforcementDepths();
+    // End of the strip driver's layers
     short nextLayerNumber = 0;  // the first layer after the copied input layers
     // [span][5]: the span zone's, left and right largest requirements and
     // the areas the span layers provide at the left and right ends (mm2),

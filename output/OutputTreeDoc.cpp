@@ -15,7 +15,6 @@ constexpr int kLabelShearEnvelope = 15151;
 constexpr int kLabelColumnStrip = 33021;
 constexpr int kLabelMiddleStrip = 33022;
 // The checks Calculate does not make yet, and what their reports say.
-constexpr int kStrLayoutCheck = 84645;      // "Reinforcement layout"
 constexpr int kStrNotCalculatedYet = 84646; // "%1 is not calculated by this version yet: ..."
 constexpr int kReasonNoPrestress = 84647;    // why the prestress nodes are grey
 constexpr int kReasonNoPreExisting = 84648;  // why the pre-existing nodes are grey
@@ -180,12 +179,12 @@ void COutputTreeDoc::RebuildFlexuralDesignBranch(int stripSetting) {
 }
 
 const std::vector<COutputTreeDoc::CheckNotMade>& COutputTreeDoc::ChecksNotMade() {
-    // The reinforcement layout is calculated, but it lays out no bars of its
-    // own yet: its report holds the input's bars only. The detailed
-    // reinforcement table is calculated with the flexural design, the beam
-    // shear ("Beam" under "Shear Design"), the punching shear and the
-    // deflections after it.
-    static const std::vector<CheckNotMade> checks = {{kStrLayoutCheck, 33244}};
+    // Every check of the output tree is made by Calculate: the flexural
+    // design with its detailed reinforcement, the beam shear ("Beam" under
+    // "Shear Design"), the punching shear, the deflections and the
+    // reinforcement layout with its bars. A check that a version does not
+    // make yet is listed here with the label of its branch.
+    static const std::vector<CheckNotMade> checks = {};
     return checks;
 }
 

@@ -211,8 +211,7 @@ float OutDetrebar::GetProvidedSteel(short side, short point, bool asForce) {
     BuildTendonLayersAtLocation(point, j, 0, 0);
     AddInputReinforcementAtLocation(point, j, 0, 0);
     const float phi = phiFlexure;
-    double A = 0.0, T = 0.0, outerArea = 0.0, outerForce = 0.0;
-    double h = side == 0 ? 3.4028235e38 : (side == 1 ? -3.4028235e38 : 0.0);
+    double A = 0.0, T = 0.0;
     // The design layers 1 and 2, which the layout fills, are not counted.
     for (short i = 3; i <= layerCount; ++i) {
         const SectionLayer& l = layers.Get(i);
@@ -235,17 +234,15 @@ float OutDetrebar::GetProvidedSteel(short side, short point, bool asForce) {
         const double area = As * r, force = fy * As * r * phi / gamma;
         if (side == 0) {
             if (d < 2.0 / 3.0 * D) A += area, T += force;
-            if (d < h) h = d, outerArea = area, outerForce = force;
         } else if (side == 1) {
             if (d > D / 3.0) A += area, T += force;
-            if (d > h) h = d, outerArea = area, outerForce = force;
         } else {
             A += area, T += force;
         }
     }
-    if (side == 2) outerArea = outerForce = 0.0;
-    if (asForce) return static_cast<float>(T == 0.0 && outerForce > 0.0 ? outerForce : T);
-    return static_cast<float>(A == 0.0 && outerArea > 0.0 ? outerArea : A);
+    // A face holds the layers in its two thirds of the depth only: the
+    // bars of the other face are not taken for its own when it has none.
+    return static_cast<float>(asForce ? T : A);
 }
 
 namespace contraflexure {
@@ -420,7 +417,10 @@ void OutDetrebar::AddContraflexureReinforcement() {
                             at(P, 0, c7), at(P, 1, c7);
                             break;
                         case kRightPoint:
-                            if (!foundR && Sign(cur) != Sign(prev) && prev != 0.0f) right();
+                            // A face without a moment of its sign over a
+                            // stretch reads 0 there: the support moment
+                            // rising out of it is the crossing too.
+                            if (!foundR && Sign(cur) != Sign(prev) && (prev != 0.0f || Sign(cur) == sign)) right();
                             break;
                         case kTwoPoints:
                             if (!foundL) leftRule(P, p, cur, prev, foundL);
@@ -440,7 +440,10 @@ void OutDetrebar::AddContraflexureReinforcement() {
                 float L = 0.0f, R = 0.0f;
                 const float m = extreme(S, S == 1, L, R);
                 if (Sign(L) == Sign(R)) caseS = sameEnds(L, m);
-                else if (Sign(L) == sign) caseS = kLeftPoint;
+                // (A span end without a moment of the face's sign reads 0:
+                // with the span's moment at the other end the crossing is
+                // on the side of the 0.)
+                else if (Sign(L) == sign || (Sign(L) == 0 && Sign(R) == -sign)) caseS = kLeftPoint;
                 else if (Sign(R) != -sign) caseS = kRightPoint;
                 else caseS = kNoCrossing;
                 at(S, 0, c1);
@@ -457,7 +460,8 @@ void OutDetrebar::AddContraflexureReinforcement() {
                 for (int p = c4 - 1; p >= c3; --p) {
                     contraflexureValue = M(S, p);
                     const float cur = contraflexureValue, prev = contraflexureWork;
-                    const bool applies = (caseS == kRightPoint && prev != 0.0f) || caseS == kTwoPoints;
+                    const bool applies =
+                        (caseS == kRightPoint && (prev != 0.0f || Sign(cur) == -sign)) || caseS == kTwoPoints;
                     if (applies && !foundR && Sign(cur) != Sign(prev)) {
                         foundR = true;
                         if (std::fabs(cur) < kZeroMoment) at(S, 1, p);

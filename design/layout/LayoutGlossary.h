@@ -29,6 +29,10 @@
 //   OutFramedes::faceResults          the bar design records (designArea, sizeRow, barSpacing)
 //   OutFramedes::results              the design records
 //   OutFramedes::supportLocations     the support region points
+//   OutFramedes::requiredReinforcement the zone steel values ([strip - 1][span][zone 1 left
+//                                     end, 2 right end, 3 span][column]: column 1 + face the
+//                                     compression steel of the face, column 6 the sign of the
+//                                     moment recorded, +1 or -1, which marks a set value)
 //   OutXLocation::points / spanPoints the point table / the span point table
 //   OutXLocation::sectionProperties   the section table
 //

@@ -21,9 +21,14 @@ namespace spanbars {
 constexpr int kSpansItem = 1, kReinfItem = 13;
 // The section table's columns of the top and bottom level of a section.
 constexpr int kTopLevel = 5, kBottomLevel = 6;
-// zoneSteelValues: end zones 1 (left) and 2 (right), the value of face f
-// in column 1 + f, its flag in column 8.
-constexpr int kLeftEndZone = 1, kRightEndZone = 2, kZoneFlagColumn = 8;
+// The flexural design's zone table (OutFramedes::requiredReinforcement):
+// end zones 1 (left) and 2 (right), the compression steel of face f in
+// column 1 + f; a value is set where the design recorded the zone, which
+// column 6 shows by the sign of the moment recorded (+1 or -1, 0 none).
+constexpr int kLeftEndZone = 1, kRightEndZone = 2, kZoneSignColumn = 6;
+inline bool ZoneRecorded(const MultiDimArray<float>& zones, int strip, int span, int zone) {
+    return std::fabs(zones.Get(strip, span, zone, kZoneSignColumn)) == 1.0f;
+}
 constexpr int kSectionLayers = 20;
 
 inline bool IsSet(float v) { return v != layout::kNotSet; }
@@ -208,9 +213,9 @@ void OutDetrebar::LayOutSpanBars() {
         const MultiDimArray<float>& zsv = design->requiredReinforcement;
         leftSpanEndFlag = rightSpanEndFlag = 0;
         leftSpanEndValue = zsv.Get(s - 1, Q, kLeftEndZone, 1 + f);
-        if (leftSpanEndValue > 1.0f && zsv.Get(s - 1, Q, kLeftEndZone, kZoneFlagColumn) == 1.0f) leftSpanEndFlag = 1;
+        if (leftSpanEndValue > 1.0f && ZoneRecorded(zsv, s - 1, Q, kLeftEndZone)) leftSpanEndFlag = 1;
         rightSpanEndValue = zsv.Get(s - 1, Q, kRightEndZone, 1 + f);
-        if (rightSpanEndValue > 1.0f && zsv.Get(s - 1, Q, kRightEndZone, kZoneFlagColumn) == 1.0f) rightSpanEndFlag = 1;
+        if (rightSpanEndValue > 1.0f && ZoneRecorded(zsv, s - 1, Q, kRightEndZone)) rightSpanEndFlag = 1;
         TL = std::max({TL, leftSpanEndValue, leftSpanInteriorMax});
         TR = std::max({TR, rightSpanEndValue, rightSpanInteriorMax});
         leftSpanRequirement = TL;

@@ -33,6 +33,14 @@ inline short BarsFor(float area, float barArea) { return static_cast<short>(std:
 }  // namespace spanlayers
 
 void OutDetrebar::DesignStripLayers() {
+    // The span layers, the end top-ups where a span's ends fall short of
+    // their requirement, then the support layers with their gap bars.
+    DesignSpanLayers();
+    DesignEndTopUpLayers();
+    DesignSupportLayers();
+}
+
+void OutDetrebar::DesignSpanLayers() {
     using namespace spanlayers;
     using namespace spanpoints;
     const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
@@ -156,6 +164,7 @@ void OutDetrebar::DesignStripLayers() {
                     ReinfLayer& L = last();
                     L.leftDevTension = L.leftDevCompression = kFullyDeveloped;
                     L.rightDevTension = L.rightDevCompression = kFullyDeveloped;
+                    FinishLayoutLayer(currentFace);
                 }
             }
         } else if (A > 0.0f) {
@@ -173,6 +182,7 @@ void OutDetrebar::DesignStripLayers() {
                 AL = atEnd(nR, regionBounds[0], regionBounds[1]) * A;
                 AR = atEnd(nR, regionBounds[2], regionBounds[3]) * A;
                 setEnds(span);
+                FinishLayoutLayer(currentFace);
             } else if (std::fabs(R - 2.0f * E) > 1.0f && 2 * nE > nR) {
                 // Bars for the ends run through; the rest of the span's
                 // steel is added between the cut-offs.
@@ -182,6 +192,7 @@ void OutDetrebar::DesignStripLayers() {
                 AL = AR = nC * A;
                 AppendLayoutLayer(nC, A);
                 setEnds(span);
+                FinishLayoutLayer(currentFace);
                 if (R > AL && (leftCut || rightCut)) {
                     regionBounds[0] = regionBounds[1] = b2;
                     regionBounds[2] = regionBounds[3] = b3;
@@ -191,6 +202,7 @@ void OutDetrebar::DesignStripLayers() {
                     L.leftDevCompression = !leftCut && zoneSteel(span, 1) > 0.0f ? kFullyDeveloped : 0.0f;
                     L.rightDevTension = rightCut ? 0.0f : spanEndMarks.Get(j, span, 1);
                     L.rightDevCompression = !rightCut && zoneSteel(span, 2) > 0.0f ? kFullyDeveloped : 0.0f;
+                    FinishLayoutLayer(currentFace);
                 }
             } else {
                 // One layer, staggered where the span bars are cut off.
@@ -203,6 +215,7 @@ void OutDetrebar::DesignStripLayers() {
                 AR = atEnd(nR, regionBounds[2], regionBounds[3]) * A;
                 setEnds(span);
                 reduceAtFrameEnds(span);
+                FinishLayoutLayer(currentFace);
             }
         }
         const int row = span;

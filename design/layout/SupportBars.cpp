@@ -10,6 +10,7 @@
 // raised to what the bars provide, so that the layers are not sized for
 // less.
 #include <algorithm>
+#include <cmath>
 
 #include "design/OutDetrebar.h"
 #include "design/OutFramedes.h"
@@ -22,8 +23,10 @@ namespace supportbars {
 using layout::kNotSet;
 
 constexpr int kReinforcementItem = 12;
-// The support zone of the flexural design's zone table, and its flag column.
-constexpr int kSupportZone = 3, kZoneFlagColumn = 8;
+// The support zone of the flexural design's zone table, and the column of
+// the sign of the moment the design recorded there (+1 or -1; 0 where it
+// recorded nothing, so that its values are not set).
+constexpr int kSupportZone = 3, kZoneSignColumn = 6;
 // Requirements below these (mm2) count as none.
 constexpr float kNoSteel = 0.1f, kTinySteel = 0.01f;
 // The shares of the support's requirement that bound the regimes.
@@ -147,13 +150,21 @@ void OutDetrebar::LayOutSupportBars() {
         // The area that continues past the zone boundaries: all of it, or
         // half when the bars are staggered, where the zone point still has
         // steel.
+        // (The zone point is the point at the point of contraflexure when
+        // the moment is nil there, else the one beside it on the support's
+        // side: the one after it towards the support is looked at too, so
+        // that both sides of a support read the steel of their zone alike.)
         auto coincide = [&](int q) { return z(q, 0) == z(q, 1) && z(q, 2) == z(q, 3); };
+        auto steelAt = [&](float point, int towardSupport) {
+            const int i = static_cast<int>(point);
+            return a(i) >= kNoSteel || a(i + towardSupport) >= kNoSteel;
+        };
         bool b = true;
         if (hasLeft) {
             if (s != 1 && coincide(L))
                 b = a(static_cast<int>(z(L, 2))) >= kNoSteel || a(static_cast<int>(z(L, 3))) >= kNoSteel;
             else if (z(L, 3) > 0.0f)
-                b = a(static_cast<int>(z(L, 3))) >= kNoSteel;
+                b = steelAt(z(L, 3), 1);
         }
         float cl = !b ? 0.0f : (!hasLeft ? p : (staggered ? 0.5f * p : p));
         if (leftIsSpan && z(L, 5) > cl) cl = z(L, 5);
@@ -162,7 +173,7 @@ void OutDetrebar::LayOutSupportBars() {
             if (s != fr.supports && coincide(R))
                 b = a(static_cast<int>(z(R, 2))) >= kNoSteel || a(static_cast<int>(z(R, 3))) >= kNoSteel;
             else if (z(R, 2) > 0.0f)
-                b = a(static_cast<int>(z(R, 2))) >= kNoSteel;
+                b = steelAt(z(R, 2), -1);
         }
         float cr = !b ? 0.0f : (!hasRight ? p : (staggered ? 0.5f * p : p));
         if (rightIsMember && z(R, 4) > cr) cr = z(R, 4);
@@ -175,13 +186,13 @@ void OutDetrebar::LayOutSupportBars() {
         leftSpanEndValue = 0.0f;
         if (hasLeft && (f == 0 || f == 1)) {
             leftSpanEndValue = zones.Get(t - 1, L, kSupportZone, 1 + f);
-            if (leftSpanEndValue > 1.0f && zones.Get(t - 1, L, kSupportZone, kZoneFlagColumn) == 1.0f)
+            if (leftSpanEndValue > 1.0f && std::fabs(zones.Get(t - 1, L, kSupportZone, kZoneSignColumn)) == 1.0f)
                 leftSpanEndFlag = 1;
         }
         rightSpanEndValue = 0.0f;
         if (hasRight && (f == 0 || f == 1)) {
             rightSpanEndValue = zones.Get(t - 1, R, kSupportZone, 1 + f);
-            if (rightSpanEndValue > 1.0f && zones.Get(t - 1, R, kSupportZone, kZoneFlagColumn) == 1.0f)
+            if (rightSpanEndValue > 1.0f && std::fabs(zones.Get(t - 1, R, kSupportZone, kZoneSignColumn)) == 1.0f)
                 rightSpanEndFlag = 1;
         }
         setDesignLayer();

@@ -102,6 +102,19 @@ void OutDetrebar::DesignSupportLayers() {
         if (IsSet(need) && need > last().rightDevTension) last().rightDevTension = need;
     };
 
+    // Nominal bars fill the gaps between the layers of the face in a
+    // beam's or slab's column strip when the face asks for infill bars.
+    const bool infill = j == 1 && reinf && reinf->arrangementRules.Get(supportFace).infillBars == 'Y';
+    // The fill chooses its own nominal bar and column; the support's bar
+    // and column stay those of the layers that follow it at the support.
+    auto fillGap = [&]() {
+        if (!infill) return;
+        const short row = currentBarRow, column = currentSpan;
+        FillGapBeforeLayer();
+        currentBarRow = row;
+        currentSpan = column;
+    };
+
     Continuation in;
     float previousSpanLayerArea = -1.0f;  // bars x area of the span layer after the previous support, -1 none
 
@@ -221,6 +234,7 @@ void OutDetrebar::DesignSupportLayers() {
                 raiseRight(s);
                 FinishLayoutLayer(currentFace);
                 gapLayer = layoutLayerCount.Get(st);
+                fillGap();
             } else {
                 // A continuous layer for the outer zones and, where the core
                 // needs more, an additional one between the curtailed ends.
@@ -281,6 +295,7 @@ void OutDetrebar::DesignSupportLayers() {
                 }
                 FinishLayoutLayer(currentFace);
                 gapLayer = layoutLayerCount.Get(st);
+                fillGap();
 
                 // The core's steel beyond the continuous bars, between the
                 // curtailed ends. (Only a positive count: the continuous
@@ -325,6 +340,7 @@ void OutDetrebar::DesignSupportLayers() {
                 spanLayerArea = bars * A;
                 FinishLayoutLayer(currentFace);
                 gapLayer = layoutLayerCount.Get(st);
+                fillGap();
             }
         }
 
@@ -332,4 +348,6 @@ void OutDetrebar::DesignSupportLayers() {
         previousSpanLayerArea = spanLayerArea;
         currentSupport = static_cast<short>(s + 1);
     }
+    // The gap after the last layer, to the end of the bar regions.
+    fillGap();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design/OutDetrebar.h"
 #include "design/OutFramedes.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
@@ -100,16 +101,15 @@ TEST_F(ErrorsAndWarningsPage, ListsTheFreshInputCheckAndTheResultsUnderTheirHead
     EXPECT_NE(Find(texts, doc->GetOutputErrorList()->GetAt(0)->GetText(), output), std::string::npos) << all;
     EXPECT_EQ(Find(texts, LoadStr(32994)), std::string::npos) << all;
 
-    // The two sections of messages, each message its own text glyph, and
-    // the checks the calculation did not make.
+    // The two sections of messages, each message its own text glyph; no
+    // section of checks not made, since the calculation makes them all.
     auto* tree = doc->GetOutputTreeDoc();
     HeadlessViewWindow window{800, 600};
     PrintViewState view{&window};
     std::unique_ptr<CGlyph> page(CReportProvider::BuildReportGlyph(doc, tree, tree->FindItemByLabel(21726), &view));
-    ASSERT_EQ(page->GetChildCount(), 3);
+    ASSERT_EQ(page->GetChildCount(), 2);
     EXPECT_EQ(page->GetChild(0)->GetHeaderText(), LoadStr(233));
     EXPECT_EQ(page->GetChild(1)->GetHeaderText(), LoadStr(21728));
-    EXPECT_EQ(page->GetChild(2)->GetHeaderText(), LoadStr(84640));
     EXPECT_EQ(page->GetChild(0)->GetChildCount(), sets.GetErrorCount());
     EXPECT_EQ(page->GetChild(1)->GetChildCount(), 1);
     for (int i = 0; i < page->GetChild(0)->GetChildCount(); ++i) {
@@ -140,20 +140,16 @@ TEST_F(ErrorsAndWarningsPage, ANewFrameShowsThatNoResultsMessageWasFound) {
     for (int k = 0; k < sets.GetErrorCount(); ++k) expected.push_back(sets.GetError(k)->GetText());
     if (expected.empty()) expected.push_back(LoadStr(32994));
     EXPECT_EQ(inputLines, expected) << all;
-    const size_t notMade = Find(texts, LoadStr(84640), output);
-    ASSERT_NE(notMade, std::string::npos) << all;
-    EXPECT_EQ(std::vector<std::string>(texts.begin() + output + 1, texts.begin() + notMade),
+    EXPECT_EQ(Find(texts, LoadStr(84640), output), std::string::npos) << all;
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + output + 1, texts.end()),
               std::vector<std::string>{LoadStr(32994)})
         << all;
 }
 
-// After the frame's own Calculate the page still says which checks the
-// calculation has not made (the frame's reinforcement layout item has no
-// results; the beam shear, the punching shear and the deflections are
-// made), one line each
-// under its own heading, so that a page without messages is not read as a
-// full design.
-TEST_F(ErrorsAndWarningsPage, ACalculatedFrameListsTheChecksTheCalculationDidNotMake) {
+// After the frame's own Calculate the page lists no check as not made:
+// the beam shear, the punching shear, the deflections and the
+// reinforcement layout with its bars are all made by the calculation.
+TEST_F(ErrorsAndWarningsPage, ACalculatedFrameListsNoCheckAsNotMade) {
     CFrameDoc* doc = ThreeSpanFlatPlate(false, "");
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(doc->Calculate(true)) << (doc->GetOutputErrorList()->GetCount() > 0
@@ -163,11 +159,10 @@ TEST_F(ErrorsAndWarningsPage, ACalculatedFrameListsTheChecksTheCalculationDidNot
     const std::vector<std::string> texts = PrintedTexts(doc);
     std::string all;
     for (const std::string& t : texts) all += t + "\n";
-    const size_t notMade = Find(texts, LoadStr(84640));
-    ASSERT_NE(notMade, std::string::npos) << all;
-    const std::vector<std::string> expected = {
-        "Reinforcement layout: not checked by this calculation; check it separately."};
-    EXPECT_EQ(std::vector<std::string>(texts.begin() + notMade + 1, texts.end()), expected) << all;
+    EXPECT_EQ(Find(texts, LoadStr(84640)), std::string::npos) << all;
+    EXPECT_EQ(all.find("not checked by this calculation"), std::string::npos) << all;
+    ASSERT_TRUE(doc->GetOutDetrebar()->IsCalculated());
+    EXPECT_GT(doc->GetOutDetrebar()->layoutLayerCount.Get(0), 0);
 }
 
 }  // namespace errors_and_warnings_page_test

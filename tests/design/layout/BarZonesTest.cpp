@@ -365,6 +365,49 @@ TEST_F(CalculatedPlate, AnInputTopLayerIsFoundStrictlyBetweenTwoLocations) {
     EXPECT_FALSE(item->HasProvidedSteelBetween(xm, xm + 1.0f, 0));
 }
 
+TEST_F(CalculatedPlate, AFaceWithoutBarsOfItsOwnDoesNotTakeTheOtherFacesBars) {
+    // Five N12 bottom bars (113 mm2 each) from 2000 to 6000 into span 1 and
+    // nothing on the top: the top face holds no layer in its two thirds of
+    // the 250 depth (the bars lie under the bottom cover, below 2/3 x 250 =
+    // 167), so it provides 0; the bottom face 5 x 113 = 565 mm2.
+    doc_ = FrameOfSpans(1, 2);
+    ASSERT_NE(doc_, nullptr);
+    auto* reinf = doc_->GetDataSets()->GetReinfDataSet();
+    auto* spans = doc_->GetDataSets()->GetSpansDataSet();
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    ASSERT_TRUE(reinf && spans && item);
+    reinf->EnsureLayerCapacity(1);
+    ReinfLayer& bottom = reinf->Layer(1, 3, 1);
+    bottom = reinf->Layer(1, 1, 1);
+    bottom.steelType = 0;
+    bottom.materialRow = reinf->generalReinf.Get(0).materialRow;
+    bottom.barSize = 1;
+    bottom.numberOfBars = 5;
+    bottom.barSpacing = 0.0f;
+    bottom.leftRefColumn = bottom.rightRefColumn = 1;
+    bottom.leftDistance = 2000.0f;
+    bottom.rightDistance = 6000.0f;
+    bottom.leftStagger = bottom.rightStagger = 0.0f;
+    bottom.coverFace = 1;
+    bottom.kind = 3;
+    reinf->layerCounts.At(1, 3) = 1;
+    reinf->RefreshLayerCovers(1, 3, 1);
+    doc_->GetOutXLocation()->CalculatePoints();
+    ASSERT_TRUE(doc_->Calculate(true));
+    const OutXLocation* xl = doc_->GetOutXLocation();
+    const float s0 = spans->spanPosition.Get(1, 1);
+    item->currentStrip = 1;
+    int mid = 1;
+    for (int p = 1; p <= xl->pointCount; ++p)
+        if (std::fabs(xl->points.Get(p, 0) - (s0 + 4000.0f)) < std::fabs(xl->points.Get(mid, 0) - (s0 + 4000.0f))) mid = p;
+    EXPECT_EQ(item->GetProvidedSteel(0, static_cast<short>(mid), false), 0.0f);
+    EXPECT_EQ(item->GetProvidedSteel(0, static_cast<short>(mid), true), 0.0f);
+    EXPECT_NEAR(item->GetProvidedSteel(1, static_cast<short>(mid), false), 565.0f, 2.0f);
+    const float xm = xl->points.Get(mid, 0);
+    EXPECT_FALSE(item->HasProvidedSteelBetween(xm - 1.0f, xm + 1.0f, 0));
+    EXPECT_TRUE(item->HasProvidedSteelBetween(xm - 1.0f, xm + 1.0f, 1));
+}
+
 TEST_F(CalculatedPlate, TheSpanPeakOfACalculatedPlateLiesNearThreeEighthsOfTheEndSpan) {
     // Calculate as the program gives it, then the layout's requirements
     // from the design. In an end span of two equal continuous spans under

@@ -256,7 +256,7 @@ TEST_F(EndTopUps, TheSpanLayersOfTheCalculatedPlateAreToppedUpToEveryEndsRequire
     item_->SetBarsFromDesign();
     item_->currentStrip = 1;
     item_->LayOutSpanBars();
-    item_->DesignStripLayers();
+    item_->DesignSpanLayers();
     int reaching = 0;
     for (int span = 1; span <= 2; ++span)
         reaching += (item_->spanValuesA.Get(1, span, 1) != layout::kNotSet) +

@@ -234,7 +234,10 @@ TEST_F(LayoutItem, CalculateLaysOutTheFrameAndTheReportShowsItsTable) {
     reinf->layerCounts.At(1, 2) = 1;
     ASSERT_TRUE(doc_->Calculate(true));
     ASSERT_TRUE(item_->IsCalculated());
-    EXPECT_EQ(item_->layoutLayerCount.Get(0), 1);
+    // The input's layer first, then the layers the layout designed: the
+    // plate's bottom bars of the spans and top bars of the supports.
+    const short laidOut = item_->layoutLayerCount.Get(0);
+    EXPECT_GT(laidOut, 1);
     EXPECT_EQ(item_->layoutLayers.Get(0, 1), own);
     EXPECT_EQ(item_->spanFace, 1);
     EXPECT_EQ(item_->supportFace, 0);
@@ -248,13 +251,14 @@ TEST_F(LayoutItem, CalculateLaysOutTheFrameAndTheReportShowsItsTable) {
     ASSERT_TRUE(blocks[0].table);
     const flexreport::Table& t = *blocks[0].table;
     EXPECT_EQ(t.columnCount, 16);
-    EXPECT_EQ(t.rowCount, 5);  // 4 header rows and the layer
+    EXPECT_EQ(t.rowCount, 4 + laidOut);  // 4 header rows and a row a layer
     EXPECT_EQ(t.At(1, 0).text, "Layer No.");
     EXPECT_EQ(t.At(2, 9).text, "Compression");
     EXPECT_EQ(t.At(4, 3).value, 6.0);
     EXPECT_EQ(t.At(4, 5).value, 300.0);
     EXPECT_EQ(t.At(4, 11).value, -300.0);
-    for (int c = 0; c < 16; ++c) EXPECT_TRUE(std::isfinite(t.At(4, c).value)) << c;
+    for (int r = 4; r < t.rowCount; ++r)
+        for (int c = 0; c < 16; ++c) EXPECT_TRUE(std::isfinite(t.At(r, c).value)) << r << " " << c;
     // The comments: a span comment of span 1 follows the heading, or,
     // on a strip type above 0 of a slab, the flat-slab note, which stands
     // in for the heading. The bar sizing's own notes of the run are
@@ -278,7 +282,7 @@ TEST_F(LayoutItem, CalculateLaysOutTheFrameAndTheReportShowsItsTable) {
     // An edit leaves the layers and marks the item not calculated.
     item_->ResetResults();
     EXPECT_FALSE(item_->IsCalculated());
-    EXPECT_EQ(item_->layoutLayerCount.Get(0), 1);
+    EXPECT_EQ(item_->layoutLayerCount.Get(0), laidOut);
 }
 
 TEST_F(LayoutItem, TheBarDepthsAreTheLevelsOfTheBarCentresBelowTheTopOrAboveTheBottom) {

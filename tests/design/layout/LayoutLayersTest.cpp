@@ -322,7 +322,7 @@ TEST_F(SpanLayers, TheSpanRequirementsChooseTheLayers) {
         SCOPED_TRACE(c.R);
         Prepare(c.R, c.EL, c.ER);
         ASSERT_NEAR(barArea_, 201.0f, 0.5f);
-        item_->DesignStripLayers();
+        item_->DesignSpanLayers();
         ASSERT_EQ(item_->layoutLayerCount.Get(0), c.layers);
         EXPECT_EQ(item_->nextLayerNumber, 1);
         const float b1 = x0_ - spans_->GetSpanLength(0), b4 = spans_->spanPosition.Get(1, 2);
@@ -370,7 +370,7 @@ TEST_F(SpanLayers, InputLayersComeFirstAndTheEndsTakeTheirDevelopment) {
     item_->spanEndMarks.At(1, 1, 0) = 100.0f;
     item_->spanEndMarks.At(1, 1, 1) = 100.0f;
     doc_->GetOutFramedes()->requiredReinforcement.At(0, 1, 1, 2) = 5.0f;
-    item_->DesignStripLayers();
+    item_->DesignSpanLayers();
     ASSERT_EQ(item_->layoutLayerCount.Get(0), 2);
     EXPECT_EQ(Layer(1), own);
     EXPECT_EQ(item_->nextLayerNumber, 2);
@@ -407,7 +407,7 @@ TEST_F(SpanLayers, ABeamSpanWithoutSteelGetsNominalInfillBars) {
     reinf_->arrangementRules.At(1).infillBars = 'Y';
     item_->spanBarData.At(1, 1).firstPoint = 1;
     item_->spanBarData.At(1, 1).lastPoint = 11;
-    item_->DesignStripLayers();
+    item_->DesignSpanLayers();
     ASSERT_EQ(item_->layoutLayerCount.Get(0), 1);
     const ReinfLayer& L = Layer(1);
     EXPECT_EQ(L.numberOfBars, 2);
@@ -422,7 +422,7 @@ TEST_F(SpanLayers, ABeamSpanWithoutSteelGetsNominalInfillBars) {
     EXPECT_EQ(item_->spanResults.Get(1, 3), 0.0f);
     // Without the option no bars are added.
     reinf_->arrangementRules.At(1).infillBars = 'N';
-    item_->DesignStripLayers();
+    item_->DesignSpanLayers();
     EXPECT_EQ(item_->layoutLayerCount.Get(0), 0);
 }
 
@@ -430,7 +430,7 @@ TEST_F(SpanLayers, ASlabSpanWithoutSteelGetsNoLayerButKeepsItsRequirements) {
     // R = 0 (nothing in span 1's bar zone), EL = 300, ER = 200: a slab gets
     // no layer; the row holds the three requirements and nothing provided.
     Prepare(0.0f, 300.0f, 200.0f);
-    item_->DesignStripLayers();
+    item_->DesignSpanLayers();
     EXPECT_EQ(item_->layoutLayerCount.Get(0), 0);
     EXPECT_EQ(item_->spanResults.Get(1, 0), 0.0f);
     EXPECT_EQ(item_->spanResults.Get(1, 1), 300.0f);
@@ -450,7 +450,7 @@ TEST_F(SpanLayers, AStaggerUnderOneMillimetreLeavesEveryBarAtTheEnd) {
         SCOPED_TRACE(offsets[k]);
         Prepare(1000.0f, 300.0f, 300.0f);
         item_->spanValuesA.At(1, 1, 0) = x0_ - spans_->GetSpanLength(0) + offsets[k];
-        item_->DesignStripLayers();
+        item_->DesignSpanLayers();
         ASSERT_EQ(item_->layoutLayerCount.Get(0), 1);
         EXPECT_EQ(Layer(1).numberOfBars, 5);
         EXPECT_EQ(item_->spanResults.Get(1, 1), 0.0f);

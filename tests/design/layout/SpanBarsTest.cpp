@@ -286,4 +286,31 @@ TEST_F(SpanBars, ALeftCantileverIsLaidOutOnTheSpansPositions) {
     }
 }
 
+TEST_F(SpanBars, AnEndWhereTheDesignRecordedCompressionSteelOfTheFaceTakesTheCompressionDevelopment) {
+    // The design's zone table: compression steel of the bottom face at the
+    // left end of span 2 (column 1 + face), recorded under a hogging
+    // moment (column 6 = -1). The bottom bars are in compression there, so
+    // their end needs the compression development length (AS 3600-2018
+    // cl. 13.1.5), shorter than the tension one (cl. 13.1.2); the right
+    // end, with nothing recorded, keeps the tension length. The same value
+    // without the record of its zone is not set and changes nothing.
+    MakePlate(2);
+    for (bool recorded : {true, false}) {
+        SCOPED_TRACE(recorded);
+        // (Span 2 is the last the pass lays out: its values stay.)
+        Triangle(1, kPeak);
+        Triangle(2, kPeak);
+        design_->requiredReinforcement.At(0, 2, 1, 1 + kBottom) = 300.0f;
+        design_->requiredReinforcement.At(0, 2, 1, 6) = recorded ? -1.0f : 0.0f;
+        design_->requiredReinforcement.At(0, 2, 2, 6) = 0.0f;
+        Run();
+        ASSERT_GT(item_->leftTensionDevLength, item_->leftCompressionDevLength);
+        EXPECT_EQ(item_->leftSpanEndFlag, recorded ? 1 : 0);
+        EXPECT_EQ(item_->rightSpanEndFlag, 0);
+        EXPECT_EQ(item_->rightEndDevLength, item_->rightTensionDevLength);
+        EXPECT_EQ(item_->leftEndDevLength,
+                  recorded ? item_->leftCompressionDevLength : item_->leftTensionDevLength);
+    }
+}
+
 }  // namespace span_bars_test

@@ -17,6 +17,7 @@
 
 #include "app/ConfigSetting.h"
 #include "app/qt/PanelTree.h"
+#include "design/OutDetrebar.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/SpansChart.h"
@@ -259,12 +260,12 @@ TEST_F(AnalysisResultReports, DISABLED_SecondRunShowsTheReportsWithoutCalculatin
     EXPECT_EQ(frame->factorisations, 0);
 }
 
-// The reports of checks the calculation does not make yet, after the
-// frame's Calculate: each says so in its own words, in its view and in its
-// node's tooltip, and not that the run had nothing to show; the frame
-// properties, which the run calculated, show their tables and have no such
-// tip.
-TEST_F(AnalysisResultReports, AReportWhoseCalculationIsNotMadeYetSaysSo) {
+// After the frame's Calculate every report has its calculation: the
+// reinforcement layout, the last step of the run, shows the run's report
+// in its view and neither it nor its node's tooltip says that it is not
+// calculated by this version, and the frame properties, which the run
+// calculated, show their tables.
+TEST_F(AnalysisResultReports, TheReinforcementLayoutReportHasItsCalculationAfterCalculate) {
     CFrameDoc* doc = CalculatedBeam();
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     PanelTree* tree = ShownOutputTree(doc);
@@ -280,31 +281,22 @@ TEST_F(AnalysisResultReports, AReportWhoseCalculationIsNotMadeYetSaysSo) {
         }
         return -1;
     };
-    const std::string later = " is not calculated by this version yet: the report has nothing to show until it is.";
-    struct Row {
-        int branchLabel;
-        const char* check;
-    };
-    // (Beam shear, punching shear and the deflections are steps of
-    // Calculate: their reports are the run's.)
-    for (const Row& r : {
-                         Row{33244, "Reinforcement layout"}}) {
-        const int node = firstReport(r.branchLabel);
-        ASSERT_GE(node, 0) << r.branchLabel;
-        const std::string says = std::string(r.check) + later;
-        QTreeWidgetItem* item = tree->GetControlItem(node);
-        ASSERT_NE(item, nullptr) << r.branchLabel;
-        EXPECT_EQ(item->toolTip(0).toStdString(), says) << r.branchLabel;
-        CGraphicReportView* view = tree->OpenReport(node);
-        ASSERT_NE(view, nullptr) << r.branchLabel;
-        QApplication::processEvents();
-        EXPECT_FALSE(view->HasReport()) << r.branchLabel;
-        std::string shown;
-        for (CTextGlyph* t : GlyphsOf<CTextGlyph>(view->GetRoot()))
-            for (const TextGlyphLine& line : t->GetLines()) shown += line.text;
-        EXPECT_NE(shown.find(says), std::string::npos) << r.branchLabel << ": " << shown;
-        EXPECT_EQ(shown.find("No Output Available"), std::string::npos) << r.branchLabel << ": " << shown;
-    }
+    const std::string later = " is not calculated by this version yet";
+    const int layout = firstReport(33244);  // "Reinforcement Layout"
+    ASSERT_GE(layout, 0);
+    QTreeWidgetItem* item = tree->GetControlItem(layout);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->toolTip(0).toStdString().find(later), std::string::npos);
+    CGraphicReportView* view = tree->OpenReport(layout);
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    std::string shown;
+    for (CTextGlyph* t : GlyphsOf<CTextGlyph>(view->GetRoot()))
+        for (const TextGlyphLine& line : t->GetLines()) shown += line.text;
+    // (This frame's design gives the layout nothing to lay out: its report
+    // is the run's own, with or without a table.)
+    EXPECT_EQ(view->HasReport(), doc->GetOutDetrebar()->IsCalculated()) << shown;
+    EXPECT_EQ(shown.find(later), std::string::npos) << shown;
     const int properties = model->FindItemByLabel(21727);  // "Frame Properties"
     ASSERT_GE(properties, 0);
     EXPECT_TRUE(tree->GetControlItem(properties)->toolTip(0).isEmpty());

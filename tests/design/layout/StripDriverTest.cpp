@@ -1,0 +1,524 @@
+// The reinforcement layout of frames made by File > New > Frame and
+// calculated by the document's own Calculate: the bars of every strip laid
+// out by the strip driver (span bars, support bars, the strip's layers,
+// shrinkage and temperature steel, rounded ends), checked against hand
+// layouts; a second Calculate gives the same layout, and a saved frame
+// opened again reads it back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/OutDetrebar.h"
+#include "design/OutDetreinf.h"
+#include "design/OutFramedes.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "output/OutXLocation.h"
+#include "design/flexure/reports/ReportRecords.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/ReinChart.h"
+#include "platform/Archive.h"
+#include "reports/LayoutGraphic.h"
+#include "tests/app/NewFrameCommand.h"
+
+namespace strip_driver_test {
+
+// A laid-out layer as positions along the frame.
+struct Bars {
+    int face = 0;  // 0 top, 1 bottom
+    float left = 0.0f, right = 0.0f;
+    float leftStagger = 0.0f, rightStagger = 0.0f;
+    short count = 0, size = 0;
+    float barArea = 0.0f;
+};
+
+std::vector<uint8_t> BlockOf(OutDetrebar& item) {
+    Archive out(Archive::store);
+    item.Serialize(out);
+    return out.Bytes();
+}
+
+void ChartsOf(CGlyph* g, std::vector<CReinChart2D*>& out) {
+    if (!g) return;
+    if (auto* c = dynamic_cast<CReinChart2D*>(g)) out.push_back(c);
+    for (int i = 0; i < g->GetChildCount(); ++i) ChartsOf(g->GetChild(i), out);
+}
+
+class StripDriver : public newframecommand::NewFrameCommandTest {
+protected:
+    void TearDown() override {
+        if (doc_) doc_->SetModifiedFlag(false);
+        NewFrameCommandTest::TearDown();
+    }
+    // Calculate as the program gives it: the points, then the run.
+    bool Calculate() {
+        if (!doc_->GetOutXLocation()->CalculatePoints()) return false;
+        return doc_->Calculate(true);
+    }
+    InSpansDataSet* Spans() { return doc_->GetDataSets()->GetSpansDataSet(); }
+    float ColumnX(int c) { return Spans()->spanPosition.Get(c, 1); }
+    // The design layers of the strip (those after the input's own).
+    std::vector<Bars> DesignBars(int strip) {
+        OutDetrebar* item = doc_->GetOutDetrebar();
+        std::vector<Bars> out;
+        for (int i = 1; i <= item->layoutLayerCount.Get(strip - 1); ++i) {
+            const ReinfLayer& L = item->layoutLayers.Get(strip - 1, i);
+            if (L.kind != 5 && L.kind != 6) continue;
+            Bars b;
+            b.face = L.kind - 5;
+            b.left = ColumnX(L.leftRefColumn) + L.leftDistance;
+            b.right = ColumnX(L.rightRefColumn) + L.rightDistance;
+            b.leftStagger = L.leftStagger;
+            b.rightStagger = L.rightStagger;
+            b.count = L.numberOfBars;
+            b.size = L.barSize;
+            b.barArea = L.barValue;
+            out.push_back(b);
+        }
+        return out;
+    }
+    // The area of the bars of the face that reach x (half, rounded up, of
+    // a layer's bars within a stagger length of its end).
+    static float AreaAt(const std::vector<Bars>& bars, int face, float x) {
+        float a = 0.0f;
+        for (const Bars& b : bars) {
+            if (b.face != face || x < b.left - 0.5f || x > b.right + 0.5f) continue;
+            const bool staggered = (b.leftStagger > 0.5f && x < b.left + b.leftStagger) ||
+                                   (b.rightStagger > 0.5f && x > b.right - b.rightStagger);
+            a += (staggered ? std::ceil(b.count * 0.5f) : b.count) * b.barArea;
+        }
+        return a;
+    }
+    // Every end of the design layers lies on a column line or a multiple
+    // of the 50 mm detailing increment from its reference column.
+    void ExpectRoundedEnds(int strip) {
+        OutDetrebar* item = doc_->GetOutDetrebar();
+        for (int i = 1; i <= item->layoutLayerCount.Get(strip - 1); ++i) {
+            const ReinfLayer& L = item->layoutLayers.Get(strip - 1, i);
+            if (L.kind != 5 && L.kind != 6) continue;
+            for (float d : {L.leftDistance, L.rightDistance})
+                EXPECT_NEAR(std::remainder(d, 50.0f), 0.0f, 0.01f) << "layer " << i << " end " << d;
+        }
+    }
+    // Every design layer has bars, finite ends in order, a size row of the
+    // strip's zones' preferred range and development percentages 0 .. 100.
+    void ExpectSoundLayers(int strip) {
+        OutDetrebar* item = doc_->GetOutDetrebar();
+        const InReinfDataSet* reinf = doc_->GetDataSets()->GetReinfDataSet();
+        int designed = 0;
+        for (int i = 1; i <= item->layoutLayerCount.Get(strip - 1); ++i) {
+            const ReinfLayer& L = item->layoutLayers.Get(strip - 1, i);
+            if (L.kind != 5 && L.kind != 6) continue;
+            ++designed;
+            const ReinfLayer& zone = reinf->Layer(strip, L.kind - 5, 1);
+            EXPECT_GT(L.numberOfBars, 0) << i;
+            EXPECT_GT(L.barValue, 0.0f) << i;
+            EXPECT_TRUE(std::isfinite(L.leftDistance) && std::isfinite(L.rightDistance)) << i;
+            EXPECT_LT(ColumnX(L.leftRefColumn) + L.leftDistance, ColumnX(L.rightRefColumn) + L.rightDistance) << i;
+            if (L.steelType == 0) {
+                EXPECT_GE(L.barSize, zone.minBarSize) << i;
+                EXPECT_LE(L.barSize, zone.maxBarSize) << i;
+                // The area of one bar is that of the layer's own size.
+                EXPECT_NEAR(L.barValue, item->GetBarArea(L.barSize, L.materialRow, 0), 0.01f) << i;
+            }
+            for (float pc : {L.leftDevTension, L.leftDevCompression, L.rightDevTension, L.rightDevCompression}) {
+                EXPECT_TRUE(std::isfinite(pc)) << i;
+                EXPECT_GE(pc, 0.0f) << i;
+                EXPECT_LE(pc, 100.0f + 1e-3f) << i;
+            }
+        }
+        EXPECT_GT(designed, 0) << "strip " << strip;
+    }
+    // The bar table and the chart of every strip: a row and a bar for
+    // every layer, every number finite, every bar of positive length.
+    void ExpectReportsShowTheLayout() {
+        OutDetrebar* item = doc_->GetOutDetrebar();
+        std::vector<flexreport::Block> blocks;
+        item->BuildBarTables(blocks);
+        int tables = 0;
+        for (const flexreport::Block& b : blocks) {
+            if (!b.table) continue;
+            const flexreport::Table& t = *b.table;
+            ASSERT_LT(tables, item->StripCount());
+            EXPECT_EQ(t.rowCount, 4 + item->layoutLayerCount.Get(tables)) << "strip " << tables + 1;
+            for (int r = 4; r < t.rowCount; ++r)
+                for (int c = 0; c < t.columnCount; ++c) {
+                    EXPECT_TRUE(std::isfinite(t.At(r, c).value)) << r << " " << c;
+                    EXPECT_EQ(t.At(r, c).text.find("nan"), std::string::npos) << r << " " << c;
+                }
+            ++tables;
+        }
+        EXPECT_GE(tables, 1);
+        HeadlessViewWindow window{1000, 800};
+        PrintViewState state{&window};
+        std::unique_ptr<CGlyph> root(layoutgraphic::BuildLayoutGraphic(*item, &state));
+        ASSERT_NE(root, nullptr);
+        std::vector<CReinChart2D*> charts;
+        ChartsOf(root.get(), charts);
+        ASSERT_EQ(static_cast<int>(charts.size()), item->StripCount());
+        int drawn = 0;
+        for (CReinChart2D* chart : charts)
+            for (int list = 0; list < chart->GetReinGraphListCount(); ++list)
+                for (int k = 0; k < chart->GetReinGraphList(list)->GetCount(); ++k) {
+                    const CReinGraph& g = *chart->GetReinGraphList(list)->Get(k);
+                    EXPECT_TRUE(std::isfinite(g.x1) && std::isfinite(g.x2) && std::isfinite(g.y1) && std::isfinite(g.y2));
+                    EXPECT_GT(g.x2 - g.x1, 0.0f);
+                    EXPECT_GT(g.diameter, 0.0f);
+                    ++drawn;
+                }
+        int layers = 0;
+        for (int s = 0; s < item->StripCount(); ++s) layers += item->layoutLayerCount.Get(s);
+        EXPECT_EQ(drawn, layers);
+    }
+    CFrameDoc* doc_ = nullptr;
+};
+
+}  // namespace strip_driver_test
+
+using namespace strip_driver_test;
+
+TEST_F(StripDriver, ATwoSpanSlabHasTheHandLayoutsBottomBarsInItsSpansAndTopBarsOverItsSupport) {
+    // File > New > Frame: a one-way slab of two 6000 spans on knife edges,
+    // 200 deep, 1000 wide, concrete 24 kN/m3, 5 kPa live; AS 3600-2018,
+    // f'c 32, covers 20, N10 .. N36 preferred (rows 0 .. 8), no stagger.
+    doc_ = KnifeEdgeStrip(2, "6000", "200", "1000", "5", 24.0f);
+    ASSERT_NE(doc_, nullptr);
+    ASSERT_TRUE(Calculate());
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    ASSERT_TRUE(item->IsCalculated());
+    EXPECT_EQ(item->currentStrip, 2);  // the run ends one past its only strip
+    const std::vector<Bars> bars = DesignBars(1);
+    ExpectSoundLayers(1);
+    ExpectRoundedEnds(1);
+
+    // Hand layout. G = 0.2 x 24 = 4.8, Q = 5 kN/m; w* = 1.2G + 1.5Q =
+    // 13.26 kN/m (AS/NZS 1170.0 cl. 4.2.2), 1.2G = 5.76 on an unloaded span.
+    // Support: M* = w L^2 / 8 = 13.26 x 36 / 8 = 59.67 kNm. Span: live on
+    // one span only, M(support) = (13.26 + 5.76) 36 / 16 = 42.80, R1 =
+    // 13.26 x 3 - 42.80 / 6 = 32.65 kN, M*max = R1^2 / (2 w) = 40.19 kNm.
+    // Steel (AS 3600-2018 cl. 8.1.2: alpha2 = 0.85 - 0.0015 x 32 = 0.802,
+    // phi 0.85, the design's 16 mm bars under 20 cover: d = 200 - 20 - 8 =
+    // 172, b 1000, fsy 500):
+    //   As = alpha2 f'c b d (1 - sqrt(1 - 2M/(phi alpha2 f'c b d^2))) / fsy
+    //   top: 25664 x 172 x (1 - sqrt(1 - 0.18476)) / 500 = 857 mm2,
+    //   bottom: 25664 x 172 x (1 - sqrt(1 - 0.12454)) / 500 = 568 mm2.
+    // N10 bars (78.54 mm2): ceil(857 / 78.54) = 11 top bars over the
+    // support, ceil(568 / 78.54) = 8 bottom bars in each span; spacings
+    // 1000 / 11 = 91 and 1000 / 8 = 125, within min(2D, 300) = 300
+    // (cl. 9.1.9). The design's own areas are within 1 % of these.
+    const int support = doc_->GetOutXLocation()->pointCount / 2;  // p14, x 5999
+    EXPECT_NEAR(item->designSteel.Get(0, support, 0), 857.0f, 0.01f * 857.0f);
+    float sagging = 0.0f;
+    for (int p = 1; p < support; ++p) sagging = std::max(sagging, item->designSteel.Get(0, p, 1));
+    EXPECT_NEAR(sagging, 568.0f, 0.01f * 568.0f);
+
+    std::vector<Bars> top, bottom;
+    for (const Bars& b : bars) (b.face == 0 ? top : bottom).push_back(b);
+    // One top layer of 11 N10 over the interior support.
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0].count, 11);
+    EXPECT_EQ(top[0].size, 0);
+    EXPECT_NEAR(top[0].barArea, 78.54f, 0.05f);
+    EXPECT_LE(1000.0f / top[0].count, 300.0f);
+    // Its ends: the hogging envelope reaches, with live on the other span
+    // only, 2 R2 / w2 = 2 (5.76 x 3 - 42.80 / 6) / 5.76 = 3.523 m from the
+    // end support, 6000 - 3523 = 2477 from the interior one; the bars run
+    // past it by at least max(d, 12 db) = 172 (cl. 8.1.10.1), to 2649 or
+    // more. The first calculation point beyond (3000 from the support) plus
+    // D = 200, rounded up to 50, bounds it: 3250.
+    const float x2 = ColumnX(2);
+    for (float reach : {x2 - top[0].left, top[0].right - x2}) {
+        EXPECT_GE(reach, 2477.0f + 172.0f);
+        EXPECT_LE(reach, 3000.0f + 200.0f + 50.0f);
+    }
+    EXPECT_NEAR(x2 - top[0].left, top[0].right - x2, 1.0f);  // symmetric frame
+    // The support pass reads the symmetric frame alike on both sides of
+    // the interior support: every end entry set on the one side is set on
+    // the other, the ends mirrored about x = 6000 and the areas equal.
+    for (int k = 0; k < 6; ++k) {
+        const float a = item->supportValuesA.Get(1, 2, k), b = item->supportValuesB.Get(1, 2, k);
+        ASSERT_EQ(a == layout::kNotSet, b == layout::kNotSet) << k;
+        if (a == layout::kNotSet) continue;
+        if (k <= 2) EXPECT_NEAR(x2 - a, b - x2, 1.0f) << k;
+        else EXPECT_NEAR(a, b, 0.5f) << k;
+    }
+    // Bottom bars: 8 N10 in each span, unstaggered, from support to
+    // support (the sagging envelope reaches 2 R1 / w = 4.92 m, and no
+    // stagger is asked: every bar runs to both supports).
+    ASSERT_EQ(bottom.size(), 2u);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_EQ(bottom[j].count, 8) << j;
+        EXPECT_EQ(bottom[j].size, 0) << j;
+        EXPECT_NEAR(bottom[j].left, ColumnX(j + 1), 0.5f) << j;
+        EXPECT_NEAR(bottom[j].right, ColumnX(j + 2), 0.5f) << j;
+        EXPECT_FLOAT_EQ(bottom[j].leftStagger, 0.0f);
+        EXPECT_FLOAT_EQ(bottom[j].rightStagger, 0.0f);
+    }
+    // Shrinkage and temperature: moderate control, no restraint: k = 1.75
+    // (AS 3600-2018 cl. 9.4.3), As = 1.75 x 0.75 / 1000 x 200 x 1000 =
+    // 262.5 mm2, laid at every calculation point on one face or the other.
+    EXPECT_FLOAT_EQ(item->shrinkageTempFactor, 1.75f);
+    const OutXLocation* xl = doc_->GetOutXLocation();
+    // The depths of the design's bars (16 mm, under 20 cover): 20 + 8 = 28
+    // below the top for the top face, 200 - 28 = 172 for the bottom, in the
+    // design's bar records at every point and in the "Depth" columns of the
+    // Detailed Reinforcement tables.
+    const OutFramedes* design = doc_->GetOutFramedes();
+    for (int p = 1; p <= xl->pointCount; ++p) {
+        EXPECT_FLOAT_EQ(design->faceResults.Get(0, p, 0).reinfDepth, 28.0f) << p;
+        EXPECT_FLOAT_EQ(design->faceResults.Get(0, p, 1).reinfDepth, 172.0f) << p;
+    }
+    std::vector<flexreport::Block> details;
+    doc_->GetOutDetreinf()->BuildDetailTables(details);
+    int rows = 0;
+    for (const flexreport::Block& b : details) {
+        if (!b.table) continue;
+        for (int r = b.table->headerRowCount; r < b.table->rowCount; ++r, ++rows) {
+            EXPECT_FLOAT_EQ(static_cast<float>(b.table->At(r, 4).value), 28.0f) << r;
+            EXPECT_FLOAT_EQ(static_cast<float>(b.table->At(r, 10).value), 172.0f) << r;
+        }
+    }
+    EXPECT_GT(rows, 0);
+    for (int p = 1; p <= xl->pointCount; ++p) {
+        const float x = xl->points.Get(p, 0);
+        const float laid = AreaAt(bars, 0, x) + AreaAt(bars, 1, x);
+        EXPECT_GE(laid, 262.5f) << "point " << p;
+        // What the layout lays is at least what the design asks of each face.
+        EXPECT_GE(AreaAt(bars, 0, x) + 0.5f, item->designSteel.Get(0, p, 0)) << "top, point " << p;
+        EXPECT_GE(AreaAt(bars, 1, x) + 0.5f, item->designSteel.Get(0, p, 1)) << "bottom, point " << p;
+    }
+}
+
+TEST_F(StripDriver, StrongCrackControlWithFullRestraintHasItsShrinkageSteelLaidEverywhere) {
+    // The slab above with strong control and 100 % restraint: k = 1.75 +
+    // 100 x 4.25 / 100 = 6.0, As = 6.0 x 0.75 / 1000 x 200 x 1000 = 900
+    // mm2 at every point, more than the flexure asks anywhere (841 top).
+    doc_ = KnifeEdgeStrip(2, "6000", "200", "1000", "5", 24.0f);
+    ASSERT_NE(doc_, nullptr);
+    InDesignDataSet* design = doc_->GetDataSets()->GetDesignDataSet();
+    design->shrinkageTempReinfCheck = 3;
+    design->restraintDegree.At(0) = 100.0f;
+    ASSERT_TRUE(Calculate());
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    ASSERT_TRUE(item->IsCalculated());
+    EXPECT_FLOAT_EQ(item->shrinkageTempFactor, 6.0f);
+    ExpectSoundLayers(1);
+    ExpectRoundedEnds(1);
+    const std::vector<Bars> bars = DesignBars(1);
+    const OutXLocation* xl = doc_->GetOutXLocation();
+    for (int p = 1; p <= xl->pointCount; ++p) {
+        const float x = xl->points.Get(p, 0);
+        EXPECT_GE(AreaAt(bars, 0, x) + AreaAt(bars, 1, x), 900.0f - 0.5f) << "point " << p;
+    }
+    // The flexural design already holds that steel (its face areas sum to
+    // 900 at every point): the layout adds none and writes no note of it.
+    for (int p = 1; p <= xl->pointCount; ++p)
+        EXPECT_GE(item->designSteel.Get(0, p, 0) + item->designSteel.Get(0, p, 1), 900.0f - 0.5f) << p;
+    for (int k = 0; k < item->spanStSteel.GetExtent(1); ++k) EXPECT_EQ(item->spanStSteel.Get(0, k), 0.0f) << k;
+    for (int k = 0; k < item->supportStSteel.GetExtent(1); ++k) EXPECT_EQ(item->supportStSteel.Get(0, k), 0.0f) << k;
+    const MultiDimArray<CStr>& notes = doc_->GetOutDetreinf()->comments;
+    for (int k = 0; k < notes.GetExtent(1); ++k)
+        for (int slot : {8, 9}) EXPECT_STREQ(notes.Get(0, k, slot).c_str(), "") << k << " " << slot;
+}
+
+TEST_F(StripDriver, ASecondCalculateGivesTheSameLayoutAndASavedFrameReadsItBack) {
+    doc_ = KnifeEdgeStrip(2, "6000", "200", "1000", "5", 24.0f);
+    ASSERT_NE(doc_, nullptr);
+    ASSERT_TRUE(Calculate());
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    const std::vector<uint8_t> first = BlockOf(*item);
+    const short layers = item->layoutLayerCount.Get(0);
+    ASSERT_GT(layers, 0);
+    ASSERT_TRUE(Calculate());
+    EXPECT_EQ(BlockOf(*item), first);
+    EXPECT_EQ(item->layoutLayerCount.Get(0), layers);
+    ExpectReportsShowTheLayout();
+    std::vector<flexreport::Block> before;
+    item->BuildBarTables(before);
+    // File > Save; the program starts again and opens the file.
+    const std::string path = folder_ + "slab-layout.kpf";
+    ASSERT_TRUE(doc_->OnSaveDocument(path));
+    doc_->SetModifiedFlag(false);
+    doc_ = nullptr;
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_);
+    doc_ = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(doc_, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    OutDetrebar* back = doc_->GetOutDetrebar();
+    ASSERT_TRUE(back && back->IsCalculated());
+    EXPECT_EQ(BlockOf(*back), first);
+    EXPECT_EQ(back->layoutLayerCount.Get(0), layers);
+    std::vector<flexreport::Block> after;
+    back->BuildBarTables(after);
+    ASSERT_TRUE(!before.empty() && before[0].table && !after.empty() && after[0].table);
+    const flexreport::Table& t0 = *before[0].table;
+    const flexreport::Table& t1 = *after[0].table;
+    ASSERT_EQ(t1.rowCount, t0.rowCount);
+    for (int r = 0; r < t0.rowCount; ++r)
+        for (int c = 0; c < t0.columnCount; ++c) {
+            EXPECT_EQ(t1.At(r, c).text, t0.At(r, c).text) << r << " " << c;
+            EXPECT_EQ(t1.At(r, c).value, t0.At(r, c).value) << r << " " << c;
+        }
+    ExpectReportsShowTheLayout();
+}
+
+TEST_F(StripDriver, APostTensionedPlateGetsTopBarsOverItsInteriorSupportsAndSoundLayers) {
+    // File > New > Frame: a three-span post-tensioned flat plate of 8000
+    // spans, 250 slab, two tendons; column and middle strips.
+    doc_ = ThreeSpanFlatPlate(true, "2");
+    ASSERT_NE(doc_, nullptr);
+    ASSERT_TRUE(Calculate());
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    ASSERT_TRUE(item->IsCalculated());
+    ASSERT_EQ(item->StripCount(), 2);
+    EXPECT_EQ(item->currentStrip, 3);
+    ExpectSoundLayers(1);
+    ExpectRoundedEnds(1);
+    ExpectRoundedEnds(2);
+    ExpectReportsShowTheLayout();
+    // What the layout lays on each face of the column strip is at least
+    // what the flexural design asks there, within one bar's rounding.
+    const std::vector<Bars> bars = DesignBars(1);
+    const OutXLocation* xl = doc_->GetOutXLocation();
+    for (int p = 1; p <= xl->pointCount; ++p) {
+        const float x = xl->points.Get(p, 0);
+        for (int f = 0; f < 2; ++f) {
+            const float asked = item->designSteel.Get(0, p, f);
+            if (asked > 1.0f) EXPECT_GE(AreaAt(bars, f, x) + 0.5f, asked) << "point " << p << " face " << f;
+        }
+    }
+    // The interior supports (x 8000 and 16000) carry top bars.
+    for (int c : {2, 3}) EXPECT_GT(AreaAt(bars, 0, ColumnX(c)), 0.0f) << "support " << c;
+}
+
+TEST_F(StripDriver, ABeamFrameIsLaidOutWithoutShrinkageSteel) {
+    // File > New > Frame: a beam frame of two 8000 spans (600 x 400 beams).
+    doc_ = FrameOfSpans(6, 2);
+    ASSERT_NE(doc_, nullptr);
+    ASSERT_TRUE(Calculate());
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    ASSERT_TRUE(item->IsCalculated());
+    ASSERT_EQ(item->memberType, 1);
+    // A beam never takes shrinkage and temperature steel.
+    EXPECT_EQ(item->shrinkageTempFactor, 0.0f);
+    ExpectSoundLayers(1);
+    ExpectRoundedEnds(1);
+    ExpectReportsShowTheLayout();
+    const std::vector<Bars> bars = DesignBars(1);
+    const OutXLocation* xl = doc_->GetOutXLocation();
+    for (int p = 1; p <= xl->pointCount; ++p) {
+        const float x = xl->points.Get(p, 0);
+        for (int f = 0; f < 2; ++f) {
+            const float asked = item->designSteel.Get(0, p, f);
+            if (asked > 1.0f) EXPECT_GE(AreaAt(bars, f, x) + 0.5f, asked) << "point " << p << " face " << f;
+        }
+    }
+    EXPECT_GT(AreaAt(bars, 0, ColumnX(2)), 0.0f);
+    EXPECT_GT(AreaAt(bars, 1, 0.5f * (ColumnX(1) + ColumnX(2))), 0.0f);
+    EXPECT_GT(AreaAt(bars, 1, 0.5f * (ColumnX(2) + ColumnX(3))), 0.0f);
+}
+
+TEST_F(StripDriver, TheLayoutsNotesLastAsLongAsItsResults) {
+    // The slab with strong control and full restraint: its bar sizing
+    // writes notes (the spacing of the smallest preferred bar) into the
+    // detailed reinforcement, which a saved frame reads back. An edit makes
+    // the layout stale: its notes go with it, so that a run in which the
+    // layout does not run shows none of the run before.
+    doc_ = KnifeEdgeStrip(2, "6000", "200", "1000", "5", 24.0f);
+    ASSERT_NE(doc_, nullptr);
+    InDesignDataSet* design = doc_->GetDataSets()->GetDesignDataSet();
+    design->shrinkageTempReinfCheck = 3;
+    design->restraintDegree.At(0) = 100.0f;
+    ASSERT_TRUE(Calculate());
+    auto notesOf = [](CFrameDoc* doc) {
+        std::vector<std::string> out;
+        const MultiDimArray<CStr>& c = doc->GetOutDetreinf()->comments;
+        for (int i = 0; i < c.count; ++i)
+            if (c.data[i].c_str()[0] != '\0') out.push_back(c.data[i].c_str());
+        return out;
+    };
+    const std::vector<std::string> notes = notesOf(doc_);
+    ASSERT_FALSE(notes.empty());
+    const std::string path = folder_ + "slab-notes.kpf";
+    ASSERT_TRUE(doc_->OnSaveDocument(path));
+    doc_->SetModifiedFlag(false);
+    doc_ = nullptr;
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_);
+    doc_ = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(doc_, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(doc_->GetOutDetrebar()->IsCalculated());
+    EXPECT_EQ(notesOf(doc_), notes);
+    // An edit of the frame.
+    doc_->SetModifiedFlag(true);
+    EXPECT_FALSE(doc_->GetOutDetrebar()->IsCalculated());
+    EXPECT_TRUE(notesOf(doc_).empty());
+    doc_->SetModifiedFlag(false);
+}
+
+TEST_F(StripDriver, ALeftCantileverHasItsTopBarsRunToItsFreeEnd) {
+    // File > New > Frame: a flat plate of two 8000 spans with a 1500 left
+    // cantilever. The cantilever hogs over its whole length, so the top
+    // bars of support 1 reach its free end, the frame's left end (x 0 on
+    // the spans' positions, support 1 at 1500), and every bar end lies on
+    // the frame, rounded.
+    doc_ = FrameOfSpans(1, 2, [](D& d) {
+        d.CheckItem(D::kLeft, true);
+        d.OnCommand(D::kLeft);
+        Type(d, D::kCantileverLength, "1500");
+    });
+    ASSERT_NE(doc_, nullptr);
+    ASSERT_EQ(Spans()->leftCantilever, 1);
+    ASSERT_TRUE(Calculate());
+    OutDetrebar* item = doc_->GetOutDetrebar();
+    ASSERT_TRUE(item->IsCalculated());
+    const float frameStart = Spans()->spanPosition.Get(0, 1), frameEnd = Spans()->spanPosition.Get(3, 2);
+    EXPECT_NEAR(ColumnX(1) - frameStart, 1500.0f, 0.5f);
+    ExpectSoundLayers(1);
+    ExpectRoundedEnds(1);
+    ExpectReportsShowTheLayout();
+    const std::vector<Bars> bars = DesignBars(1);
+    float leftmostTop = frameEnd;
+    for (const Bars& b : bars) {
+        EXPECT_GE(b.left, frameStart - 0.5f);
+        EXPECT_LE(b.right, frameEnd + 0.5f);
+        if (b.face == 0) leftmostTop = std::min(leftmostTop, b.left);
+    }
+    EXPECT_NEAR(leftmostTop, frameStart, 0.5f);
+    EXPECT_GT(AreaAt(bars, 0, ColumnX(1)), 0.0f);
+}
+
+TEST_F(StripDriver, InfillBarsCloseEveryGapInABeamsTopBars) {
+    // The beam frame with "Infill Bars" asked on the top face: between the
+    // top bars of the supports nominal bars fill every gap, so that each
+    // calculation point of the column strip has top bars; each fill laps
+    // the bars beside it (the development at a lap from the ratio of their
+    // areas, 0 .. 100 %). Without the option the sagging middle of a span
+    // has none.
+    for (char infill : {'N', 'Y'}) {
+        SCOPED_TRACE(infill);
+        if (doc_) doc_->SetModifiedFlag(false);
+        doc_ = FrameOfSpans(6, 2);
+        ASSERT_NE(doc_, nullptr);
+        doc_->GetDataSets()->GetReinfDataSet()->arrangementRules.At(0).infillBars = infill;
+        ASSERT_TRUE(Calculate());
+        ASSERT_TRUE(doc_->GetOutDetrebar()->IsCalculated());
+        ExpectSoundLayers(1);
+        ExpectRoundedEnds(1);
+        const std::vector<Bars> bars = DesignBars(1);
+        const OutXLocation* xl = doc_->GetOutXLocation();
+        int bare = 0;
+        for (int p = 1; p <= xl->pointCount; ++p)
+            if (!(AreaAt(bars, 0, xl->points.Get(p, 0)) > 0.0f)) ++bare;
+        if (infill == 'Y') EXPECT_EQ(bare, 0);
+        else EXPECT_GT(bare, 0);
+    }
+}
