@@ -6,7 +6,7 @@
 
 #include "bench/BenchFrames.h"
 #include "document/dataset/FrameDataSets.h"
-#include "input/geometry/InDropsDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "model/FrameModel.h"
 #include "model/FrameSolids.h"
 #include "model/Shape3D.h"
@@ -16,14 +16,26 @@ namespace frame_solids_bench {
 constexpr int kSpans = 20;
 
 void BM_FrameSolids(benchmark::State& state) {
-    std::unique_ptr<CFrameDoc> doc = MakeFlatPlate(kSpans, true);
+    // A flat slab (structural system 2) of the benchmarks' flat plate with
+    // 2400 x 2400 drops 400 deep at every column.
+    CDruxRegistry::Reset();
+    RegisterProgramViews({{229, {"CFrameDoc", &CFrameDoc::CreateObject}}});
+    NewFrameSettings settings;
+    settings.spanCount = kSpans;
+    settings.structuralSystem = 2;
+    settings.spanLength = 8000.0f;
+    settings.slabDepth = 250.0f;
+    settings.slabPanelWidth = 7000.0f;
+    settings.heightAbove = settings.heightBelow = 3000.0f;
+    settings.internalColumnWidth = settings.internalColumnLength = 400.0f;
+    settings.edgeColumnWidth = settings.edgeColumnLength = 400.0f;
+    settings.dropPanelDepth = 400.0f;
+    settings.dropPanelWidth = settings.dropPanelLength = 2400.0f;
+    TheNewFrameSettings() = settings;
+    auto doc = std::make_unique<CFrameDoc>();
+    doc->EnsureDataSets(true);
     FrameDataSets* sets = doc->GetDataSets();
-    InDropsDataSet* drops = sets->GetDropsDataSet();
-    for (int k = 2; k <= kSpans; ++k) {
-        drops->dropDepth.At(k) = 400.0f;
-        drops->dropWidth.At(k) = 2400.0f;
-        drops->dropLengthLeft.At(k) = drops->dropLengthRight.At(k) = 1200.0f;
-    }
+    sets->GetSpansDataSet()->UpdateSpanPositions();
     sets->RebuildModels(0);
     FrameModel& model = *sets->GetFrameModel();
     CShape3DList list;

@@ -329,9 +329,12 @@ void View3DGLWidget::keyPressEvent(QKeyEvent* e) {
 void View3DGLWidget::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const QPoint p = e->position().toPoint();
-    const int before = state_.GetMouseMode();
-    if (state_.OnButtonDown(p.x(), p.y())) update();
-    if (state_.GetMouseMode() != before) emit StateChanged();
+    // A zoom click changes the zoom, and with it which zoom commands can
+    // still be chosen.
+    if (state_.OnButtonDown(p.x(), p.y())) {
+        update();
+        emit StateChanged();
+    }
 }
 
 void View3DGLWidget::mouseMoveEvent(QMouseEvent* e) {
@@ -423,6 +426,16 @@ void View3DWindow::UpdateButtons() {
         }
         a->setEnabled(enabled);
         if (a->isCheckable()) a->setChecked(checked);
+    }
+    // The pointer shows the mouse mode.
+    switch (state_.GetMouseMode()) {
+    case View3DState::kPan: picture_->setCursor(Qt::OpenHandCursor); break;
+    case View3DState::kRotateXY:
+    case View3DState::kRotateZ: picture_->setCursor(Qt::SizeAllCursor); break;
+    case View3DState::kZoomIn:
+    case View3DState::kZoomOut:
+    case View3DState::kZoomRect: picture_->setCursor(Qt::CrossCursor); break;
+    default: picture_->setCursor(Qt::ArrowCursor); break;
     }
 }
 

@@ -144,4 +144,52 @@ TEST_F(View3DWindowPath, PrintsThePictureOnPageOne) {
     view->close();
 }
 
+TEST_F(View3DWindowPath, TheMouseZoomsToARectangleAndByClicks) {
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewFlatPlate(false), nullptr);
+    if (!CanDraw()) GTEST_SKIP() << "no OpenGL context on this display";
+    window_->OnCommand(kCmd3DView);
+    View3DWindow* view = View3DWindow::Instance();
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 640);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QWidget* picture = &view->Picture();
+    const int w = picture->width(), h = picture->height();
+    ASSERT_GT(w, 400);
+    // The "Zoom to selection" button, then a band dragged from 100 to 300
+    // across and a band as high in the window's proportion: the limiting
+    // side's factor is w / 200 (or h / 200 x h / w, the same), and the
+    // mode ends.
+    view->Action(View3DState::kZoomRect)->trigger();
+    EXPECT_TRUE(view->Action(View3DState::kZoomRect)->isChecked());
+    const int bandH = 200 * h / w;
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(picture, QPoint(200, 100 + bandH / 2));
+    QTest::mouseMove(picture, QPoint(300, 100 + bandH));
+    EXPECT_TRUE(view->State().HasRubberBand());
+    const QImage band = picture->grab().toImage();
+    EXPECT_TRUE(band.save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/screenshots/view3d_band.png")));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(300, 100 + bandH));
+    EXPECT_NEAR(view->State().GetZoom(), w / 200.0, 0.05 * w / 200.0);
+    EXPECT_EQ(view->State().GetMouseMode(), View3DState::kNone);
+    EXPECT_FALSE(view->Action(View3DState::kZoomRect)->isChecked());
+    // Zoom in by clicks: 1.25 a click, until past 5 the button is off.
+    view->OnCommand(View3DWindow::kCmdReset);
+    view->Action(View3DState::kZoomIn)->trigger();
+    for (int i = 0; i < 8; ++i) QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(w / 2, h / 2));
+    EXPECT_NEAR(view->State().GetZoom(), std::pow(1.25, 8), 1e-3);
+    EXPECT_FALSE(view->Action(View3DState::kZoomIn)->isEnabled());
+    EXPECT_TRUE(view->Action(View3DState::kZoomOut)->isEnabled());
+    // Reset, then the pan: a drag 40 right and 30 down moves the picture
+    // so, the viewport 30 down (its y grows upwards).
+    view->OnCommand(View3DWindow::kCmdReset);
+    view->Action(View3DState::kPan)->trigger();
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseMove(picture, QPoint(440, 330));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(440, 330));
+    EXPECT_FLOAT_EQ(view->State().GetPanX(), 40.0f);
+    EXPECT_FLOAT_EQ(view->State().GetPanY(), -30.0f);
+    view->close();
+}
+
 }  // namespace view3d_window_test
