@@ -138,4 +138,39 @@ TEST_F(FrameSolids, AModelWithoutDataGivesNoSolids) {
     Build3DModel(empty, nullptr);  // no list, nothing to fill
 }
 
+TEST_F(FrameSolids, FlatPlatesAndBeamsOfTheNewFrameDialog) {
+    // Three 8000 spans of the dialog's typical dimensions (a 250 slab in
+    // 7000 panels, 400 x 400 columns 3000 high above and below, 600 deep
+    // beams 400 wide), the frame from -200 to 24200 (stubs of half a
+    // column), so 24400 long:
+    //  slab            24400 x 7000 x 250                  = 42.7e9
+    //  beam web        24400 x 400 x (600 - 250)           =  3.416e9
+    //  columns above   4 x 400 x 400 x 3000                =  1.92e9
+    //  below the slab  4 x 400 x 400 x (3000 - 250)        =  1.76e9
+    //  below the beam  4 x 400 x 400 x (3000 - 600)        =  1.536e9
+    struct Case {
+        const char* what;
+        int system;
+        int prisms;
+        double volume;
+    };
+    const Case cases[] = {
+        {"flat plate", 1, 1 + 8, 42.7e9 + 1.92e9 + 1.76e9},
+        {"beam and slab", 6, 2 + 8, 42.7e9 + 3.416e9 + 1.92e9 + 1.536e9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFrameDoc* doc = ThreeSpanFrameOf(c.system);
+        ASSERT_NE(doc, nullptr);
+        CShape3DList list;
+        Solids(doc, &list);
+        EXPECT_EQ(list.CountPrisms(), c.prisms);
+        EXPECT_EQ(list.CountCylinders(), 0);
+        EXPECT_NEAR(list.TotalVolume(), c.volume, 0.005 * c.volume);
+        EXPECT_NEAR(list.GetMinCorner().x, -200.0, 0.01);
+        EXPECT_NEAR(list.GetMaxCorner().x, 24200.0, 0.01);
+        doc->SetModifiedFlag(false);
+    }
+}
+
 }  // namespace frame_solids_test

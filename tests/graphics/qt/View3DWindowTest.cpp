@@ -4,6 +4,7 @@
 // greyed with its reason, and the tests that draw are skipped.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QtTest/QTest>
@@ -132,7 +133,11 @@ TEST_F(View3DWindowPath, PrintsThePictureOnPageOne) {
     const QImage big = view->Picture().RenderImage(5000, 3000);
     EXPECT_LE(big.width(), 4096);
     EXPECT_GT(InkShare(big), 0.01);
-    const std::string pdf = folder_ + "view3d.pdf";
+    // Kept beside the screenshots, to be looked at.
+    const std::string dir = std::string(DRUX_BINARY_DIR) + "/screenshots";
+    QDir().mkpath(QString::fromStdString(dir));
+    const std::string pdf = dir + "/view3d.pdf";
+    QFile::remove(QString::fromStdString(pdf));
     QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
     EXPECT_TRUE(view->Print(PrintMode::kPdf));
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
