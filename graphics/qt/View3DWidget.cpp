@@ -107,6 +107,15 @@ public:
         CPictureGlyph::RecalcLayout(dc, minWidth);
         const double aspect = picture_->width() > 0 ? static_cast<double>(picture_->height()) / picture_->width() : 0.75;
         SetHeight(static_cast<int>(GetWidth() * aspect));
+        // A tall window still gives one page: the picture keeps to three
+        // quarters of the page's height (the rest for header and footer).
+        PrintViewState* view = GetView();
+        if (!dc || !view || !view->IsPrinting() || aspect <= 0.0) return;
+        const int most = static_cast<int>(dc->GetDeviceCaps().vertRes * 0.75 / view->GetPrinterFactorY());
+        if (most > 0 && GetHeight() > most) {
+            SetHeight(most);
+            SetWidth(static_cast<int>(most / aspect));
+        }
     }
     void Draw(CClipDC* dc, const CPrintInfo*) override {
         if (!dc) return;

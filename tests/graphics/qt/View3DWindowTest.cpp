@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/MainFrameCommands.h"
 #include "document/dataset/FrameDataSets.h"
@@ -146,6 +148,32 @@ TEST_F(View3DWindowPath, PrintsThePictureOnPageOne) {
     int pictures = -2;
     for (char c : list.text) pictures += c == '\n';
     EXPECT_GE(pictures, 1) << list.text;
+    // A window taller than a page is wide still prints on one page.
+    if (secondprocess::HaveProgram("/usr/bin/pdfinfo")) {
+        view->resize(300, 900);
+        QApplication::processEvents();
+        const std::string tall = dir + "/view3d_tall.pdf";
+        QFile::remove(QString::fromStdString(tall));
+        QtPrintPort::SetNextPdfPath(QString::fromStdString(tall));
+        EXPECT_TRUE(view->Print(PrintMode::kPdf));
+        const auto info = secondprocess::Run("/usr/bin/pdfinfo " + secondprocess::Quote(tall));
+        const size_t at = info.text.find("Pages:");
+        ASSERT_NE(at, std::string::npos) << info.text;
+        EXPECT_EQ(std::atoi(info.text.c_str() + at + 6), 1) << info.text;
+        // And the whole picture is on it: its height in pixels over its
+        // resolution ("pdfimages -list": height is field 5, y-ppi field 14)
+        // is less than the A4 page's 842 / 72 = 11.69 inches.
+        const auto images = secondprocess::Run("/usr/bin/pdfimages -list " + secondprocess::Quote(tall));
+        std::istringstream lines(images.text);
+        std::string line;
+        for (int skip = 0; skip < 2; ++skip) std::getline(lines, line);
+        ASSERT_TRUE(static_cast<bool>(std::getline(lines, line))) << images.text;
+        std::istringstream fields(line);
+        std::vector<std::string> f;
+        for (std::string t; fields >> t;) f.push_back(t);
+        ASSERT_GE(f.size(), 14u) << line;
+        EXPECT_LT(std::stod(f[4]) / std::stod(f[13]), 842.0 / 72.0) << line;
+    }
     view->close();
 }
 
