@@ -1,13 +1,23 @@
 // The camera of the 3D view, headless: turns about the screen's axes
 // against Rodrigues' closed form, the keys, the zoom clicks that keep the
 // point under the pointer, and the zoom rectangle that brings its centre
-// to the middle of the window.
+// to the middle of the window. And Tools > 3D View (command 12808) as the
+// main frame gives it: it needs a frame, a window that draws the view, and
+// OpenGL there; greyed, it says which is missing, and chosen, it asks the
+// window to open the view.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "app/MainFrameCommands.h"
 #include "graphics/Rotate3D.h"
 #include "graphics/View3DState.h"
+#include "platform/StringTable.h"
+#include "tests/app/NewFrameCommand.h"
 
 namespace view3d_state_test {
 
@@ -257,3 +267,55 @@ TEST(View3DState, DragsPanAndTurn) {
 }
 
 }  // namespace view3d_state_test
+
+namespace view3d_command_test {
+
+constexpr int kCmd3DView = 12808;
+
+class View3DCommand : public newframecommand::NewFrameCommandTest {
+protected:
+    void TearDown() override {
+        TheApp().Services().open3DView = nullptr;
+        TheApp().Services().why3DViewUnavailable = nullptr;
+        newframecommand::NewFrameCommandTest::TearDown();
+    }
+};
+
+TEST_F(View3DCommand, SaysWhatItNeedsAndOpensTheView) {
+    int opened = 0;
+    struct Case {
+        const char* what;
+        bool frame, window;
+        const char* unavailable;  // the window's answer; null: no answer
+        bool enabled;
+        int reasonId;  // 0: the window's own words, -1: none
+    };
+    const Case cases[] = {
+        {"no frame", false, true, "", false, 83800},
+        {"a frame, no window", true, false, nullptr, false, 84918},
+        {"a window without OpenGL", true, true, "no OpenGL here", false, 0},
+        {"a window that draws", true, true, "", true, -1},
+        {"a window that does not say", true, true, nullptr, true, -1},
+    };
+    CFrameDoc* doc = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.frame && !doc) doc = ThreeSpanFlatPlate(false, "");
+        if (c.frame) ASSERT_NE(doc, nullptr);
+        AppServices& s = TheApp().Services();
+        s.open3DView = c.window ? std::function<void()>([&opened] { ++opened; }) : nullptr;
+        const std::string answer = c.unavailable ? c.unavailable : "";
+        s.why3DViewUnavailable = c.unavailable ? std::function<std::string()>([answer] { return answer; }) : nullptr;
+        const mainframe_commands::CommandState state = mainframe_commands::StateOf(kCmd3DView);
+        EXPECT_EQ(state.enabled, c.enabled);
+        const std::string reason = c.reasonId > 0 ? LoadStr(c.reasonId) : c.reasonId == 0 ? answer : std::string();
+        EXPECT_EQ(state.reason, reason);
+        if (c.reasonId > 0) EXPECT_FALSE(reason.empty());
+        const int before = opened;
+        EXPECT_TRUE(mainframe_commands::Run(kCmd3DView));
+        EXPECT_EQ(opened - before, c.enabled ? 1 : 0);
+    }
+    if (doc) doc->SetModifiedFlag(false);
+}
+
+}  // namespace view3d_command_test
