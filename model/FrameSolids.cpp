@@ -1,5 +1,6 @@
 #include "model/FrameSolids.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -92,6 +93,26 @@ void AddColumn(const InColumnsDataSet& columns, int support, int k, float x, flo
     list->Add(std::move(prism));
 }
 
+// The capital of the column below support i: a frustum from the column's
+// section (a round column's square) at level soffit - depth to the section
+// grown by depth on every side at the soffit, cut at the frame's ends.
+void AddCapital(const InColumnsDataSet& columns, int i, float x, float soffit, float depth, float frameStart,
+                float frameEnd, CShape3DList* list) {
+    const float d = columns.columnDiameter.Get(i, 2);
+    const float l = d > 0.0f ? d : columns.columnLength.Get(i, 2), w = d > 0.0f ? d : columns.columnWidth.Get(i, 2);
+    if (!(l > 0.0f && w > 0.0f)) return;
+    auto face = [&](float y, float grow) {
+        const float x0 = std::max(x - 0.5f * l - grow, frameStart), x1 = std::min(x + 0.5f * l + grow, frameEnd);
+        const float z = 0.5f * w + grow;
+        return std::vector<CVpoint>{CVpoint(x0, y, -z), CVpoint(x1, y, -z), CVpoint(x1, y, z), CVpoint(x0, y, z)};
+    };
+    auto prism = std::make_unique<CPrism>();
+    prism->SetFirstFace(face(soffit - depth, 0.0f));
+    prism->SetSecondFace(face(soffit, depth));
+    prism->SetColour(0.6, 0.62, 0.7);
+    list->Add(std::move(prism));
+}
+
 void AddColumns(FrameModel& model, CShape3DList* list) {
     FrameDataSets* sets = model.GetDataSets();
     const InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
@@ -109,8 +130,19 @@ void AddColumns(FrameModel& model, CShape3DList* list) {
             float top = 0.0f, bottom = 0.0f;
             short point = 0;
             model.GetConcreteEnvelopeBothSidesInBand(0, &point, x, -half, half, &top, &bottom);
-            if (k == 1) AddColumn(*columns, i, k, x, -top, h, list);
-            else AddColumn(*columns, i, k, x, -h, -bottom, list);
+            if (k == 1) {
+                AddColumn(*columns, i, k, x, -top, h, list);
+                continue;
+            }
+            // A capital under the slab: its sides rise at 45 degrees from
+            // the column's faces at its underside, capitalDepth below the
+            // soffit, to the soffit; the column stops at its underside.
+            const float capital = columns->capitalDepth.Get(i);
+            if (capital > 1.0f && bottom + capital < h) {
+                AddCapital(*columns, i, x, -bottom, capital, model.GetFrameStart(), model.GetFrameEnd(), list);
+                bottom += capital;
+            }
+            AddColumn(*columns, i, k, x, -h, -bottom, list);
         }
     }
 }

@@ -3,7 +3,8 @@
 // the frame (a prism for each trapezoid, joining its shapes at the
 // stretch's two ends, so tapers and steps follow), and the columns above
 // and below every support (a cylinder for a round column, a prism for a
-// rectangular one) from the concrete at the support to their far ends.
+// rectangular one) from the concrete at the support to their far ends,
+// with the capitals under the slab (frustums with 45 degree sides).
 // Voids are left out: the solids show the concrete's outside.
 // Coordinates: x along the frame, y up from the frame's datum (the slab
 // top of the section depths), z across; mm.

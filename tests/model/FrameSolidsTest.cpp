@@ -173,4 +173,25 @@ TEST_F(FrameSolids, FlatPlatesAndBeamsOfTheNewFrameDialog) {
     }
 }
 
+TEST_F(FrameSolids, ColumnCapitalsAreFrustumsUnderTheSlab) {
+    // The flat plate of the dialog (250 slab, 400 x 400 columns 3000 high
+    // below), a capital 300 deep given on the columns page at support 2:
+    // its sides at 45 degrees make a frustum from 400 x 400 at 550 down to
+    // 1000 x 1000 at the soffit, h/3 (a^2 + a A + A^2) = 100 (160000 +
+    // 400000 + 1000000) = 1.56e8, and the column below is 300 shorter,
+    // 400 x 400 x 300 = 0.48e8 less: 1.08e8 more concrete, one more prism.
+    CFrameDoc* doc = ThreeSpanFrameOf(1);
+    ASSERT_NE(doc, nullptr);
+    CShape3DList list;
+    Solids(doc, &list);
+    const double before = list.TotalVolume();
+    const int count = list.GetCount();
+    doc->GetDataSets()->GetColumnsDataSet()->capitalDepth.At(2) = 300.0f;
+    doc->GetDataSets()->RebuildModels(0);
+    Solids(doc, &list);
+    EXPECT_EQ(list.GetCount(), count + 1);
+    EXPECT_NEAR(list.TotalVolume() - before, 1.56e8 - 0.48e8, 1e3);
+    doc->SetModifiedFlag(false);
+}
+
 }  // namespace frame_solids_test
