@@ -86,6 +86,10 @@ struct AppServices {
     // Prints the document's report straight to the printer, with the
     // printing lines in the message window; false when it failed.
     std::function<bool(CDruxDoc*)> printDocumentReport;
+    // 3D view: opens the frame's 3D view; why it cannot open here (empty
+    // when it can: the window needs OpenGL).
+    std::function<void()> open3DView;
+    std::function<std::string()> why3DViewUnavailable;
 };
 
 class CDRUXWApp {

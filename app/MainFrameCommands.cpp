@@ -24,6 +24,7 @@ constexpr int kStrNeedsDocument = 76321;
 constexpr int kStrNeedsFrame = 83800;
 constexpr int kStrNeedsChildFrames = 76322;
 constexpr int kStrNoPrinting = 84740;
+constexpr int kStrNo3DView = 84918;  // 3D view
 
 // What a command needs to be enabled.
 enum class Need {
@@ -37,6 +38,7 @@ enum class Need {
     Printing,      // the window's printing of reports without their windows
     UndoSteps,     // a step of the undo list to undo (Undo to ...)
     RedoSteps,     // a step to redo (Redo to ...)
+    View3D,        // 3D view: a frame current and OpenGL on this display
 };
 
 struct Entry {
@@ -61,7 +63,7 @@ const std::map<int, Entry>& Table() {
         {33059, {}}, {33060, {}},
         // Tools
         {12777, {Need::Document}}, {33552, {}}, {12895, {}},
-        {12808, {Need::NotBuilt}},
+        {12808, {Need::View3D}},
         // Report
         {33062, {Need::Document}}, {33139, {Need::FrameReport}}, {10005, {Need::FrameReport}},
         {33142, {Need::FrameReport}}, {33145, {Need::FrameReport}}, {33148, {Need::FrameReport}},
@@ -130,6 +132,22 @@ CommandState StateOf(int id) {
         else mf->OnUpdateRedo(undo);
         state.enabled = undo.enabled;
         if (!state.enabled) state.reason = LoadStr(it->second.need == Need::UndoSteps ? 76394 : 76395);
+        break;
+    }
+    // 3D view: the window says why it cannot draw (no OpenGL); without a
+    // window there is nothing to draw on.
+    case Need::View3D: {
+        const AppServices& services = TheApp().Services();
+        if (mf->GetCurrentDocType() != 229 || CurrentDoc() == nullptr) {
+            state.enabled = false;
+            state.reason = LoadStr(kStrNeedsFrame);
+        } else if (!services.open3DView) {
+            state.enabled = false;
+            state.reason = LoadStr(kStrNo3DView);
+        } else {
+            state.reason = services.why3DViewUnavailable ? services.why3DViewUnavailable() : std::string();
+            state.enabled = state.reason.empty();
+        }
         break;
     }
     case Need::NotBuilt:
@@ -205,6 +223,7 @@ bool Run(int id) {
     case 1220: window_dialogs::RunUndoRedoTo(mf, true); return true;
     case 1221: window_dialogs::RunUndoRedoTo(mf, false); return true;
     case 33993: window_dialogs::RunArrangeWindows(mf); return true;
+    case 12808: TheApp().Services().open3DView(); return true;  // 3D view
     // Calculate: the window runs it, with its progress and Cancel. The
     // report commands: the window runs them on the frame's output tree.
     case 33062:

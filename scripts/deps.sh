@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build needs, when any is missing.
 # Run as root (or with sudo available).
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-dejavu-core
+pkgs=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri fonts-dejavu-core
       libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev clang libclang-rt-14-dev lld
       poppler-utils python3-ezdxf liblapacke-dev libfontconfig-dev)
 missing=()

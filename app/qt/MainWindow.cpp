@@ -74,6 +74,7 @@
 #include "ui/qt/ScreenFit.h"
 #include "grid/qt/GridWidget.h"
 #include "ui/qt/ViewFactory.h"
+#include "graphics/qt/View3DWidget.h"  // 3D view
 
 namespace {
 
@@ -349,6 +350,7 @@ void MainWindow::Install() {
     report_views::RegisterReportViews();
     CMessageViewWidget::Register();
     commandlineprint::Install();
+    View3DWindow::InstallCommand(this);  // 3D view
     installed_ = true;
 }
 
@@ -365,6 +367,7 @@ void MainWindow::Uninstall() {
     if (&TheDialogBarPort() == &dialogBarFields_) SetDialogBarPort(nullptr);
     TheApp().Services().printCurrentReport = nullptr;
     TheApp().Services().printDocumentReport = nullptr;
+    View3DWindow::UninstallCommand();  // 3D view
     installed_ = false;
 }
 

@@ -1,0 +1,118 @@
+// The 3D view of the frame: a window with its tool bar (reset, zoom out,
+// zoom in, zoom to a rectangle, pan, turn about x and y, turn about z,
+// solid or wire, print) over an OpenGL picture of the frame's solids. The
+// solids (model/FrameSolids.h) and the camera (graphics/View3DState.h) are
+// the engine's; this window only draws them: a lit solid picture in
+// perspective, or unlit edges in parallel projection. It follows the
+// current frame: on every redraw it rebuilds the solids when the frame's
+// model was rebuilt since.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QImage>
+#include <QWidget>
+
+#include "graphics/PrintJob.h"
+#include "graphics/View3DState.h"
+#include "model/Shape3D.h"
+
+class QAction;
+class QOffscreenSurface;
+class QOpenGLBuffer;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
+class QOpenGLShaderProgram;
+class QToolBar;
+class CFrameDoc;
+
+// The picture: OpenGL renders into a frame buffer of the widget's size in
+// its own context on an off-screen surface, and the widget paints the
+// image. This runs wherever an OpenGL context can be made, the window
+// system's or the off-screen platform's on an X display alike.
+class View3DGLWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit View3DGLWidget(View3DState& state, QWidget* parent = nullptr);
+    ~View3DGLWidget() override;
+
+    // Rebuilds the solids from the current frame when its model changed
+    // (or always with force); true when they were rebuilt.
+    bool RefreshScene(bool force = false);
+    const CShape3DList& Solids() const { return solids_; }
+    CShape3DList& Solids() { return solids_; }
+    int SceneBuilds() const { return sceneBuilds_; }
+    // The picture rendered off screen at that size in pixels (at most 4096
+    // a side), the camera's viewport fitted to it; a null image when
+    // OpenGL could not render it.
+    QImage RenderImage(int width, int height);
+
+signals:
+    void StateChanged();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool EnsureGL();
+    void DrawScene();
+    void Upload();
+
+    View3DState& state_;
+    CShape3DList solids_;
+    Mesh3D mesh_;
+    bool meshDirty_ = true;
+    double builtFrom_ = -1.0;
+    int sceneBuilds_ = 0;
+    int glState_ = 0;  // 0 not tried, 1 ready, -1 failed
+    std::unique_ptr<QOpenGLContext> context_;
+    std::unique_ptr<QOffscreenSurface> surface_;
+    std::unique_ptr<QOpenGLFramebufferObject> fbo_;
+    std::unique_ptr<QOpenGLShaderProgram> lit_, flat_;
+    std::unique_ptr<QOpenGLBuffer> triangles_, edges_;
+    int triangleVertices_ = 0, edgeVertices_ = 0;
+};
+
+class View3DWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCmdReset = 12911;
+    static constexpr int kCmdSolid = 2640;
+    static constexpr int kCmdWire = 2641;
+    static constexpr int kCmdPrint = 57607;
+
+    explicit View3DWindow(QWidget* parent = nullptr);
+    ~View3DWindow() override;
+
+    View3DState& State() { return state_; }
+    View3DGLWidget& Picture() { return *picture_; }
+    // A tool-bar command (the ids above and the mouse modes).
+    void OnCommand(int id);
+    // Prints the picture on a page through the print port; false when
+    // nothing was printed.
+    bool Print(PrintMode mode);
+    QAction* Action(int id) const;
+    void UpdateButtons();
+
+    // The one window of the program (made on first use).
+    static View3DWindow* Open(QWidget* parent);
+    static View3DWindow* Instance();
+    // Whether OpenGL can render here; the reason when not.
+    static bool IsAvailable(std::string* reason);
+    // Offers View > 3D View to the main frame's commands.
+    static void InstallCommand(QWidget* mainWindow);
+    static void UninstallCommand();
+
+private:
+    View3DState state_;
+    View3DGLWidget* picture_ = nullptr;
+    QToolBar* bar_ = nullptr;
+    std::map<int, QAction*> actions_;
+};

@@ -1,0 +1,228 @@
+// The 3D view as a user opens it: File > New > Frame, then Tools > 3D View
+// (command 12808). Needs an OpenGL context, which Qt's offscreen platform
+// makes only through an X display (Xvfb); without one the command stays
+// greyed with its reason, and the tests that draw are skipped.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/MainFrameCommands.h"
+#include "document/dataset/FrameDataSets.h"
+#include "graphics/qt/QtPrinting.h"
+#include "graphics/qt/View3DWidget.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "model/FrameModel.h"
+#include "tests/app/qt/WindowSession.h"
+#include "tests/reports/SecondProcess.h"
+
+namespace view3d_window_test {
+
+constexpr int kCmd3DView = 12808;
+
+class View3DWindowPath : public WindowSession {
+protected:
+    // Skips the test where no OpenGL context can be made.
+    bool CanDraw() {
+        if (!std::getenv("DISPLAY")) return false;
+        return View3DWindow::IsAvailable(nullptr);
+    }
+    // The share of the image's pixels that are not the white background.
+    static double InkShare(const QImage& image) {
+        long ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) ++ink;
+        return image.isNull() ? 0.0 : static_cast<double>(ink) / (static_cast<double>(image.width()) * image.height());
+    }
+};
+
+TEST_F(View3DWindowPath, TheCommandNeedsAFrameAndOpenGL) {
+    ASSERT_TRUE(Start());
+    // No frame open: greyed, the reason in the tooltip.
+    mainframe_commands::CommandState state = mainframe_commands::StateOf(kCmd3DView);
+    EXPECT_FALSE(state.enabled);
+    EXPECT_FALSE(state.reason.empty());
+    ASSERT_NE(NewFlatPlate(false), nullptr);
+    state = mainframe_commands::StateOf(kCmd3DView);
+    std::string why;
+    const bool gl = View3DWindow::IsAvailable(&why);
+    EXPECT_EQ(state.enabled, gl);
+    // Without OpenGL the command says so; with it, it has nothing to say.
+    EXPECT_EQ(state.reason, gl ? std::string() : why);
+    if (!gl) EXPECT_FALSE(why.empty());
+}
+
+TEST_F(View3DWindowPath, OpensTurnsWithTheKeysAndFollowsEdits) {
+    ASSERT_TRUE(Start());
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr);
+    if (!CanDraw()) GTEST_SKIP() << "no OpenGL context on this display";
+    window_->OnCommand(kCmd3DView);
+    View3DWindow* view = View3DWindow::Instance();
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 640);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QApplication::processEvents();
+    // Three spans of a flat plate on columns above and below: the solids
+    // hold a prism for each stretch's slab and a column above and below
+    // each of the four supports.
+    EXPECT_GT(view->Picture().Solids().CountPrisms(), 3);
+    const int builds = view->Picture().SceneBuilds();
+    // Seen from the front at first: the slab's edge and the columns.
+    const QImage before = view->Picture().grab().toImage();
+    EXPECT_GT(InkShare(before), 0.01);
+    const std::string dir = std::string(DRUX_BINARY_DIR) + "/screenshots";
+    QDir().mkpath(QString::fromStdString(dir));
+    EXPECT_TRUE(before.save(QString::fromStdString(dir + "/view3d_front.png")));
+    // Each arrow key turns by 10 degrees: three Rights and two Downs.
+    view->Picture().setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&view->Picture(), Qt::Key_Right);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(&view->Picture(), Qt::Key_Down);
+    QApplication::processEvents();
+    // The model's x direction, 30 degrees about y then 20 about x: its
+    // depth component is -sin 30 cos 20 = -0.4698.
+    const View3DState::Matrix m = view->State().ModelView();
+    EXPECT_NEAR(m[2], -std::sin(30 * 3.141592653589793 / 180) * std::cos(20 * 3.141592653589793 / 180), 1e-9);
+    const QImage turned = view->Picture().grab().toImage();
+    EXPECT_NE(turned, before);
+    // Turned, the slab's top and underside show: more of the window inked.
+    EXPECT_GT(InkShare(turned), 2 * InkShare(before));
+    EXPECT_TRUE(turned.save(QString::fromStdString(dir + "/view3d_turned.png")));
+    // Wire picture.
+    view->OnCommand(View3DWindow::kCmdWire);
+    EXPECT_FALSE(view->State().IsSolid());
+    const QImage wire = view->Picture().grab().toImage();
+    EXPECT_TRUE(wire.save(QString::fromStdString(dir + "/view3d_wire.png")));
+    EXPECT_GT(InkShare(wire), 0.002);
+    EXPECT_LT(InkShare(wire), InkShare(turned));
+    view->OnCommand(View3DWindow::kCmdSolid);
+
+    // A longer first span: the model is rebuilt and the next redraw builds
+    // the solids again, 2000 longer.
+    FrameDataSets* sets = doc->GetDataSets();
+    InSpansDataSet* spans = sets->GetSpansDataSet();
+    CShape3DList& solids = view->Picture().Solids();
+    const double x0 = solids.GetMaxCorner().x - solids.GetMinCorner().x;
+    spans->spanLength.At(1) += 2000.0f;
+    spans->UpdateSpanPositions();
+    sets->RebuildModels(0);
+    view->Picture().grab().toImage();
+    EXPECT_EQ(view->Picture().SceneBuilds(), builds + 1);
+    CShape3DList& after = view->Picture().Solids();
+    EXPECT_NEAR(after.GetMaxCorner().x - after.GetMinCorner().x, x0 + 2000.0, 1.0);
+    view->close();
+}
+
+TEST_F(View3DWindowPath, PrintsThePictureOnPageOne) {
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewFlatPlate(false), nullptr);
+    if (!CanDraw()) GTEST_SKIP() << "no OpenGL context on this display";
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdfimages"));
+    window_->OnCommand(kCmd3DView);
+    View3DWindow* view = View3DWindow::Instance();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    // The picture rendered off screen at a page's size stays within 4096.
+    const QImage big = view->Picture().RenderImage(5000, 3000);
+    EXPECT_LE(big.width(), 4096);
+    EXPECT_GT(InkShare(big), 0.01);
+    // Kept beside the screenshots, to be looked at.
+    const std::string dir = std::string(DRUX_BINARY_DIR) + "/screenshots";
+    QDir().mkpath(QString::fromStdString(dir));
+    const std::string pdf = dir + "/view3d.pdf";
+    QFile::remove(QString::fromStdString(pdf));
+    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    EXPECT_TRUE(view->Print(PrintMode::kPdf));
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+    // "pdfimages -list" of page 1: two heading lines, then one per picture.
+    const auto list = secondprocess::Run("/usr/bin/pdfimages -f 1 -l 1 -list " + secondprocess::Quote(pdf));
+    int pictures = -2;
+    for (char c : list.text) pictures += c == '\n';
+    EXPECT_GE(pictures, 1) << list.text;
+    // A window taller than a page is wide still prints on one page.
+    if (secondprocess::HaveProgram("/usr/bin/pdfinfo")) {
+        view->resize(300, 900);
+        QApplication::processEvents();
+        const std::string tall = dir + "/view3d_tall.pdf";
+        QFile::remove(QString::fromStdString(tall));
+        QtPrintPort::SetNextPdfPath(QString::fromStdString(tall));
+        EXPECT_TRUE(view->Print(PrintMode::kPdf));
+        const auto info = secondprocess::Run("/usr/bin/pdfinfo " + secondprocess::Quote(tall));
+        const size_t at = info.text.find("Pages:");
+        ASSERT_NE(at, std::string::npos) << info.text;
+        EXPECT_EQ(std::atoi(info.text.c_str() + at + 6), 1) << info.text;
+        // And the whole picture is on it: its height in pixels over its
+        // resolution ("pdfimages -list": height is field 5, y-ppi field 14)
+        // is less than the A4 page's 842 / 72 = 11.69 inches.
+        const auto images = secondprocess::Run("/usr/bin/pdfimages -list " + secondprocess::Quote(tall));
+        std::istringstream lines(images.text);
+        std::string line;
+        for (int skip = 0; skip < 2; ++skip) std::getline(lines, line);
+        ASSERT_TRUE(static_cast<bool>(std::getline(lines, line))) << images.text;
+        std::istringstream fields(line);
+        std::vector<std::string> f;
+        for (std::string t; fields >> t;) f.push_back(t);
+        ASSERT_GE(f.size(), 14u) << line;
+        EXPECT_LT(std::stod(f[4]) / std::stod(f[13]), 842.0 / 72.0) << line;
+    }
+    view->close();
+}
+
+TEST_F(View3DWindowPath, TheMouseZoomsToARectangleAndByClicks) {
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewFlatPlate(false), nullptr);
+    if (!CanDraw()) GTEST_SKIP() << "no OpenGL context on this display";
+    window_->OnCommand(kCmd3DView);
+    View3DWindow* view = View3DWindow::Instance();
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 640);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QWidget* picture = &view->Picture();
+    const int w = picture->width(), h = picture->height();
+    ASSERT_GT(w, 400);
+    // The "Zoom to selection" button, then a band dragged from 100 to 300
+    // across and a band as high in the window's proportion: the limiting
+    // side's factor is w / 200 (or h / 200 x h / w, the same), and the
+    // mode ends.
+    view->Action(View3DState::kZoomRect)->trigger();
+    EXPECT_TRUE(view->Action(View3DState::kZoomRect)->isChecked());
+    const int bandH = 200 * h / w;
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(picture, QPoint(200, 100 + bandH / 2));
+    QTest::mouseMove(picture, QPoint(300, 100 + bandH));
+    EXPECT_TRUE(view->State().HasRubberBand());
+    const QImage band = picture->grab().toImage();
+    EXPECT_TRUE(band.save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/screenshots/view3d_band.png")));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(300, 100 + bandH));
+    EXPECT_NEAR(view->State().GetZoom(), w / 200.0, 0.05 * w / 200.0);
+    EXPECT_EQ(view->State().GetMouseMode(), View3DState::kNone);
+    EXPECT_FALSE(view->Action(View3DState::kZoomRect)->isChecked());
+    // Zoom in by clicks: 1.25 a click, until past 5 the button is off.
+    view->OnCommand(View3DWindow::kCmdReset);
+    view->Action(View3DState::kZoomIn)->trigger();
+    for (int i = 0; i < 8; ++i) QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(w / 2, h / 2));
+    EXPECT_NEAR(view->State().GetZoom(), std::pow(1.25, 8), 1e-3);
+    EXPECT_FALSE(view->Action(View3DState::kZoomIn)->isEnabled());
+    EXPECT_TRUE(view->Action(View3DState::kZoomOut)->isEnabled());
+    // Reset, then the pan: a drag 40 right and 30 down moves the picture
+    // so, the viewport 30 down (its y grows upwards).
+    view->OnCommand(View3DWindow::kCmdReset);
+    view->Action(View3DState::kPan)->trigger();
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(400, 300));
+    QTest::mouseMove(picture, QPoint(440, 330));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(440, 330));
+    EXPECT_FLOAT_EQ(view->State().GetPanX(), 40.0f);
+    EXPECT_FLOAT_EQ(view->State().GetPanY(), -30.0f);
+    view->close();
+}
+
+}  // namespace view3d_window_test
