@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graphics/ClipDC.h"
+#include "graphics/GdiProvider.h"
 #include "graphics/Glyph.h"
 #include "graphics/LoadsChart.h"
 #include "graphics/LoadsGraph.h"

@@ -1,0 +1,161 @@
+// OutColumn: the column design item. For every design rotation of a
+// column's cross-section it holds the interaction curves of four kinds of
+// calculation (the section as entered, a range of bar sizes, a range of
+// concrete grades, and the curve of the slenderness check), each a list of
+// points from pure compression to pure tension with the capacity reduction
+// factor of every point.
+//
+// The item is the working section of the section engine: each design
+// rotation's section is loaded into it (elements, layers, concrete and
+// steel) and the curve is built by strain planes (AnalyseStrainPlane).
+//
+// Array indices: [design rotation][kind 0 defined, 1 bar size range,
+// 2 strength range, 3 slenderness][variant from 1][point from 1]. Units:
+// kN, kNm, mm; strains plain, compression positive.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "design/OutSectanal.h"
+
+// One point of an interaction curve.
+struct InteractionPoint {
+    float moment = 0.0f;  // kNm (shown as phi x M)
+    float axial = 0.0f;   // kN, compression positive (shown as phi x N)
+    float phi = 0.0f;
+    float neutralAxisDepth = 0.0f;  // mm
+    float magnifiedMoment = 1.0f;   // kNm, set by the slenderness check
+    float bucklingLoad = 0.0f;      // N (some codes: the second-order eccentricity, mm)
+    float curvature = 0.0f;         // 1/mm
+    float tensionSteelStrain = 0.0f;     // extreme tension steel, tension negative
+    float compressionFaceStrain = 0.0f;  // extreme compression face
+};
+
+// The special points of one curve (indices from 1).
+struct InteractionCurveInfo {
+    short index[6] = {};
+    short& PureMoment() { return index[1]; }
+    short& Balanced() { return index[2]; }
+    short& Decompression() { return index[3]; }
+    short& Last() { return index[5]; }
+    short PureMoment() const { return index[1]; }
+    short Balanced() const { return index[2]; }
+    short Decompression() const { return index[3]; }
+    short Last() const { return index[5]; }
+};
+
+// Kept in step with the design rotations; no calculation reads it.
+struct ColumnDesignRecord {
+    std::int32_t groups[3][4] = {};
+    std::int64_t wide = 0;
+};
+
+// One design rotation of the column: the section turned by `rotation`
+// degrees, with its design actions.
+struct ColumnRotation {
+    float rotation = 90.0f;
+    float axialLoad = 0.0f;  // N*, kN
+    float moment = 0.0f;     // M*, kNm
+};
+
+class OutColumn : public OutSectanal {
+public:
+    enum Kind { kDefined = 0, kBarSizeRange = 1, kStrengthRange = 2, kSlenderness = 3 };
+    static constexpr int kMaxCurvePoints = 251;
+
+    explicit OutColumn(CDruxDoc* document);
+    ~OutColumn() override;
+
+    // Calculates the Defined curve of every design rotation; the
+    // calculated flag of the last one.
+    void ResetResults() override;
+    // The calculated flag only: the curves are worked out again on demand.
+    void Serialize(Archive& ar) override;
+
+    // ------------------------------------------------------------ result arrays (OutColumn.cpp)
+    // count slices at position of the design-rotation dimension of every
+    // per-rotation array (position < 0: appended); the last array's result.
+    int InsertDesignPoints(int position, int count);
+    int RemoveDesignPoints(int position, int count);
+    // The per-rotation arrays as long as `designPoints`.
+    void SyncWithDesignPoints();
+    int DesignPointSlices() const { return interactionPoints.GetExtent(0); }
+
+    // ------------------------------------------------------------ curves (ColumnInteraction.cpp)
+    // The section of design rotation p loaded (by `sectionLoader` when one is
+    // set, else the section as it stands) and its Defined curve built.
+    int CalcDefinedPoint(int p);
+    // The curve of the working section as loaded into [p][kind][v]: 1 when
+    // produced, 0 when an analysis failed or N does not fall along it.
+    int CalcInteractionDiagram(int p, int kind, int v);
+    // The design rotation p (the default rotation of 90 degrees outside the
+    // list).
+    ColumnRotation DesignPointOf(int p) const;
+    // The section set-up of a design rotation: loader, checks (33738 no
+    // concrete, 33739 no reinforcement) and the working section. False on a
+    // failed check, with the message posted.
+    bool SetUpDesignPointSection(int p);
+
+    // ------------------------------------------------------------ capacity reduction (ColumnReductionFactor.cpp)
+    InteractionPoint& SetPointReductionFactor(short p, short kind, short v, short i);
+    InteractionPoint& CalcCapacityReductionFactor(short p, short kind, short v);
+    // The nominal axial force (kN) whose design value is N* (kN) under the
+    // design code's reduction factor, given the balanced, last-point and
+    // pure-moment values of the curve.
+    float NominalAxialForce(float nStar, float nb, float nLast, float mpm) const;
+    void MarkTendonLayers();
+    void ApplyBarSizeToLayers(int, int, int);
+    int SetModeIndex(int);
+    void ResetModeValue();
+    void AdvanceMode(int a, int b, int c);
+
+    // The variant count of a range of first to last: never negative.
+    static int VariantCount(int first, int last) { return last >= first ? last - first + 1 : 0; }
+
+    // ------------------------------------------------------------ members
+    int barPropertyRow = 0;
+    float auxValues[9] = {};
+    MultiDimArray<InteractionPoint> interactionPoints;  // [p][4][variant][252]
+    MultiDimArray<short> variantCounts;                 // [p][5], -1 never calculated
+    MultiDimArray<ColumnDesignRecord> designPointRecords;  // [p][3]
+    float eccentricity = 0.0f;
+    float swayEccentricity = 0.0f;
+    int modeIndex = 0;
+    MultiDimArray<InteractionCurveInfo> curveInfo;  // [p][4][20]
+    float phiOption = 0.0f;
+    int markLastPoint = 0;
+    MultiDimArray<float> barPropertyTable;  // [10][10]
+    MultiDimArray<CStr> variantLabels;      // [p][5][3]
+    MultiDimArray<float> reinforcementRatio;    // [p][5][20], per cent
+    MultiDimArray<float> plasticCentroidDepth;  // [p][5][20], mm
+    MultiDimArray<float> effectiveDepth;        // [p][5][20], mm
+    short slendernessState = -1;
+    float minimumMoment = 0.0f;
+    float slendernessResults[3] = {};
+    // The design rotations of the column (the document fills them from its
+    // grid; a test gives them directly).
+    std::vector<ColumnRotation> designPoints;
+    // Loads the cross-section turned by a rotation (degrees) into the
+    // section; false when it cannot. None: the section is used as given.
+    std::function<bool(OutColumn&, float rotation)> sectionLoader;
+    // The capacity reduction factors of the design data: in flexure with
+    // tension (phiT) and in compression (phiC).
+    float phiTension = 0.8f;
+    float phiCompression = 0.6f;
+    // The neutral-axis parameter of the point being rated (AS3600-2009
+    // family): the pure-moment point's dn over the extreme tension steel
+    // depth.
+    float pointKu = 0.0f;
+    // The tendon mark: 'Y' when a tendon layer carries prestress.
+    short tendonMark = 'N';
+
+private:
+    // One point from the totals of the last strain-plane analysis.
+    InteractionPoint PointOfPlane(double dn, double faceStrain, double dp) const;
+    // The strain of the working plane at a depth.
+    double PlaneStrainAt(double depth) const;
+    double planeTopStrain_ = 0.0, planeSlope_ = 0.0, extremeSteelDepth_ = 0.0;
+};
