@@ -35,12 +35,12 @@ bool OutColumn::SetUpDesignPointSection(int p) {
     }
     if (elementCount <= 0) {
         calculated = 0;
-        PostSectionMessage(33738, 0, std::string(), std::string());
+        PostColumnMessage(33738);
         return false;
     }
     if (layerCount <= 0) {
         calculated = 0;
-        PostSectionMessage(33739, 0, std::string(), std::string());
+        PostColumnMessage(33739);
         return false;
     }
     designMomentMagnitude = std::fabs(r.moment) * 1.0e6f;
@@ -223,13 +223,34 @@ int OutColumn::CalcInteractionDiagram(int p, int kind, int v) {
         tension.compressionFaceStrain = static_cast<float>(-eLimit);
         pts.push_back(tension);
     }
-    if (pts.size() > static_cast<size_t>(kMaxCurvePoints)) return 0;
-    // The curve holds only while N falls along it.
-    for (size_t j = 1; j < pts.size(); ++j)
-        if (pts[j].axial > pts[j - 1].axial) return 0;
-
-    info.Last() = static_cast<short>(pts.size());
-    for (size_t j = 0; j < pts.size(); ++j) interactionPoints.At(p, kind, v, static_cast<int>(j + 1)) = pts[j];
+    // The curve holds only while N falls along it. A bar layer whose
+    // displaced concrete leaves the stress block as the block rises past
+    // it gives N a step up: the points of that step that lie above the
+    // point before them are left out. A special point among them (or a
+    // curve that still rises) gives no curve.
+    std::vector<InteractionPoint> kept;
+    kept.reserve(pts.size());
+    short balanced = 0, decompression = 0, pure = 0;
+    for (size_t j = 0; j < pts.size(); ++j) {
+        const short from = static_cast<short>(j + 1);
+        const bool special = from == info.Balanced() || from == info.Decompression() || from == info.PureMoment() ||
+                             j + 1 == pts.size() || j == 0;
+        if (!kept.empty() && pts[j].axial > kept.back().axial) {
+            if (special) return 0;
+            continue;
+        }
+        kept.push_back(pts[j]);
+        const short to = static_cast<short>(kept.size());
+        if (from == info.Balanced()) balanced = to;
+        if (from == info.Decompression()) decompression = to;
+        if (from == info.PureMoment()) pure = to;
+    }
+    if (kept.size() > static_cast<size_t>(kMaxCurvePoints)) return 0;
+    info.Balanced() = balanced;
+    info.Decompression() = decompression;
+    info.PureMoment() = pure;
+    info.Last() = static_cast<short>(kept.size());
+    for (size_t j = 0; j < kept.size(); ++j) interactionPoints.At(p, kind, v, static_cast<int>(j + 1)) = kept[j];
     curveInfo.At(p, kind, v) = info;
     plasticCentroidDepth.At(p, kind, v) = static_cast<float>(dp);
     effectiveDepth.At(p, kind, v) = static_cast<float>(dMax);

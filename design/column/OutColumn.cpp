@@ -66,3 +66,8 @@ void OutColumn::ResetResults() {
     calculated = 1;
     for (int i = 0; i < static_cast<int>(designPoints.size()); ++i) CalcDefinedPoint(i);
 }
+
+void OutColumn::PostColumnMessage(int id) {
+    postedMessages.push_back(id);
+    PostSectionMessage(id, 0, std::string(), std::string());
+}

@@ -61,6 +61,21 @@ struct ColumnRotation {
     float moment = 0.0f;     // M*, kNm
 };
 
+// The slenderness input of the column (lengths mm, moments kNm, force kN).
+struct ColumnSlendernessInput {
+    float length = 0.0f;   // unsupported length Lu
+    short framing = 0;     // 0 braced, 1 sway
+    float kBraced = 1.0f;  // effective length factors
+    float kSway = 1.0f;
+    float m1 = 0.0f;  // smaller and larger end moments, braced and sway parts
+    float m1s = 0.0f;
+    float m2 = 0.0f;
+    float m2s = 0.0f;
+    float userRatio = 0.0f;  // user-defined N*/Nc of the sway magnifier
+    float axialLoad = 0.0f;  // N*
+    float depthB = 0.0f;     // member depth b (the BS 8110 family)
+};
+
 class OutColumn : public OutSectanal {
 public:
     enum Kind { kDefined = 0, kBarSizeRange = 1, kStrengthRange = 2, kSlenderness = 3 };
@@ -112,6 +127,27 @@ public:
     void ResetModeValue();
     void AdvanceMode(int a, int b, int c);
 
+    // ------------------------------------------------------------ slenderness (ColumnSlenderness.cpp)
+    // Design rotation 0 set up and its slenderness curve classified and
+    // magnified; the calculated flag.
+    int CalcSlenderness();
+    // The slenderness check on curve [p][k][1]: 1 when it reached a verdict
+    // (also after 33746 or 33747), 0 when the input was rejected.
+    int CalcSlendernessEffects(int p, int k, int unused);
+    // The input checks (33748, 33749, 33750, 15195, 15196): false when the
+    // input is rejected. Uses kb as step 4 leaves it.
+    bool CheckSlendernessInput(float kb);
+    // The minimum moment (kNm, into `minimumMoment`), the moment ratio beta
+    // and the design moment M* by design code; sway tells the framing.
+    void SlendernessMoments(float depth, float* beta, float* mStar);
+    // The classification of the column: 0 short, 1 slender, 2 beyond the
+    // code's limits. lambda = Le / r, lambdaS = Les / r, Le the braced
+    // effective length (mm), nuo the squash load (kN).
+    short ClassifySlenderness(double lambda, double lambdaS, double le, double beta, double nuo);
+    // 1 - (1 - a / alpha2) x ratio for the AS3600-2009 family (a the squash
+    // intensity 1 - 0.003 f'c within 0.72 to 0.85), else 1.
+    float ColumnStressBlockFactor(float ratio) const;
+
     // The variant count of a range of first to last: never negative.
     static int VariantCount(int first, int last) { return last >= first ? last - first + 1 : 0; }
 
@@ -135,6 +171,15 @@ public:
     short slendernessState = -1;
     float minimumMoment = 0.0f;
     float slendernessResults[3] = {};
+    ColumnSlendernessInput slendernessInput;
+    // The moment ratio for creep (beta_d) and the creep coefficient phi_cc
+    // of the concrete's long-term basis (the document fills them).
+    float creepMomentRatio = 0.0f;
+    float creepCoefficient = 0.0f;
+    // The messages the last calculation posted, by id.
+    std::vector<int> postedMessages;
+    // Posts an error message of the output item list and keeps its id.
+    void PostColumnMessage(int id);
     // The design rotations of the column (the document fills them from its
     // grid; a test gives them directly).
     std::vector<ColumnRotation> designPoints;

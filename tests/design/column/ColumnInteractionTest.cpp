@@ -107,7 +107,8 @@ TEST(ColumnInteraction, BalancedPointAtTheYieldStrain) {
     EXPECT_FLOAT_EQ(pb.phi, 0.6f);
 }
 
-// The curve as a whole: at most 251 points, N falling from the squash load
+// The curve as a whole: at most 251 points (243 here: the squash point,
+// 240 planes, the pure-moment and the tension point), N falling from the squash load
 // to pure tension (-2480 x 500 = -1240 kN at the centroid of symmetric
 // steel, no moment), the special points in order, and phi from phiC to
 // phiT.
@@ -115,7 +116,7 @@ TEST(ColumnInteraction, CurveShapeAndSpecialPoints) {
     Column col;
     ASSERT_EQ(col.c.CalcDefinedPoint(0), 1);
     const InteractionCurveInfo k = col.K();
-    ASSERT_GT(k.Last(), 200);
+    ASSERT_EQ(k.Last(), 243);
     ASSERT_LE(k.Last(), OutColumn::kMaxCurvePoints);
     EXPECT_LT(k.Decompression(), k.Balanced());
     EXPECT_LT(k.Balanced(), k.PureMoment());
@@ -218,6 +219,40 @@ TEST(ColumnResultArrays, NewItemFollowsItsRotations) {
     EXPECT_TRUE(c.IsCalculated());
     EXPECT_EQ(c.barPropertyTable.GetExtent(0), 10);
     EXPECT_EQ(c.slendernessState, -1);
+}
+
+}  // namespace column_interaction_test
+
+namespace column_interaction_test {
+
+// 600 x 600, f'c 50, 20 N28 (620 mm2) six a face at 64 and 536 and two a
+// row at four levels between: As 12 400. AS 3600-2009: alpha1 = 1 - 0.003
+// x 50 = 0.85, Nuo = 0.85 x 50 x (360 000 - 12 400) + 12 400 x 500 =
+// 20 973 kN; pure tension -6200 kN.
+TEST(ColumnInteraction, TwentyBarSquareColumn) {
+    OutColumn c(nullptr);
+    c.designPoints = {ColumnRotation{}};
+    c.SyncWithDesignPoints();
+    SetConcrete(c, 9, 50.0f, 1.05f - 0.007f * 50.0f, 1.0f, 1);
+    c.sectionDepth = 600.0f;
+    AddTrapezium(c, 0.0f, 600.0f, 600.0f, 600.0f);
+    AddLayer(c, 64.0f, 6 * 620.0f);
+    for (int k = 1; k <= 4; ++k) AddLayer(c, 64.0f + k * (472.0f / 5.0f), 2 * 620.0f);
+    AddLayer(c, 536.0f, 6 * 620.0f);
+    ASSERT_EQ(c.CalcDefinedPoint(0), 1);
+    const InteractionCurveInfo k = c.curveInfo.Get(0, 0, 1);
+    const double nuo = (0.85 * 50.0 * (360000.0 - 12400.0) + 12400.0 * 500.0) / 1000.0;
+    EXPECT_NEAR(c.interactionPoints.Get(0, 0, 1, 1).axial, nuo, 0.005 * nuo);
+    EXPECT_NEAR(c.interactionPoints.Get(0, 0, 1, k.Last()).axial, -6200.0, 0.1);
+    // The top bars (3720 mm2 at 64) leave the block at gamma dn = 64: N
+    // steps up by their displaced 0.85 x 50 x 3720 = 158 kN, and the
+    // planes of that step are left out, so fewer than the 243 planes and
+    // points stay and N falls all along.
+    EXPECT_LT(k.Last(), 243);
+    for (int i = 2; i <= k.Last(); ++i)
+        EXPECT_LE(c.interactionPoints.Get(0, 0, 1, i).axial, c.interactionPoints.Get(0, 0, 1, i - 1).axial) << i;
+    EXPECT_NEAR(c.interactionPoints.Get(0, 0, 1, k.PureMoment()).axial, 0.0, 1.0);
+    EXPECT_NEAR(c.interactionPoints.Get(0, 0, 1, k.Balanced()).tensionSteelStrain, -0.0025, 1e-6);
 }
 
 }  // namespace column_interaction_test
