@@ -114,6 +114,18 @@ public:
     // failed check, with the message posted.
     bool SetUpDesignPointSection(int p);
 
+    // One curve per bar size first to last of a bar type (kind 1), and one
+    // per concrete grade first to last (kind 2): the calculated flag after
+    // the last variant (0 when nothing was calculated). A reversed range
+    // has no variants and calculates nothing.
+    int CalcBarSizeRange(int p, int barType, int firstSize, int lastSize);
+    int CalcStrengthRange(int p, int firstGrade, int lastGrade);
+    // The loaders of the ranges (the document sets them): the section of a
+    // rotation with the bars of a type and size, and the concrete of a
+    // grade; each gives the variant's label and false when it cannot load.
+    std::function<bool(OutColumn&, float rotation, int barType, int barSize, CStr* label)> barSizeLoader;
+    std::function<bool(OutColumn&, int grade, CStr* label)> gradeLoader;
+
     // ------------------------------------------------------------ capacity reduction (ColumnReductionFactor.cpp)
     InteractionPoint& SetPointReductionFactor(short p, short kind, short v, short i);
     InteractionPoint& CalcCapacityReductionFactor(short p, short kind, short v);
