@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "design/OutSectanal.h"
+#include "design/flexure/reports/ReportRecords.h"
 
 // One point of an interaction curve.
 struct InteractionPoint {
@@ -76,6 +77,20 @@ struct ColumnSlendernessInput {
     float depthB = 0.0f;     // member depth b (the BS 8110 family)
 };
 
+// A defined action of a design rotation: the point drawn on its chart.
+struct ColumnAction {
+    float moment = 0.0f;  // kNm
+    float axial = 0.0f;   // kN
+    std::string label;
+};
+
+// Where the design curve (phi M, phi N) of one variant crosses the lines
+// through a defined action: the line of its axial force, of its moment,
+// and the line from the origin through it; each in curve order.
+struct CurveCrossings {
+    std::vector<std::pair<double, double>> axialLine, momentLine, diagonal;  // (M, N)
+};
+
 class OutColumn : public OutSectanal {
 public:
     enum Kind { kDefined = 0, kBarSizeRange = 1, kStrengthRange = 2, kSlenderness = 3 };
@@ -125,6 +140,19 @@ public:
     // grade; each gives the variant's label and false when it cannot load.
     std::function<bool(OutColumn&, float rotation, int barType, int barSize, CStr* label)> barSizeLoader;
     std::function<bool(OutColumn&, int grade, CStr* label)> gradeLoader;
+
+    // ------------------------------------------------------------ tables (ColumnTables.cpp)
+    // The kind of a report id: 33609 Defined 0, 33608 bar sizes 1, 33610
+    // strengths 2, 33612 slenderness 3, else -1.
+    static int KindOfReport(int reportId);
+    // Per variant of the kind of the report, the table of its curve's
+    // points and, when the rotation has defined actions, the table of the
+    // curve's crossings with their lines.
+    std::vector<flexreport::Table> BuildInteractionTables(int reportId, int p,
+                                                          const std::vector<ColumnAction>& actions);
+    flexreport::Table BuildIntersectionTable(int p, int kind, int v, const std::string& rotationText,
+                                             const std::vector<ColumnAction>& actions);
+    CurveCrossings FindCurveCrossings(int p, int kind, int v, const ColumnAction& action) const;
 
     // ------------------------------------------------------------ capacity reduction (ColumnReductionFactor.cpp)
     InteractionPoint& SetPointReductionFactor(short p, short kind, short v, short i);
