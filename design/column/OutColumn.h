@@ -14,6 +14,7 @@
 // kN, kNm, mm; strains plain, compression positive.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -75,6 +76,22 @@ struct ColumnSlendernessInput {
     float userRatio = 0.0f;  // user-defined N*/Nc of the sway magnifier
     float axialLoad = 0.0f;  // N*
     float depthB = 0.0f;     // member depth b (the BS 8110 family)
+};
+
+// The key of a reinforcement entry: its kind (0 bar, 1 mesh, 3 strand, 4
+// prestressing bar, 5 wire) and the values that tell entries apart.
+struct ReinforcementKey {
+    std::vector<int> values;
+    // The values as the digits of a decimal number.
+    long long Weight() const;
+    // Bars an entry counts for: a bar entry (kind 0) its fourth value + 1,
+    // other kinds 0; the multiplier at least 1.
+    int BarFactor() const;
+    int Multiplier() const { return std::max(1, BarFactor()); }
+    // Each value and a dash: "0-2-5-".
+    std::string ToText() const;
+    bool operator==(const ReinforcementKey& other) const;
+    bool operator<(const ReinforcementKey& other) const { return !(*this == other) && Weight() < other.Weight(); }
 };
 
 // A defined action of a design rotation: the point drawn on its chart.
@@ -153,6 +170,13 @@ public:
     flexreport::Table BuildIntersectionTable(int p, int kind, int v, const std::string& rotationText,
                                              const std::vector<ColumnAction>& actions);
     CurveCrossings FindCurveCrossings(int p, int kind, int v, const ColumnAction& action) const;
+    // The moment-magnification results read off the slenderness curve of
+    // rotation p at the applied axial load into `slendernessResults`: [0]
+    // phi M there, [1] the buckling load (or eccentricity), [2] the
+    // magnified moment; all 0 when no point reaches it.
+    void ReadSlendernessResults(int p);
+    // The verdict of `slendernessState` in words (empty for state 1).
+    std::string SlendernessVerdict() const;
 
     // ------------------------------------------------------------ capacity reduction (ColumnReductionFactor.cpp)
     InteractionPoint& SetPointReductionFactor(short p, short kind, short v, short i);

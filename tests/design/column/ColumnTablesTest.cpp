@@ -106,3 +106,69 @@ TEST(ColumnTables, CurveTableRowsColumnsAndRemarks) {
 }
 
 }  // namespace column_tables_test
+
+namespace column_tables_test {
+
+// Keys weigh as decimal numbers (0-2-5 is 25, 1-0-0 is 100); a bar key
+// counts its fourth value + 1 bars; equal keys share the first three
+// values, and the last two only for strands of kinds 0, 1, 3 and wires of
+// kind 0.
+TEST(ColumnReportText, ReinforcementKeys) {
+    const ReinforcementKey bar{{0, 2, 5}}, mesh{{1, 0, 0}}, bars4{{0, 2, 5, 3, 0}};
+    EXPECT_EQ(bar.Weight(), 25);
+    EXPECT_EQ(mesh.Weight(), 100);
+    EXPECT_EQ(bars4.Weight(), 2530);
+    EXPECT_EQ(bar.BarFactor(), 1);
+    EXPECT_EQ(bars4.BarFactor(), 4);
+    EXPECT_EQ(mesh.BarFactor(), 0);
+    EXPECT_EQ(mesh.Multiplier(), 1);
+    EXPECT_EQ(bar.ToText(), "0-2-5-");
+    EXPECT_TRUE(bar < mesh);
+    EXPECT_FALSE(bar < bar);
+    const ReinforcementKey strandA{{3, 1, 0, 2, 7}}, strandB{{3, 1, 0, 4, 7}}, barA{{0, 1, 2, 2, 7}},
+        barB{{0, 1, 2, 4, 7}};
+    EXPECT_FALSE(strandA == strandB);
+    EXPECT_TRUE(barA == barB);
+    EXPECT_FALSE(bar == bars4);
+}
+
+// The slenderness results at N* 300 kN on a curve with design forces 500
+// (point 2) and 0 (point 3): t = (300 - 0) / 500 = 0.6, so phi M = 50 +
+// 0.6 x (100 - 50) = 80, the magnified moment 60 + 0.6 x (120 - 60) = 96
+// and the buckling load 2e6 + 0.6 x (1e6 - 2e6) = 1.4e6.
+TEST(ColumnReportText, SlendernessResultsAtTheAppliedLoad) {
+    OutColumn c(nullptr);
+    c.designPoints = {ColumnRotation{}};
+    c.SyncWithDesignPoints();
+    struct Pt {
+        float m, n, mag, nc;
+    } pts[] = {{0, 1000, 150, 5e5f}, {100, 500, 120, 1e6f}, {50, 0, 60, 2e6f}, {0, -300, 1, 0}};
+    for (int i = 1; i <= 4; ++i) {
+        InteractionPoint& p = c.interactionPoints.At(0, OutColumn::kSlenderness, 1, i);
+        p.moment = pts[i - 1].m;
+        p.axial = pts[i - 1].n;
+        p.phi = 1.0f;
+        p.magnifiedMoment = pts[i - 1].mag;
+        p.bucklingLoad = pts[i - 1].nc;
+    }
+    c.curveInfo.At(0, OutColumn::kSlenderness, 1).PureMoment() = 4;
+    c.curveInfo.At(0, OutColumn::kSlenderness, 1).Last() = 4;
+    c.slendernessInput.axialLoad = 300.0f;
+    c.ReadSlendernessResults(0);
+    EXPECT_NEAR(c.slendernessResults[0], 80.0f, 1e-4);
+    EXPECT_NEAR(c.slendernessResults[1], 1.4e6f, 1.0f);
+    EXPECT_NEAR(c.slendernessResults[2], 96.0f, 1e-4);
+    // A point whose magnified moment is 0 ends the scan without a result.
+    c.interactionPoints.At(0, OutColumn::kSlenderness, 1, 3).magnifiedMoment = 0.0f;
+    c.ReadSlendernessResults(0);
+    EXPECT_EQ(c.slendernessResults[2], 0.0f);
+
+    c.slendernessState = 0;
+    EXPECT_EQ(c.SlendernessVerdict().rfind("Slenderness - Column is STOCKY", 0), 0u);
+    c.slendernessState = 3;
+    EXPECT_NE(c.SlendernessVerdict().find("Buckling Load is less than applied axial load."), std::string::npos);
+    c.slendernessState = 1;
+    EXPECT_EQ(c.SlendernessVerdict(), "");
+}
+
+}  // namespace column_tables_test
