@@ -56,6 +56,11 @@ bool OutColumn::SetUpDesignPointSection(int p) {
 int OutColumn::CalcDefinedPoint(int p) {
     if (!SetUpDesignPointSection(p)) return 0;
     calculated = CalcInteractionDiagram(p, kDefined, 1);
+    // Point 0: the curve at the nominal axial force of the rotation's N*.
+    if (calculated) {
+        axialLoad = DesignPointOf(p).axialLoad;
+        CalcCapacityReductionFactor(static_cast<short>(p), kDefined, 1);
+    }
     return calculated;
 }
 

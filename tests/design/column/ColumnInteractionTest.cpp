@@ -135,6 +135,20 @@ TEST(ColumnInteraction, CurveShapeAndSpecialPoints) {
     EXPECT_EQ(col.P(k.Last() + 1).axial, 0.0f);
 }
 
+// Point 0 at the design rotation's N* 2000 kN: above 0.6 Nb (0.6 x 1896.8
+// = 1138 kN) the factor is 0.6 (AS 3600-2009 Table 2.2.2), so Nu = 2000 /
+// 0.6 = 3333.3 kN, on the curve between the squash and balanced points.
+TEST(ColumnInteraction, PointAtTheDesignAxialForce) {
+    Column col;
+    ASSERT_EQ(col.c.CalcDefinedPoint(0), 1);
+    const InteractionPoint p0 = col.P(0);
+    EXPECT_NEAR(p0.axial, 3333.33, 0.5);
+    EXPECT_FLOAT_EQ(p0.phi, 0.6f);
+    EXPECT_NEAR(p0.phi * p0.axial, 2000.0, 0.5);
+    EXPECT_GT(p0.moment, 0.0f);
+    EXPECT_LT(p0.moment, col.P(col.K().Balanced()).moment);
+}
+
 // A section without concrete or without bars gives no curve.
 TEST(ColumnInteraction, NoConcreteOrNoBarsGivesNoCurve) {
     OutColumn noBars(nullptr);
