@@ -73,6 +73,18 @@ public:
         SetStrainProfile(dn);
     }
 
+    // ------------------------------------------------------------ strain plane (SectionStrainPlane.cpp), column design
+    // One evaluation under the plane through (depth1, strain1) and
+    // (depth2, strain2): the concrete, the layers and the section totals.
+    // The face strain goes into `topStrain` and the zero-strain depth into
+    // `neutralAxisDepth`; a uniform plane takes `analysisDepth` as the
+    // concrete's neutral-axis depth (10 D gives the whole section under the
+    // stress of its strain) and strains every layer alike. The design
+    // case's strain limits are not applied: the plane is the caller's. 0
+    // (nothing evaluated) for two equal depths, values that are not finite,
+    // or a plane whose compression grows below the face (turn the section).
+    int AnalyseStrainPlane(double depth1, double strain1, double depth2, double strain2, double analysisDepth);
+
     // ------------------------------------------------------------ neutral-axis depth (NeutralAxisSolver.cpp)
     // The neutral-axis depth of axial equilibrium with `axialLoad`, from the
     // start depth in `neutralAxisDepth` (raised to 0.05 D): 1 within the

@@ -1,0 +1,272 @@
+// The interaction curve of a column section by strain compatibility: the
+// working section under a family of strain planes from uniform
+// compression to pure tension, each point the axial force and the moment
+// about the plastic centroid of one plane.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "design/column/OutColumn.h"
+
+namespace columninteraction {
+
+// Planes of the family with the ultimate strain at the compression face.
+constexpr int kGeometricPlanes = 40;     // dn from 10 D down to D
+constexpr int kToYieldPlanes = 101;      // tension steel strain 0 to the yield strain
+constexpr int kBeyondYieldPlanes = 99;   // on to the steel's strain limit
+// 5 %: the uniform elongation of Class N bars (AS/NZS 4671 Table 2), taken
+// when the layer gives no strain limit of its own.
+constexpr double kDefaultSteelStrainLimit = 0.05;
+
+struct Plane {
+    double dn = 0.0;
+    bool balanced = false;
+    bool decompression = false;
+};
+
+}  // namespace columninteraction
+
+bool OutColumn::SetUpDesignPointSection(int p) {
+    designCase = 12;
+    const ColumnRotation r = DesignPointOf(p);
+    if (sectionLoader && !sectionLoader(*this, r.rotation)) {
+        calculated = 0;
+        return false;
+    }
+    if (elementCount <= 0) {
+        calculated = 0;
+        PostColumnMessage(33738);
+        return false;
+    }
+    if (layerCount <= 0) {
+        calculated = 0;
+        PostColumnMessage(33739);
+        return false;
+    }
+    designMomentMagnitude = std::fabs(r.moment) * 1.0e6f;
+    axialLoad = 0.0f;
+    PrepareWorkingSection();
+    if (p >= 0) {
+        if (p >= DesignPointSlices()) InsertDesignPoints(-1, p + 1 - DesignPointSlices());
+        variantCounts.At(p, 0) = 1;
+    }
+    return true;
+}
+
+int OutColumn::CalcDefinedPoint(int p) {
+    if (!SetUpDesignPointSection(p)) return 0;
+    calculated = CalcInteractionDiagram(p, kDefined, 1);
+    // Point 0: the curve at the nominal axial force of the rotation's N*.
+    if (calculated) {
+        axialLoad = DesignPointOf(p).axialLoad;
+        CalcCapacityReductionFactor(static_cast<short>(p), kDefined, 1);
+    }
+    return calculated;
+}
+
+double OutColumn::PlaneStrainAt(double depth) const { return planeTopStrain_ + planeSlope_ * depth; }
+
+InteractionPoint OutColumn::PointOfPlane(double dn, double faceStrain, double dp) const {
+    InteractionPoint pt;
+    pt.axial = sectionForce / 1000.0f;
+    pt.moment = static_cast<float>((sectionMoment + static_cast<double>(sectionForce) * dp) / 1.0e6);
+    pt.neutralAxisDepth = static_cast<float>(dn);
+    pt.curvature = dn > 0.0 ? static_cast<float>(faceStrain / dn) : 0.0f;
+    pt.compressionFaceStrain = static_cast<float>(faceStrain);
+    pt.tensionSteelStrain = static_cast<float>(PlaneStrainAt(extremeSteelDepth_));
+    return pt;
+}
+
+int OutColumn::CalcInteractionDiagram(int p, int kind, int v) {
+    using namespace columninteraction;
+    if (p < 0 || kind < 0 || kind > 3 || v < 1) return 0;
+    if (p >= DesignPointSlices()) InsertDesignPoints(-1, p + 1 - DesignPointSlices());
+    // Room for the variant.
+    if (interactionPoints.GetExtent(2) <= v) {
+        interactionPoints.Resize(interactionPoints.GetExtent(0), 4, v + 1, 252);
+        variantLabels.Resize(variantLabels.GetExtent(0), 5, std::max(v + 1, variantLabels.GetExtent(2)));
+    }
+    if (curveInfo.GetExtent(2) <= v) curveInfo.Resize(curveInfo.GetExtent(0), 4, v + 1);
+    if (reinforcementRatio.GetExtent(2) <= v) {
+        reinforcementRatio.Resize(reinforcementRatio.GetExtent(0), 5, v + 1);
+        plasticCentroidDepth.Resize(plasticCentroidDepth.GetExtent(0), 5, v + 1);
+        effectiveDepth.Resize(effectiveDepth.GetExtent(0), 5, v + 1);
+    }
+    for (int i = 0; i <= 251; ++i) interactionPoints.At(p, kind, v, i) = InteractionPoint{};
+    curveInfo.At(p, kind, v) = InteractionCurveInfo{};
+
+    const double D = sectionDepth;
+    if (!(D > 0.0) || layerCount < 1) return 0;
+    SetUltimateStrain();
+    const double ecu = ultimateStrain;
+    if (!(ecu > 0.0)) return 0;
+
+    // The extreme tension steel, its yield strain and strain limit; the
+    // design tension of all the steel.
+    const auto& layersNow = std::as_const(workingLayers);
+    int deepest = 0;
+    double steelArea = 0.0;
+    for (int i = 1; i <= layerCount; ++i) {
+        const SectionLayer& l = layersNow.At(i);
+        if (!(l.steelArea > 0.0f)) continue;
+        steelArea += l.steelArea;
+        if (deepest == 0 || l.depth > layersNow.At(deepest).depth) deepest = i;
+    }
+    if (deepest == 0) return 0;
+    const SectionLayer& extreme = layersNow.At(deepest);
+    const double dMax = extreme.depth;
+    if (!(dMax > 0.0) || !(extreme.elasticModulus > 0.0f)) return 0;
+    const double steelFactor = extreme.materialFactor > 0.0f ? extreme.materialFactor : 1.0;
+    const double ey = extreme.yieldStrength / steelFactor / extreme.elasticModulus;
+    double eLimit = kDefaultSteelStrainLimit;
+    {
+        float usable = extreme.steelStrainLimit;
+        if (!(usable >= 0.1f && usable <= 1.0f)) usable = (extreme.ductilityClass == 1) ? 0.6f : 0.9f;
+        const double own = static_cast<double>(extreme.steelPeakStrain) * usable;
+        if (own > 2.0 * ey) eLimit = own;
+    }
+    eLimit = std::max(eLimit, 2.0 * ey);
+    extremeSteelDepth_ = dMax;
+
+    auto analyse = [&](double dn) {
+        planeTopStrain_ = ecu;
+        planeSlope_ = -ecu / dn;
+        return AnalyseStrainPlane(0.0, ecu, dn, 0.0, 0.0);
+    };
+
+    // Point 1: uniform compression at the ultimate strain, the concrete
+    // whole (dn 10 D); its resultant is the plastic centroid.
+    planeTopStrain_ = ecu;
+    planeSlope_ = 0.0;
+    if (!AnalyseStrainPlane(0.0, ecu, D, ecu, 10.0 * D) || !(sectionForce > 0.0f)) return 0;
+    const double dp = -static_cast<double>(sectionMoment) / sectionForce;
+    const double concreteArea = compressionArea;
+    std::vector<InteractionPoint> pts;
+    pts.reserve(252);
+    {
+        InteractionPoint squash = PointOfPlane(0.0, ecu, dp);
+        squash.moment = 0.0f;
+        squash.neutralAxisDepth = static_cast<float>(10.0 * D);
+        squash.tensionSteelStrain = static_cast<float>(ecu);
+        pts.push_back(squash);
+    }
+
+    std::vector<Plane> planes;
+    planes.reserve(kGeometricPlanes + kToYieldPlanes + kBeyondYieldPlanes);
+    for (int k = 0; k < kGeometricPlanes; ++k)
+        planes.push_back({10.0 * D * std::pow(0.1, static_cast<double>(k) / (kGeometricPlanes - 1)), false,
+                          k == kGeometricPlanes - 1});
+    for (int j = 0; j < kToYieldPlanes; ++j) {
+        const double es = ey * j / (kToYieldPlanes - 1);
+        planes.push_back({dMax * ecu / (ecu + es), j == kToYieldPlanes - 1, false});
+    }
+    for (int j = 1; j <= kBeyondYieldPlanes; ++j) {
+        const double es = ey + (eLimit - ey) * j / kBeyondYieldPlanes;
+        planes.push_back({dMax * ecu / (ecu + es), false, false});
+    }
+
+    InteractionCurveInfo info;
+    for (const Plane& plane : planes) {
+        if (!analyse(plane.dn)) return 0;
+        pts.push_back(PointOfPlane(plane.dn, ecu, dp));
+        const short index = static_cast<short>(pts.size());
+        if (plane.balanced) info.Balanced() = index;
+        if (plane.decompression) info.Decompression() = index;
+    }
+
+    // The pure-moment point: N = 0 by bisection on dn between the planes
+    // that bracket it (or below the last plane).
+    size_t after = pts.size();  // the index (from 0) the point goes before
+    double hi = 0.0, lo = 0.0;   // dn with N > 0, dn with N < 0
+    for (size_t j = 1; j + 1 < pts.size(); ++j) {
+        if (pts[j].axial >= 0.0f && pts[j + 1].axial < 0.0f) {
+            hi = pts[j].neutralAxisDepth;
+            lo = pts[j + 1].neutralAxisDepth;
+            after = j + 1;
+            break;
+        }
+    }
+    if (after == pts.size()) {
+        if (!(pts.back().axial > 0.0f)) return 0;
+        hi = pts.back().neutralAxisDepth;
+        lo = 1e-6 * D;
+    }
+    InteractionPoint pureMoment;
+    {
+        double a = hi, b = lo;
+        for (int it = 0; it < 80; ++it) {
+            const double mid = 0.5 * (a + b);
+            if (!analyse(mid)) return 0;
+            if (sectionForce > 0.0f) a = mid;
+            else b = mid;
+            if (std::fabs(sectionForce) < 1.0 || a - b < 1e-9 * D) break;
+        }
+        const double dn = 0.5 * (a + b);
+        if (!analyse(dn)) return 0;
+        pureMoment = PointOfPlane(dn, ecu, dp);
+    }
+    pts.insert(pts.begin() + static_cast<std::ptrdiff_t>(after), pureMoment);
+    info.PureMoment() = static_cast<short>(after + 1);
+    if (info.Balanced() > static_cast<short>(after)) ++info.Balanced();
+    if (info.Decompression() > static_cast<short>(after)) ++info.Decompression();
+
+    // The last point: all the steel at its design tension, no concrete.
+    {
+        double force = 0.0, moment = 0.0;
+        for (int i = 1; i <= layerCount; ++i) {
+            const SectionLayer& l = layersNow.At(i);
+            if (!(l.steelArea > 0.0f)) continue;
+            const double factor = l.materialFactor > 0.0f ? l.materialFactor : 1.0;
+            const double f = -static_cast<double>(l.steelArea) * l.yieldStrength / factor;
+            force += f;
+            moment += f * (dp - l.depth);
+        }
+        InteractionPoint tension;
+        tension.axial = static_cast<float>(force / 1000.0);
+        tension.moment = static_cast<float>(moment / 1.0e6);
+        tension.tensionSteelStrain = static_cast<float>(-eLimit);
+        tension.compressionFaceStrain = static_cast<float>(-eLimit);
+        pts.push_back(tension);
+    }
+    // The curve holds only while N falls along it. A bar layer whose
+    // displaced concrete leaves the stress block as the block rises past
+    // it gives N a step up: the points of that step that lie above the
+    // point before them are left out. A special point among them (or a
+    // curve that still rises) gives no curve.
+    std::vector<InteractionPoint> kept;
+    kept.reserve(pts.size());
+    short balanced = 0, decompression = 0, pure = 0;
+    for (size_t j = 0; j < pts.size(); ++j) {
+        const short from = static_cast<short>(j + 1);
+        const bool special = from == info.Balanced() || from == info.Decompression() || from == info.PureMoment() ||
+                             j + 1 == pts.size() || j == 0;
+        if (!kept.empty() && pts[j].axial > kept.back().axial) {
+            if (special) return 0;
+            continue;
+        }
+        kept.push_back(pts[j]);
+        const short to = static_cast<short>(kept.size());
+        if (from == info.Balanced()) balanced = to;
+        if (from == info.Decompression()) decompression = to;
+        if (from == info.PureMoment()) pure = to;
+    }
+    if (kept.size() > static_cast<size_t>(kMaxCurvePoints)) return 0;
+    info.Balanced() = balanced;
+    info.Decompression() = decompression;
+    info.PureMoment() = pure;
+    info.Last() = static_cast<short>(kept.size());
+    for (size_t j = 0; j < kept.size(); ++j) interactionPoints.At(p, kind, v, static_cast<int>(j + 1)) = kept[j];
+    curveInfo.At(p, kind, v) = info;
+    plasticCentroidDepth.At(p, kind, v) = static_cast<float>(dp);
+    effectiveDepth.At(p, kind, v) = static_cast<float>(dMax);
+    reinforcementRatio.At(p, kind, v) =
+        concreteArea > 0.0 ? static_cast<float>(100.0 * steelArea / concreteArea) : 0.0f;
+
+    // The reduction factor of every point, the AS3600-2009 family's phi0
+    // from kuo of pure bending (AS 3600-2009 Table 2.2.2).
+    pointKu = static_cast<float>(pureMoment.neutralAxisDepth / dMax);
+    for (int i = 1; i <= info.Last(); ++i)
+        SetPointReductionFactor(static_cast<short>(p), static_cast<short>(kind), static_cast<short>(v),
+                                static_cast<short>(i));
+    return 1;
+}

@@ -1,0 +1,405 @@
+// The slenderness of a column by design code: the input checks, the
+// minimum moment, the classification as short or slender, and the moment
+// magnified at every point of the slenderness curve.
+#include <algorithm>
+#include <cmath>
+
+#include "design/column/OutColumn.h"
+
+using defitem::DesignCode;
+
+namespace columnslender {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool IsAs3600Group(DesignCode c) {
+    return c == DesignCode::AS3600 || c == DesignCode::AS1480 || c == DesignCode::AS3600_2009 ||
+           c == DesignCode::AS3600_2018 || c == DesignCode::AS5100;
+}
+bool IsAs3600_2009Group(DesignCode c) {
+    return c == DesignCode::AS3600_2009 || c == DesignCode::AS3600_2018 || c == DesignCode::AS5100;
+}
+bool IsBsGroup(DesignCode c) {
+    return c == DesignCode::BS8110 || c == DesignCode::SABS0100 || c == DesignCode::CP65 || c == DesignCode::CP2013 ||
+           c == DesignCode::IS456;
+}
+
+}  // namespace columnslender
+
+float OutColumn::ColumnStressBlockFactor(float ratio) const {
+    if (!columnslender::IsAs3600_2009Group(Code()) || !(ratio > 0.001f)) return 1.0f;
+    const float a = std::clamp(1.0f - 0.003f * concreteStrength, 0.72f, 0.85f);
+    if (!(stressIntensity > 0.0f)) return 1.0f;
+    return 1.0f - (1.0f - a / stressIntensity) * ratio;
+}
+
+bool OutColumn::CheckSlendernessInput(float kb) {
+    const ColumnSlendernessInput& in = slendernessInput;
+    bool ok = true;
+    if (!(in.axialLoad > 0.0f)) {
+        PostColumnMessage(33748);
+        ok = false;
+    }
+    if (!(in.length > 0.0f)) {
+        PostColumnMessage(33749);
+        ok = false;
+    }
+    if (kb < 0.5f) {
+        PostColumnMessage(33750);
+        ok = false;
+    }
+    if (in.m1 + in.m1s > in.m2 + in.m2s || !(in.m2 + in.m2s > 0.0f)) {
+        PostColumnMessage(15195);
+        return false;
+    }
+    if (!(in.axialLoad > 0.0f)) {
+        PostColumnMessage(15196);
+        return false;
+    }
+    return ok;
+}
+
+void OutColumn::SlendernessMoments(float depth, float* beta, float* mStar) {
+    const ColumnSlendernessInput& in = slendernessInput;
+    const DesignCode code = Code();
+    const double n = in.axialLoad, D = depth;
+    const bool sway = in.framing == 1;
+    const double ratio = in.m2 != 0.0f ? in.m1 / in.m2 : 0.0;
+    double mmin = 0.0, whenMin = 0.0, otherwise = ratio;
+    bool rule = true;
+    if (columnslender::IsAs3600Group(code)) {
+        // AS 3600-2009 cl. 10.1.2: 0.05 D N*; single curvature beta -1.
+        mmin = 0.05 * D * n / 1000.0;
+        whenMin = -1.0;
+    } else if (code == DesignCode::ACI318) {
+        // ACI 318-14 cl. 6.6.4.5.4: N* (15.24 + 0.03 h) mm.
+        mmin = (0.03 * D + 15.2) * n / 1000.0;
+        whenMin = 1.0;
+    } else if (code == DesignCode::NZS3101) {
+        mmin = (0.03 * D + 15.0) * n / 1000.0;
+        whenMin = 1.0;
+    } else if (code == DesignCode::Eurocode2) {
+        // EN 1992-1-1 cl. 5.2(7): the imperfection l0 / 400 of a pin-ended
+        // member taken as Lu / 200.
+        mmin = in.length / 200.0 * n / 1000.0;
+        whenMin = 1.0;
+        if (sway) otherwise = 1.0;
+    } else if (code == DesignCode::BS8110 || code == DesignCode::SABS0100 || code == DesignCode::CP65 ||
+               code == DesignCode::CP2013 || code == DesignCode::IS456) {
+        // BS 8110-1 cl. 3.8.2.4: emin = 0.05 h, at most 20 mm.
+        mmin = std::min(0.05 * D, 20.0) * n / 1000.0;
+        whenMin = 0.0;
+    } else if (code == DesignCode::CSA_A23_3) {
+        mmin = (0.03 * D + 15.0) * n / 1000.0;
+        whenMin = -0.5;
+        otherwise = std::max(-0.5, ratio);
+    } else {
+        rule = false;
+    }
+    minimumMoment = static_cast<float>(mmin);
+    *mStar = in.m2;
+    if (!rule) {
+        *beta = 0.0f;
+        return;
+    }
+    if (mmin >= std::fabs(in.m2)) {
+        if (mmin >= in.m2) *mStar = static_cast<float>(mmin);
+        *beta = static_cast<float>(whenMin);
+    } else {
+        *beta = static_cast<float>(otherwise);
+    }
+}
+
+short OutColumn::ClassifySlenderness(double lambda, double lambdaS, double le, double beta, double nuo) {
+    const ColumnSlendernessInput& in = slendernessInput;
+    const DesignCode code = Code();
+    const bool sway = in.framing == 1;
+    const double nStar = in.axialLoad, D = sectionDepth, A = grossArea, fc = concreteStrength;
+    short state = 1;
+    auto swayLimits = [&](double shortLimit, double upper) {
+        if (!sway || state == 2) return;
+        state = 1;
+        if (lambdaS <= shortLimit) state = 0;
+        if (lambdaS > upper) state = 2;
+    };
+    if (code == DesignCode::AS3600 || code == DesignCode::AS1480) {
+        const double limit = nuo > 0.0 ? std::max(25.0, (1.0 - nStar / (0.6 * nuo)) * 60.0 * (1.0 + beta)) : 25.0;
+        if (lambda <= limit) state = 0;
+        if (lambda > 120.0) state = 2;
+        swayLimits(22.0, 120.0);
+    } else if (columnslender::IsAs3600_2009Group(code)) {
+        // AS 3600-2009 cl. 10.3.1(b): alpha_c from n = N* / (0.6 Nuo).
+        const double q = code == DesignCode::AS3600_2009 ? 0.6 : 0.65;
+        const double n = nuo > 0.0 ? nStar / (q * nuo) : 2.0;
+        double alphaC = 0.0;
+        if (n < 0.15) alphaC = std::sqrt(1.0 / (3.5 * std::max(n, 1e-12)));
+        else if (n <= 1.0) alphaC = std::sqrt(std::max(0.0, 2.25 - 2.5 * n));
+        if (lambda <= std::max(25.0, (38.0 - fc / 15.0) * (1.0 + beta) * alphaC)) state = 0;
+        if (lambda > 120.0) state = 2;
+        swayLimits(22.0, 120.0);
+    } else if (code == DesignCode::ACI318) {
+        // ACI 318-14 cl. 6.2.5: 34 - 12 M1/M2, at most 40; sway 22.
+        if (lambda <= std::min(40.0, 34.0 - 12.0 * beta)) state = 0;
+        if (lambda > 100.0) state = 2;
+        swayLimits(22.0, 100.0);
+    } else if (code == DesignCode::NZS3101) {
+        if (lambda <= std::min(40.0, 34.0 - 12.0 * beta)) state = 0;
+        if (sway) state = 2;
+    } else if (code == DesignCode::CSA_A23_3) {
+        // CSA A23.3-14 cl. 10.15.2: (25 - 10 M1/M2) / sqrt(Pf / (f'c Ag)).
+        const double ratio = A > 0.0 && fc > 0.0 ? nStar * 1000.0 / (A * fc) : 0.0;
+        if (!sway && ratio > 0.0 && lambda <= (25.0 - 10.0 * beta) / std::sqrt(ratio)) state = 0;
+        if (lambda > 100.0 || sway) state = 2;
+    } else if (code == DesignCode::Eurocode2) {
+        // EN 1992-1-1 cl. 5.8.3.1: lambda_lim = 20 A B C / sqrt(n).
+        const double fcd = concreteMaterialFactor > 0.0f ? fc / concreteMaterialFactor : fc;
+        double steelForce = 0.0;
+        for (int i = 1; i <= layerCount; ++i) {
+            const SectionLayer& l = std::as_const(workingLayers).At(i);
+            const double factor = l.materialFactor > 0.0f ? l.materialFactor : 1.0;
+            if (l.steelArea > 0.0f) steelForce += l.steelArea * l.yieldStrength / factor;
+        }
+        const double n = A > 0.0 && fcd > 0.0 ? nStar * 1000.0 / (A * fcd) : 0.0;
+        const double omega = A > 0.0 && fcd > 0.0 ? steelForce / (A * fcd) : 0.0;
+        const double a = 1.0 / (1.0 + 0.2 * creepCoefficient * creepMomentRatio);
+        const double b = std::sqrt(1.0 + 2.0 * omega), c = 1.7 - beta;
+        if (n > 0.0 && lambda <= 20.0 * a * b * c / std::sqrt(n)) {
+            state = 0;
+            minimumMoment = std::max(minimumMoment, static_cast<float>(0.05 * D * nStar / 1000.0));
+        }
+    } else if (code == DesignCode::BS8110 || code == DesignCode::CP65 || code == DesignCode::CP2013 ||
+               code == DesignCode::SABS0100) {
+        // BS 8110-1 cl. 3.8.1.3: le / h at most 15 braced (10 unbraced).
+        if (code == DesignCode::SABS0100 || !(slendernessInput.depthB > 0.0f)) slendernessInput.depthB = sectionDepth;
+        const double b = slendernessInput.depthB;
+        double limit = 10.0;
+        if (!sway) limit = (code == DesignCode::BS8110 || code == DesignCode::CP65) ? 15.0 : 17.0 - 7.0 * beta;
+        if (b > 0.0 && le / b <= limit) state = 0;
+        if (b > 0.0 && le / b > 60.0) state = 2;
+    } else if (code == DesignCode::IS456) {
+        // IS 456 cl. 25.1.2: short when lex / D is below 12.
+        slendernessInput.depthB = sectionDepth;
+        if (D > 0.0 && le / D <= 12.0) state = 0;
+        if (D > 0.0 && le / D > 60.0) state = 2;
+    }
+    return state;
+}
+
+int OutColumn::CalcSlenderness() {
+    postedMessages.clear();
+    if (!SetUpDesignPointSection(0)) return 0;
+    if (DesignPointSlices() > 0) variantCounts.At(0, kSlenderness) = 1;
+    calculated = CalcSlendernessEffects(0, kSlenderness, 0);
+    return calculated;
+}
+
+int OutColumn::CalcSlendernessEffects(int p, int k, int) {
+    using namespace columnslender;
+    minimumMoment = 0.0f;
+    slendernessState = -1;
+    ColumnSlendernessInput& in = slendernessInput;
+    const DesignCode code = Code();
+    SetUltimateStrain();
+    const bool sway = in.framing == 1;
+    float kb = in.kBraced;
+    const bool ownSwayLength = code == DesignCode::AS3600 || code == DesignCode::ACI318 ||
+                               code == DesignCode::SABS0100 || IsAs3600_2009Group(code);
+    if (!ownSwayLength && sway) kb = in.kSway;
+    if (!CheckSlendernessInput(kb)) return 0;
+
+    for (int i = 1; i <= std::as_const(curveInfo).At(p, k, 1).PureMoment(); ++i) {
+        interactionPoints.At(p, k, 1, i).magnifiedMoment = 0.0f;
+        interactionPoints.At(p, k, 1, i).bucklingLoad = 0.0f;
+    }
+    calculated = CalcInteractionDiagram(p, k, 1);
+    auto P = [&](int i) -> InteractionPoint& { return interactionPoints.At(p, k, 1, i); };
+    const InteractionCurveInfo info = std::as_const(curveInfo).At(p, k, 1);
+    const double nStar = in.axialLoad;
+    if (!(nStar < P(1).phi * P(1).axial && in.m2 >= std::fabs(in.m1))) {
+        PostColumnMessage(in.m2 < std::fabs(in.m1) ? 33746 : 33747);
+        return 1;
+    }
+    const double betaD = creepMomentRatio, phiCc = creepCoefficient;
+    const double le = kb * in.length, les = in.kSway * in.length;
+    const double r = grossArea > 0.0f ? std::sqrt(grossInertia / grossArea) : 0.0;
+    const double ms = (code == DesignCode::ACI318 || code == DesignCode::CSA_A23_3 || code == DesignCode::NZS3101)
+                          ? in.m2s
+                          : 0.0;
+    float beta = 0.0f, mStarF = 0.0f;
+    SlendernessMoments(sectionDepth, &beta, &mStarF);
+    if (betaD == 0.0 || betaD > 0.9) {
+        PostColumnMessage(15194);
+        return 0;
+    }
+    const double mStar = mStarF;
+    double e = mStar / nStar * 1000.0;
+    const double es = sway ? ms / nStar * 1000.0 : 0.0;
+    eccentricity = static_cast<float>(e);
+    swayEccentricity = static_cast<float>(es);
+    slendernessState = 1;
+    const double lambda = r > 0.0 ? le / r : 0.0, lambdaS = r > 0.0 ? les / r : 0.0;
+    slendernessState = ClassifySlenderness(lambda, lambdaS, le, beta, P(1).axial);
+    const double mmin = minimumMoment;
+    const int pm = info.PureMoment();
+
+    if (slendernessState == 0) {
+        for (int i = pm - 1; i >= 1; --i) P(i).magnifiedMoment = static_cast<float>((es + e) / 1000.0 * P(i).axial * P(i).phi);
+        auxValues[3] = static_cast<float>(mStar + ms);
+        auxValues[4] = static_cast<float>(nStar);
+        return 1;
+    }
+
+    // The stiffness at the design action: where the line from the origin
+    // through (Md, N*) crosses the curve.
+    const double md = (es + e) / 1000.0 * nStar;
+    double kappa = P(info.Balanced()).curvature;
+    double ei = kappa > 0.0 ? P(info.Balanced()).moment / kappa : 0.0;
+    for (int j = 2; j <= pm; ++j) {
+        const double m0 = P(j - 1).moment, n0 = P(j - 1).axial, m1 = P(j).moment, n1 = P(j).axial;
+        // (m, n) = a + t (b - a) on the line n md = m N*.
+        const double den = (n1 - n0) * md - (m1 - m0) * nStar;
+        if (den == 0.0) continue;
+        const double t = (m0 * nStar - n0 * md) / den;
+        if (t < 0.0 || t > 1.0) continue;
+        const double mx = m0 + t * (m1 - m0);
+        const double k0 = P(j - 1).curvature, k1 = P(j).curvature;
+        const double f = m1 != m0 ? (mx - m0) / (m1 - m0) : 0.0;
+        kappa = k0 + (k1 - k0) * f;
+        const double ei0 = k0 > 0.0 ? m0 / k0 : 0.0, ei1 = k1 > 0.0 ? m1 / k1 : 0.0;
+        ei = ei0 + (ei1 - ei0) * f;
+        break;
+    }
+
+    const double u = in.userRatio;
+    double delta = 0.0;
+    int stoppedAt = 0;
+    bool buckled = false;
+    for (int i = pm - 1; i >= 1 && !buckled && stoppedAt == 0; --i) {
+        InteractionPoint& pt = P(i);
+        const double ni = pt.phi * pt.axial * 1000.0, rho = pt.phi * pt.axial / nStar, nPhi = pt.axial * pt.phi;
+        if (IsAs3600Group(code)) {
+            // AS 3600-2009 cl. 10.4: Nc = (pi / Le)^2 x 0.6 EI / (1 + beta_d)
+            // (EI of the curve at the action), km = 0.6 - 0.4 M1/M2.
+            const double nc = le > 0.0 ? (kPi / le) * (kPi / le) * 0.6 * ei * 1e6 / (1.0 + betaD) : 0.0;
+            pt.bucklingLoad = static_cast<float>(nc);
+            if (ni > nc) {
+                if (P(i + 1).phi * P(i + 1).axial < nStar && nStar < nPhi) {
+                    slendernessState = 3;
+                    buckled = true;
+                    stoppedAt = i;
+                    break;
+                }
+                stoppedAt = i;
+                break;
+            }
+            const double km = std::max(0.4, 0.6 - 0.4 * beta);
+            delta = std::max(1.0, km / (1.0 - ni / nc));
+            if (sway) {
+                double ds = 0.0, ncs = 0.0;
+                if (u > 0.0001) {
+                    ds = u == 1.0 ? 99999.0 : std::max(1.0, 1.0 / (1.0 - u));
+                } else {
+                    ncs = les > 0.0 ? (kPi / les) * (kPi / les) * 0.6 * ei * 1e6 / (1.0 + betaD) : 0.0;
+                    if (ni > ncs) {
+                        stoppedAt = i;
+                        break;
+                    }
+                    ds = km / (1.0 - ni / ncs);
+                }
+                if (ds > delta) {
+                    delta = ds;
+                    pt.bucklingLoad = static_cast<float>(u > 0.0001 ? 0.0 : ncs);
+                }
+            }
+            pt.magnifiedMoment = static_cast<float>(e * delta / 1000.0 * pt.axial * pt.phi);
+        } else if (code == DesignCode::ACI318 || code == DesignCode::CSA_A23_3 || code == DesignCode::NZS3101) {
+            // ACI 318-14 cl. 6.6.4.5 and 6.6.4.6: delta = Cm / (1 - Pu / 0.75
+            // Pc), Pc = pi^2 EI / (k lu)^2, EI over 1 + beta_dns.
+            double m2p = in.m2, m1p = in.m1;
+            if (sway) {
+                double ds = 0.0;
+                if (u > 0.0001) {
+                    ds = u == 1.0 ? 99999.0 : std::max(1.0, 1.0 / (1.0 - u));
+                } else {
+                    const double ncs = les > 0.0 ? (kPi / les) * (kPi / les) * ei * 1e6 / (1.0 + betaD) : 0.0;
+                    pt.bucklingLoad = static_cast<float>(ncs);
+                    if (ni > ncs) {
+                        stoppedAt = i;
+                        break;
+                    }
+                    ds = 1.0 / (1.0 - ni / (0.75 * ncs));
+                }
+                m2p = ds * in.m2s + in.m2;
+                m1p = ds * in.m1s + in.m1;
+            }
+            const double b = (m1p < 0.1 && m2p < 0.1) ? 1.0 : m1p / m2p;
+            if (mmin > std::fabs(m2p)) m2p = m2p < 0.0 ? -mmin : mmin;
+            e = m2p / nStar * 1000.0;
+            eccentricity = static_cast<float>(e);
+            const bool braced = code == DesignCode::ACI318 || !sway ||
+                                (grossArea > 0.0f && lambda > 35.0 / std::sqrt(nStar * 1000.0 / (grossArea * concreteStrength)));
+            if (braced) {
+                const double nc = le > 0.0 ? (kPi / le) * (kPi / le) * ei * 1e6 / (1.0 + betaD) : 0.0;
+                if (code != DesignCode::ACI318) pt.bucklingLoad = static_cast<float>(nc);
+                if (ni > nc) {
+                    stoppedAt = i;
+                    break;
+                }
+                // Cm = 0.6 + 0.4 M1/M2 with M1/M2 positive in single curvature,
+                // as the limit 34 - 12 M1/M2 takes it, at least 0.4.
+                const double cm = std::max(0.4, 0.6 + 0.4 * b);
+                delta = cm / (1.0 - ni / (0.75 * nc));
+                if (delta < 1.0) delta = 1.0;
+                else if (code == DesignCode::ACI318) pt.bucklingLoad = static_cast<float>(nc);
+            }
+            pt.magnifiedMoment = static_cast<float>(pt.axial * e * delta / 1000.0 * pt.phi);
+        } else if (code == DesignCode::Eurocode2) {
+            // EN 1992-1-1 cl. 5.8.8.3: e2 = (l0 / pi)^2 x 1/r, the curvature
+            // raised for creep by K_phi = 1 + (0.35 + fck / 200 - lambda /
+            // 150) phi_ef, at least 1.
+            double e2 = (le / kPi) * (le / kPi) * kappa *
+                        std::max(1.0, 1.0 + (0.35 + concreteStrength / 200.0 - lambda / 150.0) * phiCc * betaD);
+            pt.bucklingLoad = static_cast<float>(e2);
+            if (sway && u != 0.0) e2 = std::max(u, e2);
+            const double m0e = std::max({0.4 * in.m1 + 0.6 * mStar, 0.4 * mStar, mmin});
+            pt.magnifiedMoment = static_cast<float>(m0e * rho + pt.axial * e2 / 1000.0 * pt.phi);
+        } else if (IsBsGroup(code)) {
+            // BS 8110-1 cl. 3.8.3: the additional moment N au, au from the
+            // curvature over (le / pi)^2, raised for creep.
+            double au = (le / kPi) * (le / kPi) * kappa * (1.0 + betaD);
+            pt.bucklingLoad = static_cast<float>(au);
+            const bool withMin = code != DesignCode::SABS0100;
+            double m = 0.0;
+            if (sway) {
+                if (withMin && u != 0.0) au = std::max(u, au);
+                const double madd = pt.axial * au / 1000.0 * pt.phi;
+                if (code == DesignCode::SABS0100) {
+                    const double esp = u > 0.0 ? u : (les / kPi) * (les / kPi) * kappa;
+                    const double msp = pt.axial * esp / 1000.0 * pt.phi;
+                    const double m2t = in.m2 + in.m2s;
+                    m = std::max({(0.6 * m2t + 0.4 * in.m1) * rho + madd,
+                                  m2t * rho != 0.0 ? ((msp / (m2t * rho) + 1.0) * in.m2s + in.m2) * rho : 0.0,
+                                  mStar * rho + madd});
+                } else {
+                    m = mStar * rho + madd;
+                }
+            } else {
+                const double madd = pt.axial * au / 1000.0 * pt.phi;
+                m = std::max(mStar * rho, (0.4 * in.m1 + 0.6 * in.m2) * rho + madd);
+                if (withMin) m = std::max(m, in.m1 * rho + 0.5 * madd);
+            }
+            pt.magnifiedMoment = static_cast<float>(std::max(m, rho * mmin));
+        }
+    }
+    if (stoppedAt > 0) {
+        if (!buckled && nStar > P(stoppedAt).phi * P(stoppedAt).axial) slendernessState = 3;
+        for (int i = stoppedAt - 1; i >= 1; --i) {
+            P(i).curvature = 0.0f;
+            P(i).neutralAxisDepth = 0.0f;
+            P(i).compressionFaceStrain = 0.0f;
+        }
+    }
+    auxValues[3] = static_cast<float>(mStar + ms);
+    auxValues[4] = static_cast<float>(nStar);
+    return 1;
+}
