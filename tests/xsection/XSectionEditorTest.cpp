@@ -334,3 +334,64 @@ TEST_F(XSectionEditorModes, EscOrALineMissingTheShapeCutsNothing) {
 }
 
 }  // namespace xseditortest
+
+namespace xseditortest {
+
+// Client 800 x 600 (ratio 1.333), view 3000 x 3000 at zoom 1:
+//  - band 400 x 300 from (100, 100): ratio 1.333, not smaller than the
+//    client's, so f = 800 / 400 = 2: view 6000 x 6000, zoom 2, scroll
+//    (200, 200);
+//  - band 50 x 200 from (0, 0): ratio 0.25, so f = 600 / 200 = 3: view
+//    9000 x 9000, zoom 3;
+//  - view 30000 x 10000, band 100 x 75 from (1000, 1000): f = 8 would make
+//    240000 px; the width takes 40000, the height 40000 / 3 = 13333, the
+//    zoom 40000 / 30000 = 1.3333 and the scroll (1333, 1333), the band's
+//    corner at that zoom;
+//  - bands 40 px wide or 15 px high change nothing.
+TEST(XSectionEditorZoom, AZoomBandFillsTheClientWithinTheSizeLimit) {
+    struct Case {
+        int viewW, viewH, x0, y0, x1, y1;
+        bool changed;
+        float zoom;
+        int w, h, sx, sy;
+    } cases[] = {
+        {3000, 3000, 100, 100, 500, 400, true, 2.0f, 6000, 6000, 200, 200},
+        {3000, 3000, 50, 200, 0, 0, true, 3.0f, 9000, 9000, 0, 0},
+        {30000, 10000, 1000, 1000, 1100, 1075, true, 1.33333f, 40000, 13333, 1333, 1333},
+        {3000, 3000, 100, 100, 140, 400, false, 1.0f, 3000, 3000, 0, 0},
+        {3000, 3000, 100, 100, 500, 115, false, 1.0f, 3000, 3000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ViewZoom z = ZoomToBand(800, 600, c.viewW, c.viewH, 1.0f, c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(z.changed, c.changed) << c.x1;
+        EXPECT_NEAR(z.zoom, c.zoom, 1e-4f) << c.x1;
+        EXPECT_EQ(z.width, c.w) << c.x1;
+        EXPECT_EQ(z.height, c.h) << c.x1;
+        EXPECT_EQ(z.scrollX, c.sx) << c.x1;
+        EXPECT_EQ(z.scrollY, c.sy) << c.x1;
+    }
+}
+
+// The zoom mode along the user's path: the band shows while dragging, the
+// release zooms (band 400 x 300 in an 800 x 600 client: zoom 2) and hands
+// the editor back to the select mode; after it, a pixel is half a mm.
+TEST_F(XSectionEditorModes, TheZoomBandZoomsAndReturnsToSelecting) {
+    editor->SetClientSize(800, 600);
+    editor->SetViewPixels(3000, 3000);
+    editor->BeginZoomToRect();
+    editor->OnLButtonDown(0, 100, 100);
+    editor->OnMouseMove(0, 300, 250, true);
+    EXPECT_TRUE(editor->GetOverlay().hasBand);
+    editor->OnLButtonUp(0, 500, 400);
+    EXPECT_FALSE(editor->GetOverlay().hasBand);
+    EXPECT_EQ(editor->GetMode(), EditorMode::Select);
+    EXPECT_FLOAT_EQ(editor->GetZoom(), 2.0f);
+    EXPECT_EQ(editor->GetViewWidth(), 6000);
+    EXPECT_EQ(editor->GetScrollX(), 200);
+    // A 100 x 100 square at (100, 100) is now under pixel (300, 300).
+    CShape2D* r = AddRect(doc, 1, 100, 100, 100, 100);
+    Drag({300, 300}, {});
+    EXPECT_TRUE(editor->IsSelected(r));
+}
+
+}  // namespace xseditortest

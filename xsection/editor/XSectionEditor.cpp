@@ -25,6 +25,44 @@ float ToModelCoord(int pixel, float zoom) {
     return static_cast<float>(std::trunc(2.0 * v + 1.0) * 0.5);
 }
 
+ViewZoom ZoomToBand(int clientWidth, int clientHeight, int viewWidth, int viewHeight, float zoom, int x0, int y0,
+                    int x1, int y1) {
+    ViewZoom z;
+    z.zoom = zoom;
+    z.width = viewWidth;
+    z.height = viewHeight;
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    if (dx <= 40 || dy <= 15 || clientWidth <= 0 || clientHeight <= 0 || viewWidth <= 0 || viewHeight <= 0)
+        return z;
+    const double clientRatio = static_cast<double>(clientWidth) / clientHeight;
+    const double bandRatio = static_cast<double>(dx) / dy;
+    const double f = clientRatio > bandRatio ? static_cast<double>(clientHeight) / dy
+                                             : static_cast<double>(clientWidth) / dx;
+    double w = viewWidth * f, h = viewHeight * f;
+    double applied = f;
+    if (w > kMaxViewPixels || h > kMaxViewPixels) {
+        const double ratio = static_cast<double>(viewWidth) / viewHeight;
+        if (ratio > 1.0) {
+            w = kMaxViewPixels;
+            h = kMaxViewPixels / ratio;
+            applied = kMaxViewPixels / static_cast<double>(viewWidth);
+        } else {
+            h = kMaxViewPixels;
+            w = ratio * kMaxViewPixels;
+            applied = kMaxViewPixels / static_cast<double>(viewHeight);
+        }
+    }
+    z.changed = true;
+    z.zoom = static_cast<float>(zoom * applied);
+    z.width = static_cast<int>(w);
+    z.height = static_cast<int>(h);
+    // The band's corner at the zoom actually applied, so that the view
+    // shows the band also when the size limit held the zoom back.
+    z.scrollX = static_cast<int>(std::min(x0, x1) * applied);
+    z.scrollY = static_cast<int>(std::min(y0, y1) * applied);
+    return z;
+}
+
 // ---------------------------------------------------------------- grips
 CFPoint GetHandlePoint(const CShape2D& shape, int index) {
     if (index < 0 || index > 8) return CFPoint();
@@ -416,7 +454,7 @@ void XSectionEditor::OnLButtonDown(int flags, int x, int y) {
     pressX_ = x;
     pressY_ = y;
     const CFPoint p = Model(x, y);
-    if (mode_ == EditorMode::BandSelect) {
+    if (mode_ == EditorMode::BandSelect || mode_ == EditorMode::ZoomToRect) {
         overlay_.hasBand = true;
         overlay_.band = CFRect(p.x, p.y, p.x, p.y);
         return;
@@ -554,6 +592,7 @@ void XSectionEditor::OnMouseMove(int flags, int x, int y, bool buttonDown) {
         return;
     }
     case EditorMode::BandSelect:
+    case EditorMode::ZoomToRect:
         if (!buttonDown || !overlay_.hasBand) return;
         overlay_.band = CFRect(ToModelCoord(pressX_, zoom_), ToModelCoord(pressY_, zoom_), p.x, p.y);
         overlay_.band.Normalize();
@@ -653,6 +692,20 @@ void XSectionEditor::OnLButtonUp(int flags, int x, int y) {
         SetMode(EditorMode::Select);
         return;
     }
+    case EditorMode::ZoomToRect: {
+        overlay_.hasBand = false;
+        const ViewZoom z =
+            ZoomToBand(clientWidth_, clientHeight_, viewWidth_, viewHeight_, zoom_, pressX_, pressY_, x, y);
+        if (z.changed) {
+            zoom_ = z.zoom;
+            viewWidth_ = z.width;
+            viewHeight_ = z.height;
+            scrollX_ = z.scrollX;
+            scrollY_ = z.scrollY;
+        }
+        SetMode(EditorMode::Select);
+        return;
+    }
     case EditorMode::CutShape:
         if (cutStep_ == 0) {
             cutFirst_ = SnapPoint(snap_, doc_.GetShapeList(), p);
@@ -684,7 +737,7 @@ void XSectionEditor::OnKeyUp(int key) {
         cutStep_ = 0;
         overlay_.hasCutLine = false;
         SetMode(EditorMode::Select);
-    } else if (mode_ == EditorMode::BandSelect) {
+    } else if (mode_ == EditorMode::BandSelect || mode_ == EditorMode::ZoomToRect) {
         overlay_.hasBand = false;
         SetMode(EditorMode::Select);
     }

@@ -26,6 +26,21 @@ inline constexpr int kMaxViewPixels = 40000;
 // half-unit step that holds v, truncate(2 v + 1) / 2.
 float ToModelCoord(int pixel, float zoom);
 
+// Zooming the view so that a band dragged in it fills the client area.
+struct ViewZoom {
+    bool changed = false;
+    float zoom = 1.0f;
+    int width = 0, height = 0;      // the new virtual size, pixels
+    int scrollX = 0, scrollY = 0;   // the band's top-left corner at the new zoom
+};
+// Nothing changes unless the band is more than 40 px wide and 15 px high.
+// The factor f is client height / band height when the client is wider in
+// proportion than the band, else client width / band width; the virtual
+// size grows by f, but never past kMaxViewPixels a side (then the longer
+// side takes the limit and the zoom grows by as much).
+ViewZoom ZoomToBand(int clientWidth, int clientHeight, int viewWidth, int viewHeight, float zoom, int x0, int y0,
+                    int x1, int y1);
+
 // ---------------------------------------------------------------- grips
 // Handle points of a shape, 0 top-left, 1 top-right, 2 bottom-right,
 // 3 bottom-left, 4 top middle, 5 right middle, 6 bottom middle, 7 left
@@ -76,7 +91,7 @@ CFPoint SnapPoint(const SnapSettings& s, const CXSectionShapeList& list, CFPoint
 bool CutSelectedByLine(CXSectionShapeList& list, CFPoint a, CFPoint b, CFPoint s);
 
 // ---------------------------------------------------------------- modes
-enum class EditorMode { Select, Moving, Scale, BandSelect, CutShape };
+enum class EditorMode { Select, Moving, Scale, BandSelect, CutShape, ZoomToRect };
 
 // What a view draws on top of the drawing.
 struct EditorOverlay {
@@ -108,6 +123,21 @@ public:
     // The commands that change the mode.
     void BeginBandSelect() { SetMode(EditorMode::BandSelect); }
     void BeginCut();
+    void BeginZoomToRect() { SetMode(EditorMode::ZoomToRect); }
+    // The client area and the virtual area of the view, pixels.
+    void SetClientSize(int width, int height) {
+        clientWidth_ = width;
+        clientHeight_ = height;
+    }
+    void SetViewPixels(int width, int height) {
+        viewWidth_ = width;
+        viewHeight_ = height;
+    }
+    int GetViewWidth() const { return viewWidth_; }
+    int GetViewHeight() const { return viewHeight_; }
+    // Where the view is to scroll after a zoom to a band.
+    int GetScrollX() const { return scrollX_; }
+    int GetScrollY() const { return scrollY_; }
 
     void OnLButtonDown(int flags, int x, int y);
     void OnMouseMove(int flags, int x, int y, bool buttonDown);
@@ -134,6 +164,8 @@ private:
 
     CXSectionDoc& doc_;
     float zoom_ = 1.0f;
+    int clientWidth_ = 800, clientHeight_ = 600, viewWidth_ = 3000, viewHeight_ = 3000;
+    int scrollX_ = 0, scrollY_ = 0;
     SnapSettings snap_;
     EditorMode mode_ = EditorMode::Select;
     EditorOverlay overlay_;
