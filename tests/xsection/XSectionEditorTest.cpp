@@ -395,3 +395,101 @@ TEST_F(XSectionEditorModes, TheZoomBandZoomsAndReturnsToSelecting) {
 }
 
 }  // namespace xseditortest
+
+namespace xseditortest {
+
+// Resizing with the opposite handle fixed:
+//  - 400 x 600 rectangle at (100, 100), right-middle grip (anchor the left
+//    middle (100, 400)) to (700, 999): only the width changes, 600 x 600;
+//  - its top-left grip (anchor (500, 700)) to (200, 300): 300 x 400 from
+//    (200, 300);
+//  - a circle of radius 50 at (0, 0), bottom-right grip (anchor (0, 0)) to
+//    (150, 120): the larger span 150 is the diameter, radius 75;
+//  - the same circle by its right-middle grip (anchor (0, 50)) to
+//    (200, 80): diameter 200, still centred on y = 50, so its origin is
+//    (0, -50);
+//  - the trapezium top 200, bottom 400, set back 100, height 300 at
+//    (100, 0) by its bottom-right corner (400, 300), the top-left corner
+//    (100, 0) fixed, to (800, 600): across, 300 from the anchor becomes 700
+//    (x 7/3), down 300 becomes 600 (x 2): area (200 + 400) / 2 x 300 =
+//    90 000 grows to 90 000 x 14 / 3 = 420 000, the top-left corner stays.
+TEST(XSectionEditorGrips, AGripDragResizesAboutTheOppositeHandle) {
+    CRecta r(1, 400.0f, 600.0f);
+    r.MoveTo(100.0f, 100.0f);
+    ASSERT_TRUE(ResizeShapeTo(r, 5, GetOppositeHandlePoint(r, 5), CFPoint(700, 999)));
+    EXPECT_FLOAT_EQ(r.GetWidth(), 600.0f);
+    EXPECT_FLOAT_EQ(r.GetHeight(), 600.0f);
+    EXPECT_FLOAT_EQ(r.GetOrigin().y, 100.0f);
+    CRecta r2(1, 400.0f, 600.0f);
+    r2.MoveTo(100.0f, 100.0f);
+    r2.SetId(7);
+    ASSERT_TRUE(ResizeShapeTo(r2, 0, GetOppositeHandlePoint(r2, 0), CFPoint(200, 300)));
+    EXPECT_FLOAT_EQ(r2.GetOrigin().x, 200.0f);
+    EXPECT_FLOAT_EQ(r2.GetOrigin().y, 300.0f);
+    EXPECT_FLOAT_EQ(r2.GetWidth(), 300.0f);
+    EXPECT_FLOAT_EQ(r2.GetHeight(), 400.0f);
+    EXPECT_EQ(r2.GetId(), 7);  // the shape keeps its id
+
+    CCircle c(1, 50.0f);
+    ASSERT_TRUE(ResizeShapeTo(c, 2, GetOppositeHandlePoint(c, 2), CFPoint(150, 120)));
+    EXPECT_FLOAT_EQ(c.GetRadius(), 75.0f);
+    EXPECT_FLOAT_EQ(c.GetOrigin().x, 0.0f);
+    CCircle c2(1, 50.0f);
+    ASSERT_TRUE(ResizeShapeTo(c2, 5, GetOppositeHandlePoint(c2, 5), CFPoint(200, 80)));
+    EXPECT_FLOAT_EQ(c2.GetRadius(), 100.0f);
+    EXPECT_FLOAT_EQ(c2.GetOrigin().y, -50.0f);
+
+    CTrape t(1, 200.0f, 400.0f, 100.0f, 300.0f);
+    t.MoveTo(100.0f, 0.0f);
+    ASSERT_TRUE(ResizeShapeTo(t, 2, GetOppositeHandlePoint(t, 2), CFPoint(800, 600)));
+    EXPECT_NEAR(t.GetArea(), 420000.0f, 1.0f);
+    EXPECT_FLOAT_EQ(t.GetOrigin().x, 100.0f);
+    EXPECT_FLOAT_EQ(t.GetOrigin().y, 0.0f);
+    EXPECT_NEAR(GetHandlePoint(t, 2).x, 800.0f, 0.01f);
+    EXPECT_NEAR(GetHandlePoint(t, 2).y, 600.0f, 0.01f);
+
+    // Below 1 mm, or the centre grip: refused, the shape as it was.
+    CRecta small(1, 400.0f, 600.0f);
+    small.MoveTo(100.0f, 100.0f);
+    EXPECT_FALSE(ResizeShapeTo(small, 2, CFPoint(100, 100), CFPoint(100.5f, 100.5f)));
+    EXPECT_FALSE(ResizeShapeTo(small, 8, CFPoint(0, 0), CFPoint(900, 900)));
+    EXPECT_FLOAT_EQ(small.GetArea(), 240000.0f);
+}
+
+// Squares of 100 at (0, 0) and (200, 0), the grid off: dragging the
+// second one's left-middle grip (200, 50) to x 50 would overlap the first;
+// the resize is halved back until the left side rests on x = 100, the
+// square now 200 wide.
+TEST_F(XSectionEditorModes, AResizeIntoANeighbourStopsAtIt) {
+    AddRect(doc, 1, 0, 0, 100, 100);
+    CShape2D* b = AddRect(doc, 1, 200, 0, 100, 100);
+    editor->Snap().snapToGrid = false;
+    Drag({250, 50}, {});
+    Drag({200, 50}, {{150, 50}, {50, 50}});
+    const auto* r = dynamic_cast<const CRecta*>(b);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->GetOrigin().x, 100.0f, 0.01f);
+    EXPECT_NEAR(r->GetWidth(), 200.0f, 0.01f);
+    EXPECT_FALSE(r->Overlaps(doc.GetShapeList().GetAt(0)));
+}
+
+// A horizontal reference line at y 300 is picked within 3.5 px of it and
+// dragged 112 px down: y 412 on the 100 mm grid is 400. The step reads
+// "Move" (33816) with "Horizontal Reference Line" (32806); the drawing's
+// origin point stays, since the line is not the section's only shape.
+TEST_F(XSectionEditorModes, AReferenceLineMovesWithItsOwnUndoLabel) {
+    AddRect(doc, 1, 100, 100, 400, 600);
+    auto line = std::make_unique<CRefLine>(true);
+    line->MoveTo(0.0f, 300.0f);
+    CShape2D* l = doc.GetShapeList().AddShape(std::move(line));
+    const CFPoint origin = doc.GetOrigin();
+    Drag({700, 302}, {{700, 350}, {700, 414}});
+    EXPECT_FLOAT_EQ(l->GetOrigin().y, 400.0f);
+    ASSERT_EQ(undo.size(), 1u);
+    EXPECT_EQ(undo[0].label, 33816);
+    EXPECT_EQ(undo[0].subject, 32806);
+    EXPECT_FLOAT_EQ(doc.GetOrigin().x, origin.x);
+    EXPECT_FLOAT_EQ(doc.GetOrigin().y, origin.y);
+}
+
+}  // namespace xseditortest

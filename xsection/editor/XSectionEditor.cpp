@@ -162,12 +162,18 @@ bool ResizeShapeTo(CShape2D& shape, int grip, CFPoint anchor, CFPoint p) {
         *rect = CRecta(shape.IsSolid(), w, h);
         rect->MoveTo(minX, minY);
     } else if (auto* t = dynamic_cast<CTrape*>(&shape)) {
-        // The trapezium is stretched into the new bounding rectangle.
-        const float sx = w / std::max(r.GetWidth(), 1e-6f), sy = h / std::max(r.GetHeight(), 1e-6f);
-        const float topLeftFromMin = t->GetOriginX() - r.minX;
-        CTrape n(shape.IsSolid(), t->GetTopWidth() * sx, t->GetBottomWidth() * sx, t->GetBottomOffset() * sx,
-                 t->GetHeight() * sy);
-        n.MoveTo(minX + topLeftFromMin * sx, minY);
+        // The trapezium is scaled about the anchor so that its grip comes to
+        // p; it does not turn over.
+        const CFPoint g = GetHandlePoint(shape, grip);
+        const double sx = movesX && std::fabs(g.x - anchor.x) > 1e-6 ? (p.x - anchor.x) / (g.x - anchor.x) : 1.0;
+        const double sy = movesY && std::fabs(g.y - anchor.y) > 1e-6 ? (p.y - anchor.y) / (g.y - anchor.y) : 1.0;
+        if (!(sx > 0.0) || !(sy > 0.0)) return false;
+        const float top = static_cast<float>(t->GetTopWidth() * sx), bottom = static_cast<float>(t->GetBottomWidth() * sx);
+        const float height = static_cast<float>(t->GetHeight() * sy);
+        if (!(height >= 1.0f) || !(std::max(top, bottom) >= 1.0f)) return false;
+        CTrape n(shape.IsSolid(), top, bottom, static_cast<float>(t->GetBottomOffset() * sx), height);
+        n.MoveTo(static_cast<float>(anchor.x + (t->GetOriginX() - anchor.x) * sx),
+                 static_cast<float>(anchor.y + (t->GetOriginY() - anchor.y) * sy));
         *t = n;
     } else if (auto* c = dynamic_cast<CCircle*>(&shape)) {
         // A corner takes the larger span; an edge grip its own span, the
@@ -433,6 +439,12 @@ CShape2D* XSectionEditor::TopShapeAt(CFPoint p) const {
     CXSectionShapeList& list = doc_.GetShapeList();
     for (int i = list.GetCount() - 1; i >= 0; --i) {
         CShape2D* s = list.GetAt(i);
+        if (const auto* line = dynamic_cast<const CRefLine*>(s)) {
+            // A reference line is hit within half a grip (3.5 px) of it.
+            const float along = line->IsHorizontal() ? p.y : p.x;
+            if (zoom_ > 0.0f && std::fabs(along - line->GetLevel()) <= 3.5f / zoom_) return s;
+            continue;
+        }
         if (!s->IsSectionShape()) continue;
         if (s->ContainsPoint(p.x, p.y) || s->IsOnOutline(p.x, p.y)) return s;
     }

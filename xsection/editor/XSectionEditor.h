@@ -53,8 +53,10 @@ CFPoint GetOppositeHandlePoint(const CShape2D& shape, int index);
 int HitTestGrip(const CShape2D& shape, CFPoint p, float zoom);
 // Resizes a rectangle, trapezium or circle so that its grip follows p with
 // the anchor (the opposite handle) fixed. Corners move both sides, edge
-// grips one. False (shape unchanged) for other kinds, the centre grip, or
-// a size that would come out below 1 mm.
+// grips one; a trapezium is scaled about the anchor, a circle takes the
+// larger span at a corner. False (shape unchanged) for other kinds, the
+// centre grip, a drag across the anchor of a trapezium, or a size that
+// would come out below 1 mm.
 bool ResizeShapeTo(CShape2D& shape, int grip, CFPoint anchor, CFPoint p);
 
 // ---------------------------------------------------------------- snapping
