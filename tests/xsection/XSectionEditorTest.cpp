@@ -493,3 +493,18 @@ TEST_F(XSectionEditorModes, AReferenceLineMovesWithItsOwnUndoLabel) {
 }
 
 }  // namespace xseditortest
+
+namespace xseditortest {
+
+// 3000 x 3000 mm at zoom 20 is 60 000 px: halved to 10, 30 000 px fits.
+// 50 000 x 2000 mm at zoom 1 is 50 000 px wide: 0.5 gives 25 000. 40 000 px
+// exactly is allowed. A zoom of 0 is left alone instead of looping.
+TEST(XSectionEditorCoords, TheZoomIsHalvedUntilTheViewFitsItsLimit) {
+    struct Case {
+        float w, h, zoom, expected;
+    } cases[] = {{3000, 3000, 20, 10}, {50000, 2000, 1, 0.5f}, {2000, 40000, 1, 1}, {3000, 3000, 0, 0},
+                 {1000, 1000, 2, 2}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(LimitZoomToViewSize(c.w, c.h, c.zoom), c.expected) << c.w << " " << c.zoom;
+}
+
+}  // namespace xseditortest

@@ -25,6 +25,12 @@ float ToModelCoord(int pixel, float zoom) {
     return static_cast<float>(std::trunc(2.0 * v + 1.0) * 0.5);
 }
 
+float LimitZoomToViewSize(float width, float height, float zoom) {
+    if (!(zoom > 0.0f) || !std::isfinite(zoom) || !std::isfinite(width) || !std::isfinite(height)) return zoom;
+    while (std::max(width, height) * zoom > static_cast<float>(kMaxViewPixels)) zoom *= 0.5f;
+    return zoom;
+}
+
 ViewZoom ZoomToBand(int clientWidth, int clientHeight, int viewWidth, int viewHeight, float zoom, int x0, int y0,
                     int x1, int y1) {
     ViewZoom z;

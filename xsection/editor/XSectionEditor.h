@@ -26,6 +26,11 @@ inline constexpr int kMaxViewPixels = 40000;
 // half-unit step that holds v, truncate(2 v + 1) / 2.
 float ToModelCoord(int pixel, float zoom);
 
+// The zoom for a drawing area of width x height mm: halved while the area
+// at the zoom would exceed kMaxViewPixels a side. A zoom that is not a
+// positive number, or an area with no size, is returned as it is.
+float LimitZoomToViewSize(float width, float height, float zoom);
+
 // Zooming the view so that a band dragged in it fills the client area.
 struct ViewZoom {
     bool changed = false;
