@@ -1,0 +1,762 @@
+#include "xsection/editor/XSectionEditor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "xsection/documents/XSectionShapeList.h"
+
+
+namespace xse_editor {
+bool AssignShape(CShape2D& dst, const CShape2D& src);
+float Distance(CFPoint a, CFPoint b);
+CFPoint SnapPointExcluding(const SnapSettings& s, const CXSectionShapeList& list, CFPoint p, const CShape2D* skip);
+}  // namespace xse_editor
+using xse_editor::AssignShape;
+using xse_editor::Distance;
+using xse_editor::SnapPointExcluding;
+namespace xse_editor {
+float RoundHalfAway(float v);
+}
+using xse_editor::RoundHalfAway;
+
+float ToModelCoord(int pixel, float zoom) {
+    if (!(zoom > 0.0f)) return 0.0f;
+    const double v = static_cast<double>(pixel) / static_cast<double>(zoom);
+    return static_cast<float>(std::trunc(2.0 * v + 1.0) * 0.5);
+}
+
+float LimitZoomToViewSize(float width, float height, float zoom) {
+    if (!(zoom > 0.0f) || !std::isfinite(zoom) || !std::isfinite(width) || !std::isfinite(height)) return zoom;
+    while (std::max(width, height) * zoom > static_cast<float>(kMaxViewPixels)) zoom *= 0.5f;
+    return zoom;
+}
+
+ViewZoom ZoomToBand(int clientWidth, int clientHeight, int viewWidth, int viewHeight, float zoom, int x0, int y0,
+                    int x1, int y1) {
+    ViewZoom z;
+    z.zoom = zoom;
+    z.width = viewWidth;
+    z.height = viewHeight;
+    const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    if (dx <= 40 || dy <= 15 || clientWidth <= 0 || clientHeight <= 0 || viewWidth <= 0 || viewHeight <= 0)
+        return z;
+    const double clientRatio = static_cast<double>(clientWidth) / clientHeight;
+    const double bandRatio = static_cast<double>(dx) / dy;
+    const double f = clientRatio > bandRatio ? static_cast<double>(clientHeight) / dy
+                                             : static_cast<double>(clientWidth) / dx;
+    double w = viewWidth * f, h = viewHeight * f;
+    double applied = f;
+    if (w > kMaxViewPixels || h > kMaxViewPixels) {
+        const double ratio = static_cast<double>(viewWidth) / viewHeight;
+        if (ratio > 1.0) {
+            w = kMaxViewPixels;
+            h = kMaxViewPixels / ratio;
+            applied = kMaxViewPixels / static_cast<double>(viewWidth);
+        } else {
+            h = kMaxViewPixels;
+            w = ratio * kMaxViewPixels;
+            applied = kMaxViewPixels / static_cast<double>(viewHeight);
+        }
+    }
+    z.changed = true;
+    z.zoom = static_cast<float>(zoom * applied);
+    z.width = static_cast<int>(w);
+    z.height = static_cast<int>(h);
+    // The band's corner at the zoom actually applied, so that the view
+    // shows the band also when the size limit held the zoom back.
+    z.scrollX = static_cast<int>(std::min(x0, x1) * applied);
+    z.scrollY = static_cast<int>(std::min(y0, y1) * applied);
+    return z;
+}
+
+// ---------------------------------------------------------------- grips
+CFPoint GetHandlePoint(const CShape2D& shape, int index) {
+    if (index < 0 || index > 8) return CFPoint();
+    CFPoint c[4];
+    if (const auto* t = dynamic_cast<const CTrape*>(&shape)) {
+        for (int i = 0; i < 4; ++i) c[i] = t->GetCorner(i);
+    } else {
+        CFRect r;
+        shape.GetBoundingRect(r);
+        r.Normalize();
+        c[0] = CFPoint(r.minX, r.minY);
+        c[1] = CFPoint(r.maxX, r.minY);
+        c[2] = CFPoint(r.maxX, r.maxY);
+        c[3] = CFPoint(r.minX, r.maxY);
+    }
+    auto mid = [](CFPoint a, CFPoint b) { return CFPoint((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f); };
+    switch (index) {
+    case 4: return mid(c[0], c[1]);
+    case 5: return mid(c[1], c[2]);
+    case 6: return mid(c[3], c[2]);
+    case 7: return mid(c[0], c[3]);
+    case 8: {
+        const CFPoint h4 = mid(c[0], c[1]), h5 = mid(c[1], c[2]), h6 = mid(c[3], c[2]), h7 = mid(c[0], c[3]);
+        return CFPoint((h5.x + h7.x) * 0.5f, (h4.y + h6.y) * 0.5f);
+    }
+    default: return c[index];
+    }
+}
+
+CFPoint GetOppositeHandlePoint(const CShape2D& shape, int index) {
+    static const int kOpposite[8] = {2, 3, 0, 1, 6, 7, 4, 5};
+    if (index < 0 || index > 7) return CFPoint();
+    return GetHandlePoint(shape, kOpposite[index]);
+}
+
+int HitTestGrip(const CShape2D& shape, CFPoint p, float zoom) {
+    if (!(zoom > 0.0f)) return 9;
+    const float half = 3.5f / zoom;
+    for (int i = 0; i < 9; ++i) {
+        const CFPoint h = GetHandlePoint(shape, i);
+        if (std::fabs(p.x - h.x) <= half && std::fabs(p.y - h.y) <= half) return i;
+    }
+    return 9;
+}
+
+namespace xse_editor {
+
+// Puts src's kind-specific dimensions and origin into dst (same kind),
+// keeping dst's id.
+bool AssignShape(CShape2D& dst, const CShape2D& src) {
+    const int id = dst.GetId();
+    if (auto* r = dynamic_cast<CRecta*>(&dst)) {
+        const auto* s = dynamic_cast<const CRecta*>(&src);
+        if (s == nullptr) return false;
+        *r = *s;
+    } else if (auto* t = dynamic_cast<CTrape*>(&dst)) {
+        const auto* s = dynamic_cast<const CTrape*>(&src);
+        if (s == nullptr) return false;
+        *t = *s;
+    } else if (auto* c = dynamic_cast<CCircle*>(&dst)) {
+        const auto* s = dynamic_cast<const CCircle*>(&src);
+        if (s == nullptr) return false;
+        *c = *s;
+    } else {
+        return false;
+    }
+    dst.SetId(id);
+    return true;
+}
+
+float Distance(CFPoint a, CFPoint b) {
+    return static_cast<float>(std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y)));
+}
+
+}  // namespace xse_editor
+
+bool ResizeShapeTo(CShape2D& shape, int grip, CFPoint anchor, CFPoint p) {
+    if (grip < 0 || grip > 7) return false;
+    CFRect r;
+    shape.GetBoundingRect(r);
+    r.Normalize();
+    float minX = r.minX, maxX = r.maxX, minY = r.minY, maxY = r.maxY;
+    const bool movesX = grip != 4 && grip != 6;
+    const bool movesY = grip != 5 && grip != 7;
+    if (movesX) {
+        minX = std::min(anchor.x, p.x);
+        maxX = std::max(anchor.x, p.x);
+    }
+    if (movesY) {
+        minY = std::min(anchor.y, p.y);
+        maxY = std::max(anchor.y, p.y);
+    }
+    const float w = maxX - minX, h = maxY - minY;
+    if (!(w >= 1.0f) || !(h >= 1.0f)) return false;
+    const int id = shape.GetId();
+    if (auto* rect = dynamic_cast<CRecta*>(&shape)) {
+        *rect = CRecta(shape.IsSolid(), w, h);
+        rect->MoveTo(minX, minY);
+    } else if (auto* t = dynamic_cast<CTrape*>(&shape)) {
+        // The trapezium is scaled about the anchor so that its grip comes to
+        // p; it does not turn over.
+        const CFPoint g = GetHandlePoint(shape, grip);
+        const double sx = movesX && std::fabs(g.x - anchor.x) > 1e-6 ? (p.x - anchor.x) / (g.x - anchor.x) : 1.0;
+        const double sy = movesY && std::fabs(g.y - anchor.y) > 1e-6 ? (p.y - anchor.y) / (g.y - anchor.y) : 1.0;
+        if (!(sx > 0.0) || !(sy > 0.0)) return false;
+        const float top = static_cast<float>(t->GetTopWidth() * sx), bottom = static_cast<float>(t->GetBottomWidth() * sx);
+        const float height = static_cast<float>(t->GetHeight() * sy);
+        if (!(height >= 1.0f) || !(std::max(top, bottom) >= 1.0f)) return false;
+        CTrape n(shape.IsSolid(), top, bottom, static_cast<float>(t->GetBottomOffset() * sx), height);
+        n.MoveTo(static_cast<float>(anchor.x + (t->GetOriginX() - anchor.x) * sx),
+                 static_cast<float>(anchor.y + (t->GetOriginY() - anchor.y) * sy));
+        *t = n;
+    } else if (auto* c = dynamic_cast<CCircle*>(&shape)) {
+        // A corner takes the larger span; an edge grip its own span, the
+        // circle staying centred across it.
+        float d = 0.0f;
+        float ox = minX, oy = minY;
+        if (movesX && movesY) {
+            d = std::max(w, h);
+            ox = p.x < anchor.x ? anchor.x - d : anchor.x;
+            oy = p.y < anchor.y ? anchor.y - d : anchor.y;
+        } else if (movesX) {
+            d = w;
+            oy = c->GetCentreY() - d * 0.5f;
+        } else {
+            d = h;
+            ox = c->GetCentreX() - d * 0.5f;
+        }
+        *c = CCircle(shape.IsSolid(), d * 0.5f);
+        c->MoveTo(ox, oy);
+    } else {
+        return false;
+    }
+    shape.SetId(id);
+    return true;
+}
+
+// ---------------------------------------------------------------- snapping
+namespace xse_editor {
+float RoundHalfAway(float v) { return v < 0.0f ? -std::floor(-v + 0.5f) : std::floor(v + 0.5f); }
+}  // namespace xse_editor
+
+float SnapPointToGrid(const SnapSettings& s, CFPoint p, CFPoint& out) {
+    out = p;
+    if (!s.snapToGrid || !(s.stepX > 0.0f) || !(s.stepY > 0.0f)) return -1.0f;
+    const CFPoint o = s.gridOrigin;
+    out.x = p.x - o.x <= 0.0f ? o.x : o.x + RoundHalfAway((p.x - o.x) / s.stepX) * s.stepX;
+    out.y = p.y - o.y <= 0.0f ? o.y : o.y + RoundHalfAway((p.y - o.y) / s.stepY) * s.stepY;
+    return Distance(p, out);
+}
+
+float SnapShapeToGrid(const SnapSettings& s, CShape2D& shape, bool apply) {
+    float best = -1.0f;
+    CFPoint bestOffset;
+    for (int i = 0; i < 9; ++i) {
+        const CFPoint h = GetHandlePoint(shape, i);
+        CFPoint g;
+        const float d = SnapPointToGrid(s, h, g);
+        if (d < 0.0f) return -1.0f;
+        if (best < 0.0f || d < best) {
+            best = d;
+            bestOffset = g - h;
+        }
+    }
+    if (apply && best >= 0.0f) {
+        const CFPoint o = shape.GetOrigin() + bestOffset;
+        shape.MoveTo(o.x, o.y);
+    }
+    return best;
+}
+
+float SnapShapeToObject(const SnapSettings& s, const CXSectionShapeList& list, CShape2D& shape, bool apply) {
+    if (!s.snapToObjects) return -1.0f;
+    float best = -1.0f;
+    CFPoint bestOffset;
+    for (int k = 0; k < list.GetCount(); ++k) {
+        const CShape2D* other = list.GetAt(k);
+        if (other == &shape || !other->IsSectionShape()) continue;
+        for (int i = 0; i < 9; ++i) {
+            const CFPoint own = GetHandlePoint(shape, i);
+            for (int j = 0; j < 9; ++j) {
+                const CFPoint theirs = GetHandlePoint(*other, j);
+                const float d = Distance(own, theirs);
+                if (d < s.objectDistance && (best < 0.0f || d < best)) {
+                    best = d;
+                    bestOffset = theirs - own;
+                }
+            }
+        }
+    }
+    if (apply && best >= 0.0f) {
+        const CFPoint o = shape.GetOrigin() + bestOffset;
+        shape.MoveTo(o.x, o.y);
+    }
+    return best;
+}
+
+namespace xse_editor {
+CFPoint SnapPointExcluding(const SnapSettings& s, const CXSectionShapeList& list, CFPoint p, const CShape2D* skip) {
+    if (s.snapToObjects) {
+        float best = -1.0f;
+        CFPoint at;
+        for (int k = 0; k < list.GetCount(); ++k) {
+            const CShape2D* other = list.GetAt(k);
+            if (other == skip || !other->IsSectionShape()) continue;
+            for (int j = 0; j < 9; ++j) {
+                const CFPoint h = GetHandlePoint(*other, j);
+                const float d = Distance(p, h);
+                if (d < s.objectDistance && (best < 0.0f || d < best)) {
+                    best = d;
+                    at = h;
+                }
+            }
+        }
+        if (best >= 0.0f) return at;
+    }
+    CFPoint out;
+    SnapPointToGrid(s, p, out);
+    return out;
+}
+}  // namespace xse_editor
+
+CFPoint SnapPoint(const SnapSettings& s, const CXSectionShapeList& list, CFPoint p) {
+    return SnapPointExcluding(s, list, p, nullptr);
+}
+
+// ---------------------------------------------------------------- cutting
+namespace xse_editor {
+
+struct XsePt {
+    double x, y;
+};
+
+// The convex polygon cut into trapezia with horizontal parallel sides, one
+// per band between the heights of its vertices.
+void BandsToTrapezia(const std::vector<XsePt>& poly, int solid, std::vector<std::unique_ptr<CTrape>>& out) {
+    std::vector<double> levels;
+    for (const XsePt& v : poly) levels.push_back(v.y);
+    std::sort(levels.begin(), levels.end());
+    const size_t n = poly.size();
+    for (size_t b = 0; b + 1 < levels.size(); ++b) {
+        const double y0 = levels[b], y1 = levels[b + 1];
+        if (y1 - y0 < 1e-4) continue;
+        const double ym = 0.5 * (y0 + y1);
+        bool found = false;
+        double leftMid = 0, rightMid = 0, l0 = 0, l1 = 0, r0 = 0, r1 = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const XsePt p = poly[i], q = poly[(i + 1) % n];
+            if ((p.y - ym) * (q.y - ym) >= 0.0) continue;
+            auto at = [&](double y) { return p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y); };
+            const double xm = at(ym);
+            if (!found) {
+                leftMid = rightMid = xm;
+                l0 = r0 = at(y0);
+                l1 = r1 = at(y1);
+                found = true;
+            } else if (xm < leftMid) {
+                leftMid = xm;
+                l0 = at(y0);
+                l1 = at(y1);
+            } else if (xm > rightMid) {
+                rightMid = xm;
+                r0 = at(y0);
+                r1 = at(y1);
+            }
+        }
+        if (!found) continue;
+        const double topW = r0 - l0, botW = r1 - l1;
+        if (topW < 1e-4 && botW < 1e-4) continue;
+        auto t = std::make_unique<CTrape>(solid, static_cast<float>(std::max(topW, 0.0)),
+                                          static_cast<float>(std::max(botW, 0.0)), static_cast<float>(l0 - l1),
+                                          static_cast<float>(y1 - y0));
+        t->MoveTo(static_cast<float>(l0), static_cast<float>(y0));
+        out.push_back(std::move(t));
+    }
+}
+
+}  // namespace xse_editor
+
+bool CutSelectedByLine(CXSectionShapeList& list, CFPoint a, CFPoint b, CFPoint s) {
+    using xse_editor::BandsToTrapezia;
+    using xse_editor::XsePt;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    if (std::fabs(dx) < 1e-9 && std::fabs(dy) < 1e-9) return false;
+    auto side = [&](double x, double y) { return dx * (y - a.y) - dy * (x - a.x); };
+    const double sideS = side(s.x, s.y);
+    if (std::fabs(sideS) < 1e-9) return false;
+    // Positive on the side that stays.
+    auto keep = [&](const XsePt& p) { return -side(p.x, p.y) * (sideS > 0 ? 1.0 : -1.0); };
+
+    std::vector<CShape2D*> targets;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CShape2D* sh = list.GetAt(i);
+        const bool polygonKind = dynamic_cast<CRecta*>(sh) != nullptr || dynamic_cast<CTrape*>(sh) != nullptr;
+        if (polygonKind && list.GetFileFields(sh).selected != 0) targets.push_back(sh);
+    }
+    bool changed = false;
+    for (CShape2D* sh : targets) {
+        std::vector<XsePt> poly;
+        int kept = 0, cut = 0;
+        for (int i = 0; i < 4; ++i) {
+            const CFPoint h = GetHandlePoint(*sh, i);
+            poly.push_back({h.x, h.y});
+            const double k = keep(poly.back());
+            if (k > 1e-6) ++kept;
+            if (k < -1e-6) ++cut;
+        }
+        if (cut == 0) continue;  // wholly on the side that stays
+        std::vector<std::unique_ptr<CTrape>> pieces;
+        if (kept > 0) {
+            std::vector<XsePt> clipped;
+            for (size_t i = 0; i < poly.size(); ++i) {
+                const XsePt p = poly[i], q = poly[(i + 1) % poly.size()];
+                const double kp = keep(p), kq = keep(q);
+                if (kp >= 0) clipped.push_back(p);
+                if ((kp > 0 && kq < 0) || (kp < 0 && kq > 0)) {
+                    const double t = kp / (kp - kq);
+                    clipped.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
+                }
+            }
+            BandsToTrapezia(clipped, sh->IsSolid(), pieces);
+        }
+        list.SetFileFields(sh, ShapeFileFields());
+        list.RemoveShape(sh);
+        for (auto& piece : pieces) {
+            CShape2D* added = list.AddShape(std::move(piece));
+            list.SetFileFields(added, ShapeFileFields());
+        }
+        changed = true;
+    }
+    if (changed) list.RebuildOutline();
+    return changed;
+}
+
+// ---------------------------------------------------------------- modes
+std::vector<CShape2D*> XSectionEditor::GetSelectedShapes() const {
+    std::vector<CShape2D*> out;
+    CXSectionShapeList& list = doc_.GetShapeList();
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.GetFileFields(list.GetAt(i)).selected != 0) out.push_back(list.GetAt(i));
+    return out;
+}
+
+bool XSectionEditor::IsSelected(const CShape2D* s) const {
+    return doc_.GetShapeList().GetFileFields(s).selected != 0;
+}
+
+void XSectionEditor::SetSelected(CShape2D* s, bool selected) {
+    CXSectionShapeList& list = doc_.GetShapeList();
+    ShapeFileFields f = list.GetFileFields(s);
+    if (selected && f.selected != 0) return;  // keeps its order
+    f.selected = selected ? ++selectionCounter_ : 0;
+    list.SetFileFields(s, f);
+}
+
+void XSectionEditor::DeselectAll() {
+    CXSectionShapeList& list = doc_.GetShapeList();
+    for (int i = 0; i < list.GetCount(); ++i) SetSelected(list.GetAt(i), false);
+    selectionCounter_ = 0;
+}
+
+void XSectionEditor::SetMode(EditorMode m) {
+    mode_ = m;
+    mayMove_ = mayResize_ = false;
+}
+
+void XSectionEditor::BeginCut() {
+    SetMode(EditorMode::CutShape);
+    cutStep_ = 0;
+    overlay_.hasCutLine = false;
+}
+
+CShape2D* XSectionEditor::TopShapeAt(CFPoint p) const {
+    CXSectionShapeList& list = doc_.GetShapeList();
+    for (int i = list.GetCount() - 1; i >= 0; --i) {
+        CShape2D* s = list.GetAt(i);
+        if (const auto* line = dynamic_cast<const CRefLine*>(s)) {
+            // A reference line is hit within half a grip (3.5 px) of it.
+            const float along = line->IsHorizontal() ? p.y : p.x;
+            if (zoom_ > 0.0f && std::fabs(along - line->GetLevel()) <= 3.5f / zoom_) return s;
+            continue;
+        }
+        if (!s->IsSectionShape()) continue;
+        if (s->ContainsPoint(p.x, p.y) || s->IsOnOutline(p.x, p.y)) return s;
+    }
+    return nullptr;
+}
+
+bool XSectionEditor::IsPlaceValid(const CShape2D& s) const {
+    int reason = 0;
+    return !doc_.GetShapeList().CheckShape(&s, &reason);
+}
+
+void XSectionEditor::Record(int labelId, int subjectLabelId) {
+    if (recordUndo && before_) recordUndo(labelId, subjectLabelId, std::move(before_));
+    before_.reset();
+    doc_.SetModifiedFlag(true);
+}
+
+void XSectionEditor::OnLButtonDown(int flags, int x, int y) {
+    pressX_ = x;
+    pressY_ = y;
+    const CFPoint p = Model(x, y);
+    if (mode_ == EditorMode::BandSelect || mode_ == EditorMode::ZoomToRect) {
+        overlay_.hasBand = true;
+        overlay_.band = CFRect(p.x, p.y, p.x, p.y);
+        return;
+    }
+    if (mode_ != EditorMode::Select) return;
+    mayMove_ = mayResize_ = false;
+    moving_.clear();
+    offsets_.clear();
+    startOrigins_.clear();
+    const std::vector<CShape2D*> selected = GetSelectedShapes();
+    if (selected.size() == 1) {
+        const int g = HitTestGrip(*selected[0], p, zoom_);
+        if (g < 8) {
+            mayResize_ = true;
+            grip_ = g;
+            scaled_ = selected[0];
+            before_.reset(doc_.Clone());
+            return;
+        }
+    }
+    CShape2D* hit = TopShapeAt(p);
+    if (hit == nullptr) {
+        if ((flags & kControl) == 0) DeselectAll();
+        return;
+    }
+    if ((flags & kControl) != 0) {
+        SetSelected(hit, !IsSelected(hit));
+        if (!IsSelected(hit)) return;
+    } else if (!IsSelected(hit)) {
+        DeselectAll();
+        SetSelected(hit, true);
+    }
+    for (CShape2D* s : GetSelectedShapes()) {
+        moving_.push_back(s);
+        offsets_.push_back(s->GetOrigin() - p);
+        startOrigins_.push_back(s->GetOrigin());
+    }
+    mayMove_ = true;
+    before_.reset(doc_.Clone());
+}
+
+void XSectionEditor::OnMouseMove(int flags, int x, int y, bool buttonDown) {
+    const CFPoint p = Model(x, y);
+    switch (mode_) {
+    case EditorMode::Select:
+        if (!buttonDown) return;
+        if (mayMove_ && (std::abs(x - pressX_) > 5 || std::abs(y - pressY_) > 5)) {
+            mayMove_ = false;
+            mode_ = EditorMode::Moving;
+        } else if (mayResize_) {
+            mayResize_ = false;
+            mode_ = EditorMode::Scale;
+            anchor_ = GetOppositeHandlePoint(*scaled_, grip_);
+            return;
+        } else {
+            return;
+        }
+        [[fallthrough]];
+    case EditorMode::Moving: {
+        if (!buttonDown) return;
+        std::vector<CFPoint> previous;
+        for (CShape2D* s : moving_) previous.push_back(s->GetOrigin());
+        for (size_t i = 0; i < moving_.size(); ++i) {
+            const CFPoint t = p + offsets_[i];
+            moving_[i]->MoveTo(t.x, t.y);
+        }
+        if (moving_.size() == 1) {
+            CShape2D& s = *moving_[0];
+            CXSectionShapeList& list = doc_.GetShapeList();
+            const float d = SnapShapeToGrid(snap_, s, false);
+            if (d < 0.0f) {
+                SnapShapeToObject(snap_, list, s, true);
+            } else {
+                const float od = SnapShapeToObject(snap_, list, s, false);
+                if (od >= 0.0f && od < d)
+                    SnapShapeToObject(snap_, list, s, true);
+                else
+                    SnapShapeToGrid(snap_, s, true);
+            }
+            if (!IsPlaceValid(s)) {
+                // Halve back towards the last valid place.
+                CFPoint good = previous[0], bad = s.GetOrigin();
+                while (Distance(good, bad) > 0.001f) {
+                    const CFPoint mid((good.x + bad.x) * 0.5f, (good.y + bad.y) * 0.5f);
+                    s.MoveTo(mid.x, mid.y);
+                    if (IsPlaceValid(s))
+                        good = mid;
+                    else
+                        bad = mid;
+                }
+                s.MoveTo(good.x, good.y);
+            }
+        } else {
+            bool valid = true;
+            for (CShape2D* s : moving_) valid = valid && IsPlaceValid(*s);
+            if (!valid)
+                for (size_t i = 0; i < moving_.size(); ++i) moving_[i]->MoveTo(previous[i].x, previous[i].y);
+        }
+        overlay_.movedOutlines.clear();
+        for (CShape2D* s : moving_) {
+            CFRect r;
+            s->GetBoundingRect(r);
+            overlay_.movedOutlines.push_back(r);
+        }
+        return;
+    }
+    case EditorMode::Scale: {
+        if (!buttonDown || scaled_ == nullptr) return;
+        const CFPoint target = SnapPointExcluding(snap_, doc_.GetShapeList(), p, scaled_);
+        std::unique_ptr<CShape2D> copy = scaled_->Clone();
+        const CFPoint oldGrip = GetHandlePoint(*scaled_, grip_);
+        // A void left outside the solids may still be resized; any other
+        // conflict halves back between the grip's old place and the target.
+        auto resizedValid = [&](CFPoint to) {
+            AssignShape(*scaled_, *copy);
+            if (!ResizeShapeTo(*scaled_, grip_, anchor_, to)) return false;
+            int reason = 0;
+            return !doc_.GetShapeList().CheckShape(scaled_, &reason) || reason == 2;
+        };
+        if (!resizedValid(target)) {
+            CFPoint good = oldGrip, bad = target;
+            while (Distance(good, bad) > 0.001f) {
+                const CFPoint mid((good.x + bad.x) * 0.5f, (good.y + bad.y) * 0.5f);
+                if (resizedValid(mid))
+                    good = mid;
+                else
+                    bad = mid;
+            }
+            AssignShape(*scaled_, *copy);
+            if (Distance(good, oldGrip) > 0.0f) ResizeShapeTo(*scaled_, grip_, anchor_, good);
+        }
+        CFRect r;
+        scaled_->GetBoundingRect(r);
+        overlay_.movedOutlines.assign(1, r);
+        return;
+    }
+    case EditorMode::BandSelect:
+    case EditorMode::ZoomToRect:
+        if (!buttonDown || !overlay_.hasBand) return;
+        overlay_.band = CFRect(ToModelCoord(pressX_, zoom_), ToModelCoord(pressY_, zoom_), p.x, p.y);
+        overlay_.band.Normalize();
+        return;
+    case EditorMode::CutShape:
+        if (cutStep_ == 1) {
+            overlay_.hasCutLine = true;
+            overlay_.cutA = cutFirst_;
+            overlay_.cutB = SnapPoint(snap_, doc_.GetShapeList(), p);
+        }
+        return;
+    }
+}
+
+void XSectionEditor::FinishMove() {
+    bool moved = false;
+    for (size_t i = 0; i < moving_.size(); ++i)
+        moved = moved || moving_[i]->GetOrigin().IsNotEqual(startOrigins_[i]);
+    overlay_.movedOutlines.clear();
+    if (moved) {
+        // The origin point follows the only section shape of the drawing.
+        CShape2D* only = nullptr;
+        if (doc_.GetShapeList().CountSectionShapes(&only) == 1 && moving_.size() == 1 && moving_[0] == only)
+            doc_.SetOrigin(only->GetRefPoint());
+        doc_.GetShapeList().RebuildOutline();
+        // "Move Shape"; a single reference line: "Move" and its kind's name.
+        if (moving_.size() == 1 && moving_[0]->GetKind() == kShapeHorizontalRefLine)
+            Record(33816, 32806);
+        else if (moving_.size() == 1 && moving_[0]->GetKind() == kShapeVerticalRefLine)
+            Record(33816, 32807);
+        else
+            Record(33722);
+    } else {
+        // Nothing changed: no undo step, the document stays as it was.
+        before_.reset();
+    }
+    moving_.clear();
+    offsets_.clear();
+    startOrigins_.clear();
+}
+
+void XSectionEditor::FinishScale() {
+    overlay_.movedOutlines.clear();
+    if (scaled_ == nullptr) return;
+    const auto* start = before_ ? static_cast<CXSectionDoc*>(before_.get()) : nullptr;
+    bool changed = true;
+    if (start != nullptr) {
+        int index = -1;
+        for (int i = 0; i < doc_.GetShapeList().GetCount(); ++i)
+            if (doc_.GetShapeList().GetAt(i) == scaled_) index = i;
+        CXSectionShapeList& old = const_cast<CXSectionDoc*>(start)->GetShapeList();
+        if (index >= 0 && index < old.GetCount()) changed = old.GetAt(index)->Differs(*scaled_);
+    }
+    if (changed) {
+        CShape2D* only = nullptr;
+        if (doc_.GetShapeList().GetCount() == 1 && doc_.GetShapeList().CountSectionShapes(&only) == 1)
+            doc_.SetOrigin(only->GetRefPoint());
+        doc_.GetShapeList().RebuildOutline();
+        Record(33723);  // "Scale Shape"
+    } else {
+        before_.reset();
+    }
+    scaled_ = nullptr;
+    grip_ = 9;
+}
+
+void XSectionEditor::OnLButtonUp(int flags, int x, int y) {
+    const CFPoint p = Model(x, y);
+    switch (mode_) {
+    case EditorMode::Select:
+        // A press and release without a drag only selects.
+        before_.reset();
+        mayMove_ = mayResize_ = false;
+        scaled_ = nullptr;
+        return;
+    case EditorMode::Moving:
+        FinishMove();
+        SetMode(EditorMode::Select);
+        return;
+    case EditorMode::Scale:
+        FinishScale();
+        SetMode(EditorMode::Select);
+        return;
+    case EditorMode::BandSelect: {
+        CFRect band(ToModelCoord(pressX_, zoom_), ToModelCoord(pressY_, zoom_), p.x, p.y);
+        band.Normalize();
+        CXSectionShapeList& list = doc_.GetShapeList();
+        for (int i = 0; i < list.GetCount(); ++i) {
+            CShape2D* s = list.GetAt(i);
+            CFRect r;
+            s->GetBoundingRect(r);
+            r.Normalize();
+            if (r.minX > band.minX && r.maxX < band.maxX && r.minY > band.minY && r.maxY < band.maxY)
+                SetSelected(s, true);
+        }
+        overlay_.hasBand = false;
+        SetMode(EditorMode::Select);
+        return;
+    }
+    case EditorMode::ZoomToRect: {
+        overlay_.hasBand = false;
+        const ViewZoom z =
+            ZoomToBand(clientWidth_, clientHeight_, viewWidth_, viewHeight_, zoom_, pressX_, pressY_, x, y);
+        if (z.changed) {
+            zoom_ = z.zoom;
+            viewWidth_ = z.width;
+            viewHeight_ = z.height;
+            scrollX_ = z.scrollX;
+            scrollY_ = z.scrollY;
+        }
+        SetMode(EditorMode::Select);
+        return;
+    }
+    case EditorMode::CutShape:
+        if (cutStep_ == 0) {
+            cutFirst_ = SnapPoint(snap_, doc_.GetShapeList(), p);
+            cutStep_ = 1;
+        } else if (cutStep_ == 1) {
+            cutSecond_ = SnapPoint(snap_, doc_.GetShapeList(), p);
+            cutStep_ = 2;
+            overlay_.hasCutLine = true;
+            overlay_.cutA = cutFirst_;
+            overlay_.cutB = cutSecond_;
+        } else {
+            cutStep_ = 0;
+            before_.reset(doc_.Clone());
+            if (CutSelectedByLine(doc_.GetShapeList(), cutFirst_, cutSecond_, p)) {
+                Record(1258);  // "Cut shapes"
+                overlay_.hasCutLine = false;
+                SetMode(EditorMode::Select);
+            } else {
+                before_.reset();
+            }
+        }
+        return;
+    }
+}
+
+void XSectionEditor::OnKeyUp(int key) {
+    if (key != 27) return;
+    if (mode_ == EditorMode::CutShape) {
+        cutStep_ = 0;
+        overlay_.hasCutLine = false;
+        SetMode(EditorMode::Select);
+    } else if (mode_ == EditorMode::BandSelect || mode_ == EditorMode::ZoomToRect) {
+        overlay_.hasBand = false;
+        SetMode(EditorMode::Select);
+    }
+}

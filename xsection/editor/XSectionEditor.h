@@ -1,0 +1,195 @@
+// The engine side of the cross-section editor: the coordinate arithmetic of
+// the view, the grips of a shape, grid and object snapping, cutting shapes
+// by a line, and the mouse-mode state machine (select, rubber band, move,
+// resize by a grip, cut line). The window side passes abstract mouse
+// events (point in view pixels, control flag) and draws the overlay this
+// editor keeps (band rectangle, cut line, moved outlines) on top of the
+// drawing after each repaint.
+//
+// Model coordinates are float mm, x right, y down; view pixels are model
+// times the zoom (one factor for both axes).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/geometry/GeomPrimitives.h"
+#include "xsection/geometry/Shapes.h"
+
+// Largest side of the view's virtual area, pixels.
+inline constexpr int kMaxViewPixels = 40000;
+
+// A view pixel in model units: v = pixel / zoom, then the centre of the
+// half-unit step that holds v, truncate(2 v + 1) / 2.
+float ToModelCoord(int pixel, float zoom);
+
+// The zoom for a drawing area of width x height mm: halved while the area
+// at the zoom would exceed kMaxViewPixels a side. A zoom that is not a
+// positive number, or an area with no size, is returned as it is.
+float LimitZoomToViewSize(float width, float height, float zoom);
+
+// Zooming the view so that a band dragged in it fills the client area.
+struct ViewZoom {
+    bool changed = false;
+    float zoom = 1.0f;
+    int width = 0, height = 0;      // the new virtual size, pixels
+    int scrollX = 0, scrollY = 0;   // the band's top-left corner at the new zoom
+};
+// Nothing changes unless the band is more than 40 px wide and 15 px high.
+// The factor f is client height / band height when the client is wider in
+// proportion than the band, else client width / band width; the virtual
+// size grows by f, but never past kMaxViewPixels a side (then the longer
+// side takes the limit and the zoom grows by as much).
+ViewZoom ZoomToBand(int clientWidth, int clientHeight, int viewWidth, int viewHeight, float zoom, int x0, int y0,
+                    int x1, int y1);
+
+// ---------------------------------------------------------------- grips
+// Handle points of a shape, 0 top-left, 1 top-right, 2 bottom-right,
+// 3 bottom-left, 4 top middle, 5 right middle, 6 bottom middle, 7 left
+// middle, 8 centre; a trapezium uses its own corners. Any other index (0, 0).
+CFPoint GetHandlePoint(const CShape2D& shape, int index);
+// The handle opposite (0<->2, 1<->3, 4<->6, 5<->7); (0, 0) for the centre.
+CFPoint GetOppositeHandlePoint(const CShape2D& shape, int index);
+// The first grip (in index order) whose 7-pixel square (half size 3.5
+// pixels at the zoom) holds the model point; 9 when none.
+int HitTestGrip(const CShape2D& shape, CFPoint p, float zoom);
+// Resizes a rectangle, trapezium or circle so that its grip follows p with
+// the anchor (the opposite handle) fixed. Corners move both sides, edge
+// grips one; a trapezium is scaled about the anchor, a circle takes the
+// larger span at a corner. False (shape unchanged) for other kinds, the
+// centre grip, a drag across the anchor of a trapezium, or a size that
+// would come out below 1 mm.
+bool ResizeShapeTo(CShape2D& shape, int grip, CFPoint anchor, CFPoint p);
+
+// ---------------------------------------------------------------- snapping
+struct SnapSettings {
+    bool snapToGrid = true;
+    bool snapToObjects = true;
+    CFPoint gridOrigin;         // the document's grid offset
+    float stepX = 100.0f;       // spacing times line every, mm
+    float stepY = 100.0f;
+    float objectDistance = 10.0f;  // model units
+};
+// A point on the grid: each coordinate at or left of (above) the grid
+// origin takes the origin's; else origin + round(d / step) * step, halves
+// away from zero. Returns the distance moved, -1 (point unchanged) when
+// grid snapping is off or a step is not positive.
+float SnapPointToGrid(const SnapSettings& s, CFPoint p, CFPoint& out);
+// The shape's handle nearest to its grid point, and with apply the shape
+// moved so that handle lies on it. The distance, -1 when grid snapping is off.
+float SnapShapeToGrid(const SnapSettings& s, CShape2D& shape, bool apply);
+// The pair (own handle, handle of another section shape of the list) closest
+// together, when closer than the object distance: with apply the shape
+// moves onto it. The distance, -1 when none.
+float SnapShapeToObject(const SnapSettings& s, const CXSectionShapeList& list, CShape2D& shape, bool apply);
+// A model point: the nearest handle of any shape within the object
+// distance, else its grid point.
+CFPoint SnapPoint(const SnapSettings& s, const CXSectionShapeList& list, CFPoint p);
+
+// ---------------------------------------------------------------- cutting
+// Cuts the selected rectangles and trapezia along the infinite line
+// through a and b; the side holding s is cut away, what lies on the other
+// side stays as trapezia with horizontal parallel sides. A shape wholly on
+// the side of s is removed; one wholly on the other side is left as it is.
+// True when some shape changed.
+bool CutSelectedByLine(CXSectionShapeList& list, CFPoint a, CFPoint b, CFPoint s);
+
+// ---------------------------------------------------------------- modes
+enum class EditorMode { Select, Moving, Scale, BandSelect, CutShape, ZoomToRect };
+
+// What a view draws on top of the drawing.
+struct EditorOverlay {
+    bool hasBand = false;
+    CFRect band;  // model units, normalised
+    bool hasCutLine = false;
+    CFPoint cutA, cutB;  // two model points of the infinite line
+    std::vector<CFRect> movedOutlines;  // bounding rectangles of the shapes being moved
+};
+
+class XSectionEditor {
+public:
+    static constexpr int kControl = 8;  // flag: toggle the selection
+
+    explicit XSectionEditor(CXSectionDoc& doc) : doc_(doc) {}
+
+    // After every edit the editor hands the undo list a copy of the whole
+    // document as it was before, with the step's label: 33722 "Move Shape",
+    // 33723 "Scale Shape", 1258 "Cut shapes", or 33816 "Move" followed by
+    // the subject 32806/32807 (a reference line's kind); subject 0 when none.
+    std::function<void(int labelId, int subjectLabelId, std::unique_ptr<CDruxDoc> before)> recordUndo;
+
+    void SetZoom(float zoom) { zoom_ = zoom; }
+    float GetZoom() const { return zoom_; }
+    SnapSettings& Snap() { return snap_; }
+    EditorMode GetMode() const { return mode_; }
+    const EditorOverlay& GetOverlay() const { return overlay_; }
+
+    // The commands that change the mode.
+    void BeginBandSelect() { SetMode(EditorMode::BandSelect); }
+    void BeginCut();
+    void BeginZoomToRect() { SetMode(EditorMode::ZoomToRect); }
+    // The client area and the virtual area of the view, pixels.
+    void SetClientSize(int width, int height) {
+        clientWidth_ = width;
+        clientHeight_ = height;
+    }
+    void SetViewPixels(int width, int height) {
+        viewWidth_ = width;
+        viewHeight_ = height;
+    }
+    int GetViewWidth() const { return viewWidth_; }
+    int GetViewHeight() const { return viewHeight_; }
+    // Where the view is to scroll after a zoom to a band.
+    int GetScrollX() const { return scrollX_; }
+    int GetScrollY() const { return scrollY_; }
+
+    void OnLButtonDown(int flags, int x, int y);
+    void OnMouseMove(int flags, int x, int y, bool buttonDown);
+    void OnLButtonUp(int flags, int x, int y);
+    // 27 Esc leaves the cut mode.
+    void OnKeyUp(int key);
+
+    // Selection: a non-zero order number selects.
+    std::vector<CShape2D*> GetSelectedShapes() const;
+    bool IsSelected(const CShape2D* s) const;
+    void SetSelected(CShape2D* s, bool selected);
+    void DeselectAll();
+
+    int GetCutStep() const { return cutStep_; }
+
+private:
+    CFPoint Model(int x, int y) const { return CFPoint(ToModelCoord(x, zoom_), ToModelCoord(y, zoom_)); }
+    void SetMode(EditorMode m);
+    CShape2D* TopShapeAt(CFPoint p) const;
+    bool IsPlaceValid(const CShape2D& s) const;
+    void Record(int labelId, int subjectLabelId = 0);
+    void FinishMove();
+    void FinishScale();
+
+    CXSectionDoc& doc_;
+    float zoom_ = 1.0f;
+    int clientWidth_ = 800, clientHeight_ = 600, viewWidth_ = 3000, viewHeight_ = 3000;
+    int scrollX_ = 0, scrollY_ = 0;
+    SnapSettings snap_;
+    EditorMode mode_ = EditorMode::Select;
+    EditorOverlay overlay_;
+    int pressX_ = 0, pressY_ = 0;
+    bool mayMove_ = false, mayResize_ = false;
+    int selectionCounter_ = 0;
+    // The moving shapes, their offsets (origin minus press point), and the
+    // copy of the document taken at the press.
+    std::vector<CShape2D*> moving_;
+    std::vector<CFPoint> offsets_;
+    std::vector<CFPoint> startOrigins_;
+    std::unique_ptr<CDruxDoc> before_;
+    // Resize.
+    CShape2D* scaled_ = nullptr;
+    int grip_ = 9;
+    CFPoint anchor_;
+    // Cut.
+    int cutStep_ = 0;
+    CFPoint cutFirst_, cutSecond_;
+};
