@@ -440,6 +440,7 @@ void FrameModel::BuildFromDataSets() {
         PlaceElements();
         PlaceSteps();
     }
+    OrderLayersAndCrossings();
     SetStripPartRange();
 }
 

@@ -309,6 +309,24 @@ public:
     // Each strip's first and last part: the lowest and highest slot whose
     // kind in that strip is 0 or 1 (kept when there is none).
     void SetStripPartRange();
+    // ------------------------------------------------ layer order and crossings
+    // The last phase of a build pass: the part depths put in stacking order
+    // at every strip point, a cut where two neighbouring parts' depths cross
+    // inside a segment, the order made again at the new points, and every
+    // part as wide as the parts stacked beyond it that fill its band.
+    void OrderLayersAndCrossings();
+    // The depth order at point p of strip s, both sides.
+    void OrderLayerDepthsAt(short s, short p);
+    // Where a neighbouring pair of parts of strip s crosses in depth between
+    // points p and p + 1 (the first pair found); false where none does.
+    bool FindLayerDepthCrossing(short s, short p, float* x) const;
+    // Each part widened, at point p of strip s, to the parts that fill its
+    // band from beyond it (the deeper bottom parts, the higher top parts).
+    void WidenStackedLayersAt(short s, short p);
+    // Where, between points p and p + 1 of strip s, a part's sides cross
+    // those of the part that fills its band from beyond (appended to cuts).
+    void FindLayerWidthCrossings(short s, short p, std::vector<float>* cuts) const;
+    // ------------------------------------------------ (end of layer order and crossings)
 
     // ------------------------------------------------ strip points
     // Appends (span, offset) to the strip unless a point has exactly that
