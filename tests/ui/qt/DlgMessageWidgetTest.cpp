@@ -76,4 +76,29 @@ TEST_F(DlgMessageWidgetTest, EscapeGivesTheSecondButton) {
     EXPECT_EQ(d.DoModal(), 2);
 }
 
+TEST_F(DlgMessageWidgetTest, TheProgressWindowShowsThePercentageAndEscapeLeavesItOpen) {
+    CDlgProgress progress(nullptr);
+    CDialogWidget w(progress);
+    // As the dialog port opens a dialog: initialised, then the window
+    // brought up to its state.
+    progress.OnInitDialog();
+    w.SyncAll();
+    w.show();
+    auto* line = w.findChild<QLabel*>(QString::number(kProgressLineId));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Please wait...");
+    // 40 of 100: "40% finished"; the hidden Cancel button stays hidden.
+    progress.SetProgress(40);
+    EXPECT_EQ(line->text().toStdString(), "40% finished");
+    auto* cancel = w.findChild<QPushButton*>(QString::number(kProgressCancelId));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(cancel->isVisible());
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    w.grab().save(DRUX_BINARY_DIR "/screenshots/progress_window.png");
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(progress.IsCancelRequested());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(progress.IsEnded());
+}
+
 }  // namespace dlgmessagewidget_test
