@@ -5,7 +5,7 @@
 
 namespace balloon {
 
-Size HeaderSize(const HeaderParts& p) {
+Size HeaderSize(const HeaderContents& p) {
     Size s;
     if (p.iconWidth > 0 || p.iconHeight > 0) {
         s.width += p.iconWidth;

@@ -42,9 +42,9 @@ struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// The header's parts, measured by the window side (0 for a part that is
+// What the header holds, measured by the window side (0 for what is
 // not there).
-struct HeaderParts {
+struct HeaderContents {
     int iconWidth = 0, iconHeight = 0;
     bool closeButton = false;
     int closeWidth = 0, closeHeight = 0;
@@ -56,7 +56,7 @@ struct Size {
 };
 
 // Icon, close button and title side by side, 8 pixels apart.
-Size HeaderSize(const HeaderParts& parts);
+Size HeaderSize(const HeaderContents& contents);
 // Client: the wider of header and body, header + 8 + body high.
 Size ClientSize(Size header, Size body);
 // The window: the client with a border of 8 and the 20-pixel tail.

@@ -95,9 +95,9 @@ DlgMessageLayout CDlgMessage::Layout(const DlgMessageMetrics& m) const {
         size_t start = 0;
         for (;;) {
             const size_t tab = line.find('\t', start);
-            const std::string piece = line.substr(start, tab == std::string::npos ? tab : tab - start);
-            out.fragments.push_back({piece, x, y});
-            x += width(piece);
+            const std::string segment = line.substr(start, tab == std::string::npos ? tab : tab - start);
+            out.fragments.push_back({segment, x, y});
+            x += width(segment);
             if (tab == std::string::npos) break;
             x = NextMessageTabStop(x);
             start = tab + 1;

@@ -1,4 +1,4 @@
-// The balloon help: its size from the measured parts, its place and tail on
+// The balloon help: its size from what it holds, its place and tail on
 // the work area, and the rules that close it.
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@ namespace balloonhelp_test {
 
 using namespace balloon;
 
-TEST(BalloonHelp, TheHeaderPutsItsPartsSideBySideEightApart) {
+TEST(BalloonHelp, TheHeaderPutsIconButtonAndTitleSideBySideEightApart) {
     struct Case {
-        HeaderParts parts;
+        HeaderContents contents;
         int width, height;
     } cases[] = {
         {{}, 0, 0},
@@ -27,7 +27,7 @@ TEST(BalloonHelp, TheHeaderPutsItsPartsSideBySideEightApart) {
         {{24, 32, false, 0, 0, 60, 13}, 92, 32},
     };
     for (const Case& c : cases) {
-        const Size s = HeaderSize(c.parts);
+        const Size s = HeaderSize(c.contents);
         EXPECT_EQ(s.width, c.width);
         EXPECT_EQ(s.height, c.height);
     }

@@ -57,17 +57,17 @@ void BalloonWidget::Layout() {
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
 
-    balloon::HeaderParts parts;
+    balloon::HeaderContents contents;
     if (balloon_.GetOptions() & balloon::kShowCloseButton) {
-        parts.closeButton = true;
-        parts.closeWidth = parts.closeHeight = style()->pixelMetric(QStyle::PM_TitleBarButtonIconSize);
+        contents.closeButton = true;
+        contents.closeWidth = contents.closeHeight = style()->pixelMetric(QStyle::PM_TitleBarButtonIconSize);
     }
     if (!title_.isEmpty()) {
         const QSize t = titleMetrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, title_);
-        parts.titleWidth = t.width();
-        parts.titleHeight = t.height();
+        contents.titleWidth = t.width();
+        contents.titleHeight = t.height();
     }
-    const balloon::Size header = balloon::HeaderSize(parts);
+    const balloon::Size header = balloon::HeaderSize(contents);
     // The body wraps at half the work area's width.
     QRect bodyArea(0, 0, work.width() - work.width() / 2, work.height());
     const QRect measured =
