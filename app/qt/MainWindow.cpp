@@ -55,6 +55,9 @@
 #include "app/qt/MessageViewWidget.h"
 #include "app/Projects.h"
 #include "app/qt/PanelTree.h"
+// Message box: the cover question of the adopted-profiles table.
+#include "input/prestress/TendonCoverPrompt.h"
+#include "ui/DlgMessage.h"
 #include "ui/qt/InputTree.h"
 #include "app/qt/SingleInstance.h"
 #include "document/DocTemplate.h"
@@ -351,6 +354,8 @@ void MainWindow::Install() {
     CMessageViewWidget::Register();
     commandlineprint::Install();
     View3DWindow::InstallCommand(this);  // 3D view
+    // Message box: the cover question of the adopted-profiles table.
+    tendoncover::SetCoverPrompt(&MessageBoxCoverPrompt());
     installed_ = true;
 }
 
@@ -362,6 +367,8 @@ void MainWindow::Uninstall() {
     if (help_ && HtmlHelpWrapper::GetWindow() == help_) HtmlHelpWrapper::SetWindow(nullptr);
     if (&TheDialogPort() == &dialogPort_) SetDialogPort(nullptr);
     UninstallPreferenceSheetPort();
+    // Message box: the cover question of the adopted-profiles table.
+    if (&tendoncover::CoverPrompt() == &MessageBoxCoverPrompt()) tendoncover::SetCoverPrompt(nullptr);
     if (fileLists_ && &FileListDialogs() == fileLists_.get()) SetFileListDialogs(nullptr);
     if (&Printing() == &printPort_) SetPrintPort(nullptr);
     if (&TheDialogBarPort() == &dialogBarFields_) SetDialogBarPort(nullptr);

@@ -1,0 +1,41 @@
+// The balloon help in its window: a frameless pop-up of the balloon's
+// outline (rounded body and tail) pointing at a point of the control it
+// explains, with a bold title, an optional close button and the body text.
+#pragma once
+
+#include <QWidget>
+
+#include "ui/BalloonHelp.h"
+
+class BalloonWidget : public QWidget {
+public:
+    BalloonWidget();
+    ~BalloonWidget() override;
+
+    // Shows the balloon pointing at the point (the control's coordinates;
+    // the bottom middle when none is given) of the target control.
+    bool ShowFor(QWidget* target, const QString& title, const QString& body, unsigned options,
+                 int autoCloseMs = 0, QPoint point = QPoint(-1, -1));
+    balloon::CBalloonHelp& Balloon() { return balloon_; }
+    const balloon::Placement& GetPlacement() const { return placement_; }
+    // The anchor on the screen.
+    QPoint Anchor() const { return anchor_; }
+    QRect CloseButtonRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+
+private:
+    void Layout();
+
+    balloon::CBalloonHelp balloon_;
+    balloon::Placement placement_;
+    QPoint anchor_;
+    QString title_, body_;
+    QRect titleRect_, bodyRect_;
+    int timer_ = 0;
+};
