@@ -432,8 +432,6 @@ TEST_F(XSectionReinforcement, DamagedSetsAreRefusedAndLeaveTheOpenSectionAlone) 
         PutI32(bytes, where, v);
         return bytes;
     };
-    const std::string notValid = "The file %s is not a valid DRUX Cross Section file or it has been corrupted.";
-    (void)notValid;
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;

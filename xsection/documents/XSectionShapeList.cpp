@@ -38,6 +38,8 @@ CShape2D* CXSectionShapeList::AddShape(std::unique_ptr<CShape2D> shape) {
     added->SetId(NextShapeId());
     Add(std::move(shape));
     fields_[added] = ShapeFileFields();
+    // A new shape has no sets, even where a removed one stood.
+    sets_.erase(added);
     RebuildOutline();
     return added;
 }
