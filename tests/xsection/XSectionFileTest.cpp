@@ -401,25 +401,23 @@ TEST_F(XSectionFile, AShapeRecordThatIsNoShapeIsRefused) {
     }
 }
 
-// Reinforcement this version cannot read yet is said so, not taken for
-// damage, and no section is opened.
+// Reinforcement this version cannot read yet (a set of the circle's
+// "Number of Bars" pattern, whose own fields it does not read) is said so,
+// not taken for damage, and no section is opened.
 TEST_F(XSectionFile, ASectionWithReinforcementSaysItCannotBeReadYet) {
-    const std::vector<uint8_t> good = ReadBytes(SavedSection("bars.kpx"));
-    // The saved drawing ends the file but for the three trees: find the
-    // rectangle's set count (the 4-byte 0 after its head) by writing the
-    // same list alone.
-    CXSectionDoc probe;
-    Draw(probe);
-    Archive list(Archive::store);
-    probe.GetShapeList().Serialize(list, -1);
-    const std::vector<uint8_t> record = list.TakeBytes();
-    auto at = std::search(good.begin(), good.end(), record.begin(), record.end());
-    ASSERT_NE(at, good.end());
-    std::vector<uint8_t> bytes = good;
-    // count 4, kind 4, head fields 9 x 4: the rectangle's set count.
-    PutI32(bytes, static_cast<size_t>(at - good.begin()) + 4 + 4 + 36, 1);
+    CXSectionDoc* doc = NewSection();
+    ASSERT_NE(doc, nullptr);
+    Draw(*doc);
+    CReinforcement set;
+    set.formula = std::make_unique<ReinPattern>();
+    set.formula->id = kPatternCircleNumber;
+    set.formula->barTemplate.shape = std::make_unique<CCircle>(0, 8.0f);
+    std::vector<CReinforcement> sets;
+    sets.push_back(std::move(set));
+    doc->GetShapeList().SetReinforcement(doc->GetShapeList().GetAt(1), std::move(sets));
+    ASSERT_TRUE(doc->OnSaveDocument(folder_ + "saved.kpx"));
     const std::string path = folder_ + "with-bars.kpx";
-    WriteBytes(path, bytes);
+    WriteBytes(path, ReadBytes(folder_ + "saved.kpx"));
     plat::DefaultHeadlessUi().Reset();
     EXPECT_EQ(Open(path), nullptr);
     EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(),

@@ -1,10 +1,11 @@
 #include "xsection/calc/XSectionFlexure.h"
 
-#include <cfloat>
+#include <vector>
 
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefGeneral.h"
 #include "design/OutSectanal.h"
+#include "design/XSectionLoad.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/items/XSectionItems.h"
 
@@ -32,20 +33,9 @@ FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<
     XDesignData* design = sets->GetDesignData();
     if (!general || !concrete || !sectionGeneral || !design) return result;
 
-    // The section shapes, cut into strips with horizontal sides.
-    CShapeList section;
-    for (int i = 0; i < doc.GetShapeList().GetCount(); ++i)
-        if (!doc.GetShapeList().GetAt(i)->IsReferenceLine()) section.Add(doc.GetShapeList().GetAt(i)->Clone());
-    section.RebuildOutline();
-    std::vector<CTrape> strips;
-    if (!section.SplitIntoTrapezoids(xsflexure::kArcSegments, 0.0, false, strips) || strips.empty()) return result;
-    float top = FLT_MAX, bottom = -FLT_MAX;
-    for (const CTrape& t : strips) {
-        top = std::min(top, t.GetOriginY());
-        bottom = std::max(bottom, t.GetEndY());
-    }
-
     xsflexure::Engine s(&doc);
+    XSectionExtent extent;
+    if (!LoadXSectionShapes(s, doc.GetShapeList(), xsflexure::kArcSegments, extent)) return result;
     s.designCode = general->GetDesignCode();
     const float fc = concrete->GetCompressiveStrength(false, static_cast<short>(sectionGeneral->concreteStrength));
     s.concreteStrength = s.characteristicStrength = fc;
@@ -55,41 +45,27 @@ FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<
     s.designCase = 0;
     s.strainLimit = 0.0f;  // the code's own ultimate strain
     s.creepDivisor = 1.0f;
-    s.sectionDepth = bottom - top;
 
-    s.elementCount = 0;
-    s.elements.Resize(static_cast<int>(strips.size()) + 2);
-    s.workingElements.Resize(static_cast<int>(strips.size()) + 2);
-    for (const CTrape& t : strips) {
-        if (t.GetHeight() <= 0.0f) continue;
-        SectionElement& e = s.elements.At(++s.elementCount);
-        e = SectionElement{};
-        e.multiplicity = 1;
-        e.kind = kTrapeziumElement;
-        e.solidity = 1;
-        e.topY = t.GetOriginY() - top;
-        e.bottomY = t.GetEndY() - top;
-        e.topWidth = t.GetTopWidth();
-        e.bottomWidth = t.GetBottomWidth();
-        e.leftX = t.GetOriginX();
-        e.bottomLeftX = t.GetOriginX() - t.GetBottomOffset();
+    // The bars of the drawing's own sets; without any, the layers given.
+    std::vector<XSectionBar> drawn;
+    if (doc.GetShapeList().HasReinforcement()) {
+        // Tendon layers need the tendon material, which this calculation
+        // does not resolve: only the bars and meshes take part.
+        for (const XSectionBar& b : doc.GetShapeList().GetBars())
+            if (IsBarOrMeshKind(b.layerKind)) drawn.push_back(b);
+    } else {
+        for (const SectionBarLayer& b : bars) {
+            XSectionBar x;
+            x.y = b.y;
+            x.area = b.area;
+            drawn.push_back(x);
+        }
     }
-    s.layerCount = 0;
-    s.layers.Resize(static_cast<int>(bars.size()) + 2);
-    s.workingLayers.Resize(static_cast<int>(bars.size()) + 2);
-    for (const SectionBarLayer& b : bars) {
-        if (b.area <= 0.0f) continue;
-        SectionLayer& l = s.layers.At(++s.layerCount);
-        l = SectionLayer{};
-        l.kind = kDeformedBarLayer;
-        l.depth = b.y - top;
-        l.steelArea = b.area;
-        l.yieldStrength = l.peakStress = yieldStrength;
-        l.elasticModulus = modulus;
-        l.materialFactor = design->gammaReinforcement;
-        l.tensionDevFraction0 = l.tensionDevFraction1 = l.tensionDevFraction2 = 1.0f;
-        l.compressionDevFraction0 = l.compressionDevFraction1 = l.compressionDevFraction2 = 1.0f;
-    }
+    XSectionSteel steel;
+    steel.yieldStrength = yieldStrength;
+    steel.modulus = modulus;
+    steel.materialFactor = design->gammaReinforcement;
+    LoadXSectionBars(s, drawn, extent, steel);
     if (s.layerCount == 0 || s.elementCount == 0) return result;
     s.isSagging = 1;
     s.PrepareWorkingSection();

@@ -21,7 +21,8 @@ struct FlexuralCapacity {
     double depth = 0.0;             // D of the section, mm
 };
 
-// False (nothing solved) for a drawing that is not a valid section or has
+// The bars are those of the drawing's reinforcement sets; a drawing
+// without sets takes the layers given. False (nothing solved) for a drawing that is not a valid section or has
 // no tension steel.
 FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars,
                                            float yieldStrength = 500.0f, float modulus = 200000.0f);

@@ -158,8 +158,8 @@ public:
     // False when the node failed or calculates nothing yet.
     bool CalculateNode(bool force, int labelId);
     // The bar layers of the section (drawing y and area) that the
-    // calculation takes; set by the caller until the shapes' own
-    // reinforcement is read from the file.
+    // calculation takes when no shape of the drawing holds reinforcement;
+    // a drawing with sets takes its own bars.
     void SetBarLayers(std::vector<SectionBarLayer> layers) { barLayers_ = std::move(layers); }
     const FlexuralCapacity& GetFlexuralCapacity() const { return capacity_; }
 

@@ -18,12 +18,18 @@ CXSectionShapeList& CXSectionShapeList::operator=(const CXSectionShapeList& othe
 void CXSectionShapeList::CopyFieldsFrom(const CXSectionShapeList& other) {
     // The copies stand at the positions of their originals.
     fields_.clear();
-    for (int i = 0; i < GetCount() && i < other.GetCount(); ++i) fields_[GetAt(i)] = other.GetFileFields(other.GetAt(i));
+    sets_.clear();
+    for (int i = 0; i < GetCount() && i < other.GetCount(); ++i) {
+        fields_[GetAt(i)] = other.GetFileFields(other.GetAt(i));
+        const std::vector<CReinforcement>& sets = other.GetReinforcement(other.GetAt(i));
+        if (!sets.empty()) sets_[GetAt(i)] = sets;
+    }
 }
 
 void CXSectionShapeList::RemoveAll() {
     CShapeList::RemoveAll();
     fields_.clear();
+    sets_.clear();
 }
 
 CShape2D* CXSectionShapeList::AddShape(std::unique_ptr<CShape2D> shape) {
@@ -32,6 +38,8 @@ CShape2D* CXSectionShapeList::AddShape(std::unique_ptr<CShape2D> shape) {
     added->SetId(NextShapeId());
     Add(std::move(shape));
     fields_[added] = ShapeFileFields();
+    // A new shape has no sets, even where a removed one stood.
+    sets_.erase(added);
     RebuildOutline();
     return added;
 }
@@ -43,11 +51,62 @@ ShapeFileFields CXSectionShapeList::GetFileFields(const CShape2D* shape) const {
 
 void CXSectionShapeList::SetFileFields(const CShape2D* shape, const ShapeFileFields& fields) { fields_[shape] = fields; }
 
+const std::vector<CReinforcement>& CXSectionShapeList::GetReinforcement(const CShape2D* shape) const {
+    static const std::vector<CReinforcement> none;
+    auto it = sets_.find(shape);
+    return it == sets_.end() ? none : it->second;
+}
+
+void CXSectionShapeList::SetReinforcement(const CShape2D* shape, std::vector<CReinforcement> sets) {
+    if (sets.empty())
+        sets_.erase(shape);
+    else
+        sets_[shape] = std::move(sets);
+}
+
+std::vector<XSectionBar> CXSectionShapeList::GetBars() const {
+    std::vector<XSectionBar> out;
+    for (int i = 0; i < GetCount(); ++i) {
+        for (const CReinforcement& set : GetReinforcement(GetAt(i))) {
+            if (!set.formula) continue;
+            int layerKind = kDeformedBarLayer;
+            switch (set.formula->GetBarDataKind()) {
+            case kBarDataBars: layerKind = kDeformedBarLayer; break;
+            case kBarDataMesh: layerKind = kDeformedMeshLayer; break;
+            case kBarDataStrand:
+            case kBarDataWire: layerKind = kBondedTendonLayer; break;
+            case kBarDataPrestressBar: layerKind = kUnbondedTendonLayer; break;
+            default: continue;  // strips take no part as bars
+            }
+            for (const ReinBar& bar : set.bars) {
+                const auto* circle = dynamic_cast<const CCircle*>(bar.shape.get());
+                if (!circle) continue;
+                XSectionBar b;
+                b.x = circle->GetCentreX();
+                b.y = circle->GetCentreY();
+                // A bar's area whatever its solid flag (bars are kept void).
+                b.area = std::fabs(circle->GetArea());
+                b.layerKind = layerKind;
+                b.tendonForce = set.formula->tendonForce;
+                b.distanceToEnd = set.formula->distanceToEnd;
+                out.push_back(b);
+            }
+        }
+    }
+    return out;
+}
+
+bool CXSectionShapeList::HasReinforcement() const {
+    for (const auto& [shape, sets] : sets_)
+        if (!sets.empty()) return true;
+    return false;
+}
+
 namespace xsshapes {
 
 // Kind (4 bytes) and head (40 bytes): the least a shape takes in a file.
 constexpr size_t kLeastShapeBytes = 44;
-constexpr int kFirstVersionWithLockedFlag = 6211;
+constexpr int kFirstLockedFlagVersion = 6211;
 
 // A size read from a file: a number from 0 up to the largest extent.
 float ReadSize(Archive& ar) {
@@ -115,6 +174,142 @@ void WriteBody(Archive& ar, const CShape2D& shape) {
 
 bool IsStoredKind(uint32_t kind) { return kind >= kShapeRectangle && kind <= kShapeVerticalRefLine; }
 
+// The least a set record takes: flags, bar count, pattern id, distance to
+// end, bar data count and three entries, template kind and head.
+constexpr size_t kLeastSetBytes = 4 * 4 + 4 + 4 + 12 + kLeastShapeBytes;
+constexpr int kFirstMarkedFlagVersion = 6114;
+constexpr int kFirstTendonForceVersion = 6111;
+constexpr int32_t kLeastBarData = 3;
+constexpr int32_t kMostBarData = 6;
+
+bool IsCurrent(int version, int first) { return version < 0 || version >= first; }
+
+void WriteSets(Archive& ar, const std::vector<CReinforcement>& sets);
+
+// The head of a shape record after its kind, its sets and its body.
+void WriteShape(Archive& ar, const CShape2D& s, const ShapeFileFields& f, const std::vector<CReinforcement>& sets) {
+    ar << f.selected << int32_t(s.IsSolid() ? 1 : 0) << s.GetOrigin().x << s.GetOrigin().y << int32_t(s.GetId())
+       << f.placementTag << f.bar << f.concreteType << f.locked;
+    WriteSets(ar, sets);
+    WriteBody(ar, s);
+}
+
+void WriteBar(Archive& ar, const ReinBar& bar) {
+    ar << int32_t(bar.kind);
+    WriteShape(ar, *bar.shape, bar.fields, {});
+}
+
+void WriteSets(Archive& ar, const std::vector<CReinforcement>& sets) {
+    // Every set written has a pattern: one without is left out.
+    int32_t n = 0;
+    for (const CReinforcement& set : sets) n += set.formula ? 1 : 0;
+    ar << n;
+    for (const CReinforcement& set : sets) {
+        if (!set.formula) continue;
+        ar << set.selected << set.marked;
+        int32_t bars = 0;
+        for (const ReinBar& bar : set.bars) bars += bar.shape ? 1 : 0;
+        ar << bars;
+        for (const ReinBar& bar : set.bars)
+            if (bar.shape) WriteBar(ar, bar);
+        const ReinPattern& p = *set.formula;
+        ar << p.id << p.distanceToEnd << p.tendonForce << int32_t(p.barData.size());
+        for (int32_t v : p.barData) ar << v;
+        if (p.barTemplate.shape) {
+            WriteBar(ar, p.barTemplate);
+        } else {
+            // A pattern without a template keeps a circle of no size.
+            ReinBar empty;
+            empty.shape = std::make_unique<CCircle>(0, 0.0f);
+            WriteBar(ar, empty);
+        }
+        for (uint32_t v : p.parameters) ar << v;
+    }
+}
+
+// The head fields after the kind; the set count is the caller's.
+struct ShapeHead {
+    ShapeFileFields fields;
+    int32_t solid = 1;
+    float x = 0.0f, y = 0.0f;
+    int32_t id = -1;
+};
+
+ShapeHead ReadHead(Archive& ar, int version) {
+    ShapeHead h;
+    h.fields.selected = ar.ReadInt32();
+    h.solid = ar.ReadInt32();
+    h.x = ReadPlace(ar);
+    h.y = ReadPlace(ar);
+    h.id = ar.ReadInt32();
+    h.fields.placementTag = ar.ReadInt32();
+    h.fields.bar = ar.ReadInt32();
+    h.fields.concreteType = ar.ReadInt32();
+    if (IsCurrent(version, kFirstLockedFlagVersion)) h.fields.locked = ar.ReadInt32();
+    return h;
+}
+
+// A bar shape or a template: its head (with no sets of its own) and body.
+// Only the kinds whose bodies this program reads are made; the other bar
+// kinds are reinforcement it cannot read yet.
+ReinBar ReadBar(Archive& ar, int version, uint32_t kind) {
+    ReinBar bar;
+    bar.kind = kind;
+    const ShapeHead h = ReadHead(ar, version);
+    bar.fields = h.fields;
+    if (ar.ReadInt32() != 0) ar.Fail(ArchiveException::badIndex, "bar with reinforcement");
+    if (!IsStoredKind(kind)) throw ReinforcementNotReadable();
+    bar.shape = ReadBody(ar, kind, h.solid != 0 ? 1 : 0);
+    bar.shape->MoveTo(h.x, h.y);
+    // A bar keeps the id it was written with, so that it is written back
+    // the same.
+    bar.shape->SetId(h.id);
+    return bar;
+}
+
+CReinforcement ReadSet(Archive& ar, int version) {
+    CReinforcement set;
+    set.selected = ar.ReadInt32();
+    if (IsCurrent(version, kFirstMarkedFlagVersion)) set.marked = ar.ReadInt32();
+    const int32_t n = ar.ReadInt32();
+    if (n < 0 || static_cast<size_t>(n) > ar.BytesLeft() / kLeastShapeBytes)
+        ar.Fail(ArchiveException::badIndex, "bar count");
+    set.ClearBars();
+    for (int32_t i = 0; i < n; ++i) {
+        const uint32_t kind = ar.ReadUInt32();
+        if (!IsBarShapeKind(kind)) ar.Fail(ArchiveException::badIndex, "bar kind");
+        set.AddBar(ReadBar(ar, version, kind));
+    }
+    auto p = std::make_unique<ReinPattern>();
+    p->id = ar.ReadInt32();
+    const int count = PatternParameterCount(p->id, version);
+    if (count == -2) ar.Fail(ArchiveException::badIndex, "pattern id");
+    if (count < 0) throw ReinforcementNotReadable();
+    p->distanceToEnd = ar.ReadFloat();
+    if (IsCurrent(version, kFirstTendonForceVersion)) p->tendonForce = ar.ReadFloat();
+    const int32_t m = ar.ReadInt32();
+    if (m < kLeastBarData || m > kMostBarData) ar.Fail(ArchiveException::badIndex, "bar data count");
+    p->barData.resize(static_cast<size_t>(m));
+    for (int32_t& v : p->barData) v = ar.ReadInt32();
+    const uint32_t templateKind = ar.ReadUInt32();
+    if (templateKind == kShapeMultiCircle || templateKind == kShapeLine) throw ReinforcementNotReadable();
+    if (templateKind != kShapeCircle) ar.Fail(ArchiveException::badIndex, "bar template kind");
+    p->barTemplate = ReadBar(ar, version, templateKind);
+    p->parameters.resize(static_cast<size_t>(count));
+    for (uint32_t& v : p->parameters) v = ar.ReadUInt32();
+    set.formula = std::move(p);
+    return set;
+}
+
+std::vector<CReinforcement> ReadSets(Archive& ar, int version) {
+    const int32_t sets = ar.ReadInt32();
+    if (sets < 0 || static_cast<size_t>(sets) > ar.BytesLeft() / kLeastSetBytes)
+        ar.Fail(ArchiveException::badIndex, "reinforcement set count");
+    std::vector<CReinforcement> out;
+    for (int32_t i = 0; i < sets; ++i) out.push_back(ReadSet(ar, version));
+    return out;
+}
+
 }  // namespace xsshapes
 
 void CXSectionShapeList::Serialize(Archive& ar, int version) {
@@ -127,12 +322,8 @@ void CXSectionShapeList::Serialize(Archive& ar, int version) {
         for (int i = 0; i < GetCount(); ++i) {
             const CShape2D& s = *GetAt(i);
             if (!xsshapes::IsStoredKind(s.GetKind())) continue;
-            const ShapeFileFields f = GetFileFields(&s);
             ar << int32_t(s.GetKind());
-            ar << f.selected << int32_t(s.IsSolid() ? 1 : 0) << s.GetOrigin().x << s.GetOrigin().y << int32_t(s.GetId())
-               << f.placementTag << f.bar << f.concreteType << f.locked;
-            ar << int32_t(0);  // reinforcement sets
-            xsshapes::WriteBody(ar, s);
+            xsshapes::WriteShape(ar, s, GetFileFields(&s), GetReinforcement(&s));
         }
         ar << int32_t(0);  // reinforcement lines
         return;
@@ -145,25 +336,16 @@ void CXSectionShapeList::Serialize(Archive& ar, int version) {
     for (int32_t i = 0; i < n; ++i) {
         const uint32_t kind = ar.ReadUInt32();
         if (!xsshapes::IsStoredKind(kind)) ar.Fail(ArchiveException::badIndex, "shape kind");
-        ShapeFileFields f;
-        f.selected = ar.ReadInt32();
-        const int32_t solid = ar.ReadInt32();
-        const float x = xsshapes::ReadPlace(ar);
-        const float y = xsshapes::ReadPlace(ar);
-        ar.ReadInt32();  // the id the shape had: it becomes its position
-        f.placementTag = ar.ReadInt32();
-        f.bar = ar.ReadInt32();
-        f.concreteType = ar.ReadInt32();
-        if (version < 0 || version >= xsshapes::kFirstVersionWithLockedFlag) f.locked = ar.ReadInt32();
-        const int32_t sets = ar.ReadInt32();
-        if (sets < 0) ar.Fail(ArchiveException::badIndex, "reinforcement set count");
-        if (sets > 0) throw ReinforcementNotReadable();
-        std::unique_ptr<CShape2D> shape = xsshapes::ReadBody(ar, kind, solid != 0 ? 1 : 0);
-        shape->MoveTo(x, y);
+        // The id the shape had becomes its position.
+        const xsshapes::ShapeHead h = xsshapes::ReadHead(ar, version);
+        std::vector<CReinforcement> sets = xsshapes::ReadSets(ar, version);
+        std::unique_ptr<CShape2D> shape = xsshapes::ReadBody(ar, kind, h.solid != 0 ? 1 : 0);
+        shape->MoveTo(h.x, h.y);
         shape->SetId(NextShapeId());
         CShape2D* added = shape.get();
         Add(std::move(shape));
-        fields_[added] = f;
+        fields_[added] = h.fields;
+        SetReinforcement(added, std::move(sets));
     }
     const int32_t lines = ar.ReadInt32();
     if (lines < 0) ar.Fail(ArchiveException::badIndex, "reinforcement line count");

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "design/XSectionLoad.h"
+#include "xsection/geometry/Reinforcement.h"
 #include "xsection/geometry/ShapeList.h"
 #include "xsection/geometry/Shapes.h"
 
@@ -38,17 +42,6 @@ public:
     float GetLevel() const { return IsHorizontal() ? origin.y : origin.x; }
 };
 
-// What the file keeps of a shape beyond its kind, solid flag, origin, id and
-// dimensions.
-struct ShapeFileFields {
-    int32_t selected = 0;
-    int32_t placementTag = -1;
-    int32_t bar = 0;
-    int32_t concreteType = 1;
-    int32_t locked = 0;
-    friend bool operator==(const ShapeFileFields&, const ShapeFileFields&) = default;
-};
-
 class CXSectionShapeList : public CShapeList {
 public:
     CXSectionShapeList() = default;
@@ -63,6 +56,16 @@ public:
     // The file fields of a shape of the list (the defaults for any other).
     ShapeFileFields GetFileFields(const CShape2D* shape) const;
     void SetFileFields(const CShape2D* shape, const ShapeFileFields& fields);
+    // The reinforcement sets of a shape of the list (none for any other).
+    const std::vector<CReinforcement>& GetReinforcement(const CShape2D* shape) const;
+    void SetReinforcement(const CShape2D* shape, std::vector<CReinforcement> sets);
+    // True when some shape of the list holds a set.
+    bool HasReinforcement() const;
+    // The bars of every set of the list's shapes, in shape and set order:
+    // each circle bar at its centre with its area; bars of strip patterns
+    // and bar shapes with no area are left out; tendons carry their layer
+    // kind and their pattern's force.
+    std::vector<XSectionBar> GetBars() const;
 
     // The drawing's record: the shape count, each shape's kind and record
     // (head, body, reinforcement sets), then the count of reinforcement
@@ -79,10 +82,12 @@ private:
     void CopyFieldsFrom(const CXSectionShapeList& other);
 
     std::map<const CShape2D*, ShapeFileFields> fields_;
+    std::map<const CShape2D*, std::vector<CReinforcement>> sets_;
 };
 
 // Thrown while reading a section whose reinforcement this version cannot
-// read yet; the document shows why.
+// read yet (a pattern, bar or template of a layout it does not know); the
+// document shows why.
 struct ReinforcementNotReadable : std::exception {
     const char* what() const noexcept override { return "section reinforcement"; }
 };

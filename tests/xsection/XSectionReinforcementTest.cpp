@@ -1,0 +1,491 @@
+// The reinforcement sets of a section's shapes: their records in the
+// section file, the refusal of damaged ones, and the bars read from a file
+// as the layers of the design section and its flexural capacity.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ConfigSetting.h"
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "design/OutSectanal.h"
+#include "design/XSectionLoad.h"
+#include "document/DocStrings.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxRegistry.h"
+#include "document/Signature.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+#include "tests/app/FileNewFrame.h"
+#include "tests/app/ShippedDefaults.h"
+#include "tests/support/TestEnvironment.h"
+#include "xsection/calc/XSectionFlexure.h"
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/items/XSectionItems.h"
+
+namespace xsreintest {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kCapacityLabel = 33793;
+
+// The section engine without a results item above it.
+class Engine : public OutSectanal {
+public:
+    explicit Engine(CDruxDoc* document) : OutSectanal(document) {}
+    void ResetResults() override { calculated = 0; }
+};
+
+// Little-endian bytes written field by field, as the file's tables give them.
+class Bytes {
+public:
+    Bytes& I32(int32_t v) { return Put(v); }
+    Bytes& U32(uint32_t v) { return Put(v); }
+    Bytes& F32(float v) { return Put(v); }
+    std::vector<uint8_t> data;
+
+private:
+    template <typename T>
+    Bytes& Put(T v) {
+        uint8_t b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));
+        data.insert(data.end(), b, b + sizeof(T));
+        return *this;
+    }
+};
+
+uint32_t Bits(float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, 4);
+    return b;
+}
+
+// A void circle bar of the radius centred at (x, y), flagged as a bar.
+ReinBar CircleBar(float radius, float x, float y) {
+    ReinBar bar;
+    bar.kind = kShapeCircle;
+    bar.shape = std::make_unique<CCircle>(0, radius);
+    bar.shape->MoveTo(x - radius, y - radius);
+    bar.fields.bar = 1;
+    return bar;
+}
+
+// A set of the pattern with the bars given: bar data "bars, type 0, size
+// 3", a template of the bars' radius.
+CReinforcement SetOf(int32_t patternId, std::vector<uint32_t> parameters, const std::vector<ReinBar>& bars,
+                     float radius) {
+    CReinforcement set;
+    for (const ReinBar& b : bars) set.AddBar(b);
+    set.formula = std::make_unique<ReinPattern>();
+    set.formula->id = patternId;
+    set.formula->distanceToEnd = 100000.0f;
+    set.formula->barData = {kBarDataBars, 0, 3};
+    set.formula->barTemplate = CircleBar(radius, radius, radius);
+    set.formula->parameters = std::move(parameters);
+    return set;
+}
+
+// Four bars of radius 12 (24 mm) along the bottom of a 400 x 600 rectangle
+// at (100, 100): centres 50 mm above its bottom, at x = 150, 250, 350, 450;
+// the rectangle's "Number of Bars" pattern: covers 38 (left, right, top,
+// bottom), 0 bars on the left, right and top, 4 at the bottom, corners kept.
+void DrawReinforced(CXSectionShapeList& list) {
+    auto rect = std::make_unique<CRecta>(1, 400.0f, 600.0f);
+    rect->MoveTo(100.0f, 100.0f);
+    CShape2D* added = list.AddShape(std::move(rect));
+    std::vector<ReinBar> bars;
+    for (float x : {150.0f, 250.0f, 350.0f, 450.0f}) bars.push_back(CircleBar(12.0f, x, 650.0f));
+    std::vector<uint32_t> params = {Bits(38.0f), Bits(38.0f), Bits(38.0f), Bits(38.0f), 0, 0, 0, 4, 0};
+    std::vector<CReinforcement> sets;
+    sets.push_back(SetOf(kPatternRectNumber, params, bars, 12.0f));
+    list.SetReinforcement(added, std::move(sets));
+}
+
+std::vector<uint8_t> ListBytes(CXSectionShapeList& list) {
+    Archive ar(Archive::store);
+    list.Serialize(ar, -1);
+    return ar.TakeBytes();
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(plat::ReadFileBytes(path, bytes)) << path;
+    return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    plat::SetReadOnly(path, false);
+    plat::WriteFileAtomic(path, bytes.data(), bytes.size());
+}
+
+void PutI32(std::vector<uint8_t>& bytes, size_t at, int32_t v) { std::memcpy(&bytes.at(at), &v, 4); }
+
+// The save time: after the version mark, the version and the signature.
+size_t SaveTimeAt(const std::vector<uint8_t>& bytes) {
+    Archive ar(bytes);
+    ar.ReadUInt16();
+    ar.ReadUInt32();
+    std::string signature;
+    EXPECT_TRUE(CSignature::Read(ar, signature));
+    return ar.Position();
+}
+
+class XSectionReinforcement : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        plat::Settings::UseFile(folder_ + "settings.ini");
+        DocServices().SetRuntimeDirectory(folder_);
+        plat::DefaultHeadlessUi().Reset();
+        GetMainFrame()->Reset();
+        CDruxRegistry::Reset();
+        CDRUXWApp::RegisterDocumentKinds();
+        shippeddefaults::Configure(folder_);  // AS3600-2018
+        savedXml_ = CConfigSetting::GetSaveOutputXml();
+        CConfigSetting::SetSaveOutputXml(0);
+    }
+    void TearDown() override {
+        CConfigSetting::SetSaveOutputXml(savedXml_);
+        filenewframe::CloseEveryDocument();
+        GetMainFrame()->Reset();
+        shippeddefaults::Forget();
+    }
+    CDruxDocTemplate* Template() { return CDruxRegistry::FindDocTemplate(230, -1); }
+    CXSectionDoc* NewSection() {
+        TheApp().OnNewCrossSection();
+        auto* doc = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
+        EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        return doc;
+    }
+    CXSectionDoc* Open(const std::string& path) {
+        return dynamic_cast<CXSectionDoc*>(Template()->OpenDocumentFile(path.c_str(), false, false));
+    }
+    // f'c 32 MPa, the grade of the shipped concrete table that has it.
+    static bool UseGrade32(CXSectionDoc& doc) {
+        auto* concrete = dynamic_cast<InConcreteDataSet*>(doc.GetDataSets()->GetItem(26, 0));
+        if (!concrete) return false;
+        for (short g = 0; g < 30; ++g)
+            if (std::fabs(concrete->GetCompressiveStrength(false, g) - 32.0f) < 1e-3f) {
+                doc.GetDataSets()->GetGeneral()->concreteStrength = g;
+                return true;
+            }
+        return false;
+    }
+    // The reinforced section, f'c 32, saved under the name.
+    std::string SavedReinforced(const std::string& name) {
+        CXSectionDoc* doc = NewSection();
+        if (!doc) return std::string();
+        EXPECT_TRUE(UseGrade32(*doc));
+        DrawReinforced(doc->GetShapeList());
+        const std::string path = folder_ + name;
+        EXPECT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+        return path;
+    }
+    size_t OpenSections() { return Template()->GetDocuments().size(); }
+
+    std::string folder_;
+    int savedXml_ = 0;
+};
+
+// One shape with one set of one bar, written field by field as the file
+// lays it out: the shape's kind and head (selected, solid, x, y, id,
+// placement tag, bar, concrete type, locked), its set count and the set
+// (selected, marked, bar count, the bar's kind and record, the pattern's
+// id, distance to end, tendon force, bar data count and entries, template
+// kind and record, the pattern's own fields), then the shape's body and
+// the count of reinforcement lines.
+TEST_F(XSectionReinforcement, ASetIsWrittenInsideItsShapeRecordField_by_field) {
+    CXSectionShapeList list;
+    auto rect = std::make_unique<CRecta>(1, 300.0f, 500.0f);
+    CShape2D* added = list.AddShape(std::move(rect));
+    std::vector<CReinforcement> sets;
+    sets.push_back(SetOf(kPatternRectGeneralBar, {Bits(60.0f), Bits(440.0f), Bits(0.0f)}, {CircleBar(8.0f, 60.0f, 440.0f)},
+                         8.0f));
+    sets.back().marked = 1;
+    sets.back().formula->tendonForce = 0.0f;
+    list.SetReinforcement(added, std::move(sets));
+
+    Bytes want;
+    want.I32(1).U32(33081);
+    want.I32(0).I32(1).F32(0.0f).F32(0.0f).I32(0).I32(-1).I32(0).I32(1).I32(0);
+    want.I32(1);                   // sets
+    want.I32(0).I32(1).I32(1);     // selected, marked, one bar
+    want.U32(33084);  // the bar: void circle at (52, 432), radius 8, id -1 as made
+    want.I32(0).I32(0).F32(52.0f).F32(432.0f).I32(-1).I32(-1).I32(1).I32(1).I32(0).I32(0).F32(8.0f);
+    want.I32(2124).F32(100000.0f).F32(0.0f).I32(3).I32(0).I32(0).I32(3);
+    want.U32(33084);  // the template: at (0, 0)
+    want.I32(0).I32(0).F32(0.0f).F32(0.0f).I32(-1).I32(-1).I32(1).I32(1).I32(0).I32(0).F32(8.0f);
+    want.F32(60.0f).F32(440.0f).F32(0.0f);  // x offset, y offset, direction
+    want.F32(300.0f).F32(500.0f);           // the rectangle's body
+    want.I32(0);                            // reinforcement lines
+    EXPECT_EQ(ListBytes(list), want.data);
+
+    // Read back, the same set.
+    Archive in(want.data);
+    CXSectionShapeList back;
+    back.Serialize(in, -1);
+    EXPECT_TRUE(in.AtEnd());
+    ASSERT_EQ(back.GetCount(), 1);
+    const std::vector<CReinforcement>& read = back.GetReinforcement(back.GetAt(0));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].marked, 1);
+    ASSERT_EQ(read[0].bars.size(), 1u);
+    EXPECT_EQ(read[0].bars[0].kind, 33084u);
+    auto* bar = dynamic_cast<const CCircle*>(read[0].bars[0].shape.get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetRadius(), 8.0f);
+    EXPECT_EQ(bar->GetCentreX(), 60.0f);
+    EXPECT_EQ(bar->GetCentreY(), 440.0f);
+    ASSERT_TRUE(read[0].formula);
+    EXPECT_EQ(read[0].formula->id, 2124);
+    EXPECT_EQ(read[0].formula->parameters.size(), 3u);
+    EXPECT_EQ(ListBytes(back), want.data);
+}
+
+// Older layouts: up to 6113 a set has no marked flag, up to 6110 a pattern
+// no tendon force; from 6211 a head has its locked flag. A set with no bars
+// still has its pattern.
+TEST_F(XSectionReinforcement, OlderSetRecordsReadInTheirLayouts) {
+    struct Case {
+        int version;
+        bool marked, force;
+    } cases[] = {{6110, false, false}, {6111, false, true}, {6113, false, true}, {6114, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        Bytes b;
+        b.I32(1).U32(33081);
+        b.I32(0).I32(1).F32(0.0f).F32(0.0f).I32(0).I32(-1).I32(0).I32(1);  // no locked flag
+        b.I32(1).I32(1);                                                     // one set, selected
+        if (c.marked) b.I32(1);
+        b.I32(0);  // no bars
+        b.I32(2124).F32(250.0f);
+        if (c.force) b.F32(120.0f);
+        b.I32(3).I32(0).I32(1).I32(2);
+        b.U32(33084).I32(0).I32(0).F32(0.0f).F32(0.0f).I32(7).I32(-1).I32(1).I32(1).I32(0).F32(6.0f);
+        b.F32(1.0f).F32(2.0f).F32(3.0f);
+        b.F32(300.0f).F32(500.0f).I32(0);
+        Archive in(b.data);
+        CXSectionShapeList list;
+        list.Serialize(in, c.version);
+        EXPECT_TRUE(in.AtEnd());
+        ASSERT_EQ(list.GetCount(), 1);
+        const std::vector<CReinforcement>& sets = list.GetReinforcement(list.GetAt(0));
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0].selected, 1);
+        EXPECT_EQ(sets[0].marked, c.marked ? 1 : 0);
+        EXPECT_TRUE(sets[0].bars.empty());
+        ASSERT_TRUE(sets[0].formula);
+        EXPECT_EQ(sets[0].formula->distanceToEnd, 250.0f);
+        EXPECT_EQ(sets[0].formula->tendonForce, c.force ? 120.0f : 0.0f);
+        EXPECT_EQ(sets[0].formula->barData, (std::vector<int32_t>{0, 1, 2}));
+        auto* t = dynamic_cast<const CCircle*>(sets[0].formula->barTemplate.shape.get());
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->GetRadius(), 6.0f);
+        EXPECT_EQ(t->GetId(), 7);  // written back as read
+    }
+}
+
+// The rectangle's mesh pattern has its four no-mesh flags from 6110 on.
+TEST_F(XSectionReinforcement, TheMeshPatternHasItsFlagsFrom6110) {
+    EXPECT_EQ(PatternParameterCount(kPatternRectMesh, 6109), 4);
+    EXPECT_EQ(PatternParameterCount(kPatternRectMesh, 6110), 8);
+    EXPECT_EQ(PatternParameterCount(kPatternRectMesh, -1), 8);
+    EXPECT_EQ(PatternParameterCount(kPatternTrapeSpacing, -1), PatternParameterCount(kPatternRectSpacing, -1));
+    EXPECT_EQ(PatternParameterCount(12345, -1), -2);
+}
+
+// The bars read from a file become the design section's layers: one per
+// bar, at its centre's depth below the top of the concrete (650 - 100 =
+// 550 mm), with its area pi x 12² = 452.39 mm², at its x; the concrete the
+// section's elements, 400 x 600 = 240000 mm² in all, 600 mm deep.
+TEST_F(XSectionReinforcement, BarsReadFromAFileAreTheLayersOfTheDesignSection) {
+    const std::string path = SavedReinforced("bars.kpx");
+    ASSERT_FALSE(path.empty());
+    CXSectionDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    const std::vector<XSectionBar> bars = doc->GetShapeList().GetBars();
+    ASSERT_EQ(bars.size(), 4u);
+
+    Engine s(doc);
+    XSectionExtent extent;
+    ASSERT_TRUE(LoadXSectionShapes(s, doc->GetShapeList(), 24, extent));
+    EXPECT_EQ(extent.top, 100.0f);
+    EXPECT_EQ(extent.bottom, 700.0f);
+    EXPECT_FLOAT_EQ(s.sectionDepth, 600.0f);
+    double area = 0.0;
+    for (int i = 1; i <= s.elementCount; ++i) {
+        const SectionElement& e = s.elements.At(i);
+        area += (e.topWidth + e.bottomWidth) * 0.5 * (e.bottomY - e.topY);
+    }
+    EXPECT_NEAR(area, 240000.0, 1e-3);
+    XSectionSteel steel;
+    ASSERT_TRUE(LoadXSectionBars(s, bars, extent, steel));
+    ASSERT_EQ(s.layerCount, 4);
+    const float xs[] = {150.0f, 250.0f, 350.0f, 450.0f};
+    for (int i = 1; i <= 4; ++i) {
+        const SectionLayer& l = s.layers.At(i);
+        EXPECT_EQ(l.kind, kDeformedBarLayer);
+        EXPECT_FLOAT_EQ(l.depth, 550.0f);
+        EXPECT_NEAR(l.steelArea, kPi * 144.0, 1e-3);
+        EXPECT_FLOAT_EQ(l.lateralPosition, xs[i - 1]);
+        EXPECT_EQ(l.yieldStrength, 500.0f);
+    }
+    EXPECT_EQ(s.tendonLayerCount, 0);
+}
+
+// Tendon sets load as tendon layers with their pattern's force; strips
+// are no layer.
+TEST_F(XSectionReinforcement, TendonsAreTendonLayersAndStripsNoLayer) {
+    CXSectionShapeList list;
+    CShape2D* rect = list.AddShape(std::make_unique<CRecta>(1, 300.0f, 500.0f));
+    std::vector<CReinforcement> sets;
+    sets.push_back(SetOf(kPatternRectGeneralBar, {0, 0, 0}, {CircleBar(6.0f, 150.0f, 400.0f)}, 6.0f));
+    sets.back().formula->barData = {kBarDataStrand, 0, 0};
+    sets.back().formula->tendonForce = 150.0f;
+    sets.push_back(SetOf(kPatternRectGeneralBar, {0, 0, 0}, {CircleBar(6.0f, 150.0f, 300.0f)}, 6.0f));
+    sets.back().formula->barData = {kBarDataPrestressBar, 0, 0};
+    sets.push_back(SetOf(kPatternRectGeneralBar, {0, 0, 0}, {CircleBar(6.0f, 150.0f, 200.0f)}, 6.0f));
+    sets.back().formula->barData = {kBarDataStrip, 0, 0};
+    list.SetReinforcement(rect, std::move(sets));
+
+    Engine s(nullptr);
+    XSectionExtent extent;
+    ASSERT_TRUE(LoadXSectionShapes(s, list, 24, extent));
+    ASSERT_TRUE(LoadXSectionBars(s, list.GetBars(), extent, XSectionSteel{}));
+    ASSERT_EQ(s.layerCount, 2);
+    EXPECT_EQ(s.tendonLayerCount, 2);
+    EXPECT_EQ(s.layers.At(1).kind, kBondedTendonLayer);
+    EXPECT_EQ(s.layers.At(1).serviceForce, 150.0f);
+    EXPECT_FLOAT_EQ(s.layers.At(1).depth, 400.0f);
+    EXPECT_EQ(s.layers.At(2).kind, kUnbondedTendonLayer);
+}
+
+// The capacity of the bars read, AS 3600-2018 cl. 8.1.3: Ast = 4 x pi x
+// 12² = 1809.56 mm², T = 1809.56 x 500 = 904.78 kN; alpha2 = 0.85 - 0.0015
+// x 32 = 0.802, gamma = 0.97 - 0.0025 x 32 = 0.89; dn = T / (alpha2 f'c
+// gamma b) = 904779 / (0.802 x 32 x 0.89 x 400) = 99.03 mm (the steel
+// strain 0.003 (550 - 99.03) / 99.03 = 0.0137 is past yield); Mu = T (d -
+// gamma dn / 2) = 904.78 x (0.550 - 0.04407) = 457.76 kN m. Saved again by
+// a second document: the same bytes but the save time, the same capacity.
+TEST_F(XSectionReinforcement, TheBarsOfTheFileGiveTheHandWorkedCapacityAndSaveAgainUnchanged) {
+    const std::string first = SavedReinforced("first.kpx");
+    ASSERT_FALSE(first.empty());
+    CXSectionDoc* original = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
+    ASSERT_NE(original, nullptr);
+    ASSERT_TRUE(original->CalculateNode(true, kCapacityLabel));
+    EXPECT_NEAR(original->GetFlexuralCapacity().neutralAxisDepth, 99.03, 99.03 * 0.01);
+    EXPECT_NEAR(original->GetFlexuralCapacity().moment, 457.76, 457.76 * 0.01);
+
+    CXSectionDoc* again = Open(first);
+    ASSERT_NE(again, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_NE(again, original);
+    EXPECT_FALSE(again->IsModified());
+    ASSERT_TRUE(again->CalculateNode(true, kCapacityLabel));
+    EXPECT_NEAR(again->GetFlexuralCapacity().moment, 457.76, 457.76 * 0.01);
+    EXPECT_DOUBLE_EQ(again->GetFlexuralCapacity().moment, original->GetFlexuralCapacity().moment);
+
+    const std::string second = folder_ + "second.kpx";
+    ASSERT_TRUE(again->OnSaveDocument(second));
+    std::vector<uint8_t> a = ReadBytes(first), b = ReadBytes(second);
+    ASSERT_EQ(a.size(), b.size());
+    const size_t timeAt = SaveTimeAt(a);
+    for (size_t i = timeAt; i < timeAt + 12; ++i) a[i] = b[i] = 0;  // 4-byte status, 8-byte date
+    EXPECT_TRUE(a == b);
+}
+
+// Damaged sets are refused as a damaged file; a pattern whose layout this
+// version does not read says so; the open section stays current and
+// unchanged, and no document is left behind.
+TEST_F(XSectionReinforcement, DamagedSetsAreRefusedAndLeaveTheOpenSectionAlone) {
+    const std::vector<uint8_t> good = ReadBytes(SavedReinforced("good.kpx"));
+    ASSERT_FALSE(good.empty());
+    CXSectionDoc* open = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
+    ASSERT_NE(open, nullptr);
+    open->SetModifiedFlag(false);
+
+    // Where the drawing's record lies in the file.
+    CXSectionShapeList probe;
+    DrawReinforced(probe);
+    const std::vector<uint8_t> record = ListBytes(probe);
+    const auto found = std::search(good.begin(), good.end(), record.begin(), record.end());
+    ASSERT_NE(found, good.end());
+    const size_t at = static_cast<size_t>(found - good.begin());
+    // Shape count 4, kind 4, head 36: the set count at 44, then selected,
+    // marked and the bar count at 56; each bar 48 bytes (kind 4, head 36,
+    // set count 4, radius 4) from 60; the pattern id at 60 + 4 x 48 = 252,
+    // distance 256, force 260, bar data count 264, entries 268 to 279, the
+    // template kind at 280.
+    const size_t sets = at + 44, barCount = at + 56, firstBar = at + 60, barSets = at + 60 + 40, pattern = at + 252,
+                 dataCount = at + 264, templateKind = at + 280;
+    auto with = [&](size_t where, int32_t v) {
+        std::vector<uint8_t> bytes = good;
+        PutI32(bytes, where, v);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool notReadableYet;
+    } cases[] = {
+        {"bars-past-end.kpx", with(barCount, 1000000), false},
+        {"negative-bars.kpx", with(barCount, -1), false},
+        {"sets-past-end.kpx", with(sets, 100000), false},
+        {"composite-bar.kpx", with(firstBar, 32771), false},
+        {"unknown-bar.kpx", with(firstBar, 4711), false},
+        {"bar-with-sets.kpx", with(barSets, 1), false},
+        {"unknown-pattern.kpx", with(pattern, 9999), false},
+        {"short-bar-data.kpx", with(dataCount, 2), false},
+        {"long-bar-data.kpx", with(dataCount, 7), false},
+        {"rectangle-template.kpx", with(templateKind, 33081), false},
+        {"cut-in-set.kpx", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(pattern + 2)), false},
+        {"circle-pattern.kpx", with(pattern, kPatternCircleNumber), true},
+        {"bundle-template.kpx", with(templateKind, kShapeMultiCircle), true},
+        {"ring-bar.kpx", with(firstBar, kShapeRing), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder_ + c.name;
+        WriteBytes(path, c.bytes);
+        plat::DefaultHeadlessUi().Reset();
+        const size_t before = OpenSections();
+        EXPECT_EQ(Open(path), nullptr);
+        ASSERT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+        const std::string shown = plat::DefaultHeadlessUi().LastMessage();
+        if (c.notReadableYet)
+            EXPECT_EQ(shown, "The cross section " + std::string(c.name) +
+                                 " holds reinforcement, which this version cannot read yet.");
+        else
+            EXPECT_EQ(shown, FillPlaceholders(LoadStr(kStrNotValidFile), {c.name, "DRUX Cross Section"}));
+        EXPECT_EQ(OpenSections(), before);
+        EXPECT_EQ(GetMainFrame()->GetCurrentDoc(230), open);
+        EXPECT_EQ(open->GetShapeList().GetCount(), 1);
+        EXPECT_EQ(open->GetShapeList().GetBars().size(), 4u);
+        EXPECT_FALSE(open->IsModified());
+    }
+}
+
+// A copy of the document (the undo step) holds copies of the sets.
+TEST_F(XSectionReinforcement, ACopiedDrawingOwnsCopiesOfItsSets) {
+    CXSectionShapeList list;
+    DrawReinforced(list);
+    CXSectionShapeList copy(list);
+    list.RemoveAll();
+    ASSERT_EQ(copy.GetCount(), 1);
+    const std::vector<XSectionBar> bars = copy.GetBars();
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_EQ(bars[3].x, 450.0f);
+    EXPECT_EQ(bars[3].y, 650.0f);
+    EXPECT_NE(copy.GetReinforcement(copy.GetAt(0))[0].bars[0].shape.get(), nullptr);
+}
+
+}  // namespace xsreintest

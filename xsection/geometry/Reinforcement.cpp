@@ -1,0 +1,74 @@
+#include "xsection/geometry/Reinforcement.h"
+
+ReinBar::ReinBar(const ReinBar& other)
+    : kind(other.kind), fields(other.fields), shape(other.shape ? other.shape->Clone() : nullptr) {}
+
+ReinBar& ReinBar::operator=(const ReinBar& other) {
+    if (this != &other) *this = ReinBar(other);
+    return *this;
+}
+
+CReinforcement::CReinforcement(const CReinforcement& other)
+    : bars(other.bars),
+      formula(other.formula ? std::make_unique<ReinPattern>(*other.formula) : nullptr),
+      selected(other.selected),
+      marked(other.marked) {}
+
+CReinforcement& CReinforcement::operator=(const CReinforcement& other) {
+    if (this != &other) *this = CReinforcement(other);
+    return *this;
+}
+
+namespace xsrein {
+// The rectangle mesh pattern keeps its four no-mesh flags from this version.
+constexpr int kFirstMeshFlagsVersion = 6110;
+}  // namespace xsrein
+
+int PatternParameterCount(int32_t patternId, int version) {
+    switch (patternId) {
+    // 4 covers, 4 numbers, the no-corner flag.
+    case kPatternRectNumber:
+    case kPatternTrapeNumber: return 9;
+    // 4 covers, 4 spacings, rounding mode, no-corner flag, 4 no-bar flags.
+    case kPatternRectSpacing:
+    case kPatternTrapeSpacing: return 14;
+    // 4 numbers, 8 end covers.
+    case kPatternRectSideNumber: return 12;
+    // 4 spacings, 8 end covers, rounding mode.
+    case kPatternRectSideSpacing: return 13;
+    // 4 covers, then the 4 no-mesh flags.
+    case kPatternRectMesh: return (version < 0 || version >= xsrein::kFirstMeshFlagsVersion) ? 8 : 4;
+    // x offset, y offset, direction.
+    case kPatternRectGeneralBar:
+    case kPatternCircleGeneralBar:
+    case kPatternQuadGeneralBar: return 3;
+    case kPatternCircleNumber:
+    case kPatternCircleSpacing:
+    case kPatternCircleGeneralAngleBar:
+    case kPatternCircleCover:
+    case kPatternLineNumber:
+    case kPatternQuadNumber:
+    case kPatternQuadSpacing:
+    case kPatternQuadSideNumber:
+    case kPatternQuadSideSpacing:
+    case kPatternQuadMesh:
+    case kPatternLineSpacing:
+    case kPatternLineMesh: return -1;
+    default: return -2;
+    }
+}
+
+bool IsBarShapeKind(uint32_t kind) {
+    switch (kind) {
+    case kShapeRectangle:
+    case kShapeTrapezium:
+    case kShapeQuadCircle:
+    case kShapeCircle:
+    case kShapeHorizontalRefLine:
+    case kShapeVerticalRefLine:
+    case kShapeRing:
+    case kShapeLine:
+    case kShapeMultiCircle: return true;
+    default: return false;
+    }
+}

@@ -1,0 +1,115 @@
+// The reinforcement sets of a cross section's shapes as the section file
+// keeps them: each set's flags, its bar shapes (each with its kind and the
+// file fields of its record) and the record of the pattern that placed
+// them (distance to end, tendon force, bar data, bar template and the
+// pattern's own parameters).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "xsection/geometry/Shapes.h"
+
+// What the file keeps of a shape beyond its kind, solid flag, origin, id and
+// dimensions.
+struct ShapeFileFields {
+    int32_t selected = 0;
+    int32_t placementTag = -1;
+    int32_t bar = 0;
+    int32_t concreteType = 1;
+    int32_t locked = 0;
+    friend bool operator==(const ShapeFileFields&, const ShapeFileFields&) = default;
+};
+
+// One bar shape of a set (or a pattern's bar template).
+struct ReinBar {
+    ReinBar() = default;
+    ReinBar(const ReinBar& other);
+    ReinBar& operator=(const ReinBar& other);
+    ReinBar(ReinBar&&) = default;
+    ReinBar& operator=(ReinBar&&) = default;
+
+    uint32_t kind = kShapeCircle;
+    ShapeFileFields fields;
+    std::unique_ptr<CShape2D> shape;
+};
+
+// Ids of the placement patterns, as the file's type tag of a pattern.
+enum ReinPatternId : int32_t {
+    kPatternCircleNumber = 218,
+    kPatternCircleSpacing = 221,
+    kPatternCircleGeneralBar = 2110,
+    kPatternCircleGeneralAngleBar = 2111,
+    kPatternCircleCover = 2112,
+    kPatternRectNumber = 2113,
+    kPatternRectSpacing = 2114,
+    kPatternRectSideNumber = 2115,
+    kPatternRectSideSpacing = 2116,
+    kPatternLineNumber = 2117,
+    kPatternQuadNumber = 2118,
+    kPatternQuadSpacing = 2119,
+    kPatternQuadSideNumber = 2120,
+    kPatternQuadSideSpacing = 2121,
+    kPatternRectMesh = 2122,
+    kPatternQuadMesh = 2123,
+    kPatternRectGeneralBar = 2124,
+    kPatternQuadGeneralBar = 2125,
+    kPatternLineSpacing = 2138,
+    kPatternLineMesh = 2139,
+    kPatternTrapeNumber = 33129,
+    kPatternTrapeSpacing = 33132,
+};
+
+// Bar data kinds (entry 0 of the bar data).
+enum ReinBarDataKind : int32_t {
+    kBarDataBars = 0,
+    kBarDataMesh = 1,
+    kBarDataStrip = 2,
+    kBarDataStrand = 3,
+    kBarDataPrestressBar = 4,
+    kBarDataWire = 5,
+};
+
+// The pattern of a set as its record holds it.
+struct ReinPattern {
+    int32_t id = kPatternRectGeneralBar;
+    float distanceToEnd = 0.0f;
+    float tendonForce = 0.0f;
+    std::vector<int32_t> barData{kBarDataBars, 0, 0};
+    ReinBar barTemplate;
+    // The pattern's own fields after the common part, 4 bytes each (int32
+    // or float32 as the pattern has them), kept bit for bit.
+    std::vector<uint32_t> parameters;
+
+    int32_t GetBarDataKind() const { return barData.empty() ? -1 : barData[0]; }
+    bool IsTendon() const {
+        const int32_t k = GetBarDataKind();
+        return k == kBarDataStrand || k == kBarDataPrestressBar || k == kBarDataWire;
+    }
+};
+
+class CReinforcement {
+public:
+    CReinforcement() = default;
+    CReinforcement(const CReinforcement& other);
+    CReinforcement& operator=(const CReinforcement& other);
+    CReinforcement(CReinforcement&&) = default;
+    CReinforcement& operator=(CReinforcement&&) = default;
+    virtual ~CReinforcement() = default;
+
+    void ClearBars() { bars.clear(); }
+    void AddBar(ReinBar bar) { bars.push_back(std::move(bar)); }
+
+    std::vector<ReinBar> bars;
+    std::unique_ptr<ReinPattern> formula;
+    int32_t selected = 0;
+    int32_t marked = 0;
+};
+
+// The number of the pattern's own 4-byte fields in a file of the version
+// (-1: the current layout); -1 when the pattern's layout is not one this
+// program reads; -2 when the id is no pattern at all.
+int PatternParameterCount(int32_t patternId, int version);
+// True when the shape kind may be a bar shape of a set.
+bool IsBarShapeKind(uint32_t kind);
