@@ -287,6 +287,10 @@ private:
     const CrackedStart* FindCrackedStart(int slot) const;
     bool warmStartsOn_ = false;
     PointStarts pointStarts_, previousPointStarts_, enteredPreviousStarts_;
+    // crack-control note: the steel stress-change limit last written as text,
+    // so that the searches format it once, not in every round of steel.
+    float notedStressLimit_ = -1.0f;
+    char notedStressLimitText_[32] = {};
 
     // The member of the sums' family: filter 0 bars, 1 all but unbonded
     // tendons, 2 bonded tendons.

@@ -486,9 +486,14 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         UpdateTensionBarCount();
         *limit = crackedCompressionStress;
         if (dc == 9) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%g", static_cast<double>(lim));
-            designNotes.At(strip - 1, spanIndex, 4) = text;
+            // The limit is the same in every round and mostly at every
+            // point: its text is formatted only when it changes.
+            if (lim != notedStressLimit_ || notedStressLimitText_[0] == '\0') {
+                std::snprintf(notedStressLimitText_, sizeof notedStressLimitText_, "%g", static_cast<double>(lim));
+                notedStressLimit_ = lim;
+            }
+            CStr& note = designNotes.At(strip - 1, spanIndex, 4);
+            if (!(note == notedStressLimitText_)) note = notedStressLimitText_;
         }
         if (tension.steelArea > 0.03f * grossArea) {
             const std::string title = dc == 9 || dc == 18 ? LoadStr(kServiceTitle) : std::string();
