@@ -143,6 +143,16 @@ public:
     // again starts from the states it started from the first time.
     void BeginWarmStartedPoint(short strip, short location);
     void EndWarmStartedPoint() { warmStartsOn_ = false; }
+    // crack-control note: the rounds of crack control between these two write
+    // the stress-change limit of their last added steel as the note once.
+    void BeginDeferredLimitNote() {
+        deferLimitNote_ = true;
+        limitNotePending_ = false;
+    }
+    void EndDeferredLimitNote() {
+        deferLimitNote_ = false;
+        FlushLimitNote();
+    }
     // Cracked-section search tallies: searches run, their passes (one more
     // after each step of added steel), sections evaluated; of the end
     // states, the searches that did not settle on the moment, those of
@@ -287,6 +297,18 @@ private:
     const CrackedStart* FindCrackedStart(int slot) const;
     bool warmStartsOn_ = false;
     PointStarts pointStarts_, previousPointStarts_, enteredPreviousStarts_;
+    // crack-control note: the steel stress-change limit last written as text,
+    // so that the searches format it once, not in every round of steel.
+    // While crack control adds steel in rounds (deferLimitNote_) the limit
+    // of the last round that added steel is kept and written as text once,
+    // when crack control ends (FlushLimitNote).
+    float notedStressLimit_ = -1.0f;
+    char notedStressLimitText_[32] = {};
+    bool deferLimitNote_ = false, limitNotePending_ = false;
+    float pendingLimitNote_ = 0.0f;
+    short pendingLimitNoteStrip_ = 0, pendingLimitNoteSpan_ = 0;
+    void WriteLimitNote(short strip, short spanIndex, float limit);
+    void FlushLimitNote();
 
     // The member of the sums' family: filter 0 bars, 1 all but unbonded
     // tendons, 2 bonded tendons.

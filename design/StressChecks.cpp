@@ -112,6 +112,22 @@ const OutSectanal::CrackedStart* OutSectanal::FindCrackedStart(int slot) const {
     return s.state == CrackedStart::kWarm ? &s : nullptr;
 }
 
+void OutSectanal::WriteLimitNote(short strip, short spanIndex, float limit) {
+    // The limit is mostly the same from one point to the next: its text is
+    // formatted only when it changes.
+    if (limit != notedStressLimit_ || notedStressLimitText_[0] == '\0') {
+        std::snprintf(notedStressLimitText_, sizeof notedStressLimitText_, "%g", static_cast<double>(limit));
+        notedStressLimit_ = limit;
+    }
+    CStr& note = designNotes.At(strip - 1, spanIndex, 4);
+    if (!(note == notedStressLimitText_)) note = notedStressLimitText_;
+}
+
+void OutSectanal::FlushLimitNote() {
+    if (limitNotePending_) WriteLimitNote(pendingLimitNoteStrip_, pendingLimitNoteSpan_, pendingLimitNote_);
+    limitNotePending_ = false;
+}
+
 int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanIndex, short location) {
     using namespace stresschecks;
     const int dc = designCase;
@@ -486,9 +502,14 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         UpdateTensionBarCount();
         *limit = crackedCompressionStress;
         if (dc == 9) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%g", static_cast<double>(lim));
-            designNotes.At(strip - 1, spanIndex, 4) = text;
+            if (deferLimitNote_) {
+                limitNotePending_ = true;
+                pendingLimitNote_ = lim;
+                pendingLimitNoteStrip_ = strip;
+                pendingLimitNoteSpan_ = spanIndex;
+            } else {
+                WriteLimitNote(strip, spanIndex, lim);
+            }
         }
         if (tension.steelArea > 0.03f * grossArea) {
             const std::string title = dc == 9 || dc == 18 ? LoadStr(kServiceTitle) : std::string();

@@ -117,6 +117,9 @@ void OutFramedes::CheckCrackControl(short location, short strip, short span, sho
     designValueJ = 0.0f;
     const float input = SetUpCrackControlCase(2, location, strip, action, alternativeAction);
     const int c = currentCase;
+    // The rounds below write the limit of their steel as the point's note
+    // once, at the end.
+    BeginDeferredLimitNote();
 
     auto analyse = [&](int kind, float target) {
         designParamWork = target;
@@ -198,6 +201,7 @@ void OutFramedes::CheckCrackControl(short location, short strip, short span, sho
             itemComments.At(9) = text.c_str();
         }
     }
+    EndDeferredLimitNote();
 }
 
 void OutFramedes::CheckPermanentCrackControl(short location, short strip, short span, short action,

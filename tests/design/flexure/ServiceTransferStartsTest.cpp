@@ -133,6 +133,33 @@ TEST_F(ServiceTransferStarts, ASecondCalculateGivesEveryCheckAgain) {
     doc->SetModifiedFlag(false);
 }
 
+// The design notes of every span (the clauses and limits the checks
+// write, among them the steel stress-change limit crack control added
+// steel for) are the same after a second Calculate: the texts kept from
+// one point to the next are written afresh for a frame whose notes a new
+// run cleared.
+TEST_F(ServiceTransferStarts, ASecondCalculateWritesEveryNoteAgain) {
+    CFrameDoc* doc = ThreeSpanSlab();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+    const OutFramedes& item = *doc->GetOutFramedes();
+    auto notesOf = [&] {
+        std::vector<std::string> notes;
+        for (int strip = 0; strip < item.designNotes.GetExtent(0); ++strip)
+            for (int span = 0; span < item.designNotes.GetExtent(1); ++span)
+                for (int slot = 0; slot < item.designNotes.GetExtent(2); ++slot)
+                    notes.emplace_back(item.designNotes.Get(strip, span, slot).c_str());
+        return notes;
+    };
+    const std::vector<std::string> first = notesOf();
+    int written = 0;
+    for (const std::string& n : first) written += n.empty() ? 0 : 1;
+    EXPECT_GT(written, 0);
+    ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+    EXPECT_EQ(notesOf(), first);
+    doc->SetModifiedFlag(false);
+}
+
 TEST_F(ServiceTransferStarts, EachPointCheckedAloneSettlesOnTheSameState) {
     CFrameDoc* doc = ThreeSpanSlab();
     ASSERT_NE(doc, nullptr);
