@@ -324,6 +324,62 @@ TEST_F(LayoutItem, TheBarDepthsAreTheLevelsOfTheBarCentresBelowTheTopOrAboveTheB
     EXPECT_EQ(t.At(4, 10).text, "2");
 }
 
+TEST_F(LayoutItem, CalculateGivesEachLaidOutLayerTheDepthOfItsOwnFace) {
+    // The flat plate as New Frame makes it, Calculate, and the bar table of
+    // each strip. New Frame gives the plate covers of 20 top and bottom (to
+    // the bar face, asserted first), the slab 250 deep: top at level 0, soffit at 250 (levels grow downward). The
+    // depth of a bar is the level of its centre, taken negative:
+    //   top bar    -(0 + c + d/2)        N10: -(20 + 5) = -25
+    //                                     N12: -(20 + 6) = -26
+    //   bottom bar  c + d/2 - 250         N10:  20 + 5 - 250 = -225
+    //                                     N12:  20 + 6 - 250 = -224
+    // A bottom layer reading the top bar's -25 is the fault this shows.
+    ASSERT_FLOAT_EQ(general_->topCover, 20.0f);
+    ASSERT_FLOAT_EQ(general_->bottomCover, 20.0f);
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(item_->IsCalculated());
+    struct Size {
+        const char* name;
+        double diameter;  // AS/NZS 4671 nominal diameters, mm
+    };
+    const Size sizes[] = {{"N10", 10.0}, {"N12", 12.0}, {"N16", 16.0}, {"N20", 20.0}, {"N24", 24.0}};
+    std::vector<flexreport::Block> blocks;
+    item_->BuildBarTables(blocks);
+    const int strips = std::abs(general_->numOfStrips);
+    int tables = 0;
+    for (const flexreport::Block& b : blocks) {
+        if (!b.table) continue;
+        const int s = tables++;
+        const flexreport::Table& t = *b.table;
+        ASSERT_EQ(t.rowCount, 4 + item_->layoutLayerCount.Get(s)) << s;
+        int top = 0, bottom = 0, overSupport = 0;
+        for (short i = 1; i <= item_->layoutLayerCount.Get(s); ++i) {
+            const ReinfLayer& L = item_->layoutLayers.Get(s, i);
+            const int row = 3 + i;
+            // The layout's own layers: 5 top, 6 bottom.
+            ASSERT_TRUE(L.kind == 5 || L.kind == 6) << s << " " << i;
+            const bool isTop = L.kind == 5;
+            EXPECT_EQ(L.coverFace, isTop ? 0 : 1) << s << " " << i;
+            double d = -1.0;
+            for (const Size& z : sizes)
+                if (t.At(row, 2).text == z.name) d = z.diameter;
+            ASSERT_GT(d, 0.0) << "size " << t.At(row, 2).text;
+            const double expected = isTop ? -(0.0 + 20.0 + d / 2.0) : 20.0 + d / 2.0 - 250.0;
+            EXPECT_NEAR(t.At(row, 7).value, expected, 1e-3) << s << " " << i;
+            EXPECT_NEAR(t.At(row, 13).value, expected, 1e-3) << s << " " << i;
+            (isTop ? top : bottom) += 1;
+            // A layer that runs from before column 2 to beyond it lies over
+            // the interior support.
+            if (L.leftRefColumn == 2 && L.leftDistance < 0.0f && L.rightRefColumn == 2 && L.rightDistance > 0.0f)
+                overSupport += isTop ? 1 : 0;
+        }
+        EXPECT_GT(bottom, 0) << "strip " << s + 1 << " has no bottom bars";
+        EXPECT_GT(top, 0) << "strip " << s + 1 << " has no top bars";
+        EXPECT_GT(overSupport, 0) << "strip " << s + 1 << " has no top bars over the interior support";
+    }
+    EXPECT_EQ(tables, strips);
+}
+
 TEST_F(LayoutItem, ACalculatedLayoutIsSavedAndOpenedWithTheSameTable) {
     // A user-defined layer of the input, Calculate, File > Save; the
     // program quits and starts again and opens the file: the layout and
