@@ -12,7 +12,8 @@
 //  - BM_CalculateRun/2: the reinforced plate as New Frame makes it, a
 //    column and a middle strip: each strip's model and the panel's.
 //  - BM_ReinforcementLayout: the reinforcement layout of the plate of two
-//    strips, as Calculate runs it after the designs.
+//    strips, as Calculate runs it after the designs (its share of the whole
+//    run is BM_CalculateRun's "layout ms").
 //  - BM_FlexuralReports: the flexural design's seven text reports of the
 //    post-tensioned plate, from its stored results.
 //  - BM_FlexuralReportGlyphs: the nine reports of the plate's strip as its
@@ -221,7 +222,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 // the strips.
 class RunClock : public calcsteps::StepClock, public AnalysisProgress {
 public:
-    enum Share { kStiffness = calcsteps::kStepCount, kLoadCases, kBeamShear, kShares };
+    enum Share { kStiffness = calcsteps::kStepCount, kLoadCases, kBeamShear, kLayout, kShares };
     void Begin(calcsteps::Step step) override { Open(step); }
     void Step(int textId, int) override {
         if (textId == analysis_msg::kStiffnessStep) Open(kStiffness);
@@ -229,6 +230,8 @@ public:
         // The beam shear design runs within the design step: its share is
         // told apart from the flexural design's.
         if (textId == analysis_msg::kBeamShearStep) Open(kBeamShear);
+        // The reinforcement layout, the last step of the design, likewise.
+        if (textId == analysis_msg::kLayoutStep) Open(kLayout);
     }
     double Share(int k) const { return shares_[k]; }
     double Sum(int from, int to) const {
@@ -289,6 +292,7 @@ void BM_CalculateRun(benchmark::State& state) {
     state.counters["load cases, combinations ms"] = clock.Share(R::kLoadCases) / n;
     state.counters["design ms"] = clock.Share(calcsteps::kDesign) / n;
     state.counters["beam shear ms"] = clock.Share(R::kBeamShear) / n;
+    state.counters["layout ms"] = clock.Share(R::kLayout) / n;
     state.counters["messages ms"] = clock.Share(calcsteps::kMessages) / n;
     state.counters["calc points"] = xloc->pointCount;
     state.counters["tendon cases"] = frame->caseGroupTable.Get(3, 1);

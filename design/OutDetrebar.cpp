@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "design/OutDetreinf.h"
 #include "design/OutFramedes.h"
@@ -20,6 +22,39 @@
 namespace detrebar_items {
 
 constexpr int kGeneralItem = 0, kSpansItem = 1, kDesignItem = 15;
+// "Reinforcement layout: the flexural design gave no valid reinforcement
+// area at %1 of the calculation points of design strip %2. ..."
+constexpr int kInvalidDesignAreas = 79967;
+
+// The design's required areas that are not numbers, of every point and
+// face, and its zone values likewise, taken as no steel: a bar count or a
+// spacing made from them would be no number either, and a comparison with
+// one is always false, so that the layout of the strip would silently
+// come out empty. Returns the number of calculation points (from 1) of
+// each strip (index strip - 1) that held one.
+std::vector<int> ClearInvalidDesignAreas(OutFramedes& design) {
+    const int strips = design.faceResults.GetNumDims() == 3 ? design.faceResults.GetExtent(0) : 0;
+    std::vector<int> invalid(static_cast<size_t>(std::max(strips, 0)), 0);
+    for (int s = 0; s < strips; ++s)
+        for (int p = 0; p < design.faceResults.GetExtent(1); ++p) {
+            bool bad = false;
+            for (int f = 0; f < design.faceResults.GetExtent(2); ++f) {
+                float& area = design.faceResults.At(s, p, f).designArea;
+                if (std::isfinite(area)) continue;
+                area = 0.0f;
+                bad = true;
+            }
+            if (bad && p >= 1) ++invalid[static_cast<size_t>(s)];
+        }
+    MultiDimArray<float>& zones = design.requiredReinforcement;
+    if (zones.GetNumDims() == 4)
+        for (int i = 0; i < zones.GetExtent(0); ++i)
+            for (int j = 0; j < zones.GetExtent(1); ++j)
+                for (int k = 0; k < zones.GetExtent(2); ++k)
+                    for (int l = 0; l < zones.GetExtent(3); ++l)
+                        if (!std::isfinite(zones.Get(i, j, k, l))) zones.At(i, j, k, l) = 0.0f;
+    return invalid;
+}
 
 }  // namespace detrebar_items
 
@@ -257,6 +292,13 @@ bool OutDetrebar::CalculateLayout() {
     // before.
     maxBarSpacing = minBarSpacing = 0.0f;
     LoadDesignSettings();
+    if (OutFramedes* sized = flexitems::ItemOf<OutFramedes>(document)) {
+        const std::vector<int> invalid = detrebar_items::ClearInvalidDesignAreas(*sized);
+        for (size_t s = 0; s < invalid.size(); ++s)
+            if (invalid[s] > 0)
+                AddMessageText(detrebar_items::kInvalidDesignAreas, 1, -1, -1, -1, std::to_string(invalid[s]),
+                               std::to_string(s + 1));
+    }
     ApplyShearOffset();
     ApplyShearTension();
     SizeWorkingTables();

@@ -44,6 +44,7 @@ enum Text : int {
     kLargerThanPreferred = 14435,
     kSmallerThanPreferred = 14436,
     kColumnGrid = 14447,
+    kNoPreferredSize = 79968,
     kSupportSpacingHeading = 14448,
     kSpanSpacingHeading = 14449,
     kColumnStrip = 33021,
@@ -234,10 +235,13 @@ void OutDetrebar::SelectBarSizeAndSpacing(float* depthRatio) {
         }
         const short low = std::max<short>(0, std::min(lo, hi));
         if (hi < 0) {
-            // No preferred list: size 0, no solution counted.
+            // No preferred list: size 0, no solution counted. The region's
+            // comment says so, as every other sizing that could not keep
+            // to the input does.
             chosenSpacing = 0.0f;
             barCount = layout::kNoSolutionCount;
             chosenBarSize = 0;
+            commentText1 = LoadStr(kNoPreferredSize);
         } else {
             std::vector<float> provided;
             const Stop stop = search(hi, low, false, kSmallestTooWide, kLargestTooClose, provided);
@@ -477,6 +481,22 @@ void OutDetrebar::DetermineBarSizes() {
                 designEffectiveDepth = face != 0 ? rec.reinfDepth : sectionDepth - rec.reinfDepth;
                 tensionFaceCover = face != 0 ? general->bottomCover : general->topCover;
                 if (reinf) {
+                    // The design zone the design recorded; a record that
+                    // names none of the face's zones (the flexural design
+                    // leaves 0 there) takes the zone that holds the point,
+                    // else the first, so that the preferred sizes are the
+                    // input's and not those of a row that does not exist.
+                    const short zones = reinf->GetLayerCount(s, face);
+                    if (zones >= 1 && (designZoneLayer < 1 || designZoneLayer > zones)) {
+                        short at = 1;
+                        for (short e = 1; e <= zones; ++e)
+                            if (reinf->GetLeftEndLocation(s, face, e) <= locationX &&
+                                locationX <= reinf->GetRightEndLocation(s, face, e)) {
+                                at = e;
+                                break;
+                            }
+                        designZoneLayer = at;
+                    }
                     const ReinfLayer& zone = reinf->Layer(s, face, designZoneLayer);
                     preferredMaxBarSize = zone.maxBarSize;
                     preferredMinBarSize = zone.minBarSize;

@@ -73,6 +73,11 @@ void OutDetrebar::FinishLayoutLayer(short face) {
     if (s < 0) return;
     const short current = layoutLayerCount.Get(s);
     if (current < 1 || current >= layoutLayers.GetExtent(1)) return;
+    // The layer lies on the face it was laid out for: its bar depths in the
+    // bar table are measured from that face (from the soffit for the
+    // bottom). The design-zone template it was copied from carries no face
+    // of its own, and a layer too short to split keeps this too.
+    layoutLayers.At(s, current).coverFace = face;
     const ReinfLayer original = layoutLayers.Get(s, current);
     const float xL = ColumnLineX(original.leftRefColumn) + original.leftDistance;
     const float xR = ColumnLineX(original.rightRefColumn) + original.rightDistance;

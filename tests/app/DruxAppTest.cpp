@@ -70,6 +70,9 @@ protected:
         TheApp().Services() = AppServices();
         TheApp().SetWindowPort(&window_);
         TheApp().GetRecentFileList().Clear();
+        // The New Frame settings are those of a program just started, not
+        // what a case of another suite run before left in them.
+        TheNewFrameSettings() = NewFrameSettings();
         DefaultHeadlessFileListDialogs().newAnswer = [this](CFileNewDlg& d) { return window_.AnswerNew(d); };
     }
     void TearDown() override {

@@ -192,9 +192,11 @@ TEST_F(BarSizing, EachCaseChoosesItsSizeWithItsTextsAndRatio) {
         {"too close, no crack spacing",
          with([](Inputs& i) { i.area = 3000.0f, i.preferredMax = 2, i.crackSpacing = 0.0f; }), true, 2, 1.0f, 14375, 0,
          0},
-        // No preferred list: size 0, no solution count (below).
+        // No preferred list: size 0, no solution count (below), and the
+        // region's comment saying that there was no list (79968).
         {"no preferred list",
-         with([](Inputs& i) { i.trial = -1, i.preferredMin = -1, i.preferredMax = -1; }), false, 0, 1.0f, 0, 0, 14436},
+         with([](Inputs& i) { i.trial = -1, i.preferredMin = -1, i.preferredMax = -1; }), false, 0, 1.0f, 79968, 0,
+         14436},
         // An empty band: the code's largest spacing 150, its clear spacing
         // 200 (min = 200 + d). 800 mm2: N12 at 141 mm is not too wide,
         // N20 at 389 mm not too close, nothing works: 14376, the preferred

@@ -122,6 +122,113 @@ TEST_F(LayoutItem, ARecordReadsBackEqualAndOlderVersionsGoThroughTheirGates) {
     EXPECT_EQ(BlockOf(back), current);
 }
 
+// One layout layer as a file of the given version holds it: the fields
+// every version has, then the material (after 6008), the bar levels (after
+// 6209), the pre-existing flag (after 6213) and the name (after 6214).
+void WriteLayerOfVersion(Archive& out, const ReinfLayer& l, int version) {
+    out << l.steelType << l.leftRefColumn << l.leftDistance << l.leftStagger << l.leftCover << l.leftDevTension
+        << l.leftDevCompression << l.rightRefColumn << l.rightDistance << l.rightStagger << l.rightCover
+        << l.rightDevTension << l.rightDevCompression << l.maxBarSize << l.minBarSize << l.barSize << l.numberOfBars
+        << l.barSpacing << l.minSteelPercent << l.meshFullWidth << l.meshWidth << l.minReinfPlacedAt
+        << l.placementType << l.leftEndRatio << l.leftStaggerRatio << l.rightEndRatio << l.rightStaggerRatio
+        << l.coverFace << l.leftEffectiveCover << l.rightEffectiveCover << l.governingSurfaceLevel
+        << l.previousGoverningSurfaceLevel << l.prevLeftRefColumn << l.prevRightRefColumn << l.barValue
+        << l.maxBarValue << l.minBarValue << l.flangePercent << static_cast<int32_t>(l.kind);
+    if (version > 6008) out << l.materialIndex << l.materialRow;
+    if (version > 6209) out << l.leftBarLevel << l.rightBarLevel;
+    if (version > 6213) out << l.afterPreExisting;
+    if (version > 6214) out << l.description;
+}
+
+TEST_F(LayoutItem, TheLayersOfAnEarlierFileAreReadInThatVersionsFormAndShowTheirDepths) {
+    // A calculated layout of one bottom layer in strip 1 as files of
+    // earlier versions stored it: each version's layer form, the counts,
+    // the zone table in the shape of before 6332 and the calculated flag
+    // (6003 on). The layer: N12 (row 1 of bar type 0, 12 mm) 1000 inside
+    // span 1 at both ends under covers of 30 and 40, on the bottom face of
+    // the 250 slab: depths 30 + 6 - 250 = -214 and 40 + 6 - 250 = -204.
+    ReinfLayer layer;
+    layer.steelType = 0;
+    layer.materialIndex = 0;
+    layer.materialRow = 0;
+    layer.barSize = 1;
+    layer.numberOfBars = 9;
+    layer.coverFace = 1;
+    layer.leftRefColumn = 1;
+    layer.leftDistance = 1000.0f;
+    layer.rightRefColumn = 2;
+    layer.rightDistance = -1000.0f;
+    layer.leftCover = 30.0f;
+    layer.rightCover = 40.0f;
+    layer.leftDevTension = 100.0f;
+    layer.kind = 6;
+    layer.leftBarLevel = 214.0f;
+    layer.rightBarLevel = 204.0f;
+    layer.afterPreExisting = 'Y';
+    layer.description = "bottom bars";
+    const int strips = std::abs(general_->numOfStrips);
+    struct Case {
+        int version;
+        bool levels, preExisting, name;  // what the version's layer form holds
+    };
+    // 6005 and 6100 hold the layer without the levels (6100 with its
+    // material), 6210 adds the levels, 6214 the pre-existing flag, 6331
+    // the name.
+    const Case cases[] = {{6005, false, false, false},
+                          {6100, false, false, false},
+                          {6210, true, false, false},
+                          {6214, true, true, false},
+                          {6331, true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        Archive out(Archive::store);
+        // The layers [strip - 1][layer], layers 0 and 1 of two strips.
+        out << int32_t(2) << int32_t(2) << int32_t(2) << int32_t(4);
+        for (int i = 0; i < 4; ++i) WriteLayerOfVersion(out, i == 1 ? layer : ReinfLayer(), c.version);
+        MultiDimArray<short> counts(short(0), 2);
+        counts.At(0) = 1;
+        counts.Serialize(out);
+        MultiDimArray<float> zones(0.0f, 2, 3, 2, 8);
+        zones.At(1, 2, 1, 4) = 615.5f;
+        zones.Serialize(out);
+        out << int32_t(1);
+        doc_->SetFileVersion(c.version);
+        OutDetrebar back(doc_);
+        Archive in(out.Bytes(), "", doc_);
+        back.Serialize(in);
+        doc_->SetFileVersion(-1);
+        EXPECT_EQ(in.BytesLeft(), 0u);
+        EXPECT_TRUE(back.IsCalculated());
+        ASSERT_EQ(back.layoutLayerCount.Get(0), 1);
+        const ReinfLayer& L = back.layoutLayers.Get(0, 1);
+        EXPECT_EQ(L.numberOfBars, 9);
+        EXPECT_EQ(L.barSize, 1);
+        EXPECT_EQ(L.coverFace, 1);
+        EXPECT_EQ(L.kind, 6);
+        EXPECT_EQ(L.leftDistance, 1000.0f);
+        EXPECT_EQ(L.rightDistance, -1000.0f);
+        EXPECT_EQ(L.leftDevTension, 100.0f);
+        // What the version did not hold keeps the default of a new layer.
+        EXPECT_EQ(L.leftBarLevel, c.levels ? 214.0f : 0.0f);
+        EXPECT_EQ(L.afterPreExisting, c.preExisting ? short('Y') : ReinfLayer().afterPreExisting);
+        EXPECT_EQ(std::string(L.description.c_str() ? L.description.c_str() : ""), c.name ? "bottom bars" : "");
+        // The zones take the current input's shape, keeping their contents.
+        EXPECT_EQ(back.spanZoneData.GetExtent(0), strips + 1);
+        EXPECT_EQ(back.spanZoneData.GetExtent(1), spans_->numOfSpans + 2);
+        EXPECT_EQ(back.spanZoneData.Get(1, 2, 1, 4), 615.5f);
+        // The bar table of the layout read back.
+        std::vector<flexreport::Block> blocks;
+        back.BuildBarTables(blocks);
+        ASSERT_TRUE(!blocks.empty() && blocks[0].table);
+        const flexreport::Table& t = *blocks[0].table;
+        ASSERT_EQ(t.rowCount, 5);
+        EXPECT_EQ(t.At(4, 2).text, "N12");
+        EXPECT_EQ(t.At(4, 3).value, 9.0);
+        EXPECT_NEAR(t.At(4, 7).value, -214.0, 1e-3);
+        EXPECT_NEAR(t.At(4, 13).value, -204.0, 1e-3);
+    }
+}
+
 TEST_F(LayoutItem, ADamagedRecordIsRefusedAndLeavesTheLayoutAsItWas) {
     Fill(*item_);
     const std::vector<uint8_t> good = BlockOf(*item_);
@@ -322,6 +429,62 @@ TEST_F(LayoutItem, TheBarDepthsAreTheLevelsOfTheBarCentresBelowTheTopOrAboveTheB
     EXPECT_EQ(t.At(4, 1).text, "D500N500");
     EXPECT_EQ(t.At(4, 4).text, "1");
     EXPECT_EQ(t.At(4, 10).text, "2");
+}
+
+TEST_F(LayoutItem, CalculateGivesEachLaidOutLayerTheDepthOfItsOwnFace) {
+    // The flat plate as New Frame makes it, Calculate, and the bar table of
+    // each strip. New Frame gives the plate covers of 20 top and bottom (to
+    // the bar face, asserted first), the slab 250 deep: top at level 0, soffit at 250 (levels grow downward). The
+    // depth of a bar is the level of its centre, taken negative:
+    //   top bar    -(0 + c + d/2)        N10: -(20 + 5) = -25
+    //                                     N12: -(20 + 6) = -26
+    //   bottom bar  c + d/2 - 250         N10:  20 + 5 - 250 = -225
+    //                                     N12:  20 + 6 - 250 = -224
+    // A bottom layer reading the top bar's -25 is the fault this shows.
+    ASSERT_FLOAT_EQ(general_->topCover, 20.0f);
+    ASSERT_FLOAT_EQ(general_->bottomCover, 20.0f);
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(item_->IsCalculated());
+    struct Size {
+        const char* name;
+        double diameter;  // AS/NZS 4671 nominal diameters, mm
+    };
+    const Size sizes[] = {{"N10", 10.0}, {"N12", 12.0}, {"N16", 16.0}, {"N20", 20.0}, {"N24", 24.0}};
+    std::vector<flexreport::Block> blocks;
+    item_->BuildBarTables(blocks);
+    const int strips = std::abs(general_->numOfStrips);
+    int tables = 0;
+    for (const flexreport::Block& b : blocks) {
+        if (!b.table) continue;
+        const int s = tables++;
+        const flexreport::Table& t = *b.table;
+        ASSERT_EQ(t.rowCount, 4 + item_->layoutLayerCount.Get(s)) << s;
+        int top = 0, bottom = 0, overSupport = 0;
+        for (short i = 1; i <= item_->layoutLayerCount.Get(s); ++i) {
+            const ReinfLayer& L = item_->layoutLayers.Get(s, i);
+            const int row = 3 + i;
+            // The layout's own layers: 5 top, 6 bottom.
+            ASSERT_TRUE(L.kind == 5 || L.kind == 6) << s << " " << i;
+            const bool isTop = L.kind == 5;
+            EXPECT_EQ(L.coverFace, isTop ? 0 : 1) << s << " " << i;
+            double d = -1.0;
+            for (const Size& z : sizes)
+                if (t.At(row, 2).text == z.name) d = z.diameter;
+            ASSERT_GT(d, 0.0) << "size " << t.At(row, 2).text;
+            const double expected = isTop ? -(0.0 + 20.0 + d / 2.0) : 20.0 + d / 2.0 - 250.0;
+            EXPECT_NEAR(t.At(row, 7).value, expected, 1e-3) << s << " " << i;
+            EXPECT_NEAR(t.At(row, 13).value, expected, 1e-3) << s << " " << i;
+            (isTop ? top : bottom) += 1;
+            // A layer that runs from before column 2 to beyond it lies over
+            // the interior support.
+            if (L.leftRefColumn == 2 && L.leftDistance < 0.0f && L.rightRefColumn == 2 && L.rightDistance > 0.0f)
+                overSupport += isTop ? 1 : 0;
+        }
+        EXPECT_GT(bottom, 0) << "strip " << s + 1 << " has no bottom bars";
+        EXPECT_GT(top, 0) << "strip " << s + 1 << " has no top bars";
+        EXPECT_GT(overSupport, 0) << "strip " << s + 1 << " has no top bars over the interior support";
+    }
+    EXPECT_EQ(tables, strips);
 }
 
 TEST_F(LayoutItem, ACalculatedLayoutIsSavedAndOpenedWithTheSameTable) {
