@@ -23,6 +23,8 @@
 #include "design/OutSectanal.h"
 #include "design/flexure/reports/ReportRecords.h"
 
+struct MaterialUsage;
+
 // One point of an interaction curve.
 struct InteractionPoint {
     float moment = 0.0f;  // kNm (shown as phi x M)
@@ -215,6 +217,27 @@ public:
     // The variant count of a range of first to last: never negative.
     static int VariantCount(int first, int last) { return last >= first ? last - first + 1 : 0; }
 
+    // ------------------------------------------------------------ materials and design data (ColumnMaterials.cpp)
+    // Appends the materials the column uses, for the input report's
+    // material tables: its concrete grade, then its bar and mesh rows, its
+    // strand rows with the tendon-system rows of each, its prestressing
+    // bar rows and its wire rows (the entries of `barRows`). Records
+    // already in the vector stay. Also sets the section's grade
+    // (`concreteRow`) to the column's.
+    void CollectMaterialUsage(std::vector<MaterialUsage>& usage);
+    // The characteristic and mean strengths of the section's grade from the
+    // concrete table of the design code, converted when the design code
+    // and the materials file measure strength on different specimens.
+    void LoadConcreteStrengths();
+    // The concrete strengths, then the capacity reduction and material
+    // factors, the ductility limit and the long-term data of the column's
+    // design data, and `markLastPoint` from its "Tension Curve" choice.
+    void LoadDesignData();
+    // The reinforcement entries of the column's bar rows, the section at
+    // angle 0 about the origin (the document fills them from its shape
+    // list; a test gives them directly).
+    std::vector<ReinforcementKey> barRows;
+
     // ------------------------------------------------------------ members
     int barPropertyRow = 0;
     float auxValues[9] = {};
@@ -262,6 +285,11 @@ public:
     short tendonMark = 'N';
 
 private:
+    // A number of a field of a one-record data item of the document (the
+    // field its row, as those items are shown transposed): false, *value
+    // untouched, when the item or field cannot be read. Choice and
+    // character cells give their code.
+    bool ReadItemField(int itemId, int field, float* value);
     // One point from the totals of the last strain-plane analysis.
     InteractionPoint PointOfPlane(double dn, double faceStrain, double dp) const;
     // The strain of the working plane at a depth.
