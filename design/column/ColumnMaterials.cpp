@@ -235,3 +235,18 @@ void OutColumn::LoadDesignData() {
     ReadItemField(kColumnGeneralItem, kTensionCurveField, &tension);
     markLastPoint = tension == static_cast<float>('Y') ? 1 : 0;
 }
+
+std::string OutColumn::ReadItemText(int itemId, int field) {
+    CGridDataItem* item = GetDataSet(itemId, 0);
+    CellValueRef cell;
+    if (!item || !item->GetCellValuePointer(cell, 0, field, itemId, 0, nullptr)) return std::string();
+    const CStr* text = cell.AsText();
+    return text ? std::string(text->c_str()) : std::string();
+}
+
+std::string OutColumn::ReadItemChoiceLabel(int itemId, int field) {
+    CGridDataItem* item = GetDataSet(itemId, 0);
+    float value = 0.0f;
+    if (!item || !ReadItemField(itemId, field, &value)) return std::string();
+    return item->GetChoiceLabelForValue(itemId, field, 0, static_cast<int>(value));
+}

@@ -179,6 +179,13 @@ public:
     void ReadSlendernessResults(int p);
     // The verdict of `slendernessState` in words (empty for state 1).
     std::string SlendernessVerdict() const;
+    // The lines of the text that heads the graphic report of design
+    // rotation p: the title, the reinforcement ratio of each variant, the
+    // design code, material and concrete, the rotation, and for the
+    // slenderness report the slenderness data with the moment-magnification
+    // result (read off the slenderness curve) and its verdict. The section
+    // and bar lines are the document's (its shape list).
+    std::vector<std::string> BuildReportText(int reportId, int p);
 
     // ------------------------------------------------------------ capacity reduction (ColumnReductionFactor.cpp)
     InteractionPoint& SetPointReductionFactor(short p, short kind, short v, short i);
@@ -290,6 +297,10 @@ private:
     // untouched, when the item or field cannot be read. Choice and
     // character cells give their code.
     bool ReadItemField(int itemId, int field, float* value);
+    // The text of a text field of a one-record item ("" when none), and
+    // the label of a choice field's value.
+    std::string ReadItemText(int itemId, int field);
+    std::string ReadItemChoiceLabel(int itemId, int field);
     // One point from the totals of the last strain-plane analysis.
     InteractionPoint PointOfPlane(double dn, double faceStrain, double dp) const;
     // The strain of the working plane at a depth.

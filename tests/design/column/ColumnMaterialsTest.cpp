@@ -4,6 +4,7 @@
 // cross-section document made with the shipped defaults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@
 #include "document/DruxRegistry.h"
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
+#include "foundation/UnitConverter.h"
+#include "platform/StringTable.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/FileNewFrame.h"
@@ -50,12 +53,16 @@ public:
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int, DocView*) override {
         if (gridId != 184 || col != 0) return false;
         switch (row) {
+        case 1: value = CellValueRef(&projectName); return true;
+        case 3: value = CellValueRef(&description); return true;
         case 6: value = CellValueRef(&concreteType); return true;
         case 7: value = CellValueRef(&concreteGrade); return true;
         case 9: value = CellValueRef(&tensionCurve); return true;
         default: return false;
         }
     }
+    CStr projectName;
+    CStr description;
     int concreteType = 0;
     int concreteGrade = 0;
     char tensionCurve = 'N';
@@ -195,6 +202,141 @@ TEST_F(ColumnMaterials, RecordsAlreadyCollectedStay) {
     EXPECT_EQ(usage[2].rows, std::vector<int>{2});
     EXPECT_EQ(usage[3].itemId, 27);
     EXPECT_EQ(usage[3].rows, std::vector<int>{1});
+}
+
+// ------------------------------------------------------------ the report text
+
+class ColumnReportLines : public ColumnMaterials {};
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string WithUnit(float value, int quantity) {
+    std::string text;
+    UnitConverter::FormatValue(value, UnitConverter::GetQuantityUnit(quantity), text, true);
+    return text;
+}
+
+TEST_F(ColumnReportLines, TitleRatiosAndRotation) {
+    const struct Case {
+        const char* project;
+        const char* description;
+        int report;
+        float angle;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"", "", 33608, 45.0f,
+         {"Reinforcement Ratio - 1.20% - 1.50% - 2.00%", "Composite Elements 45.00 degrees clockwise."}},
+        {"Tower", "C1", 33609, 90.0f,
+         {"Tower - C1", "Reinforcement Ratio - 1.10%",
+          "Composite Elements 90.00 degrees clockwise. - Left Face in Compression"}},
+        {"", "C2", 33610, 180.0f,
+         {" - C2", "Composite Elements 180.00 degrees clockwise. - Bottom face in Compression"}},
+        {"P", "", 999, 0.0f, {"P - ", "Composite Elements 0.00 degrees clockwise. - Top Face in Compression"}},
+    };
+    for (const Case& c : cases) {
+        ColumnTestDoc doc;
+        doc.general->projectName = c.project;
+        doc.general->description = c.description;
+        OutColumn column(&doc);
+        column.designPoints = {ColumnRotation{c.angle, 0.0f, 0.0f}};
+        column.SyncWithDesignPoints();
+        column.variantCounts.At(0, 1) = 3;
+        column.variantCounts.At(0, 0) = 3;  // a Defined report lists its first variant only
+        const float ratios[4] = {0.0f, 1.2f, 1.5f, 2.0f};
+        for (int j = 1; j <= 3; ++j) column.reinforcementRatio.At(0, 1, j) = ratios[j];
+        column.reinforcementRatio.At(0, 0, 1) = 1.1f;
+        EXPECT_EQ(column.BuildReportText(c.report, 0), c.expected) << c.report;
+    }
+}
+
+// A slenderness curve of three points at phi 1: N 2000, 1000 and 0 kN,
+// phi M 200 kNm on the upper two and the pure-moment point, the magnified
+// moment m on all three. At N* = 500 the scan interpolates between the
+// last two (t = 0.5): the maximum moment 200, the magnified moment m. The
+// magnifier limits: a sway column of the AS 3600 family fails above
+// M / max(Mmin, M2) = 1.5, any ACI 318 column above 1.4 (ACI 318-14 cl.
+// 6.2.6); 160 / max(80, 100) = 1.6 fails under AS 3600 (code 0) and
+// passes under BS 8110 (code 3); 145 / 100 = 1.45 fails under ACI.
+TEST_F(ColumnReportLines, TheSlendernessVerdictByCode) {
+    const struct Case {
+        int code;
+        short framing;
+        float magnified, nStar;
+        bool ok;
+        std::vector<std::string> factors;
+    } cases[] = {
+        {0, 1, 160.0f, 500.0f, false, {"Effective Length Factor Braced = 1.00", "Effective Length Factor Sway = 1.20"}},
+        {3, 1, 160.0f, 500.0f, true, {"Effective Length Factor Sway = 1.20"}},
+        {1, 0, 145.0f, 500.0f, false, {"Effective Length Factor Braced = 1.00"}},
+        {1, 0, 130.0f, 500.0f, true, {"Effective Length Factor Braced = 1.00"}},
+        {9, 0, 160.0f, 500.0f, true, {"Effective Length Factor Braced = 1.00"}},  // braced: no 1.5 limit
+        {9, 0, 160.0f, 2500.0f, false, {"Effective Length Factor Braced = 1.00"}},  // N* above the curve
+    };
+    for (const Case& c : cases) {
+        ColumnTestDoc doc;
+        OutColumn column(&doc);
+        column.designPoints = {ColumnRotation{45.0f, 0.0f, 0.0f}};
+        column.SyncWithDesignPoints();
+        column.designCode = static_cast<short>(c.code);
+        column.variantCounts.At(0, 3) = 1;
+        InteractionCurveInfo& k = column.curveInfo.At(0, 3, 1);
+        k.PureMoment() = 3;
+        k.Last() = 3;
+        const float axial[3] = {2000.0f, 1000.0f, 0.0f};
+        for (int i = 1; i <= 3; ++i) {
+            InteractionPoint& pt = column.interactionPoints.At(0, 3, 1, i);
+            pt.phi = 1.0f;
+            pt.axial = axial[i - 1];
+            pt.moment = 200.0f;
+            pt.magnifiedMoment = c.magnified;
+            pt.bucklingLoad = 3.0e6f;
+        }
+        column.slendernessState = 1;
+        column.minimumMoment = 80.0f;
+        ColumnSlendernessInput& s = column.slendernessInput;
+        s.length = 4000.0f;
+        s.framing = c.framing;
+        s.kBraced = 1.0f;
+        s.kSway = 1.2f;
+        s.m1 = 50.0f;
+        s.m2 = 100.0f;
+        s.axialLoad = c.nStar;
+        const std::vector<std::string> lines = column.BuildReportText(33612, 0);
+        const bool reached = c.nStar < 2000.0f;
+        EXPECT_EQ(Has(lines, "Slenderness - Column OK"), c.ok) << c.code << " " << c.magnified;
+        EXPECT_EQ(Has(lines, LoadStr(33744)), !c.ok) << c.code << " " << c.magnified;
+        EXPECT_EQ(Has(lines, "Magnified Moment = " + WithUnit(c.magnified, 11)), reached) << c.code;
+        EXPECT_EQ(Has(lines, "Maximum Moment = " + WithUnit(200.0f, 11)), reached) << c.code;
+        EXPECT_FLOAT_EQ(column.slendernessResults[2], reached ? c.magnified : 0.0f);
+        EXPECT_TRUE(Has(lines, "Length Unsupported = " + WithUnit(4000.0f, 4)));
+        EXPECT_TRUE(Has(lines, "Larger End Moment = " + WithUnit(100.0f, 11)));
+        EXPECT_TRUE(Has(lines, "Minimum Moment = " + WithUnit(80.0f, 11)));
+        // The AS 3600 family and ACI 318 report the buckling load (N, shown
+        // in kN: 3000 kN); the others the additional eccentricity.
+        const bool buckling = c.code == 0 || c.code == 1 || c.code == 9;
+        if (reached)
+            EXPECT_TRUE(Has(lines, buckling ? "Buckling Load = " + WithUnit(3000.0f, 10) : "es = " + WithUnit(3.0e6f, 4)))
+                << c.code;
+        int factorLines = 0;
+        for (const std::string& l : lines) factorLines += l.rfind("Effective Length Factor", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(factorLines, static_cast<int>(c.factors.size())) << c.code;
+        for (const std::string& f : c.factors) EXPECT_TRUE(Has(lines, f)) << c.code << " " << f;
+    }
+}
+
+// A short column reports its verdict and no magnified moment.
+TEST_F(ColumnReportLines, AStockyColumnGivesItsVerdict) {
+    ColumnTestDoc doc;
+    OutColumn column(&doc);
+    column.designPoints = {ColumnRotation{45.0f, 0.0f, 0.0f}};
+    column.SyncWithDesignPoints();
+    column.slendernessState = 0;
+    const std::vector<std::string> lines = column.BuildReportText(33612, 0);
+    EXPECT_TRUE(Has(lines, LoadStr(33743)));
+    EXPECT_FALSE(Has(lines, "Slenderness - Column OK"));
+    for (const std::string& l : lines) EXPECT_NE(l.rfind("Magnified Moment", 0), 0u) << l;
 }
 
 // ------------------------------------------------------------ loading the design data
