@@ -246,3 +246,11 @@ CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, i
     chart->SetSingleSpan(xhi);
     return chart.release();
 }
+
+CTextGlyph* BuildColumnReportText(OutColumn& column, PrintViewState* view, int reportId, short p) {
+    auto text = std::make_unique<CTextGlyph>(view);
+    text->SetFlowRight(true);
+    text->SetWidthFraction(0.5f);
+    for (const std::string& line : column.BuildReportText(reportId, p)) text->AddLine(line);
+    return text.release();
+}

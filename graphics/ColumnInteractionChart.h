@@ -14,6 +14,7 @@
 
 #include "design/column/OutColumn.h"
 #include "graphics/Chart2D.h"
+#include "graphics/TextGlyph.h"
 
 // A marked point of the chart, as drawn by its round marker, kept so that
 // a reader of the chart can tell the markers apart.
@@ -71,3 +72,8 @@ CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, i
 // The minimum eccentricity (mm) of a column section D deep by design code:
 // 0.05 D, at most 20 mm for codes 3 and 5 to 8; 0 (no line) for code 1.
 float MinimumEccentricity(int designCode, float depth);
+
+// The text block that heads the column's graphic report of a design
+// rotation (OutColumn::BuildReportText), laid out with the next glyph to
+// its right and half the width. The caller owns it.
+CTextGlyph* BuildColumnReportText(OutColumn& column, PrintViewState* view, int reportId, short p);

@@ -381,4 +381,19 @@ TEST(ColumnInteractionChart, TheSlendernessChartShowsTheActionAndTheMagnifiedMom
     }
 }
 
+// The report's text block holds the column's report lines in order.
+TEST(ColumnInteractionChart, TheReportTextBlockHoldsTheReportLines) {
+    Column col;
+    col.c.designPoints[0].rotation = 270.0f;
+    ASSERT_EQ(col.c.CalcDefinedPoint(0), 1);
+    ChartView v;
+    std::unique_ptr<CTextGlyph> text(BuildColumnReportText(col.c, &v.view, kDefined, 0));
+    const std::vector<std::string> expected = col.c.BuildReportText(kDefined, 0);
+    ASSERT_EQ(text->GetLines().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(text->GetLines()[i].text, expected[i]);
+    EXPECT_EQ(expected.back(), "Composite Elements 270.00 degrees clockwise. - Right Face in Compression");
+    // 100 x 2480 / 160 000 = 1.55 %.
+    EXPECT_EQ(expected.front(), "Reinforcement Ratio - 1.55%");
+}
+
 }  // namespace column_chart_test
