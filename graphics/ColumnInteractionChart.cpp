@@ -252,5 +252,7 @@ CTextGlyph* BuildColumnReportText(OutColumn& column, PrintViewState* view, int r
     text->SetFlowRight(true);
     text->SetWidthFraction(0.5f);
     for (const std::string& line : column.BuildReportText(reportId, p)) text->AddLine(line);
+    // The block takes the page's height beside the section picture.
+    text->SetFullPageHeight(true);
     return text.release();
 }

@@ -75,5 +75,6 @@ float MinimumEccentricity(int designCode, float depth);
 
 // The text block that heads the column's graphic report of a design
 // rotation (OutColumn::BuildReportText), laid out with the next glyph to
-// its right and half the width. The caller owns it.
+// its right, half the width and the printable page's height. The caller
+// owns it.
 CTextGlyph* BuildColumnReportText(OutColumn& column, PrintViewState* view, int reportId, short p);
