@@ -86,7 +86,8 @@ bool OutColumn::ReadItemField(int itemId, int field, float* value) {
 
 void OutColumn::CollectMaterialUsage(std::vector<MaterialUsage>& usage) {
     using namespace columnmaterials;
-    float typeValue = 0.0f, gradeValue = 0.0f;
+    // Without column general data the section keeps its grade.
+    float typeValue = 0.0f, gradeValue = concreteRow;
     ReadItemField(kColumnGeneralItem, kConcreteTypeField, &typeValue);
     ReadItemField(kColumnGeneralItem, kConcreteGradeField, &gradeValue);
     const int ct = static_cast<int>(typeValue);
