@@ -1,9 +1,14 @@
 // One interaction curve of a 600 x 600 column with 20 N28 bars (six a
 // face, corners shared) at 50 cover, f'c 50, AS3600-2009: the whole curve
-// with its pure-moment search and reduction factors (aim: under 20 ms).
+// with its pure-moment search and reduction factors (aim: under 20 ms),
+// and the interaction chart built from it.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "design/column/OutColumn.h"
+#include "graphics/ColumnInteractionChart.h"
+#include "graphics/PrintViewState.h"
 
 namespace column_bench {
 
@@ -61,5 +66,25 @@ void BM_InteractionCurve600x600(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InteractionCurve600x600)->Unit(benchmark::kMillisecond);
+
+// The interaction chart of that curve with one design action: the curve's
+// segments, the minimum-eccentricity, decompression and balanced lines and
+// the marks, ranges set.
+void BM_InteractionChart600x600(benchmark::State& state) {
+    OutColumn column(nullptr);
+    Build(column);
+    if (!column.CalcDefinedPoint(0)) {
+        state.SkipWithError("no curve");
+        return;
+    }
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    const std::vector<ColumnAction> actions = {{400.0f, 4000.0f, "A"}};
+    for (auto _ : state) {
+        std::unique_ptr<CXSectionChart> chart(BuildInteractionChart(column, &view, 33609, 0, actions));
+        benchmark::DoNotOptimize(chart->GetSegmentCount());
+    }
+}
+BENCHMARK(BM_InteractionChart600x600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace column_bench

@@ -1,10 +1,51 @@
 // The moment-magnification results of the column report, its slenderness
 // verdict, and the keys that group the column's reinforcement.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "design/column/OutColumn.h"
+#include "foundation/Language.h"
+#include "foundation/UnitConverter.h"
 #include "platform/StringTable.h"
+
+namespace columnreporttext {
+
+constexpr int kColumnGeneralItem = 184;
+constexpr int kStrSaved = 33006;
+constexpr int kStrConcreteType = 33590;
+constexpr int kStrRotation = 33592;
+constexpr int kStrLength = 33613;
+constexpr int kStrBracedFactor = 33615;
+constexpr int kStrSwayFactor = 33616;
+constexpr int kStrRatio = 33727;
+constexpr int kStrClockwise = 33728;
+constexpr int kStrFailed = 33744;
+constexpr int kStrOk = 33745;
+constexpr int kStrFaces[4] = {33774, 33775, 33776, 33777};  // top, left, bottom, right
+
+std::string Printed(const char* format, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, value);
+    return buf;
+}
+
+// A value in the current unit of a quantity (4 length, 10 force, 11
+// moment), its unit label after it.
+std::string WithUnit(float value, int quantity) {
+    std::string text;
+    UnitConverter::FormatValue(value, UnitConverter::GetQuantityUnit(quantity), text, true);
+    return text;
+}
+
+// The codes whose slender column is checked by its buckling load (the
+// others by an additional eccentricity): the AS 3600 family and ACI 318.
+bool UsesBucklingLoad(int code) {
+    return code == 0 || code == 1 || code == 4 || code == 9 || code == 11 || code == 13;
+}
+
+}  // namespace columnreporttext
 
 long long ReinforcementKey::Weight() const {
     long long w = 0;
@@ -74,4 +115,95 @@ std::string OutColumn::SlendernessVerdict() const {
     case -1: return LoadStr(33807);
     default: return std::string();
     }
+}
+
+std::vector<std::string> OutColumn::BuildReportText(int reportId, int p) {
+    using namespace columnreporttext;
+    std::vector<std::string> lines;
+    const int k = KindOfReport(reportId);
+    const std::string sep = LanguageWordSeparator();
+
+    const std::string title =
+        ReadItemText(kColumnGeneralItem, 1) + " - " + ReadItemText(kColumnGeneralItem, 3);
+    if (title != " - ") lines.push_back(title);
+
+    std::string verdict;
+    if (k == kSlenderness) {
+        ReadSlendernessResults(p);
+        verdict = SlendernessVerdict();
+    }
+
+    int n = k >= 0 && p >= 0 && p < variantCounts.GetExtent(0) ? variantCounts.Get(p, k) : -1;
+    if (k != kBarSizeRange && n > 0) n = 1;
+    if (n > 0) {
+        std::string ratio = LoadStr(kStrRatio);
+        for (int j = 1; j <= n; ++j) {
+            const bool held = p < reinforcementRatio.GetExtent(0) && j < reinforcementRatio.GetExtent(2);
+            ratio += " - " + Printed("%.2f%%", held ? reinforcementRatio.Get(p, k, j) : 0.0f);
+        }
+        lines.push_back(ratio);
+    }
+
+    // The design code and material labels, without the mark of a saved
+    // copy; a label the item has no list for gives no line.
+    auto label = [&](int field) {
+        std::string text = ReadItemChoiceLabel(kColumnGeneralItem, field);
+        const size_t at = text.find(LoadStr(kStrSaved));
+        if (at != std::string::npos && at > 0) text = text.substr(0, at);
+        return text;
+    };
+    for (int field : {4, 5}) {
+        const std::string text = label(field);
+        if (!text.empty()) lines.push_back(text);
+    }
+    if (k != kStrengthRange) {
+        const std::string grade = ReadItemChoiceLabel(kColumnGeneralItem, 7);
+        if (!grade.empty()) lines.push_back(LoadStr(kStrConcreteType) + " - " + grade);
+    }
+
+    const float angle = DesignPointOf(p).rotation;
+    std::string rotation = LoadStr(kStrRotation) + sep + Printed("%.2f", angle) + sep + LoadStr(kStrClockwise);
+    for (int q = 0; q < 4; ++q)
+        if (angle == 90.0f * static_cast<float>(q)) rotation += " - " + LoadStr(kStrFaces[q]);
+    lines.push_back(rotation);
+
+    if (k == kSlenderness) {
+        const ColumnSlendernessInput& s = slendernessInput;
+        const bool sway = s.framing == 1;
+        const int code = designCode;
+        lines.push_back(LoadStr(kStrLength) + " = " + WithUnit(s.length, 4));
+        const bool bracedFactor = !sway || code == 0 || code == 1 || code == 5 || code == 9 || code == 11 || code == 13;
+        if (bracedFactor) lines.push_back(LoadStr(kStrBracedFactor) + " = " + Printed("%.2f", s.kBraced));
+        if (sway) lines.push_back(LoadStr(kStrSwayFactor) + " = " + Printed("%.2f", s.kSway));
+        lines.push_back("Smaller End Moment = " + WithUnit(s.m1, 11));
+        if (sway && code == 1) lines.push_back("Smaller End Moment - Sway = " + WithUnit(s.m1s, 11));
+        lines.push_back("Larger End Moment = " + WithUnit(s.m2, 11));
+        if (sway && (code == 1 || code == 5)) lines.push_back("Larger End Moment - sway = " + WithUnit(s.m2s, 11));
+        lines.push_back("Minimum Moment = " + WithUnit(minimumMoment, 11));
+        const float maximum = slendernessResults[0], magnified = slendernessResults[2];
+        if (slendernessState == 1) {
+            if (UsesBucklingLoad(code))
+                lines.push_back("Buckling Load = " + WithUnit(slendernessResults[1] / 1000.0f, 10));
+            else
+                lines.push_back("es = " + WithUnit(slendernessResults[1], 4));
+            if (magnified != 0.0f) {
+                lines.push_back("Magnified Moment = " + WithUnit(magnified, 11));
+                lines.push_back("Maximum Moment = " + WithUnit(maximum, 11));
+            }
+            // The magnifier's limits: delta at most 1.5 for a sway column
+            // (AS 3600-2018 cl. 10.4.3 and the codes of its family) and 1.4
+            // in ACI 318 (ACI 318-14 cl. 6.2.6, second-order moments at
+            // most 1.4 times the first-order ones).
+            const float mRef = std::max(minimumMoment, s.m2);
+            const bool asSway = sway && (code == 0 || code == 9 || code == 11 || code == 13);
+            const bool failed = magnified == 0.0f || magnified > maximum ||
+                                (asSway && mRef > 0.0f && magnified / mRef > 1.5f) ||
+                                (code == 1 && mRef > 0.0f && magnified / mRef > 1.4f);
+            lines.push_back(LoadStr(failed ? kStrFailed : kStrOk));
+        } else {
+            lines.push_back(verdict);
+            if (maximum != 0.0f) lines.push_back("Maximum Moment = " + WithUnit(maximum, 11));
+        }
+    }
+    return lines;
 }

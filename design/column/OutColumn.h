@@ -23,6 +23,8 @@
 #include "design/OutSectanal.h"
 #include "design/flexure/reports/ReportRecords.h"
 
+struct MaterialUsage;
+
 // One point of an interaction curve.
 struct InteractionPoint {
     float moment = 0.0f;  // kNm (shown as phi x M)
@@ -177,6 +179,13 @@ public:
     void ReadSlendernessResults(int p);
     // The verdict of `slendernessState` in words (empty for state 1).
     std::string SlendernessVerdict() const;
+    // The lines of the text that heads the graphic report of design
+    // rotation p: the title, the reinforcement ratio of each variant, the
+    // design code, material and concrete, the rotation, and for the
+    // slenderness report the slenderness data with the moment-magnification
+    // result (read off the slenderness curve) and its verdict. The section
+    // and bar lines are the document's (its shape list).
+    std::vector<std::string> BuildReportText(int reportId, int p);
 
     // ------------------------------------------------------------ capacity reduction (ColumnReductionFactor.cpp)
     InteractionPoint& SetPointReductionFactor(short p, short kind, short v, short i);
@@ -214,6 +223,27 @@ public:
 
     // The variant count of a range of first to last: never negative.
     static int VariantCount(int first, int last) { return last >= first ? last - first + 1 : 0; }
+
+    // ------------------------------------------------------------ materials and design data (ColumnMaterials.cpp)
+    // Appends the materials the column uses, for the input report's
+    // material tables: its concrete grade, then its bar and mesh rows, its
+    // strand rows with the tendon-system rows of each, its prestressing
+    // bar rows and its wire rows (the entries of `barRows`). Records
+    // already in the vector stay. Also sets the section's grade
+    // (`concreteRow`) to the column's.
+    void CollectMaterialUsage(std::vector<MaterialUsage>& usage);
+    // The characteristic and mean strengths of the section's grade from the
+    // concrete table of the design code, converted when the design code
+    // and the materials file measure strength on different specimens.
+    void LoadConcreteStrengths();
+    // The concrete strengths, then the capacity reduction and material
+    // factors, the ductility limit and the long-term data of the column's
+    // design data, and `markLastPoint` from its "Tension Curve" choice.
+    void LoadDesignData();
+    // The reinforcement entries of the column's bar rows, the section at
+    // angle 0 about the origin (the document fills them from its shape
+    // list; a test gives them directly).
+    std::vector<ReinforcementKey> barRows;
 
     // ------------------------------------------------------------ members
     int barPropertyRow = 0;
@@ -262,6 +292,15 @@ public:
     short tendonMark = 'N';
 
 private:
+    // A number of a field of a one-record data item of the document (the
+    // field its row, as those items are shown transposed): false, *value
+    // untouched, when the item or field cannot be read. Choice and
+    // character cells give their code.
+    bool ReadItemField(int itemId, int field, float* value);
+    // The text of a text field of a one-record item ("" when none), and
+    // the label of a choice field's value.
+    std::string ReadItemText(int itemId, int field);
+    std::string ReadItemChoiceLabel(int itemId, int field);
     // One point from the totals of the last strain-plane analysis.
     InteractionPoint PointOfPlane(double dn, double faceStrain, double dp) const;
     // The strain of the working plane at a depth.

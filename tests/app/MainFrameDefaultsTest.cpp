@@ -41,6 +41,9 @@ protected:
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         filenewframe::StartRun(folder_, &window_);
+        // The New Frame choices are the program's for the whole run: the
+        // frames these cases make must not leave theirs to later cases.
+        savedNewFrame_ = TheNewFrameSettings();
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(259));
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(232));
         plat::DefaultHeadlessUi().Reset();
@@ -48,7 +51,9 @@ protected:
     void TearDown() override {
         DefaultHeadlessFileListDialogs().listAnswer = nullptr;
         filenewframe::EndRun();
+        TheNewFrameSettings() = savedNewFrame_;
     }
+    NewFrameSettings savedNewFrame_;
     // The list dialog: the rows of these file names chosen, then OK when
     // it is enabled.
     void ChooseInList(std::vector<std::string> names) {

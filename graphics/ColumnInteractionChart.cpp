@@ -1,0 +1,258 @@
+#include "graphics/ColumnInteractionChart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "foundation/UnitConverter.h"
+#include "graphics/ChartPens.h"
+#include "output/OutputDataItem.h"
+#include "platform/StringTable.h"
+
+namespace columnchart {
+
+constexpr int kDefinedReport = 33609;
+constexpr int kSlendernessReport = 33612;
+constexpr int kStrMinimum = 33230;
+constexpr int kStrDecompression = 33095;
+constexpr int kStrBalanced = 33716;
+constexpr int kStrSlenderness = 33612;
+// Chart kinds: moments along x and forces along y, the slenderness chart
+// with its own kind.
+constexpr int kInteractionKind = 25;
+constexpr int kSlendernessKind = 26;
+
+// A value in the unit of an axis of the chart kind.
+std::string AxisText(float value, int kind, int axis) {
+    std::string text;
+    UnitConverter::FormatValue(value, UnitConverter::GetChartAxisUnit(kind, axis), text);
+    return text;
+}
+
+std::string PointText(float x, float y, int kind) { return AxisText(x, kind, 1) + ", " + AxisText(y, kind, 2); }
+
+// The data ranges of the chart, from 0 on both axes.
+struct Ranges {
+    float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
+    void Take(float x, float y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        xMin = std::min(xMin, x);
+        xMax = std::max(xMax, x);
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+    }
+};
+
+}  // namespace columnchart
+
+CXSectionChart::CXSectionChart(PrintViewState* view) : CChart2D(view) {}
+
+void CXSectionChart::AddMark(const InteractionMark& mark) {
+    marks_.push_back(mark);
+    std::string label = mark.label;
+    if (!mark.description.empty()) label = label.empty() ? mark.description : mark.description + ": " + label;
+    // A label text without a place for the value is shown as it stands;
+    // an unlabelled marker gets a blank one (not its y value).
+    AddDot(new RoundDot(mark.x, mark.y, 0, 0, mark.style1, mark.style2, 1, label.empty() ? " " : label,
+                        mark.lastVariant ? 1 : 0));
+}
+
+float MinimumEccentricity(int designCode, float depth) {
+    using defitem::DesignCode;
+    const DesignCode code = defitem::ToDesignCode(designCode);
+    // ACI 318 has no minimum eccentricity: its axial capacity is capped
+    // instead (ACI 318-14 cl. 22.4.2.1).
+    if (code == DesignCode::ACI318) return 0.0f;
+    // 0.05 D (AS 3600-2018 cl. 10.1.2); the BS 8110 family caps it at 20 mm
+    // (BS 8110-1:1997 cl. 3.8.2.4, and the codes derived from it).
+    float e = 0.05f * depth;
+    switch (code) {
+    case DesignCode::BS8110:
+    case DesignCode::SABS0100:
+    case DesignCode::CP65:
+    case DesignCode::CP2013:
+    case DesignCode::IS456: e = std::min(e, 20.0f); break;
+    default: break;
+    }
+    return e;
+}
+
+CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, int reportId, short p,
+                                      const std::vector<ColumnAction>& actions) {
+    using namespace columnchart;
+    auto chart = std::make_unique<CXSectionChart>(view);
+    const bool slenderness = reportId == kSlendernessReport;
+    const int kind = OutColumn::KindOfReport(reportId);
+    const int chartKind = slenderness ? kSlendernessKind : kInteractionKind;
+    chart->ShowSupportLabels(false, false);
+    chart->SetKind(chartKind);
+    chart->SetOption(kOptXTitle, 1);
+    chart->SetOption(kOptYTitles, 1);
+    chart->ShowXTitle(true);
+    chart->ShowYTitle(true);
+    chart->SetYIntervals(10);
+    chart->SetXDivisions(10);
+    chart->ShowLegend(true);
+    // Moments and forces are not measured alike: each axis takes its own
+    // scale.
+    chart->SetIndependentScales(true);
+    chart->SetMarginsInChars(0, 1, 0, 0);
+    chart->OnUnitsChanged();
+
+    const DrawPen* curvePen = chartpens::Get(0);
+    const DrawPen* minimumPen = chartpens::Get(1);
+    const DrawPen* decompressionPen = chartpens::Get(2);
+    const DrawPen* balancedPen = chartpens::Get(3);
+    const DrawPen* magnifiedPen = chartpens::Get(4);
+    const DrawPen* actionPen = chartpens::Get(5);
+    const std::string minimumText = LoadStr(kStrMinimum), decompressionText = LoadStr(kStrDecompression),
+                      balancedText = LoadStr(kStrBalanced), slendernessText = LoadStr(kStrSlenderness);
+
+    Ranges range;
+    // The variants the arrays hold (a count never calculated is -1).
+    const bool held = kind >= 0 && p >= 0 && p < column.variantCounts.GetExtent(0) &&
+                      p < column.interactionPoints.GetExtent(0) && p < column.curveInfo.GetExtent(0);
+    int nv = held ? column.variantCounts.Get(p, kind) : -1;
+    if (held)
+        nv = std::min({nv, column.interactionPoints.GetExtent(2) - 1, column.curveInfo.GetExtent(2) - 1});
+    const float emin = MinimumEccentricity(column.designCode, column.sectionDepth);
+    auto mark = [&](InteractionMark::Kind k, float x, float y, int v, bool labelled, std::string label) {
+        InteractionMark m;
+        m.kind = k;
+        m.x = x;
+        m.y = y;
+        m.variant = v;
+        m.style1 = k == InteractionMark::kPureAxial || k == InteractionMark::kMinimumEccentricity ||
+                           k == InteractionMark::kDecompression || k == InteractionMark::kBalanced ||
+                           k == InteractionMark::kSlendernessAction || k == InteractionMark::kDesignAction
+                       ? 1
+                       : 0;
+        m.style2 = labelled ? 1 : 0;
+        m.lastVariant = v > 0 && v == nv;
+        m.label = std::move(label);
+        return m;
+    };
+
+    for (int v = 1; v <= nv; ++v) {
+        const bool labelled = p < column.variantLabels.GetExtent(0) && v < column.variantLabels.GetExtent(2);
+        const std::string legend = labelled ? column.variantLabels.Get(p, kind, v).c_str() : std::string();
+        const InteractionCurveInfo info = column.curveInfo.Get(p, kind, v);
+        const int last = std::min<int>(info.Last(), column.interactionPoints.GetExtent(3) - 1);
+        InteractionPoint prev;
+        float px = 0.0f, py = 0.0f;
+        for (int i = 1; i <= last; ++i) {
+            const InteractionPoint pt = column.interactionPoints.Get(p, kind, v, i);
+            const float x = pt.phi * pt.moment, y = pt.phi * pt.axial;
+            range.Take(x, y);
+            if (i > 1) {
+                chart->AddLine(px, py, x, y, curvePen, v, legend);
+                // Where the segment crosses the line M = N emin: the point
+                // of the minimum eccentricity, in design values.
+                if (emin > 0.0f) {
+                    const float e = emin / 1000.0f;
+                    if (prev.axial * e >= prev.moment && pt.moment >= pt.axial * e) {
+                        float nm = 0.0f;
+                        const float dm = pt.moment - prev.moment;
+                        if (dm != 0.0f) {
+                            const float s = (pt.axial - prev.axial) / dm;
+                            const float d = 1.0f - s * e;
+                            nm = d != 0.0f ? (pt.axial - s * pt.moment) / d * pt.phi : 0.0f;
+                        } else {
+                            nm = pt.moment / e * pt.phi;  // a segment of one moment
+                        }
+                        const float mm = e * nm;
+                        chart->AddMark(mark(InteractionMark::kMinimumEccentricity, mm, nm, v, true,
+                                            PointText(mm, nm, chartKind)));
+                        chart->AddLine(0.0f, 0.0f, mm, nm, minimumPen, nv + CXSectionChart::kMinimumLine,
+                                       minimumText);
+                    }
+                }
+            }
+            if (i == 1) chart->AddMark(mark(InteractionMark::kPureAxial, x, y, v, false, std::string()));
+            if (i == info.PureMoment())
+                chart->AddMark(mark(InteractionMark::kPureMoment, x, y, v, true, AxisText(x, chartKind, 1)));
+            const bool decompression = i == info.Decompression();
+            const bool balanced = i == info.Balanced() && info.Balanced() != info.PureMoment();
+            if (decompression || balanced) {
+                if (decompression)
+                    chart->AddLine(0.0f, 0.0f, x, y, decompressionPen, nv + CXSectionChart::kDecompressionLine,
+                                   decompressionText);
+                else
+                    chart->AddLine(0.0f, 0.0f, x, y, balancedPen, nv + CXSectionChart::kBalancedLine, balancedText);
+                chart->AddMark(mark(decompression ? InteractionMark::kDecompression : InteractionMark::kBalanced, x,
+                                    y, v, true, PointText(x, y, chartKind)));
+            }
+            if (column.markLastPoint && i == last)
+                chart->AddMark(mark(InteractionMark::kLastPoint, x, y, v, false, std::string()));
+            prev = pt;
+            px = x;
+            py = y;
+        }
+    }
+
+    if (slenderness) {
+        if (column.slendernessState == 0 || column.slendernessState == 1) {
+            const float ma = column.auxValues[3], na = column.auxValues[4];
+            const float xmax = range.xMax, ymax = range.yMax;
+            // The action line from the origin through the action point to
+            // the top of the curves, or to their right where it leaves them
+            // there.
+            float ex = na != 0.0f ? ymax / na * ma : 0.0f, ey = ymax;
+            if (ma > 0.0f && ex > xmax) {
+                ex = xmax;
+                ey = xmax / ma * na;
+            }
+            chart->AddLine(0.0f, 0.0f, ex, ey, actionPen, nv + CXSectionChart::kActionLine);
+            chart->AddMark(mark(InteractionMark::kSlendernessAction, ma, na, 0, true, PointText(ma, na, chartKind)));
+            range.Take(ma, na);
+            if (column.slendernessState == 1 && nv >= 1) {
+                const InteractionCurveInfo info = column.curveInfo.Get(p, kind, 1);
+                float px = 0.0f, py = 0.0f;
+                for (int j = info.PureMoment(); j >= 1; --j) {
+                    const InteractionPoint pt = column.interactionPoints.Get(p, kind, 1, j);
+                    if (j < info.PureMoment() && pt.magnifiedMoment == 0.0f) break;
+                    const float x = pt.magnifiedMoment, y = pt.phi * pt.axial;
+                    if (x > xmax) break;
+                    chart->AddLine(px, py, x, y, magnifiedPen, nv + CXSectionChart::kMagnifiedCurve, slendernessText);
+                    px = x;
+                    py = y;
+                }
+                const float mag = column.slendernessResults[2];
+                if (mag > 0.0f && mag <= column.slendernessResults[0]) {
+                    const float ns = column.slendernessInput.axialLoad;
+                    chart->AddMark(
+                        mark(InteractionMark::kMagnifiedMoment, mag, ns, 0, true, PointText(mag, ns, chartKind)));
+                }
+            }
+        }
+    } else {
+        for (const ColumnAction& a : actions) {
+            InteractionMark m = mark(InteractionMark::kDesignAction, a.moment, a.axial, 0, true,
+                                     PointText(a.moment, a.axial, chartKind));
+            m.description = a.label;
+            chart->AddMark(m);
+            range.Take(a.moment, a.axial);
+        }
+    }
+
+    float ylo = range.yMin, yhi = range.yMax, xlo = range.xMin, xhi = range.xMax;
+    ExpandRangeByFraction(&ylo, &yhi, 0.05f);
+    ExpandRangeByFraction(&xlo, &xhi, 0.075f);
+    // An empty chart still has an extent to draw its axes over.
+    if (!(yhi > ylo)) yhi = ylo + 1.0f;
+    if (!(xhi > 0.0f)) xhi = 1.0f;
+    chart->SetYRange(ylo, yhi);
+    chart->SetSingleSpan(xhi);
+    return chart.release();
+}
+
+CTextGlyph* BuildColumnReportText(OutColumn& column, PrintViewState* view, int reportId, short p) {
+    auto text = std::make_unique<CTextGlyph>(view);
+    text->SetFlowRight(true);
+    text->SetWidthFraction(0.5f);
+    for (const std::string& line : column.BuildReportText(reportId, p)) text->AddLine(line);
+    // The block takes the page's height beside the section picture.
+    text->SetFullPageHeight(true);
+    return text.release();
+}

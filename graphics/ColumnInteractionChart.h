@@ -1,0 +1,80 @@
+// The interaction chart of a column's design rotation: the interaction
+// curves of one calculation kind (the section as defined, a range of bar
+// sizes, a range of concrete strengths, or the slenderness curve) in design
+// values, x the moment phi M and y the axial force phi N, with the lines to
+// the minimum-eccentricity, decompression and balanced points, and the
+// design actions (or, for the slenderness curve, the action line and the
+// magnified-moment curve).
+//
+// Chart units are the internal ones: kNm along x (from 0), kN along y.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/column/OutColumn.h"
+#include "graphics/Chart2D.h"
+#include "graphics/TextGlyph.h"
+
+// A marked point of the chart, as drawn by its round marker, kept so that
+// a reader of the chart can tell the markers apart.
+struct InteractionMark {
+    enum Kind {
+        kPureAxial,
+        kMinimumEccentricity,
+        kPureMoment,
+        kDecompression,
+        kBalanced,
+        kLastPoint,
+        kSlendernessAction,
+        kMagnifiedMoment,
+        kDesignAction,
+    };
+    Kind kind = kPureAxial;
+    float x = 0.0f, y = 0.0f;
+    int variant = 0;  // the curve's variant (0 for the marks of no curve)
+    // The two style values of the marker: the first 1 for the pure axial,
+    // minimum-eccentricity, decompression, balanced and action points; the
+    // second 1 for a labelled marker.
+    int style1 = 0, style2 = 0;
+    // Set on the marks of the last variant of the chart.
+    bool lastVariant = false;
+    std::string label;        // "x, y", x alone, or empty
+    std::string description;  // a design action's description
+};
+
+class CXSectionChart : public CChart2D {
+public:
+    // Curve ids above the variants' (nv + offset).
+    enum CurveOffset { kMinimumLine = 1, kDecompressionLine = 2, kBalancedLine = 3, kMagnifiedCurve = 4,
+                       kActionLine = 5 };
+
+    explicit CXSectionChart(PrintViewState* view);
+
+    // The number of divisions of the x axis of the single span.
+    void SetXDivisions(int n) { xIntervalsPerSpan_ = n; }
+    int GetXDivisions() const { return xIntervalsPerSpan_; }
+    // Adds a marker for the mark (labelled with its label) and keeps it.
+    void AddMark(const InteractionMark& mark);
+    const std::vector<InteractionMark>& GetMarks() const { return marks_; }
+
+private:
+    std::vector<InteractionMark> marks_;
+};
+
+// The chart of design rotation p for a report (33609 "Defined", 33608 "Bar
+// Size Range", 33610 "Strength Range", 33612 "Slenderness"; any other id
+// draws no curve), with the design actions of the rotation marked on every
+// report but the slenderness one. The caller owns the chart.
+CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, int reportId, short p,
+                                      const std::vector<ColumnAction>& actions);
+
+// The minimum eccentricity (mm) of a column section D deep by design code:
+// 0.05 D, at most 20 mm for codes 3 and 5 to 8; 0 (no line) for code 1.
+float MinimumEccentricity(int designCode, float depth);
+
+// The text block that heads the column's graphic report of a design
+// rotation (OutColumn::BuildReportText), laid out with the next glyph to
+// its right, half the width and the printable page's height. The caller
+// owns it.
+CTextGlyph* BuildColumnReportText(OutColumn& column, PrintViewState* view, int reportId, short p);

@@ -1,0 +1,399 @@
+// The interaction chart of a column on the hand-worked rectangular column
+// (400 x 400, f'c 40, 8 N20 at 40 cover): its curve, drawn through the
+// recording device, reaches the squash load and the pure-moment capacity
+// worked by hand; the minimum-eccentricity, decompression and balanced
+// marks by design code; the design actions; the slenderness chart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "design/column/OutColumn.h"
+#include "foundation/UnitConverter.h"
+#include "graphics/ChartPens.h"
+#include "graphics/ClipDC.h"
+#include "graphics/ColumnInteractionChart.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/ReportSettings.h"
+#include "tests/design/SectionTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace column_chart_test {
+
+using namespace sectiontest;
+
+constexpr int kDefined = 33609, kBarSizes = 33608, kStrengths = 33610, kSlenderness = 33612;
+
+// 400 x 400, f'c 40, three N20 a face with the corner bars shared: 930 mm2
+// at 50 and at 350, 620 mm2 at 200 (As 2480), fsy 500, Es 200 000;
+// AS 3600-2009 (stored 9) cl. 8.1.3 gamma = 1.05 - 0.007 x 40 = 0.77.
+void LoadRectangularColumn(OutColumn& c, int code) {
+    SetConcrete(c, code, 40.0f, 0.77f, 1.0f, 1);
+    c.sectionDepth = 400.0f;
+    AddTrapezium(c, 0.0f, 400.0f, 400.0f, 400.0f);
+    AddLayer(c, 50.0f, 930.0f);
+    AddLayer(c, 200.0f, 620.0f);
+    AddLayer(c, 350.0f, 930.0f);
+}
+
+struct Column {
+    OutColumn c{nullptr};
+    explicit Column(int code = 9) {
+        c.designPoints.assign(1, ColumnRotation{90.0f, 2000.0f, 150.0f});
+        c.SyncWithDesignPoints();
+        LoadRectangularColumn(c, code);
+    }
+    InteractionPoint P(int i) const { return c.interactionPoints.Get(0, 0, 1, i); }
+    InteractionCurveInfo K() const { return c.curveInfo.Get(0, 0, 1); }
+};
+
+// A view holding the chart as its root, drawn on a recording screen.
+struct ChartView {
+    HeadlessViewWindow window{800, 600};
+    PrintViewState view{&window};
+    std::unique_ptr<CXSectionChart> chart;
+    RecordingTarget screen{RecordingTarget::Screen(800, 600)};
+    ChartView() {
+        BuiltinSettings().Reset();
+        SetReportSettings(nullptr);
+        view.SetMargin(0, 0, 0, 0);
+    }
+    void Build(OutColumn& c, int report, const std::vector<ColumnAction>& actions = {}) {
+        chart.reset(BuildInteractionChart(c, &view, report, 0, actions));
+        view.SetRoot(chart.get());
+        chart->SetSize(600, 500);
+    }
+    void Draw() {
+        chart->Arrange(nullptr);
+        CClipDC dc(&screen, 0, 0, 800, 600);
+        chart->Draw(&dc, nullptr);
+    }
+    // The chart points of the ends of the lines drawn with the pen.
+    std::vector<CFPoint> PointsDrawnWith(const DrawPen* pen) const {
+        std::vector<CFPoint> out;
+        for (const auto& call : screen.CallsOf("LineTo"))
+            if (call.pen.colour == pen->colour && call.pen.style == pen->style)
+                out.push_back(chart->DeviceToChart(call.args[0], call.args[1]));
+        return out;
+    }
+    std::vector<InteractionMark> MarksOf(InteractionMark::Kind kind) const {
+        std::vector<InteractionMark> out;
+        for (const InteractionMark& m : chart->GetMarks())
+            if (m.kind == kind) out.push_back(m);
+        return out;
+    }
+    // The segments of a curve.
+    std::vector<ChartSegment> Segments(int curveId) const {
+        std::vector<ChartSegment> out;
+        for (int i = 0; i < chart->GetSegmentCount(); ++i)
+            if (chart->GetSegment(i).curveId == curveId) out.push_back(chart->GetSegment(i));
+        return out;
+    }
+};
+
+std::string PointText(float x, float y) {
+    std::string a, b;
+    UnitConverter::FormatValue(x, UnitConverter::GetChartAxisUnit(25, 1), a);
+    UnitConverter::FormatValue(y, UnitConverter::GetChartAxisUnit(25, 2), b);
+    return a + ", " + b;
+}
+
+// The top of the curve is the squash load in design values: Nuo =
+// alpha1 f'c (Ag - As) + As fsy (AS 3600-2009 cl. 10.6.2.2, alpha1 = 1 -
+// 0.003 x 40 = 0.88 held to 0.85) = 0.85 x 40 x 157 520 + 2480 x 500 =
+// 6595.7 kN, times phi 0.6 (Table 2.2.2, pure compression): 3957.4 kN at
+// no moment. Where N = 0 the curve stands at the pure-moment capacity by
+// strain compatibility: 0.85 x 40 x 400 x 0.77 dn + 930 x 600 (1 - 50 /
+// dn) - 1550 x 500 = 0 gives dn = 63.008, Mu = 202.99 kNm (concrete 659.8
+// kN at 24.26 from the top, the top bars 115.2 kN, the lower layers 310
+// and 465 kN in tension), times phi 0.8: 162.39 kNm.
+TEST(ColumnInteractionChart, TheCurveReachesTheSquashLoadAndThePureMomentCapacity) {
+    const double nuo = (0.85 * 40.0 * (160000.0 - 2480.0) + 2480.0 * 500.0) / 1000.0;
+    const double a = 10472.0, b = -217000.0, cc = -27.9e6;
+    const double dn = (-b + std::sqrt(b * b - 4.0 * a * cc)) / (2.0 * a);
+    const double mu = (a * dn * (200.0 - 0.77 * dn / 2.0) + 930.0 * 600.0 * (1.0 - 50.0 / dn) * 150.0 +
+                       465000.0 * 150.0) / 1e6;
+    ASSERT_NEAR(mu, 202.99, 0.05);
+    Column col;
+    ASSERT_EQ(col.c.CalcDefinedPoint(0), 1);
+    ChartView v;
+    v.Build(col.c, kDefined);
+
+    // The chart's own curve.
+    const std::vector<ChartSegment> curve = v.Segments(1);
+    ASSERT_EQ(static_cast<int>(curve.size()), col.K().Last() - 1);
+    float top = -1e9f;
+    for (const ChartSegment& s : curve) top = std::max({top, s.y1, s.y2});
+    EXPECT_NEAR(top, 0.6 * nuo, 0.005 * 0.6 * nuo);
+    EXPECT_FLOAT_EQ(top, col.P(1).phi * col.P(1).axial);
+    EXPECT_FLOAT_EQ(curve.front().x1, 0.0f);
+    const InteractionPoint pm = col.P(col.K().PureMoment());
+    const std::vector<InteractionMark> pure = v.MarksOf(InteractionMark::kPureMoment);
+    ASSERT_EQ(pure.size(), 1u);
+    EXPECT_NEAR(pure[0].y, 0.0, 0.5);
+    EXPECT_NEAR(pure[0].x, 0.8 * mu, 0.01 * 0.8 * mu);
+    EXPECT_FLOAT_EQ(pure[0].x, pm.phi * pm.moment);
+    std::string x;
+    UnitConverter::FormatValue(pure[0].x, UnitConverter::GetChartAxisUnit(25, 1), x);
+    EXPECT_EQ(pure[0].label, x);  // the moment alone
+
+    // Drawn: the highest point of the curve's pen and the place it crosses
+    // N = 0, read back from the device within a pixel's worth.
+    v.Draw();
+    const std::vector<CFPoint> drawn = v.PointsDrawnWith(chartpens::Get(0));
+    ASSERT_FALSE(drawn.empty());
+    const float yPixel = (v.chart->GetYMax() - v.chart->GetYMin()) / 100.0f;
+    float drawnTop = -1e9f, drawnRight = -1e9f;
+    for (const CFPoint& q : drawn) {
+        drawnTop = std::max(drawnTop, q.y);
+        drawnRight = std::max(drawnRight, q.x);
+    }
+    EXPECT_NEAR(drawnTop, 0.6 * nuo, 0.005 * 0.6 * nuo + yPixel);
+    EXPECT_GT(drawnRight, 0.8 * mu);  // the curve bulges past the pure moment
+
+    // The ranges from 0: y widened by 5 % of its length at each end, x by
+    // 7.5 % beyond the largest moment.
+    float xmax = 0.0f, ymin = 0.0f;
+    for (const ChartSegment& s : curve) {
+        xmax = std::max({xmax, s.x1, s.x2});
+        ymin = std::min({ymin, s.y1, s.y2});
+    }
+    const float len = top - ymin;
+    EXPECT_NEAR(v.chart->GetYMax(), top + 0.05f * len, 1e-3f * len);
+    EXPECT_NEAR(v.chart->GetYMin(), ymin - 0.05f * len, 1e-3f * len);
+    EXPECT_NEAR(v.chart->GetTotalLength(), 1.075f * xmax, 1e-3f * xmax);
+    EXPECT_EQ(v.chart->GetKind(), 25);
+    EXPECT_EQ(v.chart->GetXDivisions(), 10);
+}
+
+// The special points: the squash point unlabelled; the decompression and
+// balanced points each with a line from the origin and "x, y"; the last
+// point marked only when the tension curve is asked for; every mark of the
+// only variant carries the last-variant flag.
+TEST(ColumnInteractionChart, SpecialPointsAndTheirLines) {
+    for (int markLast : {0, 1}) {
+        Column col;
+        ASSERT_EQ(col.c.CalcDefinedPoint(0), 1);
+        col.c.markLastPoint = markLast;
+        ChartView v;
+        v.Build(col.c, kDefined);
+        const std::vector<InteractionMark> axial = v.MarksOf(InteractionMark::kPureAxial);
+        ASSERT_EQ(axial.size(), 1u);
+        EXPECT_EQ(axial[0].style1, 1);
+        EXPECT_EQ(axial[0].style2, 0);
+        for (auto [kind, index, curve] :
+             {std::tuple{InteractionMark::kDecompression, col.K().Decompression(), 1 + 2},
+              std::tuple{InteractionMark::kBalanced, col.K().Balanced(), 1 + 3}}) {
+            const InteractionPoint pt = col.P(index);
+            const std::vector<InteractionMark> m = v.MarksOf(kind);
+            ASSERT_EQ(m.size(), 1u) << kind;
+            EXPECT_FLOAT_EQ(m[0].x, pt.phi * pt.moment);
+            EXPECT_FLOAT_EQ(m[0].y, pt.phi * pt.axial);
+            EXPECT_EQ(m[0].label, PointText(m[0].x, m[0].y));
+            EXPECT_EQ(m[0].style1, 1);
+            EXPECT_EQ(m[0].style2, 1);
+            const std::vector<ChartSegment> line = v.Segments(curve);
+            ASSERT_EQ(line.size(), 1u) << kind;
+            EXPECT_FLOAT_EQ(line[0].x1, 0.0f);
+            EXPECT_FLOAT_EQ(line[0].y1, 0.0f);
+            EXPECT_FLOAT_EQ(line[0].x2, m[0].x);
+            EXPECT_FLOAT_EQ(line[0].y2, m[0].y);
+        }
+        EXPECT_EQ(*v.chart->GetCurveLegend(3), "Decompression");
+        EXPECT_EQ(*v.chart->GetCurveLegend(4), "Balanced");
+        EXPECT_EQ(v.MarksOf(InteractionMark::kLastPoint).size(), static_cast<size_t>(markLast));
+        for (const InteractionMark& m : v.chart->GetMarks())
+            if (m.variant == 1) EXPECT_TRUE(m.lastVariant) << m.kind;
+    }
+}
+
+// When the balanced point falls on the pure-moment point only the
+// pure-moment mark stands there, and no balanced line is drawn.
+TEST(ColumnInteractionChart, ABalancedPointAtThePureMomentIsNotMarkedTwice) {
+    Column col;
+    ASSERT_EQ(col.c.CalcDefinedPoint(0), 1);
+    col.c.curveInfo.At(0, 0, 1).Balanced() = col.K().PureMoment();
+    ChartView v;
+    v.Build(col.c, kDefined);
+    EXPECT_TRUE(v.MarksOf(InteractionMark::kBalanced).empty());
+    EXPECT_EQ(v.MarksOf(InteractionMark::kPureMoment).size(), 1u);
+    EXPECT_TRUE(v.Segments(1 + 3).empty());
+}
+
+// The minimum eccentricity by design code: 0.05 D (AS 3600-2018 cl.
+// 10.1.2), at most 20 mm in the BS 8110 family (BS 8110-1 cl. 3.8.2.4), so
+// that a 500 mm section takes 20 mm, not 25; none in ACI 318.
+TEST(ColumnInteractionChart, MinimumEccentricityByDesignCode) {
+    const struct Case {
+        int code;
+        float depth, expected;
+    } cases[] = {
+        {1, 500.0f, 0.0f},  {3, 500.0f, 20.0f}, {3, 300.0f, 15.0f}, {5, 600.0f, 20.0f}, {6, 600.0f, 20.0f},
+        {7, 600.0f, 20.0f}, {8, 600.0f, 20.0f}, {9, 500.0f, 25.0f}, {2, 600.0f, 30.0f}, {11, 400.0f, 20.0f},
+        {10, 800.0f, 40.0f}, {14, 500.0f, 25.0f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(MinimumEccentricity(c.code, c.depth), c.expected) << c.code;
+}
+
+// The minimum-eccentricity point lies on the design curve where M = N e:
+// at e = 0.05 x 400 = 20 mm, Mm = 0.020 Nm, with Nm between the design
+// forces of the segment it crosses; one line from the origin to it. ACI
+// 318 draws none.
+TEST(ColumnInteractionChart, TheMinimumEccentricityPointLiesOnTheCurve) {
+    for (int code : {9, 1}) {
+        Column col(code);
+        ASSERT_EQ(col.c.CalcDefinedPoint(0), 1);
+        ChartView v;
+        v.Build(col.c, kDefined);
+        const std::vector<InteractionMark> m = v.MarksOf(InteractionMark::kMinimumEccentricity);
+        const std::vector<ChartSegment> line = v.Segments(1 + 1);
+        if (code == 1) {
+            EXPECT_TRUE(m.empty());
+            EXPECT_TRUE(line.empty());
+            continue;
+        }
+        ASSERT_EQ(m.size(), 1u);
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_NEAR(m[0].x, 0.020 * m[0].y, 1e-4 * m[0].y);
+        EXPECT_EQ(m[0].label, PointText(m[0].x, m[0].y));
+        EXPECT_EQ(*v.chart->GetCurveLegend(2), "Minimum");
+        // Nominally on the segment from the last point with M < N e to the
+        // first with M >= N e.
+        int i = 2;
+        while (i <= col.K().Last() && !(col.P(i).moment >= col.P(i).axial * 0.02f)) ++i;
+        ASSERT_LE(i, col.K().Last());
+        const double nominal = m[0].y / col.P(i).phi;
+        EXPECT_LE(nominal, col.P(i - 1).axial + 1e-3);
+        EXPECT_GE(nominal, col.P(i).axial - 1e-3);
+        EXPECT_FLOAT_EQ(line[0].x2, m[0].x);
+        EXPECT_FLOAT_EQ(line[0].y2, m[0].y);
+    }
+}
+
+// A kind never calculated (count -1) or a report of no kind draws no
+// curve: only the design actions, labelled "x, y" with their description,
+// the ranges taking them in.
+TEST(ColumnInteractionChart, AnUncalculatedKindShowsOnlyTheDesignActions) {
+    for (int report : {kStrengths, kBarSizes, 12345}) {
+        Column col;
+        ChartView v;
+        v.Build(col.c, report, {{150.0f, 2000.0f, "A1"}, {-20.0f, -300.0f, ""}});
+        EXPECT_EQ(v.chart->GetSegmentCount(), 0) << report;
+        const std::vector<InteractionMark> a = v.MarksOf(InteractionMark::kDesignAction);
+        ASSERT_EQ(a.size(), 2u) << report;
+        EXPECT_EQ(a[0].label, PointText(150.0f, 2000.0f));
+        EXPECT_EQ(a[0].description, "A1");
+        EXPECT_EQ(a[0].style1, 1);
+        EXPECT_EQ(v.chart->GetMarks().size(), 2u);
+        EXPECT_NEAR(v.chart->GetYMax(), 2000.0f + 0.05f * 2300.0f, 0.01f);
+        EXPECT_NEAR(v.chart->GetYMin(), -300.0f - 0.05f * 2300.0f, 0.01f);
+        EXPECT_NEAR(v.chart->GetTotalLength(), 150.0f + 0.075f * 170.0f, 0.01f);
+        v.Draw();  // an empty chart draws
+    }
+}
+
+// The slenderness chart: the action line from the origin through (M*, N*)
+// to the top of the curve, or to its right edge when it would pass it; the
+// action's dot; with a slender column the magnified-moment curve from the
+// origin up the points from the pure-moment point, stopping at a
+// magnified moment of 0, and the magnified design moment's dot. No design
+// actions are marked.
+TEST(ColumnInteractionChart, TheSlendernessChartShowsTheActionAndTheMagnifiedMoments) {
+    Column col;
+    ASSERT_EQ(col.c.CalcDefinedPoint(0), 1);
+    // The slenderness curve: the defined one copied to kind 3, with stand-in
+    // magnified moments of 0.9 phi M (inside the curve, so that none passes
+    // its largest moment) from the pure-moment point up to point 11, 0
+    // above.
+    const InteractionCurveInfo k = col.K();
+    col.c.variantCounts.At(0, 3) = 1;
+    col.c.curveInfo.At(0, 3, 1) = k;
+    int stop = 11;
+    for (int i = 1; i <= k.Last(); ++i) {
+        InteractionPoint pt = col.P(i);
+        pt.magnifiedMoment = i >= stop && i <= k.PureMoment() ? 0.9f * pt.phi * pt.moment : 0.0f;
+        col.c.interactionPoints.At(0, 3, 1, i) = pt;
+    }
+    float ymax = 0.0f, xmax = 0.0f;
+    for (int i = 1; i <= k.Last(); ++i) {
+        ymax = std::max(ymax, col.P(i).phi * col.P(i).axial);
+        xmax = std::max(xmax, col.P(i).phi * col.P(i).moment);
+    }
+    const struct Case {
+        short state;
+        float ma, na;
+        bool line, magnified;
+    } cases[] = {
+        {0, 100.0f, 2000.0f, true, false},  // short: no magnified curve
+        {1, 100.0f, 2000.0f, true, true},
+        {1, 200.0f, 200.0f, true, true},  // a flat line meets the right edge
+        {2, 100.0f, 2000.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        col.c.slendernessState = c.state;
+        col.c.auxValues[3] = c.ma;
+        col.c.auxValues[4] = c.na;
+        col.c.slendernessInput.axialLoad = c.na;
+        col.c.slendernessResults[0] = 300.0f;
+        col.c.slendernessResults[2] = 1.25f * c.ma;
+        ChartView v;
+        v.Build(col.c, kSlenderness, {{150.0f, 2000.0f, "not shown"}});
+        EXPECT_EQ(v.chart->GetKind(), 26);
+        EXPECT_TRUE(v.MarksOf(InteractionMark::kDesignAction).empty());
+        const std::vector<ChartSegment> action = v.Segments(1 + 5);
+        ASSERT_EQ(action.size(), c.line ? 1u : 0u) << c.state;
+        if (c.line) {
+            // End on the ray through (Ma, Na): at the top, y = ymax, x =
+            // ymax / Na x Ma, unless that passes xmax.
+            const float ex = ymax / c.na * c.ma;
+            const bool clipped = ex > xmax;
+            EXPECT_NEAR(action[0].x2, clipped ? xmax : ex, 1e-3f * xmax) << c.ma;
+            EXPECT_NEAR(action[0].y2, clipped ? xmax / c.ma * c.na : ymax, 1e-3f * ymax) << c.ma;
+            const std::vector<InteractionMark> dot = v.MarksOf(InteractionMark::kSlendernessAction);
+            ASSERT_EQ(dot.size(), 1u);
+            EXPECT_FLOAT_EQ(dot[0].x, c.ma);
+            EXPECT_FLOAT_EQ(dot[0].y, c.na);
+        }
+        const std::vector<ChartSegment> magnified = v.Segments(1 + 4);
+        if (!c.magnified) {
+            EXPECT_TRUE(magnified.empty()) << c.state;
+            continue;
+        }
+        // From the origin to the pure-moment point, then up to point 11.
+        ASSERT_EQ(static_cast<int>(magnified.size()), k.PureMoment() - stop + 1);
+        EXPECT_FLOAT_EQ(magnified.front().x1, 0.0f);
+        EXPECT_FLOAT_EQ(magnified.front().y1, 0.0f);
+        const InteractionPoint top = col.P(stop);
+        EXPECT_FLOAT_EQ(magnified.back().x2, 0.9f * top.phi * top.moment);
+        EXPECT_FLOAT_EQ(magnified.back().y2, top.phi * top.axial);
+        EXPECT_EQ(*v.chart->GetCurveLegend(5), "Slenderness");
+        const std::vector<InteractionMark> mm = v.MarksOf(InteractionMark::kMagnifiedMoment);
+        ASSERT_EQ(mm.size(), 1u);
+        EXPECT_FLOAT_EQ(mm[0].x, 1.25f * c.ma);
+        EXPECT_FLOAT_EQ(mm[0].y, c.na);
+        EXPECT_EQ(mm[0].style1, 0);
+        v.Draw();
+    }
+}
+
+// The report's text block holds the column's report lines in order.
+TEST(ColumnInteractionChart, TheReportTextBlockHoldsTheReportLines) {
+    Column col;
+    col.c.designPoints[0].rotation = 270.0f;
+    ASSERT_EQ(col.c.CalcDefinedPoint(0), 1);
+    ChartView v;
+    std::unique_ptr<CTextGlyph> text(BuildColumnReportText(col.c, &v.view, kDefined, 0));
+    const std::vector<std::string> expected = col.c.BuildReportText(kDefined, 0);
+    ASSERT_EQ(text->GetLines().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(text->GetLines()[i].text, expected[i]);
+    EXPECT_EQ(expected.back(), "Composite Elements 270.00 degrees clockwise. - Right Face in Compression");
+    // 100 x 2480 / 160 000 = 1.55 %.
+    EXPECT_EQ(expected.front(), "Reinforcement Ratio - 1.55%");
+}
+
+}  // namespace column_chart_test
