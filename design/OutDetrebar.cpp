@@ -68,6 +68,7 @@ OutDetrebar::OutDetrebar(CDruxDoc* doc) : SectionData(doc) {
 
 void OutDetrebar::ResetResults() {
     calculated = 0;
+    barGroups.Resize(0, 0, 0, 0);
     // The layout's notes are kept with the detailed reinforcement, whose
     // reports print them: a layout that is not current leaves none there,
     // so that a run in which the layout does not run shows no notes of
@@ -122,6 +123,7 @@ void OutDetrebar::Serialize(Archive& ar) {
     layoutLayerCount = std::move(counts);
     spanZoneData = std::move(zones);
     LoadDesignSettings();
+    FillBarGroups();
 }
 
 void OutDetrebar::LoadDesignSettings() {
@@ -308,6 +310,7 @@ bool OutDetrebar::CalculateLayout() {
     for (currentStrip = 1; currentStrip <= StripCount(); ++currentStrip) AddContraflexureReinforcement();
     SetBarsFromDesign();
     CalculateReinforcementLayout();
+    FillBarGroups();
     calculated = 1;
     return true;
 }

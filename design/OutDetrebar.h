@@ -446,8 +446,16 @@ public:
     // The detailed bars of each span and face, two groups a face:
     // [strip 1 or 2][span][face 0 top, 1 bottom][k], k 0 and 1 the groups'
     // cut-off positions (mm from the span's start), 4 and 5 their bar areas
-    // (mm2). Not stored; all 0 until the layout is calculated.
+    // (mm2). On supportFace group 0 runs from the span's start to its
+    // cut-off and group 1 from its cut-off to the span's end; on the other
+    // face the bars run between the two cut-offs; equal positions: the
+    // groups meet. Not stored: made from the layers by FillBarGroups after
+    // a calculation and after a read; all 0 until then.
     MultiDimArray<float> barGroups{0.0f, 0, 0, 0, 0};
+    // barGroups from layoutLayers (design/LayoutBarGroups.cpp): each group
+    // of counted bars with its cut-off and the area of the bars that reach
+    // it; bars over a whole span are no group of the support face.
+    void FillBarGroups();
 
     // ------------------------------------------------------------ settings and scalars
     short currentStrip = 0;

@@ -24,9 +24,12 @@
 #include "graphics/TextGlyph.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
 #include "output/OutXLocation.h"
 #include "output/OutputTreeDoc.h"
 #include "output/SpanPointColumns.h"
+#include "platform/Archive.h"
 #include "platform/StringTable.h"
 #include "reports/FlexuralDesignReports.h"
 #include "reports/ReportProvider.h"
@@ -549,6 +552,273 @@ TEST_F(UltimateChartCutoffs, TheDesignCommentsFollowTheChartsOrTheFooterSaysWher
         EXPECT_EQ(parent.GetChildCount(), 3);
         EXPECT_EQ(parent.GetFooterText(), "* See text output for design comments");
     }
+}
+
+// ---------------------------------------------------------------- the layout's bar cut-offs
+
+// The x range a curve is drawn over: from the first to the last end of
+// its drawn segments (each has an end away from 0).
+std::pair<float, float> DrawnRange(const CChart2D& chart, int curveId) {
+    std::pair<float, float> r{0.0f, 0.0f};
+    bool any = false;
+    for (const ChartSegment& seg : SegmentsOf(chart, curveId)) {
+        const float lo = std::min(seg.x1, seg.x2), hi = std::max(seg.x1, seg.x2);
+        r.first = any ? std::min(r.first, lo) : lo;
+        r.second = any ? std::max(r.second, hi) : hi;
+        any = true;
+    }
+    return r;
+}
+
+// The x of a layer's two ends, as the bar table gives them: the reference
+// column's line plus the distance.
+std::pair<float, float> EndsOf(const InSpansDataSet& spans, const ReinfLayer& L) {
+    return {spans.spanPosition.Get(L.leftRefColumn, 1) + L.leftDistance,
+            spans.spanPosition.Get(L.rightRefColumn, 1) + L.rightDistance};
+}
+
+// File > New > Frame's reinforced one-way slab of three 8 m spans (250
+// deep, 1000 wide, on walls, 3 kPa live load, AS3600-2018), calculated by
+// the document's Calculate; its column strip's "Ultimate" graphics opened
+// from the output tree.
+//
+// The layout's bar table of this frame (strip 1), checked by hand:
+//   layers 1 to 3, bottom: 10, 5 and 10 N10 over the whole of spans 1, 2
+//     and 3 (column j + 0 to column j + 8000);
+//   layer 4, top: 12 N10 from column 2 - 2750 to column 2 + 4000, i.e.
+//     x 5250 to 12000; layer 5, top: 12 N10 from column 3 - 4000 to
+//     column 3 + 2750, x 12000 to 18750.
+//   Over each interior support the design needs 899.6 mm2; 12 N10 give
+//   12 x 78.5 = 942 mm2 (AS/NZS 4671 Table 7: N10 78.5 mm2), enough. The
+//   top requirement of span 1 is 0 up to the point at 5520 and 389.8 mm2
+//   (the minimum) from the point at 6280, so the bars begin before the
+//   steel is needed; span 3 mirrors span 1 about x 12000, and in span 2
+//   the two layers meet at its middle (x 12000), where the minimum top
+//   steel still applies. All ends lie on 50 mm steps from their column
+//   line (2750 = 55 x 50), as the rounding makes them.
+// The chart therefore carries the "Top Total" of span 1 back to the start
+// of layer 4 at its 942 mm2 and that of span 3 on to the end of layer 5,
+// so that the drawn top total runs exactly over the top bars, from 5250
+// to 18750; without the bar groups it runs only where steel is needed,
+// from the last point without top steel before it (5520) to the first
+// after it (18480).
+TEST_F(UltimateDesignChart, TheTopTotalIsCarriedToTheEndsOfTheLayoutsTopBars) {
+    CFrameDoc* doc = FrameOfSpans(3, 3);
+    ASSERT_NE(doc, nullptr);
+    Calculate(doc);
+    OutDetrebar& layout = *doc->GetOutDetrebar();
+    ASSERT_TRUE(layout.IsCalculated());
+    const InSpansDataSet& spans = *doc->GetDataSets()->GetSpansDataSet();
+    ASSERT_EQ(spans.numOfSpans, 3);
+
+    // The bar table's top layers: one over each interior support.
+    std::vector<std::pair<float, float>> top;
+    std::vector<int> topBars;
+    for (int i = 1; i <= layout.layoutLayerCount.Get(0); ++i) {
+        const ReinfLayer& L = layout.layoutLayers.Get(0, i);
+        if (L.kind != 5) continue;
+        top.push_back(EndsOf(spans, L));
+        topBars.push_back(L.numberOfBars);
+    }
+    ASSERT_EQ(top.size(), 2u);
+    const float x2 = spans.spanPosition.Get(2, 1), x3 = spans.spanPosition.Get(3, 1);
+    std::sort(top.begin(), top.end());
+    ASSERT_LT(top[0].first, x2);
+    ASSERT_GT(top[0].second, x2);
+    ASSERT_LT(top[1].first, x3);
+    ASSERT_GT(top[1].second, x3);
+    // Ends on 50 mm steps from the column lines.
+    for (float d : {top[0].first - x2, top[0].second - x2, top[1].first - x3, top[1].second - x3})
+        EXPECT_NEAR(std::fmod(std::fabs(d), 50.0f), 0.0f, 0.01f) << d;
+
+    std::unique_ptr<CGlyph> glyph = Open(doc, GraphicsNode(doc, 13361, 21740));
+    ASSERT_NE(glyph, nullptr);
+    std::vector<CSpansChart2D*> charts = ChartsOf(glyph.get());
+    ASSERT_EQ(charts.size(), 3u);
+    const std::pair<float, float> drawn = DrawnRange(*charts[0], 0);
+    EXPECT_FLOAT_EQ(drawn.first, top[0].first);
+    EXPECT_FLOAT_EQ(drawn.second, top[1].second);
+    // At each outer end the total stands at the bars' area, and a read-out
+    // point there reports it: 12 N10 = 942 mm2 (both layers have 12).
+    ASSERT_EQ(topBars[0], 12);
+    ASSERT_EQ(topBars[1], 12);
+    const float area = 12 * 78.5f;
+    for (float x : {top[0].first, top[1].second}) {
+        SCOPED_TRACE(x);
+        bool atArea = false;
+        for (const ChartSegment& seg : SegmentsOf(*charts[0], 0))
+            atArea = atArea || (seg.x1 == x && std::fabs(seg.y1 - area) < 0.5f) ||
+                     (seg.x2 == x && std::fabs(seg.y2 - area) < 0.5f);
+        EXPECT_TRUE(atArea);
+        const ChartReadoutPoint* rp = ReadoutAt(*charts[0], x);
+        ASSERT_NE(rp, nullptr);
+        EXPECT_EQ(rp->GetCurveId(0), 0);
+        EXPECT_NEAR(rp->GetValue(0), area, 0.5f);
+        // The capacity and neutral-axis charts stop there too.
+        EXPECT_NE(ReadoutAt(*charts[1], x), nullptr);
+        EXPECT_NE(ReadoutAt(*charts[2], x), nullptr);
+    }
+    // The bottom bars run from support to support: no cut-off inside a
+    // span, so the bottom total keeps to the points and the span ends.
+    std::vector<float> xs;
+    const OutXLocation& xloc = *doc->GetOutXLocation();
+    for (int p = 1; p <= xloc.pointCount; ++p) xs.push_back(xloc.points.Get(p, 0));
+    for (int s = 0; s <= spans.numOfSpans + 1; ++s) xs.push_back(spans.spanPosition.Get(s, 1)), xs.push_back(spans.spanPosition.Get(s, 2));
+    for (const ChartSegment& seg : SegmentsOf(*charts[0], 1))
+        for (float x : {seg.x1, seg.x2}) EXPECT_NE(std::find(xs.begin(), xs.end(), x), xs.end()) << x;
+
+    // Drawn on a recording screen: a line of the totals' pen reaches the
+    // device point of each outer bar end at its area.
+    view_->SetRoot(glyph.get());
+    RecordingTarget target(RecordingTarget::Screen(1000, 2000), false);
+    view_->OnPrepareDC(target, false);
+    CClipDC dc(&target, 0, 0, 1000, 2000);
+    glyph->RecalcLayout(&dc, 1000);
+    target.Clear();
+    CSpansChart2D* chart = charts[0];
+    chart->Draw(&dc, nullptr);
+    const float xscale = chart->GetXScale(&dc, false), yscale = chart->GetYScale(&dc, false);
+    const DrawPen blue = *CGDIProvider::GetBluePen();
+    // A line of the pen ends at the point: LineTo records its start and
+    // its end.
+    auto inked = [&](float x, float y) {
+        DevicePoint d = chart->ChartToDevice(x, y, xscale, yscale), w;
+        chart->WrapPoint(&w, &dc, d.x, d.y, true);
+        auto at = [&](double cx, double cy) { return std::abs(cx - w.x) <= 1 && std::abs(cy - w.y) <= 1; };
+        for (const auto& c : target.calls)
+            if (c.op == "LineTo" && c.pen.colour == blue.colour && c.args.size() >= 4 &&
+                (at(c.args[0], c.args[1]) || at(c.args[2], c.args[3])))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(top[0].first, area));
+    EXPECT_TRUE(inked(top[1].second, area));
+    view_->SetRoot(nullptr);
+
+    // Without the bar groups the top total runs only where steel is
+    // needed: from the last point of span 1 with none to the first of
+    // span 3 with none.
+    const OutFramedes& design = *doc->GetOutFramedes();
+    float from = 0.0f, to = 0.0f;
+    for (int p = xloc.spanPoints.Get(1, spanpoints::kFirstDesignPoint);
+         p <= xloc.spanPoints.Get(1, spanpoints::kLastDesignPoint); ++p)
+        if (design.results.Get(0, p, 0).topTotalArea() == 0.0f) from = xloc.points.Get(p, 0);
+    for (int p = xloc.spanPoints.Get(3, spanpoints::kLastDesignPoint);
+         p >= xloc.spanPoints.Get(3, spanpoints::kFirstDesignPoint); --p)
+        if (design.results.Get(0, p, 0).topTotalArea() == 0.0f) to = xloc.points.Get(p, 0);
+    EXPECT_GT(from, top[0].first);
+    EXPECT_LT(to, top[1].second);
+    const MultiDimArray<float> groups = layout.barGroups;
+    layout.barGroups.Resize(0, 0, 0, 0);
+    {
+        std::unique_ptr<CGlyph> bare = Open(doc, GraphicsNode(doc, 13361, 21740));
+        ASSERT_NE(bare, nullptr);
+        charts = ChartsOf(bare.get());
+        ASSERT_EQ(charts.size(), 3u);
+        const std::pair<float, float> needed = DrawnRange(*charts[0], 0);
+        EXPECT_FLOAT_EQ(needed.first, from);
+        EXPECT_FLOAT_EQ(needed.second, to);
+    }
+
+    // The layout's record read back by a fresh reader gives the same bar
+    // groups: they are made again from the layers read.
+    Archive out(Archive::store);
+    layout.Serialize(out);
+    OutDetrebar back(doc);
+    Archive in(out.Bytes(), "", doc);
+    back.Serialize(in);
+    ASSERT_EQ(back.barGroups.GetExtent(1), groups.GetExtent(1));
+    for (int st = 0; st < groups.GetExtent(0); ++st)
+        for (int sp = 0; sp < groups.GetExtent(1); ++sp)
+            for (int f = 0; f < 2; ++f)
+                for (int k = 0; k < 6; ++k) EXPECT_EQ(back.barGroups.Get(st, sp, f, k), groups.Get(st, sp, f, k));
+    EXPECT_FLOAT_EQ(back.barGroups.Get(1, 1, 0, 1), top[0].first - spans.spanPosition.Get(1, 1));
+    EXPECT_FLOAT_EQ(back.barGroups.Get(1, 3, 0, 0), top[1].second - x3);
+    doc->SetModifiedFlag(false);
+}
+
+// The bar groups the layout makes of its layers, on the three 8 m spans
+// of the one-way slab (columns at x 0, 8000, 16000, 24000), with the
+// layers of each case set in place of the calculated ones; N10 bars of
+// 78.5 mm2 (AS/NZS 4671 Table 7). Positions are mm from the span's start,
+// areas mm2. The top face carries the support bars: group 0 runs from the
+// span's start to its cut-off, group 1 from its cut-off to the end; on the
+// bottom face the bars run from group 0's position to group 1's.
+TEST_F(UltimateDesignChart, TheLayoutsLayersMakeTheBarGroupsOfEachSpanAndFace) {
+    CFrameDoc* doc = FrameOfSpans(3, 3);
+    ASSERT_NE(doc, nullptr);
+    Calculate(doc);
+    OutDetrebar& layout = *doc->GetOutDetrebar();
+    ASSERT_TRUE(layout.IsCalculated());
+    ASSERT_FLOAT_EQ(layout.GetBarArea(0, 0, 0), 78.5f);
+    struct Layer {
+        int kind;  // 5 top, 6 bottom
+        short steel, bars, column;
+        float left, right;  // distances from the column
+    };
+    struct Expect {
+        int span, face;
+        float at0, at1, area0, area1;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Layer> layers;
+        std::vector<Expect> groups;  // every other group of spans 1 to 3 is 0
+    };
+    const Case cases[] = {
+        {"a top layer over support 2 from 5250 to 12000: span 1's group 1 starts at 5250, span 2's group 0 ends "
+         "at 4000, each with 12 x 78.5 = 942",
+         {{5, 0, 12, 2, -2750, 4000}},
+         {{1, 0, 0, 5250, 0, 942}, {2, 0, 4000, 0, 942, 0}}},
+        {"staggered top bars over support 2: 6 to 2000 and 6 to 3500 into span 2; the cut-off is where the longer "
+         "end, with their 6 x 78.5 = 471; both start 2000 before the support, 12 x 78.5 = 942",
+         {{5, 0, 6, 2, -2000, 2000}, {5, 0, 6, 2, -2000, 3500}},
+         {{1, 0, 0, 6000, 0, 942}, {2, 0, 3500, 0, 471, 0}}},
+        {"two top layers meeting at 12000: the groups of span 2 meet at 4000",
+         {{5, 0, 12, 2, -2750, 4000}, {5, 0, 10, 3, -4000, 2750}},
+         {{1, 0, 0, 5250, 0, 942}, {2, 0, 4000, 4000, 942, 785}, {3, 0, 2750, 0, 785, 0}}},
+        {"a top layer over the whole of span 2 (8000 to 16000) is cut off in no span",
+         {{5, 0, 8, 2, 0, 8000}},
+         {}},
+        {"bottom bars 500 to 7500 and 1000 to 7000 in span 1: from 500 with 4 x 78.5 = 314 to 7500 with the same",
+         {{6, 0, 4, 1, 500, 7500}, {6, 0, 3, 1, 1000, 7000}},
+         {{1, 1, 500, 7500, 314, 314}}},
+        {"bottom bars over spans 2 and 3 (8000 to 24000) start and end at span ends: 5 x 78.5 = 392.5",
+         {{6, 0, 5, 2, 0, 16000}},
+         {{2, 1, 0, 16000, 392.5f, 392.5f}, {3, 1, -8000, 8000, 392.5f, 392.5f}}},
+        {"a mesh is no bar group", {{5, 1, 1, 2, -2750, 4000}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layout.layoutLayers.Resize(1, static_cast<int>(c.layers.size()) + 1);
+        layout.layoutLayerCount.At(0) = static_cast<short>(c.layers.size());
+        for (size_t i = 0; i < c.layers.size(); ++i) {
+            ReinfLayer L;
+            L.kind = c.layers[i].kind;
+            L.steelType = c.layers[i].steel;
+            L.numberOfBars = c.layers[i].bars;
+            L.leftRefColumn = L.rightRefColumn = c.layers[i].column;
+            L.leftDistance = c.layers[i].left;
+            L.rightDistance = c.layers[i].right;
+            layout.layoutLayers.At(0, static_cast<int>(i) + 1) = L;
+        }
+        layout.FillBarGroups();
+        for (int span = 1; span <= 3; ++span)
+            for (int face = 0; face < 2; ++face) {
+                Expect e{span, face, 0, 0, 0, 0};
+                for (const Expect& g : c.groups)
+                    if (g.span == span && g.face == face) e = g;
+                SCOPED_TRACE("span " + std::to_string(span) + " face " + std::to_string(face));
+                EXPECT_FLOAT_EQ(layout.barGroups.Get(1, span, face, 0), e.at0);
+                EXPECT_FLOAT_EQ(layout.barGroups.Get(1, span, face, 1), e.at1);
+                EXPECT_NEAR(layout.barGroups.Get(1, span, face, 4), e.area0, 0.01f);
+                EXPECT_NEAR(layout.barGroups.Get(1, span, face, 5), e.area1, 0.01f);
+            }
+    }
+    // A layout made void by a change of the input holds no groups.
+    layout.ResetResults();
+    EXPECT_EQ(layout.barGroups.Get(1, 1, 0, 1), 0.0f);
+    doc->SetModifiedFlag(false);
 }
 
 }  // namespace ultimate_design_chart_test

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "app/qt/PanelTree.h"
+#include "design/OutDetrebar.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/qt/QtPrinting.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -89,6 +91,77 @@ TEST_F(UltimateReportPrint, AnAci318PlateInUsUnitsPrintsItsUnitsRemarksAndCompre
                            secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/ultimate_aci_us_units")));
     }
     GetMainFrame()->SetUnitSystem(4, false);
+    doc->SetModifiedFlag(false);
+}
+
+// File > New > Frame's one-way slab of three 8 m spans, calculated with
+// the window's Calculate: the layout lays top bars over the interior
+// supports whose ends stand inside the spans, so the column strip's
+// "Ultimate" charts carry their top totals to those cut-offs. The node
+// ticked into a report and printed to PDF on the program's print path:
+// pdftotext (a second process) reads back the charts' titles and legends,
+// and page 1 rendered by pdftoppm into screenshots/ holds ink.
+TEST_F(UltimateReportPrint, AOneWaySlabsChartsWithTheBarCutoffsPrintToPdf) {
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        w.activateWindow();
+        TypeOneWaySlab(w, {"3", "8000", nullptr, nullptr, "3"});
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->OnCommand(12771);
+    CDialogWidget::SetShownHook(nullptr);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ClickCalculate();
+    ASSERT_TRUE(doc->IsResultsValid()) << plat::DefaultHeadlessUi().LastMessage();
+    // The layout has a cut-off inside a span: a top group of span 1 or 3
+    // with bars.
+    const OutDetrebar& layout = *doc->GetOutDetrebar();
+    ASSERT_TRUE(layout.IsCalculated());
+    const float cutoffArea = layout.barGroups.Get(1, 1, 0, 5) + layout.barGroups.Get(1, 3, 0, 4);
+    EXPECT_GT(cutoffArea, 0.0f);
+
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(model);
+    model->ClearAllTicks();
+    int node = -1;
+    for (int k = 0; k < model->GetCount() && node < 0; ++k) {
+        if (model->GetLabelId(k) != 13361 || model->GetViewId(k) != 178) continue;
+        const int p = model->GetParentIndex(k);
+        const int g = model->IsValidIndex(p) ? model->GetParentIndex(p) : -1;
+        if (model->IsValidIndex(g) && flexuralreports::StripOfBranch(model->GetLabelId(g)) == 1) node = k;
+    }
+    ASSERT_GE(node, 0);
+    tree->ToggleCheckItem(node);
+    CGraphicReportView* view = composedreport::CreateReport(*tree);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+
+    const std::string pdf = folder_ + "ultimate_cutoffs.pdf";
+    ASSERT_TRUE(composedreport::SaveAsPdf(*view, pdf));
+    const std::string text = secondprocess::Run("/usr/bin/pdftotext -raw " + secondprocess::Quote(pdf) + " -").text;
+    for (const char* word : {"Reinforcement", "Capacity", "Neutral Axis Depth", "Top Total", "Bottom Total", "mm2"})
+        EXPECT_NE(text.find(word), std::string::npos) << word;
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftoppm"));
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    const std::string png = DRUX_BINARY_DIR "/screenshots/ultimate_bar_cutoffs";
+    secondprocess::Run("/usr/bin/pdftoppm -f 1 -l 1 -r 60 -png -singlefile " + secondprocess::Quote(pdf) + " " +
+                       secondprocess::Quote(png));
+    QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    // Drawn: a good share of the page is not white (the charts' lines,
+    // grids and texts).
+    int inked = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200) ++inked;
+    EXPECT_GT(inked, page.width() * page.height() / 200);
     doc->SetModifiedFlag(false);
 }
 
