@@ -366,6 +366,9 @@ void BM_BeamShearRun(benchmark::State& state) {
         return;
     }
     state.counters["locations"] = shear->locationResults.GetExtent(0) - 1;
+    // The web of the first span's middle location: the beam's, or the
+    // plate's whole strip.
+    state.counters["web mm"] = shear->ResultAt(6).webWidth;
     state.counters["target ms"] = 20;
 }
 BENCHMARK(BM_BeamShearRun)->Arg(kPlateOneStrip)->Arg(kBeamFrame)->Unit(benchmark::kMillisecond);

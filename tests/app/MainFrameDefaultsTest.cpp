@@ -15,6 +15,7 @@
 #include "defaults/documents/DesignCodeDoc.h"
 #include "defaults/documents/MaterialDoc.h"
 #include "defaults/items/DefGeneral.h"
+#include "document/dataset/NewFrameSettings.h"
 #include "foundation/MyUtil.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
@@ -40,6 +41,9 @@ class MainFrameDefaults : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // The New Frame dialog's last choices are the program's: a test's
+        // frame leaves them as they were for the tests after it.
+        savedSettings_ = TheNewFrameSettings();
         filenewframe::StartRun(folder_, &window_);
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(259));
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(232));
@@ -48,6 +52,7 @@ protected:
     void TearDown() override {
         DefaultHeadlessFileListDialogs().listAnswer = nullptr;
         filenewframe::EndRun();
+        TheNewFrameSettings() = savedSettings_;
     }
     // The list dialog: the rows of these file names chosen, then OK when
     // it is enabled.
@@ -83,6 +88,7 @@ protected:
 
     std::string folder_;
     OpeningWindow window_;
+    NewFrameSettings savedSettings_;
     std::vector<std::string> shownRows_;
     bool okWasEnabled_ = false;
 };
