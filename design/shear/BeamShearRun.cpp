@@ -257,7 +257,10 @@ bool OutBeamShear::CalculateBeamShear() {
                 locationResults.At(p) = r;
                 continue;
             }
-            if (r.webWidth < 20.0f || d < 0.1f) {
+            // Ducts that take the whole web leave none to carry shear.
+            const bool ductsFillWeb =
+                ductDiameterSum > 0.0f && WebBesideDucts(r.webWidth, ductDiameterSum, designCode, ductsGrouted) < 20.0;
+            if (r.webWidth < 20.0f || d < 0.1f || ductsFillWeb) {
                 // No design here: the record keeps its zero spacings, and
                 // the depth or the web width tells the report why.
                 if (!noWeb) noWebX = x - xloc->points.Get(first, 0);

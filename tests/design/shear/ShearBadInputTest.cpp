@@ -26,8 +26,10 @@
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
 #include "platform/StringTable.h"
 #include "reports/ReportGrid.h"
 #include "tests/app/NewFrameCommand.h"
@@ -329,6 +331,42 @@ TEST_F(ShearBadInput, DegenerateActionsAndSectionsOfACalculatedPlate) {
         ExpectFiniteReports(*doc, c.name);
         doc->SetModifiedFlag(false);
     }
+}
+
+}  // namespace shear_bad_input_test
+
+namespace shear_bad_input_test {
+
+// A post-tensioned beam of two spans (New Frame's 600 x 400 beam, two
+// tendons) whose ducts are wider than its web: the web left beside them
+// for shear (AS 3600-2018 cl. 8.2.6: bv less half the grouted ducts'
+// diameters) is nothing, so no location is designed on it. Each span says
+// so in its design comment, the records keep no shear capacity and every
+// stored value is a number.
+TEST_F(ShearBadInput, DuctsWiderThanTheWebLeaveNoWebForShear) {
+    doc_ = TwoSpanPrestressedBeam();
+    ASSERT_NE(doc_, nullptr);
+    ASSERT_TRUE(doc_->Calculate(true)) << StopMessage(*doc_);
+    OutBeamShear& shear = *doc_->GetOutBeamShear();
+    ASSERT_TRUE(shear.IsCalculated());
+    // The beam as calculated: its locations are designed.
+    const int p = doc_->GetOutXLocation()->spanPoints.Get(1, spanpoints::kFirstShearPoint) + 1;
+    ASSERT_GT(shear.ResultAt(p).shearCapacity, 0.0f);
+    // Each tendon's duct 1000 wide: half of the two ducts, 1000 mm, is more
+    // than the 400 web.
+    InPrestressDataSet* prestress = doc_->GetDataSets()->GetPrestressDataSet();
+    ASSERT_EQ(prestress->tendonCount, 2);
+    for (int t = 1; t <= prestress->tendonCount; ++t)
+        for (int s = 0; s < prestress->ductMaterial.GetExtent(1); ++s) prestress->ductMaterial.At(t, s).ductWidth = 1000.0f;
+    ASSERT_TRUE(shear.CalculateBeamShear());
+    for (int span = 1; span <= 2; ++span) {
+        const std::string comment = shear.designComments.Get(span, 0).c_str();
+        EXPECT_EQ(comment.rfind(LoadStr(kBeamNoWeb), 0), 0u) << span << " " << comment;
+    }
+    EXPECT_EQ(shear.ResultAt(p).shearCapacity, 0.0f);
+    EXPECT_EQ(shear.ResultAt(p).steelRatio, 0.0f);
+    ExpectFiniteResults(*doc_, "ducts wider than the web");
+    ExpectFiniteReports(*doc_, "ducts wider than the web");
 }
 
 }  // namespace shear_bad_input_test
