@@ -38,6 +38,7 @@ namespace shear_bad_input_test {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr int kNotCarriedOut = 14401;  // "Check Not Carried Out!"
+constexpr int kRowPanelType = 8;       // the general data grid's "Panel Type"
 constexpr int kFails = 14408;          // "FAILS!"
 constexpr int kOk = 14409;             // "O K"
 constexpr int kNoDepth = 14415;        // "Check failed, d = 0"
@@ -149,6 +150,7 @@ TEST_F(ShearBadInput, DegenerateInputGetsAMessageOrAVerdict) {
         bool refused;
         int support;
         int verdict;
+        bool trimmed = false;  // the support's perimeter is cut by the free edge
     };
     const Case cases[] = {
         {"zero column size at support 2",
@@ -173,18 +175,24 @@ TEST_F(ShearBadInput, DegenerateInputGetsAMessageOrAVerdict) {
         {"column past the free edge of an external panel",
          [](CFrameDoc& d) {
              FrameDataSets* sets = d.GetDataSets();
-             sets->GetGeneralDataSet()->panelType = 1;
+             InGeneralDataSet* general = sets->GetGeneralDataSet();
+             general->panelType = 1;
+             if (!general->OnCellValueChanged(0, kRowPanelType, 0, 0, 0, nullptr)) return false;
              InSpansDataSet* spans = sets->GetSpansDataSet();
              for (int s = 1; s <= spans->numOfSpans; ++s) spans->edgeDistance.At(s, 0) = spans->edgeDistance.At(s, 1) = 100.0f;
+             sets->ApplyGeometryChanges();
              return true;
          },
-         false, 2, 0},
+         false, 2, 0, true},
         {"free edge on the wrong side of the frame line",
          [](CFrameDoc& d) {
              FrameDataSets* sets = d.GetDataSets();
-             sets->GetGeneralDataSet()->panelType = 1;
+             InGeneralDataSet* general = sets->GetGeneralDataSet();
+             general->panelType = 1;
+             if (!general->OnCellValueChanged(0, kRowPanelType, 0, 0, 0, nullptr)) return false;
              InSpansDataSet* spans = sets->GetSpansDataSet();
              for (int s = 1; s <= spans->numOfSpans; ++s) spans->edgeDistance.At(s, 0) = spans->edgeDistance.At(s, 1) = -300.0f;
+             sets->ApplyGeometryChanges();
              return true;
          },
          true, 0, 0},
@@ -224,6 +232,20 @@ TEST_F(ShearBadInput, DegenerateInputGetsAMessageOrAVerdict) {
             const std::string verdict = punch.resultText.Get(1, c.support).c_str();
             if (c.verdict) EXPECT_EQ(verdict, LoadStr(c.verdict));
             else EXPECT_NE(verdict, LoadStr(kNotCarriedOut));
+            if (c.trimmed) {
+                // A 400 x 400 column with the free edge past its centre
+                // line (AS 3600 cl. 9.3.1.2, the critical perimeter d / 2
+                // from the face, cut where the slab ends): shorter than the
+                // interior 2 (a + d) + 2 (b + d) = 1600 + 4 d, and at least
+                // the U of the across leg a + d and two along legs from it
+                // to the edge 100 past the centre line, 2 (200 + d / 2 +
+                // 100): 1000 + 2 d.
+                const double u = punch.tableValues.Get(1, OutPunchShear::kPerimeter, c.support);
+                const double d = punch.tableValues.Get(1, OutPunchShear::kDepth, c.support);
+                ASSERT_GT(d, 150.0);
+                EXPECT_LT(u, 1600.0 + 4.0 * d - 1.0);
+                EXPECT_GE(u, 1000.0 + 2.0 * d - 0.5);
+            }
         }
         ExpectFiniteResults(*doc, c.name);
         ExpectFiniteReports(*doc, c.name);
