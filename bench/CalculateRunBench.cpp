@@ -21,8 +21,11 @@
 //    the Detailed Reinforcement table), report glyphs included.
 //  - BM_DetailedReinforcement: the detailed-reinforcement step of
 //    Calculate on the calculated plate.
+//  - BM_BeamShearRun: the beam shear design of the calculated plate (one
+//    strip) and of a 20-span beam frame.
 //  - BM_PunchingRun: the punching shear check of the calculated plate in
-//    its two strips (21 supports, five support-action cases each).
+//    its two strips (21 supports, five support-action cases each), and of
+//    a 24-span flat slab with drop panels (25 supports, two sections each).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,6 +63,7 @@
 #include "output/analysis/AnalysisMessages.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -127,17 +131,42 @@ struct RunFrame {
     std::string failure;
 };
 
-// kind 0 the reinforced plate as one strip, 1 post-tensioned, 2 reinforced
-// as a column and a middle strip.
+// The frames of the runs.
+enum RunKind : int {
+    kPlateOneStrip = 0,   // the reinforced plate as one strip
+    kPlatePrestressed,    // the same post-tensioned
+    kPlateTwoStrips,      // reinforced, as a column and a middle strip
+    kSlabWithDrops,       // a flat slab of kDropSpans spans with drop panels, two strips
+    kBeamFrame,           // a reinforced beam frame of kRunSpans spans
+};
+constexpr int kDropSpans = 24;  // 25 supports
+
+int SpansOf(int kind) { return kind == kSlabWithDrops ? kDropSpans : kRunSpans; }
+
 RunFrame MakeRunFrame(int kind) {
-        const bool prestressed = kind == 1;
+        const bool prestressed = kind == kPlatePrestressed;
+        const int spans = SpansOf(kind);
         RunFrame s;
         // The New Frame settings of the plate, and the frame made from them
         // as File > New makes it.
-        benchframes::MakeFlatPlate(kRunSpans, true);
+        benchframes::MakeFlatPlate(spans, true);
         defitem::InstallItemFactories();
-        TheNewFrameSettings().heightBelow = 3000.0f;
-        TheNewFrameSettings().prestressed = prestressed ? 1 : 0;
+        NewFrameSettings& settings = TheNewFrameSettings();
+        settings.heightBelow = 3000.0f;
+        settings.prestressed = prestressed ? 1 : 0;
+        if (kind == kSlabWithDrops) {
+            // A flat slab with drop panels 2400 x 2400, 400 below the slab.
+            settings.structuralSystem = 2;
+            settings.dropPanelDepth = 400.0f;
+            settings.dropPanelWidth = 2400.0f;
+            settings.dropPanelLength = 2400.0f;
+        }
+        if (kind == kBeamFrame) {
+            // A beam 600 deep and 400 wide under the 250 slab.
+            settings.structuralSystem = 6;
+            settings.beamDepth = 600.0f;
+            settings.beamTopWidth = settings.beamSoffitWidth = 400.0f;
+        }
         s.doc = std::make_unique<CFrameDoc>();
         if (!s.doc->OnNewDocument()) {
             s.failure = "no new frame";
@@ -146,7 +175,7 @@ RunFrame MakeRunFrame(int kind) {
         FrameDataSets* sets = s.doc->GetDataSets();
         InGeneralDataSet* general = sets->GetGeneralDataSet();
         // "One way - Full Width": the whole panel as one design strip.
-        if (kind != 2) {
+        if (kind == kPlateOneStrip || kind == kPlatePrestressed) {
             general->stripTypeIdx = 1;
             general->OnCellValueChanged(0, kStripTypeRow, 0, 0, 0, nullptr);
             sets->ApplyGeometryChanges();
@@ -166,11 +195,11 @@ RunFrame MakeRunFrame(int kind) {
             return s;
         }
         InColumnsDataSet* columns = sets->GetColumnsDataSet();
-        for (int k = 1; k <= kRunSpans + 1; ++k) {
+        for (int k = 1; k <= spans + 1; ++k) {
             columns->bracedFrame.At(k) = 'Y';
             columns->shorteningRestrained.At(k) = 'Y';
         }
-        benchframes::AddVariedLoadCases(*sets, kRunSpans, kRunCases, [](int c) {
+        benchframes::AddVariedLoadCases(*sets, spans, kRunCases, [](int c) {
             const short type = c == kRunCases ? InLoadsDataSet::kLiveLoad : InLoadsDataSet::kExtraDead;
             return LoadCaseInfo{type, 0, 'Y'};
         });
@@ -197,16 +226,15 @@ RunFrame MakeRunFrame(int kind) {
 }
 
 RunFrame& TheRunFrame(int kind) {
-    if (kind == 1) {
-        static RunFrame frame = MakeRunFrame(1);
-        return frame;
+    // Each frame made once, when a benchmark first asks for it.
+    static RunFrame frames[kBeamFrame + 1];
+    static bool made[kBeamFrame + 1] = {};
+    if (kind < 0 || kind > kBeamFrame) kind = kPlateOneStrip;
+    if (!made[kind]) {
+        frames[kind] = MakeRunFrame(kind);
+        made[kind] = true;
     }
-    if (kind == 2) {
-        static RunFrame frame = MakeRunFrame(2);
-        return frame;
-    }
-    static RunFrame frame = MakeRunFrame(0);
-    return frame;
+    return frames[kind];
 }
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -222,15 +250,20 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 // the strips.
 class RunClock : public calcsteps::StepClock, public AnalysisProgress {
 public:
-    enum Share { kStiffness = calcsteps::kStepCount, kLoadCases, kBeamShear, kLayout, kShares };
+    enum Share {
+        kStiffness = calcsteps::kStepCount, kLoadCases, kDetail, kBeamShear, kDeflection, kPunching, kLayout, kShares
+    };
     void Begin(calcsteps::Step step) override { Open(step); }
     void Step(int textId, int) override {
         if (textId == analysis_msg::kStiffnessStep) Open(kStiffness);
         if (textId == analysis_msg::kLoadCaseStep) Open(kLoadCases);
-        // The beam shear design runs within the design step: its share is
-        // told apart from the flexural design's.
+        // The items that run within the design step after the flexural
+        // design: each one's share is told apart from the flexural
+        // design's, up to the next item's step.
+        if (textId == analysis_msg::kDetailStep) Open(kDetail);
         if (textId == analysis_msg::kBeamShearStep) Open(kBeamShear);
-        // The reinforcement layout, the last step of the design, likewise.
+        if (textId == analysis_msg::kDeflectionStep) Open(kDeflection);
+        if (textId == analysis_msg::kPunchingStep) Open(kPunching);
         if (textId == analysis_msg::kLayoutStep) Open(kLayout);
     }
     double Share(int k) const { return shares_[k]; }
@@ -290,8 +323,12 @@ void BM_CalculateRun(benchmark::State& state) {
     state.counters["analysis set-up ms"] = clock.Share(calcsteps::kAnalysis) / n;
     state.counters["stiffness ms"] = clock.Share(R::kStiffness) / n;
     state.counters["load cases, combinations ms"] = clock.Share(R::kLoadCases) / n;
+    // The design step: the flexural design, then the items after it.
     state.counters["design ms"] = clock.Share(calcsteps::kDesign) / n;
+    state.counters["detailed reinforcement ms"] = clock.Share(R::kDetail) / n;
     state.counters["beam shear ms"] = clock.Share(R::kBeamShear) / n;
+    state.counters["deflections ms"] = clock.Share(R::kDeflection) / n;
+    state.counters["punching ms"] = clock.Share(R::kPunching) / n;
     state.counters["layout ms"] = clock.Share(R::kLayout) / n;
     state.counters["messages ms"] = clock.Share(calcsteps::kMessages) / n;
     state.counters["calc points"] = xloc->pointCount;
@@ -307,11 +344,13 @@ void BM_CalculateRun(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateRun)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The beam shear design of the calculated 20-span plate alone: every
+// The beam shear design of a calculated 20-span frame alone: every
 // calculation location of the strip (its section, tension steel and the
 // code's rules), target 20 ms.
+//  - BM_BeamShearRun/0: the flat plate as one strip.
+//  - BM_BeamShearRun/4: the beam frame, a 600 x 400 beam under the slab.
 void BM_BeamShearRun(benchmark::State& state) {
-    RunFrame& f = TheRunFrame(0);
+    RunFrame& f = TheRunFrame(static_cast<int>(state.range(0)));
     if (!f.failure.empty()) {
         state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
         return;
@@ -328,9 +367,12 @@ void BM_BeamShearRun(benchmark::State& state) {
         return;
     }
     state.counters["locations"] = shear->locationResults.GetExtent(0) - 1;
+    // The web of the first span's middle location: the beam's, or the
+    // plate's whole strip.
+    state.counters["web mm"] = shear->ResultAt(6).webWidth;
     state.counters["target ms"] = 20;
 }
-BENCHMARK(BM_BeamShearRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BeamShearRun)->Arg(kPlateOneStrip)->Arg(kBeamFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -435,11 +477,16 @@ BENCHMARK(BM_DetailedReinforcement)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The punching shear check of the calculated 20-span plate in its column
-// and middle strip, as Calculate makes it after the beam shear: 21 supports
-// with a column below, five support-action cases each. Target 20 ms.
+// The punching shear check of a calculated frame in its column and middle
+// strip, as Calculate makes it after the beam shear, five support-action
+// cases at every support with a column below. Target 20 ms.
+//  - BM_PunchingRun/2: the 20-span plate, 21 supports, the column-head
+//    section of each.
+//  - BM_PunchingRun/3: the 24-span flat slab with drop panels, 25
+//    supports, the column-head and the drop-face section of each.
 void BM_PunchingRun(benchmark::State& state) {
-    RunFrame& f = TheRunFrame(2);
+    const int kind = static_cast<int>(state.range(0));
+    RunFrame& f = TheRunFrame(kind);
     if (!f.failure.empty()) {
         state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
         return;
@@ -452,10 +499,19 @@ void BM_PunchingRun(benchmark::State& state) {
         benchmark::DoNotOptimize(punch->tableValues.data);
     }
     if (!done) state.SkipWithError("the punching shear check did not run");
-    state.counters["supports"] = kRunSpans + 1;
+    // The sections checked: those with a verdict of their own.
+    const std::string notChecked[] = {LoadStr(14400), LoadStr(14401)};
+    int sections = 0;
+    for (int e = 1; e <= 2; ++e)
+        for (int j = 1; j <= SpansOf(kind) + 1; ++j) {
+            const std::string verdict = punch->resultText.Get(e, j).c_str();
+            if (!verdict.empty() && verdict != notChecked[0] && verdict != notChecked[1]) ++sections;
+        }
+    state.counters["supports"] = SpansOf(kind) + 1;
+    state.counters["sections checked"] = sections;
     state.counters["target ms"] = 20;
 }
-BENCHMARK(BM_PunchingRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PunchingRun)->Arg(kPlateTwoStrips)->Arg(kSlabWithDrops)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

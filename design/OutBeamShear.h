@@ -159,6 +159,14 @@ public:
     // The web-shear cracking resistance (kN) into webCrackingResult, 99999
     // where the check does not apply.
     void CalcWebShearCracking();
+    // The web width (mm) left beside the tendon ducts of diameters summing
+    // to ductSum: ungrouted ducts ('N') take their whole diameter; grouted
+    // ones none under ACI 318 (code 1, which takes the web width bw whole),
+    // two thirds under the BS 8110 family (BS 8110-1 cl. 4.3.8, the web of
+    // a section with grouted ducts) and half under the others (AS 3600's
+    // effective web width bv of cl. 8.2, EN 1992-1-1 cl. 6.2.3(6)). Below 0
+    // when the ducts are wider than the web.
+    static double WebBesideDucts(double bw, double ductSum, int code, char grouted);
     // The linear ramp on the tension steel strength into rampResult.
     void CalcSteelStrengthRamp();
     // The layers that act as tension steel for shear into workingLayers;

@@ -48,8 +48,8 @@ std::string AtX(int textId, float x) {
 void DesignRows(const OutFrame& frame, int p, PointActions rows[2]) {
     for (int k = 0; k < 2; ++k) {
         PointActions a = frame.ultimatePointEnvelope.Get(0, p, 2 + k);
-        if (OutFrame::IsNoValue(a.shear)) a.shear = 0.0f;
-        if (OutFrame::IsNoValue(a.moment)) a.moment = 0.0f;
+        if (OutFrame::IsNoValue(a.shear) || std::isnan(a.shear)) a.shear = 0.0f;
+        if (OutFrame::IsNoValue(a.moment) || std::isnan(a.moment)) a.moment = 0.0f;
         rows[k] = a;
     }
 }
@@ -191,12 +191,20 @@ bool OutBeamShear::CalculateBeamShear() {
             // greatest shear of the envelope, with its moment.
             const PointActions lo = frame->ultimatePointEnvelope.Get(0, p, 2);
             const PointActions hi = frame->ultimatePointEnvelope.Get(0, p, 3);
-            const bool loOk = !OutFrame::IsNoValue(lo.shear), hiOk = !OutFrame::IsNoValue(hi.shear);
+            const bool loOk = !OutFrame::IsNoValue(lo.shear) && !std::isnan(lo.shear);
+            const bool hiOk = !OutFrame::IsNoValue(hi.shear) && !std::isnan(hi.shear);
+            // Neither row a number (a damaged analysis): the location is
+            // not designed on made-up actions, its check is ignored.
+            if (std::isnan(lo.shear) && std::isnan(hi.shear) && capacityActions.empty()) {
+                r.setSpacing[0] = kIgnored;
+                locationResults.At(p) = r;
+                continue;
+            }
             PointActions act{};
             if (loOk && (!hiOk || std::abs(lo.shear) > std::abs(hi.shear))) act = lo;
             else if (hiOk) act = hi;
             if (p < static_cast<int>(capacityActions.size())) act = capacityActions[static_cast<size_t>(p)];
-            if (OutFrame::IsNoValue(act.moment)) act.moment = 0.0f;
+            if (OutFrame::IsNoValue(act.moment) || std::isnan(act.moment)) act.moment = 0.0f;
             r.designShear = std::abs(act.shear);
             r.designMoment = act.moment;
 
@@ -249,7 +257,10 @@ bool OutBeamShear::CalculateBeamShear() {
                 locationResults.At(p) = r;
                 continue;
             }
-            if (r.webWidth < 20.0f || d < 0.1f) {
+            // Ducts that take the whole web leave none to carry shear.
+            const bool ductsFillWeb =
+                ductDiameterSum > 0.0f && WebBesideDucts(r.webWidth, ductDiameterSum, designCode, ductsGrouted) < 20.0;
+            if (r.webWidth < 20.0f || d < 0.1f || ductsFillWeb) {
                 // No design here: the record keeps its zero spacings, and
                 // the depth or the web width tells the report why.
                 if (!noWeb) noWebX = x - xloc->points.Get(first, 0);

@@ -61,6 +61,14 @@ struct CaseActions {
 
 float Value(float v) { return OutFrame::IsNoValue(v) ? 0.0f : v; }
 
+// A case is checked only on numbers: a reaction no combination reached, or
+// a reaction or column moment that is not a number (a damaged analysis),
+// leaves the case out rather than giving a verdict on it.
+bool Usable(const SupportActions& s) {
+    return !OutFrame::IsNoValue(s.reaction) && std::isfinite(s.reaction) && !std::isnan(s.momentAbove) &&
+           !std::isnan(s.momentBelow);
+}
+
 CaseActions ActionsOf(const OutFrame& frame, int support, int k) {
     auto at = [&](int slot) { return frame.ultimateSupportEnvelope.Get(support, slot); };
     auto moment = [](const SupportActions& s) { return Value(s.momentAbove) + Value(s.momentBelow); };
@@ -76,13 +84,13 @@ CaseActions ActionsOf(const OutFrame& frame, int support, int k) {
             const float m0 = moment(at(0)), m1 = moment(at(1));
             a.shear = Value(s.reaction);
             a.moment = std::fabs(m0) > std::fabs(m1) ? m0 : m1;
-            a.valid = !OutFrame::IsNoValue(s.reaction);
+            a.valid = Usable(s) && !std::isnan(m0) && !std::isnan(m1);
             return a;
         }
     }
     a.shear = Value(s.reaction);
     a.moment = moment(s);
-    a.valid = !OutFrame::IsNoValue(s.reaction);
+    a.valid = Usable(s);
     return a;
 }
 

@@ -487,13 +487,16 @@ int OutBeamShear::SelectTensionSteel(short location) {
 
 // ---------------------------------------------------------------- web-shear cracking
 
+double OutBeamShear::WebBesideDucts(double bw, double ductSum, int code, char grouted) {
+    if (grouted == 'N') return bw - ductSum;
+    if (code == 1) return bw;
+    if (shearsection::IsBsFamilyCode(code)) return bw - 0.6667 * ductSum;
+    return bw - 0.5 * ductSum;
+}
+
 void OutBeamShear::CalcWebShearCracking() {
     const int code = designCode;
-    double bw = crackingWebWidth;
-    if (ductsGrouted == 'N') bw -= ductDiameterSum;
-    else if (code == 1) {
-    } else if (shearsection::IsBsFamilyCode(code)) bw -= 0.6667 * ductDiameterSum;
-    else bw -= 0.5 * ductDiameterSum;
+    double bw = WebBesideDucts(crackingWebWidth, ductDiameterSum, code, ductsGrouted);
     if (bw < 0.0) bw = 0.0;
     crackingWebWidth = static_cast<float>(bw);
     const double Q = crackingFirstMoment;

@@ -89,6 +89,7 @@ protected:
 
     std::string folder_;
     OpeningWindow window_;
+    NewFrameSettings savedSettings_;
     std::vector<std::string> shownRows_;
     bool okWasEnabled_ = false;
 };

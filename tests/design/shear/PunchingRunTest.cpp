@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DruxApp.h"
 #include "design/OutFramedes.h"
 #include "design/OutPunchShear.h"
 #include "document/ErrorList.h"
@@ -585,6 +586,47 @@ TEST_F(PunchingRun, FailingAndTiedSectionsWarnOncePerRun) {
     EXPECT_EQ(count(14405), 1);
     EXPECT_EQ(count(14403), 0);
     for (int s : {1, 3, 4}) EXPECT_EQ(std::string(punch->resultText.Get(1, s).c_str()), LoadStr(14409)) << s;
+}
+
+}  // namespace punching_run_test
+
+namespace punching_run_test {
+
+// The XML of the "Punching" report as the output tree's node builds it.
+std::string PunchingReportXml(CFrameDoc* doc) {
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int node = tree ? tree->FindItemByLabel(21743) : -1;
+    if (node < 0) return std::string();
+    HeadlessViewWindow window{800, 600};
+    PrintViewState view{&window};
+    std::unique_ptr<CGlyph> page(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
+    if (!page) return std::string();
+    Archive xml(Archive::store, "", nullptr);
+    page->WriteXml(xml, 0);
+    return std::string(xml.Bytes().begin(), xml.Bytes().end());
+}
+
+// The calculated plate saved and opened by the program's next run: its
+// results are valid and the "Punching" report's XML is the same byte for
+// byte, a row per support with its perimeter and verdict.
+TEST_F(PunchingRun, ASavedFrameOpensWithTheSamePunchingReport) {
+    OutPunchShear* punch = Calculated();
+    ASSERT_NE(punch, nullptr);
+    const std::string before = PunchingReportXml(doc_);
+    ASSERT_FALSE(before.empty());
+    for (int s = 1; s <= 4; ++s) EXPECT_NE(before.find(punch->resultText.Get(1, s).c_str()), std::string::npos) << s;
+    const std::string path = folder_ + "plate.kpf";
+    ASSERT_TRUE(doc_->OnSaveDocument(path));
+    doc_->SetModifiedFlag(false);
+    doc_ = nullptr;
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_);
+    auto* read = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(read, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    doc_ = read;
+    EXPECT_TRUE(read->IsResultsValid());
+    ASSERT_TRUE(read->GetOutPunchShear()->IsCalculated());
+    EXPECT_EQ(PunchingReportXml(read), before);
 }
 
 }  // namespace punching_run_test
