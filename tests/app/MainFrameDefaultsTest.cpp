@@ -89,7 +89,6 @@ protected:
 
     std::string folder_;
     OpeningWindow window_;
-    NewFrameSettings savedSettings_;
     std::vector<std::string> shownRows_;
     bool okWasEnabled_ = false;
 };
