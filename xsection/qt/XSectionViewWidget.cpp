@@ -1,0 +1,176 @@
+#include "xsection/qt/XSectionViewWidget.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/ConfigSetting.h"
+#include "graphics/qt/QtPainterTarget.h"
+#include "platform/StringTable.h"
+#include "xsection/documents/XSectionDoc.h"
+
+namespace xsview_qt {
+constexpr int kTitle = 33099;  // "Graphical Input"
+}  // namespace xsview_qt
+
+// ---------------------------------------------------------------- canvas
+
+XSectionCanvas::XSectionCanvas(XSectionEditorView& view, QWidget* parent) : QAbstractScrollArea(parent), view_(view) {
+    setObjectName("XSectionCanvas");
+    viewport()->setObjectName("XSectionCanvasViewport");
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus);
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setSingleStep(20);
+}
+
+void XSectionCanvas::ApplySettings() {
+    XSectionGridLook look;
+    look.verticalLines = CConfigSetting::GetGridShowLinesX() != 0;
+    look.horizontalLines = CConfigSetting::GetGridShowLinesY() != 0;
+    look.stepX = CConfigSetting::GetGridSpacingX() * CConfigSetting::GetGridLineEveryX();
+    look.stepY = CConfigSetting::GetGridSpacingY() * CConfigSetting::GetGridLineEveryY();
+    look.inForeground = CConfigSetting::GetGridGridInForeground() != 0;
+    view_.SetGrid(look, CConfigSetting::GetGridSnapToGrid() != 0, CConfigSetting::GetGridSnapToObject() != 0);
+}
+
+void XSectionCanvas::SyncBars() {
+    syncing_ = true;
+    const QSize client = viewport()->size();
+    view_.SetClientSize(client.width(), client.height());
+    horizontalScrollBar()->setPageStep(client.width());
+    verticalScrollBar()->setPageStep(client.height());
+    horizontalScrollBar()->setRange(0, std::max(0, view_.GetVirtualWidth() - client.width()));
+    verticalScrollBar()->setRange(0, std::max(0, view_.GetVirtualHeight() - client.height()));
+    horizontalScrollBar()->setValue(view_.GetScrollX());
+    verticalScrollBar()->setValue(view_.GetScrollY());
+    syncing_ = false;
+    viewport()->update();
+}
+
+void XSectionCanvas::paintEvent(QPaintEvent*) {
+    ApplySettings();
+    QPainter painter(viewport());
+    QtPainterTarget target(&painter, QtPainterTarget::CapsOf(viewport()), false);
+    view_.Draw(target);
+}
+
+void XSectionCanvas::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    SyncBars();
+}
+
+void XSectionCanvas::scrollContentsBy(int, int) {
+    if (syncing_) return;
+    view_.SetScroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    viewport()->update();
+}
+
+int XSectionCanvas::Flags(QMouseEvent* event) const {
+    return (event->modifiers() & Qt::ControlModifier) ? XSectionEditor::kControl : 0;
+}
+
+void XSectionCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+    setFocus();
+    ApplySettings();
+    const QPoint p = event->position().toPoint();
+    view_.MousePress(Flags(event), p.x(), p.y());
+    SyncBars();
+}
+
+void XSectionCanvas::mouseMoveEvent(QMouseEvent* event) {
+    ApplySettings();
+    const QPoint p = event->position().toPoint();
+    view_.MouseMove(Flags(event), p.x(), p.y());
+    viewport()->update();
+}
+
+void XSectionCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
+    const QPoint p = event->position().toPoint();
+    view_.MouseRelease(Flags(event), p.x(), p.y());
+    SyncBars();
+}
+
+void XSectionCanvas::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    int key = 0;
+    switch (event->key()) {
+    case Qt::Key_Escape: key = 27; break;
+    case Qt::Key_Delete: key = 46; break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: key = 9; break;
+    default: return QAbstractScrollArea::keyReleaseEvent(event);
+    }
+    view_.KeyUp(key, event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
+    viewport()->update();
+}
+
+void XSectionCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.setToolTipsVisible(true);
+    for (const auto& [id, textId] : XSectionEditorView::ContextCommands()) {
+        QAction* a = menu.addAction(QString::fromStdString(LoadStr(textId)));
+        a->setObjectName(QString::number(id));
+        DocCommandState state;
+        view_.OnUpdateCommand(id, state);
+        a->setEnabled(state.enabled);
+        if (!state.enabled) {
+            a->setToolTip(QString::fromStdString(state.reason));
+            a->setStatusTip(QString::fromStdString(state.reason));
+        }
+        const int command = id;
+        connect(a, &QAction::triggered, this, [this, command] {
+            view_.OnCommand(command);
+            viewport()->update();
+        });
+    }
+    menu.exec(event->globalPos());
+}
+
+// ---------------------------------------------------------------- view
+
+CXSectionViewWidget::CXSectionViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent)
+    : CViewWidget(doc, viewId, className, parent) {
+    setObjectName(QString::fromStdString(className));
+    auto* section = dynamic_cast<CXSectionDoc*>(doc);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!section) return;
+    view_ = std::make_unique<XSectionEditorView>(*section);
+    canvas_ = new XSectionCanvas(*view_, this);
+    layout->addWidget(canvas_);
+    setFocusProxy(canvas_);
+}
+
+CXSectionViewWidget::~CXSectionViewWidget() {
+    // The canvas goes first: it paints from the engine view.
+    delete canvas_;
+    canvas_ = nullptr;
+}
+
+std::string CXSectionViewWidget::GetViewTitle() const { return LoadStr(xsview_qt::kTitle); }
+
+bool CXSectionViewWidget::OnCommand(int id) {
+    if (!view_ || !IsDocumentOpen()) return false;
+    const bool handled = view_->OnCommand(id);
+    if (handled && canvas_) canvas_->SyncBars();
+    return handled;
+}
+
+bool CXSectionViewWidget::OnUpdateCommand(int id, DocCommandState& state) {
+    if (!view_ || !IsDocumentOpen()) return false;
+    return view_->OnUpdateCommand(id, state);
+}
+
+void CXSectionViewWidget::Register() {
+    view_factory::Register("CXSectionView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
+        return new CXSectionViewWidget(doc, viewId, "CXSectionView", parent);
+    });
+}
