@@ -32,6 +32,9 @@ protected:
     void SetUp() override {
         ui.Reset();
         plat::SetUi(&ui);
+        // The host in use before (the application's, in a run of the
+        // whole set) comes back after the test.
+        before_ = &DocHost();
         SetDocHost(&host);
         view = std::make_unique<XSectionEditorView>(doc);
         view->SetClientSize(800, 600);
@@ -41,7 +44,7 @@ protected:
     void TearDown() override {
         DialogPort::SetScript(nullptr);
         view.reset();
-        SetDocHost(nullptr);
+        SetDocHost(before_);
         plat::SetUi(nullptr);
     }
     // The next dialog: each (control, text) typed and left, then OK.
@@ -63,6 +66,7 @@ protected:
 
     plat::HeadlessUi ui;
     UndoHost host;
+    DocumentHost* before_ = nullptr;
     CXSectionDoc doc;
     std::unique_ptr<XSectionEditorView> view;
 };

@@ -221,4 +221,34 @@ TEST_F(XSectionWindowPath, OutputTreeNodeCalculatesAndShowsItsReport) {
     Shot("xsection_capacity_report");
 }
 
+// The data pages of the section's input tree open as grids of the
+// section's own data: general data, design data, design reinforcement and
+// design actions, each with its rows.
+TEST_F(XSectionWindowPath, DataPagesOpenAsGrids) {
+    ASSERT_TRUE(Start());
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    ASSERT_NE(Section(), nullptr);
+    for (int viewId : {183, 196, 197, 198}) {
+        SCOPED_TRACE(viewId);
+        ClickSectionNode(viewId);
+        CBaseChildFrame* frame = GetMainFrame()->GetChildFrame(viewId);
+        ASSERT_NE(frame, nullptr);
+        auto* grid = qobject_cast<CGridViewWidget*>(frame->GetMainView());
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->View().GetGridId(), viewId);
+        EXPECT_GT(grid->View().GetBodyRowCount(), 0);
+        EXPECT_GT(grid->View().GetBodyColCount(), 0);
+        Shot("xsection_page_" + std::to_string(viewId));
+        // Every row's cell takes a click and Space (a list opens or does
+        // nothing) without harm.
+        for (int row = 0; row < grid->View().GetBodyRowCount(); ++row) {
+            ClickCell(grid, row, grid->View().GetBodyColCount() - 1);
+            QTest::keyClick(grid->Table(), Qt::Key_Space);
+            QTest::keyClick(grid->Table(), Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+    }
+}
+
 }  // namespace xsection_window_test
