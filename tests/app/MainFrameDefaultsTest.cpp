@@ -15,6 +15,7 @@
 #include "defaults/documents/DesignCodeDoc.h"
 #include "defaults/documents/MaterialDoc.h"
 #include "defaults/items/DefGeneral.h"
+#include "document/dataset/NewFrameSettings.h"
 #include "foundation/MyUtil.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
@@ -48,6 +49,9 @@ protected:
     void TearDown() override {
         DefaultHeadlessFileListDialogs().listAnswer = nullptr;
         filenewframe::EndRun();
+        // A frame made here leaves its New Frame settings behind; the next
+        // tests of the process start from the dialog's own.
+        TheNewFrameSettings() = NewFrameSettings();
     }
     // The list dialog: the rows of these file names chosen, then OK when
     // it is enabled.

@@ -213,6 +213,10 @@ TEST_F(XSectionWindowPath, OutputTreeNodeCalculatesAndShowsItsReport) {
 
     doc->SetBarLayers({{500.0f, 1500.0f}});
     doc->SetModifiedFlag(true);  // forgets the failed result
+    // Report > Calculate makes the capacity: the node turns black.
+    ClickCalculate();
+    EXPECT_EQ(doc->GetOutputTreeDoc()->GetColour(doc->GetOutputTreeDoc()->FindItemByLabel(33793)), 0u);
+    EXPECT_NEAR(doc->GetFlexuralCapacity().moment, 338.47, 338.47 * 0.001);
     reportText(text);
     const size_t at = text.find("Flexural capacity Mu:");
     ASSERT_NE(at, std::string::npos) << text;
