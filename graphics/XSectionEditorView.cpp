@@ -145,6 +145,14 @@ void XSectionEditorView::MouseMove(int flags, int x, int y) {
     editor_.OnMouseMove(flags, x + scrollX_, y + scrollY_, buttonDown_);
 }
 
+int XSectionEditorView::GripAt(int x, int y) const {
+    if (editor_.GetFloatingShape() || editor_.GetMode() != EditorMode::Select) return 9;
+    const std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
+    if (selected.size() != 1 || selected[0]->IsReferenceLine()) return 9;
+    const CFPoint p(ToModelCoord(x + scrollX_, zoom_), ToModelCoord(y + scrollY_, zoom_));
+    return HitTestGrip(*selected[0], p, zoom_);
+}
+
 void XSectionEditorView::MouseRelease(int flags, int x, int y) {
     if (!buttonDown_) return;
     buttonDown_ = false;

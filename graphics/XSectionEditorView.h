@@ -84,6 +84,10 @@ public:
     // Keys by their codes: 27 Esc, 46 Delete, 9 Tab (with shift: back).
     void KeyUp(int key, bool shift);
     bool IsButtonDown() const { return buttonDown_; }
+    // The grip of the single selected shape under a client point (0-8, as
+    // HitTestGrip numbers them), 9 when none: the window shows the sizing
+    // cursor of that grip.
+    int GripAt(int x, int y) const;
 
     // ------------------------------------------------ commands
     bool OnCommand(int id);

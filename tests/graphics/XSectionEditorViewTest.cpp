@@ -283,6 +283,25 @@ TEST_F(XSectionEditorViewTest, DeleteKeyAndTabWorkOnTheSelection) {
     EXPECT_EQ(host.labels, std::vector<std::string>({"Delete Shape"}));
 }
 
+// The grip under the pointer of the single selected shape, for its sizing
+// cursor: a 300 x 600 rectangle at (0, 0) at zoom 0.5 has its corners at
+// pixels (0, 0) and (150, 300), its top middle at (75, 0) and its centre at
+// (75, 150); a grip takes 3.5 pixels each way (7 mm at this zoom).
+TEST_F(XSectionEditorViewTest, GripUnderThePointer) {
+    CShape2D* rect = doc.GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 600.0f));
+    view->SetZoom(0.5f);
+    EXPECT_EQ(view->GripAt(0, 0), 9);  // nothing selected
+    view->Editor().SetSelected(rect, true);
+    struct Case {
+        int x, y, grip;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0, 0}, {150, 300, 2}, {75, 0, 4}, {150, 150, 5}, {75, 150, 8},
+                                          {3, 2, 0}, {40, 40, 9}, {400, 400, 9}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(view->GripAt(c.x, c.y), c.grip);
+    }
+}
+
 // The picture of a solid 300 x 600 rectangle at (0, 0) with a void circle
 // of radius 50 at centre (150, 300), at zoom 0.5: the rectangle's corners
 // (bottom-left, bottom-right, top-right, top-left) at pixels (0, 300),

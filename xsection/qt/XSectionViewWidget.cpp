@@ -88,6 +88,21 @@ void XSectionCanvas::mouseMoveEvent(QMouseEvent* event) {
     ApplySettings();
     const QPoint p = event->position().toPoint();
     view_.MouseMove(Flags(event), p.x(), p.y());
+    // The sizing cursor of the grip under the pointer: corners diagonal,
+    // edge middles along their edge's normal.
+    if (!view_.IsButtonDown()) {
+        switch (view_.GripAt(p.x(), p.y())) {
+        case 0:
+        case 2: viewport()->setCursor(Qt::SizeFDiagCursor); break;
+        case 1:
+        case 3: viewport()->setCursor(Qt::SizeBDiagCursor); break;
+        case 4:
+        case 6: viewport()->setCursor(Qt::SizeVerCursor); break;
+        case 5:
+        case 7: viewport()->setCursor(Qt::SizeHorCursor); break;
+        default: viewport()->unsetCursor(); break;
+        }
+    }
     viewport()->update();
 }
 

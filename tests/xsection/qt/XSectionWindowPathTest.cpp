@@ -123,6 +123,22 @@ TEST_F(XSectionWindowPath, NewUserDrawsARectangleSavesAndOpensIt) {
     EXPECT_TRUE(doc->IsModified());
     Shot("xsection_editor_rectangle");
 
+    // A drag of the rectangle by 50 px at zoom 0.5 moves it by 50 / 0.5 =
+    // 100 mm (the press at its centre, model (150.5, 300.5); the release at
+    // pixel 125 is model 250.5, so its corner comes to (100, 0), a grid
+    // point). Undo puts it back.
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(75, 150));
+    QTest::mouseMove(viewport, QPoint(100, 150));
+    QTest::mouseMove(viewport, QPoint(125, 150));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(125, 150));
+    QApplication::processEvents();
+    ASSERT_EQ(Section()->GetShapeList().GetCount(), 1);
+    EXPECT_FLOAT_EQ(Section()->GetShapeList().GetAt(0)->GetOrigin().x, 100.0f);
+    EXPECT_FLOAT_EQ(Section()->GetShapeList().GetAt(0)->GetOrigin().y, 0.0f);
+    ClickButton(1223);
+    ASSERT_EQ(Section()->GetShapeList().GetCount(), 1);
+    EXPECT_FLOAT_EQ(Section()->GetShapeList().GetAt(0)->GetOrigin().x, 0.0f);
+
     // Undo takes the shape away, Redo brings it back.
     ClickButton(1223);
     EXPECT_EQ(Section()->GetShapeList().GetCount(), 0);
