@@ -16,6 +16,7 @@
 #include "graphics/XSectionEditorView.h"
 #include "platform/Ports.h"
 #include "ui/XSectionDialogs.h"
+#include "ui/XSectionPalette.h"
 #include "xsection/documents/XSectionDoc.h"
 
 namespace xsviewtest {
@@ -346,3 +347,67 @@ TEST_F(XSectionEditorViewTest, PictureFillsSolidsThenCutsTheVoids) {
 }
 
 }  // namespace xsviewtest
+
+namespace xspalettetest {
+
+// The palette's edits as a user leaves them: a spacing must be more than 0
+// and an "every" lie in 0.001 .. 1024, else the value kept shows again with
+// a message; each accepted change is stored at once; "Default ..." asks
+// first and puts the program's defaults back on Yes.
+TEST(XSectionPaletteTest, EditsAreCheckedAndStoredAtOnce) {
+    plat::HeadlessUi ui;
+    plat::SetUi(&ui);
+    XSectionGridSettings stored;
+    int stores = 0;
+    CXSectionPalette palette;
+    palette.load = [] {
+        XSectionGridSettings s;
+        s.spacingX = 50.0f;
+        return s;
+    };
+    palette.store = [&](const XSectionGridSettings& s) {
+        stored = s;
+        ++stores;
+    };
+    palette.OnInitDialog();
+    struct Case {
+        int control;
+        const char* text;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {CXSectionPalette::kSpacingX, "250", true}, {CXSectionPalette::kSpacingX, "0", false},
+        {CXSectionPalette::kSpacingY, "-10", false}, {CXSectionPalette::kEveryX, "2", true},
+        {CXSectionPalette::kEveryX, "0.0001", false}, {CXSectionPalette::kEveryY, "2000", false},
+        {CXSectionPalette::kEveryY, "x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int before = stores;
+        const size_t messages = ui.messages.size();
+        palette.SetItemTextFromWindow(c.control, c.text);
+        palette.OnKillFocus(c.control);
+        EXPECT_EQ(stores, before + (c.accepted ? 1 : 0));
+        EXPECT_EQ(ui.messages.size(), messages + (c.accepted ? 0 : 1));
+    }
+    EXPECT_FLOAT_EQ(stored.spacingX, 250.0f);
+    EXPECT_FLOAT_EQ(stored.spacingY, 100.0f);
+    EXPECT_FLOAT_EQ(stored.lineEveryX, 2.0f);
+    EXPECT_FLOAT_EQ(stored.lineEveryY, 1.0f);
+    // A check box click stores its state.
+    palette.CheckItem(CXSectionPalette::kSnapToGrid, true);
+    palette.OnCommand(CXSectionPalette::kSnapToGrid);
+    EXPECT_EQ(stored.snapToGrid, 1);
+    // "Default ...": No keeps the settings, Yes restores the defaults.
+    ui.answers = {plat::IdNo};
+    palette.OnCommand(CXSectionPalette::kDefaults);
+    EXPECT_FLOAT_EQ(stored.spacingX, 250.0f);
+    ui.answers = {plat::IdYes};
+    palette.OnCommand(CXSectionPalette::kDefaults);
+    EXPECT_FLOAT_EQ(stored.spacingX, 100.0f);
+    EXPECT_EQ(stored.snapToGrid, 0);
+    EXPECT_EQ(palette.GetItemText(CXSectionPalette::kEveryX), "1");
+    plat::SetUi(nullptr);
+}
+
+}  // namespace xspalettetest

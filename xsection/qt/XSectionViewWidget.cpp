@@ -11,6 +11,9 @@
 #include "app/ConfigSetting.h"
 #include "graphics/qt/QtPainterTarget.h"
 #include "platform/StringTable.h"
+#include "ui/XSectionPalette.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/DialogWidget.h"
 #include "xsection/documents/XSectionDoc.h"
 
 namespace xsview_qt {
@@ -31,8 +34,10 @@ XSectionCanvas::XSectionCanvas(XSectionEditorView& view, QWidget* parent) : QAbs
 
 void XSectionCanvas::ApplySettings() {
     XSectionGridLook look;
-    look.verticalLines = CConfigSetting::GetGridShowLinesX() != 0;
-    look.horizontalLines = CConfigSetting::GetGridShowLinesY() != 0;
+    // "Vertical every:" shows the lines along x, "Horizontal every:" those
+    // along y; each is a spacing times its "every" apart.
+    look.verticalLines = CConfigSetting::GetGridShowLinesY() != 0;
+    look.horizontalLines = CConfigSetting::GetGridShowLinesX() != 0;
     look.stepX = CConfigSetting::GetGridSpacingX() * CConfigSetting::GetGridLineEveryX();
     look.stepY = CConfigSetting::GetGridSpacingY() * CConfigSetting::GetGridLineEveryY();
     look.inForeground = CConfigSetting::GetGridGridInForeground() != 0;
@@ -188,4 +193,78 @@ void CXSectionViewWidget::Register() {
     view_factory::Register("CXSectionView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
         return new CXSectionViewWidget(doc, viewId, "CXSectionView", parent);
     });
+    view_factory::Register("CXSectionPaletteView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
+        return new CXSectionPaletteWidget(doc, viewId, "CXSectionPaletteView", parent);
+    });
+}
+
+// ---------------------------------------------------------------- palette
+
+CXSectionPaletteWidget::CXSectionPaletteWidget(CDruxDoc* doc, int viewId, const std::string& className,
+                                               QWidget* parent)
+    : CViewWidget(doc, viewId, className, parent), palette_(std::make_unique<CXSectionPalette>()) {
+    setObjectName(QString::fromStdString(className));
+    palette_->load = [] {
+        const GridSettings& g = CConfigSetting::GetGridSettings();
+        XSectionGridSettings s;
+        s.snapToGrid = g.snapToGrid;
+        s.snapToObject = g.snapToObject;
+        s.spacingX = g.spacingX;
+        s.spacingY = g.spacingY;
+        s.showLinesX = g.showLinesX;
+        s.showLinesY = g.showLinesY;
+        s.lineEveryX = g.lineEveryX;
+        s.lineEveryY = g.lineEveryY;
+        s.gridInForeground = g.gridInForeground;
+        return s;
+    };
+    palette_->store = [this](const XSectionGridSettings& s) {
+        GridSettings g = CConfigSetting::GetGridSettings();
+        g.snapToGrid = s.snapToGrid;
+        g.snapToObject = s.snapToObject;
+        g.spacingX = s.spacingX;
+        g.spacingY = s.spacingY;
+        g.showLinesX = s.showLinesX;
+        g.showLinesY = s.showLinesY;
+        g.lineEveryX = s.lineEveryX;
+        g.lineEveryY = s.lineEveryY;
+        g.gridInForeground = s.gridInForeground;
+        CConfigSetting::SetGridSettings(g);
+        // The editor of the same window shows the new grid.
+        if (CXSectionViewWidget* editor = Editor(); editor && editor->Canvas()) editor->Canvas()->viewport()->update();
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    form_ = new CDialogWidget(*palette_, this);
+    form_->setWindowFlags(Qt::Widget);
+    palette_->OnInitDialog();
+    form_->SyncAll();
+    layout->addWidget(form_);
+    layout->addStretch(1);
+    form_->show();
+    // The pane keeps room for the edits beside their labels.
+    QWidget* controls = form_->findChild<QWidget*>("ControlArea");
+    setMinimumWidth(std::min(360, (controls ? controls : form_)->sizeHint().width() + 20));
+}
+
+CXSectionViewWidget* CXSectionPaletteWidget::Editor() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CBaseChildFrame*>(w)) return frame->findChild<CXSectionViewWidget*>();
+    return nullptr;
+}
+
+bool CXSectionPaletteWidget::OnCommand(int id) {
+    CXSectionViewWidget* editor = Editor();
+    return editor && editor->OnCommand(id);
+}
+
+bool CXSectionPaletteWidget::OnUpdateCommand(int id, DocCommandState& state) {
+    CXSectionViewWidget* editor = Editor();
+    return editor && editor->OnUpdateCommand(id, state);
+}
+
+CXSectionPaletteWidget::~CXSectionPaletteWidget() {
+    // The form goes first: it shows the palette.
+    delete form_;
+    form_ = nullptr;
 }

@@ -11,7 +11,9 @@
 #include "graphics/XSectionEditorView.h"
 #include "ui/qt/ViewFactory.h"
 
+class CDialogWidget;
 class CXSectionDoc;
+class CXSectionPalette;
 
 class XSectionCanvas : public QAbstractScrollArea {
     Q_OBJECT
@@ -53,10 +55,31 @@ public:
     XSectionEditorView* Engine() { return view_.get(); }
     XSectionCanvas* Canvas() { return canvas_; }
 
-    // Registers the editor's class with the view factory.
+    // Registers the editor's and the palette's classes with the view
+    // factory.
     static void Register();
 
 private:
     std::unique_ptr<XSectionEditorView> view_;
     XSectionCanvas* canvas_ = nullptr;
+};
+
+// The drawing palette beside the editor: the engine palette's controls in
+// a dialog window laid into the pane; a change repaints the editor.
+class CXSectionPaletteWidget : public CViewWidget {
+    Q_OBJECT
+public:
+    CXSectionPaletteWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
+    ~CXSectionPaletteWidget() override;
+    CXSectionPalette& Palette() { return *palette_; }
+    CDialogWidget* Form() { return form_; }
+    // The editor's commands work while the palette has the focus: they go
+    // to the editor of the same window.
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, DocCommandState& state) override;
+    CXSectionViewWidget* Editor() const;
+
+private:
+    std::unique_ptr<CXSectionPalette> palette_;
+    CDialogWidget* form_ = nullptr;
 };

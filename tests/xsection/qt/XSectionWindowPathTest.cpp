@@ -5,6 +5,7 @@
 // centroid from the editor's context menu, Save As, and a fresh document
 // that opens the file. Screenshots go to the build folder's "screenshots/".
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include "tests/app/qt/PagePathSession.h"
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "ui/XSectionDialogs.h"
+#include "ui/XSectionPalette.h"
 #include "xsection/items/XSectionItems.h"
 #include "ui/qt/InputTree.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -78,11 +80,6 @@ protected:
 // "%.5g" shows 1.8e+05), centroid (300 / 2, 600 / 2) = (150, 300).
 TEST_F(XSectionWindowPath, NewUserDrawsARectangleSavesAndOpensIt) {
     ASSERT_TRUE(Start());
-    // Snap to the grid, as the drawing palette's setting gives it.
-    GridSettings grid = CConfigSetting::GetGridSettings();
-    grid.snapToGrid = 1;
-    CConfigSetting::SetGridSettings(grid);
-
     window_->OnCommand(12772);  // File > New > Cross Section
     QApplication::processEvents();
     CXSectionDoc* doc = Section();
@@ -94,6 +91,17 @@ TEST_F(XSectionWindowPath, NewUserDrawsARectangleSavesAndOpensIt) {
     ASSERT_NE(editor, nullptr);
     ASSERT_NE(editor->Canvas(), nullptr);
     QApplication::processEvents();
+    // "Snap object to grid" in the drawing palette beside the editor.
+    auto* palette = window_->findChild<CXSectionPaletteWidget*>();
+    ASSERT_NE(palette, nullptr);
+    auto* snap = palette->Form()->findChild<QCheckBox*>(QString::number(CXSectionPalette::kSnapToGrid));
+    ASSERT_NE(snap, nullptr);
+    ASSERT_FALSE(snap->isChecked());
+    ASSERT_TRUE(snap->isVisible());
+    // A click on the box itself, at the left of its row.
+    QTest::mouseClick(snap, Qt::LeftButton, Qt::NoModifier, QPoint(8, snap->height() / 2));
+    ASSERT_TRUE(snap->isChecked());
+    ASSERT_EQ(CConfigSetting::GetGridSnapToGrid(), 1);
 
     // New Rectangle: 300 wide, 600 high, solid.
     WhenDialogShown([](CDialogWidget& w) {
