@@ -15,7 +15,6 @@
 #include "defaults/documents/DesignCodeDoc.h"
 #include "defaults/documents/MaterialDoc.h"
 #include "defaults/items/DefGeneral.h"
-#include "document/dataset/NewFrameSettings.h"
 #include "foundation/MyUtil.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
@@ -42,6 +41,9 @@ protected:
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         filenewframe::StartRun(folder_, &window_);
+        // The New Frame choices are the program's for the whole run: the
+        // frames these cases make must not leave theirs to later cases.
+        savedNewFrame_ = TheNewFrameSettings();
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(259));
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(232));
         plat::DefaultHeadlessUi().Reset();
@@ -49,10 +51,9 @@ protected:
     void TearDown() override {
         DefaultHeadlessFileListDialogs().listAnswer = nullptr;
         filenewframe::EndRun();
-        // A frame made here leaves its New Frame settings behind; the next
-        // tests of the process start from the dialog's own.
-        TheNewFrameSettings() = NewFrameSettings();
+        TheNewFrameSettings() = savedNewFrame_;
     }
+    NewFrameSettings savedNewFrame_;
     // The list dialog: the rows of these file names chosen, then OK when
     // it is enabled.
     void ChooseInList(std::vector<std::string> names) {
