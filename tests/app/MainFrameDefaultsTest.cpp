@@ -15,6 +15,7 @@
 #include "defaults/documents/DesignCodeDoc.h"
 #include "defaults/documents/MaterialDoc.h"
 #include "defaults/items/DefGeneral.h"
+#include "document/dataset/NewFrameSettings.h"
 #include "foundation/MyUtil.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
@@ -39,11 +40,11 @@ public:
 class MainFrameDefaults : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The New Frame dialog keeps what it was given for the next frame:
+        // the tests after this one start from the settings before it.
+        saved_ = TheNewFrameSettings();
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         filenewframe::StartRun(folder_, &window_);
-        // The New Frame choices are the program's for the whole run: the
-        // frames these cases make must not leave theirs to later cases.
-        savedNewFrame_ = TheNewFrameSettings();
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(259));
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(232));
         plat::DefaultHeadlessUi().Reset();
@@ -51,9 +52,9 @@ protected:
     void TearDown() override {
         DefaultHeadlessFileListDialogs().listAnswer = nullptr;
         filenewframe::EndRun();
-        TheNewFrameSettings() = savedNewFrame_;
+        TheNewFrameSettings() = saved_;
     }
-    NewFrameSettings savedNewFrame_;
+    NewFrameSettings saved_;
     // The list dialog: the rows of these file names chosen, then OK when
     // it is enabled.
     void ChooseInList(std::vector<std::string> names) {
