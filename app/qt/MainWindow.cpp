@@ -78,6 +78,7 @@
 #include "grid/qt/GridWidget.h"
 #include "ui/qt/ViewFactory.h"
 #include "graphics/qt/View3DWidget.h"  // 3D view
+#include "xsection/qt/XSectionViewWidget.h"  // cross-section editor
 
 namespace {
 
@@ -352,6 +353,7 @@ void MainWindow::Install() {
     grid_qt::RegisterGridViews();
     report_views::RegisterReportViews();
     CMessageViewWidget::Register();
+    CXSectionViewWidget::Register();  // the cross-section editor
     commandlineprint::Install();
     View3DWindow::InstallCommand(this);  // 3D view
     // Message box: the cover question of the adopted-profiles table.
@@ -1371,6 +1373,8 @@ void MainWindow::ShowTreePanel(int kind, bool attach) {
         CTreeDoc* input = nullptr;
         if (auto* frame = dynamic_cast<CFrameDoc*>(doc)) input = frame->GetFrameTreeDoc();
         if (auto* codes = dynamic_cast<CDesignCodeDoc*>(doc)) input = codes->GetTreeDoc();
+        // The cross section shows its own input tree.
+        if (!input && (kind == 230 || kind == 952)) input = doc->GetInputTreeDoc();
         if (panel == 1) {
             show(PanelTreeAt(1, 0), kind == 232 ? doc->GetMaterialsTreeDoc() : input);
         } else {

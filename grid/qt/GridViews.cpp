@@ -12,6 +12,7 @@
 #include "grid/ReinforcementViews.h"
 #include "grid/SpanView.h"
 #include "grid/StepViews.h"
+#include "grid/XSectionViews.h"
 #include "grid/qt/GridWidget.h"
 #include "graphics/qt/SectionPaneWidget.h"
 
@@ -40,6 +41,11 @@ void RegisterGridViews() {
     RegisterView<CStepView>("CStepView");
     RegisterView<CStepVerticalView>("CStepVerticalView");
     RegisterView<CStepHorizontalView>("CStepHorizontalView");
+    // The data pages of a cross section.
+    RegisterView<CXSectionGeneralView>("CXSectionGeneralView");
+    RegisterView<CXDesignDataView>("CXDesignDataView");
+    RegisterView<CXDesignReinView>("CXDesignReinView");
+    RegisterView<CXDesignActionView>("CXDesignActionView");
     // The section panes below the geometry grids.
     CSectionPaneWidget::Register();
     // The design-parameter page: its five tabs.

@@ -8,6 +8,8 @@
 #include "app/PreferenceSheet.h"
 #include "app/ConfigSetting.h"
 #include "reports/DxfWriter.h"
+#include "reports/XSectionReport.h"
+#include "xsection/documents/XSectionDoc.h"
 
 #include <algorithm>
 #include <QDesktopServices>
@@ -546,6 +548,14 @@ void CGraphicReportView::RebuildPicture() {
         glyph = GetViewId() == COutputTreeDoc::kComposedReportView
                     ? CReportProvider::BuildComposedReport(frame, tree_, state, &incomplete_)
                     : CReportProvider::BuildReportGlyph(frame, tree_, node_, state);
+    }
+    // A cross section builds the pages of its own output tree (and
+    // calculates the node first); the tree shows the node's new colour.
+    if (auto* section = dynamic_cast<CXSectionDoc*>(GetDocument()); section && tree_ && tree_->IsValidIndex(node_)) {
+        glyph = xsreport::BuildOutputGlyph(*section, tree_, node_, state);
+        Defer([this] {
+            if (tree_) DocWindow().RefreshTree(tree_);
+        });
     }
     hasReport_ = glyph != nullptr;
     // A text report knows the node it was built for.

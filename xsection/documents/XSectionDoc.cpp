@@ -450,6 +450,12 @@ bool CXSectionDoc::IsCalculableNode(int labelId) {
     }
 }
 
+bool CXSectionDoc::Calculate(bool force) {
+    const bool ok = CalculateNode(force, xsdoc::kFlexuralCapacityLabel);
+    DocWindow().RefreshTree(outputTree_.get());
+    return ok;
+}
+
 bool CXSectionDoc::CalculateNode(bool force, int labelId) {
     using namespace xsdoc;
     if (!force && std::find(calculatedKeys_.begin(), calculatedKeys_.end(), labelId) != calculatedKeys_.end())

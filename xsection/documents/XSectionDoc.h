@@ -103,7 +103,10 @@ public:
     std::string GetFileExtension() const override { return ".kpx"; }
     bool ImportDesignCode(CDruxDoc* designCodeDoc) override;
     bool ImportMaterials(CDruxDoc* materialsDoc) override;
-    bool Calculate(bool force) override { return false; }
+    // Calculate: the results every node of this version rests on, the
+    // flexural capacity (see CalculateNode); the output tree shows the
+    // node's colour at once. False when it failed.
+    bool Calculate(bool force) override;
     // The drawing checks (overlapping solids or voids, solids not
     // connected, a void outside the solids) into the data sets' messages,
     // then the check and report of the data sets.

@@ -44,6 +44,15 @@ CShape2D* CXSectionShapeList::AddShape(std::unique_ptr<CShape2D> shape) {
     return added;
 }
 
+bool CXSectionShapeList::DeleteShape(const CShape2D* shape) {
+    // The fields go first: the key must not outlive the shape it names.
+    fields_.erase(shape);
+    sets_.erase(shape);
+    if (!RemoveShape(shape)) return false;
+    RebuildOutline();
+    return true;
+}
+
 ShapeFileFields CXSectionShapeList::GetFileFields(const CShape2D* shape) const {
     auto it = fields_.find(shape);
     return it == fields_.end() ? ShapeFileFields() : it->second;

@@ -53,6 +53,9 @@ public:
     // Appends the shape with the next id and rebuilds the outline; returns
     // the shape.
     CShape2D* AddShape(std::unique_ptr<CShape2D> shape);
+    // Removes and deletes a shape of the list with its file fields and
+    // sets, and rebuilds the outline; false when it is not in the list.
+    bool DeleteShape(const CShape2D* shape);
     // The file fields of a shape of the list (the defaults for any other).
     ShapeFileFields GetFileFields(const CShape2D* shape) const;
     void SetFileFields(const CShape2D* shape, const ShapeFileFields& fields);

@@ -468,10 +468,76 @@ void XSectionEditor::Record(int labelId, int subjectLabelId) {
     doc_.SetModifiedFlag(true);
 }
 
+void XSectionEditor::SetFloatingShape(std::unique_ptr<CShape2D> shape) {
+    floating_ = std::move(shape);
+    lastPlaced_ = nullptr;
+    if (!floating_) return;
+    SetMode(EditorMode::Moving);
+    CFRect r;
+    floating_->GetBoundingRect(r);
+    overlay_.movedOutlines.assign(1, r);
+}
+
+void XSectionEditor::DropFloatingShape() {
+    floating_.reset();
+    overlay_.movedOutlines.clear();
+    SetMode(EditorMode::Select);
+}
+
+void XSectionEditor::MoveFloating(CFPoint p) {
+    CShape2D& s = *floating_;
+    // The centre of the bounding rectangle follows the pointer.
+    CFRect r;
+    s.GetBoundingRect(r);
+    r.Normalize();
+    const CFPoint origin = s.GetOrigin();
+    const float cx = (r.minX + r.maxX) * 0.5f, cy = (r.minY + r.maxY) * 0.5f;
+    s.MoveTo(origin.x + (p.x - cx), origin.y + (p.y - cy));
+    // The nearer of the grid and another shape's handle wins, as for a
+    // single moved shape.
+    CXSectionShapeList& list = doc_.GetShapeList();
+    const float d = SnapShapeToGrid(snap_, s, false);
+    if (d < 0.0f) {
+        SnapShapeToObject(snap_, list, s, true);
+    } else {
+        const float od = SnapShapeToObject(snap_, list, s, false);
+        if (od >= 0.0f && od < d)
+            SnapShapeToObject(snap_, list, s, true);
+        else
+            SnapShapeToGrid(snap_, s, true);
+    }
+    s.GetBoundingRect(r);
+    overlay_.movedOutlines.assign(1, r);
+}
+
+void XSectionEditor::PlaceFloating() {
+    lastPlaced_ = nullptr;
+    if (!IsPlaceValid(*floating_)) return;  // stays floating: the user moves on or presses Esc
+    before_.reset(doc_.Clone());
+    DeselectAll();
+    const uint32_t kind = floating_->GetKind();
+    CShape2D* added = doc_.GetShapeList().AddShape(std::move(floating_));
+    SetSelected(added, true);
+    lastPlaced_ = added;
+    overlay_.movedOutlines.clear();
+    SetMode(EditorMode::Select);
+    if (kind == kShapeHorizontalRefLine)
+        Record(32793, 32806);  // "Add" "Horizontal Reference Line"
+    else if (kind == kShapeVerticalRefLine)
+        Record(32793, 32807);
+    else
+        Record(33721);  // "Add Shape"
+}
+
 void XSectionEditor::OnLButtonDown(int flags, int x, int y) {
     pressX_ = x;
     pressY_ = y;
     const CFPoint p = Model(x, y);
+    if (floating_) {
+        MoveFloating(p);
+        PlaceFloating();
+        return;
+    }
     if (mode_ == EditorMode::BandSelect || mode_ == EditorMode::ZoomToRect) {
         overlay_.hasBand = true;
         overlay_.band = CFRect(p.x, p.y, p.x, p.y);
@@ -516,6 +582,10 @@ void XSectionEditor::OnLButtonDown(int flags, int x, int y) {
 
 void XSectionEditor::OnMouseMove(int flags, int x, int y, bool buttonDown) {
     const CFPoint p = Model(x, y);
+    if (floating_) {
+        MoveFloating(p);
+        return;
+    }
     switch (mode_) {
     case EditorMode::Select:
         if (!buttonDown) return;
@@ -679,6 +749,9 @@ void XSectionEditor::FinishScale() {
 
 void XSectionEditor::OnLButtonUp(int flags, int x, int y) {
     const CFPoint p = Model(x, y);
+    // The release of the press that placed a floating shape (or of one the
+    // drawing refused) ends nothing more.
+    if (floating_) return;
     switch (mode_) {
     case EditorMode::Select:
         // A press and release without a drag only selects.
@@ -751,6 +824,10 @@ void XSectionEditor::OnLButtonUp(int flags, int x, int y) {
 
 void XSectionEditor::OnKeyUp(int key) {
     if (key != 27) return;
+    if (floating_) {
+        DropFloatingShape();
+        return;
+    }
     if (mode_ == EditorMode::CutShape) {
         cutStep_ = 0;
         overlay_.hasCutLine = false;

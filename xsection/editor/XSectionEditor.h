@@ -160,6 +160,18 @@ public:
 
     int GetCutStep() const { return cutStep_; }
 
+    // A new shape that follows the pointer until a click places it: its
+    // centre follows the pointer, snapped as a moved shape is. A press adds
+    // it to the drawing when the place is free (undo step 33721 "Add
+    // Shape"; a reference line "Add" 32793 with its kind's name); a place
+    // the drawing refuses (an overlap, a void outside the solids) keeps it
+    // floating. Esc drops it. Setting one starts the moving mode.
+    void SetFloatingShape(std::unique_ptr<CShape2D> shape);
+    const CShape2D* GetFloatingShape() const { return floating_.get(); }
+    void DropFloatingShape();
+    // The shape placed by the last press, or null.
+    CShape2D* GetLastPlaced() const { return lastPlaced_; }
+
 private:
     CFPoint Model(int x, int y) const { return CFPoint(ToModelCoord(x, zoom_), ToModelCoord(y, zoom_)); }
     void SetMode(EditorMode m);
@@ -168,6 +180,8 @@ private:
     void Record(int labelId, int subjectLabelId = 0);
     void FinishMove();
     void FinishScale();
+    void MoveFloating(CFPoint p);
+    void PlaceFloating();
 
     CXSectionDoc& doc_;
     float zoom_ = 1.0f;
@@ -192,4 +206,7 @@ private:
     // Cut.
     int cutStep_ = 0;
     CFPoint cutFirst_, cutSecond_;
+    // The shape of a New command until it is placed.
+    std::unique_ptr<CShape2D> floating_;
+    CShape2D* lastPlaced_ = nullptr;
 };

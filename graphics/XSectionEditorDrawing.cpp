@@ -1,0 +1,257 @@
+#include "graphics/XSectionEditorDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/editor/XSectionEditor.h"
+
+namespace xsdraw {
+
+struct Mapper {
+    XSectionViewPlace place;
+    int X(double x) const { return static_cast<int>(std::lround(x * place.zoom)) - place.scrollX; }
+    int Y(double y) const { return static_cast<int>(std::lround(y * place.zoom)) - place.scrollY; }
+    DevicePoint P(double x, double y) const { return DevicePoint{X(x), Y(y)}; }
+};
+
+const DrawPen kBlack{DrawPen::kSolid, 0, MakeRgb(0, 0, 0)};
+const DrawPen kDotted{DrawPen::kDot, 0, MakeRgb(0, 0, 0)};
+const DrawPen kGridPen{DrawPen::kSolid, 0, kGridColour};
+const DrawPen kRefLinePen{DrawPen::kDash, 0, MakeRgb(0, 128, 0)};
+const DrawBrush kHollow{DrawBrush::kHollow, 0};
+
+std::string Label(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", v);
+    return buffer;
+}
+
+// The outline of one section shape as the target draws it, with the brush
+// selected by the caller.
+void DrawShapeBody(DrawTarget& dc, const Mapper& m, const CShape2D& s) {
+    switch (s.GetKind()) {
+    case kShapeRectangle:
+    case kShapeTrapezium: {
+        std::vector<DevicePoint> pts;
+        for (int i = 0; i < s.GetVertexCount(); ++i) {
+            const CDPoint v = s.GetVertex(i);
+            pts.push_back(m.P(v.x, v.y));
+        }
+        dc.Polygon(pts);
+        return;
+    }
+    case kShapeCircle: {
+        const auto& c = static_cast<const CCircle&>(s);
+        dc.Ellipse(m.X(c.GetOrigin().x), m.Y(c.GetOrigin().y), m.X(c.GetEndX()), m.Y(c.GetEndY()));
+        return;
+    }
+    case kShapeQuadCircle: {
+        const auto& q = static_cast<const CQuadCircle&>(s);
+        const double cx = q.GetCentreX(), cy = q.GetCentreY(), r = q.GetRadius();
+        // The quarter kept, from one radial anticlockwise (on the screen)
+        // to the other: 0 upper left, 1 upper right, 2 lower right, 3 lower
+        // left.
+        static const int kFrom[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+        static const int kTo[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+        const int k = std::clamp(q.GetQuadrant(), 0, 3);
+        dc.Pie(m.X(cx - r), m.Y(cy - r), m.X(cx + r), m.Y(cy + r), m.X(cx + kFrom[k][0] * r),
+               m.Y(cy + kFrom[k][1] * r), m.X(cx + kTo[k][0] * r), m.Y(cy + kTo[k][1] * r));
+        return;
+    }
+    default: {
+        // Any other kind shows its bounding rectangle.
+        CFRect r;
+        s.GetBoundingRect(r);
+        r.Normalize();
+        dc.Rectangle(m.X(r.minX), m.Y(r.minY), m.X(r.maxX), m.Y(r.maxY));
+        return;
+    }
+    }
+}
+
+void DrawGrid(DrawTarget& dc, const Mapper& m, const CXSectionDoc& doc, const XSectionGridLook& g) {
+    const float zoom = m.place.zoom;
+    if ((g.verticalLines || g.horizontalLines) &&
+        (g.stepX * zoom < kMinGridPixels || g.stepY * zoom < kMinGridPixels))
+        return;
+    const CFPoint origin = doc.GetOrigin();
+    const CFPoint size = doc.GetViewSize();
+    // The lines cover the larger of the drawing area and the client area.
+    const double extentX = std::max<double>(size.x, (m.place.scrollX + m.place.clientWidth) / zoom);
+    const double extentY = std::max<double>(size.y, (m.place.scrollY + m.place.clientHeight) / zoom);
+    dc.SelectPen(kGridPen);
+    dc.SetBackgroundTransparent(true);
+    dc.SetTextColour(MakeRgb(96, 96, 96));
+    const int labelWidth = 8 * std::max(1, dc.GetTextExtent("9").cx);
+    const int textHeight = std::max(1, dc.GetTextExtent("9").cy);
+    struct Tick {
+        int pixel;
+        double value;
+    };
+    // Walks k = 0, 1, ... then k = 0, -1, ... from the origin; a line gets a
+    // label when the pixels since the last label exceed the label width.
+    auto walk = [&](double start, double step, double extent, auto line, std::vector<Tick>& labels) {
+        for (int dir : {1, -1}) {
+            int since = labelWidth + 1;
+            for (int k = 0;; k += dir) {
+                const double at = start + k * step;
+                if (at < 0.0 || at > extent) break;
+                line(at);
+                if (since > labelWidth) {
+                    labels.push_back({static_cast<int>(std::lround(at * zoom)), k * step});
+                    since = 0;
+                }
+                since += static_cast<int>(step * zoom);
+            }
+        }
+    };
+    std::vector<Tick> xLabels, yLabels;
+    if (g.verticalLines && g.stepX > 0.0f)
+        walk(origin.x, g.stepX, extentX, [&](double x) {
+            dc.MoveTo(m.X(x), m.Y(0));
+            dc.LineTo(m.X(x), m.Y(extentY));
+        }, xLabels);
+    if (g.horizontalLines && g.stepY > 0.0f)
+        walk(origin.y, g.stepY, extentY, [&](double y) {
+            dc.MoveTo(m.X(0), m.Y(y));
+            dc.LineTo(m.X(extentX), m.Y(y));
+        }, yLabels);
+    // Labels along the top and the left of the visible part.
+    for (const Tick& t : xLabels) {
+        DeviceRect r{t.pixel - m.place.scrollX - labelWidth / 2, 0, t.pixel - m.place.scrollX + labelWidth / 2,
+                     textHeight};
+        dc.DrawText(Label(t.value), r, DT_CENTER | DT_SINGLELINE);
+    }
+    for (const Tick& t : yLabels) {
+        const int y = t.pixel - m.place.scrollY;
+        DeviceRect r{0, y - textHeight / 2, labelWidth, y + textHeight / 2 + 1};
+        dc.DrawText(Label(t.value), r, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    }
+    // The axes through the origin point.
+    dc.SelectPen(kBlack);
+    dc.MoveTo(m.X(origin.x), m.Y(0));
+    dc.LineTo(m.X(origin.x), m.Y(extentY));
+    dc.MoveTo(m.X(0), m.Y(origin.y));
+    dc.LineTo(m.X(extentX), m.Y(origin.y));
+}
+
+void DrawReferenceLines(DrawTarget& dc, const Mapper& m, CXSectionShapeList& list, const CFPoint& size) {
+    dc.SelectPen(kRefLinePen);
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (const auto* line = dynamic_cast<const CRefLine*>(list.GetAt(i))) {
+            if (line->IsHorizontal()) {
+                dc.MoveTo(m.X(0), m.Y(line->GetLevel()));
+                dc.LineTo(m.X(size.x), m.Y(line->GetLevel()));
+            } else {
+                dc.MoveTo(m.X(line->GetLevel()), m.Y(0));
+                dc.LineTo(m.X(line->GetLevel()), m.Y(size.y));
+            }
+        }
+}
+
+void DrawShapes(DrawTarget& dc, const Mapper& m, CXSectionShapeList& list) {
+    // Solids first, then the voids cut out of them.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const CShape2D* s = list.GetAt(i);
+            if (!s->IsSectionShape() || (s->IsSolid() != 0) != (pass == 0)) continue;
+            dc.SelectPen(kBlack);
+            dc.SelectBrush(DrawBrush{DrawBrush::kSolid, pass == 0 ? kSolidFill : kVoidFill});
+            DrawShapeBody(dc, m, *s);
+        }
+    // The bars: a black dot of the bar's own diameter (at least 3 pixels).
+    dc.SelectPen(kBlack);
+    dc.SelectBrush(DrawBrush{DrawBrush::kSolid, MakeRgb(0, 0, 0)});
+    for (const XSectionBar& b : list.GetBars()) {
+        const double d = 2.0 * std::sqrt(std::max(0.0f, b.area) / 3.14159265358979);
+        const int r = std::max(1, static_cast<int>(std::lround(d * 0.5 * m.place.zoom)));
+        dc.Ellipse(m.X(b.x) - r, m.Y(b.y) - r, m.X(b.x) + r + 1, m.Y(b.y) + r + 1);
+    }
+}
+
+void DrawGrips(DrawTarget& dc, const Mapper& m, const XSectionEditor& editor) {
+    dc.SelectPen(DrawPen{DrawPen::kSolid, 0, kSelectedColour});
+    dc.SelectBrush(DrawBrush{DrawBrush::kSolid, kSelectedColour});
+    for (const CShape2D* s : editor.GetSelectedShapes()) {
+        if (s->IsReferenceLine()) continue;
+        for (int g = 0; g < 9; ++g) {
+            const CFPoint p = GetHandlePoint(*s, g);
+            // The grip square is 7 pixels, as the hit test takes it.
+            dc.Rectangle(m.X(p.x) - 3, m.Y(p.y) - 3, m.X(p.x) + 4, m.Y(p.y) + 4);
+        }
+    }
+}
+
+void DrawOverlay(DrawTarget& dc, const Mapper& m, const XSectionEditor& editor) {
+    const EditorOverlay& o = editor.GetOverlay();
+    dc.SelectPen(kDotted);
+    dc.SelectBrush(kHollow);
+    if (const CShape2D* f = editor.GetFloatingShape()) {
+        if (f->IsReferenceLine()) {
+            const CFPoint size(1.0e6f, 1.0e6f);
+            const auto* line = static_cast<const CRefLine*>(f);
+            if (line->IsHorizontal()) {
+                dc.MoveTo(m.X(0), m.Y(line->GetLevel()));
+                dc.LineTo(m.X(size.x), m.Y(line->GetLevel()));
+            } else {
+                dc.MoveTo(m.X(line->GetLevel()), m.Y(0));
+                dc.LineTo(m.X(line->GetLevel()), m.Y(size.y));
+            }
+        } else {
+            DrawShapeBody(dc, m, *f);
+        }
+    } else {
+        for (const CFRect& r : o.movedOutlines) {
+            CFRect n = r;
+            n.Normalize();
+            dc.Rectangle(m.X(n.minX), m.Y(n.minY), m.X(n.maxX), m.Y(n.maxY));
+        }
+    }
+    if (o.hasBand) {
+        CFRect n = o.band;
+        n.Normalize();
+        dc.Rectangle(m.X(n.minX), m.Y(n.minY), m.X(n.maxX), m.Y(n.maxY));
+    }
+    if (o.hasCutLine) {
+        // The infinite line through the two points, drawn across the client.
+        const double dx = o.cutB.x - o.cutA.x, dy = o.cutB.y - o.cutA.y;
+        const double len = std::hypot(dx, dy);
+        if (len > 0.0) {
+            const double far = 1.0e6 / len;
+            dc.SelectPen(DrawPen{DrawPen::kDash, 0, MakeRgb(255, 0, 0)});
+            dc.MoveTo(m.X(o.cutA.x - dx * far), m.Y(o.cutA.y - dy * far));
+            dc.LineTo(m.X(o.cutA.x + dx * far), m.Y(o.cutA.y + dy * far));
+        }
+    }
+}
+
+}  // namespace xsdraw
+
+void DrawXSectionEditor(DrawTarget& dc, CXSectionDoc& doc, const XSectionEditor& editor,
+                        const XSectionGridLook& grid, const XSectionViewPlace& place) {
+    using namespace xsdraw;
+    const Mapper m{place};
+    CXSectionShapeList& list = doc.GetShapeList();
+    const CFPoint size = doc.GetViewSize();
+    dc.FillRect(DeviceRect{0, 0, place.clientWidth, place.clientHeight}, MakeRgb(255, 255, 255));
+    const bool withGrid = !dc.IsPrinting();
+    if (withGrid && !grid.inForeground) DrawGrid(dc, m, doc, grid);
+    DrawReferenceLines(dc, m, list, size);
+    DrawShapes(dc, m, list);
+    if (withGrid && grid.inForeground) {
+        DrawGrid(dc, m, doc, grid);
+        DrawReferenceLines(dc, m, list, size);
+    }
+    DrawGrips(dc, m, editor);
+    // The border of the drawing area, right and bottom.
+    dc.SelectPen(kDotted);
+    dc.MoveTo(m.X(size.x), m.Y(0));
+    dc.LineTo(m.X(size.x), m.Y(size.y));
+    dc.LineTo(m.X(0), m.Y(size.y));
+    dc.SelectPen(kBlack);
+    DrawOverlay(dc, m, editor);
+}

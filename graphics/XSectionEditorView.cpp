@@ -1,0 +1,395 @@
+#include "graphics/XSectionEditorView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/DocumentHost.h"
+#include "platform/StringTable.h"
+#include "ui/XSectionDialogs.h"
+#include "xsection/documents/XSectionDoc.h"
+
+namespace xsview {
+
+constexpr int kStrSelectShapeFirst = 70642;
+constexpr int kStrReinforcementLater = 70643;
+constexpr int kStrViewSizeLater = 70644;
+constexpr int kStrDrawShapeFirst = 70645;
+constexpr int kStrReferenceLineFirst = 70646;
+constexpr int kStrLargestZoom = 70647;
+constexpr int kStrSmallestZoom = 70648;
+constexpr int kStrPlaceShapeFirst = 70655;
+constexpr int kDeleteLabel = 33718;  // "Delete Shape"
+
+// The virtual area's limits of the zoom commands, pixels.
+constexpr int kLargest = kMaxViewPixels;
+constexpr int kSmallest = 100;
+
+}  // namespace xsview
+
+const std::vector<std::pair<int, int>>& XSectionEditorView::ContextCommands() {
+    static const std::vector<std::pair<int, int>> items = {
+        {kSectionArea, 70649},    {kSectionCentroid, 70650}, {kSectionPerimeter, 70651},
+        {kSectionLengths, 70652}, {kCheckShapes, 70653},     {kDeleteShapes, 70654}};
+    return items;
+}
+
+std::string XSectionEditorView::UndoLabel(int labelId, int subjectLabelId) {
+    auto tip = [](int id) {
+        std::string s = LoadStr(id);
+        const size_t at = s.rfind('\n');
+        return at == std::string::npos ? s : s.substr(at + 1);
+    };
+    std::string label = tip(labelId);
+    if (subjectLabelId != 0) label += " " + tip(subjectLabelId);
+    return label;
+}
+
+XSectionEditorView::XSectionEditorView(CXSectionDoc& doc) : doc_(doc), editor_(doc) {
+    const float z = doc.GetZoom().x;
+    zoom_ = std::isfinite(z) && z > 0.0f ? z : 0.5f;
+    int32_t sx = 0, sy = 0;
+    doc.GetScrollPosition(sx, sy);
+    scrollX_ = std::max(0, static_cast<int>(sx));
+    scrollY_ = std::max(0, static_cast<int>(sy));
+    editor_.recordUndo = [this](int labelId, int subjectId, std::unique_ptr<CDruxDoc>) {
+        // The program's undo list keeps the document as it is after each
+        // step.
+        DocHost().AddUndoStep(UndoLabel(labelId, subjectId), &doc_);
+    };
+    SetZoom(zoom_);
+}
+
+XSectionEditorView::~XSectionEditorView() = default;
+
+void XSectionEditorView::SyncEditor() {
+    editor_.SetZoom(zoom_);
+    editor_.SetClientSize(clientWidth_, clientHeight_);
+    editor_.SetViewPixels(GetVirtualWidth(), GetVirtualHeight());
+}
+
+int XSectionEditorView::GetVirtualWidth() const {
+    return std::min(kMaxViewPixels, static_cast<int>(std::lround(doc_.GetViewSize().x * zoom_)));
+}
+
+int XSectionEditorView::GetVirtualHeight() const {
+    return std::min(kMaxViewPixels, static_cast<int>(std::lround(doc_.GetViewSize().y * zoom_)));
+}
+
+void XSectionEditorView::SetZoom(float zoom) {
+    if (!std::isfinite(zoom) || zoom <= 0.0f) return;
+    const CFPoint size = doc_.GetViewSize();
+    // Halved only when the area would really pass the limit: the zoom
+    // commands land on it exactly, give or take the rounding of a float.
+    const float limit = kMaxViewPixels + 0.5f;
+    zoom_ = size.x * zoom > limit || size.y * zoom > limit ? LimitZoomToViewSize(size.x, size.y, zoom) : zoom;
+    doc_.SetZoom(zoom_, zoom_);
+    SyncEditor();
+    SetScroll(scrollX_, scrollY_);
+}
+
+void XSectionEditorView::SetClientSize(int width, int height) {
+    clientWidth_ = std::max(0, width);
+    clientHeight_ = std::max(0, height);
+    SyncEditor();
+    SetScroll(scrollX_, scrollY_);
+}
+
+void XSectionEditorView::SetScroll(int x, int y) {
+    scrollX_ = std::clamp(x, 0, std::max(0, GetVirtualWidth() - clientWidth_));
+    scrollY_ = std::clamp(y, 0, std::max(0, GetVirtualHeight() - clientHeight_));
+    doc_.SetScrollPosition(scrollX_, scrollY_);
+}
+
+void XSectionEditorView::SetGrid(const XSectionGridLook& look, bool snapToGrid, bool snapToObjects) {
+    grid_ = look;
+    SnapSettings& s = editor_.Snap();
+    s.snapToGrid = snapToGrid;
+    s.snapToObjects = snapToObjects;
+    s.gridOrigin = doc_.GetGridOffset();
+    s.stepX = look.stepX;
+    s.stepY = look.stepY;
+}
+
+XSectionViewPlace XSectionEditorView::Place() const {
+    XSectionViewPlace p;
+    p.zoom = zoom_;
+    p.scrollX = scrollX_;
+    p.scrollY = scrollY_;
+    p.clientWidth = clientWidth_;
+    p.clientHeight = clientHeight_;
+    return p;
+}
+
+void XSectionEditorView::Draw(DrawTarget& dc) const {
+    DrawXSectionEditor(dc, doc_, editor_, grid_, Place());
+}
+
+// ---------------------------------------------------------------- events
+
+void XSectionEditorView::AfterEditorEvent() {
+    // A zoom band changes the editor's zoom and where the view scrolls.
+    if (editor_.GetZoom() != zoom_) {
+        const int sx = editor_.GetScrollX(), sy = editor_.GetScrollY();
+        SetZoom(editor_.GetZoom());
+        SetScroll(sx, sy);
+    }
+}
+
+void XSectionEditorView::MousePress(int flags, int x, int y) {
+    buttonDown_ = true;
+    editor_.OnLButtonDown(flags, x + scrollX_, y + scrollY_);
+    AfterEditorEvent();
+}
+
+void XSectionEditorView::MouseMove(int flags, int x, int y) {
+    editor_.OnMouseMove(flags, x + scrollX_, y + scrollY_, buttonDown_);
+}
+
+int XSectionEditorView::GripAt(int x, int y) const {
+    if (editor_.GetFloatingShape() || editor_.GetMode() != EditorMode::Select) return 9;
+    const std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
+    if (selected.size() != 1 || selected[0]->IsReferenceLine()) return 9;
+    const CFPoint p(ToModelCoord(x + scrollX_, zoom_), ToModelCoord(y + scrollY_, zoom_));
+    return HitTestGrip(*selected[0], p, zoom_);
+}
+
+void XSectionEditorView::MouseRelease(int flags, int x, int y) {
+    if (!buttonDown_) return;
+    buttonDown_ = false;
+    editor_.OnLButtonUp(flags, x + scrollX_, y + scrollY_);
+    AfterEditorEvent();
+}
+
+void XSectionEditorView::KeyUp(int key, bool shift) {
+    if (key == 46 && editor_.GetMode() == EditorMode::Select && !editor_.GetFloatingShape()) {
+        DeleteSelectedShapes();
+        return;
+    }
+    if (key == 9) {
+        SelectNext(!shift);
+        return;
+    }
+    editor_.OnKeyUp(key);
+}
+
+// ---------------------------------------------------------------- commands
+
+void XSectionEditorView::NewShape(int id) {
+    std::unique_ptr<CShape2D> shape;
+    switch (id) {
+    case kNewRectangle: {
+        CDlgRect d;
+        if (d.DoModal() != kIdOk) return;
+        // A shape with no size is no shape: nothing is placed.
+        if (d.width <= 0 || d.height <= 0) return;
+        shape = std::make_unique<CRecta>(d.IsSolid() ? 1 : 0, float(d.width), float(d.height));
+        break;
+    }
+    case kNewTrapezium: {
+        CDlgTrap d;
+        if (d.DoModal() != kIdOk) return;
+        if (d.height <= 0 || (d.topWidth <= 0 && d.bottomWidth <= 0)) return;
+        shape = std::make_unique<CTrape>(d.IsSolid() ? 1 : 0, float(d.topWidth), float(d.bottomWidth),
+                                         float(d.topLeft), float(d.height));
+        break;
+    }
+    case kNewQuadCircle: {
+        CDlgQuadeCircle d;
+        if (d.DoModal() != kIdOk) return;
+        if (d.radius <= 0) return;
+        shape = std::make_unique<CQuadCircle>(d.IsSolid() ? 1 : 0,
+                                              CDlgQuadeCircle::QuadrantOf(CDlgQuadeCircle::ChosenButton()),
+                                              float(d.radius));
+        break;
+    }
+    case kNewCircle: {
+        CDlgCircle d;
+        if (d.DoModal() != kIdOk) return;
+        if (d.radius <= 0) return;
+        shape = std::make_unique<CCircle>(d.IsSolid() ? 1 : 0, float(d.radius));
+        break;
+    }
+    case kNewHorizontalLine: shape = std::make_unique<CRefLine>(true); break;
+    case kNewVerticalLine: shape = std::make_unique<CRefLine>(false); break;
+    default: return;
+    }
+    editor_.SetFloatingShape(std::move(shape));
+    // The new shape waits in the middle of what the view shows until the
+    // pointer moves.
+    editor_.OnMouseMove(0, scrollX_ + clientWidth_ / 2, scrollY_ + clientHeight_ / 2, false);
+}
+
+void XSectionEditorView::DeleteSelectedShapes() {
+    std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
+    if (selected.empty()) return;
+    CXSectionShapeList& list = doc_.GetShapeList();
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it) list.DeleteShape(*it);
+    doc_.SetModifiedFlag(true);
+    DocHost().AddUndoStep(UndoLabel(xsview::kDeleteLabel, 0), &doc_);
+}
+
+void XSectionEditorView::SelectNext(bool forward) {
+    CXSectionShapeList& list = doc_.GetShapeList();
+    if (list.GetCount() == 0) return;
+    int lastId = -1, highest = -1, lowest = -1;
+    for (int i = 0; i < list.GetCount(); ++i) lastId = std::max(lastId, list.GetAt(i)->GetId());
+    for (CShape2D* s : editor_.GetSelectedShapes()) {
+        highest = std::max(highest, s->GetId());
+        lowest = lowest < 0 ? s->GetId() : std::min(lowest, s->GetId());
+    }
+    int target;
+    if (forward) target = highest == lastId ? 0 : highest + 1;
+    else {
+        const int a = lowest < 0 ? 0 : lowest;
+        target = a == 0 ? lastId : a - 1;
+    }
+    CShape2D* found = nullptr;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.GetAt(i)->GetId() == target) found = list.GetAt(i);
+    if (!found || editor_.IsSelected(found)) return;
+    editor_.DeselectAll();
+    editor_.SetSelected(found, true);
+}
+
+void XSectionEditorView::ZoomBy(float factor) {
+    // The model point in the middle of the client stays there.
+    const double cx = (scrollX_ + clientWidth_ / 2.0) / zoom_, cy = (scrollY_ + clientHeight_ / 2.0) / zoom_;
+    SetZoom(zoom_ * factor);
+    SetScroll(static_cast<int>(std::lround(cx * zoom_ - clientWidth_ / 2.0)),
+              static_cast<int>(std::lround(cy * zoom_ - clientHeight_ / 2.0)));
+}
+
+void XSectionEditorView::ZoomToModelRect(CFRect r) {
+    r.Normalize();
+    const float w = r.maxX - r.minX, h = r.maxY - r.minY;
+    if (!(w > 0.0f) || !(h > 0.0f) || clientWidth_ <= 0 || clientHeight_ <= 0) return;
+    // A margin of a tenth around the shapes.
+    const float z = std::min(clientWidth_ / (w * 1.2f), clientHeight_ / (h * 1.2f));
+    SetZoom(z);
+    SetScroll(static_cast<int>(std::lround((r.minX + w / 2) * zoom_ - clientWidth_ / 2.0)),
+              static_cast<int>(std::lround((r.minY + h / 2) * zoom_ - clientHeight_ / 2.0)));
+}
+
+void XSectionEditorView::ZoomViewToFit() {
+    const int w = GetVirtualWidth(), h = GetVirtualHeight();
+    if (clientWidth_ < 20 || clientHeight_ < 20 || w <= 0 || h <= 0) return;
+    if (std::abs(w - clientWidth_) <= 4 && std::abs(h - clientHeight_) <= 4) return;
+    const double e = double(w) / h;
+    const double factor = e < double(clientWidth_) / clientHeight_ ? double(clientHeight_) / h : double(clientWidth_) / w;
+    SetZoom(static_cast<float>(zoom_ * factor));
+    SetScroll(0, 0);
+}
+
+bool XSectionEditorView::OnCommand(int id) {
+    switch (id) {
+    case kNewRectangle:
+    case kNewTrapezium:
+    case kNewQuadCircle:
+    case kNewCircle:
+    case kNewHorizontalLine:
+    case kNewVerticalLine: NewShape(id); return true;
+    case kSelectShapes:
+        editor_.DropFloatingShape();
+        editor_.BeginBandSelect();
+        return true;
+    case kCutShapes:
+        if (editor_.GetSelectedShapes().empty()) return true;
+        editor_.BeginCut();
+        return true;
+    case kZoomToSelection:
+        editor_.DropFloatingShape();
+        editor_.BeginZoomToRect();
+        return true;
+    case kZoomIn: {
+        DocCommandState s;
+        OnUpdateCommand(id, s);
+        if (!s.enabled) return true;
+        // Twice the size; past the limit the longer side takes the limit.
+        const int w0 = GetVirtualWidth(), h0 = GetVirtualHeight();
+        float factor = 2.0f;
+        if (2 * w0 > xsview::kLargest || 2 * h0 > xsview::kLargest)
+            factor = static_cast<float>(xsview::kLargest) / static_cast<float>(std::max(w0, h0));
+        ZoomBy(factor);
+        return true;
+    }
+    case kZoomOut: {
+        DocCommandState s;
+        OnUpdateCommand(id, s);
+        if (!s.enabled) return true;
+        // Half the size; below the limit the longer side takes the limit.
+        const int w0 = GetVirtualWidth(), h0 = GetVirtualHeight();
+        float divisor = 2.0f;
+        if (w0 / 2 < xsview::kSmallest || h0 / 2 < xsview::kSmallest)
+            divisor = static_cast<float>(std::max(w0, h0)) / static_cast<float>(xsview::kSmallest);
+        ZoomBy(1.0f / divisor);
+        return true;
+    }
+    case kZoomShapesToFit: {
+        if (doc_.GetShapeList().GetCount() > 0) ZoomToModelRect(doc_.GetShapeList().GetBoundingRect());
+        return true;
+    }
+    case kZoomViewToFit: ZoomViewToFit(); return true;
+    case kRefresh: return true;
+    case kNextShape: SelectNext(true); return true;
+    case kPreviousShape: SelectNext(false); return true;
+    case kDeleteShapes: DeleteSelectedShapes(); return true;
+    case kSectionArea: doc_.OnSectionArea(); return true;
+    case kSectionCentroid: doc_.OnSectionCentroid(); return true;
+    case kSectionPerimeter: doc_.OnSectionPerimeter(); return true;
+    case kSectionLengths: doc_.OnSectionLengths(); return true;
+    case kCheckShapes: doc_.OnCheckShapes(); return true;
+    // Answered by their update rule: not available here.
+    case kReinforcement:
+    case kSelectReinforcement:
+    case kChangeViewSize: return true;
+    default: return false;
+    }
+}
+
+bool XSectionEditorView::OnUpdateCommand(int id, DocCommandState& state) const {
+    const bool anyShape = doc_.GetShapeList().GetCount() > 0;
+    switch (id) {
+    case kNewRectangle:
+    case kNewTrapezium:
+    case kNewQuadCircle:
+    case kNewCircle:
+    case kNewHorizontalLine:
+    case kNewVerticalLine:
+    case kZoomViewToFit:
+    case kRefresh: return true;
+    case kSelectShapes: state.checked = editor_.GetMode() == EditorMode::BandSelect; return true;
+    case kZoomToSelection: state.checked = editor_.GetMode() == EditorMode::ZoomToRect; return true;
+    case kCutShapes:
+        if (editor_.GetSelectedShapes().empty()) state.Disable(LoadStr(xsview::kStrSelectShapeFirst));
+        else state.checked = editor_.GetMode() == EditorMode::CutShape;
+        return true;
+    case kZoomIn:
+        if (GetVirtualWidth() > xsview::kLargest - 1 || GetVirtualHeight() > xsview::kLargest - 1)
+            state.Disable(LoadStr(xsview::kStrLargestZoom));
+        return true;
+    case kZoomOut:
+        if (GetVirtualWidth() < xsview::kSmallest + 1 || GetVirtualHeight() < xsview::kSmallest + 1)
+            state.Disable(LoadStr(xsview::kStrSmallestZoom));
+        return true;
+    case kZoomShapesToFit:
+    case kNextShape:
+    case kPreviousShape:
+    case kSectionArea:
+    case kSectionCentroid:
+    case kSectionPerimeter:
+    case kCheckShapes:
+        if (!anyShape) state.Disable(LoadStr(xsview::kStrDrawShapeFirst));
+        return true;
+    case kDeleteShapes:
+        if (editor_.GetFloatingShape()) state.Disable(LoadStr(xsview::kStrPlaceShapeFirst));
+        else if (editor_.GetSelectedShapes().empty()) state.Disable(LoadStr(xsview::kStrSelectShapeFirst));
+        return true;
+    case kSectionLengths:
+        if (doc_.SectionLengthsText().empty()) state.Disable(LoadStr(xsview::kStrReferenceLineFirst));
+        return true;
+    case kReinforcement:
+    case kSelectReinforcement: state.Disable(LoadStr(xsview::kStrReinforcementLater)); return true;
+    case kChangeViewSize: state.Disable(LoadStr(xsview::kStrViewSizeLater)); return true;
+    default: return false;
+    }
+}

@@ -1,0 +1,121 @@
+// The engine side of the cross-section editor's window: the zoom and the
+// scrolled virtual area, the mouse and keys passed on to the editor's
+// modes (client pixels in, view pixels out), the commands of the editor's
+// tool bar, keys and context menu with their enabled states and reasons,
+// the new-shape dialogs, and the undo steps recorded in the program's undo
+// list. The window shows what Draw paints and forwards its events; it
+// decides nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/DocumentPorts.h"
+#include "graphics/XSectionEditorDrawing.h"
+#include "xsection/editor/XSectionEditor.h"
+
+class CXSectionDoc;
+
+class XSectionEditorView {
+public:
+    // Commands of the editor.
+    enum Command : int {
+        kNewRectangle = 33081,
+        kNewTrapezium = 33082,
+        kNewQuadCircle = 33083,
+        kNewCircle = 33084,
+        kNewHorizontalLine = 33085,
+        kNewVerticalLine = 33086,
+        kReinforcement = 33089,
+        kSelectShapes = 33114,
+        kSelectReinforcement = 33115,
+        kCutShapes = 1258,
+        kZoomToSelection = 12914,
+        kZoomViewToFit = 33100,
+        kZoomShapesToFit = 33091,
+        kZoomIn = 12913,
+        kZoomOut = 12912,
+        kChangeViewSize = 32797,
+        kRefresh = 33127,
+        kNextShape = 33101,
+        kPreviousShape = 33103,
+        kDeleteShapes = 33718,
+        kSectionArea = 33604,
+        kSectionCentroid = 33605,
+        kSectionPerimeter = 33170,
+        kSectionLengths = 33172,
+        kCheckShapes = 33087,
+    };
+    // The context menu: command id and the string id of its text.
+    static const std::vector<std::pair<int, int>>& ContextCommands();
+
+    explicit XSectionEditorView(CXSectionDoc& doc);
+    // Keeps the zoom and the scroll position in the document.
+    ~XSectionEditorView();
+
+    CXSectionDoc& GetDocument() { return doc_; }
+    XSectionEditor& Editor() { return editor_; }
+    const XSectionEditor& Editor() const { return editor_; }
+
+    // ------------------------------------------------ place
+    float GetZoom() const { return zoom_; }
+    // Sets the zoom (a positive number), keeping the virtual area within
+    // kMaxViewPixels a side.
+    void SetZoom(float zoom);
+    void SetClientSize(int width, int height);
+    int GetClientWidth() const { return clientWidth_; }
+    int GetClientHeight() const { return clientHeight_; }
+    // The drawing area at the zoom, pixels.
+    int GetVirtualWidth() const;
+    int GetVirtualHeight() const;
+    int GetScrollX() const { return scrollX_; }
+    int GetScrollY() const { return scrollY_; }
+    // Clamped to the virtual area.
+    void SetScroll(int x, int y);
+    // The grid and snapping from the user's settings.
+    void SetGrid(const XSectionGridLook& look, bool snapToGrid, bool snapToObjects);
+
+    // ------------------------------------------------ events (client pixels)
+    void MousePress(int flags, int x, int y);
+    void MouseMove(int flags, int x, int y);
+    void MouseRelease(int flags, int x, int y);
+    // Keys by their codes: 27 Esc, 46 Delete, 9 Tab (with shift: back).
+    void KeyUp(int key, bool shift);
+    bool IsButtonDown() const { return buttonDown_; }
+    // The grip of the single selected shape under a client point (0-8, as
+    // HitTestGrip numbers them), 9 when none: the window shows the sizing
+    // cursor of that grip.
+    int GripAt(int x, int y) const;
+
+    // ------------------------------------------------ commands
+    bool OnCommand(int id);
+    bool OnUpdateCommand(int id, DocCommandState& state) const;
+
+    // ------------------------------------------------ painting
+    void Draw(DrawTarget& dc) const;
+    XSectionViewPlace Place() const;
+
+    // Undo label of a step: the tip part of the string (after its last line
+    // break), and the subject's after a blank.
+    static std::string UndoLabel(int labelId, int subjectLabelId);
+
+private:
+    void NewShape(int id);
+    void DeleteSelectedShapes();
+    void SelectNext(bool forward);
+    void ZoomBy(float factor);
+    void ZoomToModelRect(CFRect r);
+    void ZoomViewToFit();
+    void SyncEditor();
+    void AfterEditorEvent();
+
+    CXSectionDoc& doc_;
+    XSectionEditor editor_;
+    XSectionGridLook grid_;
+    float zoom_ = 0.5f;
+    int clientWidth_ = 800, clientHeight_ = 600;
+    int scrollX_ = 0, scrollY_ = 0;
+    bool buttonDown_ = false;
+};

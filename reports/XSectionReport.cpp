@@ -1,0 +1,112 @@
+#include "reports/XSectionReport.h"
+
+#include <cstdio>
+#include <string>
+
+#include "graphics/TextGlyph.h"
+#include "platform/StringTable.h"
+#include "ui/tree/TreeDoc.h"
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/items/XSectionItems.h"
+
+namespace xsreport {
+
+constexpr int kInputLabel = 233;
+constexpr int kWarningsLabel = 21726;
+constexpr int kFlexuralCapacityLabel = 33793;
+constexpr int kFlexuralDesignLabel = 21740;
+constexpr int kErrorsCaption = 33341;   // "Errors and Warnings"
+constexpr int kOutputHeading = 21728;   // "Output"
+constexpr int kNoErrors = 32994;        // "No errors or warnings were found."
+constexpr int kStrDepth = 70656;        // "Depth of section D: %.1f mm"
+constexpr int kStrNeutralAxis = 70657;  // "Depth of neutral axis dn: %.2f mm"
+constexpr int kStrMoment = 70658;       // "Flexural capacity Mu: %.2f kNm"
+constexpr int kStrNotSolved = 70659;    // the calculation failed
+constexpr int kStrShapeLine = 70660;    // "%s  %s  at (%.5g, %.5g)"
+constexpr int kStrNoShapes = 70661;     // "The drawing holds no shapes."
+constexpr int kStrDesignLater = 70662;  // the flexural design page
+
+std::string Format(int id, double a, double b = 0.0) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, LoadStr(id).c_str(), a, b);
+    return buffer;
+}
+
+// The texts of the drawing check and of the data sets' messages.
+void AddMessages(CXSectionDoc& doc, CTextGlyph& text) {
+    doc.CheckDrawing();
+    int lines = 0;
+    if (XSectionDataSets* sets = doc.GetDataSets()) {
+        CErrorList& errors = sets->GetErrorList();
+        for (int i = 0; i < errors.GetCount(); ++i)
+            if (const CError* e = errors.GetAt(i)) {
+                text.AddLine(e->GetText(), 0, false);
+                ++lines;
+            }
+    }
+    if (lines == 0) text.AddLine(LoadStr(kNoErrors));
+}
+
+CGlyph* WarningsPage(CXSectionDoc& doc, PrintViewState* view) {
+    auto* page = new CTextGlyph(view);
+    page->AddLine(LoadStr(kErrorsCaption), 1);
+    page->AddLine(LoadStr(kInputLabel));
+    AddMessages(doc, *page);
+    page->AddLine(LoadStr(kOutputHeading));
+    page->AddLine(LoadStr(kNoErrors));
+    return page;
+}
+
+CGlyph* InputPage(CXSectionDoc& doc, PrintViewState* view) {
+    auto* page = new CTextGlyph(view);
+    page->AddLine(LoadStr(kInputLabel), 1);
+    CXSectionShapeList& list = doc.GetShapeList();
+    const CFPoint origin = doc.GetOrigin();
+    int shown = 0;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CShape2D* s = list.GetAt(i);
+        if (!s->IsSectionShape()) continue;
+        // Places are measured from the drawing's origin point.
+        const CFPoint p = s->GetRefPoint();
+        char buffer[256];
+        std::snprintf(buffer, sizeof buffer, LoadStr(kStrShapeLine).c_str(), s->GetTypeName().c_str(),
+                      LoadStr(s->IsSolid() != 0 ? 1019 : 1022).c_str(), p.x - origin.x, p.y - origin.y);
+        page->AddLine(buffer);
+        ++shown;
+    }
+    if (shown == 0) page->AddLine(LoadStr(kStrNoShapes));
+    page->AddLine(doc.SectionAreaText());
+    return page;
+}
+
+CGlyph* FlexuralPage(CXSectionDoc& doc, int label, PrintViewState* view) {
+    auto* page = new CTextGlyph(view);
+    page->AddLine(LoadStr(label), 1);
+    const bool solved = doc.CalculateNode(false, label);
+    const FlexuralCapacity& c = doc.GetFlexuralCapacity();
+    if (!solved || !c.solved) {
+        page->AddLine(LoadStr(kStrNotSolved), 0, false);
+        AddMessages(doc, *page);
+        return page;
+    }
+    page->AddLine(Format(kStrDepth, c.depth));
+    page->AddLine(Format(kStrNeutralAxis, c.neutralAxisDepth));
+    page->AddLine(Format(kStrMoment, c.moment));
+    if (label == kFlexuralDesignLabel) page->AddLine(LoadStr(kStrDesignLater), 0, false);
+    return page;
+}
+
+CGlyph* BuildOutputGlyph(CXSectionDoc& doc, CTreeDoc* tree, int node, PrintViewState* view) {
+    if (!tree || !tree->IsValidIndex(node)) return nullptr;
+    if (tree->GetLabelId(node) == kWarningsLabel) return WarningsPage(doc, view);
+    const int parent = tree->GetParentIndex(node);
+    const int label = tree->IsValidIndex(parent) ? tree->GetLabelId(parent) : tree->GetLabelId(node);
+    switch (label) {
+    case kInputLabel: return InputPage(doc, view);
+    case kFlexuralCapacityLabel:
+    case kFlexuralDesignLabel: return FlexuralPage(doc, label, view);
+    default: return nullptr;
+    }
+}
+
+}  // namespace xsreport

@@ -1,0 +1,282 @@
+// A new user draws a cross section in the window: File > New > Cross
+// Section, the "Section Input" node of the section's tree, New Rectangle
+// from the editor's tool bar with its dialog filled in, a click in the
+// editor that places the shape, Undo and Redo, the section's area and
+// centroid from the editor's context menu, Save As, and a fresh document
+// that opens the file. Screenshots go to the build folder's "screenshots/".
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/ConfigSetting.h"
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "app/qt/PanelTree.h"
+#include "graphics/TextGlyph.h"
+#include "tests/reports/GlyphsOf.h"
+#include "reports/qt/ReportViews.h"
+#include "tests/app/qt/PagePathSession.h"
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "ui/XSectionDialogs.h"
+#include "ui/XSectionPalette.h"
+#include "xsection/items/XSectionItems.h"
+#include "ui/qt/InputTree.h"
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/qt/XSectionViewWidget.h"
+
+namespace xsection_window_test {
+
+class XSectionWindowPath : public PagePathSession {
+protected:
+    CXSectionDoc* Section() const { return dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230)); }
+    CXSectionViewWidget* Editor() const { return window_->findChild<CXSectionViewWidget*>(); }
+    // A click on the node of a view in the cross section's input tree.
+    void ClickSectionNode(int viewId) {
+        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
+        ASSERT_NE(tree, nullptr);
+        const int i = tree->FindItemByViewId(viewId);
+        ASSERT_GE(i, 0) << viewId;
+        QTreeWidgetItem* item = tree->GetControlItem(i);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+    }
+    // The editor's context menu at a point, and the item of a command
+    // chosen in it.
+    void ChooseFromContextMenu(QPoint at, int command) {
+        QWidget* viewport = Editor()->Canvas()->viewport();
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* a : menu->actions())
+                if (a->objectName() == QString::number(command) && a->isEnabled()) {
+                    chosen = true;
+                    a->trigger();
+                }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+        QApplication::processEvents();
+        ASSERT_TRUE(chosen) << command;
+    }
+};
+
+// Hand values of the 300 x 600 rectangle with its top-left corner at the
+// drawing's corner (0, 0): area 300 * 600 = 180000 mm2 (the message's
+// "%.5g" shows 1.8e+05), centroid (300 / 2, 600 / 2) = (150, 300).
+TEST_F(XSectionWindowPath, NewUserDrawsARectangleSavesAndOpensIt) {
+    ASSERT_TRUE(Start());
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    // The tree panel shows the section's input tree; its "Section Input"
+    // node opens the editor.
+    ClickSectionNode(42);
+    CXSectionViewWidget* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->Canvas(), nullptr);
+    QApplication::processEvents();
+    // "Snap object to grid" in the drawing palette beside the editor.
+    auto* palette = window_->findChild<CXSectionPaletteWidget*>();
+    ASSERT_NE(palette, nullptr);
+    auto* snap = palette->Form()->findChild<QCheckBox*>(QString::number(CXSectionPalette::kSnapToGrid));
+    ASSERT_NE(snap, nullptr);
+    ASSERT_FALSE(snap->isChecked());
+    ASSERT_TRUE(snap->isVisible());
+    // A click on the box itself, at the left of its row.
+    QTest::mouseClick(snap, Qt::LeftButton, Qt::NoModifier, QPoint(8, snap->height() / 2));
+    ASSERT_TRUE(snap->isChecked());
+    ASSERT_EQ(CConfigSetting::GetGridSnapToGrid(), 1);
+
+    // New Rectangle: 300 wide, 600 high, solid.
+    WhenDialogShown([](CDialogWidget& w) {
+        Type(w, CDlgRect::kWidth, "300");
+        Type(w, CDlgRect::kHeight, "600");
+    });
+    ClickButton(33081);
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_NE(editor->Engine()->Editor().GetFloatingShape(), nullptr);
+    // The shape follows the pointer and a click places it. A new section
+    // shows the drawing at zoom 0.5: pixel (75, 150) is the model point
+    // (150.5, 300.5) for the rectangle's centre; its corner (0.5, 0.5)
+    // snaps to the grid point (0, 0).
+    ASSERT_FLOAT_EQ(editor->Engine()->GetZoom(), 0.5f);
+    ASSERT_EQ(editor->Engine()->GetScrollX(), 0);
+    QWidget* viewport = editor->Canvas()->viewport();
+    QTest::mouseMove(viewport, QPoint(70, 140));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(75, 150));
+    QApplication::processEvents();
+    ASSERT_EQ(doc->GetShapeList().GetCount(), 1);
+    const auto* rect = dynamic_cast<const CRecta*>(doc->GetShapeList().GetAt(0));
+    ASSERT_NE(rect, nullptr);
+    EXPECT_FLOAT_EQ(rect->GetWidth(), 300.0f);
+    EXPECT_FLOAT_EQ(rect->GetHeight(), 600.0f);
+    EXPECT_FLOAT_EQ(rect->GetOrigin().x, 0.0f);
+    EXPECT_FLOAT_EQ(rect->GetOrigin().y, 0.0f);
+    EXPECT_TRUE(doc->IsModified());
+    Shot("xsection_editor_rectangle");
+
+    // A drag of the rectangle by 50 px at zoom 0.5 moves it by 50 / 0.5 =
+    // 100 mm (the press at its centre, model (150.5, 300.5); the release at
+    // pixel 125 is model 250.5, so its corner comes to (100, 0), a grid
+    // point). Undo puts it back.
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(75, 150));
+    QTest::mouseMove(viewport, QPoint(100, 150));
+    QTest::mouseMove(viewport, QPoint(125, 150));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(125, 150));
+    QApplication::processEvents();
+    ASSERT_EQ(Section()->GetShapeList().GetCount(), 1);
+    EXPECT_FLOAT_EQ(Section()->GetShapeList().GetAt(0)->GetOrigin().x, 100.0f);
+    EXPECT_FLOAT_EQ(Section()->GetShapeList().GetAt(0)->GetOrigin().y, 0.0f);
+    ClickButton(1223);
+    ASSERT_EQ(Section()->GetShapeList().GetCount(), 1);
+    EXPECT_FLOAT_EQ(Section()->GetShapeList().GetAt(0)->GetOrigin().x, 0.0f);
+
+    // Undo takes the shape away, Redo brings it back.
+    ClickButton(1223);
+    EXPECT_EQ(Section()->GetShapeList().GetCount(), 0);
+    ClickButton(1224);
+    ASSERT_EQ(Section()->GetShapeList().GetCount(), 1);
+    doc = Section();
+
+    // Area and centroid from the editor's context menu.
+    ChooseFromContextMenu(QPoint(75, 150), XSectionEditorView::kSectionArea);
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Area: 1.8e+05");
+    ChooseFromContextMenu(QPoint(75, 150), XSectionEditorView::kSectionCentroid);
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Centroid: 150, 300");
+
+    // File > Save As "rect.kpx"; a fresh document opens it with the same
+    // rectangle.
+    const std::string path = folder_ + "Documents/rect.kpx";
+    plat::CreateFolders(folder_ + "Documents/");
+    DocServices().SetRuntimeDirectory(folder_ + "Documents/");
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);
+    QApplication::processEvents();
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_FALSE(Section()->IsModified());
+    CXSectionDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_EQ(fresh.GetShapeList().GetCount(), 1);
+    const auto* read = dynamic_cast<const CRecta*>(fresh.GetShapeList().GetAt(0));
+    ASSERT_NE(read, nullptr);
+    EXPECT_FLOAT_EQ(read->GetWidth(), 300.0f);
+    EXPECT_FLOAT_EQ(read->GetHeight(), 600.0f);
+    EXPECT_FLOAT_EQ(read->GetOrigin().x, 0.0f);
+    EXPECT_FLOAT_EQ(read->GetOrigin().y, 0.0f);
+    EXPECT_EQ(fresh.SectionAreaText(), "Area: 1.8e+05");
+}
+
+// R: a 300 x 550 rectangle with 1500 mm2 at 500 mm (the bars a section file
+// holds; set here as the file would give them), f'c 32 MPa, fsy 500 MPa,
+// AS 3600-2018 cl. 8.1.3: alpha2 = 0.802, gamma = 0.89, T = 750 kN, dn =
+// 750000 / (0.802 x 32 x 0.89 x 300) = 109.45 mm, Mu = 750 x (0.500 - 0.89
+// x 0.10945 / 2) = 338.47 kN m. A click on "Flexural Capacity" in the
+// section's output tree calculates it and opens its report; with no bars
+// the node turns red and the report says why.
+TEST_F(XSectionWindowPath, OutputTreeNodeCalculatesAndShowsItsReport) {
+    ASSERT_TRUE(Start());
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr);
+    XSectionDataSets* sets = doc->GetDataSets();
+    ASSERT_NE(sets, nullptr);
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
+    ASSERT_NE(concrete, nullptr);
+    int grade = -1;
+    for (short g = 0; g < 30 && grade < 0; ++g)
+        if (std::fabs(concrete->GetCompressiveStrength(false, g) - 32.0f) < 1e-3f) grade = g;
+    ASSERT_GE(grade, 0);
+    sets->GetGeneral()->concreteStrength = grade;
+    doc->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+
+    auto* tree = dynamic_cast<PanelTree*>(window_->PanelTreeAt(2, 2));
+    ASSERT_NE(tree, nullptr);
+    window_->ShowTreePanel(230, true);
+    auto reportText = [&](std::string& text) {
+        CTreeDoc* model = tree->GetTreeDoc();
+        ASSERT_NE(model, nullptr);
+        const int node = model->FindItemByLabel(33793);
+        ASSERT_GE(node, 0);
+        QTreeWidgetItem* item = tree->GetControlItem(node);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+        // The report window of the text view the node opens (a modified
+        // section closed the last one).
+        auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(153, 230, -1)));
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->GetRoot(), nullptr);
+        text.clear();
+        for (CTextGlyph* t : GlyphsOf<CTextGlyph>(view->GetRoot()))
+            for (const TextGlyphLine& line : t->GetLines()) text += line.text + "\n";
+    };
+    // No bars: no tension steel, the node fails.
+    std::string text;
+    reportText(text);
+    EXPECT_NE(text.find("could not be found"), std::string::npos) << text;
+    EXPECT_EQ(doc->GetOutputTreeDoc()->GetColour(doc->GetOutputTreeDoc()->FindItemByLabel(33793)), 0x000000FFu);
+    Shot("xsection_capacity_failed");
+
+    doc->SetBarLayers({{500.0f, 1500.0f}});
+    doc->SetModifiedFlag(true);  // forgets the failed result
+    // Report > Calculate makes the capacity: the node turns black.
+    ClickCalculate();
+    EXPECT_EQ(doc->GetOutputTreeDoc()->GetColour(doc->GetOutputTreeDoc()->FindItemByLabel(33793)), 0u);
+    EXPECT_NEAR(doc->GetFlexuralCapacity().moment, 338.47, 338.47 * 0.001);
+    reportText(text);
+    const size_t at = text.find("Flexural capacity Mu:");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NEAR(std::atof(text.c_str() + at + 21), 338.47, 338.47 * 0.001) << text;
+    EXPECT_EQ(doc->GetOutputTreeDoc()->GetColour(doc->GetOutputTreeDoc()->FindItemByLabel(33793)), 0u);
+    Shot("xsection_capacity_report");
+}
+
+// The data pages of the section's input tree open as grids of the
+// section's own data: general data, design data, design reinforcement and
+// design actions, each with its rows.
+TEST_F(XSectionWindowPath, DataPagesOpenAsGrids) {
+    ASSERT_TRUE(Start());
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    ASSERT_NE(Section(), nullptr);
+    for (int viewId : {183, 196, 197, 198}) {
+        SCOPED_TRACE(viewId);
+        ClickSectionNode(viewId);
+        CBaseChildFrame* frame = GetMainFrame()->GetChildFrame(viewId);
+        ASSERT_NE(frame, nullptr);
+        auto* grid = qobject_cast<CGridViewWidget*>(frame->GetMainView());
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->View().GetGridId(), viewId);
+        EXPECT_GT(grid->View().GetBodyRowCount(), 0);
+        EXPECT_GT(grid->View().GetBodyColCount(), 0);
+        Shot("xsection_page_" + std::to_string(viewId));
+        // Every row's cell takes a click and Space (a list opens or does
+        // nothing) without harm.
+        for (int row = 0; row < grid->View().GetBodyRowCount(); ++row) {
+            ClickCell(grid, row, grid->View().GetBodyColCount() - 1);
+            QTest::keyClick(grid->Table(), Qt::Key_Space);
+            QTest::keyClick(grid->Table(), Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+    }
+}
+
+}  // namespace xsection_window_test

@@ -1,0 +1,60 @@
+// The drawing palette beside the cross-section editor: the snap settings
+// (to the grid, to other shapes), the grid spacing in each direction, which
+// grid lines show and how many spacings apart, and whether the grid lies
+// over or under the shapes; "Default ..." puts the program's defaults back.
+// Every change is stored at once through `store` and the editor repaints.
+#pragma once
+
+#include <functional>
+
+#include "ui/DlgBase.h"
+
+struct XSectionGridSettings {
+    int snapToGrid = 0;
+    int snapToObject = 1;
+    float spacingX = 100.0f;   // "Horizontal Spacing", mm
+    float spacingY = 100.0f;   // "Vertical Spacing", mm
+    int showLinesX = 1;        // "Horizontal every:"
+    int showLinesY = 1;        // "Vertical every:"
+    float lineEveryX = 1.0f;
+    float lineEveryY = 1.0f;
+    int gridInForeground = 0;
+};
+
+class CXSectionPalette : public CDlgBase {
+public:
+    enum : int {
+        kSnapToGrid = 1047,
+        kSnapToObject = 1049,
+        kSpacingX = 1051,
+        kSpacingY = 1069,
+        kShowLinesX = 1073,
+        kEveryX = 1064,
+        kShowLinesY = 1074,
+        kEveryY = 1071,
+        kForeground = 1075,
+        kBackground = 1076,
+        kDefaults = 217,
+    };
+    CXSectionPalette();
+
+    // Where the settings live (the program's settings); the palette reads
+    // them when it opens and stores every change.
+    std::function<XSectionGridSettings()> load;
+    std::function<void(const XSectionGridSettings&)> store;
+
+    bool OnInitDialog() override;
+    bool OnCommand(int controlId) override;
+    void OnKillFocus(int controlId) override;
+    // Shows the settings in the controls.
+    void ShowSettings();
+    const XSectionGridSettings& Settings() const { return settings_; }
+
+    // The range of the "every" edits.
+    static constexpr float kMinEvery = 0.001f, kMaxEvery = 1024.0f;
+
+private:
+    void Store();
+
+    XSectionGridSettings settings_;
+};

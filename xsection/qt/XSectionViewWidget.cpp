@@ -1,0 +1,270 @@
+#include "xsection/qt/XSectionViewWidget.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/ConfigSetting.h"
+#include "graphics/qt/QtPainterTarget.h"
+#include "platform/StringTable.h"
+#include "ui/XSectionPalette.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/DialogWidget.h"
+#include "xsection/documents/XSectionDoc.h"
+
+namespace xsview_qt {
+constexpr int kTitle = 33099;  // "Graphical Input"
+}  // namespace xsview_qt
+
+// ---------------------------------------------------------------- canvas
+
+XSectionCanvas::XSectionCanvas(XSectionEditorView& view, QWidget* parent) : QAbstractScrollArea(parent), view_(view) {
+    setObjectName("XSectionCanvas");
+    viewport()->setObjectName("XSectionCanvasViewport");
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus);
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setSingleStep(20);
+}
+
+void XSectionCanvas::ApplySettings() {
+    XSectionGridLook look;
+    // "Vertical every:" shows the lines along x, "Horizontal every:" those
+    // along y; each is a spacing times its "every" apart.
+    look.verticalLines = CConfigSetting::GetGridShowLinesY() != 0;
+    look.horizontalLines = CConfigSetting::GetGridShowLinesX() != 0;
+    look.stepX = CConfigSetting::GetGridSpacingX() * CConfigSetting::GetGridLineEveryX();
+    look.stepY = CConfigSetting::GetGridSpacingY() * CConfigSetting::GetGridLineEveryY();
+    look.inForeground = CConfigSetting::GetGridGridInForeground() != 0;
+    view_.SetGrid(look, CConfigSetting::GetGridSnapToGrid() != 0, CConfigSetting::GetGridSnapToObject() != 0);
+}
+
+void XSectionCanvas::SyncBars() {
+    syncing_ = true;
+    const QSize client = viewport()->size();
+    view_.SetClientSize(client.width(), client.height());
+    horizontalScrollBar()->setPageStep(client.width());
+    verticalScrollBar()->setPageStep(client.height());
+    horizontalScrollBar()->setRange(0, std::max(0, view_.GetVirtualWidth() - client.width()));
+    verticalScrollBar()->setRange(0, std::max(0, view_.GetVirtualHeight() - client.height()));
+    horizontalScrollBar()->setValue(view_.GetScrollX());
+    verticalScrollBar()->setValue(view_.GetScrollY());
+    syncing_ = false;
+    viewport()->update();
+}
+
+void XSectionCanvas::paintEvent(QPaintEvent*) {
+    ApplySettings();
+    QPainter painter(viewport());
+    QtPainterTarget target(&painter, QtPainterTarget::CapsOf(viewport()), false);
+    view_.Draw(target);
+}
+
+void XSectionCanvas::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    SyncBars();
+}
+
+void XSectionCanvas::scrollContentsBy(int, int) {
+    if (syncing_) return;
+    view_.SetScroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    viewport()->update();
+}
+
+int XSectionCanvas::Flags(QMouseEvent* event) const {
+    return (event->modifiers() & Qt::ControlModifier) ? XSectionEditor::kControl : 0;
+}
+
+void XSectionCanvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+    setFocus();
+    ApplySettings();
+    const QPoint p = event->position().toPoint();
+    view_.MousePress(Flags(event), p.x(), p.y());
+    SyncBars();
+}
+
+void XSectionCanvas::mouseMoveEvent(QMouseEvent* event) {
+    ApplySettings();
+    const QPoint p = event->position().toPoint();
+    view_.MouseMove(Flags(event), p.x(), p.y());
+    // The sizing cursor of the grip under the pointer: corners diagonal,
+    // edge middles along their edge's normal.
+    if (!view_.IsButtonDown()) {
+        switch (view_.GripAt(p.x(), p.y())) {
+        case 0:
+        case 2: viewport()->setCursor(Qt::SizeFDiagCursor); break;
+        case 1:
+        case 3: viewport()->setCursor(Qt::SizeBDiagCursor); break;
+        case 4:
+        case 6: viewport()->setCursor(Qt::SizeVerCursor); break;
+        case 5:
+        case 7: viewport()->setCursor(Qt::SizeHorCursor); break;
+        default: viewport()->unsetCursor(); break;
+        }
+    }
+    viewport()->update();
+}
+
+void XSectionCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
+    const QPoint p = event->position().toPoint();
+    view_.MouseRelease(Flags(event), p.x(), p.y());
+    SyncBars();
+}
+
+void XSectionCanvas::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    int key = 0;
+    switch (event->key()) {
+    case Qt::Key_Escape: key = 27; break;
+    case Qt::Key_Delete: key = 46; break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: key = 9; break;
+    default: return QAbstractScrollArea::keyReleaseEvent(event);
+    }
+    view_.KeyUp(key, event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
+    viewport()->update();
+}
+
+void XSectionCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.setToolTipsVisible(true);
+    for (const auto& [id, textId] : XSectionEditorView::ContextCommands()) {
+        QAction* a = menu.addAction(QString::fromStdString(LoadStr(textId)));
+        a->setObjectName(QString::number(id));
+        DocCommandState state;
+        view_.OnUpdateCommand(id, state);
+        a->setEnabled(state.enabled);
+        if (!state.enabled) {
+            a->setToolTip(QString::fromStdString(state.reason));
+            a->setStatusTip(QString::fromStdString(state.reason));
+        }
+        const int command = id;
+        connect(a, &QAction::triggered, this, [this, command] {
+            view_.OnCommand(command);
+            viewport()->update();
+        });
+    }
+    menu.exec(event->globalPos());
+}
+
+// ---------------------------------------------------------------- view
+
+CXSectionViewWidget::CXSectionViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent)
+    : CViewWidget(doc, viewId, className, parent) {
+    setObjectName(QString::fromStdString(className));
+    auto* section = dynamic_cast<CXSectionDoc*>(doc);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!section) return;
+    view_ = std::make_unique<XSectionEditorView>(*section);
+    canvas_ = new XSectionCanvas(*view_, this);
+    layout->addWidget(canvas_);
+    setFocusProxy(canvas_);
+}
+
+CXSectionViewWidget::~CXSectionViewWidget() {
+    // The canvas goes first: it paints from the engine view.
+    delete canvas_;
+    canvas_ = nullptr;
+}
+
+std::string CXSectionViewWidget::GetViewTitle() const { return LoadStr(xsview_qt::kTitle); }
+
+bool CXSectionViewWidget::OnCommand(int id) {
+    if (!view_ || !IsDocumentOpen()) return false;
+    const bool handled = view_->OnCommand(id);
+    if (handled && canvas_) canvas_->SyncBars();
+    return handled;
+}
+
+bool CXSectionViewWidget::OnUpdateCommand(int id, DocCommandState& state) {
+    if (!view_ || !IsDocumentOpen()) return false;
+    return view_->OnUpdateCommand(id, state);
+}
+
+void CXSectionViewWidget::Register() {
+    view_factory::Register("CXSectionView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
+        return new CXSectionViewWidget(doc, viewId, "CXSectionView", parent);
+    });
+    view_factory::Register("CXSectionPaletteView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
+        return new CXSectionPaletteWidget(doc, viewId, "CXSectionPaletteView", parent);
+    });
+}
+
+// ---------------------------------------------------------------- palette
+
+CXSectionPaletteWidget::CXSectionPaletteWidget(CDruxDoc* doc, int viewId, const std::string& className,
+                                               QWidget* parent)
+    : CViewWidget(doc, viewId, className, parent), palette_(std::make_unique<CXSectionPalette>()) {
+    setObjectName(QString::fromStdString(className));
+    palette_->load = [] {
+        const GridSettings& g = CConfigSetting::GetGridSettings();
+        XSectionGridSettings s;
+        s.snapToGrid = g.snapToGrid;
+        s.snapToObject = g.snapToObject;
+        s.spacingX = g.spacingX;
+        s.spacingY = g.spacingY;
+        s.showLinesX = g.showLinesX;
+        s.showLinesY = g.showLinesY;
+        s.lineEveryX = g.lineEveryX;
+        s.lineEveryY = g.lineEveryY;
+        s.gridInForeground = g.gridInForeground;
+        return s;
+    };
+    palette_->store = [this](const XSectionGridSettings& s) {
+        GridSettings g = CConfigSetting::GetGridSettings();
+        g.snapToGrid = s.snapToGrid;
+        g.snapToObject = s.snapToObject;
+        g.spacingX = s.spacingX;
+        g.spacingY = s.spacingY;
+        g.showLinesX = s.showLinesX;
+        g.showLinesY = s.showLinesY;
+        g.lineEveryX = s.lineEveryX;
+        g.lineEveryY = s.lineEveryY;
+        g.gridInForeground = s.gridInForeground;
+        CConfigSetting::SetGridSettings(g);
+        // The editor of the same window shows the new grid.
+        if (CXSectionViewWidget* editor = Editor(); editor && editor->Canvas()) editor->Canvas()->viewport()->update();
+    };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    form_ = new CDialogWidget(*palette_, this);
+    form_->setWindowFlags(Qt::Widget);
+    palette_->OnInitDialog();
+    form_->SyncAll();
+    layout->addWidget(form_);
+    layout->addStretch(1);
+    form_->show();
+    // The pane keeps room for the edits beside their labels.
+    QWidget* controls = form_->findChild<QWidget*>("ControlArea");
+    setMinimumWidth(std::min(360, (controls ? controls : form_)->sizeHint().width() + 20));
+}
+
+CXSectionViewWidget* CXSectionPaletteWidget::Editor() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CBaseChildFrame*>(w)) return frame->findChild<CXSectionViewWidget*>();
+    return nullptr;
+}
+
+bool CXSectionPaletteWidget::OnCommand(int id) {
+    CXSectionViewWidget* editor = Editor();
+    return editor && editor->OnCommand(id);
+}
+
+bool CXSectionPaletteWidget::OnUpdateCommand(int id, DocCommandState& state) {
+    CXSectionViewWidget* editor = Editor();
+    return editor && editor->OnUpdateCommand(id, state);
+}
+
+CXSectionPaletteWidget::~CXSectionPaletteWidget() {
+    // The form goes first: it shows the palette.
+    delete form_;
+    form_ = nullptr;
+}

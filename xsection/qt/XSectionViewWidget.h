@@ -1,0 +1,85 @@
+// The window of the cross-section editor: a scrolled canvas that paints the
+// editor's picture through the painter target and passes the mouse, the
+// keys, the scroll bars, its size and the commands to the engine side
+// (graphics/XSectionEditorView.h). A right click offers the section's
+// property and check commands.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <memory>
+
+#include "graphics/XSectionEditorView.h"
+#include "ui/qt/ViewFactory.h"
+
+class CDialogWidget;
+class CXSectionDoc;
+class CXSectionPalette;
+
+class XSectionCanvas : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    XSectionCanvas(XSectionEditorView& view, QWidget* parent);
+    // The bars follow the engine's virtual area and scroll position.
+    void SyncBars();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool focusNextPrevChild(bool next) override { return false; }
+
+private:
+    void ApplySettings();
+    int Flags(QMouseEvent* event) const;
+
+    XSectionEditorView& view_;
+    bool syncing_ = false;
+};
+
+class CXSectionViewWidget : public CViewWidget {
+    Q_OBJECT
+public:
+    CXSectionViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
+    ~CXSectionViewWidget() override;
+
+    // "Graphical Input".
+    std::string GetViewTitle() const override;
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, DocCommandState& state) override;
+
+    XSectionEditorView* Engine() { return view_.get(); }
+    XSectionCanvas* Canvas() { return canvas_; }
+
+    // Registers the editor's and the palette's classes with the view
+    // factory.
+    static void Register();
+
+private:
+    std::unique_ptr<XSectionEditorView> view_;
+    XSectionCanvas* canvas_ = nullptr;
+};
+
+// The drawing palette beside the editor: the engine palette's controls in
+// a dialog window laid into the pane; a change repaints the editor.
+class CXSectionPaletteWidget : public CViewWidget {
+    Q_OBJECT
+public:
+    CXSectionPaletteWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
+    ~CXSectionPaletteWidget() override;
+    CXSectionPalette& Palette() { return *palette_; }
+    CDialogWidget* Form() { return form_; }
+    // The editor's commands work while the palette has the focus: they go
+    // to the editor of the same window.
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, DocCommandState& state) override;
+    CXSectionViewWidget* Editor() const;
+
+private:
+    std::unique_ptr<CXSectionPalette> palette_;
+    CDialogWidget* form_ = nullptr;
+};
