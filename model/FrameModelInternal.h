@@ -292,23 +292,6 @@ inline bool FitFacePlane(const float c[4][3], float n[3], float* constant) {
     return std::fabs(s) < 0.1f;
 }
 
-// Stores the plane of a face: its fitted plane when it is flat; else, when
-// a segment follows, the twisted mark (normal and constant) that no plane
-// has, so that no face continues it.
-inline void StoreFacePlane(FrameFacePlane& plane, const float c[4][3], bool segmentFollows,
-                           const float (&twisted)[4]) {
-    float n[3], d;
-    if (FitFacePlane(c, n, &d)) {
-        for (int k = 0; k < 3; ++k) plane.normal[k] = n[k];
-        plane.constant = d;
-        plane.flag = 0;
-    } else if (segmentFollows) {
-        for (int k = 0; k < 3; ++k) plane.normal[k] = twisted[k];
-        plane.constant = twisted[3];
-        plane.flag = 1;
-    }
-}
-
 // The four faces of a trapezoid over a segment from x1 to x2, in the order
 // left, right, top, bottom (faces 2, 3, 0, 1), each handed to fit(corners,
 // face). g holds the top and bottom depth at the start and at the end, l
