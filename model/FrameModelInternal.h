@@ -270,6 +270,22 @@ void HoldShapeCleared(MultiDimArray<T>& a, int dim, int e0, int e1, int e2 = -1,
     if (!wasEmpty) a.FillDefault();
 }
 
+// Keeps the room a table had from the last build where every extent is at
+// least the wanted one (a build only grows its tables, and growing one
+// entry at a time copies the whole table each time), else makes it of the
+// wanted extents; every element is then the default. Only for tables whose
+// readers go by the counts kept beside them, never by their extents.
+template <typename T>
+void KeepRoomCleared(MultiDimArray<T>& a, int e0, int e1 = -1, int e2 = -1, int e3 = -1) {
+    const int e[4] = {e0, e1, e2, e3};
+    int given = 0;
+    while (given < 4 && e[given] >= 0) ++given;
+    bool fits = a.allocated && a.ndims == given;
+    for (int k = 0; fits && k < given; ++k) fits = a.extents[k] >= e[k];
+    if (!fits) a.Resize(e0, e1, e2, e3);
+    a.FillDefault();
+}
+
 // The plane through the first three corners (location, depth, lateral) of
 // a face: its unit normal and constant (normal . point + constant = 0);
 // true when the fourth corner lies within 0.1 of it. Three corners on one

@@ -722,22 +722,22 @@ void FrameModel::BuildMemberOutlines() {
     planOutlineRecords.Resize(N, 4);
     elevationOutlineRecords.Resize(N, 4);
     outlineRecordCounts.Resize(N, 2);
-    planOutlineLines.Resize(N, 4, 2);
-    elevationOutlineLines.Resize(N, 4, 2);
     outlineLineCounts.Resize(N, 2);
-    planLines.Resize(1, 2);
-    elevationLines.Resize(1, 2);
-    fullElevationLines.Resize(1, 2);
     planCircles.Resize(1);
-    elevationProfile.Resize(N + 1, 4, 2);
-    planProfile.Resize(N + 1, 4, 2);
     profileRunCounts.Resize(N + 1, 2);
     supportSymbols.Resize(2, 2 * S + 1, 6);
     for (auto* t : {&planOutlineRecords, &elevationOutlineRecords}) t->FillDefault();
     for (auto* t : {&outlineRecordCounts, &outlineLineCounts, &profileRunCounts}) t->FillDefault();
-    for (auto* t : {&planOutlineLines, &elevationOutlineLines, &planLines, &elevationLines, &fullElevationLines,
-                    &elevationProfile, &planProfile})
-        t->FillDefault();
+    // The edge and line lists are read by their counts: they keep the room
+    // the last build grew them to.
+    using frame_model_detail::KeepRoomCleared;
+    KeepRoomCleared(planOutlineLines, N, 4, 2);
+    KeepRoomCleared(elevationOutlineLines, N, 4, 2);
+    KeepRoomCleared(planLines, 1, 2);
+    KeepRoomCleared(elevationLines, 1, 2);
+    KeepRoomCleared(fullElevationLines, 1, 2);
+    KeepRoomCleared(elevationProfile, N + 1, 4, 2);
+    KeepRoomCleared(planProfile, N + 1, 4, 2);
     planCircles.FillDefault();
     supportSymbols.FillDefault();
     supportSymbols.At(0, 0, 2) = 3.0f;
@@ -745,9 +745,8 @@ void FrameModel::BuildMemberOutlines() {
     elevationLineCount = fullElevationLineCount = planLineCount = planCircleCount = 0;
     stripLineOffsets.FillDefault();
     outlinePointCount.Resize(N, 2, 4);
-    outlinePoints.Resize(N, 2, 4, 2);
     outlinePointCount.FillDefault();
-    outlinePoints.FillDefault();
+    KeepRoomCleared(outlinePoints, N, 2, 4, 2);
 
     // Faces and chains of every segment.
     short F = 0, H = 0;

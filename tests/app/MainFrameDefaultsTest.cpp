@@ -39,6 +39,7 @@ public:
 class MainFrameDefaults : public ::testing::Test {
 protected:
     void SetUp() override {
+        savedSettings_ = TheNewFrameSettings();
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         filenewframe::StartRun(folder_, &window_);
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(259));
@@ -48,7 +49,11 @@ protected:
     void TearDown() override {
         DefaultHeadlessFileListDialogs().listAnswer = nullptr;
         filenewframe::EndRun();
+        // A frame made here leaves its settings as the dialog's next start:
+        // the later tests see the program's own.
+        TheNewFrameSettings() = savedSettings_;
     }
+    NewFrameSettings savedSettings_;
     // The list dialog: the rows of these file names chosen, then OK when
     // it is enabled.
     void ChooseInList(std::vector<std::string> names) {
