@@ -610,13 +610,13 @@ public:
     // The slots (ascending) of the element members present over the
     // segment from `point` (kind not 0): the outline build walks them many
     // times per segment, and an absent member plays no part in it. While
-    // the build runs (elementSlotsHeld) the list of the last segment asked
-    // for is kept; otherwise it is made afresh on every call.
+    // the build runs (held) the list of the last segment asked for is
+    // kept; otherwise it is made afresh on every call.
     const std::vector<short>& ElementSlotsOver(short point) const;
     struct ElementSlotList {
         bool held = false;
         short point = -1;
-        std::vector<short> slots;
+        std::vector<short> members;
     };
     mutable ElementSlotList elementSlots;
     void AddPartFaceRecord(short strip, short point, short firstPart, short lastPart, short side);

@@ -685,6 +685,7 @@ void FrameModel::CollectSectionEdges(short list) {
         for (short e = 1; e <= profileRunCounts.Get(p, list); ++e) {
             FrameOutlineRun a = table.Get(p, e, 0), b = table.Get(p, e, 1);
             if (a.state < 0) continue;
+            if (!(list == 1 ? AcceptSideEdge(p, e, 0) : AcceptTopBottomEdge(p, e, 0))) continue;
             // An edge behind the faces meeting at the point is hidden.
             if (a.state == 0 && IsSectionEdgeCovered(list, p, a, b)) a.state = b.state = 1;
             if (list == 1) {
@@ -701,12 +702,12 @@ void FrameModel::CollectSectionEdges(short list) {
 // ------------------------------------------------------------ the build
 
 const std::vector<short>& FrameModel::ElementSlotsOver(short point) const {
-    if (elementSlots.held && elementSlots.point == point) return elementSlots.slots;
+    if (elementSlots.held && elementSlots.point == point) return elementSlots.members;
     elementSlots.point = point;
-    elementSlots.slots.clear();
+    elementSlots.members.clear();
     for (short m = 1; m <= segmentElementCount; ++m)
-        if (pointRecords.At(point, m).kind != 0) elementSlots.slots.push_back(m);
-    return elementSlots.slots;
+        if (pointRecords.At(point, m).kind != 0) elementSlots.members.push_back(m);
+    return elementSlots.members;
 }
 
 void FrameModel::BuildMemberOutlines() {

@@ -14,6 +14,7 @@
 
 #include "model/FrameModel.h"
 #include "tests/input/loads/LoadsTestSupport.h"
+#include "tests/model/FrameModelSupport.h"
 
 namespace frame_model_outline_profiles_test {
 
@@ -596,6 +597,43 @@ TEST_F(FrameModelOutlineProfiles, TheSlabsFacePlanesOverEverySegment) {
             EXPECT_NEAR(std::fabs(p.constant), w.distance, 0.01) << s << " " << w.face;
         }
     }
+}
+
+// A solid rib 400 wide (200 each side of the frame line) and 300 deep under
+// the 250 slab, from 1000 to 7000 in span 1: over the segments it spans its
+// faces are the planes depth = 250 (top), depth = 550 (bottom) and lateral
+// = -200 and +200 (sides), all flat; it lies against the slab's soffit, so
+// its top edge is covered and its other three edges are exposed.
+TEST(FrameModelElementFaces, ARibsFacePlanesAndExposedEdges) {
+    modeltest::Frame f(3, 8000.0f, 250.0f);
+    modeltest::AddRib(*f.sets);
+    f.Rebuild();
+    FrameModel& m = *f.model();
+    m.EnsureDrawingData();
+    int seen = 0;
+    for (short s = 1; s <= m.pointCount - 1; ++s) {
+        const float x1 = m.GetPointLocation(s), x2 = m.GetPointLocation(s + 1);
+        if (x1 < 1000.0f - 0.5f || x2 > 7000.0f + 0.5f) continue;
+        for (short e : m.ElementSlotsOver(s)) {
+            const FramePointRecord r = m.pointRecords.Get(s, e);
+            ASSERT_TRUE(r.kind == 4 || r.kind == 8) << r.kind;
+            ++seen;
+            struct Want {
+                int face, axis;
+                float distance;
+            } wants[] = {{0, 1, 250.0f}, {1, 1, 550.0f}, {2, 2, 200.0f}, {3, 2, 200.0f}};
+            for (const Want& w : wants) {
+                const FrameFacePlane p = r.planes[w.face];
+                EXPECT_EQ(p.flag, 0) << s << " " << w.face;
+                EXPECT_NEAR(std::fabs(p.normal[w.axis]), 1.0f, 1e-5) << s << " " << w.face;
+                EXPECT_NEAR(std::fabs(p.constant), w.distance, 0.01) << s << " " << w.face;
+            }
+            EXPECT_EQ(m.IsElementEdgeExposed(s, e, 0), 0) << s;
+            for (short edge = 1; edge <= 3; ++edge) EXPECT_EQ(m.IsElementEdgeExposed(s, e, edge), 1) << s << " " << edge;
+            EXPECT_EQ(m.IsElementContinuous(s, static_cast<short>(s + 1), e), x2 < 7000.0f - 0.5f ? 0 : 1) << s;
+        }
+    }
+    EXPECT_GE(seen, 1);
 }
 
 }  // namespace frame_model_outline_profiles_test
