@@ -619,6 +619,10 @@ public:
         std::vector<short> members;
     };
     mutable ElementSlotList elementSlots;
+    // The global points' locations, read once while the outline build runs
+    // (it asks for them many times over and moves no point); empty
+    // otherwise.
+    std::vector<float> heldPointLocations;
     void AddPartFaceRecord(short strip, short point, short firstPart, short lastPart, short side);
     void FillPartFaceRecord(short point, short firstPart, short lastPart, short side, FrameOutlineRecord* record);
     void FindCoverBand(short strip, short point, short part, short side, float band[2][2]) const;

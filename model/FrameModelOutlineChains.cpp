@@ -711,12 +711,22 @@ const std::vector<short>& FrameModel::ElementSlotsOver(short point) const {
 }
 
 void FrameModel::BuildMemberOutlines() {
-    // The element records stay as they are while the outlines are built.
-    struct HeldSlots {
-        FrameModel::ElementSlotList& list;
-        explicit HeldSlots(FrameModel::ElementSlotList& l) : list(l) { list.held = true, list.point = -1; }
-        ~HeldSlots() { list.held = false, list.point = -1; }
-    } heldSlots(elementSlots);
+    // The element records and the points stay as they are while the
+    // outlines are built.
+    struct Held {
+        FrameModel& m;
+        explicit Held(FrameModel& model) : m(model) {
+            m.elementSlots.held = true, m.elementSlots.point = -1;
+            const InSpansDataSet* sp = m.Spans();
+            std::vector<float> at(static_cast<size_t>(std::max<int>(m.pointCount, 0) + 2));
+            for (size_t p = 0; p < at.size(); ++p) at[p] = m.GlobalLocation(sp, static_cast<int>(p));
+            m.heldPointLocations = std::move(at);
+        }
+        ~Held() {
+            m.elementSlots.held = false, m.elementSlots.point = -1;
+            m.heldPointLocations.clear();
+        }
+    } held(*this);
     const int N = std::max<int>(pointCount, 1);
     const InSpansDataSet* spans = Spans();
     const int S = spans ? spans->numOfSpans + 1 : 0;
