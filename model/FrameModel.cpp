@@ -576,7 +576,10 @@ void FrameModel::SetColumnKinds() {
 
 // ------------------------------------------------------------ point table access
 
-float FrameModel::GetPointLocation(int point) const { return GlobalLocation(Spans(), point); }
+float FrameModel::GetPointLocation(int point) const {
+    if (static_cast<unsigned>(point) < heldPointLocations.size()) return heldPointLocations[static_cast<size_t>(point)];
+    return GlobalLocation(Spans(), point);
+}
 
 float FrameModel::GetStripPointLocation(int strip, int point) const { return StripLocation(Spans(), strip, point); }
 

@@ -607,6 +607,22 @@ public:
                                    const float band[2][2], const FrameOutlineRecord& record);
     // The face records, outline chains, section edges and edge lists.
     void BuildMemberOutlines();
+    // The slots (ascending) of the element members present over the
+    // segment from `point` (kind not 0): the outline build walks them many
+    // times per segment, and an absent member plays no part in it. While
+    // the build runs (held) the list of the last segment asked for is
+    // kept; otherwise it is made afresh on every call.
+    const std::vector<short>& ElementSlotsOver(short point) const;
+    struct ElementSlotList {
+        bool held = false;
+        short point = -1;
+        std::vector<short> members;
+    };
+    mutable ElementSlotList elementSlots;
+    // The global points' locations, read once while the outline build runs
+    // (it asks for them many times over and moves no point); empty
+    // otherwise.
+    std::vector<float> heldPointLocations;
     void AddPartFaceRecord(short strip, short point, short firstPart, short lastPart, short side);
     void FillPartFaceRecord(short point, short firstPart, short lastPart, short side, FrameOutlineRecord* record);
     void FindCoverBand(short strip, short point, short part, short side, float band[2][2]) const;
@@ -637,11 +653,11 @@ public:
     void BuildSectionOutlineChains(short point, short end, short firstPart, short lastPart);
     // An element lying along the middle of a traced piece: its corners put
     // into the piece where its key coordinate falls.
-    void SpliceElementIntoChain(short point, short end, short side, short element,
+    void InsertElementIntoEdgeOutline(short point, short end, short side, short element,
                                 std::vector<FrameOutlinePoint>* work);
     // Four corners of the element (type 0) or its two left (1) or right (2)
     // ones inserted into the piece at index.
-    void InsertElementPoints(short type, short index, short point, short end, short side, short element,
+    void InsertElementCorners(short type, short index, short point, short end, short side, short element,
                              std::vector<FrameOutlinePoint>* work);
     void LoadChains(std::vector<std::vector<FrameOutlinePoint>>* set, short segment, short end) const;
     void StoreChains(const std::vector<std::vector<FrameOutlinePoint>>& set, short segment, short end);
@@ -909,6 +925,122 @@ public:
     void CollectSupportLevelRows(const LevelRowRequest& request, short* count, MultiDimArray<float>& rows);
     void CollectLevelRows(const LevelRowRequest& request, short* count, MultiDimArray<float>& rows);
     // ------------------------------------------------ (end of strip-band clipping, face levels and soffit crossings)
+
+    // ------------------------------------------------ point profiles, outline lines and face planes
+    // valueA + (valueB - valueA)(x - xA)/(xB - xA), or valueA where xA and
+    // xB lie within 0.0001 of each other.
+    static void InterpolateValue(float valueA, float xA, float valueB, float xB, float x, float* out);
+    // Appends outline point [point][face][edge][index] to a table of rows
+    // (transverse, level, kind) after row *count (-1: empty), unless it
+    // repeats the last row; the kind is that of point index, or of index - 1
+    // with previous set. A count below -1 takes nothing.
+    void AppendOutlineVertex(short previous, short point, short face, short edge, short index, short* count,
+                             MultiDimArray<float>& table) const;
+    // Point s's profiles as one open run each, not drawn: the elevation's
+    // from level +2^30 down to -2^30 at transverse -2^30, the plan's from
+    // transverse -2^30 to +2^30 at level -2^30.
+    void InitialisePointProfile(short s);
+    // Merges the section edge from (t0, y0) to (t1, y1) of face 0 or 1 of
+    // the stretch from `point` into the profile of point + face: the
+    // elevation's (y0 above y1) or the plan's (t0 left of t1), run by run,
+    // each part handed to the run update with the run's values at its ends.
+    // The kind (truncated) is the outline point's; the last argument is
+    // not read.
+    void MergeEdgeIntoElevationProfile(short point, short face, float t0, float y0, float kind, float t1, float y1,
+                                       float spare);
+    void MergeEdgeIntoPlanProfile(short point, short face, float t0, float y0, float kind, float t1, float y1,
+                                  float spare);
+    // The line state of a merged part (newFlag the edge's kind or flag,
+    // oldFlag the run's or registered edge's end state): false when nothing
+    // is written, else the code (-2 hidden keeping the profile's values, -1
+    // not drawn, 1 hidden, 0 visible).
+    static bool SelectSectionEdgeCode(bool behind, float newFlag, float oldFlag, short* code);
+    // The run updates: the code of the part against the run's values w0 and
+    // w1 (behind: a smaller transverse coordinate in the elevation, a lower
+    // level in the plan), then the part written into the run.
+    void UpdateElevationProfileRun(short segment, short run, float location, float y0, float t0, float y1, float t1,
+                                   float kind, float w0, float w1, float state0, float state1);
+    void UpdatePlanProfileRun(short segment, short run, float location, float y0, float t0, float y1, float t1,
+                              float kind, float w0, float w1, float state0, float state1);
+    // The same code selection for a piece of a section edge against a
+    // registered one (ref1, ref2 its values at the piece's ends, oldFlag
+    // its state), stored into entry `entry` of the point's profile.
+    void StoreVerticalEdgeWithCode(short point, short entry, float location, float level1, float lateral1,
+                                   float level2, float lateral2, short newFlag, float ref1, float ref2, float unused,
+                                   float oldFlag);
+    void StoreHorizontalEdgeWithCode(short point, short entry, float location, float level1, float lateral1,
+                                     float level2, float lateral2, short newFlag, float ref1, float ref2, float unused,
+                                     float oldFlag);
+    // Writes the part (y0, t0)-(y1, t1) into run `run` of the segment's
+    // profile: over the whole run (both ends within 0.1) it replaces it,
+    // else the run is split around it (one run added where the part starts
+    // at either end of the run, two otherwise). State -2 keeps the run's
+    // values and hides the part.
+    void InsertElevationProfileRun(short segment, short run, float location, float y0, float t0, float y1, float t1,
+                                   short state);
+    void InsertPlanProfileRun(short segment, short run, float location, float y0, float t0, float y1, float t1,
+                              short state);
+    // The drawn runs of every point's profiles into the elevation and plan
+    // lines, the views' extents widened over them.
+    void CollectElevationProfileLines();
+    void CollectPlanProfileLines();
+    // A face record appended to the point's elevation (side face) or plan
+    // (top and bottom face) row.
+    void AddElevationOutlineRecord(short point, const FrameOutlineRecord& record);
+    void AddPlanOutlineRecord(short point, const FrameOutlineRecord& record);
+    // One line along the member merged into the point's elevation outline
+    // lines: an equal line is kept once; of two lines at the same levels the
+    // one in front (larger transverse coordinates) stays, classified
+    // against the point's side faces when classify is 1, a drawn line
+    // turned hidden when it is 0; other lines are appended.
+    void MergeElevationOutlineLine(short point, const FrameOutlineRecord& record, float startLocation,
+                                   float startLevel, float startTransverse, float endLocation, float endLevel,
+                                   float endTransverse, int classify);
+    // The plan's twin: of two lines at the same transverse place the higher
+    // stays, classified against the point's top and bottom faces.
+    void MergePlanOutlineLine(short point, const FrameOutlineRecord& record, float startLocation, float startLevel,
+                              float startTransverse, float endLocation, float endLevel, float endTransverse);
+    // Inserts a value into the ascending work values unless one lies within
+    // 50 of it; a full list takes nothing.
+    void AddWorkValue(float value);
+    // The edge tests of the long edges: *flag 1 when the edge lies behind
+    // (side faces) or below (top and bottom faces) a face of the segment
+    // that spans it, 0 when a spanning face has it in front; unchanged
+    // when no face spans it. Always 1.
+    short TestSideEdgeAgainstFaces(short segment, FrameOutlineRun start, FrameOutlineRun end, short* flag) const;
+    short TestTopBottomEdgeAgainstFaces(short segment, FrameOutlineRun start, FrameOutlineRun end, short* flag) const;
+    // The edge collectors' acceptance hooks: every edge is taken.
+    static short AcceptSideEdge(short, short, short) { return 1; }
+    static short AcceptTopBottomEdge(short, short, short) { return 1; }
+    // 1 where the element does not continue unchanged from point a to b
+    // (a before the first point, b past the last, the element absent at
+    // either, its top face turning, or a circle's radius jumping), else 0.
+    short IsElementContinuous(short a, short b, short element) const;
+    // 1 when edge 0-3 (top, bottom, left, right) of element member
+    // pointRecords [point][element] is a surface of the concrete, 0 when
+    // parts cover it (by its face and corner links).
+    short IsElementEdgeExposed(short point, short element, short edge) const;
+    // The last record of the run of parts after `first` up to `last` whose
+    // side face 2 or 3 lies in the plane of first's (first for any other
+    // edge, or when first's face is twisted).
+    void FindMatchingPropertyRun(short point, short first, short last, short edge, short* result) const;
+    // The plane of face 0-3 of segment part [point][slot] (or of segment
+    // element [point][slot]) from its four corners (location, depth,
+    // lateral): stored when the fourth corner lies within 0.1 of the plane
+    // of the first three, else the face is marked twisted unless it is on
+    // the last segment.
+    void FitSegmentPartFace(const float corners[4][3], short face, short point, short slot);
+    void MarkSegmentPartFaceWarped(short face, short point, short slot);
+    void MarkSegmentElementFaceWarped(short face, short point, short slot);
+
+private:
+    void MergeEdgeIntoProfile(short list, short point, short face, float t0, float y0, float kind, float t1,
+                              float y1);
+    void InsertProfileRun(short list, short segment, short run, float location, float a0, float v0, float a1,
+                          float v1, short state);
+    void AppendOutlineLine(short list, short point, const FrameOutlineRun& a, const FrameOutlineRun& b);
+
+public:
 
     // ------------------------------------------------ members
     FrameDataSets* dataSets = nullptr;

@@ -270,6 +270,22 @@ void HoldShapeCleared(MultiDimArray<T>& a, int dim, int e0, int e1, int e2 = -1,
     if (!wasEmpty) a.FillDefault();
 }
 
+// Keeps the room a table had from the last build where every extent is at
+// least the wanted one (a build only grows its tables, and growing one
+// entry at a time copies the whole table each time), else makes it of the
+// wanted extents; every element is then the default. Only for tables whose
+// readers go by the counts kept beside them, never by their extents.
+template <typename T>
+void KeepRoomCleared(MultiDimArray<T>& a, int e0, int e1 = -1, int e2 = -1, int e3 = -1) {
+    const int e[4] = {e0, e1, e2, e3};
+    int given = 0;
+    while (given < 4 && e[given] >= 0) ++given;
+    bool fits = a.allocated && a.ndims == given;
+    for (int k = 0; fits && k < given; ++k) fits = a.extents[k] >= e[k];
+    if (!fits) a.Resize(e0, e1, e2, e3);
+    a.FillDefault();
+}
+
 // The plane through the first three corners (location, depth, lateral) of
 // a face: its unit normal and constant (normal . point + constant = 0);
 // true when the fourth corner lies within 0.1 of it. Three corners on one
@@ -290,23 +306,6 @@ inline bool FitFacePlane(const float c[4][3], float n[3], float* constant) {
     }
     *constant = d;
     return std::fabs(s) < 0.1f;
-}
-
-// Stores the plane of a face: its fitted plane when it is flat; else, when
-// a segment follows, the twisted mark (normal and constant) that no plane
-// has, so that no face continues it.
-inline void StoreFacePlane(FrameFacePlane& plane, const float c[4][3], bool segmentFollows,
-                           const float (&twisted)[4]) {
-    float n[3], d;
-    if (FitFacePlane(c, n, &d)) {
-        for (int k = 0; k < 3; ++k) plane.normal[k] = n[k];
-        plane.constant = d;
-        plane.flag = 0;
-    } else if (segmentFollows) {
-        for (int k = 0; k < 3; ++k) plane.normal[k] = twisted[k];
-        plane.constant = twisted[3];
-        plane.flag = 1;
-    }
 }
 
 // The four faces of a trapezoid over a segment from x1 to x2, in the order

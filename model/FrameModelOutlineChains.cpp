@@ -127,7 +127,7 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
         bool startSolid = false, endSolid = false;
         if (traceStart) {
             const short c = m == 0 ? 0 : 1;
-            for (short p = 1; p <= segmentElementCount; ++p) {
+            for (short p : ElementSlotsOver(point)) {
                 const FramePointRecord& e = pointRecords.At(point, p);
                 const bool side = e.sideLink[2] == sp && e.cornerLink[c] == sp;
                 const bool hole = e.sideLink[m] == sp && e.cornerLink[c] == sp && (e.kind == 2 || e.kind == 6);
@@ -142,19 +142,19 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
                 break;
             }
             const short other = m == 0 ? 1 : 0;
-            for (short p = 1; p <= segmentElementCount; ++p) {
+            for (short p : ElementSlotsOver(point)) {
                 const FramePointRecord& e = pointRecords.At(point, p);
                 if (!(e.sideLink[m] == sp && e.cornerLink[c] == sp && e.sideLink[1 - m] != sp && e.cornerLink[other] != sp &&
                       (e.kind == 4 || e.kind == 8)))
                     continue;
                 const short n = static_cast<short>(work->size() - 1);
                 if (!startSolid) {
-                    InsertElementPoints(2, static_cast<short>(n + 1), point, end, m, p, work);
+                    InsertElementCorners(2, static_cast<short>(n + 1), point, end, m, p, work);
                     FrameOutlinePoint& first = (*work)[static_cast<size_t>(work->size() - 3)];
                     frame_model_chains::ElementCorner(e, end, false, m == 1, &first);
                     frame_model_chains::SetElementSide(&first, e, m);
                 } else {
-                    InsertElementPoints(0, static_cast<short>(n + 1), point, end, m, p, work);
+                    InsertElementCorners(0, static_cast<short>(n + 1), point, end, m, p, work);
                 }
                 break;
             }
@@ -162,7 +162,7 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
         work->push_back(stop);
         if (traceEnd) {
             const short c = m == 0 ? 2 : 3;
-            for (short p = 1; p <= segmentElementCount; ++p) {
+            for (short p : ElementSlotsOver(point)) {
                 const FramePointRecord& e = pointRecords.At(point, p);
                 const bool side = e.sideLink[3] == sp && e.cornerLink[c] == sp;
                 const bool hole = e.sideLink[m] == sp && e.cornerLink[c] == sp && (e.kind == 2 || e.kind == 6);
@@ -177,7 +177,7 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
                 break;
             }
             const short other = m == 0 ? 3 : 2;
-            for (short p = 1; p <= segmentElementCount; ++p) {
+            for (short p : ElementSlotsOver(point)) {
                 const FramePointRecord& e = pointRecords.At(point, p);
                 if (!(e.sideLink[m] == sp && e.cornerLink[c] == sp && e.sideLink[1 - m] != sp && e.cornerLink[other] != sp))
                     continue;
@@ -187,9 +187,9 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
                         frame_model_chains::ElementCorner(e, end, true, m == 1, &work->back());
                         frame_model_chains::SetElementSide(&work->back(), e, m);
                     }
-                    InsertElementPoints(1, n, point, end, m, p, work);
+                    InsertElementCorners(1, n, point, end, m, p, work);
                 } else if (endSolid) {
-                    InsertElementPoints(0, n, point, end, m, p, work);
+                    InsertElementCorners(0, n, point, end, m, p, work);
                 }
                 break;
             }
@@ -221,7 +221,7 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
         frame_model_chains::SetElementSide(pt, e, onRight ? 3 : 2);
     };
     bool topSolid = false;
-    for (short p = 1; p <= segmentElementCount; ++p) {
+    for (short p : ElementSlotsOver(point)) {
         const FramePointRecord& e = pointRecords.At(point, p);
         if (!isTrapezoid(e.kind)) continue;
         const bool side = e.sideLink[k] == sp && e.cornerLink[cTop] == sp;
@@ -231,7 +231,7 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
         if (full) {
             usedCorner(e, false, &(*work)[0]);
         } else {
-            InsertElementPoints(2, static_cast<short>(work->size()), point, end, k, p, work);
+            InsertElementCorners(2, static_cast<short>(work->size()), point, end, k, p, work);
             usedCorner(e, false, &(*work)[work->size() - 3]);
         }
         topSolid = isSolid(e.kind);
@@ -239,7 +239,7 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
     }
     const float g = right ? 1.0f : -1.0f;
     if (!topSolid)
-        for (short p = 1; p <= segmentElementCount; ++p) {
+        for (short p : ElementSlotsOver(point)) {
             const FramePointRecord& e = pointRecords.At(point, p);
             if (!isSolid(e.kind) || e.sideLink[0] != sp || e.cornerLink[cTop] != sp) continue;
             work->back().lateral = g * (right ? e.secondSides[2 * end] : e.firstSides[2 * end]);
@@ -250,7 +250,7 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
     // are those linked to that part.
     const short b = r;
     bool bottomMatched = false;
-    for (short p = 1; p <= segmentElementCount; ++p) {
+    for (short p : ElementSlotsOver(point)) {
         const FramePointRecord& e = pointRecords.At(point, p);
         if (!isTrapezoid(e.kind)) continue;
         const bool side = e.sideLink[k] == b && e.cornerLink[cBottom] == b;
@@ -258,12 +258,12 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
         const bool full = e.sideLink[0] == b && e.cornerLink[cTop] == b && e.sideLink[1] == b && e.cornerLink[cBottom] == b;
         if (!side && !hole && !full) continue;
         usedCorner(e, true, &work->back());
-        if (!full) InsertElementPoints(1, static_cast<short>(work->size() - 1), point, end, k, p, work);
+        if (!full) InsertElementCorners(1, static_cast<short>(work->size() - 1), point, end, k, p, work);
         bottomMatched = true;
         break;
     }
     if (!bottomMatched && !topSolid)
-        for (short p = 1; p <= segmentElementCount; ++p) {
+        for (short p : ElementSlotsOver(point)) {
             const FramePointRecord& e = pointRecords.At(point, p);
             if (!isSolid(e.kind) || e.sideLink[1] != b || e.cornerLink[cBottom] != b) continue;
             work->back().lateral = g * (right ? e.secondSides[1 + 2 * end] : e.firstSides[1 + 2 * end]);
@@ -273,7 +273,7 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
     return static_cast<double>((*work)[0].level) > static_cast<double>(work->back().level) - 0.1 ? 1 : 0;
 }
 
-void FrameModel::InsertElementPoints(short type, short index, short point, short end, short side, short element,
+void FrameModel::InsertElementCorners(short type, short index, short point, short end, short side, short element,
                                      Chain* work) {
     const FramePointRecord e = pointRecords.Get(point, element);
     const bool isVoid = e.kind == 2 || e.kind == 6;
@@ -313,7 +313,7 @@ void FrameModel::InsertElementPoints(short type, short index, short point, short
     work->insert(work->begin() + index, pts + from, pts + to);
 }
 
-void FrameModel::SpliceElementIntoChain(short point, short end, short side, short element, Chain* work) {
+void FrameModel::InsertElementIntoEdgeOutline(short point, short end, short side, short element, Chain* work) {
     const FramePointRecord e = pointRecords.Get(point, element);
     const bool solid = e.kind == 4 || e.kind == 8;
     float key;
@@ -333,7 +333,7 @@ void FrameModel::SpliceElementIntoChain(short point, short end, short side, shor
         const bool holds = side <= 1 ? a.lateral - 0.01f <= v && v < b.lateral - 0.01f
                                      : b.level - 0.01f < v && v <= a.level - 0.01f;
         if (holds) {
-            InsertElementPoints(0, static_cast<short>(i + 1), point, end, side, element, work);
+            InsertElementCorners(0, static_cast<short>(i + 1), point, end, side, element, work);
             return;
         }
     }
@@ -346,11 +346,11 @@ void FrameModel::BuildSectionOutlineChains(short point, short end, short firstPa
     // two corners on that face met by no part) into the piece.
     auto splice = [&](short s, short t) {
         static constexpr int kCorners[4][2] = {{0, 2}, {1, 3}, {0, 1}, {2, 3}};
-        for (short m = 1; m <= segmentElementCount; ++m) {
+        for (short m : ElementSlotsOver(point)) {
             const FramePointRecord& e = pointRecords.At(point, m);
             if (!trapezoid(e.kind) || e.sideLink[t] != s) continue;
             if (e.cornerLink[kCorners[t][0]] != -1 || e.cornerLink[kCorners[t][1]] != -1) continue;
-            SpliceElementIntoChain(point, end, t, m, &work);
+            InsertElementIntoEdgeOutline(point, end, t, m, &work);
         }
     };
     auto isolated = [](const FramePointRecord& e) {
@@ -397,7 +397,7 @@ void FrameModel::BuildSectionOutlineChains(short point, short end, short firstPa
         splice(s, k);
         // The elements that touch no part: a circle on the top chain as four
         // quarter arcs, a trapezoid's top or bottom edge.
-        for (short m = 1; m <= segmentElementCount; ++m) {
+        for (short m : ElementSlotsOver(point)) {
             const FramePointRecord& e = pointRecords.At(point, m);
             if (e.kind == 0 || !isolated(e)) continue;
             if (trapezoid(e.kind)) {
@@ -431,7 +431,7 @@ void FrameModel::BuildSectionOutlineChains(short point, short end, short firstPa
             }
         }
         work.clear();
-        for (short m = 1; m <= segmentElementCount; ++m) {
+        for (short m : ElementSlotsOver(point)) {
             const FramePointRecord& e = pointRecords.At(point, m);
             if (trapezoid(e.kind) && isolated(e)) isolatedEdge(e, k, &work);
         }
@@ -685,6 +685,7 @@ void FrameModel::CollectSectionEdges(short list) {
         for (short e = 1; e <= profileRunCounts.Get(p, list); ++e) {
             FrameOutlineRun a = table.Get(p, e, 0), b = table.Get(p, e, 1);
             if (a.state < 0) continue;
+            if (!(list == 1 ? AcceptSideEdge(p, e, 0) : AcceptTopBottomEdge(p, e, 0))) continue;
             // An edge behind the faces meeting at the point is hidden.
             if (a.state == 0 && IsSectionEdgeCovered(list, p, a, b)) a.state = b.state = 1;
             if (list == 1) {
@@ -700,29 +701,54 @@ void FrameModel::CollectSectionEdges(short list) {
 
 // ------------------------------------------------------------ the build
 
+const std::vector<short>& FrameModel::ElementSlotsOver(short point) const {
+    if (elementSlots.held && elementSlots.point == point) return elementSlots.members;
+    elementSlots.point = point;
+    elementSlots.members.clear();
+    for (short m = 1; m <= segmentElementCount; ++m)
+        if (pointRecords.At(point, m).kind != 0) elementSlots.members.push_back(m);
+    return elementSlots.members;
+}
+
 void FrameModel::BuildMemberOutlines() {
+    // The element records and the points stay as they are while the
+    // outlines are built.
+    struct Held {
+        FrameModel& m;
+        explicit Held(FrameModel& model) : m(model) {
+            m.elementSlots.held = true, m.elementSlots.point = -1;
+            const InSpansDataSet* sp = m.Spans();
+            std::vector<float> at(static_cast<size_t>(std::max<int>(m.pointCount, 0) + 2));
+            for (size_t p = 0; p < at.size(); ++p) at[p] = m.GlobalLocation(sp, static_cast<int>(p));
+            m.heldPointLocations = std::move(at);
+        }
+        ~Held() {
+            m.elementSlots.held = false, m.elementSlots.point = -1;
+            m.heldPointLocations.clear();
+        }
+    } held(*this);
     const int N = std::max<int>(pointCount, 1);
     const InSpansDataSet* spans = Spans();
     const int S = spans ? spans->numOfSpans + 1 : 0;
     planOutlineRecords.Resize(N, 4);
     elevationOutlineRecords.Resize(N, 4);
     outlineRecordCounts.Resize(N, 2);
-    planOutlineLines.Resize(N, 4, 2);
-    elevationOutlineLines.Resize(N, 4, 2);
     outlineLineCounts.Resize(N, 2);
-    planLines.Resize(1, 2);
-    elevationLines.Resize(1, 2);
-    fullElevationLines.Resize(1, 2);
     planCircles.Resize(1);
-    elevationProfile.Resize(N + 1, 4, 2);
-    planProfile.Resize(N + 1, 4, 2);
     profileRunCounts.Resize(N + 1, 2);
     supportSymbols.Resize(2, 2 * S + 1, 6);
     for (auto* t : {&planOutlineRecords, &elevationOutlineRecords}) t->FillDefault();
     for (auto* t : {&outlineRecordCounts, &outlineLineCounts, &profileRunCounts}) t->FillDefault();
-    for (auto* t : {&planOutlineLines, &elevationOutlineLines, &planLines, &elevationLines, &fullElevationLines,
-                    &elevationProfile, &planProfile})
-        t->FillDefault();
+    // The edge and line lists are read by their counts: they keep the room
+    // the last build grew them to.
+    using frame_model_detail::KeepRoomCleared;
+    KeepRoomCleared(planOutlineLines, N, 4, 2);
+    KeepRoomCleared(elevationOutlineLines, N, 4, 2);
+    KeepRoomCleared(planLines, 1, 2);
+    KeepRoomCleared(elevationLines, 1, 2);
+    KeepRoomCleared(fullElevationLines, 1, 2);
+    KeepRoomCleared(elevationProfile, N + 1, 4, 2);
+    KeepRoomCleared(planProfile, N + 1, 4, 2);
     planCircles.FillDefault();
     supportSymbols.FillDefault();
     supportSymbols.At(0, 0, 2) = 3.0f;
@@ -730,9 +756,8 @@ void FrameModel::BuildMemberOutlines() {
     elevationLineCount = fullElevationLineCount = planLineCount = planCircleCount = 0;
     stripLineOffsets.FillDefault();
     outlinePointCount.Resize(N, 2, 4);
-    outlinePoints.Resize(N, 2, 4, 2);
     outlinePointCount.FillDefault();
-    outlinePoints.FillDefault();
+    KeepRoomCleared(outlinePoints, N, 2, 4, 2);
 
     // Faces and chains of every segment.
     short F = 0, H = 0;
@@ -770,7 +795,7 @@ void FrameModel::BuildMemberOutlines() {
             }
         // The faces of the elements: a trapezoid's exposed faces (its top
         // and bottom only where it has a width there), a circle's records.
-        for (short m = 1; m <= segmentElementCount; ++m) {
+        for (short m : ElementSlotsOver(G)) {
             const FramePointRecord& E = pointRecords.At(G, m);
             if (E.kind == 0) continue;
             if (E.kind != 2 && E.kind != 4 && E.kind != 6 && E.kind != 8) {
@@ -805,21 +830,11 @@ void FrameModel::BuildMemberOutlines() {
     }
 
     // Section edges: sentinels first, then the edges of both ends.
-    auto sentinels = [&](short p) {
-        constexpr float kBig = 1073741824.0f;
-        FrameOutlineRun a, b;
-        a.state = b.state = -1;
-        a.level = kBig, a.transverse = -kBig, b.level = -kBig, b.transverse = -kBig;
-        if (frame_model_detail::Inside(elevationProfile, p, 1, 1)) elevationProfile.At(p, 1, 0) = a, elevationProfile.At(p, 1, 1) = b;
-        a.level = -kBig, a.transverse = -kBig, b.level = -kBig, b.transverse = kBig;
-        if (frame_model_detail::Inside(planProfile, p, 1, 1)) planProfile.At(p, 1, 0) = a, planProfile.At(p, 1, 1) = b;
-        if (frame_model_detail::Inside(profileRunCounts, p, 1)) profileRunCounts.At(p, 0) = 1, profileRunCounts.At(p, 1) = 1;
-    };
     for (short G = 1; G <= pointCount - 1; ++G) {
-        if (G == 1) sentinels(1);
-        sentinels(static_cast<short>(G + 1));
+        if (G == 1) InitialisePointProfile(1);
+        InitialisePointProfile(static_cast<short>(G + 1));
         RegisterSectionEdges(G);
     }
-    CollectSectionEdges(1);
-    CollectSectionEdges(0);
+    CollectElevationProfileLines();
+    CollectPlanProfileLines();
 }

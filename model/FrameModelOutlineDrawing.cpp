@@ -31,6 +31,9 @@ struct OutlineRow {
 
 void FrameModel::BuildDrawingData() {
     using frame_model_drawing::kNoExtent;
+    // The outlines, the columns and the support symbols look locations up
+    // among the strip points many times over: they are read once.
+    const frame_model_detail::StripLocationScope listed(*this);
     for (int v = 0; v < 3; ++v) {
         extents[2 * v] = -kNoExtent;
         extents[2 * v + 1] = kNoExtent;

@@ -259,15 +259,11 @@ void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, s
 }
 
 void FrameModel::CheckSegmentPartFaces(FramePointProperties& rec, short point, short slot, float x1, float x2) {
-    // The faces are worked from the part's geometry; only their planes
-    // are stored.
-    const float twisted[4] = {static_cast<float>(slot), 1000.0f, 0.0f, 0.0f};
-    const bool beforeLast = point < pointCount - 1;
+    // The faces are worked from the part's geometry (the record of the
+    // segment's slot); only their planes are stored.
     frame_model_detail::ForEachTrapezoidFace(rec.levels, rec.firstSides, rec.secondSides, x1, x2, false,
                                              [&](const float c[4][3], short face) {
-                                                 if (face < 0 || face > 3) return;
-                                                 frame_model_detail::StoreFacePlane(rec.planes[face], c, beforeLast,
-                                                                                    twisted);
+                                                 FitSegmentPartFace(c, face, point, slot);
                                              });
 }
 
@@ -415,7 +411,7 @@ void FrameModel::AddFaceRecordAroundBand(short point, short part, short side, sh
 void FrameModel::CutFaceRecordByParts(short point, short part, short side, FrameOutlineRecord* f) {
     // Every stretch of the face that an element lies against is cut away;
     // the pieces left are cut again from the first element on.
-    for (short p = 1; p <= segmentElementCount; ++p) {
+    for (short p : ElementSlotsOver(point)) {
         const FramePointRecord& e = pointRecords.At(point, p);
         const bool isVoid = e.kind == 2 || e.kind == 6;
         if (!isVoid && e.kind != 4 && e.kind != 8) continue;
@@ -553,7 +549,9 @@ void FrameModel::AddFaceEdge(short list, short segment, const FrameOutlineRecord
     FrameOutlineRun a, b;
     a.location = face.x[c0], a.level = face.z[c0], a.transverse = face.y[c0];
     b.location = face.x[c1], b.level = face.z[c1], b.transverse = face.y[c1];
-    const short flag = TestEdgeAgainstFaces(list, segment, a, b, 0);
+    short flag = 0;
+    if (list == 1) TestSideEdgeAgainstFaces(segment, a, b, &flag);
+    else TestTopBottomEdgeAgainstFaces(segment, a, b, &flag);
     const short state = shown ? flag : static_cast<short>(-1);
     a.state = b.state = state;
     MultiDimArray<FrameOutlineRun>& edges = list == 1 ? elevationOutlineLines : planOutlineLines;
@@ -602,7 +600,7 @@ void FrameModel::CollectSideEdges() {
     for (short s = 1; s <= pointCount - 1; ++s)
         for (short e = 1; e <= outlineLineCounts.Get(s, 1); ++e) {
             const FrameOutlineRun a = elevationOutlineLines.Get(s, e, 0), b = elevationOutlineLines.Get(s, e, 1);
-            if (a.state != -1) AppendLine(elevationLines, a, b);
+            if (a.state != -1 && AcceptSideEdge(s, e, 0)) AppendLine(elevationLines, a, b);
             for (const FrameOutlineRun* p : {&a, &b}) {
                 extents[2] = std::max(extents[2], p->level);
                 extents[3] = std::min(extents[3], p->level);
@@ -614,7 +612,7 @@ void FrameModel::CollectTopBottomEdges() {
     for (short s = 1; s <= pointCount - 1; ++s)
         for (short e = 1; e <= outlineLineCounts.Get(s, 0); ++e) {
             const FrameOutlineRun a = planOutlineLines.Get(s, e, 0), b = planOutlineLines.Get(s, e, 1);
-            AppendLine(planLines, a, b);
+            if (AcceptTopBottomEdge(s, e, 0)) AppendLine(planLines, a, b);
             for (const FrameOutlineRun* p : {&a, &b}) {
                 extents[0] = std::max(extents[0], p->transverse);
                 extents[1] = std::min(extents[1], p->transverse);

@@ -165,8 +165,14 @@ void FrameModel::CheckSegmentElementFaces(short point, short slot) {
 void FrameModel::FitSegmentElementFace(const float c[4][3], short face, short point, short slot) {
     FramePointRecord* rec = frame_model_detail::ElementAt(pointRecords, point, slot);
     if (!rec || face < 0 || face > 3) return;
-    const float twisted[4] = {0.0f, 0.0f, static_cast<float>(slot), 1000.0f};
-    frame_model_detail::StoreFacePlane(rec->planes[face], c, point < pointCount - 1, twisted);
+    float n[3], d;
+    if (frame_model_detail::FitFacePlane(c, n, &d)) {
+        for (int k = 0; k < 3; ++k) rec->planes[face].normal[k] = n[k];
+        rec->planes[face].constant = d;
+        rec->planes[face].flag = 0;
+    } else if (point < pointCount - 1) {
+        MarkSegmentElementFaceWarped(face, point, slot);
+    }
 }
 
 // ------------------------------------------------------------ contacts with the strip parts
@@ -349,7 +355,7 @@ void FrameModel::SetElementFaceEdgeVisibility(short point, short element, short 
 void FrameModel::SetFaceEdgeVisibility(short point, short part, short side, FrameOutlineRecord* rec) const {
     rec->firstEdgeShown = rec->secondEdgeShown = 1;
     const FramePointProperties p = pointProperties.Get(point, part);
-    for (short m = 1; m <= segmentElementCount; ++m) {
+    for (short m : ElementSlotsOver(point)) {
         const FramePointRecord& e = pointRecords.At(point, m);
         if (e.kind == 0) continue;
         auto on = [&](int s, int c) { return e.sideLink[s] == part && e.cornerLink[c] == part; };
