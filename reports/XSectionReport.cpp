@@ -32,8 +32,9 @@ std::string Format(int id, double a, double b = 0.0) {
     return buffer;
 }
 
-// The texts of the drawing check and of the data sets' messages.
-void AddMessages(CXSectionDoc& doc, CTextGlyph& text) {
+// The texts of the drawing check and of the data sets' messages; with
+// sayNone, a line that there are none when the list is empty.
+void AddMessages(CXSectionDoc& doc, CTextGlyph& text, bool sayNone) {
     doc.CheckDrawing();
     int lines = 0;
     if (XSectionDataSets* sets = doc.GetDataSets()) {
@@ -44,14 +45,14 @@ void AddMessages(CXSectionDoc& doc, CTextGlyph& text) {
                 ++lines;
             }
     }
-    if (lines == 0) text.AddLine(LoadStr(kNoErrors));
+    if (lines == 0 && sayNone) text.AddLine(LoadStr(kNoErrors));
 }
 
 CGlyph* WarningsPage(CXSectionDoc& doc, PrintViewState* view) {
     auto* page = new CTextGlyph(view);
     page->AddLine(LoadStr(kErrorsCaption), 1);
     page->AddLine(LoadStr(kInputLabel));
-    AddMessages(doc, *page);
+    AddMessages(doc, *page, true);
     page->AddLine(LoadStr(kOutputHeading));
     page->AddLine(LoadStr(kNoErrors));
     return page;
@@ -85,8 +86,10 @@ CGlyph* FlexuralPage(CXSectionDoc& doc, int label, PrintViewState* view) {
     const bool solved = doc.CalculateNode(false, label);
     const FlexuralCapacity& c = doc.GetFlexuralCapacity();
     if (!solved || !c.solved) {
+        // A calculation that failed never reads as one without a fault:
+        // the page gives the reason and whatever messages there are.
         page->AddLine(LoadStr(kStrNotSolved), 0, false);
-        AddMessages(doc, *page);
+        AddMessages(doc, *page, false);
         return page;
     }
     page->AddLine(Format(kStrDepth, c.depth));

@@ -19,6 +19,7 @@
 #include "graphics/TextGlyph.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
+#include "platform/StringTable.h"
 #include "reports/XSectionReport.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
@@ -111,6 +112,16 @@ TEST_F(XSectionReport, ADrawingThatFailsItsCheckShowsTheMessage) {
     // The error list's entry: its kind, then the check's text.
     for (const std::string& l : lines) overlapped = overlapped || l == "Error:Solid shapes overlapped.";
     EXPECT_TRUE(overlapped) << ::testing::PrintToString(lines);
+    EXPECT_EQ(doc_->GetOutputTreeDoc()->GetColour(doc_->GetOutputTreeDoc()->FindItemByLabel(kCapacity)), kRed);
+}
+
+// A section without tension steel cannot be calculated: the page says why
+// and never adds that no errors or warnings were found.
+TEST_F(XSectionReport, ASectionWithoutBarsSaysWhyAndNotThatAllIsWell) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+    const std::vector<std::string> lines = Page(kCapacity);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), LoadStr(70659)), lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), LoadStr(32994)), lines.end()) << ::testing::PrintToString(lines);
     EXPECT_EQ(doc_->GetOutputTreeDoc()->GetColour(doc_->GetOutputTreeDoc()->FindItemByLabel(kCapacity)), kRed);
 }
 
