@@ -54,6 +54,7 @@ constexpr int kStrWarningsTitle = 33341;  // "Errors and Warnings"
 constexpr int kStrNoMessages = 32994;     // "No errors or warnings were found."
 constexpr int kStrWarningsNode = 21726;   // "Warnings"
 constexpr int kStrInput = 233;
+constexpr int kStrCentreLine = 33555;  // "cl", a tendon end's height at its centre line
 constexpr int kStrOutput = 21728;
 // The Warnings page's list of the checks the calculation has not made.
 constexpr int kStrChecksNotMade = 84640;   // "Checks not made"
@@ -638,10 +639,26 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         // grids give its heights and the calculation reads it, sampled
         // finely enough for its parabolas to read as curves.
         chart->MarkTendonCurve(current ? 1 : 2 + planRow);
-        const int steps = std::max(20, static_cast<int>((end - start) / 250.0f));
+        // The profile is sampled along its segments one device unit apart
+        // at the width the chart takes in its window (never closer than
+        // 20 mm); without a window as if a device unit were 250 mm. The
+        // chart is not rebuilt when its view scrolls or zooms, so the range
+        // kept on the screen is the chart's whole width: samples are left
+        // out only beyond it.
+        const bool printing = !view || view->IsPrinting();
+        const int client = view ? view->GetClientWidth() : 0;
+        const float length = std::max(1.0f, chart->GetTotalLength());
+        const float xScale = client > 0 ? static_cast<float>(client) / length : 1.0f / 250.0f;
+        const float step = InPrestressDataSet::ChartSampleStep(xScale);
+        const float chartLeft = chart->GetXOrigin();
+        const float left = 0.0f, right = length * xScale;
+        const std::vector<float> samples =
+            prestress->ChartSamplePositions(other, strip, step, [&](float x) {
+                return InPrestressDataSet::IsChartSampleShown((x - origin - chartLeft) * xScale, left, right, printing);
+            });
         float px = 0, py = 0;
-        for (int k = 0; k <= steps; ++k) {
-            const float x = start + (end - start) * static_cast<float>(k) / static_cast<float>(steps);
+        for (size_t k = 0; k < samples.size(); ++k) {
+            const float x = samples[k];
             float height = 0, slope = 0;
             profiles->GetCentroidAt(other, strip, x, &height, &slope);
             const float cx = x - origin;
@@ -653,14 +670,39 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
             py = height;
         }
         if (current) {
-            // The profile points of the current tendon.
+            // The profile points of the current tendon, labelled with
+            // their heights rounded to the display step; the tendon's two
+            // ends are labelled as its centre line.
+            const std::string endTemplate = "%1 " + LoadStr(kStrCentreLine);
+            std::vector<float> marked;
+            auto mark = [&](float x, bool atEnd) {
+                for (float m : marked)
+                    if (std::fabs(m - x) < 1.5f) return;
+                marked.push_back(x);
+                float height = 0, slope = 0;
+                profiles->GetCentroidAt(other, strip, x, &height, &slope);
+                // The label is the profile height the grids show, from the
+                // soffit up: the chart draws levels down from the top, and
+                // the model's soffit level grows downward.
+                float label = profiles->GetSoffitLevelAt(strip, x) + height;
+                prestress->RoundToDisplayStep(&label);
+                chart->AddProfileMarker(x - origin, height, planRow, atEnd ? endTemplate : std::string(), label);
+            };
             const int last = profiles->controlPointCounts.Get(other, strip);
             for (int k = 0; k <= last; ++k) {
                 const ProfileControlPoint point = profiles->controlPoints.Get(other, strip, k);
                 if (!point.enabled || point.x < start - 1.0f || point.x > end + 1.0f) continue;
-                float height = 0, slope = 0;
-                profiles->GetCentroidAt(other, strip, point.x, &height, &slope);
-                chart->AddProfileMarker(point.x - origin, height, planRow);
+                mark(point.x, k == 0 || k == last);
+            }
+            // The drape parabolas' low points and the point-load points.
+            for (short k = prestress->firstSpan.Get(other, strip); k <= prestress->lastSpan.Get(other, strip); ++k) {
+                float x = 0, second = 0;
+                int secondFound = 0;
+                if (prestress->FindParabolaLowPoint(other, strip, k, &x)) mark(x, false);
+                if (prestress->FindPointLoadPoints(other, strip, k, &x, &second, &secondFound)) {
+                    mark(x, false);
+                    if (secondFound) mark(second, false);
+                }
             }
         }
         // Both ends: the anchorage with its strands, the number tag.
