@@ -695,6 +695,12 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
                 mark(point.x, k == 0 || k == last);
             }
             // The drape parabolas' low points and the point-load points.
+            // Printed, in a report and item by item the height is labelled
+            // at the start of every profile segment as well.
+            const bool segmentLabels =
+                view && (view->IsPrinting() || view->IsItemByItem() || view->GetViewType() == 41);
+            MultiDimArray<float> locations;
+            locations.Create(0.0f, 20);
             for (short k = prestress->firstSpan.Get(other, strip); k <= prestress->lastSpan.Get(other, strip); ++k) {
                 float x = 0, second = 0;
                 int secondFound = 0;
@@ -702,6 +708,13 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
                 if (prestress->FindPointLoadPoints(other, strip, k, &x, &second, &secondFound)) {
                     mark(x, false);
                     if (secondFound) mark(second, false);
+                }
+                if (!segmentLabels) continue;
+                short m = 0;
+                prestress->CollectSpanProfileLocations(other, strip, k, &m, &locations);
+                for (short i = 1; i <= m; ++i) {
+                    const float at = locations.Get(i);
+                    if (at > start + 1.0f && at < end - 1.0f) mark(at, false);
                 }
             }
         }

@@ -374,6 +374,24 @@ TEST_F(TendonChartOnNewFrame, MarkersAtTheControlPointsRoundedToTheDisplayStep) 
     EXPECT_NEAR(first + origin, start, 0.5f);
     EXPECT_NEAR(last + origin, end, 0.5f);
 
+    // In a report view the height is labelled at the start of every
+    // profile segment too: a marker at each point of interest of each span.
+    view.SetViewType(41);
+    std::unique_ptr<CPrestressChart2D> report(CReportProvider::CreateTendonProfileChart(doc, 0, &view));
+    ASSERT_NE(report, nullptr);
+    MultiDimArray<float> locations;
+    for (short k = p->firstSpan.Get(tendon, strip); k <= p->lastSpan.Get(tendon, strip); ++k) {
+        short m = 0;
+        p->CollectSpanProfileLocations(tendon, strip, k, &m, &locations);
+        for (short i = 1; i <= m; ++i) {
+            const float at = locations.Get(i);
+            if (at < start || at > end) continue;
+            bool found = false;
+            for (const auto& dot : report->GetDots()) found = found || std::fabs(dot->GetX() + origin - at) < 1.5f;
+            EXPECT_TRUE(found) << "span " << k << " at " << at;
+        }
+    }
+
     // The export polyline's positions: from anchorage to anchorage, rising,
     // never more than 500 mm apart.
     short count = 0;
