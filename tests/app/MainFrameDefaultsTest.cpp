@@ -14,6 +14,7 @@
 #include "defaults/documents/DefaultProvider.h"
 #include "defaults/documents/DesignCodeDoc.h"
 #include "defaults/documents/MaterialDoc.h"
+#include "document/dataset/NewFrameSettings.h"
 #include "defaults/items/DefGeneral.h"
 #include "foundation/MyUtil.h"
 #include "platform/Files.h"
@@ -41,12 +42,16 @@ protected:
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         filenewframe::StartRun(folder_, &window_);
+        // A frame made here types into the New Frame dialog, whose answers
+        // the program keeps for the next frame: the test gives them back.
+        savedSettings_ = TheNewFrameSettings();
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(259));
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(232));
         plat::DefaultHeadlessUi().Reset();
     }
     void TearDown() override {
         DefaultHeadlessFileListDialogs().listAnswer = nullptr;
+        TheNewFrameSettings() = savedSettings_;
         filenewframe::EndRun();
     }
     // The list dialog: the rows of these file names chosen, then OK when
@@ -84,6 +89,7 @@ protected:
     std::string folder_;
     OpeningWindow window_;
     std::vector<std::string> shownRows_;
+    NewFrameSettings savedSettings_;
     bool okWasEnabled_ = false;
 };
 
