@@ -625,6 +625,8 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
     // tendon is the current one and lies on top.
     int planRow = 0;
     const bool showAll = ReportSettings().IsShowAllTendons();
+    const InGeneralDataSet* general = sets->GetGeneralDataSet();
+    const bool unbonded = general && general->bonded == 'N';
     for (const auto& [other, otherStrip] : tendons) {
         if (other < 1 || otherStrip != strip) continue;
         ++planRow;
@@ -732,7 +734,7 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
                                          : prestress->rightAnchorageType.Get(other, strip);
             chart->AddAnchorage(CFPoint(cx, height), CFPoint(cx + e * screenRun, height + e * screenRun * slope),
                                 CFPoint(cx + e * fileRun, height + e * fileRun * slope), side,
-                                static_cast<short>(std::clamp<int>(kind, 0, 3)), current, strands,
+                                prestress->ChartAnchorageCode(other, kind, unbonded), current, strands,
                                 static_cast<short>(planRow));
             chart->AddTendonTag(cx, height, CPrestressChart2D::TagPointsUp(height, side), other, current, planRow,
                                 side);

@@ -795,6 +795,10 @@ public:
     // the list, so that the line reaches its anchorage.
     std::vector<float> ChartSamplePositions(short tendon, short strip, float step,
                                             const std::function<bool(float)>& shown);
+    // The anchorage symbol the chart draws for an anchorage type code
+    // (0-3): a type 1 is drawn as type 3 in an unbonded frame, for a bar
+    // tendon and for a pre-tensioned one; codes outside 0-3 are clamped.
+    short ChartAnchorageCode(short tendon, short code, bool unbonded) const;
     // The characters a profile height label takes in the unit format in
     // use: 7 in the imperial format (feet, inches and eighths), else 4.
     static int ChartLabelChars();

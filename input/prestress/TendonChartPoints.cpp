@@ -184,3 +184,9 @@ float InPrestressDataSet::ChartLabelRoom(float charWidth, float dotSize, float y
     const float m = static_cast<float>(ChartLabelChars()) * charWidth + dotSize;
     return std::trunc(m / yScale);
 }
+
+short InPrestressDataSet::ChartAnchorageCode(short tendon, short code, bool unbonded) const {
+    const short kind = static_cast<short>(std::clamp<int>(code, 0, 3));
+    if (kind == 1 && (unbonded || steelType.Get(tendon) == 1 || prestressType.Get(tendon) == 2)) return 3;
+    return kind;
+}

@@ -254,6 +254,31 @@ TEST_F(TendonChartPoints, SamplesAlongTheSegmentsSkippedOffScreenKeptPrinted) {
     EXPECT_EQ(printed.size(), 5u);
 }
 
+// An anchorage of type 1 is drawn as type 3 (a plate) where the tendon
+// cannot have it: in an unbonded frame, for a bar and for a pre-tensioned
+// tendon; every other type as it is.
+TEST_F(TendonChartPoints, AnAnchorageOfType1IsDrawnAsType3WhereItCannotBe) {
+    TendonFrame f(1);
+    InPrestressDataSet& p = f.Prestress();
+    p.tendonCount = 1;
+    p.ResizeForTendons();
+    struct Case {
+        short code;
+        bool unbonded;
+        short steel;     // 0 strand, 1 bar
+        short stressed;  // 1 multistrand post-tensioned, 2 pre-tensioned
+        short drawn;
+    } cases[] = {{1, false, 0, 1, 1}, {1, true, 0, 1, 3}, {1, false, 1, 1, 3}, {1, false, 0, 2, 3},
+                 {0, true, 1, 2, 0}, {2, true, 0, 1, 2},  {3, false, 0, 1, 3}, {7, false, 0, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " unbonded " << c.unbonded << " steel " << c.steel
+                                        << " type " << c.stressed);
+        p.steelType.At(1) = c.steel;
+        p.prestressType.At(1) = c.stressed;
+        EXPECT_EQ(p.ChartAnchorageCode(1, c.code, c.unbonded), c.drawn);
+    }
+}
+
 // The label room: n characters and the marker, n = 7 in the imperial
 // format (5' 10 3/8"), else 4; in whole mm at the chart's y scale.
 TEST_F(TendonChartPoints, LabelRoomIsSevenCharactersImperialFourOtherwise) {
