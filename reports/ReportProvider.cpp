@@ -634,7 +634,6 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         // tendon chart: without "Show all prestress tendons" the current
         // tendon is drawn alone.
         if (!current && !showAll) continue;
-        if (!prestress->IsTendonRowDrawn(other, strip)) continue;
         const float start = prestress->leftAnchoragePosition.Get(other, strip);
         const float end = prestress->rightAnchoragePosition.Get(other, strip);
         if (!(end > start)) continue;

@@ -795,9 +795,6 @@ public:
     // the list, so that the line reaches its anchorage.
     std::vector<float> ChartSamplePositions(short tendon, short strip, float step,
                                             const std::function<bool(float)>& shown);
-    // Whether the chart draws a tendon row: not when it has no tendons
-    // and a spacing below 1 mm (a row without tendons by either count).
-    bool IsTendonRowDrawn(short tendon, short strip) const;
     // The anchorage symbol the chart draws for an anchorage type code
     // (0-3): a type 1 is drawn as type 3 in an unbonded frame, for a bar
     // tendon and for a pre-tensioned one; codes outside 0-3 are clamped.

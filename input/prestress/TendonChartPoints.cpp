@@ -190,7 +190,3 @@ short InPrestressDataSet::ChartAnchorageCode(short tendon, short code, bool unbo
     if (kind == 1 && (unbonded || steelType.Get(tendon) == 1 || prestressType.Get(tendon) == 2)) return 3;
     return kind;
 }
-
-bool InPrestressDataSet::IsTendonRowDrawn(short tendon, short strip) const {
-    return !(tendonNumber.Get(tendon, strip) == 0.0f && tendonSpacing.Get(tendon, strip) < 1.0f);
-}

@@ -279,22 +279,6 @@ TEST_F(TendonChartPoints, AnAnchorageOfType1IsDrawnAsType3WhereItCannotBe) {
     }
 }
 
-TEST_F(TendonChartPoints, ARowWithoutTendonsAndSpacingIsNotDrawn) {
-    TendonFrame f(1);
-    InPrestressDataSet& p = f.Prestress();
-    p.tendonCount = 1;
-    p.ResizeForTendons();
-    struct Case {
-        float number, spacing;
-        bool drawn;
-    } cases[] = {{0.0f, 0.5f, false}, {0.0f, 0.0f, false}, {0.0f, 1.0f, true}, {2.0f, 0.0f, true}, {4.0f, 900.0f, true}};
-    for (const Case& c : cases) {
-        p.tendonNumber.At(1, 1) = c.number;
-        p.tendonSpacing.At(1, 1) = c.spacing;
-        EXPECT_EQ(p.IsTendonRowDrawn(1, 1), c.drawn) << c.number << " tendons at " << c.spacing;
-    }
-}
-
 // The label room: n characters and the marker, n = 7 in the imperial
 // format (5' 10 3/8"), else 4; in whole mm at the chart's y scale.
 TEST_F(TendonChartPoints, LabelRoomIsSevenCharactersImperialFourOtherwise) {
@@ -326,7 +310,7 @@ TEST_F(TendonChartPoints, LabelRoomIsSevenCharactersImperialFourOtherwise) {
 }
 
 // The chart of the post-tensioned plate File > New > Frame makes with the
-// shipped files: three 8000 spans of a 250 mm slab, a tendon in each strip.
+// shipped files: three 8000 spans, two tendons.
 class TendonChartOnNewFrame : public newframecommand::NewFrameCommandTest {
 protected:
     CFrameDoc* PostTensionedPlate() {
@@ -414,24 +398,6 @@ TEST_F(TendonChartOnNewFrame, MarkersAtTheControlPointsRoundedToTheDisplayStep) 
     }
     EXPECT_NEAR(first + origin, start, 0.5f);
     EXPECT_NEAR(last + origin, end, 0.5f);
-
-    // The chart's tendon row with no tendons and a spacing of 0.5 mm is
-    // left out: its two anchorages go; at 1 mm they are back.
-    {
-        const size_t before = chart->GetAnchorages().size();
-        const float number = p->tendonNumber.Get(tendon, strip), spacing = p->tendonSpacing.Get(tendon, strip);
-        p->tendonNumber.At(tendon, strip) = 0.0f;
-        p->tendonSpacing.At(tendon, strip) = 0.5f;
-        std::unique_ptr<CPrestressChart2D> without(CReportProvider::CreateTendonProfileChart(doc, 0, &view));
-        ASSERT_NE(without, nullptr);
-        EXPECT_EQ(without->GetAnchorages().size(), before - 2);
-        p->tendonSpacing.At(tendon, strip) = 1.0f;
-        std::unique_ptr<CPrestressChart2D> with(CReportProvider::CreateTendonProfileChart(doc, 0, &view));
-        ASSERT_NE(with, nullptr);
-        EXPECT_EQ(with->GetAnchorages().size(), before);
-        p->tendonNumber.At(tendon, strip) = number;
-        p->tendonSpacing.At(tendon, strip) = spacing;
-    }
 
     // In a report view the height is labelled at the start of every
     // profile segment too: a marker at each point of interest of each span.
