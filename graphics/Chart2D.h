@@ -143,6 +143,9 @@ public:
         labelValue_ = value;
         hasLabelValue_ = true;
     }
+    // The value the label shows: the given one, else the height.
+    float GetLabelValue() const { return hasLabelValue_ ? labelValue_ : y_; }
+    const std::string& GetLabelTemplate() const { return template_; }
 
 private:
     float x_, y_;

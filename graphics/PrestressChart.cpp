@@ -74,6 +74,14 @@ void CPrestressChart2D::AddProfileMarker(float x, float y, int row, const std::s
     planMarkers_.push_back({x, y, row});
 }
 
+void CPrestressChart2D::AddProfileMarker(float x, float y, int row, const std::string& labelTemplate,
+                                         float labelValue) {
+    auto* dot = new RoundDot(x, y, 3, 2, 0, 0, 1, labelTemplate);
+    dot->SetLabelValue(labelValue);
+    AddDot(dot);
+    planMarkers_.push_back({x, y, row});
+}
+
 void CPrestressChart2D::GetPlanRows(float yScale, float* top, float* spacing) const {
     const float h = static_cast<float>(supportLabelHeight_);
     const float s = yScale > 0 ? yScale : 1.0f;

@@ -92,6 +92,8 @@ public:
     // A profile point of the tendon of a plan row: a marker on the chart
     // and, in the plan of a drawing file, a marker on the tendon's row.
     void AddProfileMarker(float x, float y, int row, const std::string& labelTemplate = std::string());
+    // The same, labelled with labelValue instead of its height.
+    void AddProfileMarker(float x, float y, int row, const std::string& labelTemplate, float labelValue);
     void SetItemRange(int first, int last) {
         firstItem_ = first;
         lastItem_ = last;

@@ -54,6 +54,7 @@ constexpr int kStrWarningsTitle = 33341;  // "Errors and Warnings"
 constexpr int kStrNoMessages = 32994;     // "No errors or warnings were found."
 constexpr int kStrWarningsNode = 21726;   // "Warnings"
 constexpr int kStrInput = 233;
+constexpr int kStrCentreLine = 33555;  // "cl", a tendon end's height at its centre line
 constexpr int kStrOutput = 21728;
 // The Warnings page's list of the checks the calculation has not made.
 constexpr int kStrChecksNotMade = 84640;   // "Checks not made"
@@ -624,6 +625,8 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
     // tendon is the current one and lies on top.
     int planRow = 0;
     const bool showAll = ReportSettings().IsShowAllTendons();
+    const InGeneralDataSet* general = sets->GetGeneralDataSet();
+    const bool unbonded = general && general->bonded == 'N';
     for (const auto& [other, otherStrip] : tendons) {
         if (other < 1 || otherStrip != strip) continue;
         ++planRow;
@@ -638,10 +641,26 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         // grids give its heights and the calculation reads it, sampled
         // finely enough for its parabolas to read as curves.
         chart->MarkTendonCurve(current ? 1 : 2 + planRow);
-        const int steps = std::max(20, static_cast<int>((end - start) / 250.0f));
+        // The profile is sampled along its segments one device unit apart
+        // at the width the chart takes in its window (never closer than
+        // 20 mm); without a window as if a device unit were 250 mm. The
+        // chart is not rebuilt when its view scrolls or zooms, so the range
+        // kept on the screen is the chart's whole width: samples are left
+        // out only beyond it.
+        const bool printing = !view || view->IsPrinting();
+        const int client = view ? view->GetClientWidth() : 0;
+        const float length = std::max(1.0f, chart->GetTotalLength());
+        const float xScale = client > 0 ? static_cast<float>(client) / length : 1.0f / 250.0f;
+        const float step = InPrestressDataSet::ChartSampleStep(xScale);
+        const float chartLeft = chart->GetXOrigin();
+        const float left = 0.0f, right = length * xScale;
+        const std::vector<float> samples =
+            prestress->ChartSamplePositions(other, strip, step, [&](float x) {
+                return InPrestressDataSet::IsChartSampleShown((x - origin - chartLeft) * xScale, left, right, printing);
+            });
         float px = 0, py = 0;
-        for (int k = 0; k <= steps; ++k) {
-            const float x = start + (end - start) * static_cast<float>(k) / static_cast<float>(steps);
+        for (size_t k = 0; k < samples.size(); ++k) {
+            const float x = samples[k];
             float height = 0, slope = 0;
             profiles->GetCentroidAt(other, strip, x, &height, &slope);
             const float cx = x - origin;
@@ -653,14 +672,52 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
             py = height;
         }
         if (current) {
-            // The profile points of the current tendon.
+            // The profile points of the current tendon, labelled with
+            // their heights rounded to the display step; the tendon's two
+            // ends are labelled as its centre line.
+            const std::string endTemplate = "%1 " + LoadStr(kStrCentreLine);
+            std::vector<float> marked;
+            auto mark = [&](float x, bool atEnd) {
+                for (float m : marked)
+                    if (std::fabs(m - x) < 1.5f) return;
+                marked.push_back(x);
+                float height = 0, slope = 0;
+                profiles->GetCentroidAt(other, strip, x, &height, &slope);
+                // The label is the profile height the grids show, from the
+                // soffit up: the chart draws levels down from the top, and
+                // the model's soffit level grows downward.
+                float label = profiles->GetSoffitLevelAt(strip, x) + height;
+                prestress->RoundToDisplayStep(&label);
+                chart->AddProfileMarker(x - origin, height, planRow, atEnd ? endTemplate : std::string(), label);
+            };
             const int last = profiles->controlPointCounts.Get(other, strip);
             for (int k = 0; k <= last; ++k) {
                 const ProfileControlPoint point = profiles->controlPoints.Get(other, strip, k);
                 if (!point.enabled || point.x < start - 1.0f || point.x > end + 1.0f) continue;
-                float height = 0, slope = 0;
-                profiles->GetCentroidAt(other, strip, point.x, &height, &slope);
-                chart->AddProfileMarker(point.x - origin, height, planRow);
+                mark(point.x, k == 0 || k == last);
+            }
+            // The drape parabolas' low points and the point-load points.
+            // Printed, in a report and item by item the height is labelled
+            // at the start of every profile segment as well.
+            const bool segmentLabels =
+                view && (view->IsPrinting() || view->IsItemByItem() || view->GetViewType() == 41);
+            MultiDimArray<float> locations;
+            locations.Create(0.0f, 20);
+            for (short k = prestress->firstSpan.Get(other, strip); k <= prestress->lastSpan.Get(other, strip); ++k) {
+                float x = 0, second = 0;
+                int secondFound = 0;
+                if (prestress->FindParabolaLowPoint(other, strip, k, &x)) mark(x, false);
+                if (prestress->FindPointLoadPoints(other, strip, k, &x, &second, &secondFound)) {
+                    mark(x, false);
+                    if (secondFound) mark(second, false);
+                }
+                if (!segmentLabels) continue;
+                short m = 0;
+                prestress->CollectSpanProfileLocations(other, strip, k, &m, &locations);
+                for (short i = 1; i <= m; ++i) {
+                    const float at = locations.Get(i);
+                    if (at > start + 1.0f && at < end - 1.0f) mark(at, false);
+                }
             }
         }
         // Both ends: the anchorage with its strands, the number tag.
@@ -677,7 +734,7 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
                                          : prestress->rightAnchorageType.Get(other, strip);
             chart->AddAnchorage(CFPoint(cx, height), CFPoint(cx + e * screenRun, height + e * screenRun * slope),
                                 CFPoint(cx + e * fileRun, height + e * fileRun * slope), side,
-                                static_cast<short>(std::clamp<int>(kind, 0, 3)), current, strands,
+                                prestress->ChartAnchorageCode(other, kind, unbonded), current, strands,
                                 static_cast<short>(planRow));
             chart->AddTendonTag(cx, height, CPrestressChart2D::TagPointsUp(height, side), other, current, planRow,
                                 side);

@@ -764,6 +764,47 @@ public:
     // sorted; the array grows as needed.
     void CollectSpanProfileLocations(short tendon, short strip, short span, short* count,
                                      MultiDimArray<float>* positions);
+
+    // ------------------------------------------------ tendon-profile chart
+    // The low point of the drape's parabola in a span of profile type 0:
+    // J = S0 + (leftStraightLength + drapeEnd) / 2 - b / 2a of the first
+    // kind-0 segment with a != 0 that holds J strictly inside itself and
+    // inside the span (the frame's end zones belong to its end spans). x is
+    // left as it was when there is none.
+    bool FindParabolaLowPoint(short tendon, short strip, short span, float* x);
+    // The point-load points of a span of profile type 5 (one) or 6 (two):
+    // the point of a kind-2 segment strictly inside the segment, or the
+    // segment's midpoint when the point lies outside it, either taken only
+    // strictly inside the span. True when the first was found.
+    bool FindPointLoadPoints(short tendon, short strip, short span, float* first, float* second, int* secondFound);
+    // The positions (from element 1) of a tendon's coarse polyline: the
+    // profile's points of interest over its spans, the gaps between them
+    // cut into equal parts at most step long (500 mm when step is 0).
+    void CollectTendonSamplePositions(short tendon, short strip, short* count, MultiDimArray<float>* positions,
+                                      float step);
+    // The step along a tendon at which the chart samples its profile: one
+    // device unit at the chart's x scale (device units per mm), never
+    // below 20 mm.
+    static float ChartSampleStep(float xScale);
+    // Whether a sample at device x is computed: always while printing,
+    // on the screen only within 5 device units of the visible range.
+    static bool IsChartSampleShown(float deviceX, float visibleLeft, float visibleRight, bool printing);
+    // The positions at which the chart samples a tendon: every profile
+    // segment of every span from its start in steps while below its end;
+    // shown(x) false skips a sample; the tendon's right end always closes
+    // the list, so that the line reaches its anchorage.
+    std::vector<float> ChartSamplePositions(short tendon, short strip, float step,
+                                            const std::function<bool(float)>& shown);
+    // The anchorage symbol the chart draws for an anchorage type code
+    // (0-3): a type 1 is drawn as type 3 in an unbonded frame, for a bar
+    // tendon and for a pre-tensioned one; codes outside 0-3 are clamped.
+    short ChartAnchorageCode(short tendon, short code, bool unbonded) const;
+    // The characters a profile height label takes in the unit format in
+    // use: 7 in the imperial format (feet, inches and eighths), else 4.
+    static int ChartLabelChars();
+    // The room (whole mm) the height labels need beyond the profile range:
+    // chars x charWidth + dotSize device units at yScale device units per mm.
+    static float ChartLabelRoom(float charWidth, float dotSize, float yScale);
     // The grid-16 row the tendon grid selects next after an add or delete
     // (-1 none left; -2 no request). The grid view reads and clears it.
     int selectionTarget = -2;

@@ -17,6 +17,7 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutputTreeDoc.h"
 #include "reports/ReportProvider.h"
@@ -136,8 +137,10 @@ TEST_F(TendonProfileChart, EveryTendonEndHasItsAnchorageAndTag) {
             if (!a.selected) continue;
             EXPECT_EQ(a.strands, p->strandCount.Get(tendon, strip));
             EXPECT_GT(a.strands, 0);
-            EXPECT_EQ(a.kind, std::clamp<int>(a.side == 1 ? p->leftAnchorageType.Get(tendon, strip)
-                                                           : p->rightAnchorageType.Get(tendon, strip), 0, 3));
+            EXPECT_EQ(a.kind, p->ChartAnchorageCode(tendon,
+                                                    a.side == 1 ? p->leftAnchorageType.Get(tendon, strip)
+                                                                : p->rightAnchorageType.Get(tendon, strip),
+                                                    doc->GetDataSets()->GetGeneralDataSet()->bonded == 'N'));
             // The direction points lie outward of the anchorage.
             EXPECT_EQ(a.fileDir.x < a.anchor.x, a.side == 1);
             EXPECT_EQ(a.screenDir.x < a.anchor.x, a.side == 1);
