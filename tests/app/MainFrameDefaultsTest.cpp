@@ -46,16 +46,12 @@ protected:
         saved_ = TheNewFrameSettings();
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         filenewframe::StartRun(folder_, &window_);
-        // A frame made here types into the New Frame dialog, whose answers
-        // the program keeps for the next frame: the test gives them back.
-        savedSettings_ = TheNewFrameSettings();
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(259));
         ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(232));
         plat::DefaultHeadlessUi().Reset();
     }
     void TearDown() override {
         DefaultHeadlessFileListDialogs().listAnswer = nullptr;
-        TheNewFrameSettings() = savedSettings_;
         filenewframe::EndRun();
         TheNewFrameSettings() = saved_;
     }
@@ -95,7 +91,6 @@ protected:
     std::string folder_;
     OpeningWindow window_;
     std::vector<std::string> shownRows_;
-    NewFrameSettings savedSettings_;
     bool okWasEnabled_ = false;
 };
 
