@@ -24,6 +24,7 @@
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/xsection/CrossSectionRun.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/items/XSectionItems.h"
 
@@ -33,12 +34,7 @@ class XSectionReport : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        plat::Settings::UseFile(folder_ + "settings.ini");
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        CDruxRegistry::Reset();
-        CDRUXWApp::RegisterDocumentKinds();
-        shippeddefaults::Configure(folder_);  // AS3600-2018
+        crosssectionrun::Start(folder_);
         TheApp().OnNewCrossSection();
         doc_ = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
         ASSERT_NE(doc_, nullptr);
@@ -52,9 +48,7 @@ protected:
         sets->GetGeneral()->concreteStrength = grade;
     }
     void TearDown() override {
-        filenewframe::CloseEveryDocument();
-        GetMainFrame()->Reset();
-        shippeddefaults::Forget();
+        crosssectionrun::End();
     }
     // The lines of the page of the node of a label (under a parent label
     // when given).

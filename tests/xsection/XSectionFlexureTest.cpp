@@ -18,6 +18,7 @@
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/xsection/CrossSectionRun.h"
 #include "xsection/calc/XSectionFlexure.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/items/XSectionItems.h"
@@ -28,17 +29,10 @@ class XSectionFlexure : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        plat::Settings::UseFile(folder_ + "settings.ini");
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        CDruxRegistry::Reset();
-        CDRUXWApp::RegisterDocumentKinds();
-        shippeddefaults::Configure(folder_);  // AS3600-2018
+        crosssectionrun::Start(folder_);
     }
     void TearDown() override {
-        filenewframe::CloseEveryDocument();
-        GetMainFrame()->Reset();
-        shippeddefaults::Forget();
+        crosssectionrun::End();
     }
     std::string folder_;
 };

@@ -30,6 +30,7 @@
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/xsection/CrossSectionRun.h"
 #include "xsection/calc/XSectionFlexure.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/items/XSectionItems.h"
@@ -144,21 +145,14 @@ class XSectionReinforcement : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        plat::Settings::UseFile(folder_ + "settings.ini");
+        crosssectionrun::Start(folder_);
         DocServices().SetRuntimeDirectory(folder_);
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        CDruxRegistry::Reset();
-        CDRUXWApp::RegisterDocumentKinds();
-        shippeddefaults::Configure(folder_);  // AS3600-2018
         savedXml_ = CConfigSetting::GetSaveOutputXml();
         CConfigSetting::SetSaveOutputXml(0);
     }
     void TearDown() override {
         CConfigSetting::SetSaveOutputXml(savedXml_);
-        filenewframe::CloseEveryDocument();
-        GetMainFrame()->Reset();
-        shippeddefaults::Forget();
+        crosssectionrun::End();
     }
     CDruxDocTemplate* Template() { return CDruxRegistry::FindDocTemplate(230, -1); }
     CXSectionDoc* NewSection() {

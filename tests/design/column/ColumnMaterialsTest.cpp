@@ -27,6 +27,7 @@
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/xsection/CrossSectionRun.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/items/XSectionItems.h"
 
@@ -345,12 +346,7 @@ class ColumnDesignData : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        plat::Settings::UseFile(folder_ + "settings.ini");
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        CDruxRegistry::Reset();
-        CDRUXWApp::RegisterDocumentKinds();
-        shippeddefaults::Configure(folder_);  // AS3600-2018
+        crosssectionrun::Start(folder_);
         TheApp().OnNewCrossSection();
         doc = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
         ASSERT_NE(doc, nullptr);
@@ -371,9 +367,7 @@ protected:
     }
     void TearDown() override {
         column.reset();
-        filenewframe::CloseEveryDocument();
-        GetMainFrame()->Reset();
-        shippeddefaults::Forget();
+        crosssectionrun::End();
     }
     // The row of the shipped grade of that strength.
     int GradeOf(float strength) {
