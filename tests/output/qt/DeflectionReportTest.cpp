@@ -77,15 +77,8 @@ TEST_F(DeflectionReport, TheDeflectionReportsArePrintedWithTheirTablesAndComment
 
     const std::string pdf = folder_ + "deflections.pdf";
     ASSERT_TRUE(composedreport::SaveAsPdf(*view, pdf));
-    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
-    if (secondprocess::HaveProgram("/usr/bin/pdftoppm"))
-        secondprocess::Run("/usr/bin/pdftoppm -r 60 -png -f 1 -l 1 -singlefile " + secondprocess::Quote(pdf) + " " +
-                           secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/deflections")));
-    std::string text = secondprocess::Run("/usr/bin/pdftotext -raw " + secondprocess::Quote(pdf) + " -").text;
-    // The PDF's ligatures read as their letters.
-    for (const auto& [ligature, letters] : {std::pair<std::string, std::string>{"\xef\xac\x81", "fi"}, {"\xef\xac\x82", "fl"}})
-        for (size_t at = text.find(ligature); at != std::string::npos; at = text.find(ligature, at))
-            text.replace(at, ligature.size(), letters);
+    composedreport::ShootFirstPage(pdf, "deflections");
+    const std::string text = composedreport::PdfText(pdf);
     for (const char* expected : {"Deflection from Zero Datum", "Deflection from Deflected Support Line", "Short Term",
                                  "Total Long Term", "Total Deflection greater than user defined limit"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
 #include <string>
+#include <utility>
 
 #include "app/MainFrame.h"
 #include "app/qt/PanelTree.h"
@@ -15,6 +17,7 @@
 #include "output/OutputTreeDoc.h"
 #include "reports/HeaderFooter.h"
 #include "reports/qt/ReportViews.h"
+#include "tests/reports/SecondProcess.h"
 
 namespace composedreport {
 
@@ -33,6 +36,24 @@ inline CGraphicReportView* CreateReport(PanelTree& tree) {
 inline bool SaveAsPdf(CGraphicReportView& view, const std::string& pdf) {
     QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
     return view.OnCommand(33695) && QFileInfo::exists(QString::fromStdString(pdf));
+}
+
+// The text of a PDF as pdftotext reads it, its ligatures as their letters.
+inline std::string PdfText(const std::string& pdf) {
+    std::string text = secondprocess::Run("/usr/bin/pdftotext -raw " + secondprocess::Quote(pdf) + " -").text;
+    for (const auto& [ligature, letters] : {std::pair<std::string, std::string>{"\xef\xac\x81", "fi"}, {"\xef\xac\x82", "fl"}})
+        for (size_t at = text.find(ligature); at != std::string::npos; at = text.find(ligature, at))
+            text.replace(at, ligature.size(), letters);
+    return text;
+}
+
+// The first page of a PDF as the screenshot `name`.png, where pdftoppm is
+// there to make it.
+inline void ShootFirstPage(const std::string& pdf, const std::string& name) {
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    if (secondprocess::HaveProgram("/usr/bin/pdftoppm"))
+        secondprocess::Run("/usr/bin/pdftoppm -r 60 -png -f 1 -l 1 -singlefile " + secondprocess::Quote(pdf) + " " +
+                           secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/") + name));
 }
 
 }  // namespace composedreport

@@ -47,13 +47,7 @@ std::string OneSpaced(const std::string& text) {
 
 // The text of a PDF as pdftotext reads it, its ligatures as their letters,
 // one-spaced.
-std::string PdfText(const std::string& pdf) {
-    std::string text = secondprocess::Run("/usr/bin/pdftotext -raw " + secondprocess::Quote(pdf) + " -").text;
-    for (const auto& [ligature, letters] : {std::pair<std::string, std::string>{"\xef\xac\x81", "fi"}, {"\xef\xac\x82", "fl"}})
-        for (size_t at = text.find(ligature); at != std::string::npos; at = text.find(ligature, at))
-            text.replace(at, ligature.size(), letters);
-    return OneSpaced(text);
-}
+std::string PdfText(const std::string& pdf) { return OneSpaced(composedreport::PdfText(pdf)); }
 
 TEST_F(ShearReportsPrint, ThePunchingAndBeamShearReportsArePrintedToPdf) {
     ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
@@ -99,10 +93,7 @@ TEST_F(ShearReportsPrint, ThePunchingAndBeamShearReportsArePrintedToPdf) {
 
     const std::string pdf = folder_ + "shear.pdf";
     ASSERT_TRUE(composedreport::SaveAsPdf(*view, pdf));
-    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
-    if (secondprocess::HaveProgram("/usr/bin/pdftoppm"))
-        secondprocess::Run("/usr/bin/pdftoppm -r 60 -png -f 1 -l 1 -singlefile " + secondprocess::Quote(pdf) + " " +
-                           secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/shear_reports")));
+    composedreport::ShootFirstPage(pdf, "shear_reports");
     if (secondprocess::HaveProgram("/usr/bin/pdfinfo")) {
         const std::string info = secondprocess::Run("/usr/bin/pdfinfo " + secondprocess::Quote(pdf)).text;
         const size_t at = info.find("Pages:");
