@@ -267,6 +267,23 @@ float SnapShapeToObject(const SnapSettings& s, const CXSectionShapeList& list, C
 }
 
 namespace xse_editor {
+// Moves a shape by the nearer of its grid snap and its snap to another
+// shape's handle (the grid's when no handle is in reach).
+void SnapShapeToNearer(const SnapSettings& s, const CXSectionShapeList& list, CShape2D& shape) {
+    const float d = SnapShapeToGrid(s, shape, false);
+    if (d < 0.0f) {
+        SnapShapeToObject(s, list, shape, true);
+        return;
+    }
+    const float od = SnapShapeToObject(s, list, shape, false);
+    if (od >= 0.0f && od < d)
+        SnapShapeToObject(s, list, shape, true);
+    else
+        SnapShapeToGrid(s, shape, true);
+}
+}  // namespace xse_editor
+
+namespace xse_editor {
 CFPoint SnapPointExcluding(const SnapSettings& s, const CXSectionShapeList& list, CFPoint p, const CShape2D* skip) {
     if (s.snapToObjects) {
         float best = -1.0f;
@@ -495,17 +512,7 @@ void XSectionEditor::MoveFloating(CFPoint p) {
     s.MoveTo(origin.x + (p.x - cx), origin.y + (p.y - cy));
     // The nearer of the grid and another shape's handle wins, as for a
     // single moved shape.
-    CXSectionShapeList& list = doc_.GetShapeList();
-    const float d = SnapShapeToGrid(snap_, s, false);
-    if (d < 0.0f) {
-        SnapShapeToObject(snap_, list, s, true);
-    } else {
-        const float od = SnapShapeToObject(snap_, list, s, false);
-        if (od >= 0.0f && od < d)
-            SnapShapeToObject(snap_, list, s, true);
-        else
-            SnapShapeToGrid(snap_, s, true);
-    }
+    xse_editor::SnapShapeToNearer(snap_, doc_.GetShapeList(), s);
     s.GetBoundingRect(r);
     overlay_.movedOutlines.assign(1, r);
 }
@@ -611,17 +618,7 @@ void XSectionEditor::OnMouseMove(int flags, int x, int y, bool buttonDown) {
         }
         if (moving_.size() == 1) {
             CShape2D& s = *moving_[0];
-            CXSectionShapeList& list = doc_.GetShapeList();
-            const float d = SnapShapeToGrid(snap_, s, false);
-            if (d < 0.0f) {
-                SnapShapeToObject(snap_, list, s, true);
-            } else {
-                const float od = SnapShapeToObject(snap_, list, s, false);
-                if (od >= 0.0f && od < d)
-                    SnapShapeToObject(snap_, list, s, true);
-                else
-                    SnapShapeToGrid(snap_, s, true);
-            }
+            xse_editor::SnapShapeToNearer(snap_, doc_.GetShapeList(), s);
             if (!IsPlaceValid(s)) {
                 // Halve back towards the last valid place.
                 CFPoint good = previous[0], bad = s.GetOrigin();
