@@ -19,6 +19,12 @@
 //    at 300.9 MPa s = 9887.8 x exp(-5.2176) = 9887.8 x 0.005418 = 53.6 mm;
 //    the bar diameter table of a slab up to 300 mm deep (Table 8.6.1(A),
 //    0.3 mm) stops at 290 MPa, so no bar diameter qualifies either.
+//  - the bar stress limits are those of a cracked section: where the
+//    uncracked section's tensile face stress under the same moment stays
+//    within fctf = 0.6 sqrt(f'c) = 0.6 x sqrt(32) = 3.39 MPa (cl. 3.1.1.3)
+//    the section does not crack, its steel works at n times the concrete
+//    stress beside it (about 6.6 x 2.3 = 15 MPa) and no spacing limit is
+//    recorded (0, as for an unchecked section).
 // A slab designed for strength alone works its steel at about
 // 0.85 x 500 x Ms / M* = 0.85 x 500 x 0.69 = 293 MPa in service, so the
 // ordinary regions of the frame get the 53-64 mm spacings: the design's
@@ -52,7 +58,7 @@ double CrackedSteelStress(double M, double b, double d, double As, double n) {
 // The 0.3 mm class spacing by the rule of the header, capped at 300 mm.
 double SpacingFor03(double fs) { return std::min(300.0, 9887.8365 * std::exp(-0.017339982 * fs)); }
 
-TEST_F(CrackSpacingFrame, TheSpacingIsTheCodeRulesForTheCrackedSteelStress) {
+TEST_F(CrackSpacingFrame, TheSpacingIsTheCodeRulesForTheCrackedSteelStressAndNoneUncracked) {
     CFrameDoc* doc = ThreeSpanFlatPlate(false, "0");
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
@@ -70,17 +76,20 @@ TEST_F(CrackSpacingFrame, TheSpacingIsTheCodeRulesForTheCrackedSteelStress) {
         int span;
         double atX;     // mm; the span's first design point when 0
         bool hogging;
-        double handFs;  // MPa, worked as in the header
+        double handFs;  // MPa, worked as in the header; 0 uncracked
     };
-    // Column strip over support 3: 300.9 (header). Column strip in span 3
-    // at 21440: Ms = 131.16, Ast = 2083: rho n = 0.01781, k = 0.1720,
-    // z = 209.3, fs = 131.16e6 / (2083 x 209.3) = 300.9. Middle strip
-    // over support 3: Ms = 93.25, Ast = 1464: rho n = 0.01252, k = 0.1466,
-    // z = 211.2, fs = 93.25e6 / (1464 x 211.2) = 301.5.
+    // The gross section modulus of a strip: Z = 3500 x 250^2 / 6 =
+    // 36.46e6 mm3. Column strip over support 3: Ms / Z = 279.65e6 / 36.46e6
+    // = 7.67 MPa > 3.39, cracked, fs = 300.9 (header). Column strip in
+    // span 3 at 21440: Ms / Z = 131.16e6 / 36.46e6 = 3.60 > 3.39, cracked;
+    // Ast = 2083: rho n = 0.01781, k = 0.1720, z = 209.3, fs = 131.16e6 /
+    // (2083 x 209.3) = 300.9. Middle strip over support 3: Ms / Z =
+    // 93.25e6 / 36.46e6 = 2.56 < 3.39, uncracked (the cracked-section
+    // stress would be 301.5, a spacing of 53 mm the slab does not need).
     const Case cases[] = {
         {"column strip, support 3", 0, 3, 0.0, true, 300.9},
         {"column strip, span 3 at 21440", 0, 3, 21440.0, false, 300.9},
-        {"middle strip, support 3", 1, 3, 0.0, true, 301.5},
+        {"middle strip, support 3", 1, 3, 0.0, true, 0.0},
     };
     for (const Case& c : cases) {
         int p = x->spanPoints.Get(c.span, spanpoints::kFirstDesignPoint);
@@ -95,6 +104,15 @@ TEST_F(CrackSpacingFrame, TheSpacingIsTheCodeRulesForTheCrackedSteelStress) {
         ASSERT_GT(As, 0.0) << c.where;
         EXPECT_NEAR(r.dTens(), 222.0, 0.01) << c.where;
         EXPECT_NEAR(r.sectionWidth(), 3500.0, 0.01) << c.where;
+        const double grossStress = Ms / (r.sectionWidth() * 250.0 * 250.0 / 6.0);
+        if (c.handFs == 0.0) {
+            EXPECT_LT(grossStress, 0.6 * std::sqrt(32.0)) << c.where;
+            EXPECT_EQ(r.crackBarSpacing(), 0.0f) << c.where;
+            EXPECT_EQ(r.crackBarDiameter(), 0.0f) << c.where;
+            EXPECT_EQ(s->faceResults.Get(c.strip, p, c.hogging ? 0 : 1).crackBarSpacing, 0.0f) << c.where;
+            continue;
+        }
+        EXPECT_GT(grossStress, 0.6 * std::sqrt(32.0)) << c.where;
         // The stress fed to the rule is the cracked section's.
         const double fs = CrackedSteelStress(Ms, r.sectionWidth(), r.dTens(), As, n);
         EXPECT_NEAR(fs, c.handFs, 0.005 * c.handFs) << c.where;
