@@ -185,6 +185,9 @@ public:
     // spacing and diameter for the design crack width, tension steel added
     // by lowering the steel-stress target until the spacing can be met.
     void CheckCrackControl(short location, short strip, short span, short action, short alternativeAction);
+    // A reinforced section of the AS3600 family uncracked under its
+    // short-term service moment, which crack control leaves unchecked.
+    bool UncrackedReinforcedAS(const SectionResultRecord& r) const;
     void CheckPermanentCrackControl(short location, short strip, short span, short action, short alternativeAction);
     // The point's case for a crack-control check whose design moment is in
     // row momentRow of the design actions (the reference moment in the next

@@ -6,6 +6,7 @@
 // stresses, the deflection curvatures, and the transfer check of a
 // prestressed frame. Each check copies the engine's results into the
 // point's records.
+#include <algorithm>
 #include <cmath>
 
 #include "design/OutFramedes.h"
@@ -111,6 +112,25 @@ float OutFramedes::SetUpCrackControlCase(short momentRow, short location, short 
     return input;
 }
 
+// A reinforced section of the AS3600 family that does not crack under the
+// short-term service moment: the larger tensile face stress of the
+// uncracked section (tension negative) stays within the flexural tensile
+// strength fctf = 0.6 sqrt(f'c) (AS 3600-2018 cl. 3.1.1.3; AS 3600-2009
+// cl. 3.1.1.3). The bar stress limits of crack control (AS 3600-2018
+// cl. 8.6.1 and 9.5.2, Tables 8.6.1(A) and (B)) are stated for the
+// cracked section; with no crack there is no such stress to limit, and
+// the cracked-section stress the service analysis also reports (about
+// 300 MPa where the steel was sized for strength alone) would impose a
+// spacing the section does not need.
+bool OutFramedes::UncrackedReinforcedAS(const SectionResultRecord& r) const {
+    using namespace servicechecks;
+    if (!IsAustralianFamily(designCode) || tendonLayerCount > 0) return false;
+    const float fc = GetCharacteristicStrength() > 0.0f ? GetCharacteristicStrength() : concreteStrength;
+    if (fc <= 0.0f) return false;
+    const float tension = -std::min(r.Value(15), r.Value(16));  // the service top and bottom stresses
+    return tension <= 0.6f * std::sqrt(fc);
+}
+
 void OutFramedes::CheckCrackControl(short location, short strip, short span, short action, short alternativeAction) {
     using namespace servicechecks;
     const short cur = currentAction;
@@ -164,7 +184,7 @@ void OutFramedes::CheckCrackControl(short location, short strip, short span, sho
                 capture();
             }
         }
-    } else if (limit > -0.1f && checked) {
+    } else if (limit > -0.1f && checked && !UncrackedReinforcedAS(results.Get(strip - 1, location, c))) {
         auto fs = [&] { return results.Get(strip - 1, location, c).serviceSteelStress(); };
         float q = fs();
         status = CalcCrackControlSpacing(&s, &d, &q, &w);
