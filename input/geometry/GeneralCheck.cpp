@@ -9,12 +9,14 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
+#include "platform/StringTable.h"
 
 namespace general_check {
 
 constexpr int kGrid = 0;
 constexpr int kConcreteGrid = 26;
 // Property rows of the concrete table the messages point at.
+constexpr int kStrengthRow = 1;
 constexpr int kDensityRow = 5;
 constexpr int kDesignModulusRow = 6;
 constexpr int kMeanModulusRow = 7;
@@ -38,6 +40,7 @@ enum : int {
     kMsgPatternOneSpan = 15147,
     kMsgModulus = 15161,
     kMsgUnitWeight = 15179,
+    kMsgConcreteStrength = 15210,
     kMsgMultiplier = 15187,
 };
 
@@ -95,10 +98,18 @@ bool InGeneralDataSet::CheckInput() {
     auto onGrade = [&](int msg, int warning, int property, int grade) {
         itemList->AddError(msg, warning, property, grade, kConcreteGrid, -1, -1, -1, -1);
     };
+    // A grade without strength: every design rule of the codes divides by
+    // or takes the root of f'c, so the run cannot start on it. The message
+    // names the members the grade is for ("Spanning Members", "Columns").
+    auto onNoStrength = [&](int grade, int membersText) {
+        itemList->AddErrorText(kMsgConcreteStrength, 0, kStrengthRow, grade, kConcreteGrid, LoadStr(membersText), "",
+                               -1, -1);
+    };
 
     framecode::ConcreteGrade span;
     const bool haveSpan = framecode::ReadConcreteGrade(itemList, spanConcrete, span);
     if (haveSpan) {
+        if (!(span.strength > 0.0f)) onNoStrength(spanConcrete, 21788);
         if (span.shrinkageMultiplier < kSmallMultiplier)
             onGrade(kMsgMultiplier, span.shrinkageMultiplier >= kTinyMultiplier ? 1 : 0, kShrinkageMultiplierRow,
                     spanConcrete);
@@ -109,6 +120,7 @@ bool InGeneralDataSet::CheckInput() {
     }
     framecode::ConcreteGrade column;
     if (framecode::ReadConcreteGrade(itemList, columnConcrete, column)) {
+        if (!(column.strength > 0.0f) && columnConcrete != spanConcrete) onNoStrength(columnConcrete, 21789);
         if (column.designModulus < kLeastModulus) onGrade(kMsgModulus, 0, kDesignModulusRow, columnConcrete);
         if (column.meanModulus < kLeastModulus) onGrade(kMsgModulus, 0, kMeanModulusRow, columnConcrete);
     }
