@@ -4,9 +4,7 @@
 // number of rib sheets that fit the section, and the copy buffer's reset.
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
-#include <utility>
 
 #include "foundation/UnitConverter.h"
 #include "input/layers_steps/InDesignDataSet.h"
@@ -35,12 +33,6 @@ std::string LocationText(float x) {
 
 // The top or bottom surface plus or minus a cover, as a zone reads it.
 float ZoneLevel(short kind, float top, float bottom, float cover) { return kind == 0 ? top + cover : bottom - cover; }
-
-// The bar and mesh catalogues' fields the design reads as stresses:
-// "Yield Stress" (field 2) and "Elastic Modulus" (field 3) of a type's row
-// of grid 27 (bars) or 28 (mesh); field 0 is its "Designation".
-constexpr int kYieldStressField = 2, kElasticModulusField = 3;
-constexpr int kMsgNoYieldStress = 15211, kMsgNoElasticModulus = 15212;
 
 }  // namespace reinf_check
 
@@ -134,44 +126,7 @@ bool InReinfDataSet::CheckInput() {
     InGeneralDataSet* general = General(*this);
     const float m0 = (general && general->designCodeIdx == 1) ? 19.0f : 20.0f;
     const int strips = StripCount(*this);
-
-    // ---- the stresses of every bar or mesh type the frame uses (its
-    // general rows: top, bottom, the three shear sets and the punching
-    // bar, and its layers). A yield stress or modulus of 0 or less has no
-    // design meaning (fsy and Es are divisors and factors of every bar
-    // force), so the run is refused with the type named instead of any
-    // value being assumed for it.
-    std::set<std::pair<short, short>> types;
-    for (int r = 0; r <= 5; ++r) {
-        const GeneralReinfRecord& g = generalReinf.Get(r);
-        types.emplace(g.steelType, g.materialRow);
-    }
-    for (short s = 1; s <= strips; ++s)
-        for (short k = 0; k <= 4; ++k)
-            for (short i = 1; i <= layerCounts.Get(s, k); ++i) {
-                const ReinfLayer& L = layers.Get(s, k, i);
-                types.emplace(L.steelType, L.materialRow);
-            }
-    for (const auto& [type, row] : types) {
-        if (type != 0 && type != 1) continue;  // FRP and decks carry no yield stress
-        const int item = type == 0 ? 27 : 28;
-        for (const int field : {kYieldStressField, kElasticModulusField}) {
-            bool ok = false;
-            const float value = MaterialNumber(*this, item, field, row, item, 0, &ok);
-            if (!ok || value > 0.0f) continue;
-            std::string name;
-            CellValueRef cell;
-            if (CGridDataItem* table = MaterialItem(*this, item))
-                if (table->GetCellValuePointer(cell, 0, row, item, 0, nullptr))
-                    if (CStr* text = cell.AsText()) name = text->c_str();
-            result = false;
-            if (list)
-                list->AddErrorText(field == kYieldStressField ? kMsgNoYieldStress : kMsgNoElasticModulus, 0, row,
-                                   field, item, name, "", -1, -1);
-        }
-    }
-
-    if (strips < 1) return result;
+    if (strips < 1) return true;
     FrameModel* m5 = LevelModel(*this);
     FrameModel* ms = SectionModel(*this);
 

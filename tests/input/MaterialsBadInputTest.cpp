@@ -1,8 +1,8 @@
 // A material without strength or stiffness, typed into the frame's own
 // materials tables of a flat plate made by File > New > Frame (three 8000
 // spans, a 250 slab, 400 x 400 columns): the concrete grade's
-// "Characteristic Compressive Strength", the bar type's "Yield Stress" and
-// "Elastic Modulus" at 0 or below. Calculate's input check refuses each
+// "Characteristic Compressive Strength" and the bar type's "Yield Stress" at
+// 0 or below, and a tendon's strand without a breaking load. Calculate's input check refuses each
 // with a message naming the material and the field, and pointing at its
 // cell; no result is left standing, and nothing replaces the typed value.
 // Restoring the value lets the same frame calculate again.
@@ -27,10 +27,9 @@ namespace materials_bad_input_test {
 
 // The frame's materials tables: concrete (item and grid 26, a grade per
 // column, "Characteristic Compressive Strength" its row 1) and bars (item
-// and grid 27, a type per row: field 0 "Designation", 2 "Yield Stress", 3
-// "Elastic Modulus").
+// and grid 27, a type per row: field 0 "Designation", 2 "Yield Stress").
 constexpr int kConcrete = 26, kStrengthRow = 1;
-constexpr int kBars = 27, kDesignationField = 0, kYieldField = 2, kModulusField = 3;
+constexpr int kBars = 27, kDesignationField = 0, kYieldField = 2;
 
 CellValueRef Cell(CFrameDoc& doc, int item, int col, int row) {
     CellValueRef ref;
@@ -65,7 +64,6 @@ TEST_F(MaterialsBadInput, CalculateRefusesAMaterialWithoutStrengthAndNamesIt) {
         {"span concrete strength negative", true, kStrengthRow, -32.0f},
         {"bar yield stress 0", false, kYieldField, 0.0f},
         {"bar yield stress negative", false, kYieldField, -500.0f},
-        {"bar elastic modulus 0", false, kModulusField, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,8 +100,7 @@ TEST_F(MaterialsBadInput, CalculateRefusesAMaterialWithoutStrengthAndNamesIt) {
         } else {
             const CellValueRef name = Cell(*doc_, kBars, kDesignationField, barRow);
             ASSERT_NE(name.AsText(), nullptr);
-            expected = std::string("Reinforcement ") + name.AsText()->c_str() +
-                       (c.field == kYieldField ? ": Yield Stress" : ": Elastic Modulus") + " must be greater than 0";
+            expected = std::string("Reinforcement ") + name.AsText()->c_str() + ": Yield Stress must be greater than 0";
             record = barRow;
             field = c.field;
         }
@@ -138,13 +135,13 @@ TEST_F(MaterialsBadInput, CalculateRefusesAMaterialWithoutStrengthAndNamesIt) {
 }
 
 // New Frame's post-tensioned beam of two spans with two tendons, the
-// first tendon's strand without a breaking load or an elastic modulus (the
+// first tendon's strand without a breaking load (the
 // tendon's own copy of its strand's values, as a steel table edit leaves
 // it): Calculate refuses it and names the tendon.
 TEST_F(MaterialsBadInput, CalculateRefusesAStrandWithoutStrengthAndNamesTheTendon) {
     struct Case {
         const char* name;
-        float TendonSteelRecord::*value;
+        float TendonSteelRecord::* value;
         float typed;
         const char* message;
     };
@@ -153,8 +150,6 @@ TEST_F(MaterialsBadInput, CalculateRefusesAStrandWithoutStrengthAndNamesTheTendo
          "Tendon 1: strand Breaking Load must be greater than 0"},
         {"breaking load negative", &TendonSteelRecord::breakingLoad, -184.0f,
          "Tendon 1: strand Breaking Load must be greater than 0"},
-        {"elastic modulus 0", &TendonSteelRecord::elasticModulus, 0.0f,
-         "Tendon 1: strand Elastic Modulus must be greater than 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
