@@ -166,7 +166,12 @@ bool OutBeamShear::CalculateBeamShear() {
         sets[i].barArea = a;
         sets[i].fy = fy;
     }
-    const float fsy = sets[minSetIndex].fy > 0.0f ? sets[minSetIndex].fy : 500.0f;
+    // The yield stress of the smallest set designs every spacing. A bar
+    // without one (0, negative or not a number) is refused by the input
+    // check before a calculation; a run reached without that check designs
+    // nothing rather than assume a stress for it.
+    const float fsy = sets[minSetIndex].fy;
+    if (!(fsy > 0.0f) || !std::isfinite(fsy)) return false;
 
     // Capacity design: the shears that develop the end sections' flexural
     // capacities (times the design data's multiplier) when the design data

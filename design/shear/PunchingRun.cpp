@@ -154,7 +154,7 @@ bool OutPunchShear::CalculatePunchingShear() {
     const double phiOther = phiShear > 0.0f ? phiShear : 1.0;
 
     // The punching shear bar: its yield stress and its factor for shear.
-    float fsy = 500.0f, gammaS = reinforcementMaterialFactor > 0.0f ? reinforcementMaterialFactor : 1.15f;
+    float fsy = 0.0f, gammaS = reinforcementMaterialFactor > 0.0f ? reinforcementMaterialFactor : 1.15f;
     if (reinf) {
         const GeneralReinfRecord& g = reinf->generalReinf.Get(5);
         float area = 0.0f, dia = 0.0f, fy = 0.0f, f1 = 0.0f, f2 = 0.0f;
@@ -163,6 +163,10 @@ bool OutPunchShear::CalculatePunchingShear() {
         if (fy > 0.0f) fsy = fy;
         if (f2 > 0.0f) gammaS = f2;
     }
+    // A bar without a yield stress (0, negative or not a number) is
+    // refused by the input check before a calculation; a run reached
+    // without that check designs nothing rather than assume a stress.
+    if (!(fsy > 0.0f) || !std::isfinite(fsy)) return false;
 
     const int firstMember = spans->GetFirstMember(), lastMember = spans->GetLastMember();
     // The frame model of the levels: the drop kind of each support side.

@@ -1,7 +1,11 @@
 // The input check of the general data and of the concrete grades it names.
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
 
+#include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/FrameCodeValues.h"
@@ -9,12 +13,14 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
+#include "platform/StringTable.h"
 
 namespace general_check {
 
 constexpr int kGrid = 0;
 constexpr int kConcreteGrid = 26;
 // Property rows of the concrete table the messages point at.
+constexpr int kStrengthRow = 1;
 constexpr int kDensityRow = 5;
 constexpr int kDesignModulusRow = 6;
 constexpr int kMeanModulusRow = 7;
@@ -38,6 +44,8 @@ enum : int {
     kMsgPatternOneSpan = 15147,
     kMsgModulus = 15161,
     kMsgUnitWeight = 15179,
+    kMsgConcreteStrength = 15210,
+    kMsgBarYieldStress = 15211,
     kMsgMultiplier = 15187,
 };
 
@@ -95,10 +103,18 @@ bool InGeneralDataSet::CheckInput() {
     auto onGrade = [&](int msg, int warning, int property, int grade) {
         itemList->AddError(msg, warning, property, grade, kConcreteGrid, -1, -1, -1, -1);
     };
+    // A grade without strength: every design rule of the codes divides by
+    // or takes the root of f'c, so the run cannot start on it. The message
+    // names the members the grade is for ("Spanning Members", "Columns").
+    auto onNoStrength = [&](int grade, int membersText) {
+        itemList->AddErrorText(kMsgConcreteStrength, 0, kStrengthRow, grade, kConcreteGrid, LoadStr(membersText), "",
+                               -1, -1);
+    };
 
     framecode::ConcreteGrade span;
     const bool haveSpan = framecode::ReadConcreteGrade(itemList, spanConcrete, span);
     if (haveSpan) {
+        if (!(span.strength > 0.0f)) onNoStrength(spanConcrete, 21788);
         if (span.shrinkageMultiplier < kSmallMultiplier)
             onGrade(kMsgMultiplier, span.shrinkageMultiplier >= kTinyMultiplier ? 1 : 0, kShrinkageMultiplierRow,
                     spanConcrete);
@@ -109,12 +125,39 @@ bool InGeneralDataSet::CheckInput() {
     }
     framecode::ConcreteGrade column;
     if (framecode::ReadConcreteGrade(itemList, columnConcrete, column)) {
+        if (!(column.strength > 0.0f) && columnConcrete != spanConcrete) onNoStrength(columnConcrete, 21789);
         if (column.designModulus < kLeastModulus) onGrade(kMsgModulus, 0, kDesignModulusRow, columnConcrete);
         if (column.meanModulus < kLeastModulus) onGrade(kMsgModulus, 0, kMeanModulusRow, columnConcrete);
     }
     if (haveSpan && (concreteUnitWeight < span.density || concreteUnitWeight > span.density + kUnitWeightAboveDensity))
         onGrid(kMsgUnitWeight, 1, 19);
     (void)kDensityRow;
+
+    // The yield stress of every bar or mesh type of the reinforcement's
+    // general rows (top, bottom, the three shear sets, the punching bar):
+    // fsy divides or factors every bar force of the design, so a type
+    // without one (0 or less) is refused with its designation, pointing at
+    // its "Yield Stress" cell (field 2 of its row of grid 27 bars, 28 mesh)
+    // instead of any value being assumed for it.
+    if (InReinfDataSet* reinforcement = sets ? sets->GetReinfDataSet() : nullptr) {
+        std::set<std::pair<short, short>> types;
+        for (int r = 0; r <= 5; ++r) {
+            const GeneralReinfRecord& g = reinforcement->generalReinf.Get(r);
+            if (g.steelType == 0 || g.steelType == 1) types.emplace(g.steelType, g.materialRow);
+        }
+        for (const auto& [type, row] : types) {
+            const int table = type == 0 ? 27 : 28;
+            // A row outside the catalogue, or one without a designation,
+            // names no type (an older file's unused row): there is no
+            // yield stress of it to check.
+            CGridDataItem* catalogue = itemList->GetItem(table, 0);
+            if (!catalogue || row < 0 || row >= catalogue->GetRecordCount(table, 0, nullptr)) continue;
+            const std::string name = framecode::Text(itemList, table, table, 0, row);
+            double fy = 0.0;
+            if (name.empty() || !framecode::ReadNumber(itemList, table, table, 2, row, fy) || fy > 0.0) continue;
+            itemList->AddErrorText(kMsgBarYieldStress, 0, row, 2, table, name, "", -1, -1);
+        }
+    }
 
     InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
     if (patternLiveLoad == 'Y' && spans && spans->GetMemberCount() == 1) onGrid(kMsgPatternOneSpan, 0, 21);

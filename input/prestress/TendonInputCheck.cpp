@@ -67,6 +67,10 @@ constexpr int kJackingForceDetail = 2;
 
 // Messages.
 constexpr int kMsgNoTendon = 15113;
+// A strand without a breaking load: its stresses and strength have no
+// meaning, so the run is refused with the tendon named instead of any
+// value being assumed for it.
+constexpr int kMsgNoBreakingLoad = 15213;
 constexpr int kMsgSteelCurve = 15089;
 constexpr int kMsgTooShort = 15065;
 constexpr int kMsgLeftSection = 15066;
@@ -256,6 +260,7 @@ bool InPrestressDataSet::CheckInput() {
         if (code != 3 && code != 5 && code != 6 && code != 7 && st.curveParameterA == 0.0f &&
             st.curveParameterB == 0.0f)
             post(kMsgSteelCurve, false, -1, -1, kTendonGrid, t, -1, -1);
+        if (!(st.breakingLoad > 0.0f)) post(kMsgNoBreakingLoad, false, -1, -1, kTendonGrid, t, -1, -1);
 
         for (short s = 1; s <= strips; ++s) {
             // 7. The tendon in the strip.

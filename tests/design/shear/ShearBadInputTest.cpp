@@ -268,6 +268,9 @@ TEST_F(ShearBadInput, DegenerateActionsAndSectionsOfACalculatedPlate) {
         float firstSpacing = -1.0f;
         // The first design comment of span 1 (0: none asked for).
         int beamComment = 0;
+        // Both runs refuse to design (a bar without yield stress): they
+        // assume no value for it.
+        bool runsRefused = false;
     };
     auto reactions = [](CFrameDoc& d, int support, float value, bool moments) {
         OutFrame* frame = d.GetOutFrame();
@@ -321,7 +324,7 @@ TEST_F(ShearBadInput, DegenerateActionsAndSectionsOfACalculatedPlate) {
              ASSERT_NE(fy, nullptr);
              *fy = 0.0f;
          },
-         2, 0},
+         2, 0, -1.0f, 0, true},
         {"locations without their design section",
          [](CFrameDoc& d) {
              OutXLocation* xloc = d.GetOutXLocation();
@@ -337,6 +340,14 @@ TEST_F(ShearBadInput, DegenerateActionsAndSectionsOfACalculatedPlate) {
         c.edit(*doc);
         OutPunchShear& punch = *doc->GetOutPunchShear();
         OutBeamShear& shear = *doc->GetOutBeamShear();
+        if (c.runsRefused) {
+            EXPECT_FALSE(shear.CalculateBeamShear());
+            EXPECT_FALSE(punch.CalculatePunchingShear());
+            EXPECT_TRUE(std::string(punch.resultText.Get(1, c.support).c_str()).empty());
+            ExpectFiniteResults(*doc, c.name);
+            doc->SetModifiedFlag(false);
+            continue;
+        }
         EXPECT_TRUE(shear.CalculateBeamShear());
         EXPECT_TRUE(punch.CalculatePunchingShear());
         const std::string verdict = punch.resultText.Get(1, c.support).c_str();
