@@ -20,65 +20,11 @@
 #include <string>
 
 #include "design/OutFramedes.h"
+#include "tests/design/flexure/ServiceSlab.h"
 
 namespace stress_limit_note_test {
-SectionLayer& AddBars(OutFramedes& s, float depth, float area) {
-    const int i = ++s.layerCount;
-    SectionLayer& l = s.layers.At(i);
-    l = SectionLayer{};
-    l.kind = kDeformedBarLayer;
-    l.depth = depth;
-    l.steelArea = area;
-    l.yieldStrength = l.peakStress = 500.0f;
-    l.elasticModulus = 200000.0f;
-    l.barDiameter = l.minBarDiameter = l.maxBarDiameter = 16.0f;
-    l.tensionDevFraction0 = l.tensionDevFraction1 = l.tensionDevFraction2 = 1.0f;
-    l.compressionDevFraction0 = l.compressionDevFraction1 = l.compressionDevFraction2 = 1.0f;
-    return l;
-}
-
-void BuildSlab(OutFramedes& s, float bottomArea) {
-    s.designCode = 11;
-    s.concreteStrength = s.characteristicStrength = 32.0f;
-    s.meanStrength = 39.28f;
-    s.concreteMaterialFactor = 1.0f;
-    s.concreteModel = 2;
-    s.creepDivisor = 1.0f;
-    s.sectionDepth = 250.0f;
-    s.elements.Resize(4);
-    s.workingElements.Resize(4);
-    s.elementCount = 1;
-    SectionElement& e = s.elements.At(1);
-    e.multiplicity = 1;
-    e.solidity = 1;
-    e.topY = 0.0f;
-    e.bottomY = 250.0f;
-    e.topWidth = e.bottomWidth = 1000.0f;
-    e.leftX = e.bottomLeftX = -500.0f;
-    s.layers.Resize(8);
-    s.workingLayers.Resize(8);
-    s.grossArea = 1000.0f * 250.0f;
-    s.grossCentroidDepth = 125.0f;
-    s.grossInertia = 1000.0f * 250.0f * 250.0f * 250.0f / 12.0f;
-    s.phiFlexure = 0.8f;
-    s.phiLowerBound = 0.6f;
-    s.reinforcementMaterialFactor = 1.0f;
-    s.peakStrain = 0.002f;
-    s.squashLoadFactor = 0.85f;
-    s.prestressType = 'N';
-    s.transferParam = 1.0f;
-    s.ecInitial = 30100.0f;
-    s.results.Resize(1, 3, 2);
-    s.faceResults.Resize(1, 3, 2);
-    s.designNotes.Resize(1, 3, 19);
-    s.curvatures.Resize(1, 1, 3, 6);
-    s.layerCount = 0;
-    AddBars(s, 40.0f, 500.0f);
-    AddBars(s, 210.0f, bottomArea);
-    s.tendonLayerCount = 0;
-    s.designCase = 0;
-    s.SetUltimateStrain();
-}
+using serviceslab::AddBars;
+using serviceslab::BuildSlab;
 
 struct Round {
     float limit;         // MPa, the target of the check
