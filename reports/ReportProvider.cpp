@@ -609,7 +609,9 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         prestress->GetTendonAndStrip(r, &tendon, &strip);
         tendons.emplace_back(tendon, strip);
     }
-    const auto [tendon, strip] = tendons[static_cast<size_t>(row)];
+    // Plain names, not structured bindings: the lambdas below use them.
+    const short tendon = tendons[static_cast<size_t>(row)].first;
+    const short strip = tendons[static_cast<size_t>(row)].second;
     if (tendon < 1) return nullptr;
     auto chart = std::make_unique<CPrestressChart2D>(view);
     FillElevationChart(*chart, *spans, 1);
@@ -627,8 +629,9 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
     const bool showAll = ReportSettings().IsShowAllTendons();
     const InGeneralDataSet* general = sets->GetGeneralDataSet();
     const bool unbonded = general && general->bonded == 'N';
-    for (const auto& [other, otherStrip] : tendons) {
-        if (other < 1 || otherStrip != strip) continue;
+    for (const auto& entry : tendons) {
+        const short other = entry.first;
+        if (other < 1 || entry.second != strip) continue;
         ++planRow;
         const bool current = other == tendon;
         // tendon chart: without "Show all prestress tendons" the current
