@@ -380,15 +380,15 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     EXPECT_EQ(trap->View().GetRowCount(), trap->View().GetHeaderRowCount() + 1);
     EXPECT_EQ(trap->View().GetValueRowCol(trap->View().GetHeaderRowCount(), trap->View().GetHeaderColCount() + 3),
               "300");
-    // Graphical input waits for the section editor and says why.
+    // Graphical input is not there yet and says why.
     window_->UpdateEditMenu();
     QAction* graphic = Button(CElementView::kGraphicalInput);
     ASSERT_NE(graphic, nullptr);
     EXPECT_FALSE(graphic->isEnabled());
-    EXPECT_NE(graphic->toolTip().toStdString().find("cross-section editor"), std::string::npos)
+    EXPECT_NE(graphic->toolTip().toStdString().find("not available in this version yet"), std::string::npos)
         << graphic->toolTip().toStdString();
     // The status bar gives the same reason while the pointer is on it.
-    EXPECT_NE(graphic->statusTip().toStdString().find("cross-section editor"), std::string::npos)
+    EXPECT_NE(graphic->statusTip().toStdString().find("not available in this version yet"), std::string::npos)
         << graphic->statusTip().toStdString();
     ShotOf(Page(7), "elements_trapezoidal_page");
 
