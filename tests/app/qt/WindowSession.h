@@ -47,6 +47,8 @@ protected:
     virtual std::string SettingsFile() const { return folder_ + "settings.ini"; }
     // False: a start without a user configuration to read.
     virtual bool PastFirstStart() const { return true; }
+    // The shipped design-code file the user's configuration names.
+    virtual std::string DesignCodeFile() const { return "AS3600-2018"; }
 
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -57,7 +59,7 @@ protected:
         plat::DefaultHeadlessUi().Reset();
         GetMainFrame()->Reset();
         TheApp().GetRecentFileList().Clear();
-        if (PastFirstStart()) shippeddefaults::Configure(folder_);
+        if (PastFirstStart()) shippeddefaults::Configure(folder_, DesignCodeFile());
         else TheApp().Services() = AppServices();
         window_ = std::make_unique<MainWindow>();
         window_->resize(1280, 900);
