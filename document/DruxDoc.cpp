@@ -483,6 +483,27 @@ void CDruxDoc::ReportSaveLoadException(const std::string& path, const std::excep
 
 // ------------------------------------------------------------ check and report
 
+namespace errorcheck {
+
+bool SameMessage(const CError& a, const CError& b) {
+    return a.msgId == b.msgId && a.isWarning == b.isWarning && a.record == b.record && a.field == b.field &&
+           a.gridId == b.gridId && a.sub == b.sub && a.GetText() == b.GetText();
+}
+
+// Every message of found is one of the messages of shown.
+bool AllAmong(const CErrorList& found, const CErrorList& shown) {
+    for (int i = 0; i < found.GetCount(); ++i) {
+        const CError* e = found.GetAt(i);
+        bool among = false;
+        for (int k = 0; e && !among && k < shown.GetCount(); ++k)
+            if (const CError* s = shown.GetAt(k)) among = SameMessage(*e, *s);
+        if (e && !among) return false;
+    }
+    return true;
+}
+
+}  // namespace errorcheck
+
 bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDataItemList* list,
                               const CErrorList* outputErrors, bool clearErrors, bool showOnError) {
     if (!list) return true;
@@ -503,6 +524,17 @@ bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDa
     if (pageGate && !list->GetErrorList().HasErrors()) {
         list->GetErrorList() = shown;
         return true;
+    }
+    // A page refused for errors that the messages shown already hold (the
+    // check of the pages before it finds what Check Logic found) keeps
+    // them all, Check Logic's later findings included; only new findings
+    // replace them.
+    if (pageGate && errorcheck::AllAmong(list->GetErrorList(), shown)) {
+        list->GetErrorList() = shown;
+        const bool refuse = showOnError || (failed >= 0 && (highestId < 0 || highestId >= failed));
+        if (!refuse) return true;
+        DocHost().ShowDockView(kMessageViewId);
+        return false;
     }
     if (view && !batchPrint_) view->ClearText();
 

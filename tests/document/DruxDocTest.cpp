@@ -245,6 +245,50 @@ TEST_F(Document, CheckAndReportDecidesOnTheShowCondition) {
     }
 }
 
+// The quiet check of the pages before a page that opens (mode 0, up to the
+// page's item) after Check Logic listed an error of item 3 and one of
+// item 7: when it finds the error of item 3 again, the page is refused,
+// the message window is shown and keeps both of Check Logic's messages;
+// when it finds an error Check Logic did not list, that error replaces
+// them.
+TEST_F(Document, APageRefusedForAnErrorAlreadyListedKeepsTheMessagesShown) {
+    struct FailingItem : CGridDataItem {
+        FailingItem(CGridDataItemList* l, int itemId, int msg) : CGridDataItem(l), msgId(msg) { id = itemId; }
+        bool CheckInput() override {
+            itemList->AddError(-1, 0, 0, 0, id, -1, -1)->text1 = "fault " + std::to_string(msgId);
+            return false;
+        }
+        int msgId;
+    };
+    for (bool same : {true, false}) {
+        SCOPED_TRACE(same ? "the fault listed" : "a new fault");
+        RecordingView message;
+        window.messageView = &message;
+        frameWindow.shown.clear();
+        TestDoc doc;
+        CGridDataItemList list(&doc);
+        auto* three = new FailingItem(&list, 3, 1);
+        list.AddItem(three);
+        list.AddItem(new FailingItem(&list, 7, 2));
+        CErrorList output;
+        // Check Logic (mode 1, every item).
+        EXPECT_FALSE(doc.CheckAndReport(1, -1, false, &list, &output, true, true));
+        const std::vector<std::string> listed = message.lines;
+        ASSERT_EQ(listed, (std::vector<std::string>{"Error:fault 1", "Error:fault 2"}));
+        ASSERT_EQ(list.GetErrorCount(), 2);
+        if (!same) three->msgId = 3;
+        frameWindow.shown.clear();
+        // The page of item 5 opening: its check of items up to 5.
+        EXPECT_FALSE(doc.CheckAndReport(0, 5, false, &list, &output, true, false));
+        EXPECT_FALSE(frameWindow.shown.empty());
+        const std::vector<std::string> expected =
+            same ? listed : std::vector<std::string>{"Error:fault 3"};
+        EXPECT_EQ(message.lines, expected);
+        ASSERT_EQ(list.GetErrorCount(), static_cast<int>(expected.size()));
+        for (int i = 0; i < list.GetErrorCount(); ++i) EXPECT_EQ(list.GetError(i)->GetText(), expected[i]) << i;
+    }
+}
+
 TEST_F(Document, OutputMessagesCountOnlyWithValidResults) {
     RecordingView message;
     window.messageView = &message;

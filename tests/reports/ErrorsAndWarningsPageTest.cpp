@@ -165,4 +165,40 @@ TEST_F(ErrorsAndWarningsPage, ACalculatedFrameListsNoCheckAsNotMade) {
     EXPECT_GT(doc->GetOutDetrebar()->layoutLayerCount.Get(0), 0);
 }
 
+// After the frame's own Calculate every report of its output tree that the
+// user can open has its content: "No Output Available for this Run" is
+// for a report whose calculation gave nothing, never for one the
+// calculation made. Reinforced and post-tensioned plates, each report node
+// (a check box the frame has not greyed) built as its view builds it.
+TEST_F(ErrorsAndWarningsPage, EveryReportOfACalculatedFrameHasItsContent) {
+    for (bool prestressed : {false, true}) {
+        SCOPED_TRACE(prestressed ? "post-tensioned" : "reinforced");
+        CFrameDoc* doc = ThreeSpanFlatPlate(prestressed, prestressed ? "2" : "");
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(doc->Calculate(true)) << (doc->GetOutputErrorList()->GetCount() > 0
+                                                  ? doc->GetOutputErrorList()->GetAt(0)->GetText()
+                                                  : std::string());
+        auto* tree = doc->GetOutputTreeDoc();
+        ASSERT_NE(tree, nullptr);
+        HeadlessViewWindow window{800, 600};
+        PrintViewState view{&window};
+        std::vector<std::string> empty;
+        int reports = 0;
+        for (int k = 0; k < tree->GetCount(); ++k) {
+            if (tree->GetNodeType(k) != kNodeCheckBox || tree->IsItemDisabled(k)) continue;
+            ++reports;
+            std::unique_ptr<CGlyph> glyph(CReportProvider::BuildReportGlyph(doc, tree, k, &view));
+            if (glyph) continue;
+            // The node's place in the tree, for the message.
+            std::string path;
+            for (int i = k, n = 0; tree->IsValidIndex(i) && n < tree->GetCount(); i = tree->GetParentIndex(i), ++n)
+                path = LoadStr(tree->GetLabelId(i)) + (path.empty() ? "" : " > ") + path;
+            empty.push_back(path);
+        }
+        EXPECT_GT(reports, 20);
+        EXPECT_EQ(empty, std::vector<std::string>{});
+        doc->SetModifiedFlag(false);
+    }
+}
+
 }  // namespace errors_and_warnings_page_test

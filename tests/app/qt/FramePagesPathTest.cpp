@@ -510,9 +510,10 @@ TEST_F(FramePagesPath, CheckLogicMessagesStayDockedAndLeadToTheirPage) {
 // Check Logic's messages stay while the user opens pages, also pages whose
 // opening checks the pages before them: the frame New Frame makes as its
 // dialog opens has faults on the spans page, and opening the spans and
-// columns pages (whose check of the general data finds nothing) leaves
-// every message and its line where Check Logic put them, the last line
-// still leading to its page. Calculate lists its own findings in their
+// columns pages (whose check of the general data finds nothing), or any
+// later page (refused for the faults of the spans page), leaves every
+// message and its line where Check Logic put them, the last line still
+// leading to its page. Calculate lists its own findings in their
 // place.
 TEST_F(FramePagesPath, CheckLogicMessagesStayAsPagesOpenUntilCalculate) {
     CFrameDoc* doc = NewFrameAsTheDialogOpensChecked();
@@ -529,6 +530,25 @@ TEST_F(FramePagesPath, CheckLogicMessagesStayAsPagesOpenUntilCalculate) {
         EXPECT_EQ(window_->GetMessageLines(), listed) << page;
         EXPECT_EQ(sets.GetErrorCount(), count) << page;
     }
+    // Every other page of the input tree opened in turn, then the spans
+    // page again: the messages are still those of Check Logic, also where
+    // the page is refused for the faults of the spans page (which Check
+    // Logic listed with the rest), and the message window stays in view.
+    std::vector<int> pages;
+    for (int i = 0; i < Tree()->GetItemCount(); ++i) {
+        const int id = Tree()->GetViewIdOf(i);
+        if (id > 0 && std::find(pages.begin(), pages.end(), id) == pages.end()) pages.push_back(id);
+    }
+    ASSERT_GE(pages.size(), 10u);
+    pages.push_back(1);
+    int refused = 0;
+    for (int page : pages) {
+        if (!OpenPage(page)) ++refused;
+        EXPECT_EQ(window_->GetMessageLines(), listed) << page;
+        EXPECT_EQ(sets.GetErrorCount(), count) << page;
+        EXPECT_TRUE(window_->DockNode(89)->isVisible()) << page;
+    }
+    EXPECT_GT(refused, 0);
     // A message's line still leads to its page.
     auto* view = qobject_cast<CMessageViewWidget*>(window_->DockNode(89)->widget());
     ASSERT_NE(view, nullptr);

@@ -1,7 +1,9 @@
 // In the window, as the user does it: a span deleted on the spans page and
 // Edit > Undo leave a frame of its three spans that Calculate
-// calculates, and a frame file saved before its output tree was stored
-// with it opens by File > Open with the tree of its reports.
+// calculates; a tendon added on the prestress page, undone and redone,
+// leaves the tendons of each step and a frame that Calculate calculates;
+// and a frame file saved before its output tree was stored with it opens
+// by File > Open with the tree of its reports.
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -14,8 +16,12 @@
 #include "app/MainFrame.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "grid/PrestressViews.h"
 #include "grid/SpanView.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
 #include "platform/Files.h"
 #include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/PagePathSession.h"
@@ -32,6 +38,24 @@ protected:
     int OutputTreeItems() const {
         Tree* output = window_->PanelTreeAt(0, 1);
         return output ? output->GetItemCount() : -1;
+    }
+    // Edit > Undo or Edit > Redo from the menu, its state as the menu shows
+    // it when it opens.
+    void EditMenu(int command) {
+        window_->UpdateEditMenu();
+        QAction* a = window_->CommandAction(command);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled()) << a->toolTip().toStdString();
+        a->trigger();
+        QApplication::processEvents();
+    }
+    // Report > Calculate, and what the message window's last line says.
+    void CalculateAndExpectItRan(CFrameDoc* doc) {
+        ClickCalculate();
+        EXPECT_TRUE(doc->IsResultsValid()) << LastMessageLine();
+        const std::string done = LoadStr(84631);
+        EXPECT_EQ(LastMessageLine().rfind(done.substr(0, done.find("%1")), 0), 0u) << LastMessageLine();
+        EXPECT_GT(OutputTreeItems(), 0);
     }
 };
 
@@ -78,6 +102,47 @@ TEST_F(UndoAndOldFramePath, CtrlZAfterDeletingASpanLeavesAFrameThatCalculates) {
     EXPECT_TRUE(doc->IsResultsValid()) << plat::DefaultHeadlessUi().LastMessage();
     EXPECT_GT(OutputTreeItems(), 0);
     Shot("undo_delete_span_calculated");
+}
+
+// A post-tensioned plate of three spans with the tendon New Frame lays out,
+// calculated; Add Tendon stressed at both ends on the prestress page, then
+// Edit > Undo: one tendon again, in the data and the page's grid, and
+// Calculate runs and says so; Edit > Redo: the two tendons, calculated.
+TEST_F(UndoAndOldFramePath, UndoAndRedoOfAnAddedTendonLeaveAFrameThatCalculates) {
+    NewThreeSpanFrame(true);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->GetDataSets()->GetPrestressDataSet()->tendonCount, 1);
+    CalculateAndExpectItRan(doc);
+
+    ClickPage(16);
+    CGridViewWidget* tendons = Grid(16, 16);
+    ASSERT_NE(tendons, nullptr);
+    const int rowsBefore = tendons->View().GetRowCount();
+    ClickCell(tendons, tendons->View().GetHeaderRowCount(), tendons->View().GetHeaderColCount());
+    tendons->View().ClearSelection();
+    ClickButton(CPrestressView::kAddDoubleEnd);
+    ASSERT_EQ(doc->GetDataSets()->GetPrestressDataSet()->tendonCount, 2);
+    EXPECT_GT(tendons->View().GetRowCount(), rowsBefore);
+    EXPECT_FALSE(doc->IsResultsValid());
+
+    EditMenu(1223);  // Edit > Undo
+    ASSERT_EQ(Frame(), doc);
+    InPrestressDataSet& back = *doc->GetDataSets()->GetPrestressDataSet();
+    EXPECT_EQ(back.tendonCount, 1);
+    // The open page shows the frame's tendons as they are now.
+    tendons = Grid(16, 16);
+    ASSERT_NE(tendons, nullptr);
+    EXPECT_EQ(tendons->View().GetRowCount(), rowsBefore);
+    ASSERT_NE(doc->m_pModelMode1, nullptr);
+    EXPECT_EQ(doc->m_pModelMode1->GetPointCount(), doc->GetDataSets()->GetFrameModel()->GetPointCount());
+    CalculateAndExpectItRan(doc);
+    Shot("undo_add_tendon_calculated");
+
+    EditMenu(1224);  // Edit > Redo
+    EXPECT_EQ(doc->GetDataSets()->GetPrestressDataSet()->tendonCount, 2);
+    CalculateAndExpectItRan(doc);
+    doc->SetModifiedFlag(false);
 }
 
 TEST_F(UndoAndOldFramePath, AFrameFileWithoutItsOutputTreeOpensWithTheTree) {
