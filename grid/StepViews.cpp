@@ -119,6 +119,15 @@ void CStepChildView::OnInitialUpdate() {
     FillGrid();
 }
 
+bool CStepChildView::StoreCellValue(int row, int col, bool flag) {
+    const bool stored = CGridParentView::StoreCellValue(row, col, flag);
+    // The step list and the step's tables have the same header rows, so the
+    // list's current step is marked as the list itself would mark it.
+    const int step = GetLinkedItemIndex(true, false);
+    if (step >= 0) MarkStepInElevation(step + GetHeaderRowCount());
+    return stored;
+}
+
 void CStepChildView::FinishCommand(int commandId) {
     if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
     if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
