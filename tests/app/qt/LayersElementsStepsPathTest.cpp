@@ -640,8 +640,9 @@ TEST_F(LayersElementsStepsPath, CheckLogicReportsATaperOffTheFrameAndOpensTheSte
 
 // The docked elevation marks the step the list has chosen: a click on a
 // step's row moves the mark to that step, a typed distance to the step's
-// new place, and a value typed into the step's vertical table puts the mark
-// back on the step after it was moved elsewhere in the elevation.
+// new place, and a value typed into the step's vertical table, or a click
+// on one of its rows, puts the mark back on the step after it was moved
+// elsewhere in the elevation; the section panes stay on the chosen step.
 TEST_F(LayersElementsStepsPath, TheElevationMarksTheChosenStep) {
     NewThreeSpanPlate();
     InStepsDataSet& st = *Sets().GetStepsDataSet();
@@ -697,6 +698,24 @@ TEST_F(LayersElementsStepsPath, TheElevationMarksTheChosenStep) {
     ClickCell(vertical, vv.GetHeaderRowCount() + layerRow, vv.GetHeaderColCount() + 1);
     EXPECT_EQ(st.verticalRows.Get(1, layerRow).stepThis, 'Y') << plat::DefaultHeadlessUi().LastMessage();
     EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), 8500.0f);
+    // A click on another row of the step's table leaves both section panes
+    // on the chosen step (record 0), whatever the row's number.
+    auto* left = Page(8)->findChild<CSectionPaneWidget*>("CLeftGraphicsView");
+    auto* right = Page(8)->findChild<CSectionPaneWidget*>("CRightGraphicsView");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    const int lastRow = st.lastVerticalRow.Get(1);
+    ASSERT_GE(lastRow, 1);
+    // Each click moves to a row other than the one before.
+    const int away = layerRow == lastRow ? 0 : lastRow, back = layerRow == lastRow ? lastRow : 0;
+    for (int r : {away, back, away}) {
+        SCOPED_TRACE(r);
+        elevation->ShowLocation(2000.0f, true);
+        ClickCell(vertical, vv.GetHeaderRowCount() + r, vv.GetHeaderColCount() + 2);
+        EXPECT_EQ(left->Pane().GetGraphicRecord(), 0);
+        EXPECT_EQ(right->Pane().GetGraphicRecord(), 0);
+        EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), 8500.0f);
+    }
     Shot("steps_elevation_mark");
 }
 
