@@ -119,6 +119,37 @@ void CStepChildView::OnInitialUpdate() {
     FillGrid();
 }
 
+bool CStepChildView::StoreCellValue(int row, int col, bool flag) {
+    const bool stored = CGridParentView::StoreCellValue(row, col, flag);
+    // The step list and the step's tables have the same header rows, so the
+    // list's current step is marked as the list itself would mark it.
+    const int step = GetLinkedItemIndex(true, false);
+    if (step >= 0) MarkStepInElevation(step + GetHeaderRowCount());
+    return stored;
+}
+
+bool CStepChildView::UpdateChildViews(int, int) {
+    if (!IsInitialised()) return false;
+    if (DockedViewHoldsRecord()) return true;
+    GridGraphicsPane* left = nullptr;
+    GridGraphicsPane* right = nullptr;
+    // The panes answer to the page's main grid; the table asks for them on
+    // its own cell moves, while it is the view in use.
+    bool mainView = false;
+    if (!Window().GetGraphicsPanes(left, right, mainView)) return false;
+    auto* steps = dynamic_cast<FrameItemDataSet*>(GetListItem(m_nGridId, 0));
+    if (steps) steps->ResetGraphicRecord();
+    const int step = GetLinkedItemIndex(true, false);
+    if (step < 0) return true;
+    if (auto* bound = dynamic_cast<FrameItemDataSet*>(GetDataItem())) bound->ResetGraphicRecord();
+    if (left) left->SetCurrentRecord(step);
+    if (right) right->SetCurrentRecord(step);
+    if (left) left->RebuildGraphic();
+    if (right) right->RebuildGraphic();
+    MarkStepInElevation(step + GetHeaderRowCount());
+    return true;
+}
+
 void CStepChildView::FinishCommand(int commandId) {
     if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
     if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);

@@ -42,6 +42,12 @@ public:
     CStepChildView(CDruxDoc* doc, int gridId) : CGridParentView(doc, gridId) {}
     void OnInitialUpdate() override;
     InStepsDataSet* Steps() const;
+    // A value typed into the step's table leaves the elevation's mark on the
+    // step the list has chosen.
+    bool StoreCellValue(int row, int col, bool flag) override;
+    // The section panes of the page draw the step the list has chosen, not
+    // the table's row, and the elevation marks it.
+    bool UpdateChildViews(int row, int col) override;
 
 protected:
     void FinishCommand(int commandId);

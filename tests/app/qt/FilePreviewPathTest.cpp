@@ -1,10 +1,11 @@
-// File > Open previews a frame file: a frame made through New Frame and
-// saved with File > Save As is selected in the Open dialog, whose preview
-// shows its file name, date and version and its stored lines, with the
-// lengths in feet and inches under the imperial system; selecting a folder
-// empties the preview.
+// File > Open previews frame and cross-section files: a frame made through
+// New Frame and saved with File > Save As is selected in the Open dialog,
+// whose preview shows its file name, date and version and its stored lines,
+// with the lengths in feet and inches under the imperial system; selecting
+// a folder empties the preview.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -97,4 +98,33 @@ TEST_F(FilePreviewPath, ASavedFrameIsPreviewedInTheOpenDialog) {
     EXPECT_NE(imperial, si);
     EXPECT_FALSE(imperial.contains(" mm")) << imperial.toStdString();
     EXPECT_TRUE(imperial.contains("'")) << imperial.toStdString();
+}
+
+// A cross-section file made through File > New > Cross Section and saved
+// with File > Save As is previewed by its name, its version and the date it
+// was saved; selecting its folder empties the preview.
+TEST_F(FilePreviewPath, ASavedCrossSectionIsPreviewedInTheOpenDialog) {
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    ASSERT_EQ(GetMainFrame()->GetCurrentDocType(), 230) << plat::DefaultHeadlessUi().LastMessage();
+    const std::string path = folder_ + "section.kpx";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);  // File > Save As
+    QApplication::processEvents();
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+
+    QString shown, empty;
+    PreviewInOpen(QString::fromStdString(path), shown, empty);
+    ASSERT_FALSE(shown.isEmpty());
+    const QStringList lines = shown.split('\n');
+    ASSERT_EQ(lines.size(), 3) << shown.toStdString();
+    EXPECT_EQ(lines[0].toStdString(), "File name: " + path);
+    EXPECT_TRUE(lines[1].startsWith("Version: ")) << shown.toStdString();
+    EXPECT_GT(lines[1].size(), QString("Version: ").size()) << shown.toStdString();
+    EXPECT_TRUE(lines[2].startsWith("Date Created: ")) << shown.toStdString();
+    // Saved today: the preview's date names this year.
+    EXPECT_TRUE(lines[2].contains(QString::number(QDate::currentDate().year()))) << shown.toStdString();
+    EXPECT_TRUE(empty.isEmpty()) << empty.toStdString();
 }

@@ -53,6 +53,7 @@
 #include "input/layers_steps/InLayersDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
 #include "reports/ElevationView.h"
+#include "reports/qt/ElevationViewWidget.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
@@ -635,6 +636,87 @@ TEST_F(LayersElementsStepsPath, CheckLogicReportsATaperOffTheFrameAndOpensTheSte
     // The same taper to the right stays on the frame.
     width.taperLength = 500.0f;
     EXPECT_LT(checkLogic(), 0);
+}
+
+// The docked elevation marks the step the list has chosen: a click on a
+// step's row moves the mark to that step, a typed distance to the step's
+// new place, and a value typed into the step's vertical table, or a click
+// on one of its rows, puts the mark back on the step after it was moved
+// elsewhere in the elevation; the section panes stay on the chosen step.
+TEST_F(LayersElementsStepsPath, TheElevationMarksTheChosenStep) {
+    NewThreeSpanPlate();
+    InStepsDataSet& st = *Sets().GetStepsDataSet();
+    ClickPage(8);
+    CGridViewWidget* list = Grid(8, 8);
+    ASSERT_NE(list, nullptr);
+    CGridBaseView& sv = list->View();
+    const int hr = sv.GetHeaderRowCount(), hc = sv.GetHeaderColCount();
+    // Step 1 at support 2 + 500 = 8500.
+    ClickCell(list, hr - 1, hc);
+    ClickButton(CStepView::kAddStep);
+    ASSERT_EQ(st.numOfSteps, 1);
+    TypeCell(list, hr, hc + 1, "2");
+    TypeCell(list, hr, hc + 2, "500");
+    ASSERT_FLOAT_EQ(st.GetStepLocation(0), 8500.0f);
+    // Step 2 added after it and placed at support 1 + 4000 = 4000.
+    ClickCell(list, hr - 1, hc);
+    ClickButton(CStepView::kAddStep);
+    ASSERT_EQ(st.numOfSteps, 2);
+    ASSERT_FLOAT_EQ(st.GetStepLocation(0), 8500.0f);
+    TypeCell(list, hr + 1, hc + 1, "1");
+    TypeCell(list, hr + 1, hc + 2, "4000");
+    ASSERT_FLOAT_EQ(st.GetStepLocation(1), 4000.0f) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), 4000.0f);
+    // Choosing a step by a click on its row.
+    struct Case {
+        int row;
+        float mark;
+    } cases[] = {{hr, 8500.0f}, {hr + 1, 4000.0f}, {hr, 8500.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        ClickCell(list, c.row, hc);
+        EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), c.mark);
+    }
+    // The mark moved away in the elevation (as a click there moves it);
+    // a value typed into the chosen step's vertical table brings it back.
+    auto* elevation = window_->findChild<CElevationViewWidget*>("CElevationView");
+    ASSERT_NE(elevation, nullptr);
+    elevation->ShowLocation(2000.0f, true);
+    ASSERT_FLOAT_EQ(CElevationView::GetSelectedLocation(), 2000.0f);
+    ClickTab(8, "CStepsTabWnd", 0);
+    CGridViewWidget* vertical = Grid(8, 95);
+    ASSERT_NE(vertical, nullptr);
+    CGridBaseView& vv = vertical->View();
+    ASSERT_GT(vv.GetRowCount(), vv.GetHeaderRowCount());
+    // The first layer row's "step this attribute" box of step 1 (the one
+    // chosen last), ticked by a click.
+    int layerRow = -1;
+    for (int r = 0; r <= st.lastVerticalRow.Get(1) && layerRow < 0; ++r)
+        if (st.verticalRows.Get(1, r).shapeKind == 0 && st.verticalRows.Get(1, r).shapeIndex >= 0) layerRow = r;
+    ASSERT_GE(layerRow, 0);
+    ASSERT_EQ(st.verticalRows.Get(1, layerRow).stepThis, 'N');
+    ClickCell(vertical, vv.GetHeaderRowCount() + layerRow, vv.GetHeaderColCount() + 1);
+    EXPECT_EQ(st.verticalRows.Get(1, layerRow).stepThis, 'Y') << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), 8500.0f);
+    // A click on another row of the step's table leaves both section panes
+    // on the chosen step (record 0), whatever the row's number.
+    auto* left = Page(8)->findChild<CSectionPaneWidget*>("CLeftGraphicsView");
+    auto* right = Page(8)->findChild<CSectionPaneWidget*>("CRightGraphicsView");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    const int lastRow = st.lastVerticalRow.Get(1);
+    ASSERT_GE(lastRow, 1);
+    // Each click moves to a row other than the one before.
+    const int away = layerRow == lastRow ? 0 : lastRow, back = layerRow == lastRow ? lastRow : 0;
+    for (int r : {away, back, away}) {
+        SCOPED_TRACE(r);
+        elevation->ShowLocation(2000.0f, true);
+        ClickCell(vertical, vv.GetHeaderRowCount() + r, vv.GetHeaderColCount() + 2);
+        EXPECT_EQ(left->Pane().GetGraphicRecord(), 0);
+        EXPECT_EQ(right->Pane().GetGraphicRecord(), 0);
+        EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), 8500.0f);
+    }
+    Shot("steps_elevation_mark");
 }
 
 TEST_F(LayersElementsStepsPath, DISABLED_SecondRunShowsTheValues) {

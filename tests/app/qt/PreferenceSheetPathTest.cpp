@@ -224,6 +224,26 @@ TEST_F(PreferenceSheetPath, HelpInTheOptionsTreeOpensTheTreesPage) {
     EXPECT_TRUE(plat::DefaultHeadlessUi().messages.empty()) << plat::DefaultHeadlessUi().LastMessage();
 }
 
+// Esc in the options tree closes the sheet as Cancel does: the sheet goes
+// without taking its pages' fields, and a precision clicked in the tree,
+// which the tree stores as it is clicked, stays.
+TEST_F(PreferenceSheetPath, EscapeInTheOptionsTreeClosesTheSheetAsCancel) {
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(CPropertiesTreeDoc::GetInstance()->GetPrecision(694), 1);
+    bool closed = false;
+    const bool shown = OpenSheet([&](CPropSheetWidget& w) {
+        ASSERT_NE(w.OptionsTree(), nullptr);
+        ClickTreeNode(w, 11);  // mm: "2 decimal places"
+        w.OptionsTree()->setFocus();
+        QTest::keyClick(w.OptionsTree(), Qt::Key_Escape);
+        QApplication::processEvents();
+        closed = !w.isVisible();
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(CPropertiesTreeDoc::GetInstance()->GetPrecision(694), 2);
+}
+
 // "Change" beside a line opens "Change Line Style" on that line's style
 // and colour; its answer fills the line's fields and OK keeps the pen.
 TEST_F(PreferenceSheetPath, ChangeOpensTheLineStyleDialogOnThatLine) {

@@ -302,6 +302,48 @@ TEST_F(ReinforcementPagesPath, PatternsZonesAndBalancedLoadsAreSavedAndOpenAgain
     ASSERT_TRUE(second.Passed()) << second.output;
 }
 
+// The "Strip:" box names the strip whose bars the grids show: the middle
+// strip chosen in it, another page opened and the bars page opened again,
+// the box still says "Middle" over the middle strip's bars; the column
+// strip chosen, the same again for "Column".
+TEST_F(ReinforcementPagesPath, TheStripBoxNamesTheStripShownWhenThePageOpensAgain) {
+    NewPlate();
+    auto stripBox = [this]() -> QComboBox* {
+        QToolBar* bar = window_->ChildDialogBar();
+        return bar ? bar->findChild<QComboBox*>("3302") : nullptr;
+    };
+    ClickPage(14);
+    ASSERT_NE(stripBox(), nullptr);
+    ASSERT_EQ(stripBox()->count(), 2);
+    EXPECT_EQ(stripBox()->currentText().toStdString(), "Column");
+    struct Case {
+        int choice;
+        const char *box, *corner;
+    } cases[] = {{1, "Middle", "Middle Strip"}, {0, "Column", "Column Strip"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        // The user's choice in the box.
+        stripBox()->setCurrentIndex(c.choice);
+        QApplication::processEvents();
+        EXPECT_EQ(Reinf().currentStrip, c.choice);
+        // The spans page, then the bars page again.
+        ClickPage(1);
+        ClickPage(14);
+        ASSERT_NE(stripBox(), nullptr);
+        EXPECT_EQ(stripBox()->currentText().toStdString(), c.box);
+        EXPECT_EQ(Reinf().currentStrip, c.choice);
+        CGridViewWidget* top = Grid(14, 120);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->View().GetValueRowCol(0, 0), c.corner);
+        // The design zones' page shares the choice.
+        ClickPage(13);
+        ASSERT_NE(stripBox(), nullptr);
+        EXPECT_EQ(stripBox()->currentText().toStdString(), c.box);
+    }
+    ClickPage(14);
+    ShotOf(Page(14), "reinf_strip_box_after_reopening");
+}
+
 // Run by the test above as a second process.
 TEST_F(ReinforcementPagesPath, DISABLED_SecondRunFindsTheLayersAndTendons) {
     const char* file = std::getenv(kFileVar);

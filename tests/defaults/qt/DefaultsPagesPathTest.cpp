@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -406,6 +407,61 @@ TEST_F(DefaultsPagesPath, ConcreteGradesAreInsertedAndDeletedByWholeColumns) {
     EXPECT_GT(table->GetCodeRecord().meanStrength.Get(0), 10.0f);
     window_->UpdateEditMenu();
     EXPECT_NE(undo->text().toStdString().find("Recalculate"), std::string::npos) << undo->text().toStdString();
+}
+
+// A grade added with the tool bar's Add button on the frame's concrete
+// page, a cell and the column header of a grade clicked first, shows in the open grid at once:
+// the table has one column more, and the new, unnamed grade stands where
+// the clicked one stood, with the clicked one a column further on.
+TEST_F(DefaultsPagesPath, AGradeAddedWithTheButtonShowsInTheOpenGridAtOnce) {
+    ASSERT_NE(NewPlate(), nullptr);
+    auto* concrete = dynamic_cast<CSplitterFrame*>(OpenMaterialsNode(216));
+    ASSERT_NE(concrete, nullptr);
+    CGridViewWidget* grades = GridIn(concrete->GetPane(1, 0, 1));
+    ASSERT_NE(grades, nullptr);
+    CGridBaseView& g = grades->View();
+    ASSERT_EQ(g.GetGridId(), 26);
+    const int hr = g.GetHeaderRowCount(), hc = g.GetHeaderColCount();
+    ASSERT_GE(g.ColTotal() - hc, 3);
+    const int tableColumns = grades->Table()->model()->columnCount();
+    const std::string second = g.GetValueRowCol(hr, hc + 1);
+    ASSERT_FALSE(second.empty());
+    // The user clicks a cell of the second grade, its column header, then
+    // Add.
+    grades->activateWindow();
+    QTest::mouseClick(grades->Table()->viewport(), Qt::LeftButton, {},
+                      grades->Table()->visualRect(grades->BodyIndex(hr, hc + 1)).center());
+    QApplication::processEvents();
+    QWidget* header = grades->ColumnHeader() ? grades->ColumnHeader()->viewport() : grades->Table()->viewport();
+    QTest::mouseClick(header, Qt::LeftButton, {}, header->mapFrom(grades, grades->CellRect(0, hc + 1).center()));
+    QApplication::processEvents();
+    ASSERT_TRUE(g.IsColSelected(hc + 1));
+    int currentRow = 0, currentCol = 0;
+    ASSERT_TRUE(g.GetCurrentCell(currentRow, currentCol));
+    ASSERT_EQ(currentCol, hc + 1);
+    window_->UpdateEditMenu();
+    QAction* add = nullptr;
+    QWidget* button = nullptr;
+    for (QToolBar* bar : window_->findChildren<QToolBar*>())
+        if (bar->isVisible())
+            for (QAction* a : bar->actions())
+                if (a->objectName() == QString::number(defviews::kAdd)) {
+                    add = a;
+                    button = bar->widgetForAction(a);
+                }
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isEnabled()) << add->toolTip().toStdString();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    CGridViewWidget* shown = GridIn(concrete->GetPane(1, 0, 1));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Table()->model()->columnCount(), tableColumns + 1);
+    EXPECT_EQ(shown->View().GetValueRowCol(hr, hc + 2), second);
+    EXPECT_EQ(shown->Table()->model()->data(shown->BodyIndex(hr, hc + 2), Qt::DisplayRole).toString().toStdString(),
+              second);
+    EXPECT_TRUE(Frame()->IsModified());
+    Shot("materials_concrete_grade_added");
 }
 
 // A value typed on a materials page of the frame is the frame's own: saved
