@@ -120,10 +120,10 @@ int ColumnOf(const CReportGrid& grid, int id) {
 // 16 / 2 = 222 on both sides of an interior support. f'c = 32 MPa, phi =
 // 0.7 for shear.
 // Loads on the 7000 wide panel: G = 0.25 x 25 + 1 = 7.25 kPa, Q = 3 kPa;
-// 1.2 G + 1.5 Q = 13.2 kPa = 92.4 kN/m, 1.2 G = 60.9 kN/m. The greatest
-// reaction at support 2 comes with the live load on the two spans beside it
-// (AS 3600-2009 cl. 2.4.4, patterned live load): spans 1 and 2 at 92.4,
-// span 3 at 60.9. Slope deflection of the braced frame (slab I = 7000 x
+// 1.2 G + 1.5 Q = 13.2 kPa = 92.4 kN/m, 1.2 G = 60.9 kN/m (AS/NZS 1170.0
+// cl. 4.2.2). The greatest reaction at support 2 comes with the patterned
+// live load on the two spans beside it: spans 1 and 2 at 92.4, span 3 at
+// 60.9. Slope deflection of the braced frame (slab I = 7000 x
 // 250^3 / 12, k = 4 EI / L; columns 400 x 400, 3000 above and below,
 // 4 EI / H each, in series with the slab's torsion strips at the column,
 // Kt = 2 x 9 E C / (l2 (1 - c2 / l2)^3), C = (1 - 0.63 x 250 / 400) 250^3
@@ -131,7 +131,9 @@ int ColumnOf(const CReportGrid& grid, int id) {
 // span 2: 436.7 and 342.9 kNm (hogging). The shears either side of
 // support 2: 92.4 x 7 / 2 + (461.6 - 124.4) / 7 = 371.6 and 92.4 x 7 / 2 +
 // (436.7 - 342.9) / 7 = 336.8; V* = 371.6 + 336.8 = 708.4 kN. (The other
-// arrangements give less: all spans 692.5, alternate spans 587.9.)
+// arrangements give less: all spans 692.5, alternate spans 572.1 and 576.9.)
+// The reaction hardly depends on the column stiffness (E taken alike for
+// slab and columns here): the frame's own model moves it by under 1 %.
 // Punching at support 2, AS 3600-2009 cl. 9.2: column a = b = 400, u =
 // 2 (400 + 222) + 2 (400 + 222) = 2488 (cl. 9.2.1.1, d / 2 from the faces);
 // the dimension along the span a = 400 + 222 = 622; betaH = 1, so fcv =
