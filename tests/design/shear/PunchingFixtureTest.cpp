@@ -80,15 +80,47 @@ protected:
     CFrameDoc* doc_ = nullptr;
 };
 
-// The frame the fixture holds, made again and saved by the program: it
-// opens in a fresh document with the input the fixture is described by.
+// The input a fixture is described by: the spans, slab depths and panel
+// widths, the columns below, the design code, panel type and strips.
+std::vector<float> DescribedInput(CFrameDoc& doc) {
+    FrameDataSets& sets = *doc.GetDataSets();
+    const InSpansDataSet* spans = sets.GetSpansDataSet();
+    const InColumnsDataSet* columns = sets.GetColumnsDataSet();
+    const InGeneralDataSet* general = sets.GetGeneralDataSet();
+    std::vector<float> out = {static_cast<float>(spans->numOfSpans), static_cast<float>(general->designCodeIdx),
+                              static_cast<float>(general->panelType), static_cast<float>(general->numOfStrips),
+                              general->concreteUnitWeight};
+    for (int s = 1; s <= spans->numOfSpans; ++s)
+        for (float v : {spans->spanLength.Get(s), spans->slabDepth.Get(s), spans->panelWidth.Get(s, 1),
+                        spans->panelWidth.Get(s, 2), spans->slabDesignWidth.Get(s)})
+            out.push_back(v);
+    for (int c = 1; c <= spans->numOfSpans + 1; ++c)
+        for (float v : {columns->columnWidth.Get(c, 2), columns->columnLength.Get(c, 2)}) out.push_back(v);
+    return out;
+}
+
+// The frame the fixture holds, made again and saved by the program: read
+// back by a fresh document it has the fixture's described input.
 TEST_F(PunchingFixture, TheFixturesFrameIsMadeByNewFrameAndSaved) {
     doc_ = MakeFixtureFrame();
     ASSERT_NE(doc_, nullptr);
     const std::string path = folder_ + kFixture;
     ASSERT_TRUE(doc_->OnSaveDocument(path));
     if (const char* target = std::getenv("DRUX_WRITE_PUNCHING_FIXTURE")) ASSERT_TRUE(plat::CopyFile(path, target));
-    doc_->SetModifiedFlag(false);
+    filenewframe::CloseEveryDocument();
+    doc_ = nullptr;
+    auto* made = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(made, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    const std::vector<float> madeInput = DescribedInput(*made);
+    // Opening the next frame may close this one.
+    made->SetModifiedFlag(false);
+    const std::string copy = folder_ + "fixture_copy.kpf";
+    ASSERT_TRUE(plat::CopyFile(testenv::SourceDir() + "/tests/data/" + kFixture, copy));
+    auto* fixture = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(copy));
+    ASSERT_NE(fixture, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_EQ(DescribedInput(*fixture), madeInput);
+    EXPECT_EQ(madeInput[1], 9.0f);  // AS3600-2009
+    fixture->SetModifiedFlag(false);
 }
 
 // The value a report cell shows, read back as a number (NaN when the
