@@ -288,13 +288,13 @@ bool OutPunchShear::CalculatePunchingShear() {
                 in.edge[3] = right2, in.edge[4] = right1;
             }
         }
-        // The frame model's reach is that of the widest part of the section
-        // beside the support, the column below among them: a column that
-        // stands out past the slab's free edge would carry the perimeter
-        // past the edge through no concrete. The critical perimeter lies in
-        // the slab (AS 3600-2009 cl. 9.2.1.1 and -2018 cl. 9.3.1.2, d / 2
-        // from the face of the support, ending at a free edge nearer than
-        // that), so on the free edge's side it ends at the slab's edge.
+        // The frame model's half widths can reach past the slab's own free
+        // edge (a model built before the edge was moved, or a column that
+        // stands out past the edge), which would carry the perimeter through
+        // no concrete. The critical perimeter lies in the slab (AS 3600-2009
+        // cl. 9.2.1.1 and -2018 cl. 9.3.1.2, d / 2 from the face of the
+        // support, ending at a free edge nearer than that), so on the free
+        // edge's side it ends at the slab's edge at the latest.
         if (external) {
             in.edge[1] = std::min(in.edge[1], slabEdgeLeft);
             in.edge[3] = std::min(in.edge[3], slabEdgeRight);
