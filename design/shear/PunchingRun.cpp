@@ -260,10 +260,14 @@ bool OutPunchShear::CalculatePunchingShear() {
                                   : sideA * 0.5f;
         if (designCode == 10 && j == 1 && !spans->leftCantilever)
             in.endDistance = punching::CsaEndDistance(in.endDistance, in.headLeft, dL);
+        // The free edge of an external panel runs on the y < 0 side, at the
+        // spans' edge distance from the frame line on either side of the
+        // support.
+        const float slabEdgeLeft = spans->edgeDistance.Get(hasLeft ? j - 1 : j, hasLeft ? 1 : 0);
+        const float slabEdgeRight = spans->edgeDistance.Get(hasRight ? j : j - 1, hasRight ? 0 : 1);
         if (external) {
-            // The free edge of an external panel runs on the y < 0 side.
-            in.edge[1] = spans->edgeDistance.Get(hasLeft ? j - 1 : j, hasLeft ? 1 : 0);
-            in.edge[3] = spans->edgeDistance.Get(hasRight ? j : j - 1, hasRight ? 0 : 1);
+            in.edge[1] = slabEdgeLeft;
+            in.edge[3] = slabEdgeRight;
         }
         // A one-way slab designed on a nominal width: the column carries
         // its share of the whole panel.
@@ -283,6 +287,17 @@ bool OutPunchShear::CalculatePunchingShear() {
                 in.edge[1] = left2, in.edge[2] = left1;
                 in.edge[3] = right2, in.edge[4] = right1;
             }
+        }
+        // The frame model's half widths can reach past the slab's own free
+        // edge (a model built before the edge was moved, or a column that
+        // stands out past the edge), which would carry the perimeter through
+        // no concrete. The critical perimeter lies in the slab (AS 3600-2009
+        // cl. 9.2.1.1 and -2018 cl. 9.3.1.2, d / 2 from the face of the
+        // support, ending at a free edge nearer than that), so on the free
+        // edge's side it ends at the slab's edge at the latest.
+        if (external) {
+            in.edge[1] = std::min(in.edge[1], slabEdgeLeft);
+            in.edge[3] = std::min(in.edge[3], slabEdgeRight);
         }
         // The capacity at the column's face (N), which bounds both sections:
         // BS 8110-1 cl. 3.7.7.2, 0.8 sqrt(fcu) or 5 N/mm2; EN 1992-1-1 cl.
@@ -364,8 +379,8 @@ bool OutPunchShear::CalculatePunchingShear() {
             punching::EccentricInput ecc;
             if (family == Family::ACI318) {
                 const bool end = (j == 1 && !spans->leftCantilever) || (j == n && !spans->rightCantilever);
-                const float edgeL = spans->edgeDistance.Get(hasLeft ? j - 1 : j, hasLeft ? 1 : 0);
-                const float edgeR = spans->edgeDistance.Get(hasRight ? j : j - 1, hasRight ? 0 : 1);
+                const float edgeL = slabEdgeLeft;
+                const float edgeR = slabEdgeRight;
                 const float across = in.circular ? in.headLeft + in.headRight : in.halfWidthLeft + in.halfWidthRight;
                 ecc.code = designCode;
                 ecc.perimeter = per;

@@ -233,18 +233,18 @@ TEST_F(ShearBadInput, DegenerateInputGetsAMessageOrAVerdict) {
             if (c.verdict) EXPECT_EQ(verdict, LoadStr(c.verdict));
             else EXPECT_NE(verdict, LoadStr(kNotCarriedOut));
             if (c.trimmed) {
-                // A 400 x 400 column with the free edge past its centre
+                // A 400 x 400 column with the free edge 100 past its centre
                 // line (AS 3600 cl. 9.3.1.2, the critical perimeter d / 2
-                // from the face, cut where the slab ends): shorter than the
-                // interior 2 (a + d) + 2 (b + d) = 1600 + 4 d, and at least
-                // the U of the across leg a + d and two along legs from it
-                // to the edge 100 past the centre line, 2 (200 + d / 2 +
-                // 100): 1000 + 2 d.
+                // from the face, cut where the slab ends): the U of the
+                // across leg a + d and two along legs from it to the edge,
+                // 2 (200 + d / 2 + 100): 1000 + 2 d, shorter than the
+                // interior 2 (a + d) + 2 (b + d) = 1600 + 4 d. (The frame
+                // model, not rebuilt by these edits, still reaches the
+                // columns' faces: the slab's own edge bounds the perimeter.)
                 const double u = punch.tableValues.Get(1, OutPunchShear::kPerimeter, c.support);
                 const double d = punch.tableValues.Get(1, OutPunchShear::kDepth, c.support);
                 ASSERT_GT(d, 150.0);
-                EXPECT_LT(u, 1600.0 + 4.0 * d - 1.0);
-                EXPECT_GE(u, 1000.0 + 2.0 * d - 0.5);
+                EXPECT_NEAR(u, 1000.0 + 2.0 * d, 0.5);
             }
         }
         ExpectFiniteResults(*doc, c.name);

@@ -23,11 +23,14 @@
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutputTreeDoc.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "reports/qt/ReportViews.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/reports/SecondProcess.h"
 #include "tests/reports/qt/ComposedReport.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace shear_reports_print_test {
 
@@ -116,6 +119,64 @@ TEST_F(ShearReportsPrint, ThePunchingAndBeamShearReportsArePrintedToPdf) {
     std::istringstream words(text);
     for (std::string w; words >> w;)
         for (const char* bad : {"nan", "-nan", "inf", "-inf", "NaN", "Inf"}) EXPECT_NE(w, bad);
+    doc->SetModifiedFlag(false);
+}
+
+// The saved AS3600-2009 flat slab of the test data (three 7000 spans, a
+// 250 slab, 400 x 400 columns; tests/data/flat_slab_as3600_2009.kpf) opened
+// as from the command line, calculated with the window's Calculate, and
+// its "Punching" report alone saved as PDF: pdftotext reads a row per
+// support with the hand perimeters, the interior supports 2 (a + d) + 2 (b
+// + d) = 2 (400 + 222) x 2 = 2488 and the end supports (the slab ends at
+// the column line) the U of 400 + 222 and two legs of 200 + 111, 1244, and
+// every support's verdict.
+TEST_F(ShearReportsPrint, TheSavedFlatSlabsPunchingReportIsPrintedToPdf) {
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
+    const std::string copy = folder_ + "flat_slab_as3600_2009.kpf";
+    ASSERT_TRUE(plat::CopyFile(testenv::SourceDir() + "/tests/data/flat_slab_as3600_2009.kpf", copy));
+    ASSERT_TRUE(TheApp().InitInstance({copy}));
+    QApplication::processEvents();
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ClickCalculate();
+    ASSERT_TRUE(doc->IsResultsValid()) << plat::DefaultHeadlessUi().LastMessage();
+    OutPunchShear* punch = doc->GetOutPunchShear();
+    ASSERT_TRUE(punch->IsCalculated());
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(model);
+    model->ClearAllTicks();
+    const int folder = model->FindItemByLabel(33359);
+    ASSERT_GE(folder, 0);
+    int ticked = 0;
+    for (int k = 0; k < model->GetCount(); ++k)
+        if (model->GetParentIndex(k) == folder && model->GetLabelId(k) == 21743) {
+            tree->ToggleCheckItem(k);
+            ++ticked;
+        }
+    ASSERT_EQ(ticked, 1);
+    CGraphicReportView* view = composedreport::CreateReport(*tree);
+    ASSERT_NE(view, nullptr);
+    const std::string pdf = folder_ + "punching.pdf";
+    ASSERT_TRUE(composedreport::SaveAsPdf(*view, pdf));
+    composedreport::ShootFirstPage(pdf, "punching_flat_slab");
+    const std::string text = PdfText(pdf);
+    auto count = [&](const std::string& word) {
+        int n = 0;
+        std::istringstream words(text);
+        for (std::string w; words >> w;) n += w == word;
+        return n;
+    };
+    EXPECT_GE(count("2488"), 2) << text;
+    EXPECT_GE(count("1244"), 2) << text;
+    EXPECT_GE(count("222"), 4) << text;
+    for (int s = 1; s <= 4; ++s) {
+        const std::string verdict = punch->resultText.Get(1, s).c_str();
+        ASSERT_FALSE(verdict.empty()) << s;
+        EXPECT_NE(text.find(OneSpaced(verdict)), std::string::npos) << s << " " << verdict;
+    }
     doc->SetModifiedFlag(false);
 }
 
