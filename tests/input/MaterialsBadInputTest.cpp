@@ -194,4 +194,64 @@ TEST_F(MaterialsBadInput, CalculateRefusesAStrandWithoutStrengthAndNamesTheTendo
     }
 }
 
+// A design zone of the plate given a bar type of its own (another row of the
+// bar table than the general rows' type), as the zone grid's bar-type
+// column sets it, and that type's "Elastic Modulus" or "Yield Stress" set
+// to 0: the check reaches the types the layers use too, and names the
+// layer's type, not the general rows'.
+TEST_F(MaterialsBadInput, CalculateRefusesALayersBarTypeWithoutStiffnessAndNamesIt) {
+    for (const int field : {kModulusField, kYieldField}) {
+        SCOPED_TRACE(field);
+        doc_ = ThreeSpanFlatPlate(false, "");
+        ASSERT_NE(doc_, nullptr);
+        FrameDataSets& sets = *doc_->GetDataSets();
+        InReinfDataSet& reinf = *sets.GetReinfDataSet();
+        ASSERT_GE(reinf.layerCounts.Get(1, 0), 1);
+        CGridDataItem* table = doc_->GetDataItem(kBars, 0);
+        ASSERT_NE(table, nullptr);
+        // A named bar type that no general row uses.
+        int other = -1;
+        for (int r = 0; r < table->GetRecordCount(kBars, 0, nullptr) && other < 0; ++r) {
+            bool used = false;
+            for (int g = 0; g <= 5; ++g)
+                used = used || (reinf.generalReinf.Get(g).steelType == 0 && reinf.generalReinf.Get(g).materialRow == r);
+            const CellValueRef name = Cell(*doc_, kBars, kDesignationField, r);
+            if (!used && name.AsText() && !name.AsText()->IsEmpty() && Number(*doc_, kBars, field, r) > 0.0f) other = r;
+        }
+        ASSERT_GE(other, 0);
+        ReinfLayer& layer = reinf.layers.At(1, 0, 1);
+        layer.steelType = 0;
+        layer.materialRow = static_cast<short>(other);
+        ASSERT_TRUE(doc_->Calculate(true)) << "the zone's own type calculates";
+
+        const float before = Number(*doc_, kBars, field, other);
+        CellValueRef ref = Cell(*doc_, kBars, field, other);
+        ASSERT_NE(ref.AsFloat(), nullptr);
+        *ref.AsFloat() = 0.0f;
+        table->OnCellValueChanged(field, other, 0, kBars, 0, nullptr);
+        EXPECT_FALSE(doc_->Calculate(true));
+        const std::string expected = std::string("Error:Reinforcement ") +
+                                     Cell(*doc_, kBars, kDesignationField, other).AsText()->c_str() +
+                                     (field == kYieldField ? ": Yield Stress" : ": Elastic Modulus") +
+                                     " must be greater than 0";
+        const CError* found = nullptr;
+        std::string posted;
+        for (int i = 0; i < sets.GetErrorCount(); ++i) {
+            posted += sets.GetError(i)->GetText() + "\n";
+            if (!found && sets.GetError(i)->GetText() == expected) found = sets.GetError(i);
+        }
+        ASSERT_NE(found, nullptr) << expected << "\nposted:\n" << posted;
+        EXPECT_EQ(found->gridId, kBars);
+        EXPECT_EQ(found->record, other);
+        EXPECT_EQ(found->field, field);
+        EXPECT_FALSE(doc_->GetOutFramedes()->IsCalculated());
+
+        ref = Cell(*doc_, kBars, field, other);
+        *ref.AsFloat() = before;
+        table->OnCellValueChanged(field, other, 0, kBars, 0, nullptr);
+        EXPECT_TRUE(doc_->Calculate(true));
+        doc_->SetModifiedFlag(false);
+    }
+}
+
 }  // namespace materials_bad_input_test
