@@ -21,6 +21,9 @@ constexpr int kGrid = 0;
 constexpr int kConcreteGrid = 26;
 // Property rows of the concrete table the messages point at.
 constexpr int kStrengthRow = 1;
+// Fields of a bar or mesh type's row (grids 27 and 28).
+constexpr int kBarYieldField = 2;
+constexpr int kBarModulusField = 3;
 constexpr int kDensityRow = 5;
 constexpr int kDesignModulusRow = 6;
 constexpr int kMeanModulusRow = 7;
@@ -46,6 +49,7 @@ enum : int {
     kMsgUnitWeight = 15179,
     kMsgConcreteStrength = 15210,
     kMsgBarYieldStress = 15211,
+    kMsgBarElasticModulus = 15212,
     kMsgMultiplier = 15187,
 };
 
@@ -133,29 +137,44 @@ bool InGeneralDataSet::CheckInput() {
         onGrid(kMsgUnitWeight, 1, 19);
     (void)kDensityRow;
 
-    // The yield stress of every bar or mesh type of the reinforcement's
-    // general rows (top, bottom, the three shear sets, the punching bar):
-    // fsy divides or factors every bar force of the design, so a type
-    // without one (0 or less) is refused with its designation, pointing at
-    // its "Yield Stress" cell (field 2 of its row of grid 27 bars, 28 mesh)
-    // instead of any value being assumed for it.
+    // The yield stress and the elastic modulus of every bar or mesh type the
+    // frame uses: the reinforcement's general rows (top, bottom, the three
+    // shear sets, the punching bar) and its layers. fsy divides or factors
+    // every bar force of the design and Es turns every strain into a stress
+    // (and a stress into a strain), so a type without either (0 or less) is
+    // refused with its designation, pointing at its "Yield Stress" or
+    // "Elastic Modulus" cell (fields 2 and 3 of its row of grid 27 bars, 28
+    // mesh) instead of any value being assumed for it.
     if (InReinfDataSet* reinforcement = sets ? sets->GetReinfDataSet() : nullptr) {
         std::set<std::pair<short, short>> types;
         for (int r = 0; r <= 5; ++r) {
             const GeneralReinfRecord& g = reinforcement->generalReinf.Get(r);
             if (g.steelType == 0 || g.steelType == 1) types.emplace(g.steelType, g.materialRow);
         }
-        for (const auto& [type, row] : types) {
-            const int table = type == 0 ? 27 : 28;
+        const int strips = reinforcement->GetStripCount();
+        for (short s = 1; s <= strips; ++s)
+            for (short k = 0; k <= 4; ++k)
+                for (short i = 1; i <= reinforcement->layerCounts.Get(s, k); ++i) {
+                    const ReinfLayer layer = reinforcement->layers.Get(s, k, i);
+                    if (layer.steelType == 0 || layer.steelType == 1) types.emplace(layer.steelType, layer.materialRow);
+                }
+        for (const std::pair<short, short>& type : types) {
+            const int table = type.first == 0 ? 27 : 28;
+            const short row = type.second;
             // A row outside the catalogue, or one without a designation,
-            // names no type (an older file's unused row): there is no
-            // yield stress of it to check.
+            // names no type (an older file's unused row): there are no
+            // stresses of it to check.
             CGridDataItem* catalogue = itemList->GetItem(table, 0);
             if (!catalogue || row < 0 || row >= catalogue->GetRecordCount(table, 0, nullptr)) continue;
             const std::string name = framecode::Text(itemList, table, table, 0, row);
-            double fy = 0.0;
-            if (name.empty() || !framecode::ReadNumber(itemList, table, table, 2, row, fy) || fy > 0.0) continue;
-            itemList->AddErrorText(kMsgBarYieldStress, 0, row, 2, table, name, "", -1, -1);
+            if (name.empty()) continue;
+            const std::pair<int, int> fields[] = {{kBarYieldField, kMsgBarYieldStress},
+                                                  {kBarModulusField, kMsgBarElasticModulus}};
+            for (const std::pair<int, int>& field : fields) {
+                double value = 0.0;
+                if (!framecode::ReadNumber(itemList, table, table, field.first, row, value) || value > 0.0) continue;
+                itemList->AddErrorText(field.second, 0, row, field.first, table, name, "", -1, -1);
+            }
         }
     }
 

@@ -67,10 +67,12 @@ constexpr int kJackingForceDetail = 2;
 
 // Messages.
 constexpr int kMsgNoTendon = 15113;
-// A strand without a breaking load: its stresses and strength have no
-// meaning, so the run is refused with the tendon named instead of any
-// value being assumed for it.
+// A strand without a breaking load or an elastic modulus: its stresses,
+// strength, strains and losses have no meaning (Ep turns every strain of
+// the tendon into a stress), so the run is refused with the tendon named
+// instead of any value being assumed for it.
 constexpr int kMsgNoBreakingLoad = 15213;
+constexpr int kMsgNoStrandModulus = 15214;
 constexpr int kMsgSteelCurve = 15089;
 constexpr int kMsgTooShort = 15065;
 constexpr int kMsgLeftSection = 15066;
@@ -261,6 +263,7 @@ bool InPrestressDataSet::CheckInput() {
             st.curveParameterB == 0.0f)
             post(kMsgSteelCurve, false, -1, -1, kTendonGrid, t, -1, -1);
         if (!(st.breakingLoad > 0.0f)) post(kMsgNoBreakingLoad, false, -1, -1, kTendonGrid, t, -1, -1);
+        if (!(st.elasticModulus > 0.0f)) post(kMsgNoStrandModulus, false, -1, -1, kTendonGrid, t, -1, -1);
 
         for (short s = 1; s <= strips; ++s) {
             // 7. The tendon in the strip.

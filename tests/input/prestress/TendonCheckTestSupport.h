@@ -58,6 +58,7 @@ inline void MakeClean(TendonFrame& f, short t) {
     st.strandArea = 98.6f;
     st.strandDiameter = 12.7f;
     st.breakingLoad = 184.0f;
+    st.elasticModulus = 195000.0f;  // a stress-relieved strand's modulus, MPa
     st.proofStress = 82.0f;
     st.curveParameterA = 1.0f;
     st.curveParameterB = 1.0f;
