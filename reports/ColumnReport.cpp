@@ -1,0 +1,50 @@
+#include "reports/ColumnReport.h"
+
+#include <memory>
+#include <vector>
+
+#include "graphics/ColumnInteractionChart.h"
+#include "graphics/Glyph.h"
+#include "reports/FlexuralDesignReports.h"
+#include "reports/ReportGrid.h"
+#include "ui/tree/TreeDoc.h"
+#include "xsection/documents/ColumnDoc.h"
+
+namespace columnreport {
+
+constexpr int kGraphicsLabel = 21725;
+constexpr int kTextLabel = 21724;
+constexpr int kRotationLabel = 12832;
+constexpr int kSlendernessLabel = 33612;
+
+CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewState* view) {
+    if (!tree || !tree->IsValidIndex(node)) return nullptr;
+    const int own = tree->GetLabelId(node);
+    if (own != kGraphicsLabel && own != kTextLabel) return nullptr;
+    int label = -1, rotation = 0;
+    doc.GetRotationOfNode(node, label, rotation);
+    if (!CColumnDoc::IsCalculableNode(label)) return nullptr;
+    // The node's calculation first, once.
+    if (!doc.IsKeyCalculated(label, rotation)) {
+        const int keep = doc.GetSelectedOutputNode();
+        doc.SelectOutputNode(node);
+        const int parent = tree->GetParentIndex(node);
+        doc.CalculateNode(false, tree->GetLabelId(parent) == kRotationLabel ? kRotationLabel : label);
+        doc.SelectOutputNode(keep);
+    }
+    OutColumn* column = doc.GetColumnResult();
+    if (!column || !doc.IsKeyCalculated(label, rotation)) return nullptr;
+    const short p = static_cast<short>(label == kSlendernessLabel ? 0 : rotation);
+
+    auto page = std::make_unique<CGlyph>(view);
+    page->SetHeaderText(CColumnDoc::GetDiagramTitle(label));
+    if (own == kGraphicsLabel) {
+        page->AddChild(BuildColumnReportText(*column, view, label, p));
+        page->AddChild(BuildInteractionChart(*column, view, label, p,
+                                             label == kSlendernessLabel ? std::vector<ColumnAction>{} : doc.ActionsOf(p)));
+    }
+    for (const flexreport::Table& t : doc.BuildTextTables(label, p)) page->AddChild(flexuralreports::MakeGrid(t, view));
+    return page.release();
+}
+
+}  // namespace columnreport
