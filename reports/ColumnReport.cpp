@@ -16,6 +16,7 @@ constexpr int kGraphicsLabel = 21725;
 constexpr int kTextLabel = 21724;
 constexpr int kRotationLabel = 12832;
 constexpr int kSlendernessLabel = 33612;
+constexpr int kHalfPageWidth = 300;
 
 CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewState* view) {
     if (!tree || !tree->IsValidIndex(node)) return nullptr;
@@ -37,13 +38,26 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
     const short p = static_cast<short>(label == kSlendernessLabel ? 0 : rotation);
 
     auto page = std::make_unique<CGlyph>(view);
-    page->SetHeaderText(CColumnDoc::GetDiagramTitle(label));
     if (own == kGraphicsLabel) {
+        // The report text (its first line the diagram's title) on the left
+        // half of the page, the chart beside it; the
+        // tables from the next page on.
         page->AddChild(BuildColumnReportText(*column, view, label, p));
-        page->AddChild(BuildInteractionChart(*column, view, label, p,
-                                             label == kSlendernessLabel ? std::vector<ColumnAction>{} : doc.ActionsOf(p)));
+        CGlyph* chart = BuildInteractionChart(*column, view, label, p,
+                                              label == kSlendernessLabel ? std::vector<ColumnAction>{} : doc.ActionsOf(p));
+        // Half the page's width (600 layout units), as high as wide.
+        chart->SetSize(kHalfPageWidth, kHalfPageWidth);
+        page->AddChild(chart);
+    } else {
+        page->SetHeaderText(CColumnDoc::GetDiagramTitle(label));
     }
-    for (const flexreport::Table& t : doc.BuildTextTables(label, p)) page->AddChild(flexuralreports::MakeGrid(t, view));
+    bool first = true;
+    for (const flexreport::Table& t : doc.BuildTextTables(label, p)) {
+        CGlyph* grid = flexuralreports::MakeGrid(t, view);
+        if (first && own == kGraphicsLabel) grid->SetPageBreakBefore(true);
+        first = false;
+        page->AddChild(grid);
+    }
     return page.release();
 }
 

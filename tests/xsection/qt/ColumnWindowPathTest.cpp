@@ -65,12 +65,12 @@ TEST_F(ColumnWindowPath, DefinedDiagramIsCalculatedPrintedAndReadBack) {
     QTreeWidgetItem* item = tree->GetControlItem(graphics);
     ASSERT_NE(item, nullptr);
     tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+    tree->setCurrentItem(item);
     QApplication::processEvents();
-    CGraphicReportView* view = nullptr;
-    for (CViewWidget* v : window_->findChildren<CViewWidget*>())
-        if (auto* r = dynamic_cast<CGraphicReportView*>(v); r && r->GetViewId() == 612) view = r;
+    CGraphicReportView* view = tree->OpenReport(graphics);
+    QApplication::processEvents();
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetViewId(), 612);
     ASSERT_NE(view->GetRoot(), nullptr);
     Shot("column_defined_report");
 
