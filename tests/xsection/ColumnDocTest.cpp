@@ -18,6 +18,7 @@
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxRegistry.h"
+#include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
@@ -245,6 +246,59 @@ TEST_F(ColumnDocument, AStrengthRangeGivesOneCurvePerGrade) {
         EXPECT_NEAR(c->interactionPoints.Get(0, 2, v, 1).axial, nuo, 0.005 * nuo) << fc;
     }
     EXPECT_NEAR(c->concreteStrength, 50.0f, 1e-3);  // the last grade stays
+}
+
+}  // namespace columndoctest
+
+namespace columndoctest {
+
+// A stored rotation array of another shape is refused as damaged: two
+// dimensions, an element count unlike its extent, an extent beyond 65536,
+// a point array of three values a point; the rotations held stay.
+TEST_F(ColumnDocument, DamagedRotationArraysAreRefused) {
+    TheApp().OnNewColumn();
+    auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ColumnDesignPoint* points = doc->GetDesignPoints();
+    ASSERT_NE(points, nullptr);
+    auto head = [](std::vector<int32_t> words) {
+        Archive ar(Archive::store);
+        for (int32_t w : words) ar << w;
+        return ar.TakeBytes();
+    };
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"two dimensions", head({2, 1, 1, 1})},
+        {"count unlike the extent", head({1, 2, 3})},
+        {"too many rotations", head({1, 70000, 70000})},
+        // One rotation: its angle (0.0f), then points (1 dimension given
+        // where 2 are due).
+        {"points of one dimension", head({1, 1, 1, 0, 1, 1, 1})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Archive ar(c.bytes);
+        EXPECT_ANY_THROW(points->Serialize(ar));
+        EXPECT_EQ(points->RotationCount(), 2);
+    }
+    // The item's own record reads back as written.
+    points->rotations[1].rotation = 45.0f;
+    points->InsertInteractionPoints(1, -1, 2);
+    points->rotations[1].points[1].axial = -300.0f;
+    points->rotations[1].points[1].description = CStr("Uplift");
+    Archive out(Archive::store);
+    points->Serialize(out);
+    ColumnDesignPoint copy(nullptr);
+    Archive in(out.TakeBytes());
+    copy.Serialize(in);
+    ASSERT_EQ(copy.RotationCount(), 2);
+    EXPECT_EQ(copy.rotations[1].rotation, 45.0f);
+    ASSERT_EQ(copy.rotations[1].points.size(), 2u);
+    EXPECT_EQ(copy.rotations[1].points[1].axial, -300.0f);
+    EXPECT_STREQ(copy.rotations[1].points[1].description.c_str(), "Uplift");
+    EXPECT_EQ(in.BytesLeft(), 0u);
 }
 
 }  // namespace columndoctest
