@@ -18,6 +18,7 @@
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxRegistry.h"
+#include "document/ErrorList.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
@@ -224,6 +225,14 @@ TEST_F(ColumnDocument, AStrengthRangeGivesOneCurvePerGrade) {
     const int g32 = columnfixture::GradeOf(*concrete, 32.0f), g50 = columnfixture::GradeOf(*concrete, 50.0f);
     ASSERT_GE(g32, 0);
     ASSERT_GE(g50, g32);
+
+    // Without a range dialog nothing is calculated, and the output list
+    // says why.
+    EXPECT_FALSE(doc->CalculateNode(true, kStrengthRange));
+    EXPECT_TRUE(doc->GetCalculatedKeys().empty());
+    CErrorList& errors = doc->GetOutputItemList()->GetErrorList();
+    ASSERT_EQ(errors.GetCount(), 1);
+    EXPECT_EQ(errors.GetAt(0)->msgId, 70988);
 
     ColumnDocHooksRef().chooseStrengthRange = [](CColumnDoc&, ColumnStrengthRange&) { return false; };
     EXPECT_FALSE(doc->CalculateNode(true, kStrengthRange));

@@ -51,6 +51,9 @@ constexpr int kArcSegments = 24;
 // Files of versions below this one carry the cross-section signature.
 constexpr uint32_t kFirstColumnSignatureVersion = 6111;
 constexpr int kInitialUndoLabel = 74061;  // "Initial"
+// The range dialogs are not part of this version yet.
+constexpr int kStrNoBarSizeDialog = 70987;
+constexpr int kStrNoStrengthDialog = 70988;
 
 // "Rotation %g" with the angle; a text without its one "%g" is shown
 // as it stands.
@@ -587,6 +590,11 @@ bool CColumnDoc::CalculateNode(bool force, int labelId) {
         bool hasBars = false;
         for (const XSectionBar& b : GetShapeList().GetBars())
             if (IsBarOrMeshKind(b.layerKind)) hasBars = true;
+        if (hasBars && !hooks.chooseBarSizeRange) {
+            outputItems_.GetErrorList().AddError(kStrNoBarSizeDialog, 1, -1, -1, -1);
+            if (XSectionFileHooksRef().showStatus) XSectionFileHooksRef().showStatus(LoadStr(kStrNoBarSizeDialog));
+            ok = false;
+        }
         if (hasBars && hooks.chooseBarSizeRange) {
             if (!hooks.chooseBarSizeRange(*this, range)) {
                 MarkNodeResult(kBarSizeRangeLabel, rotations.front(), false);
@@ -618,6 +626,11 @@ bool CColumnDoc::CalculateNode(bool force, int labelId) {
         (force || IsAnyUncalculated(kStrengthRangeLabel, rotations))) {
         ColumnStrengthRange range;
         ColumnDocHooks& hooks = ColumnDocHooksRef();
+        if (!hooks.chooseStrengthRange) {
+            outputItems_.GetErrorList().AddError(kStrNoStrengthDialog, 1, -1, -1, -1);
+            if (XSectionFileHooksRef().showStatus) XSectionFileHooksRef().showStatus(LoadStr(kStrNoStrengthDialog));
+            ok = false;
+        }
         if (hooks.chooseStrengthRange) {
             if (!hooks.chooseStrengthRange(*this, range)) {
                 MarkNodeResult(kStrengthRangeLabel, rotations.front(), false);
