@@ -15,6 +15,7 @@
 #include "app/MainFrame.h"
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefReinBar.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxRegistry.h"
@@ -308,6 +309,59 @@ TEST_F(ColumnDocument, DamagedRotationArraysAreRefused) {
     EXPECT_EQ(copy.rotations[1].points[1].axial, -300.0f);
     EXPECT_STREQ(copy.rotations[1].points[1].description.c_str(), "Uplift");
     EXPECT_EQ(in.BytesLeft(), 0u);
+}
+
+}  // namespace columndoctest
+
+namespace columndoctest {
+
+// Sizes N16 to N24 of the first bar type: one curve per size, each bar of
+// the drawing taking the size's area, labelled by the type and size name;
+// each squash load Nuo = 0.85 x 40 x (Ag - 8 Ab) + 8 Ab fsy (AS 3600-2009
+// cl. 10.6.2.2) with Ab and fsy from the materials' bar table.
+TEST_F(ColumnDocument, ABarSizeRangeGivesOneCurvePerSize) {
+    const std::string path = folder_ + "sizes.kpo";
+    ASSERT_TRUE(columnfixture::WriteSquareColumn(path));
+    filenewframe::CloseEveryDocument();
+    CColumnDoc* doc = columnfixture::Open(path);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* bars = dynamic_cast<DefReinBar*>(doc->GetDataSets()->GetItem(27, 0));
+    ASSERT_NE(bars, nullptr);
+    MultiDimArray<BarSizeRecord>* sizes = bars->Sizes(0);
+    ASSERT_NE(sizes, nullptr);
+    int first = -1, last = -1;
+    for (int i = 0; i < sizes->GetExtent(0); ++i) {
+        const std::string name = sizes->Get(i).nominalSize.c_str();
+        if (name == "N16") first = i;
+        if (name == "N24") last = i;
+    }
+    ASSERT_GE(first, 0);
+    ASSERT_GT(last, first);
+    const float fsy = bars->Types().Get(0).yieldStress;
+    ASSERT_GT(fsy, 0.0f);
+    ColumnDocHooksRef().chooseBarSizeRange = [&](CColumnDoc&, ColumnBarSizeRange& r) {
+        r.barType = 0;
+        r.firstSize = first;
+        r.lastSize = last;
+        return true;
+    };
+    ASSERT_TRUE(doc->CalculateNode(true, 33608));
+    OutColumn* c = doc->GetColumnResult();
+    ASSERT_EQ(c->variantCounts.Get(0, 1), last - first + 1);
+    const std::string type = bars->Types().Get(0).designation.c_str();
+    for (int v = 1; v <= last - first + 1; ++v) {
+        const BarSizeRecord& size = sizes->Get(first + v - 1);
+        SCOPED_TRACE(size.nominalSize.c_str());
+        EXPECT_EQ(std::string(c->variantLabels.Get(0, 1, v).c_str()), type + " " + size.nominalSize.c_str());
+        const double as = 8.0 * size.area;
+        const double nuo = (0.85 * 40.0 * (160000.0 - as) + as * fsy) / 1000.0;
+        EXPECT_NEAR(c->interactionPoints.Get(0, 1, v, 1).axial, nuo, 0.005 * nuo);
+    }
+    // The drawing keeps its own bars: "Defined" afterwards is the 20 mm one.
+    ASSERT_TRUE(doc->CalculateNode(true, kDefined));
+    const double as = 8.0 * 3.14159265358979 * 100.0;
+    const double nuo = (0.85 * 40.0 * (160000.0 - as) + as * 500.0) / 1000.0;
+    EXPECT_NEAR(c->interactionPoints.Get(0, 0, 1, 1).axial, nuo, 0.005 * nuo);
 }
 
 }  // namespace columndoctest
