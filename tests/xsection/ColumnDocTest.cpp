@@ -365,3 +365,71 @@ TEST_F(ColumnDocument, ABarSizeRangeGivesOneCurvePerSize) {
 }
 
 }  // namespace columndoctest
+
+namespace columndoctest {
+
+// "Slenderness" reads the column's slenderness page: an empty page posts
+// the input messages (no axial load 33748, no length 33749, no end moments
+// 15195) and fails the node; the page filled in (Lu 4000 mm, braced, k 1,
+// M1 = M2 = 150 kNm, N* 2000 kN, creep moment ratio 0.5) gives a verdict
+// and the key.
+TEST_F(ColumnDocument, SlendernessReadsItsPageAndPostsItsInputMessages) {
+    const std::string path = folder_ + "slender.kpo";
+    ASSERT_TRUE(columnfixture::WriteSquareColumn(path));
+    filenewframe::CloseEveryDocument();
+    CColumnDoc* doc = columnfixture::Open(path);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_FALSE(doc->CalculateNode(true, kSlenderness));
+    OutColumn* c = doc->GetColumnResult();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->postedMessages, (std::vector<int>{33748, 33749, 15195}));
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int node = tree->FindItemByLabel(kSlenderness);
+    EXPECT_EQ(tree->GetColour(tree->GetChildren(node)[0]), 0x000000FFu);
+    EXPECT_TRUE(doc->GetCalculatedKeys().empty());
+
+    ColumnSlenderness* s = doc->GetColumnDataSets()->GetSlenderness();
+    ASSERT_NE(s, nullptr);
+    s->unsupportedLength = 4000.0f;
+    s->momentM1 = 150.0f;
+    s->momentM2 = 150.0f;
+    s->appliedAxialLoad = 2000.0f;
+    s->creepMomentRatio = 0.5f;
+    ASSERT_TRUE(doc->CalculateNode(true, kSlenderness)) << ::testing::PrintToString(c->postedMessages) << " state " << c->slendernessState;
+    EXPECT_EQ(c->slendernessInput.length, 4000.0f);
+    EXPECT_EQ(c->slendernessInput.axialLoad, 2000.0f);
+    EXPECT_GE(c->slendernessState, 0);
+    EXPECT_EQ(doc->GetCalculatedKeys(), (std::vector<int32_t>{kSlenderness}));
+    EXPECT_EQ(tree->GetColour(tree->GetChildren(node)[0]), 0u);
+
+    // Switching the framing to braced clears the sway moments.
+    s->framing = 1;
+    s->momentM2s = 20.0f;
+    s->framing = 0;
+    s->OnCellValueChanged(0, 1, 0, 187, 0, nullptr);
+    EXPECT_EQ(s->momentM2s, 0.0f);
+    EXPECT_FALSE(s->IsFieldEnabled(3, 187, 0, nullptr));
+    EXPECT_TRUE(s->IsFieldEnabled(2, 187, 0, nullptr));
+}
+
+}  // namespace columndoctest
+
+namespace columndoctest {
+
+// "Bar Size Range" is disabled while the drawing holds no reinforcing
+// bars, and enabled once it does.
+TEST_F(ColumnDocument, BarSizeRangeNeedsBarsInTheDrawing) {
+    TheApp().OnNewColumn();
+    auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int node = tree->FindItemByLabel(33608);
+    ASSERT_GE(node, 0);
+    EXPECT_TRUE(tree->IsItemDisabled(node));
+    columnfixture::DrawSquareColumn(doc->GetShapeList());
+    doc->UpdateOutputTree();
+    EXPECT_FALSE(tree->IsItemDisabled(node));
+    EXPECT_FALSE(tree->IsItemDisabled(tree->GetChildren(node)[0]));
+}
+
+}  // namespace columndoctest

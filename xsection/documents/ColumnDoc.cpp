@@ -123,6 +123,7 @@ bool CColumnDoc::OnNewDocument() {
     if (!CXSectionDoc::OnNewDocument()) return false;
     CreateOutputItems();
     ResetReportItems();
+    UpdateOutputTree();
     return true;
 }
 
@@ -491,6 +492,7 @@ void CColumnDoc::MarkNodeResult(int label, int rotation, bool failed) {
 bool CColumnDoc::Calculate(bool force) {
     using namespace columndoc;
     CTreeDoc* tree = GetOutputTreeDoc();
+    UpdateOutputTree();  // the bars of the drawing as they are now
     bool ok = false;
     if (tree && tree->IsValidIndex(selectedNode_)) {
         const int label = tree->GetLabelId(selectedNode_);
