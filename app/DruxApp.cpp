@@ -11,6 +11,7 @@
 #include "app/Projects.h"
 #include "app/PropertiesTreeDoc.h"
 #include "app/XSectionLink.h"  // cross-section document
+#include "xsection/documents/ColumnDoc.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "defaults/DefaultItemFrame.h"
 #include "defaults/documents/DefaultProvider.h"
@@ -91,8 +92,7 @@ void CDRUXWApp::RegisterDocumentKinds() {
     app_output::Install();
     app_xsection::Install();  // cross-section document
     if (CDruxRegistry::AreTemplatesBuilt()) return;
-    // Kinds whose own document class is not part of the program yet keep
-    // their files as they are (CGenericDoc).
+    // The document class of each kind.
     std::vector<std::pair<int, DocClass>> classes = {
         {229, {"CFrameDoc", &CFrameDoc::CreateObject}},
         // cross-section document: sections and graphical input are read and written
@@ -100,7 +100,8 @@ void CDRUXWApp::RegisterDocumentKinds() {
         {231, {"CGraphicInputDoc", &CGraphicInputDoc::CreateObject}},
         {232, {"CMaterialDoc", &CMaterialDoc::CreateObject}},
         {259, {"CDesignCodeDoc", &CDesignCodeDoc::CreateObject}},
-        {952, {"CColumnDoc", &CGenericDoc::CreateColumn}},
+        // column document: a cross section designed as a column
+        {952, {"CColumnDoc", &CColumnDoc::CreateObject}},
     };
     RegisterProgramViews(classes);
     CDruxRegistry::CreateDocTemplates();

@@ -1,6 +1,7 @@
 #include "app/XSectionLink.h"
 
 #include <memory>
+#include <vector>
 
 #include "app/ConfigSetting.h"
 #include "app/GenericDoc.h"
@@ -8,6 +9,9 @@
 #include "foundation/MyUtil.h"
 #include "graphics/Glyph.h"
 #include "platform/Archive.h"
+#include "reports/FlexuralDesignReports.h"
+#include "reports/ReportGrid.h"
+#include "xsection/documents/ColumnDoc.h"
 #include "xsection/documents/XSectionDoc.h"
 
 namespace app_xsection {
@@ -15,10 +19,28 @@ namespace app_xsection {
 void Install() {
     XSectionFileHooks& hooks = XSectionFileHooksRef();
     // A cross section's report adds no page: its results file holds the
-    // bare report root.
-    hooks.writeResultsXml = [](CDruxDoc&, Archive& xml) {
-        CGlyph::WriteOutputRootStart(xml);
-        CGlyph::WriteOutputRootEnd(xml);
+    // bare report root. A column's holds the tables of every interaction
+    // diagram it has calculated, a page per range and design rotation.
+    hooks.writeResultsXml = [](CDruxDoc& doc, Archive& xml) {
+        CGlyph root(nullptr);
+        if (auto* column = dynamic_cast<CColumnDoc*>(&doc)) {
+            const int rotations = column->GetDesignPoints() ? column->GetDesignPoints()->RotationCount() : 0;
+            for (int label : {33609, 33608, 33610})
+                for (int r = 0; r < rotations; ++r) {
+                    const std::vector<flexreport::Table> tables = column->BuildTextTables(label, r);
+                    if (tables.empty()) continue;
+                    auto* page = new CGlyph(nullptr);
+                    page->SetHeaderText(CColumnDoc::GetDiagramTitle(label));
+                    for (const flexreport::Table& t : tables) page->AddChild(flexuralreports::MakeGrid(t, nullptr));
+                    root.AddChild(page);
+                }
+        }
+        if (root.GetChildCount() == 0) {
+            CGlyph::WriteOutputRootStart(xml);
+            CGlyph::WriteOutputRootEnd(xml);
+            return;
+        }
+        root.WriteXml(xml, 0);
     };
     // The preferences a file of before 6116 carries are read and dropped:
     // the user's own are put back as they were.

@@ -1,6 +1,7 @@
-// Opens arbitrary bytes as a cross-section file, the way opening a ".kpx"
-// file reads it: every outcome must be a loaded section or a refused file,
-// never a crash, a hang or an allocation beyond what the bytes can hold.
+// Opens arbitrary bytes as a cross-section file and as a column file, the
+// way opening a ".kpx" or ".kpo" file reads it: every outcome must be a
+// loaded document or a refused file, never a crash, a hang or an
+// allocation beyond what the bytes can hold.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -10,6 +11,7 @@
 #include "document/GridDataItem.h"
 #include "platform/Archive.h"
 #include "platform/Ports.h"
+#include "xsection/documents/ColumnDoc.h"
 #include "xsection/documents/XSectionDoc.h"
 
 namespace {
@@ -44,6 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)doc.CheckShapesText();
         } catch (const std::exception&) {
             // A refused file.
+        }
+    }
+    {
+        // The same bytes as a column: its design rotations, slenderness and
+        // the rotation branches of its output tree follow what was read.
+        CColumnDoc column;
+        column.EnsureDataSets();
+        try {
+            Archive ar(data, size, "fuzz.kpo", &column);
+            column.Serialize(ar);
+            (void)column.SectionAreaText();
+        } catch (const std::exception&) {
         }
     }
     EndInput();

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "graphics/TextGlyph.h"
+#include "reports/ColumnReport.h"
 #include "platform/StringTable.h"
 #include "ui/tree/TreeDoc.h"
+#include "xsection/documents/ColumnDoc.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/items/XSectionItems.h"
 
@@ -101,6 +103,9 @@ CGlyph* FlexuralPage(CXSectionDoc& doc, int label, PrintViewState* view) {
 
 CGlyph* BuildOutputGlyph(CXSectionDoc& doc, CTreeDoc* tree, int node, PrintViewState* view) {
     if (!tree || !tree->IsValidIndex(node)) return nullptr;
+    // A column's interaction diagrams are pages of its own.
+    if (auto* column = dynamic_cast<CColumnDoc*>(&doc))
+        if (CGlyph* page = columnreport::BuildOutputGlyph(*column, tree, node, view)) return page;
     if (tree->GetLabelId(node) == kWarningsLabel) return WarningsPage(doc, view);
     const int parent = tree->GetParentIndex(node);
     const int label = tree->IsValidIndex(parent) ? tree->GetLabelId(parent) : tree->GetLabelId(node);

@@ -79,6 +79,7 @@
 #include "ui/qt/ViewFactory.h"
 #include "graphics/qt/View3DWidget.h"  // 3D view
 #include "xsection/qt/XSectionViewWidget.h"  // cross-section editor
+#include "xsection/qt/ColumnViews.h"  // column pages
 
 namespace {
 
@@ -354,6 +355,7 @@ void MainWindow::Install() {
     report_views::RegisterReportViews();
     CMessageViewWidget::Register();
     CXSectionViewWidget::Register();  // the cross-section editor
+    column_views::Register();         // the column document's pages
     commandlineprint::Install();
     View3DWindow::InstallCommand(this);  // 3D view
     // Message box: the cover question of the adopted-profiles table.

@@ -131,9 +131,9 @@ TEST_F(DocumentKinds, TheSaveDialogProposesAFolderThatExists) {
     EXPECT_TRUE(plat::FolderExists(documents));
 }
 
-TEST_F(DocumentKinds, FilesOfKindsNotBuiltYetOpenOnlyWithTheirHead) {
-    // Cross sections and graphical input are read whole: a real file opens,
-    // a file that is only the head is damaged.
+TEST_F(DocumentKinds, SectionFilesAreReadWholeAndAHeadAloneIsDamaged) {
+    // Cross sections, columns and graphical input are read whole: a real
+    // file opens, a file that is only the head is damaged.
     auto saved = [this](int kind, const std::string& name) {
         const std::string path = folder_ + "saved-" + name;
         EXPECT_TRUE(shelltest::WriteNewDocument(kind, path));
@@ -157,8 +157,9 @@ TEST_F(DocumentKinds, FilesOfKindsNotBuiltYetOpenOnlyWithTheirHead) {
     } cases[] = {
         {"beam.kpx", saved(230, "beam.kpx"), 0},
         {"head.kpx", head(230, program, "XSECTION"), kStrNotValidFile},
-        {"col.kpo", head(952, program, "COLUMNDO"), 0},
-        {"oldcol.kpo", head(952, 6105, "XSECTION"), 0},  // columns were cross sections before 6111
+        {"col.kpo", saved(952, "col.kpo"), 0},
+        {"head.kpo", head(952, program, "COLUMNDO"), kStrNotValidFile},
+        {"oldcol.kpo", head(952, 6105, "XSECTION"), kStrNotValidFile},  // the old signature, but cut short
         {"shape.kpg", saved(231, "shape.kpg"), 0},
         {"head.kpg", head(231, program, "XSECTION"), kStrNotValidFile},
         {"noise.kdc", noise, kStrNotValidFile},
@@ -204,15 +205,19 @@ TEST_F(DocumentKinds, FilesOfKindsNotBuiltYetOpenOnlyWithTheirHead) {
     }
 }
 
-TEST_F(DocumentKinds, ANewDocumentOfAKindNotBuiltYetSaysItCannotBeSaved) {
+TEST_F(DocumentKinds, ANewColumnIsSavedAndOpensAgain) {
     TheApp().OnNewColumn();
     CDruxDoc* column = GetMainFrame()->GetCurrentDoc(952);
     ASSERT_NE(column, nullptr);
     window_.answer = folder_ + "new.kpo";
     plat::DefaultHeadlessUi().Reset();
-    EXPECT_FALSE(column->DoFileSave());
-    EXPECT_FALSE(plat::FileExists(window_.answer));
-    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "This version cannot save a new DRUX Column file yet.");
+    EXPECT_TRUE(column->DoFileSave()) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(plat::FileExists(window_.answer));
+    filenewframe::CloseEveryDocument();
+    CDruxDoc* again = TheApp().OpenDocumentFile(window_.answer);
+    ASSERT_NE(again, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_EQ(again->GetTemplateId(), 952);
+    EXPECT_FALSE(again->IsModified());
 }
 
 // The same frame opened by four spellings of its path (as saved, through a

@@ -124,7 +124,8 @@ TEST_F(DruxAppTest, NewOffersEveryKindOnceAndRunsTheChosenOne) {
     ASSERT_NE(column, nullptr);
     EXPECT_EQ(GetMainFrame()->GetActiveViewId(), 184);
 
-    // A new frame closes the column (the active kind) first.
+    // A new frame closes the (unmodified) column, the active kind, first.
+    column->SetModifiedFlag(false);
     DialogPort::SetScript([](CDlgBase& dlg) { dlg.OnCommand(kIdOk); });
     TheApp().OnNewFrame();
     EXPECT_EQ(GetMainFrame()->GetCurrentDoc(952), nullptr);

@@ -184,9 +184,13 @@ void CXSectionDoc::DisableMaterialsDefaults() {
     if (auto* materials = dynamic_cast<CMaterialsTreeDoc*>(GetMaterialsTreeDoc())) materials->DisableDefaultsNode();
 }
 
+std::unique_ptr<XSectionDataSets> CXSectionDoc::CreateDataSets() {
+    return std::make_unique<XSectionDataSets>(this, true);
+}
+
 void CXSectionDoc::EnsureDataSets() {
     if (dataSets_) return;
-    dataSets_ = std::make_unique<XSectionDataSets>(this, true);
+    dataSets_ = CreateDataSets();
     DisableMaterialsDefaults();
 }
 
@@ -254,7 +258,8 @@ bool CXSectionDoc::OnOpenDocument(const std::string& path) {
 bool CXSectionDoc::DoSave(const std::string& path, bool replace) {
     // The description of the general data proposes the file name.
     std::string proposed;
-    if (XSectionGeneral* general = dataSets_ ? dataSets_->GetGeneral() : nullptr) proposed = general->GetDescription();
+    if (auto* general = dataSets_ ? dynamic_cast<XSectionGeneral*>(dataSets_->GetItem(GetDataSetsId(), 0)) : nullptr)
+        proposed = general->GetDescription();
     return SaveDocumentAs(path, proposed, DocServices().GetRuntimeDirectory(), replace, true);
 }
 
@@ -382,6 +387,7 @@ void CXSectionDoc::LoadBody(Archive& ar, uint32_t version) {
     scrollY_ = scrollY;
     SetOrigin(origin);
     SetModifiedFlag(false);
+    AfterLoad();
 }
 
 bool CXSectionDoc::ReadFileHeader(const std::string& path, uint32_t& version, ArchiveDateTime& saved,

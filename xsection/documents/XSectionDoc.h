@@ -117,6 +117,8 @@ public:
 
     // "XSECTION".
     virtual std::string GetSignature() const { return "XSECTION"; }
+    // The id of the general data item (183; a column's is 184).
+    virtual int GetDataSetsId() const { return 183; }
 
     // ------------------------------------------------ content
     CXSectionShapeList& GetShapeList() { return shapeList_; }
@@ -146,7 +148,7 @@ public:
     void ResetDrawing();
 
     // ------------------------------------------------ output tree
-    void BuildOutputTree();
+    virtual void BuildOutputTree();
     // The labels whose node starts a calculation.
     static bool IsCalculableNode(int labelId);
     // Colours the first node with the label and its children red (failed)
@@ -187,6 +189,11 @@ public:
                                bool& isCrossSection);
 
 protected:
+    // A new data-set container for the document (with its items).
+    virtual std::unique_ptr<XSectionDataSets> CreateDataSets();
+    // What the loaded file asks of the document after SetModifiedFlag.
+    virtual void AfterLoad() {}
+    std::vector<int32_t>& CalculatedKeys() { return calculatedKeys_; }
     // The expected signature of a file of the version.
     virtual std::string ExpectedSignature(uint32_t version) const { return GetSignature(); }
     void LoadBody(Archive& ar, uint32_t version);

@@ -151,7 +151,9 @@ void XDesignData::ApplyDesignCodeDefaults() {
 }
 
 void XDesignData::UpdateStrengthAtLoading() {
+    // A column's general data (184) stands where a section's (183) would.
     auto* general = xsitems::FirstItem<XSectionGeneral>(itemList, kXSectionGeneralId);
+    if (!general) general = xsitems::FirstItem<XSectionGeneral>(itemList, 184);
     auto* concrete = xsitems::FirstItem<InConcreteDataSet>(itemList, 26);
     if (!general || !concrete) return;
     const float f28 = concrete->GetCompressiveStrength(false, static_cast<short>(general->concreteStrength));

@@ -1,0 +1,435 @@
+// The column document along the user's path: a rectangular column drawn
+// and saved as a ".kpo" file, opened by a fresh document, its defined
+// interaction diagram calculated and checked by hand, saved and read
+// again; the design rotations and the column results kept in step; the
+// output tree's rotation branches and keys.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ConfigSetting.h"
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefReinBar.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxRegistry.h"
+#include "document/ErrorList.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "platform/StringTable.h"
+#include "tests/app/FileNewFrame.h"
+#include "tests/app/ShippedDefaults.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/xsection/ColumnFixture.h"
+#include "xsection/documents/ColumnDoc.h"
+
+namespace columndoctest {
+
+constexpr int kDefined = 33609;
+constexpr int kStrengthRange = 33610;
+constexpr int kSlenderness = 33612;
+
+class ColumnDocument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        columnfixture::Start(folder_);
+        savedXml_ = CConfigSetting::GetSaveOutputXml();
+        CConfigSetting::SetSaveOutputXml(0);
+    }
+    void TearDown() override {
+        ColumnDocHooksRef() = ColumnDocHooks{};
+        CConfigSetting::SetSaveOutputXml(savedXml_);
+        columnfixture::End();
+    }
+    std::string folder_;
+    int savedXml_ = 0;
+};
+
+// The text of every cell of the tables, one string per table.
+std::vector<std::string> TableTexts(const std::vector<flexreport::Table>& tables) {
+    std::vector<std::string> out;
+    for (const flexreport::Table& t : tables) {
+        std::string s;
+        for (const flexreport::Cell& c : t.cells) s += c.text + "|";
+        out.push_back(s);
+    }
+    return out;
+}
+
+// The rectangular column of the fixture: 400 x 400, 8 bars of 20 mm
+// (three a face, the corner bars shared) at 40 cover, AS 3600-2009 (stored
+// 9), f'c 40, one design rotation of 0 degrees with N* 2000 kN and M* 150
+// kNm.
+//
+// Squash load, AS 3600-2009 cl. 10.6.2.2: Nuo = alpha1 f'c (Ag - As) + As
+// fsy with alpha1 = 1.0 - 0.003 f'c = 0.88, held to 0.72..0.85, so 0.85
+// (the section engine's stress intensity at f'c 40); As = 8 x pi x 10^2 =
+// 2513.27 mm², Ag = 160 000 mm², fsy 500 MPa:
+//   Nuo = 0.85 x 40 x (160 000 - 2513.27) + 2513.27 x 500
+//       = 5 354 549 + 1 256 637 N = 6611.19 kN.
+TEST_F(ColumnDocument, ARectangularColumnWrittenOpenedAndCalculatedMatchesTheHandNumbers) {
+    const std::string path = folder_ + "square.kpo";
+    ASSERT_TRUE(columnfixture::WriteSquareColumn(path)) << plat::DefaultHeadlessUi().LastMessage();
+    filenewframe::CloseEveryDocument();
+
+    CColumnDoc* doc = columnfixture::Open(path);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_EQ(GetMainFrame()->GetCurrentDoc(952), doc);
+    EXPECT_FALSE(doc->IsModified());
+    ASSERT_NE(doc->GetDesignPoints(), nullptr);
+    ASSERT_EQ(doc->GetDesignPoints()->RotationCount(), 1);
+    ASSERT_EQ(doc->GetShapeList().GetBars().size(), 8u);
+
+    ASSERT_TRUE(doc->CalculateNode(false, kDefined));
+    OutColumn* c = doc->GetColumnResult();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->designCode, 9);
+    EXPECT_NEAR(c->concreteStrength, 40.0f, 1e-3);
+    EXPECT_NEAR(c->stressIntensity, 0.85f, 1e-6);
+    const double as = 8.0 * 3.14159265358979 * 100.0;
+    const double nuo = (0.85 * 40.0 * (160000.0 - as) + as * 500.0) / 1000.0;
+    EXPECT_NEAR(nuo, 6611.19, 0.01);
+    const InteractionCurveInfo k = c->curveInfo.Get(0, 0, 1);
+    ASSERT_GT(k.Last(), 2);
+    EXPECT_LE(k.Last(), OutColumn::kMaxCurvePoints);
+    EXPECT_NEAR(c->interactionPoints.Get(0, 0, 1, 1).axial, nuo, 0.005 * nuo);
+    EXPECT_NEAR(c->interactionPoints.Get(0, 0, 1, k.Last()).axial, -as * 500.0 / 1000.0, 0.005 * as * 0.5);
+
+    // The design point inside the curve: at N* the curve's design moment
+    // (point 0, phi x M at phi x N = 2000) exceeds M* = 150.
+    const InteractionPoint p0 = c->interactionPoints.Get(0, 0, 1, 0);
+    EXPECT_NEAR(p0.phi * p0.axial, 2000.0, 0.5);
+    EXPECT_GT(p0.phi * p0.moment, 150.0);
+
+    // The tables: the curve's points and the crossings through the action.
+    const std::vector<std::string> first = TableTexts(doc->BuildTextTables(kDefined, 0));
+    ASSERT_EQ(first.size(), 2u);
+
+    // Saved, read by a fresh document, calculated again: the same tables.
+    // With "Save Output XML" on, the results file beside it holds the
+    // page of the calculated diagram.
+    const std::string again = folder_ + "again.kpo";
+    CConfigSetting::SetSaveOutputXml(1);
+    ASSERT_TRUE(doc->OnSaveDocument(again));
+    std::vector<uint8_t> xml;
+    ASSERT_TRUE(plat::ReadFileBytes(folder_ + "again_kpo_output.xml", xml));
+    const std::string xmlText(xml.begin(), xml.end());
+    EXPECT_NE(xmlText.find("<headerText>General Interaction Diagram</headerText>"), std::string::npos) << xmlText.substr(0, 400);
+    filenewframe::CloseEveryDocument();
+    CColumnDoc* reread = columnfixture::Open(again);
+    ASSERT_NE(reread, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_TRUE(reread->BuildTextTables(kDefined, 0).empty());  // no results are kept in the file
+    ASSERT_TRUE(reread->CalculateNode(true, kDefined));
+    EXPECT_EQ(TableTexts(reread->BuildTextTables(kDefined, 0)), first);
+}
+
+// A rotation added and deleted keeps the column's per-rotation arrays as
+// long as the design rotations, and the output tree's branches follow.
+TEST_F(ColumnDocument, RotationsAddedAndDeletedKeepTheResultsInStep) {
+    TheApp().OnNewColumn();
+    auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ColumnDesignPoint* points = doc->GetDesignPoints();
+    ASSERT_NE(points, nullptr);
+    // A new column: rotations 0 and 90, no interaction points, four
+    // section-action states not calculated.
+    ASSERT_EQ(points->RotationCount(), 2);
+    EXPECT_EQ(points->rotations[0].rotation, 0.0f);
+    EXPECT_EQ(points->rotations[1].rotation, 90.0f);
+    EXPECT_TRUE(points->rotations[0].points.empty());
+    EXPECT_EQ(points->rotations[1].sectionActions[3].calculationRequired, 'N');
+    ASSERT_NE(doc->GetColumnResult(), nullptr);
+    EXPECT_EQ(doc->GetColumnResult()->DesignPointSlices(), 2);
+
+    points->InsertRotations(-1, 1);
+    EXPECT_EQ(points->RotationCount(), 3);
+    EXPECT_EQ(doc->GetColumnResult()->DesignPointSlices(), 3);
+    EXPECT_EQ(doc->GetColumnResult()->variantCounts.GetExtent(0), 3);
+    points->RemoveRotations(0, 2);
+    EXPECT_EQ(points->RotationCount(), 1);
+    EXPECT_EQ(doc->GetColumnResult()->DesignPointSlices(), 1);
+    EXPECT_EQ(doc->GetColumnResult()->curveInfo.GetExtent(0), 1);
+
+    doc->CreateOutputItems();
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int defined = tree->FindItemByLabel(kDefined);
+    ASSERT_GE(defined, 0);
+    EXPECT_EQ(tree->GetChildren(defined).size(), 1u);
+}
+
+// The output tree of a column: one rotation branch per design rotation
+// under the three range nodes, captioned with the rotation; the keys per
+// rotation; selecting the Text node of the second rotation under "Defined"
+// calculates that rotation only; a rotation branch itself calculates
+// nothing.
+TEST_F(ColumnDocument, TheOutputTreeCalculatesTheSelectedRotationOnly) {
+    const std::string path = folder_ + "two.kpo";
+    ASSERT_TRUE(columnfixture::WriteSquareColumn(path, {0.0f, 90.0f}));
+    filenewframe::CloseEveryDocument();
+    CColumnDoc* doc = columnfixture::Open(path);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    for (int label : {kDefined, 33608, kStrengthRange}) {
+        const int node = tree->FindItemByLabel(label);
+        ASSERT_GE(node, 0);
+        const std::vector<int> branches = tree->GetChildren(node);
+        ASSERT_EQ(branches.size(), 2u) << label;
+        EXPECT_EQ(tree->GetLabel(branches[0]), "Rotation 0");
+        EXPECT_EQ(tree->GetLabel(branches[1]), "Rotation 90");
+    }
+    const int defined = tree->FindItemByLabel(kDefined);
+    const int second = tree->GetChildren(defined)[1];
+    doc->SelectOutputNode(second);
+    EXPECT_FALSE(doc->Calculate(true));
+    EXPECT_TRUE(doc->GetCalculatedKeys().empty());
+
+    const int text = tree->GetChildren(second)[1];
+    ASSERT_EQ(tree->GetLabelId(text), 21724);
+    int label = 0, rotation = -1;
+    doc->GetRotationOfNode(text, label, rotation);
+    EXPECT_EQ(label, kDefined);
+    EXPECT_EQ(rotation, 1);
+    doc->SelectOutputNode(text);
+    ASSERT_TRUE(doc->Calculate(true));
+    EXPECT_EQ(doc->GetCalculatedKeys(), (std::vector<int32_t>{CColumnDoc::Key(kDefined, 1)}));
+    EXPECT_EQ(doc->GetColumnResult()->variantCounts.Get(0, 0), -1);
+    EXPECT_EQ(doc->GetColumnResult()->variantCounts.Get(1, 0), 1);
+
+    // The report items: the Graphics node of the calculated rotation on.
+    doc->ResetReportItems();
+    EXPECT_EQ(tree->GetNodeState(tree->GetChildren(second)[0]), kStateOn);
+    EXPECT_EQ(tree->GetNodeState(tree->GetChildren(tree->GetChildren(defined)[0])[0]), kStateOff);
+    EXPECT_EQ(tree->GetNodeState(tree->FindItemByLabel(21726)), kStateOn);
+}
+
+// Grades 32, 40 and 50 give three curves, each squash load by its own
+// concrete (AS 3600-2009 cl. 10.6.2.2, alpha1 = 1 - 0.003 f'c held to
+// 0.72..0.85: 0.85 at 32 and 40, 0.85 at 50); a cancelled range dialog
+// calculates nothing and fails the node.
+TEST_F(ColumnDocument, AStrengthRangeGivesOneCurvePerGrade) {
+    const std::string path = folder_ + "range.kpo";
+    ASSERT_TRUE(columnfixture::WriteSquareColumn(path));
+    filenewframe::CloseEveryDocument();
+    CColumnDoc* doc = columnfixture::Open(path);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(doc->GetDataSets()->GetItem(26, 0));
+    ASSERT_NE(concrete, nullptr);
+    const int g32 = columnfixture::GradeOf(*concrete, 32.0f), g50 = columnfixture::GradeOf(*concrete, 50.0f);
+    ASSERT_GE(g32, 0);
+    ASSERT_GE(g50, g32);
+
+    // Without a range dialog nothing is calculated, and the output list
+    // says why.
+    EXPECT_FALSE(doc->CalculateNode(true, kStrengthRange));
+    EXPECT_TRUE(doc->GetCalculatedKeys().empty());
+    CErrorList& errors = doc->GetOutputItemList()->GetErrorList();
+    ASSERT_EQ(errors.GetCount(), 1);
+    EXPECT_EQ(errors.GetAt(0)->msgId, 70988);
+
+    ColumnDocHooksRef().chooseStrengthRange = [](CColumnDoc&, ColumnStrengthRange&) { return false; };
+    EXPECT_FALSE(doc->CalculateNode(true, kStrengthRange));
+    EXPECT_TRUE(doc->GetCalculatedKeys().empty());
+
+    ColumnDocHooksRef().chooseStrengthRange = [&](CColumnDoc&, ColumnStrengthRange& r) {
+        r.firstGrade = g32;
+        r.lastGrade = g50;
+        return true;
+    };
+    ASSERT_TRUE(doc->CalculateNode(true, kStrengthRange));
+    OutColumn* c = doc->GetColumnResult();
+    const int count = c->variantCounts.Get(0, 2);
+    ASSERT_EQ(count, g50 - g32 + 1);
+    const double as = 8.0 * 3.14159265358979 * 100.0;
+    for (int v = 1; v <= count; ++v) {
+        const double fc = concrete->GetCompressiveStrength(false, static_cast<short>(g32 + v - 1));
+        const double alpha = std::min(0.85, std::max(0.72, 1.0 - 0.003 * fc));
+        const double nuo = (alpha * fc * (160000.0 - as) + as * 500.0) / 1000.0;
+        EXPECT_NEAR(c->interactionPoints.Get(0, 2, v, 1).axial, nuo, 0.005 * nuo) << fc;
+    }
+    EXPECT_NEAR(c->concreteStrength, 50.0f, 1e-3);  // the last grade stays
+}
+
+}  // namespace columndoctest
+
+namespace columndoctest {
+
+// A stored rotation array of another shape is refused as damaged: two
+// dimensions, an element count unlike its extent, an extent beyond 65536,
+// a point array of three values a point; the rotations held stay.
+TEST_F(ColumnDocument, DamagedRotationArraysAreRefused) {
+    TheApp().OnNewColumn();
+    auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ColumnDesignPoint* points = doc->GetDesignPoints();
+    ASSERT_NE(points, nullptr);
+    auto head = [](std::vector<int32_t> words) {
+        Archive ar(Archive::store);
+        for (int32_t w : words) ar << w;
+        return ar.TakeBytes();
+    };
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"two dimensions", head({2, 1, 1, 1})},
+        {"count unlike the extent", head({1, 2, 3})},
+        {"too many rotations", head({1, 70000, 70000})},
+        // One rotation: its angle (0.0f), then points (1 dimension given
+        // where 2 are due).
+        {"points of one dimension", head({1, 1, 1, 0, 1, 1, 1})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Archive ar(c.bytes);
+        EXPECT_ANY_THROW(points->Serialize(ar));
+        EXPECT_EQ(points->RotationCount(), 2);
+    }
+    // The item's own record reads back as written.
+    points->rotations[1].rotation = 45.0f;
+    points->InsertInteractionPoints(1, -1, 2);
+    points->rotations[1].points[1].axial = -300.0f;
+    points->rotations[1].points[1].description = CStr("Uplift");
+    Archive out(Archive::store);
+    points->Serialize(out);
+    ColumnDesignPoint copy(nullptr);
+    Archive in(out.TakeBytes());
+    copy.Serialize(in);
+    ASSERT_EQ(copy.RotationCount(), 2);
+    EXPECT_EQ(copy.rotations[1].rotation, 45.0f);
+    ASSERT_EQ(copy.rotations[1].points.size(), 2u);
+    EXPECT_EQ(copy.rotations[1].points[1].axial, -300.0f);
+    EXPECT_STREQ(copy.rotations[1].points[1].description.c_str(), "Uplift");
+    EXPECT_EQ(in.BytesLeft(), 0u);
+}
+
+}  // namespace columndoctest
+
+namespace columndoctest {
+
+// Sizes N16 to N24 of the first bar type: one curve per size, each bar of
+// the drawing taking the size's area, labelled by the type and size name;
+// each squash load Nuo = 0.85 x 40 x (Ag - 8 Ab) + 8 Ab fsy (AS 3600-2009
+// cl. 10.6.2.2) with Ab and fsy from the materials' bar table.
+TEST_F(ColumnDocument, ABarSizeRangeGivesOneCurvePerSize) {
+    const std::string path = folder_ + "sizes.kpo";
+    ASSERT_TRUE(columnfixture::WriteSquareColumn(path));
+    filenewframe::CloseEveryDocument();
+    CColumnDoc* doc = columnfixture::Open(path);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* bars = dynamic_cast<DefReinBar*>(doc->GetDataSets()->GetItem(27, 0));
+    ASSERT_NE(bars, nullptr);
+    MultiDimArray<BarSizeRecord>* sizes = bars->Sizes(0);
+    ASSERT_NE(sizes, nullptr);
+    int first = -1, last = -1;
+    for (int i = 0; i < sizes->GetExtent(0); ++i) {
+        const std::string name = sizes->Get(i).nominalSize.c_str();
+        if (name == "N16") first = i;
+        if (name == "N24") last = i;
+    }
+    ASSERT_GE(first, 0);
+    ASSERT_GT(last, first);
+    const float fsy = bars->Types().Get(0).yieldStress;
+    ASSERT_GT(fsy, 0.0f);
+    ColumnDocHooksRef().chooseBarSizeRange = [&](CColumnDoc&, ColumnBarSizeRange& r) {
+        r.barType = 0;
+        r.firstSize = first;
+        r.lastSize = last;
+        return true;
+    };
+    ASSERT_TRUE(doc->CalculateNode(true, 33608));
+    OutColumn* c = doc->GetColumnResult();
+    ASSERT_EQ(c->variantCounts.Get(0, 1), last - first + 1);
+    const std::string type = bars->Types().Get(0).designation.c_str();
+    for (int v = 1; v <= last - first + 1; ++v) {
+        const BarSizeRecord& size = sizes->Get(first + v - 1);
+        SCOPED_TRACE(size.nominalSize.c_str());
+        EXPECT_EQ(std::string(c->variantLabels.Get(0, 1, v).c_str()), type + " " + size.nominalSize.c_str());
+        const double as = 8.0 * size.area;
+        const double nuo = (0.85 * 40.0 * (160000.0 - as) + as * fsy) / 1000.0;
+        EXPECT_NEAR(c->interactionPoints.Get(0, 1, v, 1).axial, nuo, 0.005 * nuo);
+    }
+    // The drawing keeps its own bars: "Defined" afterwards is the 20 mm one.
+    ASSERT_TRUE(doc->CalculateNode(true, kDefined));
+    const double as = 8.0 * 3.14159265358979 * 100.0;
+    const double nuo = (0.85 * 40.0 * (160000.0 - as) + as * 500.0) / 1000.0;
+    EXPECT_NEAR(c->interactionPoints.Get(0, 0, 1, 1).axial, nuo, 0.005 * nuo);
+}
+
+}  // namespace columndoctest
+
+namespace columndoctest {
+
+// "Slenderness" reads the column's slenderness page: an empty page posts
+// the input messages (no axial load 33748, no length 33749, no end moments
+// 15195) and fails the node; the page filled in (Lu 4000 mm, braced, k 1,
+// M1 = M2 = 150 kNm, N* 2000 kN, creep moment ratio 0.5) gives a verdict
+// and the key.
+TEST_F(ColumnDocument, SlendernessReadsItsPageAndPostsItsInputMessages) {
+    const std::string path = folder_ + "slender.kpo";
+    ASSERT_TRUE(columnfixture::WriteSquareColumn(path));
+    filenewframe::CloseEveryDocument();
+    CColumnDoc* doc = columnfixture::Open(path);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_FALSE(doc->CalculateNode(true, kSlenderness));
+    OutColumn* c = doc->GetColumnResult();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->postedMessages, (std::vector<int>{33748, 33749, 15195}));
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int node = tree->FindItemByLabel(kSlenderness);
+    EXPECT_EQ(tree->GetColour(tree->GetChildren(node)[0]), 0x000000FFu);
+    EXPECT_TRUE(doc->GetCalculatedKeys().empty());
+
+    ColumnSlenderness* s = doc->GetColumnDataSets()->GetSlenderness();
+    ASSERT_NE(s, nullptr);
+    s->unsupportedLength = 4000.0f;
+    s->momentM1 = 150.0f;
+    s->momentM2 = 150.0f;
+    s->appliedAxialLoad = 2000.0f;
+    s->creepMomentRatio = 0.5f;
+    ASSERT_TRUE(doc->CalculateNode(true, kSlenderness)) << ::testing::PrintToString(c->postedMessages) << " state " << c->slendernessState;
+    EXPECT_EQ(c->slendernessInput.length, 4000.0f);
+    EXPECT_EQ(c->slendernessInput.axialLoad, 2000.0f);
+    EXPECT_GE(c->slendernessState, 0);
+    EXPECT_EQ(doc->GetCalculatedKeys(), (std::vector<int32_t>{kSlenderness}));
+    EXPECT_EQ(tree->GetColour(tree->GetChildren(node)[0]), 0u);
+
+    // Switching the framing to braced clears the sway moments.
+    s->framing = 1;
+    s->momentM2s = 20.0f;
+    s->framing = 0;
+    s->OnCellValueChanged(0, 1, 0, 187, 0, nullptr);
+    EXPECT_EQ(s->momentM2s, 0.0f);
+    EXPECT_FALSE(s->IsFieldEnabled(3, 187, 0, nullptr));
+    EXPECT_TRUE(s->IsFieldEnabled(2, 187, 0, nullptr));
+}
+
+}  // namespace columndoctest
+
+namespace columndoctest {
+
+// "Bar Size Range" is disabled while the drawing holds no reinforcing
+// bars, and enabled once it does.
+TEST_F(ColumnDocument, BarSizeRangeNeedsBarsInTheDrawing) {
+    TheApp().OnNewColumn();
+    auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int node = tree->FindItemByLabel(33608);
+    ASSERT_GE(node, 0);
+    EXPECT_TRUE(tree->IsItemDisabled(node));
+    columnfixture::DrawSquareColumn(doc->GetShapeList());
+    doc->UpdateOutputTree();
+    EXPECT_FALSE(tree->IsItemDisabled(node));
+    EXPECT_FALSE(tree->IsItemDisabled(tree->GetChildren(node)[0]));
+}
+
+}  // namespace columndoctest

@@ -1,0 +1,112 @@
+// The column of the column-document tests, made through the program's own
+// commands: a run on the shipped AS 3600-2009 files, File > New > Column,
+// a 400 x 400 section with 8 bars of 20 mm (three a face, the corner bars
+// shared, 40 cover), f'c 40, design rotations with the interaction point
+// M* 150 kNm, N* 2000 kN, saved as a ".kpo" file.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxRegistry.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "tests/app/FileNewFrame.h"
+#include "tests/app/ShippedDefaults.h"
+#include "xsection/documents/ColumnDoc.h"
+#include "xsection/geometry/Reinforcement.h"
+
+namespace columnfixture {
+
+inline void Start(const std::string& folder) {
+    plat::Settings::UseFile(folder + "settings.ini");
+    plat::DefaultHeadlessUi().Reset();
+    GetMainFrame()->Reset();
+    CDruxRegistry::Reset();
+    CDRUXWApp::RegisterDocumentKinds();
+    shippeddefaults::Configure(folder, "AS3600-2009");
+    DocServices().SetRuntimeDirectory(folder);
+}
+
+inline void End() {
+    filenewframe::CloseEveryDocument();
+    GetMainFrame()->Reset();
+    shippeddefaults::Forget();
+}
+
+// The grade of the concrete table with the strength; -1 when none has it.
+inline int GradeOf(InConcreteDataSet& concrete, float fc) {
+    for (short g = 0; g < 40; ++g)
+        if (std::fabs(concrete.GetCompressiveStrength(false, g) - fc) < 1e-3f) return g;
+    return -1;
+}
+
+// A circle bar of the radius centred at (x, y), flagged as a bar.
+inline ReinBar CircleBar(float radius, float x, float y) {
+    ReinBar bar;
+    bar.kind = kShapeCircle;
+    bar.shape = std::make_unique<CCircle>(0, radius);
+    bar.shape->MoveTo(x - radius, y - radius);
+    bar.fields.bar = 1;
+    return bar;
+}
+
+// The bars of the square column, placed one by one (the general-bar
+// pattern): centres 50 mm in from each face at 0, 200 and 400 - 50.
+inline void DrawSquareColumn(CXSectionShapeList& list) {
+    CShape2D* rect = list.AddShape(std::make_unique<CRecta>(1, 400.0f, 400.0f));
+    CReinforcement set;
+    for (float y : {50.0f, 200.0f, 350.0f})
+        for (float x : {50.0f, 200.0f, 350.0f})
+            if (!(x == 200.0f && y == 200.0f)) set.AddBar(CircleBar(10.0f, x, y));
+    set.formula = std::make_unique<ReinPattern>();
+    set.formula->id = kPatternRectGeneralBar;
+    set.formula->distanceToEnd = 100000.0f;
+    set.formula->barData = {kBarDataBars, 0, 3};
+    set.formula->barTemplate = CircleBar(10.0f, 10.0f, 10.0f);
+    set.formula->parameters = {0, 0, 0};
+    std::vector<CReinforcement> sets;
+    sets.push_back(std::move(set));
+    list.SetReinforcement(rect, std::move(sets));
+}
+
+// File > New > Column, the column drawn and its data typed, saved to the
+// path; one design rotation per angle, each with the interaction point
+// M* 150 kNm, N* 2000 kN.
+inline bool WriteSquareColumn(const std::string& path, const std::vector<float>& angles = {0.0f}) {
+    TheApp().OnNewColumn();
+    auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
+    if (!doc) return false;
+    CColumnDataSets* sets = doc->GetColumnDataSets();
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
+    if (!concrete || GradeOf(*concrete, 40.0f) < 0) return false;
+    sets->GetColumnGeneral()->concreteStrength = GradeOf(*concrete, 40.0f);
+    DrawSquareColumn(doc->GetShapeList());
+    ColumnDesignPoint* points = doc->GetDesignPoints();
+    points->RemoveRotations(0, points->RotationCount());
+    points->InsertRotations(-1, static_cast<int>(angles.size()));
+    for (size_t i = 0; i < angles.size(); ++i) {
+        points->rotations[i].rotation = angles[i];
+        points->InsertInteractionPoints(static_cast<int>(i), -1, 1);
+        points->rotations[i].points[0].moment = 150.0f;
+        points->rotations[i].points[0].axial = 2000.0f;
+        points->rotations[i].points[0].description = CStr("Design");
+    }
+    return doc->OnSaveDocument(path);
+}
+
+// The file opened as File > Open does it.
+inline CColumnDoc* Open(const std::string& path) {
+    return dynamic_cast<CColumnDoc*>(TheApp().OpenDocumentFile(path));
+}
+
+}  // namespace columnfixture
