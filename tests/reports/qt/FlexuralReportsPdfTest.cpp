@@ -21,6 +21,8 @@
 #include "app/qt/PanelTree.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/UnitFormat.h"
+#include "graphics/ChartInfo.h"
+#include "graphics/qt/ChartInfoWindow.h"
 #include "output/OutputTreeDoc.h"
 #include "platform/Files.h"
 #include "platform/StringTable.h"
@@ -159,6 +161,47 @@ TEST_F(FlexuralReportsPdf, TheNineReportsPrintWithTheirHeadsAndUnitsAndAgainFrom
     const std::string again = ComposedPdfText(opened, folder_ + "flexural_opened.pdf");
     EXPECT_EQ(WithoutTimes(again), WithoutTimes(text));
     opened->SetModifiedFlag(false);
+}
+
+// Flexural Design > Graphics > "Service" of the calculated plate opened
+// from the output tree: Next point steps the cursor to the next design
+// point and the chart information window shows the section check there,
+// the P/A and the tension stress change of that point, and its small
+// stress diagram.
+TEST_F(FlexuralReportsPdf, TheServiceChartsReadOutShowsTheSectionCheckAtTheCursor) {
+    NewThreeSpanFrame(true);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr);
+    ClickCalculate();
+    ASSERT_TRUE(doc->IsResultsValid()) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    tree->Show(model);
+    const int node = GroupNode(model, 21735, COutputTreeDoc::kLabelGraphics);
+    ASSERT_GE(node, 0);
+    CGraphicReportView* view = tree->OpenReport(node);
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    ASSERT_TRUE(view->HasReport());
+    view->OnCommand(12941);  // the information window shown
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    ASSERT_NE(info, nullptr);
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(view->OnCommand(33123));  // Next point
+        QApplication::processEvents();
+        const std::vector<std::string>& lines = info->Content().GetLines();
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[2].rfind("P/A: ", 0), 0u) << lines[2];
+        EXPECT_EQ(lines[3].rfind("Tension Stress Change : ", 0), 0u) << lines[3];
+        EXPECT_GE(info->Content().GetSegments().size(), 7u);
+        float x = -1.0f;
+        EXPECT_TRUE(info->Content().GetReadoutX(&x));
+        EXPECT_GE(x, 0.0f);
+    }
+    doc->SetModifiedFlag(false);
 }
 
 }  // namespace flexural_reports_pdf_test
