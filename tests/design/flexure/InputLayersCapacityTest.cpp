@@ -184,9 +184,10 @@ protected:
 
 // A bottom mesh with 20 cover: its wires lie deeper than the design's own
 // bottom bars (N16 at 20 cover, 172), so it is the tension steel the
-// design starts from (Parts of the mesh layer: its type and size from the
-// mesh table, its width the strip's whole 1000). The strength before any
-// steel of the design is phi Mu of the mesh alone, phi 0.65 (Class L).
+// design starts from (the layer's type and size from the mesh table, its
+// width the strip's whole 1000). The strength before any steel of the
+// design is phi Mu of the mesh alone, phi 0.65 (Class L). A tension layer
+// shallower than the design's own bottom bars would not count at ultimate.
 TEST_F(InputLayersCapacity, ABottomMeshIsTheStrengthTheDesignStartsFrom) {
     ASSERT_NE(Slab(), nullptr);
     const float top = TopLevel();
