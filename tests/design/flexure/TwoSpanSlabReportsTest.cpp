@@ -227,6 +227,26 @@ TEST_F(TwoSpanSlabReports, TheServiceAndTransferTablesAtMidSpanAreMinusPOverAPlu
     };
     for (const Cell& c : cells)
         EXPECT_NEAR(c.table->At(c.row, c.column).value, c.hand, 0.005 * std::fabs(c.hand)) << c.name;
+    // The "Reinforcement" table lists the tendon at the point with the area
+    // and depth of the section's tendon layer: the 493 mm2 at 159.8 below
+    // the top of the comment.
+    std::vector<flexreport::Block> reinforcementBlocks;
+    item.BuildReinforcementTable(reinforcementBlocks, 413, 1);
+    ASSERT_FALSE(reinforcementBlocks.empty());
+    ASSERT_TRUE(reinforcementBlocks.at(0).table);
+    const flexreport::Table& rt = *reinforcementBlocks.at(0).table;
+    int tendonColumn = -1;
+    for (int c = 1; c < rt.columnCount; ++c)
+        if (rt.At(0, c).text == "Tendon (1)") tendonColumn = c;
+    ASSERT_GT(tendonColumn, 0);
+    EXPECT_EQ(rt.At(1, tendonColumn).text, "Area");
+    EXPECT_EQ(rt.At(1, tendonColumn + 1).text, "Depth");
+    const int rr = RowAt(rt, 4500.0);
+    ASSERT_GE(rr, 0);
+    EXPECT_NEAR(rt.At(rr, tendonColumn).value, tendon->steelArea, 0.005 * tendon->steelArea);
+    EXPECT_NEAR(rt.At(rr, tendonColumn + 1).value, tendon->depth, 0.05);
+    EXPECT_NEAR(rt.At(rr, tendonColumn).value, 493.0, 2.5);
+    EXPECT_NEAR(rt.At(rr, tendonColumn + 1).value, 159.8, 0.5);
     // The units of the stresses as the tables head them.
     for (const flexreport::Table* t : {&st, &tt})
         for (int column : {3, 4, 5}) EXPECT_TRUE(t->At(2, column).text == "MPa" || t->At(2, column).text == "N/mm2");
