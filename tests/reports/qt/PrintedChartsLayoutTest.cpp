@@ -36,6 +36,7 @@
 #include "graphics/RecordingTarget.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "graphics/qt/QtPrinting.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutputTreeDoc.h"
 #include "platform/Files.h"
@@ -485,11 +486,13 @@ namespace printed_charts_layout_test {
 // project "Tower", with its load graphics over several pages, printed to
 // PDF through the report window's own print command and read back by
 // pdftotext (a second process): every page after the title page names the
-// frame by its file name and the project it belongs to.
+// frame by its file name and title and the project it belongs to.
 TEST_F(ReportPagesPath, EveryPageNamesTheFrameAndItsProject) {
     ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
     CFrameDoc* doc = NewFlatPlate(false);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    // The frame's title, as the General page takes it.
+    doc->GetDataSets()->GetGeneralDataSet()->frameDescription = CStr("Level 3 plate");
     // The project: its file names the frame, the frame is saved beside it.
     const std::string tower = folder_ + "Tower/";
     ASSERT_TRUE(plat::CreateFolders(tower));
@@ -516,6 +519,7 @@ TEST_F(ReportPagesPath, EveryPageNamesTheFrameAndItsProject) {
         SCOPED_TRACE("page " + std::to_string(page));
         const std::string text = PageText(pdf, page);
         EXPECT_NE(text.find("level3.kpf"), std::string::npos) << text;
+        EXPECT_NE(text.find("Level 3 plate"), std::string::npos) << text;
         EXPECT_NE(text.find(LoadStr(13484) + ": Tower"), std::string::npos) << text;
         EXPECT_NE(text.find("Page " + std::to_string(page) + "/" + std::to_string(pages)), std::string::npos) << text;
     }
