@@ -85,11 +85,14 @@ TEST_F(DialogWidgetTest, TheNumberOfLoadsSpinsAndRefusesAHundred) {
     EXPECT_EQ(d.DoModal(), kIdCancel);
 }
 
-TEST_F(DialogWidgetTest, WindFactorsShowTheirUnitLabelsAndTransparency) {
+// The wind factors are ratios: their fields read in the number format
+// "#.#", which is no unit and is not painted beside them.
+TEST_F(DialogWidgetTest, WindFactorsShowNoFormatAsAUnitAndTakeTheTransparency) {
     CDialogWidget::SetShownHook([&](CDialogWidget& w) {
         w.Dialog().SetTransparency(50);
         EXPECT_NEAR(w.windowOpacity(), 127 / 255.0, 0.01);
-        EXPECT_EQ(w.Dialog().GetPaintedUnitLabels().size(), 3u);
+        EXPECT_EQ(w.Dialog().GetUnitLabels().size(), 3u);
+        EXPECT_TRUE(w.Dialog().GetPaintedUnitLabels().empty());
         w.grab().save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/dialog_wind_load.png"));
         QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
     });
