@@ -419,7 +419,7 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
     };
     // 1. the distributed loads. A curve beyond the cut is walked in many
     // short records: the run of them that joins end to end is one peak,
-    // marked once where its load is largest.
+    // marked once, at the middle of its record of the largest load.
     bool inRun = false;
     float runPeak = 0.0f, runX = 0.0f, runEnd = 0.0f;
     auto closeRun = [&]() {
@@ -442,7 +442,7 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
             const float peak = std::fabs(r.startLoad) >= std::fabs(r.endLoad) ? r.startLoad : r.endLoad;
             if (!inRun || std::fabs(peak) > std::fabs(runPeak)) {
                 runPeak = peak;
-                runX = std::fabs(r.startLoad) >= std::fabs(r.endLoad) ? a : b;
+                runX = (a + b) / 2;
             }
             inRun = true;
             runEnd = b;
