@@ -417,16 +417,35 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
         const float h = TendonChartHeight(*chart, v);
         return cut > 0 ? std::clamp(h, -cut, cut) : h;
     };
-    // 1. the distributed loads;
+    // 1. the distributed loads. A curve beyond the cut is walked in many
+    // short records: the run of them that joins end to end is one peak,
+    // marked once, at the middle of its record of the largest load.
+    bool inRun = false;
+    float runPeak = 0.0f, runX = 0.0f, runEnd = 0.0f;
+    auto closeRun = [&]() {
+        if (!inRun) return;
+        auto* dot = new RoundDot(runX, shown(runPeak), 3, 2, 0, 0, 1, std::string(), 1, 0);
+        dot->SetLabelValue(TendonChartHeight(*chart, runPeak));
+        chart->AddDot(dot);
+        inRun = false;
+    };
     for (int i = 1; i <= distributedCount; ++i) {
         const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, i);
         const float a = ChartX(*spans, r.refColumn, r.startDistance), b = ChartX(*spans, r.refColumn, r.endDistance);
         const float ya = shown(r.startLoad), yb = shown(r.endLoad);
-        if (cut > 0 && std::max(std::fabs(r.startLoad), std::fabs(r.endLoad)) > cut) {
+        const bool beyond = cut > 0 && std::max(std::fabs(r.startLoad), std::fabs(r.endLoad)) > cut;
+        // A run ends at a record within the cut, at a gap, or where the
+        // load changes its sign.
+        if (inRun && (!beyond || std::fabs(a - runEnd) > 1.0f || (runPeak > 0) != (r.startLoad + r.endLoad > 0)))
+            closeRun();
+        if (beyond) {
             const float peak = std::fabs(r.startLoad) >= std::fabs(r.endLoad) ? r.startLoad : r.endLoad;
-            auto* dot = new RoundDot((a + b) / 2, shown(peak), 3, 2, 0, 0, 1, std::string(), 1, 0);
-            dot->SetLabelValue(TendonChartHeight(*chart, peak));
-            chart->AddDot(dot);
+            if (!inRun || std::fabs(peak) > std::fabs(runPeak)) {
+                runPeak = peak;
+                runX = (a + b) / 2;
+            }
+            inRun = true;
+            runEnd = b;
         }
         chart->AddPolygon({CFPoint(a, 0), CFPoint(a, ya), CFPoint(b, yb), CFPoint(b, 0)},
                           CGDIProvider::GetBluePen(), CGDIProvider::GetLightSkyBlueBrush(), true, 0, true);
@@ -439,6 +458,7 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
         take(hasLoad, lo, hi, cut > 0 ? std::clamp(r.endLoad, -cut, cut) : r.endLoad);
         drawn = true;
     }
+    closeRun();
     // 2. the point loads of the profile, on the secondary axis;
     const int pointCount = loads.counts.Get(tendon, strip, kKind, 2);
     for (int i = 1; i <= pointCount; ++i) {

@@ -7,6 +7,7 @@
 
 #include "foundation/MyUtil.h"
 #include "foundation/UnitConverter.h"
+#include "foundation/UnitFormat.h"
 #include "ui/MultiColCombo.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
@@ -317,6 +318,9 @@ std::vector<DlgUnitLabel> CDlgBase::GetPaintedUnitLabels() const {
         if (!c || !c->visible) continue;
         if (!showUnitLabels_ && l.definesUnit) continue;
         if (l.bitmapId == 691 || l.bitmapId == 692) continue;
+        // A ratio, a factor or a count has no unit: its number format
+        // ("#.#", "#") gives the control its reading but is no label.
+        if (l.definesUnit && CUnitFormat::ShownUnitLabel(l.bitmapId).empty()) continue;
         out.push_back(l);
     }
     return out;

@@ -1083,6 +1083,67 @@ TEST_F(TendonActions, TheTendonActionsGraphicShowsTheProfileForces) {
     EXPECT_EQ(CReportProvider::BuildReportGlyph(doc, tree, node, &view), nullptr);
 }
 
+// The "Tendon Actions" graphic of a tendon over two 9000 spans with
+// reverse curves of radius 3000 either side of support 2: the curves carry
+// P / R = 1000 / 3 = 333.3 kN/m, many times the spans' parabolas. The span
+// marks carry the load of each span's main parabola, not that of a short
+// piece beside it; the y axis is cut so that those loads read, and each
+// cut peak is marked once with its own value.
+//   The parabola of span 1 falls 150 from the centroid at its start to the
+// low point 4500 along: that half carries 2 P a / b^2 = 2 x 1000 x 150 /
+// 4500^2 = 14.81 kN/m; the half beyond the low point rises more steeply
+// toward the 300 high straight (at most 250 over 3600, 2 x 1000 x 250 /
+// 3600^2 = 38.6 kN/m), so the main piece's mean lies between the two.
+TEST_F(TendonActions, TheTendonActionsGraphicMarksTheSpansMainLoadsAndCutsTheCurvesPeaks) {
+    CFrameDoc* doc = PrestressedSlab(2, 9000, 400);
+    ASSERT_NE(doc, nullptr);
+    LayTendon(doc, 1, ReverseCurvesOverSupport2());
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    CReportProvider::RefreshOutputTree(doc);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    int node = -1;
+    for (int k = 0; k < tree->GetCount() && node < 0; ++k) {
+        const int parent = tree->GetParentIndex(k);
+        if (tree->GetLabelId(k) == COutputTreeDoc::kLabelGraphics && tree->IsValidIndex(parent) &&
+            tree->GetLabelId(parent) == 33243)
+            node = k;
+    }
+    ASSERT_GE(node, 0);
+    HeadlessViewWindow window(1000, 700);
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
+    ASSERT_NE(report, nullptr);
+    CChart2D* chart = nullptr;
+    for (int i = 0; i < report->GetChildCount() && !chart; ++i)
+        if (auto* c = dynamic_cast<CChart2D*>(report->GetChild(i)))
+            if (c->GetKind() == 12) chart = c;
+    ASSERT_NE(chart, nullptr);
+    const double curve = 1000.0 / 3.0;
+    std::vector<double> spanMarks, peakMarks;
+    for (const auto& dot : chart->GetDots()) {
+        const double value = std::fabs(dot->GetLabelValue());
+        (value > 0.5 * curve ? peakMarks : spanMarks).push_back(value);
+        // Every mark is drawn inside the axis.
+        EXPECT_LE(std::fabs(dot->GetY()), chart->GetYMax() + 1e-3);
+    }
+    // One mark a span, each its main parabola's load.
+    ASSERT_EQ(spanMarks.size(), 2u);
+    for (double v : spanMarks) {
+        EXPECT_GE(v, 14.81 * 0.99);
+        EXPECT_LE(v, 38.6);
+    }
+    // The axis reaches past the span loads but stops well short of the
+    // curves' 333.3, whose peaks are marked with their value.
+    EXPECT_GE(chart->GetYMax(), *std::max_element(spanMarks.begin(), spanMarks.end()));
+    EXPECT_LT(chart->GetYMax(), 0.5 * curve);
+    // Each of the two curves is marked once, with its load where the
+    // tendon is level at the straight's end: P / R itself.
+    ASSERT_EQ(peakMarks.size(), 2u);
+    for (double v : peakMarks) EXPECT_NEAR(v, curve, 0.5);
+}
+
 // The parabolic tendon's "Secondary Forces" and "Tendon Forces" reports,
 // opened from the output tree of the calculated frame. Over one span the
 // tendon is at the centroid at both ends (200 down from the top of the

@@ -114,6 +114,23 @@ TEST_F(DlgBaseTest, UnitLabelsAndTheirPainting) {
     EXPECT_EQ(painted, (std::vector<int>{802}));
 }
 
+// A ratio, a factor or a count reads in its number format ("#.#" 652 and
+// 655, "#" 735 and 790), which gives the control its unit type but is
+// never painted as a unit.
+TEST_F(DlgBaseTest, ANumberFormatIsNoUnitLabel) {
+    LengthDialog d;
+    d.AddUnitLabel(652, 10);
+    d.AddUnitLabel(790, 11);
+    d.AddUnitLabel(694, 12);
+    d.AddUnitLabel(655, 13);
+    d.AddUnitLabel(735, 14);
+    EXPECT_EQ(d.GetUnitType(10), 652);
+    EXPECT_EQ(d.GetUnitType(11), 790);
+    std::vector<int> painted;
+    for (const auto& l : d.GetPaintedUnitLabels()) painted.push_back(l.bitmapId);
+    EXPECT_EQ(painted, std::vector<int>{694});
+}
+
 // Feet-inch and inch values carry their own marks: their labels are never
 // painted, yet they give the control its unit.
 TEST_F(DlgBaseTest, FeetInchAndInchLabelsDefineTheUnitWithoutAPicture) {

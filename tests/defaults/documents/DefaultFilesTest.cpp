@@ -181,6 +181,10 @@ TEST_F(DefaultFiles, FolderChecksFindReadableStandardFilesOnly) {
     EXPECT_EQ(defdoc::FolderBrowserTextsOf(232).statusFailed, "No .ksm file in current folder");
     EXPECT_EQ(defdoc::FolderBrowserTextsOf(-1).title, "");
     EXPECT_TRUE(defdoc::FolderPassesCheck(defdoc::kProjectFolderKind, folder));
+    // A new project's folder is asked for by its own title, not the
+    // browser's generic one.
+    EXPECT_EQ(defdoc::FolderBrowserTextsOf(defdoc::kProjectFolderKind).title,
+              "Please specify the project folder or create a new folder for the project.");
 }
 
 TEST_F(DefaultFiles, TheChoiceListOffersTheTwelveCodes) {

@@ -10,6 +10,7 @@
 // go to DXF each at its own place; and the pages of a report read back
 // from PDF name their frame and hold what they were printed for.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,8 @@
 #include "graphics/RecordingTarget.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "graphics/qt/QtPrinting.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutputTreeDoc.h"
 #include "platform/Files.h"
@@ -187,6 +190,7 @@ protected:
         return secondprocess::Run("/usr/bin/python3 " + secondprocess::Quote(scriptPath) + " " + secondprocess::Quote(dxf))
             .text;
     }
+    void ExpectReportChartsApartOnThePage(CFrameDoc* doc, const std::string& shot);
     // The text pdftotext reads from one page of the file.
     static std::string PageText(const std::string& pdf, int page) {
         const std::string p = std::to_string(page);
@@ -256,9 +260,11 @@ protected:
     }
 };
 
-TEST_F(PrintedChartsLayout, EveryPrintedChartStaysInItsOwnBoxInsideThePage) {
-    CFrameDoc* doc = NewPrestressedThreeSpanPlate();
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+// Frame Graphics, Load Graphics, the prestress profiles, the tendon
+// actions and the first load case's moment and shear charts of a
+// calculated frame, ticked into one composed report and printed; the
+// report then goes to PDF and its pages to "screenshots/<shot>-N.png".
+void PrintedChartsLayout::ExpectReportChartsApartOnThePage(CFrameDoc* doc, const std::string& shot) {
     ClickCalculate();
     ASSERT_TRUE(doc->IsResultsValid()) << plat::DefaultHeadlessUi().LastMessage();
     auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
@@ -305,18 +311,61 @@ TEST_F(PrintedChartsLayout, EveryPrintedChartStaysInItsOwnBoxInsideThePage) {
     }
 
     // The same report to PDF, its pages rendered for a look.
-    const std::string pdf = folder_ + "charts.pdf";
+    const std::string pdf = folder_ + shot + ".pdf";
     QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
     EXPECT_TRUE(view->OnCommand(33695));
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
     if (secondprocess::HaveProgram("/usr/bin/pdftoppm")) {
         QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        const QString kept = QString::fromStdString(std::string(DRUX_BINARY_DIR "/screenshots/") + shot + ".pdf");
         secondprocess::Run("/usr/bin/pdftoppm -r 60 -png " + secondprocess::Quote(pdf) + " " +
-                           secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/printed_charts")));
-        QFile::remove(DRUX_BINARY_DIR "/screenshots/printed_charts.pdf");
-        QFile::copy(QString::fromStdString(pdf), DRUX_BINARY_DIR "/screenshots/printed_charts.pdf");
+                           secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/") + shot));
+        QFile::remove(kept);
+        QFile::copy(QString::fromStdString(pdf), kept);
     }
     doc->SetModifiedFlag(false);
+}
+
+TEST_F(PrintedChartsLayout, EveryPrintedChartStaysInItsOwnBoxInsideThePage) {
+    CFrameDoc* doc = NewPrestressedThreeSpanPlate();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ExpectReportChartsApartOnThePage(doc, "printed_charts");
+}
+
+// The same plate with a cantilever of 2 m at either end: its outline, its
+// self weight and its tendons reach 2 m past the end supports, and every
+// chart of the report lays out that whole extent in its own box.
+TEST_F(PrintedChartsLayout, ThePrintedChartsOfAFrameWithCantileversStayApart) {
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook([](CDialogWidget& w) {
+        using D = CNewFrameDialog;
+        w.activateWindow();
+        TypeFlatPlate(w, true);
+        Type(w, D::kSpans, "3");
+        for (int side : {D::kLeft, D::kRight}) {
+            auto* box = w.findChild<QCheckBox*>(QString::number(side));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isEnabled()) << side;
+            // A click on its box (the row is wider than the box and its
+            // word, which alone take a click).
+            if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            ASSERT_TRUE(box->isChecked()) << side;
+        }
+        Type(w, D::kCantileverLength, "2000");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->OnCommand(12771);
+    CDialogWidget::SetShownHook(nullptr);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    const InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    ASSERT_NE(spans, nullptr);
+    // Three spans and the two cantilevers.
+    EXPECT_EQ(spans->numOfSpans, 3);
+    EXPECT_EQ(spans->GetMemberCount(), 5);
+    ExpectReportChartsApartOnThePage(doc, "printed_charts_cantilevers");
 }
 
 }  // namespace printed_charts_layout_test
@@ -485,11 +534,13 @@ namespace printed_charts_layout_test {
 // project "Tower", with its load graphics over several pages, printed to
 // PDF through the report window's own print command and read back by
 // pdftotext (a second process): every page after the title page names the
-// frame by its file name and the project it belongs to.
+// frame by its file name and title and the project it belongs to.
 TEST_F(ReportPagesPath, EveryPageNamesTheFrameAndItsProject) {
     ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
     CFrameDoc* doc = NewFlatPlate(false);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    // The frame's title, as the General page takes it.
+    doc->GetDataSets()->GetGeneralDataSet()->frameDescription = CStr("Level 3 plate");
     // The project: its file names the frame, the frame is saved beside it.
     const std::string tower = folder_ + "Tower/";
     ASSERT_TRUE(plat::CreateFolders(tower));
@@ -516,6 +567,7 @@ TEST_F(ReportPagesPath, EveryPageNamesTheFrameAndItsProject) {
         SCOPED_TRACE("page " + std::to_string(page));
         const std::string text = PageText(pdf, page);
         EXPECT_NE(text.find("level3.kpf"), std::string::npos) << text;
+        EXPECT_NE(text.find("Level 3 plate"), std::string::npos) << text;
         EXPECT_NE(text.find(LoadStr(13484) + ": Tower"), std::string::npos) << text;
         EXPECT_NE(text.find("Page " + std::to_string(page) + "/" + std::to_string(pages)), std::string::npos) << text;
     }

@@ -1,8 +1,12 @@
 // The dialogs of the dialog base in their window, and the transparent
 // pictures and picture buttons, offscreen.
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
@@ -81,11 +85,14 @@ TEST_F(DialogWidgetTest, TheNumberOfLoadsSpinsAndRefusesAHundred) {
     EXPECT_EQ(d.DoModal(), kIdCancel);
 }
 
-TEST_F(DialogWidgetTest, WindFactorsShowTheirUnitLabelsAndTransparency) {
+// The wind factors are ratios: their fields read in the number format
+// "#.#", which is no unit and is not painted beside them.
+TEST_F(DialogWidgetTest, WindFactorsShowNoFormatAsAUnitAndTakeTheTransparency) {
     CDialogWidget::SetShownHook([&](CDialogWidget& w) {
         w.Dialog().SetTransparency(50);
         EXPECT_NEAR(w.windowOpacity(), 127 / 255.0, 0.01);
-        EXPECT_EQ(w.Dialog().GetPaintedUnitLabels().size(), 3u);
+        EXPECT_EQ(w.Dialog().GetUnitLabels().size(), 3u);
+        EXPECT_TRUE(w.Dialog().GetPaintedUnitLabels().empty());
         w.grab().save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/dialog_wind_load.png"));
         QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
     });
@@ -183,6 +190,50 @@ TEST(TransBmpTest, APictureButtonRisesUnderTheMouseAndSinksWhilePressed) {
     EXPECT_TRUE(button.IsPressed());
     QTest::mouseRelease(&button, Qt::LeftButton);
     EXPECT_FALSE(button.IsPressed());
+}
+
+}  // namespace dialogwidget_test
+
+namespace dialogwidget_test {
+
+// A dialog ends at its row of buttons: between the lowest button and the
+// window's lower edge there is the layout's margin and no empty strip, and
+// no button is cut by that edge. Each dialog is measured as it is shown.
+TEST_F(DialogWidgetTest, EveryDialogEndsAtItsButtons) {
+    struct Case {
+        const char* name;
+        std::function<int()> run;  // shows the dialog modally
+    };
+    std::vector<std::string> measured;
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        QApplication::processEvents();
+        int lowest = -1;
+        for (QPushButton* b : w.findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(&w)) continue;
+            const QRect r(b->mapTo(&w, QPoint(0, 0)), b->size());
+            EXPECT_LE(r.bottom(), w.height() - 1) << w.windowTitle().toStdString() << ": a button cut by the edge";
+            lowest = std::max(lowest, r.bottom());
+        }
+        EXPECT_GE(lowest, 0) << w.windowTitle().toStdString();
+        // The buttons' own margin is 11 pixels; a few more are the frame's.
+        EXPECT_LE(w.height() - 1 - lowest, 16) << w.windowTitle().toStdString() << ": a strip under the buttons";
+        measured.push_back(w.windowTitle().toStdString());
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        w.grab().save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/screenshots/dialog_ends_at_buttons_" +
+                                             std::to_string(measured.size()) + ".png"));
+        QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    const Case cases[] = {
+        {"building type", [] { CDlgBuildingType d(nullptr); return d.DoModal(); }},
+        {"number of loads", [] { CDlgAddNumOfLoads d(nullptr); return d.DoModal(); }},
+        {"wind load", [] { CDlgWindLoad d; return d.DoModal(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = measured.size();
+        EXPECT_EQ(c.run(), kIdCancel);
+        EXPECT_EQ(measured.size(), before + 1);
+    }
 }
 
 }  // namespace dialogwidget_test
