@@ -136,7 +136,12 @@ struct Pieces {
 CReportGrid::CReportGrid(PrintViewState* view) : CTableGlyph(view) {}
 
 void CReportGrid::SetColumnUnit(int unitId, int index) {
-    const std::string label = CUnitFormat::ShownUnitLabel(unitId);
+    // A column of texts, choices or ticks has no unit: the row of units
+    // under a results table's heads leaves its "A", "List" or "Y/N" out.
+    // A table of one input field a row keeps them, as the input grids show
+    // the kind of each field beside it.
+    const bool kindOnly = unitId == 650 || unitId == 654 || unitId == 656;
+    const std::string label = perColumn_ && kindOnly ? std::string() : CUnitFormat::ShownUnitLabel(unitId);
     if (perColumn_) SetCellText(GetHeaderRowCount() - 1, index, label);
     else SetCellText(index, GetHeaderColumnCount() - 1, label);
     if (unitId == 650 || unitId == 654 || unitId == 656) return;

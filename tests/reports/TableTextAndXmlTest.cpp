@@ -83,6 +83,38 @@ TEST(ReportTable, UnitCellsFormatTheirValues) {
     d.root.AddChild(t);
 }
 
+// The row of units under a results table's heads: a length gives its
+// unit; a text, a choice, a tick, a count and a plain number have none (their
+// "A", "List", "Y/N", "#" and "#.#" are formats). A table of one input
+// field a row keeps the kind of each field beside it, as the input grids do.
+TEST(ReportTable, TheUnitRowShowsUnitsAndNoFormats) {
+    struct Case {
+        int unit;
+        const char* perColumn;
+        const char* perRow;
+    };
+    const Case cases[] = {{kMillimetres, "mm", "mm"}, {654, "", "A"}, {650, "", "List"},
+                          {656, "", "Y/N"},        {735, "", ""},   {652, "", ""}};
+    for (const Case& c : cases) {
+        ReportDoc d;
+        auto* columns = new CReportGrid(&d.view);
+        columns->SetColumnCount(2);
+        columns->SetRowCount(3);
+        columns->SetHeaderRowCount(2);
+        columns->SetColumnUnit(c.unit, 1);
+        EXPECT_EQ(columns->GetCellText(1, 1), c.perColumn) << c.unit;
+        auto* rows = new CReportGrid(&d.view);
+        rows->SetQuantitiesInColumns(0);
+        rows->SetColumnCount(3);
+        rows->SetRowCount(2);
+        rows->SetHeaderColumnCount(2);
+        rows->SetColumnUnit(c.unit, 1);
+        EXPECT_EQ(rows->GetCellText(1, 1), c.perRow) << c.unit;
+        d.root.AddChild(columns);
+        d.root.AddChild(rows);
+    }
+}
+
 TEST(ReportTable, MergedBlocksThatShareACellKeepTheFirst) {
     ReportDoc d;
     CTableGlyph t(&d.view);

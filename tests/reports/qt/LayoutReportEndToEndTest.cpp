@@ -247,6 +247,14 @@ TEST_F(LayoutReportEndToEnd, ATwoSpanSlabIsLaidOutPrintedAndOpenedAgain) {
     EXPECT_TRUE(bottomInSpan[1]) << text;
     EXPECT_TRUE(bottomInSpan[2]) << text;
     EXPECT_TRUE(topOverSupport2) << text;
+    // The unit row names units only: no "A" under the text columns.
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        EXPECT_NE(first, "A") << line;
+    }
     // No number printed as NaN or infinity.
     std::istringstream all(text);
     for (std::string w; all >> w;)
