@@ -10,6 +10,7 @@
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
 #include "document/Signature.h"
+#include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/MyUtil.h"
 #include "platform/Archive.h"
@@ -283,6 +284,8 @@ bool CXSectionDoc::OnSaveDocument(const std::string& path) {
     const std::string xmlPath = CFrameDoc::MakeResultsFileName(path);
     if (hooks.writeResultsXml && (DocHost().GetSaveOutputXml() != 0 || plat::FileExists(xmlPath)))
         CFrameDoc::WriteResultsXmlFile(xmlPath, [this, &hooks](Archive& xml) { hooks.writeResultsXml(*this, xml); });
+    RefreshDefaultsFileChoices();
+    if (dataSets_) dataSets_->UpdateViews(nullptr);
     return true;
 }
 
@@ -381,7 +384,17 @@ void CXSectionDoc::LoadBody(Archive& ar, uint32_t version) {
     scrollX_ = scrollX;
     scrollY_ = scrollY;
     SetOrigin(origin);
+    RefreshDefaultsFileChoices();
     SetModifiedFlag(false);
+}
+
+void CXSectionDoc::RefreshDefaultsFileChoices() {
+    // The tables of the defaults files as they are now: after a store or a
+    // read the first entry is the defaults this section holds.
+    XSectionGeneral* general = dataSets_ ? dataSets_->GetGeneral() : nullptr;
+    if (!general) return;
+    general->SetDefaultsFileLists(FrameDefaults().GetDesignCodeFileTable(), FrameDefaults().GetMaterialsFileTable());
+    general->MarkForUpdate(kXSectionGeneralId);
 }
 
 bool CXSectionDoc::ReadFileHeader(const std::string& path, uint32_t& version, ArchiveDateTime& saved,

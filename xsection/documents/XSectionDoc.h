@@ -191,6 +191,8 @@ protected:
     virtual std::string ExpectedSignature(uint32_t version) const { return GetSignature(); }
     void LoadBody(Archive& ar, uint32_t version);
     void DisableMaterialsDefaults();
+    // New choice lists for the general data's Design Code and Material cells.
+    void RefreshDefaultsFileChoices();
     void MirrorDefaultsDocuments();
     // The section shapes alone (no reference lines), for the measurements.
     CShapeList SectionShapesCopy() const;

@@ -7,9 +7,11 @@
 #include "defaults/items/DefDeflection.h"
 #include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
+#include "defaults/items/DesignCodes.h"
 #include "defaults/items/ReinforcementLookups.h"
 #include "document/DocumentHost.h"
 #include "document/DruxDoc.h"
+#include "document/dataset/FrameDataSets.h"
 #include "foundation/ExactCast.h"
 #include "platform/Archive.h"
 
@@ -46,6 +48,73 @@ XSectionGeneral::XSectionGeneral(CGridDataItemList* owner) : CGridDataItem(owner
     OnMaterialsChanged(0);
     SetHeaderCounts(id, 1, 2);
     SetRowTitles(id, 0, 33584, 1);
+    SetDefaultsFileLists(FrameDefaults().GetDesignCodeFileTable(), FrameDefaults().GetMaterialsFileTable());
+    Update();
+}
+
+void XSectionGeneral::SetDefaultsFileLists(const std::string& codeFiles, const std::string& materialsFiles) {
+    // Grid rows after the one header row, on the value column after the two
+    // header columns. The design-code table shows its country and standard
+    // columns, the materials table its country and description.
+    const int header = 1, column = 2;
+    SetChoiceList(id, header + 4, column, codeFiles, false, 2, 1, 1, 0, 1, "15,100,0,0,100,150");
+    SetChoiceList(id, header + 5, column, materialsFiles, false, 1, 1, 1, 0, 1, "15,0,100,0,100");
+}
+
+void XSectionGeneral::SelectConcreteType() {
+    // A type the table does not hold (a damaged file) leaves the table's
+    // own choice.
+    auto* concrete = xsitems::FirstItem<InConcreteDataSet>(itemList, 26);
+    if (concrete && concreteType >= 0 && concreteType < concrete->GetTypeCount()) concrete->SetCodeIndex(concreteType);
+}
+
+void XSectionGeneral::Update() {
+    const int header = 1, column = 2;
+    if (auto* concrete = xsitems::FirstItem<InConcreteDataSet>(itemList, 26)) {
+        SetChoiceList(id, header + 6, column, concrete->GetShrinkageCreepChoiceList(), false, 1, 1, 0, 0, 1, "0,50,50");
+        const std::string grades = concrete->GetConcreteChoiceList();
+        for (int row = 7; row <= 8; ++row)
+            SetChoiceList(id, header + row, column, grades, false, 1, 1, 0, 0, 1, "0,50,50");
+    }
+    MarkForUpdate(id);
+}
+
+void XSectionGeneral::ApplyDesignCodeToConcrete(int flag) {
+    auto* code = xsitems::FirstItem<DefGeneral>(itemList, 17);
+    auto* concrete = xsitems::FirstItem<InConcreteDataSet>(itemList, 26);
+    if (!code || !concrete) return;
+    const int codeId = defitem::kDesignCodeNameBase + code->GetDesignCode();
+    auto* design = xsitems::FirstItem<XDesignData>(itemList, kXDesignDataId);
+    concrete->ApplyCodeDefaults(codeId, flag);
+    concrete->RecalculateCodeProperties(codeId, design ? design->longTermBasis : 0);
+}
+
+bool XSectionGeneral::OnCellValueChanged(int col, int row, int, int, int, DocView*) {
+    if (col < 0 || row < 0) return false;
+    auto* design = xsitems::FirstItem<XDesignData>(itemList, kXDesignDataId);
+    switch (row) {
+    case 4:
+        ApplyDesignCodeToConcrete(1);
+        if (design) design->ApplyDesignCodeDefaults();
+        break;
+    case 5:
+        // Every item takes the new materials' defaults (highlighted), then
+        // rebuilds its lists.
+        if (itemList) itemList->NotifyAllItems(2, 1);
+        break;
+    case 6:
+        SelectConcreteType();
+        Update();
+        break;
+    case 7:
+        if (design) {
+            design->UpdateStrengthAtLoading();
+            MarkForUpdate(kXDesignDataId);
+        }
+        break;
+    default: break;
+    }
+    return true;
 }
 
 void XSectionGeneral::OnMaterialsChanged(int highlight) {
@@ -105,6 +174,7 @@ void XSectionGeneral::Serialize(Archive& ar) {
     ar >> designer >> projectName >> projectNumber >> description;
     if (!defitem::FileAtMost(xsitems::VersionOf(*this), kLastVersionWithoutConcreteType))
         concreteType = ar.ReadInt32();
+    SelectConcreteType();
     Update();
 }
 

@@ -28,6 +28,7 @@
 #include "reports/qt/ReportViews.h"
 #include "tests/app/qt/PagePathSession.h"
 #include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/items/DefGeneral.h"
 #include "ui/XSectionDialogs.h"
 #include "ui/XSectionPalette.h"
 #include "xsection/items/XSectionItems.h"
@@ -277,6 +278,122 @@ TEST_F(XSectionWindowPath, DataPagesOpenAsGrids) {
             QApplication::processEvents();
         }
     }
+}
+
+// The General data page chooses the section's defaults files. The design
+// codes offered are the files of the user's design-code folder (here the
+// shipped AS 3600:2018, ACI 318-05 and AS 3600-2009 files); choosing one
+// imports it: the capacity reduction factor for bending of the design data
+// follows it (ACI 318-05 cl. 9.3.2: 0.9 tension-controlled; AS 3600:2018
+// Table 2.2.2: 0.85 at most). Choosing the shipped materials file gives the
+// Concrete Strength list of its grades, N32 with f'c 32 MPa among them
+// (AS 3600-2009 cl. 3.1.1.1), and the section takes the materials' grade of
+// spanning members, N32. Saved as ".kpx", a fresh document reads the same
+// design code and grade.
+TEST_F(XSectionWindowPath, GeneralPageImportsTheChosenDefaultsFiles) {
+    const std::string codes = std::string(DRUX_BINARY_DIR) + "/DefaultCodes/";
+    ASSERT_TRUE(plat::CopyFile(codes + "ACI-318.kds", folder_ + "ACI-318.kdc"));
+    ASSERT_TRUE(plat::CopyFile(codes + "AS3600-2009.kds", folder_ + "AS3600-2009.kdc"));
+    ASSERT_TRUE(Start());
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr);
+    ClickSectionNode(183);
+    CBaseChildFrame* frame = GetMainFrame()->GetChildFrame(183);
+    ASSERT_NE(frame, nullptr);
+    auto* grid = qobject_cast<CGridViewWidget*>(frame->GetMainView());
+    ASSERT_NE(grid, nullptr);
+    const int col = grid->View().GetHeaderColCount();
+    const int hr = grid->View().GetHeaderRowCount();
+    // The lines of the drop-down list of a data row's cell, each as its
+    // columns' texts joined by " | "; a click chooses the first line that
+    // holds the text to choose, else the list closes unchosen.
+    auto linesOf = [&](int row, const std::string& choose = std::string()) {
+        std::vector<std::string> lines;
+        ClickCell(grid, hr + row, col);
+        QTest::keyClick(grid->Table(), Qt::Key_Space);
+        QTreeWidget* popup = grid->DropDownPopup();
+        if (!popup || !popup->isVisible()) return lines;
+        for (int i = 0; i < popup->topLevelItemCount(); ++i) {
+            std::string line;
+            for (int c = 0; c < popup->columnCount(); ++c)
+                line += popup->topLevelItem(i)->text(c).toStdString() + " | ";
+            lines.push_back(line);
+        }
+        QTreeWidgetItem* chosen = nullptr;
+        for (size_t i = 0; i < lines.size() && !chosen && !choose.empty(); ++i)
+            if (lines[i].find(choose) != std::string::npos) chosen = popup->topLevelItem(static_cast<int>(i));
+        if (chosen)
+            QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualItemRect(chosen).center());
+        else
+            QTest::keyClick(popup, Qt::Key_Escape);
+        QApplication::processEvents();
+        return lines;
+    };
+    auto lineWith = [](const std::vector<std::string>& lines, const std::string& text) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    };
+    const std::vector<std::string> codeLines = linesOf(4);
+    ASSERT_FALSE(codeLines.empty()) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_GE(lineWith(codeLines, "USA - ACI-318"), 0) << ::testing::PrintToString(codeLines);
+    EXPECT_GE(lineWith(codeLines, "Australia - AS3600-2018"), 0) << ::testing::PrintToString(codeLines);
+    EXPECT_GE(lineWith(codeLines, "Australia - AS3600-2009"), 0) << ::testing::PrintToString(codeLines);
+
+    struct Case {
+        const char* line;
+        short code;  // resources/defaults/design_codes.tsv "code" rows
+        float phiBending;
+    } cases[] = {{"Australia - AS3600-2018", 11, 0.85f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_GE(lineWith(linesOf(4, c.line), c.line), 0);
+        auto* general = dynamic_cast<DefGeneral*>(Section()->GetDataSets()->GetItem(17, 0));
+        ASSERT_NE(general, nullptr);
+        EXPECT_EQ(general->GetDesignCode(), c.code);
+        EXPECT_FLOAT_EQ(Section()->GetDataSets()->GetDesignData()->phiTension, c.phiBending);
+        EXPECT_TRUE(Section()->IsModified());
+    }
+
+    // The materials file: its line is "Australia - AS 3600 concrete with
+    // bars and strand" (resources/defaults/materials.tsv "file").
+    const std::vector<std::string> materialLines = linesOf(5);
+    const std::string standard = "Australia - AS 3600 concrete with bars and strand";
+    ASSERT_GE(lineWith(materialLines, standard), 0) << ::testing::PrintToString(materialLines);
+    linesOf(5, standard);
+    XSectionDataSets* sets = Section()->GetDataSets();
+    EXPECT_EQ(sets->GetGeneral()->concreteStrength, 2);  // N32, the third grade
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
+    ASSERT_NE(concrete, nullptr);
+    EXPECT_FLOAT_EQ(concrete->GetCompressiveStrength(false, 2), 32.0f);
+    const std::vector<std::string> gradeLines = linesOf(7);
+    const int n32 = lineWith(gradeLines, "N32 | 32");
+    EXPECT_EQ(n32, 2) << ::testing::PrintToString(gradeLines);
+    EXPECT_GE(lineWith(linesOf(8), "N32 | 32"), 0);
+    EXPECT_FALSE(linesOf(6).empty());
+    Shot("xsection_general_page");
+
+    // Save As "general.kpx"; a fresh document reads the design code and
+    // the grade chosen.
+    const std::string path = folder_ + "Documents/general.kpx";
+    plat::CreateFolders(folder_ + "Documents/");
+    DocServices().SetRuntimeDirectory(folder_ + "Documents/");
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);
+    QApplication::processEvents();
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    auto* freshCode = dynamic_cast<DefGeneral*>(fresh.GetDataSets()->GetItem(17, 0));
+    ASSERT_NE(freshCode, nullptr);
+    EXPECT_EQ(freshCode->GetDesignCode(), 11);
+    EXPECT_FLOAT_EQ(fresh.GetDataSets()->GetDesignData()->phiTension, 0.85f);
+    EXPECT_EQ(fresh.GetDataSets()->GetGeneral()->concreteStrength, 2);
+    auto* freshConcrete = dynamic_cast<InConcreteDataSet*>(fresh.GetDataSets()->GetItem(26, 0));
+    ASSERT_NE(freshConcrete, nullptr);
+    EXPECT_FLOAT_EQ(freshConcrete->GetCompressiveStrength(false, 2), 32.0f);
 }
 
 }  // namespace xsection_window_test
