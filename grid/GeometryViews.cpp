@@ -15,6 +15,7 @@ namespace geometryviews {
 constexpr int kSavedChoice = 33006;
 constexpr int kDesignCodeRow = 4, kMaterialRow = 5;
 constexpr int kDesignCodeKind = 259, kMaterialsKind = 232;
+constexpr int kDefaultsFileColumn = 3;  // the file name in the defaults files tables
 
 std::string Anchor(const char* const* table, int count, int index) {
     return index >= 0 && index < count && table[index] ? std::string(table[index]) : std::string();
@@ -46,7 +47,9 @@ bool ValidateDefaultsFileCell(CGridBaseView& view, int row, int col, int codeRow
     const int dataRow = row - view.GetHeaderRowCount(), dataCol = col - view.GetHeaderColCount();
     const bool defaultsRow = dataCol == 0 && (dataRow == codeRow || dataRow == materialsRow);
     if (defaultsRow) {
-        const std::string text = view.GetDropDownDisplayText(row, col, -1);
+        // The chosen line's file-name column (its fourth): the cell shows
+        // the standard's or the materials' name, the import needs the file.
+        const std::string text = view.GetDropDownDisplayText(row, col, kDefaultsFileColumn);
         const bool code = dataRow == codeRow;
         if (text != LoadStr(kSavedChoice)) {
             const GeneralViewServices& services = TheGeneralViewServices();

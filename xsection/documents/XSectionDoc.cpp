@@ -473,10 +473,10 @@ bool CXSectionDoc::CalculateNode(bool force, int labelId) {
     using namespace xsdoc;
     if (!force && std::find(calculatedKeys_.begin(), calculatedKeys_.end(), labelId) != calculatedKeys_.end())
         return true;
+    if (labelId == kFlexuralDesignLabel) return CalculateFlexuralDesignNode(force);
     // The nodes whose results rest on the flexural capacity.
     int key = labelId;
     switch (labelId) {
-    case kFlexuralDesignLabel:
     case kDecompressionLabel:
     case kWorkingStressLabel:
     case kTransferStressLabel:
@@ -494,6 +494,31 @@ bool CXSectionDoc::CalculateNode(bool force, int labelId) {
         MarkNodeResult(key, !capacity_.solved);
         if (!capacity_.solved) return false;
         calculatedKeys_.push_back(key);
+    }
+    SetResultsValid(true);
+    return true;
+}
+
+bool CXSectionDoc::CalculateFlexuralDesignNode(bool force) {
+    using namespace xsdoc;
+    // The design needs no capacity of the bars as drawn (a section without
+    // bars is designed from nothing), only a drawing that passes its check.
+    if (CheckDrawing() > 0) {
+        MarkNodeResult(kFlexuralDesignLabel, true);
+        return false;
+    }
+    const bool known = std::find(calculatedKeys_.begin(), calculatedKeys_.end(), kFlexuralDesignLabel) !=
+                       calculatedKeys_.end();
+    if (force || !known) {
+        // The capacity of the bars as drawn goes on the page beside the
+        // design; it may find nothing to solve.
+        capacity_ = CalculateFlexuralCapacity(*this, barLayers_);
+        design_ = CalculateFlexuralDesign(*this, barLayers_);
+        MarkNodeResult(kFlexuralDesignLabel, !design_.solved);
+        if (!design_.solved) return false;
+        calculatedKeys_.push_back(kFlexuralDesignLabel);
+        // The design reinforcement's Area cells show what was found.
+        if (dataSets_) dataSets_->UpdateViews(nullptr);
     }
     SetResultsValid(true);
     return true;

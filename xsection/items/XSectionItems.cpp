@@ -1,5 +1,6 @@
 #include "xsection/items/XSectionItems.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "defaults/DefaultItemFrame.h"
@@ -7,6 +8,8 @@
 #include "defaults/items/DefDeflection.h"
 #include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefMatReinforcement.h"
+#include "defaults/items/DefReinBar.h"
 #include "defaults/items/DesignCodes.h"
 #include "defaults/items/ReinforcementLookups.h"
 #include "document/DocumentHost.h"
@@ -328,17 +331,22 @@ XDesignRein::XDesignRein(CGridDataItemList* owner) : CGridDataItem(owner) {
     SetHeaderCounts(id, 2, 1);
     SetRowTitles(id, 0, 33778, 2);
     SetColumnTitles(id, 0, 33780, 1);
+    Update();
 }
 
 void XDesignRein::OnMaterialsChanged(int highlight) {
-    short size = 0;
+    // The type of the materials' "Flexural Bar" row (item 25), and of its
+    // sizes the one whose bar area is nearest 600 mm².
+    short type = 0, size = 0;
+    if (auto* choices = xsitems::FirstItem<DefMatReinforcement>(itemList, 25))
+        type = std::max<short>(0, choices->UsageType(1));
     if (CGridDataItem* bars = xsitems::FirstItem<CGridDataItem>(itemList, 27)) {
         short row = 0;
         float found = 0.0f;
-        if (defitem::FindNearestReinforcementSize(0, 0, bars, 600.0f, &row, &found) > 0) size = row;
+        if (defitem::FindNearestReinforcementSize(type, 0, bars, 600.0f, &row, &found) > 0) size = row;
     }
     for (DesignReinforcement::Layer& layer : rein.layers) {
-        layer.type = 0;
+        layer.type = type;
         layer.size = size;
         layer.cover = 20.0f;
         layer.area = 0.0f;
@@ -361,6 +369,33 @@ bool XDesignRein::GetCellValuePointer(CellValueRef& value, int col, int row, int
 
 bool XDesignRein::IsCellValueValid(int col, int row, int, int, DocView*) {
     return col >= 0 && col <= 3 && row >= 0 && row <= 1;
+}
+
+bool XDesignRein::OnCellValueChanged(int col, int row, int, int, int, DocView*) {
+    if (col < 0 || row < 0 || row > 1) return false;
+    if (col == 0) SetSizeChoiceList(row);
+    return true;
+}
+
+void XDesignRein::Update() {
+    // Type index: the bar types of item 27 from 0, then the mesh types of
+    // item 28 numbered after them.
+    std::string types, meshes;
+    defitem::GetBarAndMeshTypeChoiceList(itemList, types, meshes, true);
+    const int header = 2, column = 1;
+    for (int record = 0; record < 2; ++record)
+        SetChoiceList(id, header + record, column, types, false, 3, 1, 0, 0, 1, "0,100,100,0,100,100");
+    for (int record = 0; record < 2; ++record) SetSizeChoiceList(record);
+    MarkForUpdate(id);
+}
+
+void XDesignRein::SetSizeChoiceList(int record) {
+    if (record < 0 || record > 1) return;
+    auto* bars = xsitems::FirstItem<DefReinBar>(itemList, 27);
+    const int type = rein.layers[static_cast<size_t>(record)].type;
+    // A type past the tables (a damaged file) offers no sizes.
+    const std::string sizes = bars && type >= 0 ? bars->GetBarOrMeshSizeChoiceList(static_cast<short>(type)) : std::string();
+    SetChoiceList(id, 2 + record, 2, sizes, false, 1, 1, 0, 0, 1, "0,100,100,100");
 }
 
 void XDesignRein::Serialize(Archive& ar) {

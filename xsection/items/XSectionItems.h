@@ -147,15 +147,24 @@ class XDesignRein : public CGridDataItem {
 public:
     explicit XDesignRein(CGridDataItemList* owner);
 
-    // Both records go back to the material defaults: the first bar type,
-    // the size nearest 600 mm², 20 mm cover, no area.
+    // Both records go back to the material defaults: the materials'
+    // flexural bar type, its size nearest 600 mm², 20 mm cover, no area.
     void OnMaterialsChanged(int highlight) override;
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override { return 2; }
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    // A new type gives its record the sizes of that type; the size index
+    // stays as it was.
+    bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
     // Per record: type, size (32-bit), cover, area (floats): 32 bytes.
     void Serialize(Archive& ar) override;
+    // The Type lists (the bar types, then the mesh types numbered after
+    // them) and each record's Size list.
+    void Update() override;
+    // The Size list of one record: the bar sizes of its bar type or the
+    // mesh sizes of its mesh type.
+    void SetSizeChoiceList(int record);
 
     DesignReinforcement rein;
 };
