@@ -155,8 +155,8 @@ public:
     const std::vector<int32_t>& GetCalculatedKeys() const { return calculatedKeys_; }
     // Calculates what the output-tree node of the label needs, unless it
     // is up to date and force is not set: "Flexural Capacity" (and the
-    // nodes that rest on it: "Flexural Design", "Decompression", the stress
-    // checks, "Cracking Moment"). A drawing that fails its check fails the
+    // nodes that rest on it: "Decompression", the stress checks, "Cracking
+    // Moment") and "Flexural Design". A drawing that fails its check fails the
     // node. The node's children turn red on failure and black on success.
     // False when the node failed or calculates nothing yet.
     bool CalculateNode(bool force, int labelId);
