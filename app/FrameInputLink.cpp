@@ -67,15 +67,20 @@ void Install() {
     TheGeneralViewServices().importDefaultsFile = [](int kind, const std::string& path) {
         return GetMainFrame()->ImportDefaultsFile(kind, path);
     };
+    TheGeneralViewServices().importDefaultsFileInto = [](CDruxDoc* target, int kind, const std::string& path) {
+        return target && GetMainFrame()->ImportDefaultsFile(kind, path, target);
+    };
 }
 
 }  // namespace app_frameinput
 
-bool CMainFrame::ImportDefaultsFile(int kind, const std::string& path) {
+bool CMainFrame::ImportDefaultsFile(int kind, const std::string& path, CDruxDoc* target) {
     using namespace app_frameinput;
     if (kind != kDesignCodeKind && kind != kMaterialsKind) return false;
-    const int targetKind = GetCurrentDocType();
-    CDruxDoc* target = targetKind < 0 ? nullptr : GetCurrentDoc(targetKind);
+    if (!target) {
+        const int targetKind = GetCurrentDocType();
+        target = targetKind < 0 ? nullptr : GetCurrentDoc(targetKind);
+    }
     if (!target) return false;
     CDruxDocTemplate* tmpl = CDruxRegistry::FindDocTemplate(kind, kind == kDesignCodeKind ? 17 : 24);
     CDruxDoc* doc = TheApp().CreateNewDocument(tmpl);

@@ -182,8 +182,9 @@ public:
     // Loads a defaults file of a kind (259 design code, 232 materials) into
     // a document of its own, without a window, and imports it into the
     // current document of the active kind; false for another kind, when
-    // the file cannot be loaded or the import fails.
-    bool ImportDefaultsFile(int kind, const std::string& path);
+    // the file cannot be loaded or the import fails. A target given takes
+    // the file instead of the current document.
+    bool ImportDefaultsFile(int kind, const std::string& path, CDruxDoc* target = nullptr);
     // The path of the current document of the active kind; "" when none.
     std::string GetCurrentDocPath() const;
     // Closes the current document of the active kind after its save

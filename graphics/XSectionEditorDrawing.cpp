@@ -237,8 +237,12 @@ void DrawXSectionEditor(DrawTarget& dc, CXSectionDoc& doc, const XSectionEditor&
     const Mapper m{place};
     CXSectionShapeList& list = doc.GetShapeList();
     const CFPoint size = doc.GetViewSize();
-    dc.FillRect(DeviceRect{0, 0, place.clientWidth, place.clientHeight}, MakeRgb(255, 255, 255));
-    const bool withGrid = !dc.IsPrinting();
+    // A printed page has its header above the picture: only the screen is
+    // cleared, and only the screen shows the grid, the grips and the
+    // editor's feedback.
+    const bool printing = dc.IsPrinting();
+    if (!printing) dc.FillRect(DeviceRect{0, 0, place.clientWidth, place.clientHeight}, MakeRgb(255, 255, 255));
+    const bool withGrid = !printing;
     if (withGrid && !grid.inForeground) DrawGrid(dc, m, doc, grid);
     DrawReferenceLines(dc, m, list, size);
     DrawShapes(dc, m, list);
@@ -246,6 +250,7 @@ void DrawXSectionEditor(DrawTarget& dc, CXSectionDoc& doc, const XSectionEditor&
         DrawGrid(dc, m, doc, grid);
         DrawReferenceLines(dc, m, list, size);
     }
+    if (printing) return;
     DrawGrips(dc, m, editor);
     // The border of the drawing area, right and bottom.
     dc.SelectPen(kDotted);

@@ -30,7 +30,8 @@ struct XSectionViewPlace {
 // step closer than this many pixels shows no grid, labels or axes.
 inline constexpr float kMinGridPixels = 3.0f;
 
-// Draws the whole editor. While printing the grid is left out.
+// Draws the whole editor. While printing only the shapes and reference
+// lines are drawn (no background, grid, grips, border or feedback).
 void DrawXSectionEditor(DrawTarget& dc, CXSectionDoc& doc, const XSectionEditor& editor,
                         const XSectionGridLook& grid, const XSectionViewPlace& place);
 

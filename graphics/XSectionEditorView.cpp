@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "document/DocumentHost.h"
+#include "graphics/ClipDC.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/TextGlyph.h"
+#include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "ui/XSectionDialogs.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -19,6 +23,55 @@ constexpr int kStrLargestZoom = 70647;
 constexpr int kStrSmallestZoom = 70648;
 constexpr int kStrPlaceShapeFirst = 70655;
 constexpr int kDeleteLabel = 33718;  // "Delete Shape"
+constexpr int kPrintViewType = 42;  // the editor's view id
+
+// The section's shapes as the glyph of a printed page: the page's width,
+// the height of the shapes' proportions (at most three quarters of the
+// page, the rest for the header and footer), drawn through the editor's
+// own picture at the zoom that fits them.
+class DrawingGlyph : public CPictureGlyph {
+public:
+    DrawingGlyph(PrintViewState* view, CXSectionDoc& doc, const XSectionEditor& editor, CFRect extent)
+        : CPictureGlyph(view), doc_(doc), editor_(editor), extent_(extent) {}
+    void RecalcLayout(CClipDC* dc, int minWidth) override {
+        CPictureGlyph::RecalcLayout(dc, minWidth);
+        const float w = extent_.maxX - extent_.minX, h = extent_.maxY - extent_.minY;
+        const double aspect = w > 0.0f ? static_cast<double>(h) / w : 1.0;
+        SetHeight(static_cast<int>(GetWidth() * aspect));
+        PrintViewState* view = GetView();
+        if (!dc || !view || !view->IsPrinting()) return;
+        const int most = static_cast<int>(dc->GetDeviceCaps().vertRes * 0.75 / view->GetPrinterFactorY());
+        if (most > 0 && GetHeight() > most) {
+            SetHeight(most);
+            SetWidth(static_cast<int>(most / aspect));
+        }
+    }
+    void Draw(CClipDC* dc, const CPrintInfo*) override {
+        DrawTarget* target = dc ? dc->GetTargetDC() : nullptr;
+        if (!target) return;
+        const DeviceRect dest = ContentRect(dc);
+        const float w = extent_.maxX - extent_.minX, h = extent_.maxY - extent_.minY;
+        if (dest.right <= dest.left || dest.bottom <= dest.top || w <= 0.0f || h <= 0.0f) return;
+        // client = round(model x zoom) - scroll puts the extent's corner at
+        // the content's corner.
+        XSectionViewPlace place;
+        place.zoom = std::min((dest.right - dest.left) / w, (dest.bottom - dest.top) / h);
+        place.scrollX = static_cast<int>(std::lround(extent_.minX * place.zoom)) - dest.left;
+        place.scrollY = static_cast<int>(std::lround(extent_.minY * place.zoom)) - dest.top;
+        place.clientWidth = dest.right;
+        place.clientHeight = dest.bottom;
+        XSectionGridLook none;
+        none.verticalLines = none.horizontalLines = false;
+        DrawXSectionEditor(*target, doc_, editor_, none, place);
+        drawn = true;
+    }
+    bool drawn = false;
+
+private:
+    CXSectionDoc& doc_;
+    const XSectionEditor& editor_;
+    CFRect extent_;
+};
 
 // The virtual area's limits of the zoom commands, pixels.
 constexpr int kLargest = kMaxViewPixels;
@@ -338,6 +391,10 @@ bool XSectionEditorView::OnCommand(int id) {
     case kSectionPerimeter: doc_.OnSectionPerimeter(); return true;
     case kSectionLengths: doc_.OnSectionLengths(); return true;
     case kCheckShapes: doc_.OnCheckShapes(); return true;
+    case kPrint: Print(PrintMode::kDialog); return true;
+    case kPrintDirect: Print(PrintMode::kDirect); return true;
+    case kPrintPreview: Print(PrintMode::kPreview); return true;
+    case kSavePdf: Print(PrintMode::kPdf); return true;
     // Answered by their update rule: not available here.
     case kReinforcement:
     case kSelectReinforcement:
@@ -371,6 +428,10 @@ bool XSectionEditorView::OnUpdateCommand(int id, DocCommandState& state) const {
         if (GetVirtualWidth() < xsview::kSmallest + 1 || GetVirtualHeight() < xsview::kSmallest + 1)
             state.Disable(LoadStr(xsview::kStrSmallestZoom));
         return true;
+    case kPrint:
+    case kPrintDirect:
+    case kPrintPreview:
+    case kSavePdf:
     case kZoomShapesToFit:
     case kNextShape:
     case kPreviousShape:
@@ -392,4 +453,27 @@ bool XSectionEditorView::OnUpdateCommand(int id, DocCommandState& state) const {
     case kChangeViewSize: state.Disable(LoadStr(xsview::kStrViewSizeLater)); return true;
     default: return false;
     }
+}
+
+bool XSectionEditorView::Print(PrintMode mode) {
+    CXSectionShapeList& list = doc_.GetShapeList();
+    if (list.GetCount() == 0) {
+        plat::Ui().MessageBox(LoadStr(xsview::kStrDrawShapeFirst), plat::MsgOk);
+        return false;
+    }
+    // The shapes with a margin of a twentieth of their larger side.
+    CFRect extent = list.GetBoundingRect();
+    const float margin = std::max(extent.maxX - extent.minX, extent.maxY - extent.minY) / 20.0f;
+    extent.minX -= margin;
+    extent.minY -= margin;
+    extent.maxX += margin;
+    extent.maxY += margin;
+    HeadlessViewWindow window(clientWidth_, clientHeight_);
+    PrintViewState view(&window);
+    view.SetViewType(xsview::kPrintViewType);
+    xsview::DrawingGlyph glyph(&view, doc_, editor_, extent);
+    view.SetRoot(&glyph);
+    const bool printed = Printing().PrintView(view, mode, doc_.GetTitle());
+    view.SetRoot(nullptr);
+    return printed && glyph.drawn;
 }

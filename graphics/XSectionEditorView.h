@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/DocumentPorts.h"
+#include "graphics/PrintJob.h"
 #include "graphics/XSectionEditorDrawing.h"
 #include "xsection/editor/XSectionEditor.h"
 
@@ -47,6 +48,10 @@ public:
         kSectionPerimeter = 33170,
         kSectionLengths = 33172,
         kCheckShapes = 33087,
+        kPrint = 57607,
+        kPrintDirect = 57608,
+        kPrintPreview = 57609,
+        kSavePdf = 33695,
     };
     // The context menu: command id and the string id of its text.
     static const std::vector<std::pair<int, int>>& ContextCommands();
@@ -95,6 +100,12 @@ public:
 
     // ------------------------------------------------ painting
     void Draw(DrawTarget& dc) const;
+    // Prints the section's shapes on one page through the program's print
+    // port (the print dialog, the default printer, the preview or a PDF
+    // file), scaled to the page's width within three quarters of its
+    // height; without grid, grips or the editor's feedback. False when
+    // nothing was printed (no shape, no printer, the user cancelled).
+    bool Print(PrintMode mode);
     XSectionViewPlace Place() const;
 
     // Undo label of a step: the tip part of the string (after its last line

@@ -15,6 +15,7 @@ namespace geometryviews {
 constexpr int kSavedChoice = 33006;
 constexpr int kDesignCodeRow = 4, kMaterialRow = 5;
 constexpr int kDesignCodeKind = 259, kMaterialsKind = 232;
+constexpr int kDefaultsFileColumn = 3;  // the file name in the defaults files tables
 
 std::string Anchor(const char* const* table, int count, int index) {
     return index >= 0 && index < count && table[index] ? std::string(table[index]) : std::string();
@@ -38,28 +39,37 @@ void CGeneralView::OnInitialUpdate() {
     FillGrid();
 }
 
-bool CGeneralView::OnValidateCell(int row, int col) {
+bool CGeneralView::OnValidateCell(int row, int col) { return ValidateDefaultsFileCell(*this, row, col, 4, 5); }
+
+bool ValidateDefaultsFileCell(CGridBaseView& view, int row, int col, int codeRow, int materialsRow,
+                              bool intoOwnDocument) {
     using namespace geometryviews;
-    const int dataRow = row - GetHeaderRowCount(), dataCol = col - GetHeaderColCount();
-    const bool defaultsRow = dataCol == 0 && (dataRow == kDesignCodeRow || dataRow == kMaterialRow);
+    const int dataRow = row - view.GetHeaderRowCount(), dataCol = col - view.GetHeaderColCount();
+    const bool defaultsRow = dataCol == 0 && (dataRow == codeRow || dataRow == materialsRow);
     if (defaultsRow) {
-        const std::string text = GetDropDownDisplayText(row, col, -1);
-        const bool code = dataRow == kDesignCodeRow;
+        // The chosen line's file-name column (its fourth): the cell shows
+        // the standard's or the materials' name, the import needs the file.
+        const std::string text = view.GetDropDownDisplayText(row, col, kDefaultsFileColumn);
+        const bool code = dataRow == codeRow;
         if (text != LoadStr(kSavedChoice)) {
             const GeneralViewServices& services = TheGeneralViewServices();
-            if (!services.importDefaultsFile ||
-                !services.importDefaultsFile(code ? kDesignCodeKind : kMaterialsKind, text)) {
-                RebuildGrid(false, true);
+            const int kind = code ? kDesignCodeKind : kMaterialsKind;
+            CDruxDoc* own = view.GetDruxDoc();
+            const bool imported = intoOwnDocument ? own && services.importDefaultsFileInto &&
+                                                        services.importDefaultsFileInto(own, kind, text)
+                                                  : services.importDefaultsFile && services.importDefaultsFile(kind, text);
+            if (!imported) {
+                view.RebuildGrid(false, true);
                 return false;
             }
-        } else if (CDruxDoc* doc = GetDruxDoc()) {
+        } else if (CDruxDoc* doc = view.GetDruxDoc()) {
             if (code) doc->ImportDesignCodeFromCurrent();
             else doc->ImportMaterialsFromCurrent();
         }
     }
-    const bool result = CGridBaseView::OnValidateCell(row, col);
+    const bool result = view.CGridBaseView::OnValidateCell(row, col);
     if (defaultsRow)
-        if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+        if (CGridDataItemList* list = view.GetItemList()) list->UpdateViews(nullptr);
     return result;
 }
 

@@ -17,8 +17,21 @@
 // current frame. The shell installs it; until then every import fails.
 struct GeneralViewServices {
     std::function<bool(int kind, const std::string& path)> importDefaultsFile;
+    // The same into a given document (a page of a section while a frame is
+    // open imports into the section, not into the frame).
+    std::function<bool(CDruxDoc* target, int kind, const std::string& path)> importDefaultsFileInto;
 };
 GeneralViewServices& TheGeneralViewServices();
+
+// The check of a general data page's Design Code and Material cells (data
+// rows codeRow and materialsRow of the first data column) before the grid
+// stores the choice: a chosen file is imported into the document first
+// (refused, and the cell put back, when it cannot be); "*SAVED*" takes
+// the current defaults documents'. Every other cell is checked as usual.
+// With intoOwnDocument the file goes into the view's own document, else
+// into the current document of the active kind.
+bool ValidateDefaultsFileCell(CGridBaseView& view, int row, int col, int codeRow, int materialsRow,
+                              bool intoOwnDocument = false);
 
 class CGeneralView : public CGridBaseView {
 public:

@@ -464,7 +464,8 @@ bool CGridBaseView::ApplyChoiceText(int row, int col, bool noUndo) {
     short value = 0;
     if (CMyUtil::ParseShort(text, &value) != 1) return false;
     CellValueRef ref;
-    if (!GetValuePointer(ref, row, col) || !ref.AsShort()) {
+    // A choice is held as a short or as a 32-bit index.
+    if (!GetValuePointer(ref, row, col) || (!ref.AsShort() && !ref.AsInt())) {
         MarkCellInvalid(row, col);
         return false;
     }
@@ -472,6 +473,7 @@ bool CGridBaseView::ApplyChoiceText(int row, int col, bool noUndo) {
     SetLockReadOnly(false);
     SetValueRange(GridRange::Cells(row, col, row, col), FormatC("%d", value));
     SetLockReadOnly(lockBefore);
+    if (int* p = ref.AsInt()) return StoreTypedValue(row, col, p, static_cast<int>(value), noUndo, nullptr);
     return StoreShort(row, col, value, noUndo);
 }
 

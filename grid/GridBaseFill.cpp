@@ -208,7 +208,9 @@ void CGridBaseView::FillCell(int row, int col, int sub) {
     const int state = CellState(row, col);
     GridStyle s;
     if (unit == 650) {
+        // A choice is held as a short or as a 32-bit index.
         if (short* p = ref.AsShort()) s.value = FormatC("%d", *p);
+        else if (int* p = ref.AsInt()) s.value = FormatC("%d", *p);
     } else if (unit == 654) {
         if (CStr* p = ref.AsText()) {
             s.value = std::string(p->c_str());

@@ -4,6 +4,7 @@
 // the section's data items; the views only name their grid.
 #pragma once
 
+#include "grid/GeometryViews.h"
 #include "grid/GridBaseView.h"
 
 class CXSectionGridView : public CGridBaseView {
@@ -18,6 +19,9 @@ public:
 class CXSectionGeneralView : public CXSectionGridView {
 public:
     explicit CXSectionGeneralView(CDruxDoc* doc) : CXSectionGridView(doc, 183) {}
+    // Choosing a design-code or materials file imports it into the section
+    // before the choice is stored.
+    bool OnValidateCell(int row, int col) override { return ValidateDefaultsFileCell(*this, row, col, 4, 5, true); }
 };
 
 class CXDesignDataView : public CXSectionGridView {

@@ -26,7 +26,12 @@ constexpr int kStrMoment = 70658;       // "Flexural capacity Mu: %.2f kNm"
 constexpr int kStrNotSolved = 70659;    // the calculation failed
 constexpr int kStrShapeLine = 70660;    // "%s  %s  at (%.5g, %.5g)"
 constexpr int kStrNoShapes = 70661;     // "The drawing holds no shapes."
-constexpr int kStrDesignLater = 70662;  // the flexural design page
+constexpr int kStrDesignMoment = 70690;     // "Design moment M*: %.2f kNm"
+constexpr int kStrBottomDesign = 70691;     // the bottom design reinforcement and its place
+constexpr int kStrTopDesign = 70692;        // the top design reinforcement and its place
+constexpr int kStrDesignStrength = 70693;   // "Design strength phi Mu with it: %.2f kNm"
+constexpr int kStrOverReinforced = 70694;   // no tension area carries M*
+constexpr int kStrNoDesignNeeded = 70695;   // the bars held carry M*
 
 std::string Format(int id, double a, double b = 0.0) {
     char buffer[256];
@@ -82,6 +87,28 @@ CGlyph* InputPage(CXSectionDoc& doc, PrintViewState* view) {
     return page;
 }
 
+CGlyph* FlexuralDesignPage(CXSectionDoc& doc, PrintViewState* view) {
+    auto* page = new CTextGlyph(view);
+    page->AddLine(LoadStr(kFlexuralDesignLabel), 1);
+    const bool solved = doc.CalculateNode(false, kFlexuralDesignLabel);
+    const FlexuralDesign& d = doc.GetFlexuralDesign();
+    if (!solved || !d.solved) {
+        page->AddLine(LoadStr(d.overReinforced ? kStrOverReinforced : kStrNotSolved), 0, false);
+        AddMessages(doc, *page, false);
+        return page;
+    }
+    page->AddLine(Format(kStrDesignMoment, d.designMoment));
+    if (d.area <= 0.0) {
+        page->AddLine(LoadStr(kStrNoDesignNeeded), 0, false);
+    } else {
+        page->AddLine(Format(d.top ? kStrTopDesign : kStrBottomDesign, d.area, d.layerDepth));
+        page->AddLine(Format(kStrDepth, d.depth));
+        page->AddLine(Format(kStrNeutralAxis, d.neutralAxisDepth));
+        page->AddLine(Format(kStrDesignStrength, d.designStrength));
+    }
+    return page;
+}
+
 CGlyph* FlexuralPage(CXSectionDoc& doc, int label, PrintViewState* view) {
     auto* page = new CTextGlyph(view);
     page->AddLine(LoadStr(label), 1);
@@ -97,7 +124,6 @@ CGlyph* FlexuralPage(CXSectionDoc& doc, int label, PrintViewState* view) {
     page->AddLine(Format(kStrDepth, c.depth));
     page->AddLine(Format(kStrNeutralAxis, c.neutralAxisDepth));
     page->AddLine(Format(kStrMoment, c.moment));
-    if (label == kFlexuralDesignLabel) page->AddLine(LoadStr(kStrDesignLater), 0, false);
     return page;
 }
 
@@ -111,8 +137,8 @@ CGlyph* BuildOutputGlyph(CXSectionDoc& doc, CTreeDoc* tree, int node, PrintViewS
     const int label = tree->IsValidIndex(parent) ? tree->GetLabelId(parent) : tree->GetLabelId(node);
     switch (label) {
     case kInputLabel: return InputPage(doc, view);
-    case kFlexuralCapacityLabel:
-    case kFlexuralDesignLabel: return FlexuralPage(doc, label, view);
+    case kFlexuralCapacityLabel: return FlexuralPage(doc, label, view);
+    case kFlexuralDesignLabel: return FlexuralDesignPage(doc, view);
     default: return nullptr;
     }
 }

@@ -762,6 +762,13 @@ bool CGridViewWidget::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == popup_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // The tree takes Escape for itself and the list would stay open:
+        // Escape closes it without a choice.
+        ClosePopup(-1);
+        return true;
+    }
     if (watched == popup_ && event->type() == QEvent::Hide && !popupChosen_) {
         // Closed without a choice (a click elsewhere, Escape).
         popupChosen_ = true;

@@ -5,6 +5,7 @@
 // editor's picture is checked on the recording target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "document/DocumentHost.h"
+#include "graphics/PrintJob.h"
 #include "graphics/RecordingTarget.h"
+#include "tests/graphics/RecordingPrinter.h"
 #include "graphics/XSectionEditorView.h"
 #include "platform/Ports.h"
 #include "ui/XSectionDialogs.h"
@@ -344,6 +347,76 @@ TEST_F(XSectionEditorViewTest, PictureFillsSolidsThenCutsTheVoids) {
     RecordingTarget printer(RecordingTarget::Screen(800, 600), true);
     view->Draw(printer);
     EXPECT_EQ(greyLines(printer), 0);
+}
+
+// A print port that lays the job out on a recording printer (A4 at 600
+// dpi) and keeps how it was asked for.
+class RecordingPort : public PrintPort {
+public:
+    bool PrintView(PrintViewState& view, PrintMode how, const std::string& name) override {
+        mode = how;
+        job = name;
+        result = PrintGlyphTree(view, printer);
+        return result.pagesPrinted > 0;
+    }
+    RecordingPrinter printer;
+    PrintJobResult result;
+    PrintMode mode = PrintMode::kDirect;
+    std::string job;
+};
+
+// Print, Print Preview and PDF of the editor: disabled with its reason
+// while the drawing is empty; with a 300 x 600 rectangle the job is one
+// page on which the rectangle is drawn twice as high as wide (its own
+// proportions), inside the page, and without the screen's grid.
+TEST_F(XSectionEditorViewTest, PrintingDrawsTheShapesOnOnePage) {
+    for (int id : {XSectionEditorView::kPrint, XSectionEditorView::kPrintPreview, XSectionEditorView::kSavePdf}) {
+        DocCommandState state;
+        ASSERT_TRUE(view->OnUpdateCommand(id, state));
+        EXPECT_FALSE(state.enabled) << id;
+        EXPECT_EQ(state.reason, "Draw a shape first.") << id;
+    }
+    doc.GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 600.0f));
+    const struct {
+        int command;
+        PrintMode mode;
+    } cases[] = {{XSectionEditorView::kPrint, PrintMode::kDialog},
+                 {XSectionEditorView::kPrintPreview, PrintMode::kPreview},
+                 {XSectionEditorView::kSavePdf, PrintMode::kPdf}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        DocCommandState state;
+        ASSERT_TRUE(view->OnUpdateCommand(c.command, state));
+        EXPECT_TRUE(state.enabled);
+        RecordingPort port;
+        SetPrintPort(&port);
+        EXPECT_TRUE(view->OnCommand(c.command));
+        SetPrintPort(nullptr);
+        EXPECT_EQ(port.mode, c.mode);
+        ASSERT_EQ(port.result.pagesPrinted, 1);
+        const RecordingTarget& page = *port.printer.pages.front();
+        const DeviceCaps caps = page.GetDeviceCaps();
+        int found = 0;
+        for (const auto& call : page.CallsOf("Polygon")) {
+            if (call.brush.colour != kSolidFill) continue;
+            ++found;
+            int left = 1 << 30, right = -(1 << 30), top = 1 << 30, bottom = -(1 << 30);
+            for (size_t i = 0; i + 1 < call.args.size(); i += 2) {
+                left = std::min(left, call.args[i]);
+                right = std::max(right, call.args[i]);
+                top = std::min(top, call.args[i + 1]);
+                bottom = std::max(bottom, call.args[i + 1]);
+            }
+            EXPECT_NEAR(static_cast<double>(bottom - top) / (right - left), 2.0, 0.02);
+            EXPECT_GE(left, 0);
+            EXPECT_LE(right, caps.horzRes);
+            EXPECT_GE(top, 0);
+            EXPECT_LE(bottom, caps.vertRes);
+            EXPECT_GT(bottom - top, caps.vertRes / 3);  // a picture that fills the page, not a stamp
+        }
+        EXPECT_EQ(found, 1);
+        for (const auto& call : page.CallsOf("LineTo")) EXPECT_NE(call.pen.colour, kGridColour);
+    }
 }
 
 }  // namespace xsviewtest

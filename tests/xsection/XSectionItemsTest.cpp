@@ -9,6 +9,12 @@
 #include "defaults/items/DefDeflection.h"
 #include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefMatReinforcement.h"
+#include "defaults/items/DefMesh.h"
+#include "defaults/items/DefReinBar.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/xsection/CrossSectionRun.h"
+#include "xsection/documents/XSectionDoc.h"
 #include "platform/Archive.h"
 #include "xsection/items/XSectionItems.h"
 
@@ -156,6 +162,62 @@ TEST(XSectionItems, TheGeneralDataSavesItsOwnDefaults) {
     EXPECT_TRUE(ar.AtEnd());
     EXPECT_EQ(read.designCodeFile, 0);
     EXPECT_EQ(read.concreteType, 1);
+}
+
+// The design reinforcement of a new section (shipped AS 3600 materials):
+// each record's Type cell lists the bar types and then the mesh types
+// numbered after them; its Size cell the sizes of its type. The records
+// start with the materials' flexural bar type and its size whose area is
+// nearest 600 mm² (found here by a plain search of the size table).
+// Choosing the first mesh type for the top record gives its Size cell the
+// mesh sizes and keeps its size index; the bottom record keeps its bars.
+TEST(XSectionItems, TheDesignReinforcementListsFollowTheRecordsTypes) {
+    const std::string folder = testenv::MakeTempFolder("XSectionDesignReinLists");
+    crosssectionrun::Start(folder);
+    TheApp().OnNewCrossSection();
+    auto* doc = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
+    ASSERT_NE(doc, nullptr);
+    XSectionDataSets* sets = doc->GetDataSets();
+    XDesignRein* rein = sets->GetDesignRein();
+    auto* bars = dynamic_cast<DefReinBar*>(sets->GetItem(27, 0));
+    auto* meshes = dynamic_cast<DefMesh*>(sets->GetItem(28, 0));
+    auto* usage = dynamic_cast<DefMatReinforcement*>(sets->GetItem(25, 0));
+    ASSERT_TRUE(rein && bars && meshes && usage);
+    ASSERT_GT(bars->GetTypeCount(), 0);
+    ASSERT_GT(meshes->GetTypeCount(), 0);
+
+    const short type = usage->UsageType(1);
+    int nearest = -1;
+    float best = 1e30f;
+    for (int i = 0; i < bars->GetRecordCount(141, type, nullptr); ++i) {
+        const float difference = std::fabs(bars->Sizes(type)->At(i).area - 600.0f);
+        if (difference < best) {
+            best = difference;
+            nearest = i;
+        }
+    }
+    const std::string types = bars->GetBarTypeChoiceList() + meshes->GetMeshTypeChoiceList(true);
+    for (int record = 0; record < 2; ++record) {
+        SCOPED_TRACE(record);
+        EXPECT_EQ(rein->rein.layers[record].type, type);
+        EXPECT_EQ(rein->rein.layers[record].size, nearest);
+        EXPECT_EQ(rein->rein.layers[record].cover, 20.0f);
+        const ChoiceListInfo t = rein->GetChoiceList(kXDesignReinId, 2 + record, 1);
+        EXPECT_EQ(t.choices, types);
+        EXPECT_EQ(t.textColumn, 3);
+        EXPECT_EQ(t.columnWidths, std::string("0,100,100,0,100,100"));
+        const ChoiceListInfo z = rein->GetChoiceList(kXDesignReinId, 2 + record, 2);
+        EXPECT_EQ(z.choices, bars->GetBarSizeChoiceList(type, false));
+        EXPECT_EQ(z.columnWidths, std::string("0,100,100,100"));
+    }
+
+    const int sizeBefore = rein->rein.layers[0].size;
+    rein->rein.layers[0].type = bars->GetTypeCount();  // the first mesh type
+    EXPECT_TRUE(rein->OnCellValueChanged(0, 0, 0, kXDesignReinId, 0, nullptr));
+    EXPECT_EQ(rein->GetChoiceList(kXDesignReinId, 2, 2).choices, meshes->GetMeshSizeChoiceList(0, false));
+    EXPECT_EQ(rein->GetChoiceList(kXDesignReinId, 3, 2).choices, bars->GetBarSizeChoiceList(type, false));
+    EXPECT_EQ(rein->rein.layers[0].size, sizeBefore);
+    crosssectionrun::End();
 }
 
 }  // namespace xsitemstest

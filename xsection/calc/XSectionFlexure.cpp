@@ -1,9 +1,12 @@
 #include "xsection/calc/XSectionFlexure.h"
 
+#include <cmath>
 #include <vector>
 
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefMesh.h"
+#include "defaults/items/DefReinBar.h"
 #include "design/OutSectanal.h"
 #include "design/XSectionLoad.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -23,6 +26,11 @@ constexpr int kArcSegments = 24;
 }  // namespace xsflexure
 
 FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars,
+                                           float yieldStrength, float modulus) {
+    return CalculateFlexuralCapacity(doc, bars, true, yieldStrength, modulus);
+}
+
+FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars, bool sagging,
                                            float yieldStrength, float modulus) {
     FlexuralCapacity result;
     XSectionDataSets* sets = doc.GetDataSets();
@@ -53,6 +61,14 @@ FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<
         // does not resolve: only the bars and meshes take part.
         for (const XSectionBar& b : doc.GetShapeList().GetBars())
             if (IsBarOrMeshKind(b.layerKind)) drawn.push_back(b);
+        // Layers given beside the sets (the design reinforcement) count too.
+        for (const SectionBarLayer& b : bars)
+            if (b.fromDesign) {
+                XSectionBar x;
+                x.y = b.y;
+                x.area = b.area;
+                drawn.push_back(x);
+            }
     } else {
         for (const SectionBarLayer& b : bars) {
             XSectionBar x;
@@ -67,7 +83,7 @@ FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<
     steel.materialFactor = design->gammaReinforcement;
     LoadXSectionBars(s, drawn, extent, steel);
     if (s.layerCount == 0 || s.elementCount == 0) return result;
-    s.isSagging = 1;
+    s.isSagging = sagging ? 1 : 0;
     s.PrepareWorkingSection();
     s.phiFlexure = design->phiTension;
     s.phiLowerBound = design->phiCompression;
@@ -76,5 +92,109 @@ FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<
     result.neutralAxisDepth = s.neutralAxisDepth;
     result.moment = s.sectionMoment / 1e6;
     result.depth = s.sectionDepth;
+    result.designStrength = s.designStrength / 1e6;
+    return result;
+}
+
+namespace xsflexure {
+
+// The bar diameter of a size of the design reinforcement's type: a bar
+// type's size, or a mesh type's main wire (the mesh types follow the bar
+// types); 0 when the tables do not hold it.
+float BarDiameter(XSectionDataSets& sets, int type, int size) {
+    auto* bars = dynamic_cast<DefReinBar*>(sets.GetItem(27, 0));
+    if (!bars || type < 0 || size < 0) return 0.0f;
+    if (type < bars->GetTypeCount()) {
+        MultiDimArray<BarSizeRecord>* sizes = bars->Sizes(type);
+        return sizes && size < bars->GetRecordCount(141, type, nullptr) ? sizes->At(size).diameter : 0.0f;
+    }
+    auto* meshes = dynamic_cast<DefMesh*>(sets.GetItem(28, 0));
+    const int meshType = type - bars->GetTypeCount();
+    if (!meshes || meshType >= meshes->GetTypeCount()) return 0.0f;
+    MultiDimArray<MeshSizeRecord>* sizes = meshes->Sizes(meshType);
+    return sizes && size < meshes->GetRecordCount(127, meshType, nullptr) ? sizes->At(size).mainDiameter : 0.0f;
+}
+
+}  // namespace xsflexure
+
+FlexuralDesign CalculateFlexuralDesign(CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars,
+                                       float yieldStrength, float modulus) {
+    FlexuralDesign result;
+    XSectionDataSets* sets = doc.GetDataSets();
+    XDesignRein* rein = sets ? sets->GetDesignRein() : nullptr;
+    XDesignAction* actions = sets ? sets->GetDesignAction() : nullptr;
+    if (!rein || !actions) return result;
+    // The section as drawn gives its extent (and whether it solves at all).
+    const float mStar = actions->actions[0][0];
+    const bool sagging = mStar >= 0.0f;
+    FlexuralCapacity plain = CalculateFlexuralCapacity(doc, bars, sagging, yieldStrength, modulus);
+    XSectionExtent extent;
+    {
+        xsflexure::Engine probe(&doc);
+        if (!LoadXSectionShapes(probe, doc.GetShapeList(), xsflexure::kArcSegments, extent)) return result;
+    }
+    result.top = !sagging;
+    result.designMoment = mStar;
+    DesignReinforcement::Layer& layer = rein->rein.layers[sagging ? 1 : 0];
+    const float diameter = xsflexure::BarDiameter(*sets, layer.type, layer.size);
+    const float fromFace = layer.cover + diameter / 2.0f;
+    const float layerY = sagging ? extent.bottom - fromFace : extent.top + fromFace;
+    result.layerDepth = extent.bottom - extent.top - fromFace;
+    const double target = std::fabs(mStar);
+
+    // phi Mu with an added area A at the design layer.
+    auto strengthWith = [&](double area, FlexuralCapacity* out) {
+        std::vector<SectionBarLayer> all = bars;
+        SectionBarLayer added;
+        added.y = layerY;
+        added.area = static_cast<float>(area);
+        added.fromDesign = true;
+        all.push_back(added);
+        FlexuralCapacity c = CalculateFlexuralCapacity(doc, all, sagging, yieldStrength, modulus);
+        if (out) *out = c;
+        return c.solved ? c.designStrength : -1.0;
+    };
+    double area = 0.0;
+    FlexuralCapacity found = plain;
+    if (!(plain.solved && plain.designStrength >= target) && target > 0.0) {
+        // phi Mu grows with the tension area until the section turns
+        // over-reinforced: bracket the moment by doubling, then halve the
+        // bracket to 0.1 mm².
+        double low = 0.0, high = 100.0;
+        double best = strengthWith(high, &found);
+        while (best < target && high < 1e7) {
+            low = high;
+            high *= 2.0;
+            const double next = strengthWith(high, &found);
+            if (next <= best && next < target) {
+                // More steel no longer helps: no tension area carries M*.
+                result.overReinforced = true;
+                return result;
+            }
+            best = next;
+        }
+        if (best < target) {
+            result.overReinforced = true;
+            return result;
+        }
+        while (high - low > 0.1) {
+            const double mid = 0.5 * (low + high);
+            if (strengthWith(mid, nullptr) >= target) high = mid;
+            else low = mid;
+        }
+        area = high;
+        strengthWith(area, &found);
+    }
+    if (!found.solved && area > 0.0) return result;
+    result.solved = true;
+    result.area = area;
+    result.designStrength = found.solved ? found.designStrength : 0.0;
+    result.neutralAxisDepth = found.neutralAxisDepth;
+    result.depth = extent.bottom - extent.top;
+    // The Area of the tension record takes the area found; the other
+    // record's is 0 (the design adds no compression steel).
+    rein->rein.layers[sagging ? 1 : 0].area = static_cast<float>(area);
+    rein->rein.layers[sagging ? 0 : 1].area = 0.0f;
+    rein->MarkForUpdate(kXDesignReinId);
     return result;
 }

@@ -10,6 +10,7 @@
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
 #include "document/Signature.h"
+#include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/MyUtil.h"
 #include "platform/Archive.h"
@@ -288,6 +289,8 @@ bool CXSectionDoc::OnSaveDocument(const std::string& path) {
     const std::string xmlPath = CFrameDoc::MakeResultsFileName(path);
     if (hooks.writeResultsXml && (DocHost().GetSaveOutputXml() != 0 || plat::FileExists(xmlPath)))
         CFrameDoc::WriteResultsXmlFile(xmlPath, [this, &hooks](Archive& xml) { hooks.writeResultsXml(*this, xml); });
+    RefreshDefaultsFileChoices();
+    if (dataSets_) dataSets_->UpdateViews(nullptr);
     return true;
 }
 
@@ -386,8 +389,18 @@ void CXSectionDoc::LoadBody(Archive& ar, uint32_t version) {
     scrollX_ = scrollX;
     scrollY_ = scrollY;
     SetOrigin(origin);
+    RefreshDefaultsFileChoices();
     SetModifiedFlag(false);
     AfterLoad();
+}
+
+void CXSectionDoc::RefreshDefaultsFileChoices() {
+    // The tables of the defaults files as they are now: after a store or a
+    // read the first entry is the defaults this section holds.
+    XSectionGeneral* general = dataSets_ ? dataSets_->GetGeneral() : nullptr;
+    if (!general) return;
+    general->SetDefaultsFileLists(FrameDefaults().GetDesignCodeFileTable(), FrameDefaults().GetMaterialsFileTable());
+    general->MarkForUpdate(kXSectionGeneralId);
 }
 
 bool CXSectionDoc::ReadFileHeader(const std::string& path, uint32_t& version, ArchiveDateTime& saved,
@@ -466,10 +479,10 @@ bool CXSectionDoc::CalculateNode(bool force, int labelId) {
     using namespace xsdoc;
     if (!force && std::find(calculatedKeys_.begin(), calculatedKeys_.end(), labelId) != calculatedKeys_.end())
         return true;
+    if (labelId == kFlexuralDesignLabel) return CalculateFlexuralDesignNode(force);
     // The nodes whose results rest on the flexural capacity.
     int key = labelId;
     switch (labelId) {
-    case kFlexuralDesignLabel:
     case kDecompressionLabel:
     case kWorkingStressLabel:
     case kTransferStressLabel:
@@ -487,6 +500,31 @@ bool CXSectionDoc::CalculateNode(bool force, int labelId) {
         MarkNodeResult(key, !capacity_.solved);
         if (!capacity_.solved) return false;
         calculatedKeys_.push_back(key);
+    }
+    SetResultsValid(true);
+    return true;
+}
+
+bool CXSectionDoc::CalculateFlexuralDesignNode(bool force) {
+    using namespace xsdoc;
+    // The design needs no capacity of the bars as drawn (a section without
+    // bars is designed from nothing), only a drawing that passes its check.
+    if (CheckDrawing() > 0) {
+        MarkNodeResult(kFlexuralDesignLabel, true);
+        return false;
+    }
+    const bool known = std::find(calculatedKeys_.begin(), calculatedKeys_.end(), kFlexuralDesignLabel) !=
+                       calculatedKeys_.end();
+    if (force || !known) {
+        // The capacity of the bars as drawn goes on the page beside the
+        // design; it may find nothing to solve.
+        capacity_ = CalculateFlexuralCapacity(*this, barLayers_);
+        design_ = CalculateFlexuralDesign(*this, barLayers_);
+        MarkNodeResult(kFlexuralDesignLabel, !design_.solved);
+        if (!design_.solved) return false;
+        calculatedKeys_.push_back(kFlexuralDesignLabel);
+        // The design reinforcement's Area cells show what was found.
+        if (dataSets_) dataSets_->UpdateViews(nullptr);
     }
     SetResultsValid(true);
     return true;

@@ -157,16 +157,22 @@ public:
     const std::vector<int32_t>& GetCalculatedKeys() const { return calculatedKeys_; }
     // Calculates what the output-tree node of the label needs, unless it
     // is up to date and force is not set: "Flexural Capacity" (and the
-    // nodes that rest on it: "Flexural Design", "Decompression", the stress
-    // checks, "Cracking Moment"). A drawing that fails its check fails the
+    // nodes that rest on it: "Decompression", the stress checks, "Cracking
+    // Moment") and "Flexural Design". A drawing that fails its check fails the
     // node. The node's children turn red on failure and black on success.
     // False when the node failed or calculates nothing yet.
     bool CalculateNode(bool force, int labelId);
+    // "Flexural Design": the section designed for the ultimate moment of
+    // the design actions (red with the drawing check's message on failure).
+    bool CalculateFlexuralDesignNode(bool force);
     // The bar layers of the section (drawing y and area) that the
     // calculation takes when no shape of the drawing holds reinforcement;
     // a drawing with sets takes its own bars.
     void SetBarLayers(std::vector<SectionBarLayer> layers) { barLayers_ = std::move(layers); }
     const FlexuralCapacity& GetFlexuralCapacity() const { return capacity_; }
+    // The last flexural design ("Flexural Design" node): the area it found
+    // is also in the design reinforcement's Area cell.
+    const FlexuralDesign& GetFlexuralDesign() const { return design_; }
 
     // ------------------------------------------------ section commands
     // The texts of the property commands, as their message boxes show them.
@@ -198,6 +204,8 @@ protected:
     virtual std::string ExpectedSignature(uint32_t version) const { return GetSignature(); }
     void LoadBody(Archive& ar, uint32_t version);
     void DisableMaterialsDefaults();
+    // New choice lists for the general data's Design Code and Material cells.
+    void RefreshDefaultsFileChoices();
     void MirrorDefaultsDocuments();
     // The section shapes alone (no reference lines), for the measurements.
     CShapeList SectionShapesCopy() const;
@@ -216,6 +224,7 @@ private:
     std::vector<int32_t> calculatedKeys_;
     std::vector<SectionBarLayer> barLayers_;
     FlexuralCapacity capacity_;
+    FlexuralDesign design_;
 };
 
 // The graphical-input document (kind 231): a cross section drawn for the

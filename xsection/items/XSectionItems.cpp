@@ -1,5 +1,6 @@
 #include "xsection/items/XSectionItems.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "defaults/DefaultItemFrame.h"
@@ -7,9 +8,13 @@
 #include "defaults/items/DefDeflection.h"
 #include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefMatReinforcement.h"
+#include "defaults/items/DefReinBar.h"
+#include "defaults/items/DesignCodes.h"
 #include "defaults/items/ReinforcementLookups.h"
 #include "document/DocumentHost.h"
 #include "document/DruxDoc.h"
+#include "document/dataset/FrameDataSets.h"
 #include "foundation/ExactCast.h"
 #include "platform/Archive.h"
 
@@ -46,6 +51,73 @@ XSectionGeneral::XSectionGeneral(CGridDataItemList* owner) : CGridDataItem(owner
     OnMaterialsChanged(0);
     SetHeaderCounts(id, 1, 2);
     SetRowTitles(id, 0, 33584, 1);
+    SetDefaultsFileLists(FrameDefaults().GetDesignCodeFileTable(), FrameDefaults().GetMaterialsFileTable());
+    Update();
+}
+
+void XSectionGeneral::SetDefaultsFileLists(const std::string& codeFiles, const std::string& materialsFiles) {
+    // Grid rows after the one header row, on the value column after the two
+    // header columns. The design-code table shows its country and standard
+    // columns, the materials table its country and description.
+    const int header = 1, column = 2;
+    SetChoiceList(id, header + 4, column, codeFiles, false, 2, 1, 1, 0, 1, "15,100,0,0,100,150");
+    SetChoiceList(id, header + 5, column, materialsFiles, false, 1, 1, 1, 0, 1, "15,0,100,0,100");
+}
+
+void XSectionGeneral::SelectConcreteType() {
+    // A type the table does not hold (a damaged file) leaves the table's
+    // own choice.
+    auto* concrete = xsitems::FirstItem<InConcreteDataSet>(itemList, 26);
+    if (concrete && concreteType >= 0 && concreteType < concrete->GetTypeCount()) concrete->SetCodeIndex(concreteType);
+}
+
+void XSectionGeneral::Update() {
+    const int header = 1, column = 2;
+    if (auto* concrete = xsitems::FirstItem<InConcreteDataSet>(itemList, 26)) {
+        SetChoiceList(id, header + 6, column, concrete->GetShrinkageCreepChoiceList(), false, 1, 1, 0, 0, 1, "0,50,50");
+        const std::string grades = concrete->GetConcreteChoiceList();
+        for (int row = 7; row <= 8; ++row)
+            SetChoiceList(id, header + row, column, grades, false, 1, 1, 0, 0, 1, "0,50,50");
+    }
+    MarkForUpdate(id);
+}
+
+void XSectionGeneral::ApplyDesignCodeToConcrete(int flag) {
+    auto* code = xsitems::FirstItem<DefGeneral>(itemList, 17);
+    auto* concrete = xsitems::FirstItem<InConcreteDataSet>(itemList, 26);
+    if (!code || !concrete) return;
+    const int codeId = defitem::kDesignCodeNameBase + code->GetDesignCode();
+    auto* design = xsitems::FirstItem<XDesignData>(itemList, kXDesignDataId);
+    concrete->ApplyCodeDefaults(codeId, flag);
+    concrete->RecalculateCodeProperties(codeId, design ? design->longTermBasis : 0);
+}
+
+bool XSectionGeneral::OnCellValueChanged(int col, int row, int, int, int, DocView*) {
+    if (col < 0 || row < 0) return false;
+    auto* design = xsitems::FirstItem<XDesignData>(itemList, kXDesignDataId);
+    switch (row) {
+    case 4:
+        ApplyDesignCodeToConcrete(1);
+        if (design) design->ApplyDesignCodeDefaults();
+        break;
+    case 5:
+        // Every item takes the new materials' defaults (highlighted), then
+        // rebuilds its lists.
+        if (itemList) itemList->NotifyAllItems(2, 1);
+        break;
+    case 6:
+        SelectConcreteType();
+        Update();
+        break;
+    case 7:
+        if (design) {
+            design->UpdateStrengthAtLoading();
+            MarkForUpdate(kXDesignDataId);
+        }
+        break;
+    default: break;
+    }
+    return true;
 }
 
 void XSectionGeneral::OnMaterialsChanged(int highlight) {
@@ -105,6 +177,7 @@ void XSectionGeneral::Serialize(Archive& ar) {
     ar >> designer >> projectName >> projectNumber >> description;
     if (!defitem::FileAtMost(xsitems::VersionOf(*this), kLastVersionWithoutConcreteType))
         concreteType = ar.ReadInt32();
+    SelectConcreteType();
     Update();
 }
 
@@ -260,17 +333,22 @@ XDesignRein::XDesignRein(CGridDataItemList* owner) : CGridDataItem(owner) {
     SetHeaderCounts(id, 2, 1);
     SetRowTitles(id, 0, 33778, 2);
     SetColumnTitles(id, 0, 33780, 1);
+    Update();
 }
 
 void XDesignRein::OnMaterialsChanged(int highlight) {
-    short size = 0;
+    // The type of the materials' "Flexural Bar" row (item 25), and of its
+    // sizes the one whose bar area is nearest 600 mm².
+    short type = 0, size = 0;
+    if (auto* choices = xsitems::FirstItem<DefMatReinforcement>(itemList, 25))
+        type = std::max<short>(0, choices->UsageType(1));
     if (CGridDataItem* bars = xsitems::FirstItem<CGridDataItem>(itemList, 27)) {
         short row = 0;
         float found = 0.0f;
-        if (defitem::FindNearestReinforcementSize(0, 0, bars, 600.0f, &row, &found) > 0) size = row;
+        if (defitem::FindNearestReinforcementSize(type, 0, bars, 600.0f, &row, &found) > 0) size = row;
     }
     for (DesignReinforcement::Layer& layer : rein.layers) {
-        layer.type = 0;
+        layer.type = type;
         layer.size = size;
         layer.cover = 20.0f;
         layer.area = 0.0f;
@@ -293,6 +371,33 @@ bool XDesignRein::GetCellValuePointer(CellValueRef& value, int col, int row, int
 
 bool XDesignRein::IsCellValueValid(int col, int row, int, int, DocView*) {
     return col >= 0 && col <= 3 && row >= 0 && row <= 1;
+}
+
+bool XDesignRein::OnCellValueChanged(int col, int row, int, int, int, DocView*) {
+    if (col < 0 || row < 0 || row > 1) return false;
+    if (col == 0) SetSizeChoiceList(row);
+    return true;
+}
+
+void XDesignRein::Update() {
+    // Type index: the bar types of item 27 from 0, then the mesh types of
+    // item 28 numbered after them.
+    std::string types, meshes;
+    defitem::GetBarAndMeshTypeChoiceList(itemList, types, meshes, true);
+    const int header = 2, column = 1;
+    for (int record = 0; record < 2; ++record)
+        SetChoiceList(id, header + record, column, types, false, 3, 1, 0, 0, 1, "0,100,100,0,100,100");
+    for (int record = 0; record < 2; ++record) SetSizeChoiceList(record);
+    MarkForUpdate(id);
+}
+
+void XDesignRein::SetSizeChoiceList(int record) {
+    if (record < 0 || record > 1) return;
+    auto* bars = xsitems::FirstItem<DefReinBar>(itemList, 27);
+    const int type = rein.layers[static_cast<size_t>(record)].type;
+    // A type past the tables (a damaged file) offers no sizes.
+    const std::string sizes = bars && type >= 0 ? bars->GetBarOrMeshSizeChoiceList(static_cast<short>(type)) : std::string();
+    SetChoiceList(id, 2 + record, 2, sizes, false, 1, 1, 0, 0, 1, "0,100,100,100");
 }
 
 void XDesignRein::Serialize(Archive& ar) {

@@ -38,6 +38,24 @@ public:
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override { return 1; }
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override { return col >= 0 && row >= 0; }
+    // A new design code gives the concrete and the design data its
+    // defaults; new materials reset every item's materials; a new concrete
+    // type selects it in the concrete table; a new grade recomputes the
+    // strength at loading.
+    bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
+    // Rebuilds the concrete type and grade lists from the section's
+    // concrete table.
+    void Update() override;
+    // The choice lists of the Design Code and Material cells: the tables of
+    // the defaults files (their first entry "*SAVED*", the defaults the
+    // section holds, when there is one).
+    void SetDefaultsFileLists(const std::string& codeFiles, const std::string& materialsFiles);
+    // The concrete table takes the defaults of the section's design code
+    // (flag as the table's ApplyCodeDefaults takes it) and recomputes its
+    // derived properties with the design data's long-term basis.
+    void ApplyDesignCodeToConcrete(int flag);
+    // The concrete table selects the section's concrete type.
+    void SelectConcreteType();
     // The design-code and materials choices are written as 0 ("*SAVED*"):
     // a saved section carries its own defaults. The concrete type is read
     // from files newer than 6.4.5.
@@ -129,15 +147,24 @@ class XDesignRein : public CGridDataItem {
 public:
     explicit XDesignRein(CGridDataItemList* owner);
 
-    // Both records go back to the material defaults: the first bar type,
-    // the size nearest 600 mm², 20 mm cover, no area.
+    // Both records go back to the material defaults: the materials'
+    // flexural bar type, its size nearest 600 mm², 20 mm cover, no area.
     void OnMaterialsChanged(int highlight) override;
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override { return 2; }
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    // A new type gives its record the sizes of that type; the size index
+    // stays as it was.
+    bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
     // Per record: type, size (32-bit), cover, area (floats): 32 bytes.
     void Serialize(Archive& ar) override;
+    // The Type lists (the bar types, then the mesh types numbered after
+    // them) and each record's Size list.
+    void Update() override;
+    // The Size list of one record: the bar sizes of its bar type or the
+    // mesh sizes of its mesh type.
+    void SetSizeChoiceList(int record);
 
     DesignReinforcement rein;
 };

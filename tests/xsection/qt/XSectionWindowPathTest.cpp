@@ -26,8 +26,15 @@
 #include "graphics/TextGlyph.h"
 #include "tests/reports/GlyphsOf.h"
 #include "reports/qt/ReportViews.h"
+#include "graphics/qt/QtPrinting.h"
+#include "tests/reports/SecondProcess.h"
+#include <QDir>
+#include <QFileInfo>
 #include "tests/app/qt/PagePathSession.h"
 #include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefMesh.h"
+#include "defaults/items/DefReinBar.h"
 #include "ui/XSectionDialogs.h"
 #include "ui/XSectionPalette.h"
 #include "xsection/items/XSectionItems.h"
@@ -72,6 +79,64 @@ protected:
         QApplication::sendEvent(viewport, &event);
         QApplication::processEvents();
         ASSERT_TRUE(chosen) << command;
+    }
+    // The lines of the drop-down list of a grid cell, each as its
+    // columns' texts joined by " | "; a click chooses the first line that
+    // holds the text to choose, else the list closes unchosen.
+    static std::vector<std::string> ListLines(CGridViewWidget* grid, int row, int col,
+                                              const std::string& choose = std::string()) {
+        std::vector<std::string> lines;
+        ClickCell(grid, row, col);
+        QTest::keyClick(grid->Table(), Qt::Key_Space);
+        QTreeWidget* popup = grid->DropDownPopup();
+        if (!popup || !popup->isVisible()) return lines;
+        for (int i = 0; i < popup->topLevelItemCount(); ++i) {
+            std::string line;
+            for (int c = 0; c < popup->columnCount(); ++c)
+                line += popup->topLevelItem(i)->text(c).toStdString() + " | ";
+            lines.push_back(line);
+        }
+        QTreeWidgetItem* chosen = nullptr;
+        for (size_t i = 0; i < lines.size() && !chosen && !choose.empty(); ++i)
+            if (lines[i].find(choose) != std::string::npos) chosen = popup->topLevelItem(static_cast<int>(i));
+        if (chosen)
+            QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualItemRect(chosen).center());
+        else
+            QTest::keyClick(popup, Qt::Key_Escape);
+        QApplication::processEvents();
+        return lines;
+    }
+    static int LineWith(const std::vector<std::string>& lines, const std::string& text) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+    // The grid of a data page of the section, opened from its input tree.
+    CGridViewWidget* OpenSectionGrid(int viewId) {
+        ClickSectionNode(viewId);
+        CBaseChildFrame* frame = GetMainFrame()->GetChildFrame(viewId);
+        return frame ? qobject_cast<CGridViewWidget*>(frame->GetMainView()) : nullptr;
+    }
+    // The text of the report the output-tree node of the label opens.
+    void ReportOfNode(int label, std::string& text) {
+        auto* tree = dynamic_cast<PanelTree*>(window_->PanelTreeAt(2, 2));
+        ASSERT_NE(tree, nullptr);
+        window_->ShowTreePanel(230, true);
+        CTreeDoc* model = tree->GetTreeDoc();
+        ASSERT_NE(model, nullptr);
+        const int node = model->FindItemByLabel(label);
+        ASSERT_GE(node, 0);
+        QTreeWidgetItem* item = tree->GetControlItem(node);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+        auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(153, 230, -1)));
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->GetRoot(), nullptr);
+        text.clear();
+        for (CTextGlyph* t : GlyphsOf<CTextGlyph>(view->GetRoot()))
+            for (const TextGlyphLine& line : t->GetLines()) text += line.text + "\n";
     }
 };
 
@@ -276,6 +341,202 @@ TEST_F(XSectionWindowPath, DataPagesOpenAsGrids) {
             QTest::keyClick(grid->Table(), Qt::Key_Escape);
             QApplication::processEvents();
         }
+    }
+}
+
+// The General data page chooses the section's defaults files. The design
+// codes offered are the files of the user's design-code folder (here the
+// shipped AS 3600:2018, ACI 318-05 and AS 3600-2009 files); choosing one
+// imports it: the capacity reduction factor for bending of the design data
+// follows it (ACI 318-05 cl. 9.3.2: 0.9 tension-controlled; AS 3600:2018
+// Table 2.2.2: 0.85 at most). Choosing the shipped materials file gives the
+// Concrete Strength list of its grades, N32 with f'c 32 MPa among them
+// (AS 3600-2009 cl. 3.1.1.1), and the section takes the materials' grade of
+// spanning members, N32. Saved as ".kpx", a fresh document reads the same
+// design code and grade.
+TEST_F(XSectionWindowPath, GeneralPageImportsTheChosenDefaultsFiles) {
+    const std::string codes = std::string(DRUX_BINARY_DIR) + "/DefaultCodes/";
+    ASSERT_TRUE(plat::CopyFile(codes + "ACI-318.kds", folder_ + "ACI-318.kdc"));
+    ASSERT_TRUE(plat::CopyFile(codes + "AS3600-2009.kds", folder_ + "AS3600-2009.kdc"));
+    ASSERT_TRUE(Start());
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr);
+    ClickSectionNode(183);
+    CBaseChildFrame* frame = GetMainFrame()->GetChildFrame(183);
+    ASSERT_NE(frame, nullptr);
+    auto* grid = qobject_cast<CGridViewWidget*>(frame->GetMainView());
+    ASSERT_NE(grid, nullptr);
+    const int col = grid->View().GetHeaderColCount();
+    const int hr = grid->View().GetHeaderRowCount();
+    auto linesOf = [&](int row, const std::string& choose = std::string()) {
+        return ListLines(grid, hr + row, col, choose);
+    };
+    auto lineWith = [](const std::vector<std::string>& lines, const std::string& text) { return LineWith(lines, text); };
+    const std::vector<std::string> codeLines = linesOf(4);
+    ASSERT_FALSE(codeLines.empty()) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_GE(lineWith(codeLines, "USA - ACI-318"), 0) << ::testing::PrintToString(codeLines);
+    EXPECT_GE(lineWith(codeLines, "Australia - AS3600-2018"), 0) << ::testing::PrintToString(codeLines);
+    EXPECT_GE(lineWith(codeLines, "Australia - AS3600-2009"), 0) << ::testing::PrintToString(codeLines);
+
+    struct Case {
+        const char* line;
+        short code;  // resources/defaults/design_codes.tsv "code" rows
+        float phiBending;
+    } cases[] = {{"USA - ACI-318", 1, 0.9f}, {"Australia - AS3600-2018", 11, 0.85f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_GE(lineWith(linesOf(4, c.line), c.line), 0);
+        auto* general = dynamic_cast<DefGeneral*>(Section()->GetDataSets()->GetItem(17, 0));
+        ASSERT_NE(general, nullptr);
+        EXPECT_EQ(general->GetDesignCode(), c.code);
+        EXPECT_FLOAT_EQ(Section()->GetDataSets()->GetDesignData()->phiTension, c.phiBending);
+        EXPECT_TRUE(Section()->IsModified());
+    }
+
+    // The materials file: its line is "Australia - AS 3600 concrete with
+    // bars and strand" (resources/defaults/materials.tsv "file").
+    const std::vector<std::string> materialLines = linesOf(5);
+    const std::string standard = "Australia - AS 3600 concrete with bars and strand";
+    ASSERT_GE(lineWith(materialLines, standard), 0) << ::testing::PrintToString(materialLines);
+    linesOf(5, standard);
+    XSectionDataSets* sets = Section()->GetDataSets();
+    EXPECT_EQ(sets->GetGeneral()->concreteStrength, 2);  // N32, the third grade
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
+    ASSERT_NE(concrete, nullptr);
+    EXPECT_FLOAT_EQ(concrete->GetCompressiveStrength(false, 2), 32.0f);
+    const std::vector<std::string> gradeLines = linesOf(7);
+    const int n32 = lineWith(gradeLines, "N32 | 32");
+    EXPECT_EQ(n32, 2) << ::testing::PrintToString(gradeLines);
+    EXPECT_GE(lineWith(linesOf(8), "N32 | 32"), 0);
+    EXPECT_FALSE(linesOf(6).empty());
+    Shot("xsection_general_page");
+
+    // Save As "general.kpx"; a fresh document reads the design code and
+    // the grade chosen.
+    const std::string path = folder_ + "Documents/general.kpx";
+    plat::CreateFolders(folder_ + "Documents/");
+    DocServices().SetRuntimeDirectory(folder_ + "Documents/");
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);
+    QApplication::processEvents();
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    auto* freshCode = dynamic_cast<DefGeneral*>(fresh.GetDataSets()->GetItem(17, 0));
+    ASSERT_NE(freshCode, nullptr);
+    EXPECT_EQ(freshCode->GetDesignCode(), 11);
+    EXPECT_FLOAT_EQ(fresh.GetDataSets()->GetDesignData()->phiTension, 0.85f);
+    EXPECT_EQ(fresh.GetDataSets()->GetGeneral()->concreteStrength, 2);
+    auto* freshConcrete = dynamic_cast<InConcreteDataSet*>(fresh.GetDataSets()->GetItem(26, 0));
+    ASSERT_NE(freshConcrete, nullptr);
+    EXPECT_FLOAT_EQ(freshConcrete->GetCompressiveStrength(false, 2), 32.0f);
+}
+
+// The Design Reinforcement page: the Type cell of each record lists the
+// bar types and then the mesh types; its Size cell the sizes of its type.
+// The bottom record is given N20 bars at 40 mm cover from its lists, the
+// Design Actions page an ultimate moment of 250 kNm, and a click on
+// "Flexural Design" in the output tree designs the section: a 300 x 600
+// rectangle with d = 600 - 40 - 20 / 2 = 550 mm needs, by AS 3600-2018 cl.
+// 8.1.3 (alpha2 0.802, phi 0.85), 0.85 T (550 - T / (2 x 0.802 x 32 x
+// 300)) = 250 kNm: T = 573.61 kN, As = 1147.2 mm², which the report shows
+// and the bottom record's Area takes. Choosing a mesh type for the top
+// record then offers the mesh sizes in its Size cell.
+TEST_F(XSectionWindowPath, DesignReinforcementListsAndTheFlexuralDesign) {
+    ASSERT_TRUE(Start());
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr);
+    XSectionDataSets* sets = doc->GetDataSets();
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
+    ASSERT_NE(concrete, nullptr);
+    for (short g = 0; g < 30; ++g)
+        if (std::fabs(concrete->GetCompressiveStrength(false, g) - 32.0f) < 1e-3f) sets->GetGeneral()->concreteStrength = g;
+    doc->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 600.0f));
+
+    CGridViewWidget* rein = OpenSectionGrid(197);
+    ASSERT_NE(rein, nullptr);
+    const int hr = rein->View().GetHeaderRowCount(), hc = rein->View().GetHeaderColCount();
+    ASSERT_EQ(hr, 2);
+    ASSERT_EQ(hc, 1);
+    const int top = hr, bottom = hr + 1, typeCol = hc, sizeCol = hc + 1, coverCol = hc + 2;
+    auto* bars = dynamic_cast<DefReinBar*>(sets->GetItem(27, 0));
+    auto* meshes = dynamic_cast<DefMesh*>(sets->GetItem(28, 0));
+    ASSERT_TRUE(bars && meshes);
+    ASSERT_GT(meshes->GetTypeCount(), 0);
+    // The bar types, then the mesh types numbered after them.
+    const std::vector<std::string> types = ListLines(rein, bottom, typeCol);
+    ASSERT_EQ(types.size(), static_cast<size_t>(bars->GetTypeCount() + meshes->GetTypeCount()))
+        << ::testing::PrintToString(types);
+    const int firstMesh = bars->GetTypeCount();
+    const std::string meshLine = std::to_string(firstMesh) + " | " + meshes->Types().At(0).designation.c_str() + " |";
+    EXPECT_EQ(types[static_cast<size_t>(firstMesh)].find(meshLine), 0u) << types[static_cast<size_t>(firstMesh)];
+    const std::vector<std::string> barSizes = ListLines(rein, bottom, sizeCol, "N20");
+    ASSERT_GE(LineWith(barSizes, "N20"), 0) << ::testing::PrintToString(barSizes);
+    TypeCell(rein, bottom, coverCol, "40");
+    XDesignRein* item = sets->GetDesignRein();
+    ASSERT_NE(item, nullptr);
+    EXPECT_FLOAT_EQ(item->rein.layers[1].cover, 40.0f);
+    Shot("xsection_design_reinforcement");
+
+    CGridViewWidget* actions = OpenSectionGrid(198);
+    ASSERT_NE(actions, nullptr);
+    TypeCell(actions, actions->View().GetHeaderRowCount(), actions->View().GetHeaderColCount(), "250");
+    EXPECT_FLOAT_EQ(sets->GetDesignAction()->actions[0][0], 250.0f);
+
+    std::string text;
+    ReportOfNode(21740, text);
+    EXPECT_EQ(doc->GetOutputTreeDoc()->GetColour(doc->GetOutputTreeDoc()->FindItemByLabel(21740)), 0u) << text;
+    const size_t at = text.find("Bottom design reinforcement:");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NEAR(std::atof(text.c_str() + at + 28), 1147.2, 2.5) << text;
+    EXPECT_NEAR(item->rein.layers[1].area, 1147.2, 2.5);
+    EXPECT_EQ(item->rein.layers[0].area, 0.0f);
+    Shot("xsection_flexural_design_report");
+
+    // A mesh type for the top record: its sizes are the mesh's.
+    rein = OpenSectionGrid(197);
+    ASSERT_NE(rein, nullptr);
+    ASSERT_FALSE(ListLines(rein, top, typeCol, meshLine).empty());
+    EXPECT_EQ(item->rein.layers[0].type, firstMesh);
+    // The mesh's sizes: as many lines as its size table, the first its
+    // first size's name.
+    const std::vector<std::string> topSizes = ListLines(rein, top, sizeCol);
+    ASSERT_EQ(topSizes.size(), static_cast<size_t>(meshes->GetRecordCount(127, 0, nullptr)));
+    EXPECT_NE(topSizes.front().find(meshes->Sizes(0)->At(0).nominalSize.c_str()), std::string::npos) << topSizes.front();
+    EXPECT_NE(topSizes, barSizes);
+    EXPECT_EQ(ListLines(rein, bottom, sizeCol), barSizes);
+}
+
+// File > Save as PDF of the editor: the drawing on one page of a PDF file,
+// which pdftoppm (a second process) renders to one picture.
+TEST_F(XSectionWindowPath, TheEditorPrintsToPdf) {
+    ASSERT_TRUE(Start());
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr);
+    doc->GetShapeList().AddShape(std::make_unique<CRecta>(1, 400.0f, 600.0f));
+    ClickSectionNode(42);
+    ASSERT_NE(Editor(), nullptr);
+    window_->UpdateEditMenu();
+    const std::string pdf = folder_ + "section.pdf";
+    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    window_->OnCommand(33695);
+    QApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf))) << plat::DefaultHeadlessUi().LastMessage();
+    if (!secondprocess::HaveProgram("/usr/bin/pdftoppm")) GTEST_SKIP() << "no pdftoppm to render the page";
+    const std::string prefix = folder_ + "page";
+    secondprocess::Run("/usr/bin/pdftoppm -r 40 -png " + secondprocess::Quote(pdf) + " " + secondprocess::Quote(prefix));
+    const QStringList pages = QDir(QString::fromStdString(folder_)).entryList({"page*.png"});
+    EXPECT_EQ(pages.size(), 1) << pages.join(",").toStdString();
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    if (!pages.isEmpty()) {
+        QFile::remove(DRUX_BINARY_DIR "/screenshots/xsection_printed.png");
+        QFile::copy(QString::fromStdString(folder_) + pages.front(), DRUX_BINARY_DIR "/screenshots/xsection_printed.png");
     }
 }
 
