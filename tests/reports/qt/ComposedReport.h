@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "app/qt/PanelTree.h"
@@ -29,6 +31,32 @@ inline CGraphicReportView* CreateReport(PanelTree& tree) {
     QApplication::processEvents();
     return dynamic_cast<CGraphicReportView*>(
         static_cast<CViewWidget*>(GetMainFrame()->FindView(COutputTreeDoc::kComposedReportView, 229, -1)));
+}
+
+// The output tree shown with nothing ticked, then every node labelled
+// `child` under the folder labelled `folder` ticked; how many were ticked.
+inline int TickOnly(PanelTree& tree, COutputTreeDoc& model, int folder, int child) {
+    tree.Show(&model);
+    model.ClearAllTicks();
+    const int parent = model.FindItemByLabel(folder);
+    int ticked = 0;
+    for (int k = 0; parent >= 0 && k < model.GetCount(); ++k)
+        if (model.GetParentIndex(k) == parent && model.GetLabelId(k) == child) {
+            tree.ToggleCheckItem(k);
+            ++ticked;
+        }
+    return ticked;
+}
+
+// The words of a report's text that print a number as not a number or an
+// infinity.
+inline std::vector<std::string> NotANumberWords(const std::string& text) {
+    std::vector<std::string> found;
+    std::istringstream words(text);
+    for (std::string w; words >> w;)
+        for (const char* bad : {"nan", "-nan", "inf", "-inf", "NaN", "Inf"})
+            if (w == bad) found.push_back(w);
+    return found;
 }
 
 // The report saved at `pdf` by its "Save as PDF" command; true when the

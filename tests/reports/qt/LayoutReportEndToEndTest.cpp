@@ -115,16 +115,9 @@ protected:
         auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
         auto* tree = window_->findChild<PanelTree*>("OutputTree");
         if (!model || !tree) return "(no output tree)";
-        tree->Show(model);
-        model->ClearAllTicks();
-        const int folder = model->FindItemByLabel(33244);  // "Reinforcement Layout"
-        int ticked = 0;
-        for (int k = 0; k < model->GetCount(); ++k)
-            if (model->GetParentIndex(k) == folder && model->GetLabelId(k) == COutputTreeDoc::kLabelText) {
-                tree->ToggleCheckItem(k);
-                ++ticked;
-            }
-        if (ticked != 1) return "(no layout text node)";
+        // "Reinforcement Layout" > "Text"
+        if (composedreport::TickOnly(*tree, *model, 33244, COutputTreeDoc::kLabelText) != 1)
+            return "(no layout text node)";
         CGraphicReportView* view = composedreport::CreateReport(*tree);
         if (!view || !view->HasReport() || !composedreport::SaveAsPdf(*view, pdf)) return "(no report)";
         composedreport::ShootFirstPage(pdf, shot);
@@ -256,9 +249,7 @@ TEST_F(LayoutReportEndToEnd, ATwoSpanSlabIsLaidOutPrintedAndOpenedAgain) {
         EXPECT_NE(first, "A") << line;
     }
     // No number printed as NaN or infinity.
-    std::istringstream all(text);
-    for (std::string w; all >> w;)
-        for (const char* bad : {"nan", "-nan", "inf", "-inf", "NaN", "Inf"}) EXPECT_NE(w, bad);
+    EXPECT_TRUE(composedreport::NotANumberWords(text).empty()) << text;
 
     // Saved, and opened by a new start of the program: the same table.
     std::string joined;

@@ -116,9 +116,7 @@ TEST_F(ShearReportsPrint, ThePunchingAndBeamShearReportsArePrintedToPdf) {
     // reinforcement ratio and the spacings of the sets.
     for (int id : {33250, 33254, 33249, 33276, 33255}) EXPECT_NE(text.find(OneSpaced(LoadStr(id))), std::string::npos) << id << "\n" << text;
     // No number printed as NaN or infinity.
-    std::istringstream words(text);
-    for (std::string w; words >> w;)
-        for (const char* bad : {"nan", "-nan", "inf", "-inf", "NaN", "Inf"}) EXPECT_NE(w, bad);
+    EXPECT_TRUE(composedreport::NotANumberWords(text).empty()) << text;
     doc->SetModifiedFlag(false);
 }
 
@@ -146,17 +144,7 @@ TEST_F(ShearReportsPrint, TheSavedFlatSlabsPunchingReportIsPrintedToPdf) {
     ASSERT_NE(model, nullptr);
     PanelTree* tree = OutputTree();
     ASSERT_NE(tree, nullptr);
-    tree->Show(model);
-    model->ClearAllTicks();
-    const int folder = model->FindItemByLabel(33359);
-    ASSERT_GE(folder, 0);
-    int ticked = 0;
-    for (int k = 0; k < model->GetCount(); ++k)
-        if (model->GetParentIndex(k) == folder && model->GetLabelId(k) == 21743) {
-            tree->ToggleCheckItem(k);
-            ++ticked;
-        }
-    ASSERT_EQ(ticked, 1);
+    ASSERT_EQ(composedreport::TickOnly(*tree, *model, 33359, 21743), 1);  // "Shear Design" > "Punching"
     CGraphicReportView* view = composedreport::CreateReport(*tree);
     ASSERT_NE(view, nullptr);
     const std::string pdf = folder_ + "punching.pdf";
