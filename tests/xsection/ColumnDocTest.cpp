@@ -229,6 +229,7 @@ TEST_F(ColumnDocument, AStrengthRangeGivesOneCurvePerGrade) {
 
     // Without a range dialog nothing is calculated, and the output list
     // says why.
+    ColumnDocHooksRef() = ColumnDocHooks{};
     EXPECT_FALSE(doc->CalculateNode(true, kStrengthRange));
     EXPECT_TRUE(doc->GetCalculatedKeys().empty());
     CErrorList& errors = doc->GetOutputItemList()->GetErrorList();

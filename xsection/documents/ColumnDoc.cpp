@@ -50,7 +50,8 @@ constexpr uint32_t kRed = 0x000000FF;  // COLORREF of RGB(255, 0, 0)
 constexpr int kArcSegments = 24;
 // Files of versions below this one carry the cross-section signature.
 constexpr uint32_t kFirstColumnSignatureVersion = 6111;
-// The range dialogs are not part of this version yet.
+// A range asked without a dialog to choose it in (a run without the
+// window side).
 constexpr int kStrNoBarSizeDialog = 70987;
 constexpr int kStrNoStrengthDialog = 70988;
 
