@@ -69,7 +69,7 @@ CDlgBarSizeRange::CDlgBarSizeRange(CColumnDoc& doc, void* parent) : CDlgBase(475
 
 bool CDlgBarSizeRange::CanShow(CColumnDoc& doc) {
     for (const XSectionBar& b : doc.GetShapeList().GetBars())
-        if (IsBarOrMeshKind(b.layerKind) && b.area > 0.0f) return true;
+        if (IsBarOrMeshKind(b.layerKind)) return true;
     return false;
 }
 
