@@ -11,12 +11,15 @@
 #include "platform/Archive.h"
 #include "reports/FlexuralDesignReports.h"
 #include "reports/ReportGrid.h"
+#include "ui/ColumnDialogs.h"
 #include "xsection/documents/ColumnDoc.h"
 #include "xsection/documents/XSectionDoc.h"
 
 namespace app_xsection {
 
 void Install() {
+    // A column's range calculations ask for their range in these dialogs.
+    columndialogs::Install();
     XSectionFileHooks& hooks = XSectionFileHooksRef();
     // A cross section's report adds no page: its results file holds the
     // bare report root. A column's holds the tables of every interaction

@@ -18,6 +18,7 @@
 #include "platform/StringTable.h"
 #include "reports/HeaderFooter.h"
 #include "reports/qt/ReportViews.h"
+#include "xsection/documents/ColumnDoc.h"
 
 namespace paneltree {
 
@@ -158,6 +159,9 @@ void PanelTree::OnItemSelected(int i) {
     if (!model) return;
     CMainFrame* mf = ::GetMainFrame();
     if (role_ == 2) {
+        // The column document calculates the node chosen here (Report >
+        // Calculate takes the selected node of its output tree).
+        if (auto* column = dynamic_cast<CColumnDoc*>(model->GetOwnerDoc())) column->SelectOutputNode(i);
         OpenReport(i);
         return;
     }

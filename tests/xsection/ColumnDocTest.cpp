@@ -211,6 +211,50 @@ TEST_F(ColumnDocument, TheOutputTreeCalculatesTheSelectedRotationOnly) {
     EXPECT_EQ(tree->GetNodeState(tree->FindItemByLabel(21726)), kStateOn);
 }
 
+// The node chosen for Calculate follows the tree when the design
+// rotations change: with rotation 0 deleted, "Rotation 90" > "Text" under
+// "Strength Range" is still the node chosen (now at another index); a
+// chosen node whose rotation is deleted leaves none, so Calculate falls
+// back to "Defined" instead of running whatever node took the index.
+TEST_F(ColumnDocument, TheChosenNodeFollowsTheTreeWhenRotationsChange) {
+    const std::string path = folder_ + "two.kpo";
+    ASSERT_TRUE(columnfixture::WriteSquareColumn(path, {0.0f, 90.0f}));
+    filenewframe::CloseEveryDocument();
+    CColumnDoc* doc = columnfixture::Open(path);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int range = tree->FindItemByLabel(kStrengthRange);
+    ASSERT_GE(range, 0);
+    const int text90 = tree->GetChildren(tree->GetChildren(range)[1])[1];
+    ASSERT_EQ(tree->GetLabelId(text90), 21724);
+    doc->SelectOutputNode(text90);
+
+    ColumnDesignPoint* points = doc->GetDesignPoints();
+    points->RemoveRotations(0, 1);
+    doc->CreateOutputItems();
+    const int moved = doc->GetSelectedOutputNode();
+    ASSERT_TRUE(tree->IsValidIndex(moved));
+    EXPECT_NE(moved, text90);
+    EXPECT_EQ(tree->GetLabelId(moved), 21724);
+    EXPECT_EQ(tree->GetLabel(tree->GetParentIndex(moved)), "Rotation 90");
+    int label = 0, rotation = -1;
+    doc->GetRotationOfNode(moved, label, rotation);
+    EXPECT_EQ(label, kStrengthRange);
+    EXPECT_EQ(rotation, 0);
+
+    // The Text node of a second rotation chosen, that rotation deleted.
+    points->InsertRotations(-1, 1);
+    points->rotations[1].rotation = 45.0f;
+    doc->CreateOutputItems();
+    const int text45 = tree->GetChildren(tree->GetChildren(tree->FindItemByLabel(kDefined))[1])[1];
+    doc->SelectOutputNode(text45);
+    points->RemoveRotations(1, 1);
+    doc->CreateOutputItems();
+    EXPECT_EQ(doc->GetSelectedOutputNode(), -1);
+    ASSERT_TRUE(doc->Calculate(true));
+    EXPECT_EQ(doc->GetCalculatedKeys(), (std::vector<int32_t>{CColumnDoc::Key(kDefined, 0)}));
+}
+
 // Grades 32, 40 and 50 give three curves, each squash load by its own
 // concrete (AS 3600-2009 cl. 10.6.2.2, alpha1 = 1 - 0.003 f'c held to
 // 0.72..0.85: 0.85 at 32 and 40, 0.85 at 50); a cancelled range dialog
@@ -229,6 +273,7 @@ TEST_F(ColumnDocument, AStrengthRangeGivesOneCurvePerGrade) {
 
     // Without a range dialog nothing is calculated, and the output list
     // says why.
+    ColumnDocHooksRef() = ColumnDocHooks{};
     EXPECT_FALSE(doc->CalculateNode(true, kStrengthRange));
     EXPECT_TRUE(doc->GetCalculatedKeys().empty());
     CErrorList& errors = doc->GetOutputItemList()->GetErrorList();

@@ -50,7 +50,8 @@ constexpr uint32_t kRed = 0x000000FF;  // COLORREF of RGB(255, 0, 0)
 constexpr int kArcSegments = 24;
 // Files of versions below this one carry the cross-section signature.
 constexpr uint32_t kFirstColumnSignatureVersion = 6111;
-// The range dialogs are not part of this version yet.
+// A range asked without a dialog to choose it in (a run without the
+// window side).
 constexpr int kStrNoBarSizeDialog = 70987;
 constexpr int kStrNoStrengthDialog = 70988;
 
@@ -311,6 +312,12 @@ void CColumnDoc::BuildOutputTree() {
     std::map<std::string, int> states;
     for (int i = 0; i < tree->GetCount(); ++i)
         if (tree->GetNodeType(i) == kNodeCheckBox) states[tree->GetPath(i)] = tree->GetNodeState(i);
+    // The node chosen for Calculate, by its place too: the same node of
+    // the new tree stays chosen, and a node that is gone leaves none
+    // (rather than whatever node takes its index).
+    const std::string selectedPath = tree->IsValidIndex(selectedNode_) ? tree->GetPath(selectedNode_) : std::string();
+    const int selectedBefore = selectedNode_;
+    selectedNode_ = -1;
     ColumnDesignPoint* points = GetDataSets() ? GetDesignPoints() : nullptr;
     std::vector<float> angles;
     if (points) points->GetRotationAngles(angles);
@@ -351,6 +358,12 @@ void CColumnDoc::BuildOutputTree() {
     for (int i = 0; i < tree->GetCount(); ++i) {
         auto it = states.find(tree->GetPath(i));
         if (it != states.end() && tree->GetNodeType(i) == kNodeCheckBox) tree->SetNodeState(i, it->second);
+    }
+    if (!selectedPath.empty()) {
+        if (tree->IsValidIndex(selectedBefore) && tree->GetPath(selectedBefore) == selectedPath)
+            selectedNode_ = selectedBefore;
+        for (int i = 0; i < tree->GetCount() && selectedNode_ < 0; ++i)
+            if (tree->GetPath(i) == selectedPath) selectedNode_ = i;
     }
 }
 
