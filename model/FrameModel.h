@@ -652,9 +652,15 @@ public:
                             std::vector<FrameOutlinePoint>* work);
     void BuildSectionOutlineChains(short point, short end, short firstPart, short lastPart);
     // An element lying along the middle of a traced piece: its corners put
-    // into the piece where its key coordinate falls.
+    // into the piece where its key coordinate falls (FindEdgeListPosition).
     void InsertElementIntoEdgeOutline(short point, short end, short side, short element,
                                 std::vector<FrameOutlinePoint>* work);
+    // Where a coordinate falls in a traced piece: the index after the last
+    // point j (searched from the end) whose segment to point j + 1 holds it,
+    // across the width for the top and bottom (edge 0, 1: x(j) - 0.01 <=
+    // value < x(j + 1) - 0.01) and down the levels for the sides (edge 2, 3:
+    // y(j + 1) - 0.01 < value <= y(j) - 0.01); 0 when no segment does.
+    static short FindEdgeListPosition(short edge, const std::vector<FrameOutlinePoint>& list, float value);
     // Four corners of the element (type 0) or its two left (1) or right (2)
     // ones inserted into the piece at index.
     void InsertElementCorners(short type, short index, short point, short end, short side, short element,

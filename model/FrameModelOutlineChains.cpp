@@ -323,20 +323,19 @@ void FrameModel::InsertElementIntoEdgeOutline(short point, short end, short side
         const int face = solid ? 1 - side : side;
         key = e.firstSides[face + 2 * end];
     }
-    const float v = -key;
-    // The chain segment that holds the coordinate: across the width for the
-    // top and bottom, down the levels for the sides.
-    const Chain& c = *work;
-    for (int i = static_cast<int>(c.size()) - 2; i >= 0; --i) {
-        const FrameOutlinePoint& a = c[static_cast<size_t>(i)];
-        const FrameOutlinePoint& b = c[static_cast<size_t>(i + 1)];
-        const bool holds = side <= 1 ? a.lateral - 0.01f <= v && v < b.lateral - 0.01f
-                                     : b.level - 0.01f < v && v <= a.level - 0.01f;
-        if (holds) {
-            InsertElementCorners(0, static_cast<short>(i + 1), point, end, side, element, work);
-            return;
-        }
+    const short at = FindEdgeListPosition(side, *work, -key);
+    if (at > 0) InsertElementCorners(0, at, point, end, side, element, work);
+}
+
+short FrameModel::FindEdgeListPosition(short edge, const std::vector<FrameOutlinePoint>& list, float value) {
+    for (int j = static_cast<int>(list.size()) - 2; j >= 0; --j) {
+        const FrameOutlinePoint& a = list[static_cast<size_t>(j)];
+        const FrameOutlinePoint& b = list[static_cast<size_t>(j + 1)];
+        const bool holds = edge <= 1 ? a.lateral - 0.01f <= value && value < b.lateral - 0.01f
+                                     : b.level - 0.01f < value && value <= a.level - 0.01f;
+        if (holds) return static_cast<short>(j + 1);
     }
+    return 0;
 }
 
 void FrameModel::BuildSectionOutlineChains(short point, short end, short firstPart, short lastPart) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "document/dataset/FrameDataSets.h"
@@ -22,21 +23,138 @@ constexpr float kShortest = 0.5f;
 // location x along the frame.
 CVpoint At(float x, float sx, float sy) { return CVpoint(x, -sy, sx); }
 
-// The concrete shapes (solid codes 1 and 2, no voids) of the section.
-std::vector<const CShape2D*> Concrete(const CShapeList& list) {
+// The concrete shapes (solid codes 1 and 2) and the voids (code 0) of the
+// section, each in the section's order.
+std::vector<const CShape2D*> Concrete(const CShapeList& list, bool voids = false) {
     std::vector<const CShape2D*> out;
     for (int i = 0; i < list.GetCount(); ++i)
-        if (list.GetAt(i)->IsSolid() != 0) out.push_back(list.GetAt(i));
+        if ((list.GetAt(i)->IsSolid() != 0) != voids) out.push_back(list.GetAt(i));
     return out;
 }
 
-std::vector<CVpoint> TrapezoidFace(const CTrape& t, float x) {
-    std::vector<CVpoint> face;
-    for (int c = 0; c < 4; ++c) {
-        const CFPoint p = t.GetCorner(c);
-        face.push_back(At(x, p.x, p.y));
+// A piece of a section with horizontal top and bottom (depths top < bottom,
+// growing downwards) and straight sides: the lateral coordinates of its
+// four corners.
+struct Quad {
+    float top = 0.0f, bottom = 0.0f;
+    float topLeft = 0.0f, topRight = 0.0f, bottomLeft = 0.0f, bottomRight = 0.0f;
+
+    float Height() const { return bottom - top; }
+    float Left(float y) const { return At(topLeft, bottomLeft, y); }
+    float Right(float y) const { return At(topRight, bottomRight, y); }
+    float Area() const { return 0.5f * ((topRight - topLeft) + (bottomRight - bottomLeft)) * Height(); }
+
+private:
+    float At(float a, float b, float y) const {
+        return Height() > 0.0f ? a + (b - a) * (y - top) / Height() : 0.5f * (a + b);
     }
-    return face;
+};
+
+// The part of a from depth y0 down to y1 (both within it).
+Quad Band(const Quad& a, float y0, float y1) {
+    Quad q;
+    q.top = y0, q.bottom = y1;
+    q.topLeft = a.Left(y0), q.topRight = a.Right(y0);
+    q.bottomLeft = a.Left(y1), q.bottomRight = a.Right(y1);
+    return q;
+}
+
+Quad QuadOf(const CTrape& t) {
+    Quad q;
+    const CFPoint tl = t.GetCorner(0), tr = t.GetCorner(1), br = t.GetCorner(2), bl = t.GetCorner(3);
+    q.top = tl.y, q.bottom = bl.y;
+    q.topLeft = tl.x, q.topRight = tr.x, q.bottomLeft = bl.x, q.bottomRight = br.x;
+    return q;
+}
+
+Quad QuadOf(const CFRect& r) {
+    Quad q;
+    q.top = r.minY, q.bottom = r.maxY;
+    q.topLeft = q.bottomLeft = r.minX;
+    q.topRight = q.bottomRight = r.maxX;
+    return q;
+}
+
+// Horizontal bands a round void is cut as: the polygon of 2 x kCircleBands
+// sides inscribed in it (its area (n / 2) r2 sin(2 pi / n), 0.64 % short
+// of the circle's for n = 32).
+constexpr int kCircleBands = 16;
+
+// The outline of a void as pieces of a section.
+std::vector<Quad> VoidPieces(const CShape2D* shape) {
+    std::vector<Quad> out;
+    if (const auto* t = dynamic_cast<const CTrape*>(shape)) {
+        out.push_back(QuadOf(*t));
+    } else if (const auto* c = dynamic_cast<const CCircle*>(shape)) {
+        const float r = c->GetRadius(), cx = c->GetCentreX(), cy = c->GetCentreY();
+        if (!(r > 0.0f)) return out;
+        const double pi = 3.141592653589793;
+        for (int k = 0; k < kCircleBands; ++k) {
+            const double a0 = pi * k / kCircleBands, a1 = pi * (k + 1) / kCircleBands;
+            Quad q;
+            q.top = cy - r * static_cast<float>(std::cos(a0));
+            q.bottom = cy - r * static_cast<float>(std::cos(a1));
+            const float h0 = r * static_cast<float>(std::sin(a0)), h1 = r * static_cast<float>(std::sin(a1));
+            q.topLeft = cx - h0, q.topRight = cx + h0, q.bottomLeft = cx - h1, q.bottomRight = cx + h1;
+            out.push_back(q);
+        }
+    } else if (shape) {
+        CFRect r;
+        shape->GetBoundingRect(r);
+        out.push_back(QuadOf(r));
+    }
+    return out;
+}
+
+// Whether the void v takes concrete out of the piece a: they share a band
+// of depths and, somewhere in it, a stretch across the width.
+bool Cuts(const Quad& a, const Quad& v) {
+    const float y0 = std::max(a.top, v.top), y1 = std::min(a.bottom, v.bottom);
+    if (!(y1 - y0 > kShortest)) return false;
+    for (float y : {y0, 0.5f * (y0 + y1), y1})
+        if (std::min(a.Right(y), v.Right(y)) - std::max(a.Left(y), v.Left(y)) > kShortest) return true;
+    return false;
+}
+
+// The concrete of a around the void v, in four places: above it, below
+// it, and beside it on the left and on the right within its depths. A
+// place the void fills is a piece without width or height, so that the
+// pieces of a stretch's two ends pair up place by place.
+std::vector<Quad> AroundVoid(const Quad& a, const Quad& v) {
+    const float y0 = std::clamp(v.top, a.top, a.bottom), y1 = std::clamp(v.bottom, a.top, a.bottom);
+    Quad left = Band(a, y0, y1), right = left;
+    // Left: from the piece's left side to the void's (no further than the
+    // piece's right side); right: from the void's right side on.
+    left.topRight = std::max(left.topLeft, std::min(v.Left(y0), left.topRight));
+    left.bottomRight = std::max(left.bottomLeft, std::min(v.Left(y1), left.bottomRight));
+    right.topLeft = std::min(right.topRight, std::max(v.Right(y0), right.topLeft));
+    right.bottomLeft = std::min(right.bottomRight, std::max(v.Right(y1), right.bottomLeft));
+    return {Band(a, a.top, y0), Band(a, y1, a.bottom), left, right};
+}
+
+std::vector<CVpoint> QuadFace(const Quad& q, float x) {
+    return {At(x, q.topLeft, q.top), At(x, q.topRight, q.top), At(x, q.bottomRight, q.bottom),
+            At(x, q.bottomLeft, q.bottom)};
+}
+
+// The concrete of a trapezoid over a stretch (its pieces at the start and
+// at the end, place by place) with the voids of the stretch cut out: each
+// void that cuts a piece at either end splits the piece at both ends
+// around it. A piece without area at both ends is dropped.
+void CutVoids(std::vector<std::pair<Quad, Quad>>* pieces, const std::vector<std::pair<Quad, Quad>>& voids) {
+    for (const auto& v : voids) {
+        std::vector<std::pair<Quad, Quad>> next;
+        for (const auto& p : *pieces) {
+            if (!Cuts(p.first, v.first) && !Cuts(p.second, v.second)) {
+                next.push_back(p);
+                continue;
+            }
+            const std::vector<Quad> a = AroundVoid(p.first, v.first), b = AroundVoid(p.second, v.second);
+            for (size_t k = 0; k < a.size(); ++k)
+                if (a[k].Area() > 1.0f || b[k].Area() > 1.0f) next.emplace_back(a[k], b[k]);
+        }
+        pieces->swap(next);
+    }
 }
 
 void AddStretch(FrameModel& model, short point, float x0, float x1, CShape3DList* list) {
@@ -44,17 +162,33 @@ void AddStretch(FrameModel& model, short point, float x0, float x1, CShape3DList
     model.BuildSectionShapesAt(point, x0, 1, &start, -1, -1);
     model.BuildSectionShapesAt(point, x1, 2, &end, -1, -1);
     const std::vector<const CShape2D*> a = Concrete(start), b = Concrete(end);
+    // The voids of the section (the void elements) at both ends, band by
+    // band for a round one; a void without its partner at the other end
+    // has no body and cuts nothing.
+    std::vector<std::pair<Quad, Quad>> voids;
+    {
+        const std::vector<const CShape2D*> va = Concrete(start, true), vb = Concrete(end, true);
+        for (size_t i = 0; i < va.size() && i < vb.size(); ++i) {
+            const std::vector<Quad> pa = VoidPieces(va[i]), pb = VoidPieces(vb[i]);
+            if (pa.size() != pb.size()) continue;
+            for (size_t k = 0; k < pa.size(); ++k) voids.emplace_back(pa[k], pb[k]);
+        }
+    }
     // Within a stretch the section keeps its parts; a shape without a
     // partner of its kind at the other end has no body to draw.
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
         const auto* ta = dynamic_cast<const CTrape*>(a[i]);
         const auto* tb = dynamic_cast<const CTrape*>(b[i]);
         if (ta && tb) {
-            auto prism = std::make_unique<CPrism>();
-            prism->SetFirstFace(TrapezoidFace(*ta, x0));
-            prism->SetSecondFace(TrapezoidFace(*tb, x1));
-            prism->SetColour(0.75, 0.75, 0.75);
-            list->Add(std::move(prism));
+            std::vector<std::pair<Quad, Quad>> pieces{{QuadOf(*ta), QuadOf(*tb)}};
+            CutVoids(&pieces, voids);
+            for (const auto& p : pieces) {
+                auto prism = std::make_unique<CPrism>();
+                prism->SetFirstFace(QuadFace(p.first, x0));
+                prism->SetSecondFace(QuadFace(p.second, x1));
+                prism->SetColour(0.75, 0.75, 0.75);
+                list->Add(std::move(prism));
+            }
             continue;
         }
         const auto* ca = dynamic_cast<const CCircle*>(a[i]);

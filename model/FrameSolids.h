@@ -5,7 +5,9 @@
 // and below every support (a cylinder for a round column, a prism for a
 // rectangular one) from the concrete at the support to their far ends,
 // with the capitals under the slab (frustums with 45 degree sides).
-// Voids are left out: the solids show the concrete's outside.
+// The void elements are cut out: a prism of concrete that a void passes
+// through is split around it (above, below and on both sides of it), a
+// round void cut as the many-sided polygon inscribed in it.
 // Coordinates: x along the frame, y up from the frame's datum (the slab
 // top of the section depths), z across; mm.
 #pragma once

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include <QAction>
+#include <QDockWidget>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLBuffer>
@@ -13,7 +15,9 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QPainter>
+#include <QPointer>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -147,6 +151,12 @@ private:
 };
 
 View3DWindow* g_window = nullptr;
+QPointer<QDockWidget> g_dock;
+
+// How often a shown view looks whether the frame's model was rebuilt.
+constexpr int kFollowMs = 250;
+// The docked graphics views the 3D view takes its place beside.
+constexpr int kGraphicDocks[] = {85, 86, 87};
 
 }  // namespace view3d_qt
 
@@ -156,7 +166,16 @@ View3DGLWidget::View3DGLWidget(View3DState& state, QWidget* parent) : QWidget(pa
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 150);
+    // An edit rebuilds the model; the shown picture follows on its own.
+    follow_ = new QTimer(this);
+    follow_->setInterval(view3d_qt::kFollowMs);
+    connect(follow_, &QTimer::timeout, this, [this] {
+        if (isVisible() && IsStale()) update();
+    });
+    follow_->start();
 }
+
+bool View3DGLWidget::IsStale() const { return view3d_qt::Signature(view3d_qt::CurrentFrame()) != builtFrom_; }
 
 View3DGLWidget::~View3DGLWidget() {
     if (!context_ || !surface_) return;
@@ -362,7 +381,8 @@ void View3DGLWidget::mouseReleaseEvent(QMouseEvent* e) {
 
 // ------------------------------------------------------------ window
 
-View3DWindow::View3DWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+View3DWindow::View3DWindow(QWidget* parent, bool docked)
+    : QWidget(parent, docked ? Qt::WindowFlags() : Qt::WindowFlags(Qt::Window)) {
     setWindowTitle(QString::fromStdString(LoadStr(view3d_qt::kStrCaption)));
     setObjectName("View3DWindow");
     auto* layout = new QVBoxLayout(this);
@@ -461,16 +481,44 @@ bool View3DWindow::Print(PrintMode mode) {
 
 View3DWindow* View3DWindow::Instance() { return view3d_qt::g_window; }
 
+QDockWidget* View3DWindow::Dock() { return view3d_qt::g_dock.data(); }
+
 View3DWindow* View3DWindow::Open(QWidget* parent) {
+    auto* main = qobject_cast<QMainWindow*>(parent);
     if (!view3d_qt::g_window) {
-        view3d_qt::g_window = new View3DWindow(parent);
-        view3d_qt::g_window->setAttribute(Qt::WA_DeleteOnClose);
+        if (main) {
+            // Docked at the bottom with the elevation, plan and full
+            // elevation views, tabbed with the one shown so that both stay
+            // a click away.
+            auto* dock = new QDockWidget(QString::fromStdString(LoadStr(view3d_qt::kStrCaption)), main);
+            dock->setObjectName("DockView199");
+            dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+            view3d_qt::g_window = new View3DWindow(dock, true);
+            dock->setWidget(view3d_qt::g_window);
+            main->addDockWidget(Qt::BottomDockWidgetArea, dock);
+            for (int id : view3d_qt::kGraphicDocks) {
+                auto* other = main->findChild<QDockWidget*>(QString("DockView%1").arg(id));
+                if (other && !other->isHidden() && main->dockWidgetArea(other) != Qt::NoDockWidgetArea) {
+                    main->tabifyDockWidget(other, dock);
+                    break;
+                }
+            }
+            view3d_qt::g_dock = dock;
+        } else {
+            view3d_qt::g_window = new View3DWindow(parent);
+            view3d_qt::g_window->setAttribute(Qt::WA_DeleteOnClose);
+        }
     }
     View3DWindow* w = view3d_qt::g_window;
     w->Picture().RefreshScene(true);
     w->show();
-    w->raise();
-    w->activateWindow();
+    if (QDockWidget* dock = view3d_qt::g_dock.data()) {
+        dock->show();
+        dock->raise();
+    } else {
+        w->raise();
+        w->activateWindow();
+    }
     w->Picture().setFocus();
     return w;
 }
@@ -501,5 +549,9 @@ void View3DWindow::UninstallCommand() {
     AppServices& s = TheApp().Services();
     s.open3DView = nullptr;
     s.why3DViewUnavailable = nullptr;
-    delete view3d_qt::g_window;
+    if (QDockWidget* dock = view3d_qt::g_dock.data())
+        delete dock;  // and the view in it
+    else
+        delete view3d_qt::g_window;
+    view3d_qt::g_window = nullptr;
 }

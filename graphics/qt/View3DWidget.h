@@ -5,7 +5,10 @@
 // the engine's; this window only draws them: a lit solid picture in
 // perspective, or unlit edges in parallel projection. It follows the
 // current frame: on every redraw it rebuilds the solids when the frame's
-// model was rebuilt since.
+// model was rebuilt since, and while it is shown it looks a few times a
+// second whether the model was rebuilt (an edit) and redraws then.
+// In the main window it is docked beside the elevation, plan and full
+// elevation views; without a main window it is a window of its own.
 #pragma once
 
 #include <map>
@@ -20,11 +23,13 @@
 #include "model/Shape3D.h"
 
 class QAction;
+class QDockWidget;
 class QOffscreenSurface;
 class QOpenGLBuffer;
 class QOpenGLContext;
 class QOpenGLFramebufferObject;
 class QOpenGLShaderProgram;
+class QTimer;
 class QToolBar;
 class CFrameDoc;
 
@@ -44,6 +49,8 @@ public:
     const CShape3DList& Solids() const { return solids_; }
     CShape3DList& Solids() { return solids_; }
     int SceneBuilds() const { return sceneBuilds_; }
+    // Whether the current frame's model was rebuilt since the solids were.
+    bool IsStale() const;
     // The picture rendered off screen at that size in pixels (at most 4096
     // a side), the camera's viewport fitted to it; a null image when
     // OpenGL could not render it.
@@ -72,6 +79,7 @@ private:
     double builtFrom_ = -1.0;
     int sceneBuilds_ = 0;
     int glState_ = 0;  // 0 not tried, 1 ready, -1 failed
+    QTimer* follow_ = nullptr;
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<QOffscreenSurface> surface_;
     std::unique_ptr<QOpenGLFramebufferObject> fbo_;
@@ -88,7 +96,8 @@ public:
     static constexpr int kCmdWire = 2641;
     static constexpr int kCmdPrint = 57607;
 
-    explicit View3DWindow(QWidget* parent = nullptr);
+    // Docked: a plain widget for a dock; else a window of its own.
+    explicit View3DWindow(QWidget* parent = nullptr, bool docked = false);
     ~View3DWindow() override;
 
     View3DState& State() { return state_; }
@@ -101,9 +110,12 @@ public:
     QAction* Action(int id) const;
     void UpdateButtons();
 
-    // The one window of the program (made on first use).
+    // The one 3D view of the program (made on first use): docked in the
+    // main window when the parent is one, else a window of its own.
     static View3DWindow* Open(QWidget* parent);
     static View3DWindow* Instance();
+    // The dock holding the view; null when it is a window of its own.
+    static QDockWidget* Dock();
     // Whether OpenGL can render here; the reason when not.
     static bool IsAvailable(std::string* reason);
     // Offers View > 3D View to the main frame's commands.

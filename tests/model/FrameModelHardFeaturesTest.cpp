@@ -26,6 +26,8 @@
 #include "input/layers_steps/InElementsDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
 #include "model/FrameModel.h"
+#include "model/FrameSolids.h"
+#include "model/Shape3D.h"
 #include "tests/input/loads/LoadsTestSupport.h"
 #include "tests/model/FrameModelSupport.h"
 #include "tests/model/FrameSectionTestSupport.h"
@@ -245,6 +247,70 @@ TEST_F(FrameModelHardFeatures, AVoidThatCutsABeam) {
     const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
     EXPECT_EQ(plan.visible, 4);
     EXPECT_EQ(plan.hidden, 8);
+}
+
+// The 3D view's solids of the beam above with a void through it, entered
+// on the Elements page as a trapezoid (100 wide, 200 high, depths 300 to
+// 500) or as a circle 200 across centred at depth 400, from 2000 to 6000:
+// the void is cut out of the beam's prisms, so the solids hold the frame's
+// concrete less the void's 4000 long body: 100 x 200 x 4000 = 8.0e7; the
+// circle as the 32-sided polygon inscribed in it, (32 / 2) 100^2
+// sin(2 pi / 32) = 31214.5 mm2 x 4000 = 1.24858e8 (the circle's own
+// pi 100^2 x 4000 = 1.25664e8).
+TEST_F(FrameModelHardFeatures, TheSolidsOfABeamLeaveItsVoidOut) {
+    const double pi = 3.141592653589793;
+    const NewFrameSettings beams = loadstest::OnBeams(loadstest::PlateFrame(3, 8000.0f), 6, 600.0f, 400.0f);
+    auto solids = [](FrameDataSets& sets, CShape3DList* list) {
+        list->Clear();
+        Build3DModel(*sets.GetFrameModel(), list);
+    };
+    CShape3DList plain;
+    solids(Make(beams), &plain);
+    struct Case {
+        int kind;  // 0 trapezoidal, 1 circular
+        double volume;
+    };
+    const Case cases[] = {{0, 100.0 * 200.0 * 4000.0}, {1, 16.0 * 1.0e4 * std::sin(2.0 * pi / 32.0) * 4000.0}};
+    for (const Case& c : cases) {
+        FrameDataSets& sets = Make(beams);
+        InElementsDataSet& el = *sets.GetElementsDataSet();
+        ASSERT_TRUE(el.AddElement(1, c.kind, el.GetElementCount(c.kind)));
+        ElementRecord& e = el.elementRecords.At(c.kind, el.GetElementCount(c.kind));
+        e.leftReferenceColumn = 1, e.leftDistance = 2000.0f;
+        e.rightReferenceColumn = 1, e.rightDistance = 6000.0f;
+        if (c.kind == 0) {
+            e.depthTop = 300.0f, e.elementDepth = 200.0f;
+            e.widthTopLeft = e.widthTopRight = e.widthBottomLeft = e.widthBottomRight = 50.0f;
+        } else {
+            e.diameter = 200.0f, e.depthToCentroid = 400.0f;
+        }
+        sets.GetStepsDataSet()->SyncElementInSteps(static_cast<short>(c.kind), el.GetElementCount(c.kind));
+        sets.RebuildModels(0);
+        CShape3DList cut;
+        solids(sets, &cut);
+        EXPECT_NEAR(plain.TotalVolume() - cut.TotalVolume(), c.volume, 1e-3 * c.volume) << "kind " << c.kind;
+        EXPECT_EQ(cut.CountCylinders(), plain.CountCylinders());
+        EXPECT_GT(cut.CountPrisms(), plain.CountPrisms());
+        // No prism holds the void's middle (4000 along, 400 down, on the
+        // frame's line), and the beam's concrete just above and below it
+        // is still there.
+        int holding = 0, above = 0, below = 0;
+        for (int i = 0; i < cut.GetCount(); ++i) {
+            CShape3D* s = cut.GetAt(i);
+            CGLQuad hi(0, 0, 0, 1), lo(0, 0, 0, 1);
+            s->Build();
+            s->GetBounds(hi, lo);
+            auto inside = [&](double x, double y, double z) {
+                return lo.x < x && x < hi.x && lo.y < y && y < hi.y && lo.z < z && z < hi.z;
+            };
+            holding += inside(4000.0, -400.0, 0.0);
+            above += inside(4000.0, -290.0, 0.0);
+            below += inside(4000.0, -510.0, 0.0);
+        }
+        EXPECT_EQ(holding, 0) << "kind " << c.kind;
+        EXPECT_EQ(above, 1) << "kind " << c.kind;
+        EXPECT_EQ(below, 1) << "kind " << c.kind;
+    }
 }
 
 // A capital 750 deep at support 2 under a drop panel 350 deep (from the

@@ -313,3 +313,56 @@ TEST(FrameModelOutlineBands, OverlapsOfTwoStretches) {
 }
 
 }  // namespace frame_model_outline_test
+
+namespace frame_model_edge_position_test {
+
+// A traced piece from its coordinates: laterals for a top or bottom run,
+// levels for a side run.
+std::vector<FrameOutlinePoint> Piece(std::initializer_list<float> values, bool lateral) {
+    std::vector<FrameOutlinePoint> out;
+    for (float v : values) {
+        FrameOutlinePoint p;
+        (lateral ? p.lateral : p.level) = v;
+        out.push_back(p);
+    }
+    return out;
+}
+
+// Where an element's key coordinate falls in a traced piece: the index
+// after the segment that holds it, each segment taking its start and not
+// its end, both moved 0.01 towards lower values; the search runs from the
+// piece's end, so a piece that doubles back gives its later segment.
+TEST(FindEdgeListPosition, TheSegmentHoldingTheValueFromThePiecesEnd) {
+    struct Case {
+        short edge;
+        std::vector<FrameOutlinePoint> piece;
+        float value;
+        short expected;
+    };
+    const auto across = Piece({-1000.0f, -200.0f, 300.0f, 1000.0f}, true);
+    const auto down = Piece({0.0f, -150.0f, -400.0f}, false);
+    const Case cases[] = {
+        // Top and bottom (edges 0 and 1) across the width.
+        {0, across, -1000.0f, 1},    // -1000.01 <= -1000 < -200.01: segment 0
+        {0, across, -200.005f, 2},   // past -200.01: segment 1
+        {0, across, -200.02f, 1},    // still before -200.01: segment 0
+        {1, across, 999.98f, 3},     // the last segment, below 999.99
+        {1, across, 1000.0f, 0},     // the piece's end is no segment's
+        {0, across, -2000.0f, 0},    // before the piece
+        {0, Piece({0.0f, 500.0f, 100.0f, 600.0f}, true), 300.0f, 3},  // doubled back: the later segment
+        // Sides (edges 2 and 3) down the levels.
+        {2, down, -100.0f, 1},       // -150.01 < -100 <= -0.01
+        {3, down, -0.01f, 1},        // a segment holds its start
+        {2, down, 0.0f, 0},          // above the start moved down by 0.01
+        {3, down, -150.012f, 2},     // -400.01 < -150.012 <= -150.01
+        {2, down, -400.02f, 0},      // below the last segment
+        // Pieces without a segment.
+        {0, Piece({}, true), 0.0f, 0},
+        {2, Piece({-5.0f}, false), -5.0f, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameModel::FindEdgeListPosition(c.edge, c.piece, c.value), c.expected)
+            << "edge " << c.edge << " value " << c.value;
+}
+
+}  // namespace frame_model_edge_position_test

@@ -4,9 +4,11 @@
 // greyed with its reason, and the tests that draw are skipped.
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMainWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -223,6 +225,60 @@ TEST_F(View3DWindowPath, TheMouseZoomsToARectangleAndByClicks) {
     EXPECT_FLOAT_EQ(view->State().GetPanX(), 40.0f);
     EXPECT_FLOAT_EQ(view->State().GetPanY(), -30.0f);
     view->close();
+}
+
+// In the main window the view is docked at the bottom beside the frame's
+// graphics views, and follows an edit with no help: a first span made
+// 2000 longer makes the solids 2000 longer on the next look.
+TEST_F(View3DWindowPath, DocksBesideTheGraphicsViewsAndFollowsASpanEdit) {
+    ASSERT_TRUE(Start());
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr);
+    if (!CanDraw()) GTEST_SKIP() << "no OpenGL context on this display";
+    window_->OnCommand(kCmd3DView);
+    View3DWindow* view = View3DWindow::Instance();
+    ASSERT_NE(view, nullptr);
+    QDockWidget* dock = View3DWindow::Dock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->objectName(), "DockView199");
+    EXPECT_EQ(dock->widget(), view);
+    EXPECT_FALSE(view->isWindow());
+    auto* main = qobject_cast<QMainWindow*>(dock->parentWidget());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    main->resize(1200, 900);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    QApplication::processEvents();
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(view->Picture().isVisible());
+    // Tools > 3D View again shows the same dock, not a second one.
+    window_->OnCommand(kCmd3DView);
+    EXPECT_EQ(View3DWindow::Dock(), dock);
+    EXPECT_EQ(main->findChildren<QDockWidget*>("DockView199").size(), 1);
+
+    // The first span 2000 longer, the model rebuilt as an edit does.
+    FrameDataSets* sets = doc->GetDataSets();
+    InSpansDataSet* spans = sets->GetSpansDataSet();
+    CShape3DList& solids = view->Picture().Solids();
+    const double x0 = solids.GetMaxCorner().x - solids.GetMinCorner().x;
+    const int builds = view->Picture().SceneBuilds();
+    spans->spanLength.At(1) += 2000.0f;
+    spans->UpdateSpanPositions();
+    sets->RebuildModels(0);
+    EXPECT_TRUE(view->Picture().IsStale());
+    // No call from here: the shown view sees the rebuilt model itself.
+    for (int i = 0; i < 40 && view->Picture().SceneBuilds() == builds; ++i) QTest::qWait(50);
+    EXPECT_EQ(view->Picture().SceneBuilds(), builds + 1);
+    EXPECT_FALSE(view->Picture().IsStale());
+    CShape3DList& after = view->Picture().Solids();
+    EXPECT_NEAR(after.GetMaxCorner().x - after.GetMinCorner().x, x0 + 2000.0, 1.0);
+    const QImage shot = dock->grab().toImage();
+    const std::string dir = std::string(DRUX_BINARY_DIR) + "/screenshots";
+    QDir().mkpath(QString::fromStdString(dir));
+    EXPECT_TRUE(shot.save(QString::fromStdString(dir + "/view3d_dock.png")));
+    EXPECT_GT(InkShare(view->Picture().grab().toImage()), 0.01);
+    const QImage whole = main->grab().toImage();
+    EXPECT_TRUE(whole.save(QString::fromStdString(dir + "/view3d_dock_main.png")));
 }
 
 }  // namespace view3d_window_test
