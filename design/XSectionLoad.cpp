@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cfloat>
 
-bool LoadXSectionShapes(SectionData& s, const CShapeList& shapes, int arcSegments, XSectionExtent& extent) {
+bool LoadXSectionShapes(SectionData& s, const CShapeList& shapes, int arcSegments, XSectionExtent& extent,
+                        double rotation) {
     s.elementCount = 0;
     CShapeList section;
     for (int i = 0; i < shapes.GetCount(); ++i)
         if (!shapes.GetAt(i)->IsReferenceLine()) section.Add(shapes.GetAt(i)->Clone());
     section.RebuildOutline();
     std::vector<CTrape> strips;
-    if (!section.SplitIntoTrapezoids(arcSegments, 0.0, false, strips) || strips.empty()) return false;
+    if (!section.SplitIntoTrapezoids(arcSegments, rotation, false, strips) || strips.empty()) return false;
     float top = FLT_MAX, bottom = -FLT_MAX;
     for (const CTrape& t : strips) {
         top = std::min(top, t.GetOriginY());

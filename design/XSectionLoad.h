@@ -35,9 +35,13 @@ struct XSectionExtent {
 
 // The concrete of the shapes (reference lines left out) cut into strips
 // with horizontal sides, arcs in arcSegments chords, as elements 1 to n of
-// the section; the section's depth set. False, with no element, when the
-// shapes give no strip.
-bool LoadXSectionShapes(SectionData& section, const CShapeList& shapes, int arcSegments, XSectionExtent& extent);
+// the section; the section's depth set. The drawing is cut in a frame
+// turned by `rotation` degrees (x' = x cos - y sin, y' = x sin + y cos, y
+// downward), so that the strips run across the bending axis of that
+// rotation; the extent is in the turned frame. False, with no element,
+// when the shapes give no strip.
+bool LoadXSectionShapes(SectionData& section, const CShapeList& shapes, int arcSegments, XSectionExtent& extent,
+                        double rotation = 0.0);
 // The bars as layers 1 to n (bars of no area left out), their depths below
 // the top of the concrete; tendons as tendon layers. False when no layer
 // results.

@@ -242,36 +242,10 @@ bool CColumnDoc::LoadRotatedSection(OutColumn& s, float rotation) {
     s.elementCount = 0;
     s.layerCount = 0;
     s.tendonLayerCount = 0;
-    CShapeList section;
     const CXSectionShapeList& shapes = GetShapeList();
-    for (int i = 0; i < shapes.GetCount(); ++i)
-        if (!shapes.GetAt(i)->IsReferenceLine()) section.Add(shapes.GetAt(i)->Clone());
-    if (section.GetCount() == 0) return true;  // the set-up posts "no concrete"
-    section.RebuildOutline();
-    std::vector<CTrape> strips;
-    if (!section.SplitIntoTrapezoids(columndoc::kArcSegments, rotation, false, strips) || strips.empty()) return true;
-    float top = FLT_MAX, bottom = -FLT_MAX;
-    for (const CTrape& t : strips) {
-        top = std::min(top, t.GetOriginY());
-        bottom = std::max(bottom, t.GetEndY());
-    }
-    s.sectionDepth = bottom - top;
-    s.elements.Resize(static_cast<int>(strips.size()) + 2);
-    s.workingElements.Resize(static_cast<int>(strips.size()) + 2);
-    for (const CTrape& t : strips) {
-        if (t.GetHeight() <= 0.0f) continue;
-        SectionElement& e = s.elements.At(++s.elementCount);
-        e = SectionElement{};
-        e.multiplicity = 1;
-        e.kind = kTrapeziumElement;
-        e.solidity = 1;
-        e.topY = t.GetOriginY() - top;
-        e.bottomY = t.GetEndY() - top;
-        e.topWidth = t.GetTopWidth();
-        e.bottomWidth = t.GetBottomWidth();
-        e.leftX = t.GetOriginX();
-        e.bottomLeftX = t.GetOriginX() - t.GetBottomOffset();
-    }
+    XSectionExtent extent;
+    // No concrete or no strip: the set-up posts "no concrete".
+    if (!LoadXSectionShapes(s, shapes, columndoc::kArcSegments, extent, rotation)) return true;
 
     // The bars and meshes in the same frame, with the yield strength and
     // modulus of the first bar type of the materials.
@@ -295,9 +269,6 @@ bool CColumnDoc::LoadRotatedSection(OutColumn& s, float rotation) {
         }
     }
     steel.materialFactor = design->gammaReinforcement;
-    XSectionExtent extent;
-    extent.top = top;
-    extent.bottom = bottom;
     LoadXSectionBars(s, bars, extent, steel);
     return true;
 }
