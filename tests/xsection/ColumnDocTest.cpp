@@ -478,3 +478,58 @@ TEST_F(ColumnDocument, BarSizeRangeNeedsBarsInTheDrawing) {
 }
 
 }  // namespace columndoctest
+
+namespace columndoctest {
+
+// A column's input tree: the root "Column" and its five pages, in order,
+// with the pages they open ("Design Rotations and Actions " keeps the page
+// 186 and opens its design points, 626).
+struct InputNodeCase {
+    const char* label;
+    int viewId;
+    int opens;
+};
+const InputNodeCase kColumnInputNodes[] = {{"Column", -1, -1},
+                                           {"General", 184, 184},
+                                           {"Section Input", 42, 42},
+                                           {"Design Data", 196, 196},
+                                           {"Design Rotations and Actions ", 186, 626},
+                                           {"Slenderness", 187, 187}};
+
+void ExpectColumnInputTree(CTreeDoc& tree) {
+    ASSERT_EQ(tree.GetCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tree.GetLabel(i), kColumnInputNodes[i].label);
+        EXPECT_EQ(tree.GetViewId(i), kColumnInputNodes[i].viewId);
+        EXPECT_EQ(tree.LabelToViewId(i), kColumnInputNodes[i].opens);
+    }
+}
+
+TEST_F(ColumnDocument, TheInputTreeHoldsTheColumnsPagesThroughSaveAndOpen) {
+    TheApp().OnNewColumn();
+    auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CTreeDoc* tree = doc->GetInputTreeDoc();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetNodeState(0), kStateExpanded);
+    ExpectColumnInputTree(*tree);
+
+    // A copy (the undo step's) keeps the nodes as they are, states too.
+    tree->SetNodeState(5, kStateOn);
+    std::unique_ptr<CDruxDoc> copy(doc->Clone());
+    auto* column = dynamic_cast<CColumnDoc*>(copy.get());
+    ASSERT_NE(column, nullptr);
+    ExpectColumnInputTree(*column->GetInputTreeDoc());
+    EXPECT_EQ(column->GetInputTreeDoc()->GetNodeState(5), kStateOn);
+
+    // Saved and opened by a fresh document: the column's own tree.
+    const std::string path = folder_ + "tree.kpo";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    filenewframe::CloseEveryDocument();
+    CColumnDoc* reread = columnfixture::Open(path);
+    ASSERT_NE(reread, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ExpectColumnInputTree(*reread->GetInputTreeDoc());
+}
+
+}  // namespace columndoctest

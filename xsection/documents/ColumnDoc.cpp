@@ -80,7 +80,10 @@ ColumnDocHooks& ColumnDocHooksRef() {
 
 // ---------------------------------------------------------------- document
 
-CColumnDoc::CColumnDoc() { BuildOutputTree(); }
+CColumnDoc::CColumnDoc() {
+    ReplaceInputTreeDoc(std::make_unique<CColumnTreeDoc>(this));
+    BuildOutputTree();
+}
 
 CColumnDoc::~CColumnDoc() = default;
 

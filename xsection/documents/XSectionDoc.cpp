@@ -64,6 +64,8 @@ struct InputNode {
     int labelId;
 };
 constexpr InputNode kInputNodes[] = {{183, 33599}, {42, 33090}, {196, 13429}, {197, 33797}, {198, 33798}};
+constexpr InputNode kColumnInputNodes[] = {{184, 33604}, {42, 33090}, {196, 13429}, {186, 33611}, {187, 33612}};
+constexpr int kColumnKind = 952;
 constexpr int kSectionInputLabel = 33090;
 
 }  // namespace xsdoc
@@ -76,6 +78,7 @@ XSectionFileHooks& XSectionFileHooksRef() {
 // ---------------------------------------------------------------- input tree
 
 CXSectionTreeDoc::CXSectionTreeDoc(CDruxDoc* owner) : CTreeDoc(owner, 235) { InitTree(); }
+CXSectionTreeDoc::CXSectionTreeDoc(CDruxDoc* owner, int nameId) : CTreeDoc(owner, nameId) {}
 
 void CXSectionTreeDoc::InitTree() {
     CTreeDoc::InitTree();
@@ -119,6 +122,42 @@ bool CXSectionTreeDoc::OnItemActivated(int i) {
     return true;
 }
 
+CColumnTreeDoc::CColumnTreeDoc(CDruxDoc* owner) : CXSectionTreeDoc(owner, 21345) { InitTree(); }
+
+void CColumnTreeDoc::InitTree() {
+    CTreeDoc::InitTree();
+    AddItem(CTreeItemDoc(-1, 21345, -1, kNodeFolder, kStateExpanded));
+    for (const xsdoc::InputNode& n : xsdoc::kColumnInputNodes)
+        AddItem(CTreeItemDoc(n.viewId, n.labelId, 0, kNodeItem, kStateOff));
+    FixSectionInputLabel();
+}
+
+int CColumnTreeDoc::LabelToViewId(int i) const {
+    if (!IsValidIndex(i)) return -1;
+    switch (GetLabelId(i)) {
+    case 235:
+    case 33090: return 42;
+    case 13429: return 196;
+    case 33102: return 43;
+    case 33599: return 183;
+    case 33604: return 184;
+    case 33611: return 626;  // the design points, grouped under the page 186
+    case 33612: return 187;
+    default: return -1;
+    }
+}
+
+CTreeDoc* CColumnTreeDoc::Clone(CDruxDoc* owner) const {
+    auto* copy = new CColumnTreeDoc(*this);
+    copy->owner_ = owner;
+    return copy;
+}
+
+bool CColumnTreeDoc::OnItemActivated(int i) {
+    if (IsValidIndex(i) && GetNodeType(i) == kNodeItem) DocHost().OpenNodeView(xsdoc::kColumnKind, LabelToViewId(i));
+    return true;
+}
+
 // ---------------------------------------------------------------- document
 
 CXSectionDoc::CXSectionDoc()
@@ -136,7 +175,7 @@ CXSectionDoc& CXSectionDoc::operator=(const CXSectionDoc& other) {
     if (this == &other) return *this;
     CDruxDoc::operator=(other);
     shapeList_ = other.shapeList_;
-    inputTree_.reset(static_cast<CXSectionTreeDoc*>(other.inputTree_->Clone(this)));
+    inputTree_.reset(other.inputTree_->Clone(this));
     outputTree_.reset(other.outputTree_->Clone(this));
     dataSets_.reset(other.dataSets_ ? static_cast<XSectionDataSets*>(other.dataSets_->Clone()) : nullptr);
     if (dataSets_) dataSets_->SetDocument(this);

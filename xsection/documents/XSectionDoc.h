@@ -46,8 +46,25 @@ public:
     // id names a list of choices in the string table).
     void Serialize(Archive& ar) override;
 
-private:
+protected:
+    // A tree of the name given, its nodes not made yet (the derived tree
+    // makes its own).
+    CXSectionTreeDoc(CDruxDoc* owner, int nameId);
     void FixSectionInputLabel();
+};
+
+// The input tree of a column: the root "Column" and one node per input
+// page; "Design Rotations and Actions " keeps the page 186 and opens the
+// design points 626 grouped under it.
+class CColumnTreeDoc : public CXSectionTreeDoc {
+public:
+    explicit CColumnTreeDoc(CDruxDoc* owner);
+    CColumnTreeDoc(const CColumnTreeDoc&) = default;
+
+    int LabelToViewId(int i) const override;
+    CTreeDoc* Clone(CDruxDoc* owner) const override;
+    bool OnItemActivated(int i) override;
+    void InitTree() override;
 };
 
 // What the cross-section document needs of the layers above it: the
@@ -195,6 +212,8 @@ public:
                                bool& isCrossSection);
 
 protected:
+    // The document's input tree in place of the cross section's own.
+    void ReplaceInputTreeDoc(std::unique_ptr<CTreeDoc> tree) { inputTree_ = std::move(tree); }
     // A new data-set container for the document (with its items).
     virtual std::unique_ptr<XSectionDataSets> CreateDataSets();
     // What the loaded file asks of the document after SetModifiedFlag.
@@ -212,7 +231,7 @@ protected:
 
 private:
     CXSectionShapeList shapeList_;
-    std::unique_ptr<CXSectionTreeDoc> inputTree_;
+    std::unique_ptr<CTreeDoc> inputTree_;
     std::unique_ptr<CTreeDoc> outputTree_;
     std::unique_ptr<XSectionDataSets> dataSets_;
     CFPoint origin_;
