@@ -1,7 +1,7 @@
 // The window side's ports with the program's own "Please wait..." window:
 // a long calculation that reports its progress through the user-interface
 // port (the recalculation of every tendon) shows it in CDlgProgress, with
-// its bar and percentage line, instead of a toolkit progress box.
+// its bar and percentage line (the platform's port alone shows none).
 #pragma once
 
 #include <functional>
