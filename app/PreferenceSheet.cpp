@@ -1,4 +1,5 @@
 #include "app/PreferenceSheet.h"
+#include "ui/ColorPickerCombo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1067,6 +1068,9 @@ bool DlgDxfLayer::OnInitDialog() {
             AddControl(row.colour, DlgControl::combo, "", k + 1, 2);
             AddControl(row.lineType, DlgControl::combo, "", k + 1, 3);
             SetComboItems(row.colour, colours);
+            // The colour list shows each index as its colour; item 255,
+            // beyond the palette's 255 colours, shows green.
+            SetComboSwatches(row.colour, DxfColourIndexPalette(), kDxfPaletteColours);
             SetComboItems(row.lineType, types);
         }
     }

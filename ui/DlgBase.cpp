@@ -169,6 +169,14 @@ void CDlgBase::CheckItem(int id, bool checked) {
     }
 }
 
+void CDlgBase::SetComboSwatches(int id, const uint32_t* table, int count) {
+    if (DlgControl* c = FindControl(id)) {
+        c->swatches = table;
+        c->swatchCount = table ? count : 0;
+        Notify(id);
+    }
+}
+
 void CDlgBase::SetComboItems(int id, const std::vector<std::string>& items) {
     if (DlgControl* c = FindControl(id)) {
         c->table.clear();

@@ -18,6 +18,8 @@
 // a configured script plays the user).
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -92,6 +94,10 @@ struct DlgControl {
     std::vector<int> selectedRows;
     // Edits: the most characters they take (0: no limit).
     int maxLength = 0;
+    // Colour drop lists: the colour of each item, from a table the dialog's
+    // maker keeps (COLORREF values); null for a list of texts.
+    const uint32_t* swatches = nullptr;
+    int swatchCount = 0;
 };
 
 // A unit label: a picture beside a control.
@@ -187,6 +193,9 @@ public:
     void SetPicture(int id, DlgPicture picture);
     // Drop lists.
     void SetComboItems(int id, const std::vector<std::string>& items);
+    // The drop list shows its items as rectangles of the table's colours
+    // (the table outlives the dialog).
+    void SetComboSwatches(int id, const uint32_t* table, int count);
     // Fills a multi-column drop list from its text; the items are the rows'
     // visible cells side by side.
     void SetComboTable(int id, const std::string& table);

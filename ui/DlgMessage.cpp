@@ -173,6 +173,8 @@ int CDlgProgress::SetProgress(int position) {
     if (!line.empty()) line += LanguageWordSeparator();
     line += dlgmessage::FormatPercent(LoadStr(dlgmessage::kFinishedFormatId), percent);
     SetItemText(kProgressLineId, line);
+    // The bar follows the position.
+    Notify(kProgressBarId);
     return previous;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/qt/QtUi.h"
+#include "ui/qt/ProgressWindowUi.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         MainWindow window;
-        plat::QtUi ui(&window);
+        ProgressWindowUi ui(&window);
         plat::SetUi(&ui);
         // The defaults' dialogs and folder browser, also for a first start's
         // questions before the window shows.

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStyle>
@@ -152,29 +151,5 @@ std::vector<std::string> QtUi::FontFaceNames() {
 }
 
 void QtUi::PostQuit(int code) { QApplication::exit(code); }
-
-void QtUi::ShowProgress(const std::string& caption) {
-    EndProgress();
-    progress_ = new QProgressDialog(main_);
-    progress_->setWindowTitle(QString::fromUtf8(caption.c_str()));
-    progress_->setCancelButton(nullptr);
-    progress_->setRange(0, 100);
-    progress_->setMinimumDuration(0);
-    progress_->setWindowModality(Qt::NonModal);
-    progress_->show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void QtUi::SetProgress(int percent, const std::string& text) {
-    if (!progress_) return;
-    progress_->setValue(percent);
-    progress_->setLabelText(QString::fromUtf8(text.c_str()));
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void QtUi::EndProgress() {
-    delete progress_;
-    progress_ = nullptr;
-}
 
 }  // namespace plat

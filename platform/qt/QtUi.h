@@ -4,7 +4,6 @@
 #include "platform/Ports.h"
 
 class QWidget;
-class QProgressDialog;
 
 namespace plat {
 
@@ -26,13 +25,9 @@ public:
     std::vector<std::string> FontFaceNames() override;
     bool FindFontFile(const std::string& face, std::string& path) override;
     void PostQuit(int code) override;
-    void ShowProgress(const std::string& caption) override;
-    void SetProgress(int percent, const std::string& text) override;
-    void EndProgress() override;
 
 private:
     QWidget* main_;
-    QProgressDialog* progress_ = nullptr;
 };
 
 // Called right after the QApplication is made: the toolkit switches the

@@ -1,6 +1,9 @@
 #include "ui/qt/BalloonWidget.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QPropertyAnimation>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +19,11 @@ namespace balloonwidget {
 constexpr int kBorder = 8;
 constexpr int kTail = 20;
 
+std::function<void(const std::string&)>& LinkOpener() {
+    static std::function<void(const std::string&)> opener;
+    return opener;
+}
+
 QFont TitleFont(const QFont& body) {
     QFont f = body;
     f.setBold(true);
@@ -29,8 +37,12 @@ BalloonWidget::BalloonWidget()
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName("balloon");
     balloon::CBalloonHelp::Window w;
-    w.show = [this] { show(); };
-    w.hide = [this] { hide(); };
+    w.show = [this] { Appear(); };
+    w.hide = [this] { Disappear(); };
+    w.openLink = [](const std::string& link) {
+        if (balloonwidget::LinkOpener()) balloonwidget::LinkOpener()(link);
+        else QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(link)));
+    };
     w.startTimer = [this](int ms) {
         if (timer_) killTimer(timer_);
         timer_ = startTimer(ms);
@@ -42,7 +54,101 @@ BalloonWidget::BalloonWidget()
     balloon_.SetWindow(std::move(w));
 }
 
-BalloonWidget::~BalloonWidget() = default;
+BalloonWidget::~BalloonWidget() { Watch(false); }
+
+void BalloonWidget::SetLinkOpener(std::function<void(const std::string&)> opener) {
+    balloonwidget::LinkOpener() = std::move(opener);
+}
+
+// Shown with a 200 ms blend from clear to opaque unless fading in is off.
+void BalloonWidget::Appear() {
+    Watch(true);
+    if (balloon_.GetOptions() & balloon::kDisableFadeIn) {
+        setWindowOpacity(1.0);
+        show();
+        return;
+    }
+    setWindowOpacity(0.0);
+    show();
+    auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
+    fade->setDuration(kFadeMs);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// Hidden after a 200 ms blend to clear unless fading out is off; the
+// balloon stops watching the input at once.
+void BalloonWidget::Disappear() {
+    Watch(false);
+    if ((balloon_.GetOptions() & balloon::kDisableFadeOut) || !isVisible()) {
+        hide();
+        return;
+    }
+    auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
+    fade->setDuration(kFadeMs);
+    fade->setStartValue(windowOpacity());
+    fade->setEndValue(0.0);
+    connect(fade, &QPropertyAnimation::finished, this, [this] {
+        // Shown again meanwhile: it stays.
+        if (!balloon_.IsShown()) hide();
+        setWindowOpacity(1.0);
+    });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// The program's mouse and keys (for the close options) and the moves of the
+// target's window (to follow it).
+void BalloonWidget::Watch(bool on) {
+    if (on == watching_) return;
+    watching_ = on;
+    if (on) qApp->installEventFilter(this);
+    else qApp->removeEventFilter(this);
+}
+
+bool BalloonWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (!balloon_.IsShown()) return QWidget::eventFilter(watched, event);
+    using balloon::Event;
+    QWidget* own = qobject_cast<QWidget*>(watched);
+    const bool mine = own && (own == this || isAncestorOf(own));
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The target's window moved: the tail keeps pointing at the target.
+        if (target_ && own && own->isWindow() && own == target_->window()) {
+            anchor_ = target_->mapToGlobal(targetPoint_);
+            balloon_.SetAnchor({anchor_.x(), anchor_.y()});
+            Layout();
+            update();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        // The balloon's own clicks reach it through its handlers. A click
+        // that goes on to a parent is seen again; the first one that closes
+        // the balloon ends the watch.
+        if (mine || !own) break;
+        auto* m = static_cast<QMouseEvent*>(event);
+        const bool down = event->type() == QEvent::MouseButtonPress;
+        const Event ev = m->button() == Qt::LeftButton     ? (down ? Event::lButtonDown : Event::lButtonUp)
+                         : m->button() == Qt::MiddleButton ? (down ? Event::mButtonDown : Event::mButtonUp)
+                                                           : (down ? Event::rButtonDown : Event::rButtonUp);
+        balloon_.OnEvent(ev);
+        break;
+    }
+    case QEvent::MouseMove: {
+        if (!own) break;
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        balloon_.OnMouseMove({at.x(), at.y()});
+        break;
+    }
+    case QEvent::KeyPress:
+        if (!mine && own) balloon_.OnEvent(Event::keyDown);
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 QRect BalloonWidget::CloseButtonRect() const {
     const int s = style()->pixelMetric(QStyle::PM_TitleBarButtonIconSize);
@@ -94,9 +200,11 @@ void BalloonWidget::Layout() {
 }
 
 bool BalloonWidget::ShowFor(QWidget* target, const QString& title, const QString& body, unsigned options,
-                            int autoCloseMs, QPoint point) {
+                            int autoCloseMs, QPoint point, const QString& link) {
     if (!target) return false;
     if (point.x() < 0) point = QPoint(target->width() / 2, target->height());
+    target_ = target;
+    targetPoint_ = point;
     anchor_ = target->mapToGlobal(point);
     title_ = title;
     body_ = body;
@@ -104,7 +212,7 @@ bool BalloonWidget::ShowFor(QWidget* target, const QString& title, const QString
                                                             : target->objectName().toStdString();
     // The texts and options first, so that the layout sees them.
     if (!balloon_.ShowBalloon(title.toStdString(), body.toStdString(), {anchor_.x(), anchor_.y()}, options, name,
-                              {}, autoCloseMs, {QCursor::pos().x(), QCursor::pos().y()}))
+                              link.toStdString(), autoCloseMs, {QCursor::pos().x(), QCursor::pos().y()}))
         return false;
     Layout();
     update();

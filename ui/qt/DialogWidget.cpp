@@ -1,4 +1,5 @@
 #include "ui/qt/DialogWidget.h"
+#include "ui/DlgMessage.h"
 
 #include "ui/qt/ScreenFit.h"
 
@@ -22,9 +23,12 @@
 #include <functional>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
@@ -33,6 +37,7 @@
 
 #include "grid/dialogs/DruxDlgGrid.h"
 #include "ui/qt/DialogGridWidget.h"
+#include "ui/qt/ColorPickerComboBox.h"
 #include "ui/qt/MultiColComboBox.h"
 #include "ui/qt/TransBmp.h"
 
@@ -134,6 +139,43 @@ private:
     int id_;
 };
 
+// A line of the program's message box: its text as one label (for the
+// keyboard and screen readers), painted as the laid-out pieces between its
+// tabs, each at its own place.
+class MessageLine : public QLabel {
+public:
+    MessageLine(QWidget* parent) : QLabel(parent) {}
+    // The pieces' places relative to the line's left edge.
+    std::vector<std::pair<int, QString>> pieces;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        const int base = fontMetrics().ascent();
+        for (const auto& piece : pieces) p.drawText(piece.first, base, piece.second);
+    }
+};
+
+// The message box's surface: its picture at (10, 10), drawn with the colour
+// of its top-left pixel let through.
+class MessageArea : public QWidget {
+public:
+    MessageArea(int bitmapId, QWidget* parent) : QWidget(parent), bitmap_(bitmapId) {}
+    const CTransBmp& Bitmap() const { return bitmap_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (bitmap_.IsNull()) return;
+        QPainter p(this);
+        bitmap_.DrawTransparent(p, 10, 10);
+    }
+
+private:
+    CTransBmp bitmap_;
+};
+
 }  // namespace dialogwidget
 
 void CDialogWidget::SetShownHook(std::function<void(CDialogWidget&)> hook) {
@@ -157,6 +199,10 @@ CDialogWidget::~CDialogWidget() {
 }
 
 void CDialogWidget::Build() {
+    if (auto* message = dynamic_cast<CDlgMessage*>(&dialog_)) {
+        BuildMessage(*message);
+        return;
+    }
     // The last row, when it holds only buttons, stays below the area that
     // scrolls.
     int lastRow = -1;
@@ -204,6 +250,14 @@ void CDialogWidget::Build() {
             break;
         }
         case DlgControl::label: {
+            // The progress window's bar.
+            if (id == kProgressBarId && dynamic_cast<CDlgProgress*>(&dialog_)) {
+                auto* bar = new QProgressBar(parentOf);
+                bar->setTextVisible(false);
+                bar->setMinimumWidth(300);
+                w = bar;
+                break;
+            }
             auto* l = new QLabel(parentOf);
             // A label of one cell names the control beside it and shows
             // whole (with its unit); wider texts wrap in their columns.
@@ -251,7 +305,9 @@ void CDialogWidget::Build() {
             break;
         }
         case DlgControl::combo: {
-            auto* b = new CMultiColComboBox(parentOf);
+            QComboBox* b = nullptr;
+            if (c.swatches) b = new ColorPickerComboBox(c.swatches, c.swatchCount, parentOf);
+            else b = new CMultiColComboBox(parentOf);
             connect(b, &QComboBox::activated, this, [this, id](int index) {
                 if (syncing_) return;
                 dialog_.SelectComboFromWindow(id, index);
@@ -367,6 +423,80 @@ QWidget* CDialogWidget::ControlWidget(int id) const {
     return it == widgets_.end() ? nullptr : it->second;
 }
 
+// The message box is laid out by its own rule from the measured text: the
+// lines with their tab stops right of the picture and the centred row of
+// buttons below, in a window of fixed size centred on the screen.
+void CDialogWidget::BuildMessage(const CDlgMessage& message) {
+    fixedLayout_ = true;
+    auto* area = new dialogwidget::MessageArea(message.GetBitmapId(), this);
+    area->setObjectName("MessageArea");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    content_ = area;
+    const QFontMetrics fm(font());
+    DlgMessageMetrics m;
+    m.textWidth = [&fm](const std::string& s) { return fm.horizontalAdvance(QString::fromStdString(s)); };
+    m.lineHeight = fm.height();
+    const QScreen* screen = QApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    m.screenWidth = avail.width();
+    m.screenHeight = avail.height();
+    m.smallCaptionHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    m.frameHeight = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    if (message.GetBitmapId() != 0 && !area->Bitmap().IsNull()) {
+        m.bitmapWidth = area->Bitmap().GetWidth();
+        m.bitmapHeight = area->Bitmap().GetHeight();
+    }
+    const DlgMessageLayout layout = message.Layout(m);
+
+    // The fragments of each line, in order, lie on one y per line.
+    size_t fragment = 0;
+    const std::vector<std::string>& lines = message.GetLines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto* line = new dialogwidget::MessageLine(area);
+        const int id = kMessageLineIdBase + static_cast<int>(i);
+        line->setObjectName(QString::number(id));
+        int y = 0, right = layout.textLeft;
+        bool first = true;
+        while (fragment < layout.fragments.size()) {
+            const DlgMessageFragment& f = layout.fragments[fragment];
+            if (!first && f.y != y) break;
+            if (first) y = f.y;
+            first = false;
+            const QString text = QString::fromStdString(f.text);
+            line->pieces.emplace_back(f.x - layout.textLeft, text);
+            right = std::max(right, f.x + fm.horizontalAdvance(text));
+            ++fragment;
+        }
+        line->setGeometry(layout.textLeft, y, std::max(1, right - layout.textLeft), m.lineHeight);
+        widgets_[id] = line;
+    }
+    // The client area is the window less its caption and frame. A message
+    // taller than the screen is cut at the screen's height; its buttons then
+    // sit 43 pixels above the bottom of the window's client area, so that
+    // they stay on the window and can be clicked.
+    const int clientHeight = std::max(1, layout.height - m.smallCaptionHeight - m.frameHeight);
+    for (size_t i = 0; i < layout.buttons.size(); ++i) {
+        const DlgMessageButtonPlace& place = layout.buttons[i];
+        const int buttonY = std::min(place.y, clientHeight - 43);
+        const int id = static_cast<int>(i) + 1;
+        auto* b = new QPushButton(area);
+        b->setObjectName(QString::number(id));
+        const bool isDefault = static_cast<int>(i) == message.GetDefaultButton();
+        b->setDefault(isDefault);
+        b->setAutoDefault(isDefault);
+        b->setGeometry(place.x, buttonY, place.width, place.height);
+        connect(b, &QPushButton::clicked, this, [this, id] {
+            dialog_.OnCommand(id);
+            AfterEvent();
+        });
+        widgets_[id] = b;
+    }
+    setFixedSize(layout.width, clientHeight);
+    move(avail.x() + (avail.width() - layout.width) / 2, avail.y() + (avail.height() - layout.height) / 2);
+}
+
 void CDialogWidget::Sync(const DlgControl& c) {
     QWidget* w = ControlWidget(c.id);
     if (!w) return;
@@ -378,6 +508,11 @@ void CDialogWidget::Sync(const DlgControl& c) {
         g->SyncAll();
     } else if (c.kind == DlgControl::picture) {
         w->update();
+    } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        if (const auto* progress = dynamic_cast<const CDlgProgress*>(&dialog_)) {
+            bar->setRange(progress->GetLower(), progress->GetUpper());
+            bar->setValue(progress->GetPosition());
+        }
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (c.maxLength > 0 && e->maxLength() != c.maxLength) e->setMaxLength(c.maxLength);
         if (e->text() != text) e->setText(text);
@@ -490,7 +625,7 @@ void CDialogWidget::PaintUnitLabels(QWidget* area) {
 void CDialogWidget::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!e->spontaneous()) {
-        FitToScreen();
+        if (!fixedLayout_) FitToScreen();
         FocusFirstControl();
     }
 }

@@ -12,6 +12,7 @@
 
 #include "ui/DlgBase.h"
 
+class CDlgMessage;
 class QGridLayout;
 class QScrollArea;
 
@@ -47,6 +48,7 @@ protected:
 
 private:
     void Build();
+    void BuildMessage(const CDlgMessage& message);
     void Sync(const DlgControl& c);
     void AfterEvent();
     // The dialog's size within the available area of its screen, placed
@@ -59,6 +61,8 @@ private:
     bool syncing_ = false;
     QWidget* content_ = nullptr;
     QScrollArea* scroll_ = nullptr;
+    // The dialog lays itself out (the message box): no fitting to the screen.
+    bool fixedLayout_ = false;
 };
 
 // Runs the dialogs of the dialog base as modal windows.

@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ConfigSetting.h"
 #include "app/PreferenceSheet.h"
 #include "app/qt/PreferenceSheetWidget.h"
 #include "tests/app/qt/WindowSession.h"
+#include "ui/qt/ColorPickerComboBox.h"
 #include "ui/qt/DialogWidget.h"
 
 namespace {
@@ -72,6 +74,42 @@ TEST_F(DxfOptionsSheet, EveryPageShowsAllItsControlsWhole) {
     CDxfSheet sheet({});
     sheet.DoModal();
     EXPECT_TRUE(shown);
+}
+
+// The Layers page shows each colour list as the DXF colours: the
+// configured index's colour in the field, and a colour picked from the
+// list is the layer's colour after OK.
+TEST_F(DxfOptionsSheet, TheLayersPageShowsAndStoresColoursFromTheColourList) {
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    CConfigSetting::SetDxfLayerColour(CConfigSetting::kDxfOutline, 3);
+    bool shown = false;
+    CPropSheetWidget::SetShownHook([&](CPropSheetWidget& w) {
+        ColorPickerComboBox* combo = nullptr;
+        for (int page = 0; page < w.Tabs()->count() && !combo; ++page) {
+            w.Tabs()->setCurrentIndex(page);
+            QApplication::processEvents();
+            if (CDialogWidget* p = w.PageWidget(page)) combo = dynamic_cast<ColorPickerComboBox*>(p->ControlWidget(3306));
+        }
+        ASSERT_NE(combo, nullptr);
+        shown = true;
+        // Index 3 is green, 1 red; the 256th item (255) has no colour of its
+        // own and is drawn green.
+        EXPECT_EQ(combo->count(), 256);
+        EXPECT_EQ(combo->currentIndex(), 3);
+        EXPECT_EQ(combo->ItemColour(3), QColor(0, 255, 0));
+        EXPECT_EQ(combo->ItemColour(1), QColor(255, 0, 0));
+        EXPECT_EQ(combo->ItemColour(255), QColor(0, 255, 0));
+        EXPECT_EQ(combo->ItemColour(13), QColor(165, 82, 82));
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        SaveShot(w, "dxf_layers_colour_list");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    CDxfSheet sheet({});
+    sheet.DoModal();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(CConfigSetting::GetDxfLayerColour(CConfigSetting::kDxfOutline), 1);
 }
 
 }  // namespace
