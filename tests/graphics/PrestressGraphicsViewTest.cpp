@@ -23,6 +23,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonProf.h"
+#include "tests/graphics/BuiltinReportSettingsScope.h"
 #include "tests/grid/GeometryPageFixture.h"
 
 namespace prestressgraphicsview_test {
@@ -591,6 +592,7 @@ TEST_F(PrestressGraphicsViewPage, TheCurrentTendonIsBlueOverTheSelectedSpanOnly)
 // chart's vertical scale (device units per mm); otherwise lines keep their
 // pens' widths.
 TEST_F(PrestressGraphicsViewPage, ItemByItemTheTendonLinesCarryTheDuctDepth) {
+    BuiltinReportSettingsScope settings;  // "Show all prestress tendons" on
     CPrestressGraphicsView view;
     CPrestressView& page = ShowFirstRow(view, 2);
     // Ducts 60 mm deep (the strip's tendons share the depth).

@@ -305,6 +305,7 @@ TEST_F(TendonChartDxf, TheProfilePointChoiceSetsTheHeightsWritten) {
     // control points'.
     EXPECT_TRUE(contains(written[1], {chairAt(start), chairAt(end)}));
     EXPECT_NE(written[0], written[1]);
+    BuiltinSettings().Reset();
     doc->SetModifiedFlag(false);
 }
 
