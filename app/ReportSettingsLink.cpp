@@ -62,6 +62,7 @@ public:
         o.heightsOnPlan = CConfigSetting::GetDxfHeightsOnPlan() != 0;
         o.heightsOnElevation = CConfigSetting::GetDxfHeightsOnElevation() != 0;
         o.orientation = CConfigSetting::GetDxfTextOrientation();
+        o.profilePoint = CConfigSetting::GetDxfProfilePoint() == 3545 ? 3545 : 3544;
         return o;
     }
     float GetDxfTextHeight() const override { return CConfigSetting::GetDxfTextHeight(); }

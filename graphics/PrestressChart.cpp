@@ -71,15 +71,35 @@ void CPrestressChart2D::AddStrandTermination(float x, float y, int side, int cou
 
 void CPrestressChart2D::AddProfileMarker(float x, float y, int row, const std::string& labelTemplate) {
     AddDot(new RoundDot(x, y, 3, 2, 0, 0, 1, labelTemplate));
-    planMarkers_.push_back({x, y, row});
+    planMarkers_.push_back({x, y, row, y});
 }
 
 void CPrestressChart2D::AddProfileMarker(float x, float y, int row, const std::string& labelTemplate,
-                                         float labelValue) {
-    auto* dot = new RoundDot(x, y, 3, 2, 0, 0, 1, labelTemplate);
-    dot->SetLabelValue(labelValue);
-    AddDot(dot);
-    planMarkers_.push_back({x, y, row});
+                                         float labelValue, int kinds, bool shown) {
+    auto addDot = [&]() {
+        auto* dot = new RoundDot(x, y, 3, 2, 0, 0, 1, labelTemplate);
+        dot->SetLabelValue(labelValue);
+        AddDot(dot);
+    };
+    for (PlanMarker& m : planMarkers_)
+        if (m.row == row && std::fabs(m.x - x) < 1.5f) {
+            m.kinds |= kinds;
+            if (shown && !m.shown) {
+                addDot();
+                m.shown = true;
+            }
+            return;
+        }
+    if (shown) addDot();
+    planMarkers_.push_back({x, y, row, labelValue, kinds, shown});
+}
+
+std::vector<CPrestressChart2D::FileMarker> CPrestressChart2D::FileMarkers(int profilePoint) const {
+    const int wanted = profilePoint == 3545 ? kControlMarker : kSegmentMarker;
+    std::vector<FileMarker> out;
+    for (const PlanMarker& m : planMarkers_)
+        if (m.kinds & wanted) out.push_back({m.x, m.y, m.row, m.value, m.kinds});
+    return out;
 }
 
 void CPrestressChart2D::GetPlanRows(float yScale, float* top, float* spacing) const {
@@ -239,8 +259,13 @@ void CPrestressChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
         if (file && options.heightsOnElevation && scaled) {
             const std::string oldLayer = dc->SetLayer(TendonLayerName(kDxfLayerPrestress));
             dc->SetTextAlignment(2, 0);
-            for (const PlanMarker& m : planMarkers_)
-                dc->TextOut(m.x, m.y, RoundDot(m.x, m.y, 0, 2).LabelText(yUnit_));
+            // The heights the labels show (not the chart's levels), of the
+            // markers the "Show Profile Point" choice asks for.
+            for (const FileMarker& m : FileMarkers(options.profilePoint)) {
+                RoundDot label(m.x, m.y, 0, 2);
+                label.SetLabelValue(m.value);
+                dc->TextOut(m.x, m.y, label.LabelText(yUnit_));
+            }
             dc->SetTextAlignment(1, 1);
             dc->SetLayer(oldLayer);
         }
@@ -257,11 +282,74 @@ void CPrestressChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
     }
 }
 
+void CPrestressChart2D::SetTendonThickness(int curveId, float depth) {
+    for (auto& entry : thickness_)
+        if (entry.first == curveId) {
+            entry.second = depth;
+            return;
+        }
+    thickness_.emplace_back(curveId, depth);
+}
+
+float CPrestressChart2D::GetTendonThickness(int curveId) const {
+    for (const auto& entry : thickness_)
+        if (entry.first == curveId) return entry.second;
+    return 0.0f;
+}
+
+bool CPrestressChart2D::IsHighlightedTendonSegment(const CClipDC* dc, float x) const {
+    // Printed, in a drawing file and in a report the current tendon is
+    // plain black all along.
+    if (!dc || !dc->IsDeviceDC() || dc->IsPrinting()) return false;
+    const PrintViewState* view = GetView();
+    if (view && (view->IsPrinting() || view->GetViewType() == kReportViewType)) return false;
+    const int h1 = GetCurrentItem();
+    const int n = GetSpanCount();
+    if (h1 < 0 || h1 >= n) return false;
+    // A cantilever is shown with the span it hangs from.
+    int h2 = -1;
+    if (h1 == 0 && !HasNoLeftCantilever()) h2 = 1;
+    else if (h1 == n - 1 && !HasNoRightCantilever()) h2 = n - 2;
+    int span = -1;
+    LocateX(x, &span, nullptr, nullptr);
+    return span >= 0 && (span == h1 || span == h2);
+}
+
 void CPrestressChart2D::DrawCurves(CClipDC* dc, float xScale, float yScale) {
     const bool file = !dc->IsDeviceDC();
     auto isTendon = [&](const ChartSegment& s) {
         return std::find(tendonCurves_.begin(), tendonCurves_.end(), s.curveId) != tendonCurves_.end();
     };
+    if (!file && !tendonCurves_.empty()) {
+        // The outline and the other curves first, then the tendons: the
+        // others, then the current one on top, each segment in its own
+        // pen.
+        const std::vector<ChartSegment> all = segments_;
+        segments_.erase(std::remove_if(segments_.begin(), segments_.end(), isTendon), segments_.end());
+        CConcreteShapeChart2D::DrawCurves(dc, xScale, yScale);
+        segments_ = all;
+        const bool itemByItem = GetView() && GetView()->IsItemByItem();
+        const DrawPen black{DrawPen::kSolid, 0, MakeRgb(0, 0, 0)};
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const ChartSegment& s : segments_) {
+                if (!isTendon(s) || !IsCurveShown(s)) continue;
+                const bool current = s.curveId == kCurrentTendonCurve;
+                if (current != (pass == 1)) continue;
+                const DrawPen* own = GetCurvePen(s.curveId, nullptr, nullptr);
+                DrawPen pen = own ? *own : black;
+                if (current) pen = IsHighlightedTendonSegment(dc, s.x1) ? *CGDIProvider::GetBluePen() : black;
+                pen = MakePrintPen(dc, pen, true);
+                // Item by item the line shows the duct's depth at the
+                // chart's vertical scale.
+                const float depth = itemByItem ? GetTendonThickness(s.curveId) : 0.0f;
+                if (depth > 0) pen.width = std::max(pen.width, static_cast<int>(std::lround(depth * std::fabs(yScale))));
+                dc->SelectPen(pen);
+                DrawLine(dc, s.x1, s.y1, s.x2, s.y2, keepEndInRow_, xScale, yScale, false, 0, false, 0,
+                         s.curveId > kGuideCurve);
+            }
+        }
+        return;
+    }
     if (!file || tendonCurves_.empty()) {
         CConcreteShapeChart2D::DrawCurves(dc, xScale, yScale);
         if (!file || exportLines_.empty()) return;
@@ -320,18 +408,20 @@ void CPrestressChart2D::DrawPlan(CClipDC* dc, float xScale, float yScale) {
         if (any && hi > lo) TendonStroke(dc, lo, y, hi, y);
     }
     // The profile points on their rows, with their heights when asked.
-    std::vector<PlanMarker> markers = planMarkers_;
-    std::stable_sort(markers.begin(), markers.end(), [](const PlanMarker& a, const PlanMarker& b) {
+    std::vector<FileMarker> markers = FileMarkers(options.profilePoint);
+    std::stable_sort(markers.begin(), markers.end(), [](const FileMarker& a, const FileMarker& b) {
         return a.row != b.row ? a.row < b.row : a.x < b.x;
     });
     const float t = GetView() && yScale > 0 ? GetView()->GetScaleY() / yScale : 1.0f;
     const float k = std::floor(4.0f * t);
-    for (const PlanMarker& m : markers) {
+    for (const FileMarker& m : markers) {
         const float y = PlanRowY(m.row, yScale);
         TendonStroke(dc, m.x, y - k, m.x, y + k);
         if (options.heightsOnPlan) {
             dc->SetTextAlignment(2, 0);
-            dc->TextOut(m.x, y + k, RoundDot(m.x, m.y, 0, 2).LabelText(yUnit_));
+            RoundDot label(m.x, m.y, 0, 2);
+            label.SetLabelValue(m.value);
+            dc->TextOut(m.x, y + k, label.LabelText(yUnit_));
         }
     }
     dc->SetTextAlignment(1, 1);

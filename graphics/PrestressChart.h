@@ -1,14 +1,18 @@
 // The tendon profile chart of the prestress input: the concrete outline in
 // elevation, the tendon profiles as curves, the profile points as markers,
 // at both ends of every tendon an anchorage symbol with its strand count
-// and a tag with the tendon's number. The current tendon is drawn in
-// black, the others in light grey. In a drawing file the DXF profile
+// and a tag with the tendon's number. The other tendons are drawn in light
+// grey; the current tendon (curve 1) in blue over the selected span (with
+// its cantilever partner) on the screen, in black elsewhere and always in
+// black when printed or shown in a report. Item by item every tendon line
+// is as thick as the tendon's duct is deep. In a drawing file the DXF profile
 // options decide what is written: the elevation, a plan of the tendons
 // below it (one row per tendon) with the tendon numbers at its ends, and
 // the profile heights; tendon geometry goes to the prestress layer.
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "graphics/ConcreteShapeChart.h"
@@ -78,6 +82,16 @@ public:
     const std::vector<StrandTerminationMark>& GetStrandTerminations() const { return terminations_; }
     // The curve of a tendon's profile: a drawing file writes each as one
     // polyline on the prestress layer.
+    static constexpr int kCurrentTendonCurve = 1;
+    static constexpr int kReportViewType = 41;
+    // The duct depth (mm) of the tendon drawn as curveId: item by item its
+    // line is drawn that thick.
+    void SetTendonThickness(int curveId, float depth);
+    float GetTendonThickness(int curveId) const;
+    // Whether the current tendon's segment starting at chart x is drawn
+    // in blue: on the screen outside a report, in the span current on the
+    // chart and, when that span is a cantilever, in the span beside it.
+    bool IsHighlightedTendonSegment(const CClipDC* dc, float x) const;
     void MarkTendonCurve(int curveId) {
         if (std::find(tendonCurves_.begin(), tendonCurves_.end(), curveId) == tendonCurves_.end())
             tendonCurves_.push_back(curveId);
@@ -89,11 +103,33 @@ public:
         if (slope != slope) return 1;
         return (slope >= 0) == fromLeft ? 1 : 0;
     }
+    // What a profile marker stands for: the start of a profile segment
+    // (labelled with the chair height), a control point (the drape's low
+    // point, a point-load point, a profile point), or both. A drawing file
+    // writes the heights of one of them, as its "Show Profile Point" choice
+    // says.
+    static constexpr int kSegmentMarker = 1;
+    static constexpr int kControlMarker = 2;
     // A profile point of the tendon of a plan row: a marker on the chart
     // and, in the plan of a drawing file, a marker on the tendon's row.
     void AddProfileMarker(float x, float y, int row, const std::string& labelTemplate = std::string());
-    // The same, labelled with labelValue instead of its height.
-    void AddProfileMarker(float x, float y, int row, const std::string& labelTemplate, float labelValue);
+    // The same, labelled with labelValue instead of its height, standing
+    // for `kinds`; not shown on the chart itself (only written to a drawing
+    // file) unless `shown`. A marker of the row within 1.5 mm of an earlier
+    // one joins it.
+    void AddProfileMarker(float x, float y, int row, const std::string& labelTemplate, float labelValue,
+                          int kinds = kSegmentMarker | kControlMarker, bool shown = true);
+    // A marker a drawing file writes: where, its label value and kinds.
+    struct FileMarker {
+        float x = 0, y = 0;
+        int row = 1;
+        float value = 0;
+        int kinds = 0;
+    };
+    // The markers a drawing file writes for its "Show Profile Point" choice
+    // (3544 "Chair Height": segment starts, 3545 "Control Point Height":
+    // control points), in the order they were added.
+    std::vector<FileMarker> FileMarkers(int profilePoint) const;
     void SetItemRange(int first, int last) {
         firstItem_ = first;
         lastItem_ = last;
@@ -127,6 +163,9 @@ private:
     struct PlanMarker {
         float x = 0, y = 0;
         int row = 1;
+        float value = 0;  // the label's value
+        int kinds = kSegmentMarker | kControlMarker;
+        bool shown = true;  // a dot on the chart
     };
     void DrawTags(CClipDC* dc, float xScale, float yScale, bool selected, bool plan);
     void DrawAnchorages(CClipDC* dc, float xScale, float yScale, bool selected, bool plan);
@@ -139,6 +178,7 @@ private:
     std::vector<AnchorageSymbol> anchorages_;
     std::vector<StrandTerminationMark> terminations_;
     std::vector<int> tendonCurves_;
+    std::vector<std::pair<int, float>> thickness_;  // (curve, duct depth mm)
     std::vector<PlanMarker> planMarkers_;
     int firstItem_ = -1, lastItem_ = -1;
     int shownTendon_ = -1;

@@ -5,6 +5,7 @@
 #include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "graphics/ClipDC.h"
 #include "graphics/GraphicView.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/ReinChart.h"
@@ -113,8 +114,19 @@ void CReinGraphicsView::RefreshView(CFrameDoc* frame, PrintViewState* state) {
     if (!chart_) return;
     chart_->SetSize(width > 0 ? width : -1, height);
     if (shownRecord_ >= 0) chart_->SelectByKindZone(kind, shownRecord_);
-    // The grid's row comes into view: item by item its spans alone.
+    // The grid's row comes into view: item by item its spans alone; zoomed
+    // in, the view scrolls to the start of its first span. A new chart has
+    // no scales yet, so it is laid out first as the window will draw it.
     if (shownRecord_ >= 0 && state && state->IsItemByItem()) chart_->ScrollToSelection();
+    else if (shownRecord_ >= 0 && state && state->GetZoomX() > 1.0f && state->GetZoomY() > 1.0f &&
+             state->Window().HasWindow()) {
+        const int w = state->GetClientWidth(), h = state->GetClientHeight();
+        DrawTarget& target = state->Window().MeasureTarget();
+        state->OnPrepareDC(target, false);
+        CClipDC dc(&target, 0, 0, w, h);
+        chart_->RecalcLayout(&dc, w);
+        chart_->ScrollToSelection();
+    }
     SyncScale();
 }
 

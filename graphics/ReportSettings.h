@@ -53,6 +53,7 @@ struct DxfProfileOptions {
     bool heightsOnPlan = true;        // profile heights written on the plan
     bool heightsOnElevation = false;  // and on the elevation
     int orientation = 3546;           // profile text orientation, 3546, 3547, 3549 or 3550
+    int profilePoint = 3544;          // heights written: 3544 "Chair Height", 3545 "Control Point Height"
 };
 
 class ReportSettingsPort {

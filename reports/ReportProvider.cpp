@@ -644,6 +644,7 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         // grids give its heights and the calculation reads it, sampled
         // finely enough for its parabolas to read as curves.
         chart->MarkTendonCurve(current ? 1 : 2 + planRow);
+        chart->SetTendonThickness(current ? 1 : 2 + planRow, prestress->ductMaterial.Get(other, strip).ductDepth);
         // The profile is sampled along its segments one device unit apart
         // at the width the chart takes in its window (never closer than
         // 20 mm); without a window as if a device unit were 250 mm. The
@@ -665,7 +666,7 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         for (size_t k = 0; k < samples.size(); ++k) {
             const float x = samples[k];
             float height = 0, slope = 0;
-            profiles->GetCentroidAt(other, strip, x, &height, &slope);
+            profiles->GetChartProfileAt(other, strip, x, &height, &slope, nullptr);
             const float cx = x - origin;
             if (k > 0)
                 chart->AddLine(px, py, cx, height,
@@ -679,29 +680,32 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
             // their heights rounded to the display step; the tendon's two
             // ends are labelled as its centre line.
             const std::string endTemplate = "%1 " + LoadStr(kStrCentreLine);
-            std::vector<float> marked;
-            auto mark = [&](float x, bool atEnd) {
-                for (float m : marked)
-                    if (std::fabs(m - x) < 1.5f) return;
-                marked.push_back(x);
-                float height = 0, slope = 0;
-                profiles->GetCentroidAt(other, strip, x, &height, &slope);
-                // The label is the profile height the grids show, from the
-                // soffit up: the chart draws levels down from the top, and
-                // the model's soffit level grows downward.
-                float label = profiles->GetSoffitLevelAt(strip, x) + height;
+            // A marker at a place marked before joins it (the chart keeps
+            // one per place, standing for every kind it was marked as).
+            auto mark = [&](float x, bool atEnd, int kinds, bool shown) {
+                // The label is the chair height, the profile height the
+                // grids show.
+                float height = 0, slope = 0, label = 0;
+                profiles->GetChartProfileAt(other, strip, x, &height, &slope, &label);
                 prestress->RoundToDisplayStep(&label);
-                chart->AddProfileMarker(x - origin, height, planRow, atEnd ? endTemplate : std::string(), label);
+                chart->AddProfileMarker(x - origin, height, planRow, atEnd ? endTemplate : std::string(), label, kinds,
+                                        shown);
             };
+            const int control = CPrestressChart2D::kControlMarker, segment = CPrestressChart2D::kSegmentMarker;
             const int last = profiles->controlPointCounts.Get(other, strip);
             for (int k = 0; k <= last; ++k) {
                 const ProfileControlPoint point = profiles->controlPoints.Get(other, strip, k);
                 if (!point.enabled || point.x < start - 1.0f || point.x > end + 1.0f) continue;
-                mark(point.x, k == 0 || k == last);
+                const bool atEnd = k == 0 || k == last;
+                // The tendon's ends are where its first segment starts and
+                // its last one ends: heights of both kinds.
+                mark(point.x, atEnd, atEnd ? control | segment : control, true);
             }
             // The drape parabolas' low points and the point-load points.
             // Printed, in a report and item by item the height is labelled
-            // at the start of every profile segment as well.
+            // at the start of every profile segment as well; elsewhere the
+            // segment starts are kept for a drawing file that asks for the
+            // chair heights.
             const bool segmentLabels =
                 view && (view->IsPrinting() || view->IsItemByItem() || view->GetViewType() == 41);
             MultiDimArray<float> locations;
@@ -709,17 +713,16 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
             for (short k = prestress->firstSpan.Get(other, strip); k <= prestress->lastSpan.Get(other, strip); ++k) {
                 float x = 0, second = 0;
                 int secondFound = 0;
-                if (prestress->FindParabolaLowPoint(other, strip, k, &x)) mark(x, false);
+                if (prestress->FindParabolaLowPoint(other, strip, k, &x)) mark(x, false, control, true);
                 if (prestress->FindPointLoadPoints(other, strip, k, &x, &second, &secondFound)) {
-                    mark(x, false);
-                    if (secondFound) mark(second, false);
+                    mark(x, false, control, true);
+                    if (secondFound) mark(second, false, control, true);
                 }
-                if (!segmentLabels) continue;
                 short m = 0;
                 prestress->CollectSpanProfileLocations(other, strip, k, &m, &locations);
                 for (short i = 1; i <= m; ++i) {
                     const float at = locations.Get(i);
-                    if (at > start + 1.0f && at < end - 1.0f) mark(at, false);
+                    if (at > start + 1.0f && at < end - 1.0f) mark(at, false, segment, segmentLabels);
                 }
             }
         }
@@ -730,7 +733,7 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         for (int side : {1, 0}) {
             const float x = side == 1 ? start : end;
             float height = 0, slope = 0;
-            profiles->GetCentroidAt(other, strip, x, &height, &slope);
+            profiles->GetChartProfileAt(other, strip, x, &height, &slope, nullptr);
             const float cx = x - origin;
             const float e = side == 1 ? -1.0f : 1.0f;
             const short kind = side == 1 ? prestress->leftAnchorageType.Get(other, strip)
@@ -757,7 +760,7 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
                 if (count <= 0 || x == last || x < start - 1.0f || x > end + 1.0f) continue;
                 last = x;
                 float height = 0, slope = 0;
-                profiles->GetCentroidAt(other, strip, x, &height, &slope);
+                profiles->GetChartProfileAt(other, strip, x, &height, &slope, nullptr);
                 chart->AddStrandTermination(x - origin, height, CPrestressChart2D::TerminationSide(slope, fromLeft),
                                             count, current, planRow, fromLeft);
             }

@@ -108,6 +108,11 @@ public:
     // (GetProfileAt after CalculateProfile) lies half the duct and, where
     // the duct curves, the strands' offset in it below.
     void GetCentroidAt(short tendon, short strip, float x, float* height, float* slope);
+    // The profile as the tendon chart draws it at x (mm along the frame):
+    // the chart's level of the strands' centroid, its slope, and the chair
+    // height that the chart's height labels show, the centroid's height
+    // above the soffit as the grids give it.
+    void GetChartProfileAt(short tendon, short strip, float x, float* level, float* slope, float* chair);
     // The height of the duct's centre line (half the duct above a profile
     // solved with the duct offsets, its underside), the slope and the level
     // of the solved profile on the frame model's scale (levels grow

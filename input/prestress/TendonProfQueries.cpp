@@ -234,6 +234,16 @@ void TendonProf::GetProfileLevelAt(short t, short s, float x, float* height, flo
 
 float TendonProf::GetSoffitLevelAt(short strip, float x) { return ModelLevelAt(strip, x, 1); }
 
+void TendonProf::GetChartProfileAt(short t, short s, float x, float* level, float* slope, float* chair) {
+    float height = 0, rise = 0;
+    GetCentroidAt(t, s, x, &height, &rise);
+    if (level) *level = height;
+    if (slope) *slope = rise;
+    // The chart draws levels down from the top, and the model's soffit
+    // level grows downward: their sum is the height above the soffit.
+    if (chair) *chair = GetSoffitLevelAt(s, x) + height;
+}
+
 float TendonProf::GetTopLevelAt(short strip, float x) { return ModelLevelAt(strip, x, 0); }
 
 FrameModel* TendonProf::LevelModel() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "foundation/UnitConverter.h"
 #include "graphics/ChartInfo.h"
 #include "graphics/ClipDC.h"
+#include "graphics/GdiProvider.h"
 #include "graphics/PrestressChart.h"
 #include "graphics/PrestressGraphicsView.h"
 #include "graphics/PrintViewState.h"
@@ -21,6 +23,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonProf.h"
+#include "tests/graphics/BuiltinReportSettingsScope.h"
 #include "tests/grid/GeometryPageFixture.h"
 
 namespace prestressgraphicsview_test {
@@ -75,6 +78,36 @@ protected:
         v.GetRoot()->Draw(&dc, nullptr);
         state.SetRoot(nullptr);
         return target.Texts();
+    }
+    // A line drawn: from the pen's position to the LineTo point.
+    struct DrawnLine {
+        int x1, y1, x2, y2;
+        DrawPen pen;
+    };
+    // The chart drawn as the window draws it: the lines it drew.
+    std::vector<DrawnLine> DrawnLines(CPrestressGraphicsView& v) {
+        RecordingTarget target(RecordingTarget::Screen(1000, 700), false);
+        state.SetRoot(v.GetRoot());
+        state.OnPrepareDC(target, false);
+        CClipDC dc(&target, 0, 0, 1000, 700);
+        v.GetRoot()->RecalcLayout(&dc, 1000);
+        target.Clear();
+        v.GetRoot()->Draw(&dc, nullptr);
+        state.SetRoot(nullptr);
+        std::vector<DrawnLine> out;
+        int x = 0, y = 0;
+        for (const RecordingTarget::Call& c : target.calls) {
+            const std::string op(c.op);
+            if (op == "MoveTo" && c.args.size() >= 2) {
+                x = c.args[0];
+                y = c.args[1];
+            } else if (op == "LineTo" && c.args.size() >= 2) {
+                out.push_back({x, y, c.args[0], c.args[1], c.pen});
+                x = c.args[0];
+                y = c.args[1];
+            }
+        }
+        return out;
     }
     // The tendon numbers on the tags of the current tendon.
     static std::vector<int> CurrentTags(const CPrestressChart2D& chart) {
@@ -498,6 +531,137 @@ TEST(PrestressChartTerminationSide, FollowsTheSlopeAndTheStressingEnd) {
     CPrestressChart2D chart(nullptr);
     chart.AddStrandTermination(1000, 0, 1, 0, true, 1, true);
     EXPECT_TRUE(chart.GetStrandTerminations().empty());
+}
+
+// On the screen the current tendon is blue over the chart's current span
+// only and black elsewhere; in a report it is black all along. The blue
+// lines are those that start inside the span: they begin at its start
+// (within a pixel) and end at most one sampling step past its end.
+TEST_F(PrestressGraphicsViewPage, TheCurrentTendonIsBlueOverTheSelectedSpanOnly) {
+    CPrestressGraphicsView view;
+    ShowFirstRow(view, 2);
+    ASSERT_NE(view.GetChart(), nullptr);
+    CPrestressChart2D& chart = *view.GetChart();
+    const std::vector<CPrestressGraphicsView::ProfilePoint> points = view.ProfilePoints(0);
+    ASSERT_FALSE(points.empty());
+    size_t k = 0;
+    while (k < points.size() && points[k].span == points.front().span) ++k;
+    ASSERT_LT(k, points.size());
+    const int span = points[k].span;  // the tendon's second span, covered whole
+    const DrawPen blue = *CGDIProvider::GetBluePen();
+    auto blueLines = [&](const std::vector<DrawnLine>& lines) {
+        std::vector<DrawnLine> out;
+        for (const DrawnLine& l : lines)
+            if (l.pen == blue) out.push_back(l);
+        return out;
+    };
+    state.SetViewType(CPrestressGraphicsView::kViewId);
+    chart.SetCurrentItem(-1);
+    const std::vector<DrawnLine> none = DrawnLines(view);
+    EXPECT_TRUE(blueLines(none).empty());
+
+    chart.SetCurrentItem(span);
+    const std::vector<DrawnLine> selected = DrawnLines(view);
+    const std::vector<DrawnLine> inSpan = blueLines(selected);
+    ASSERT_FALSE(inSpan.empty());
+    // The same lines, recoloured.
+    EXPECT_EQ(selected.size(), none.size());
+    const float xs = chart.GetXScale(nullptr, false), ys = chart.GetYScale(nullptr, false);
+    ASSERT_GT(xs, 0.0f);
+    const int left = chart.ChartToDevice(chart.SpanStartX(span, true), 0, xs, ys).x;
+    const int right = chart.ChartToDevice(chart.SpanEndX(span, true), 0, xs, ys).x;
+    // The sampling step is one device unit, never below 20 mm.
+    const int step = static_cast<int>(std::ceil(std::max(1.0f, 20.0f * xs))) + 1;
+    int lo = inSpan.front().x1, hi = inSpan.front().x2;
+    for (const DrawnLine& l : inSpan) {
+        EXPECT_GE(std::min(l.x1, l.x2), left - 1);
+        EXPECT_LE(std::max(l.x1, l.x2), right + step);
+        lo = std::min(lo, std::min(l.x1, l.x2));
+        hi = std::max(hi, std::max(l.x1, l.x2));
+    }
+    EXPECT_LE(lo, left + step);
+    EXPECT_GE(hi, right - step);
+
+    // A report shows the current tendon black whatever span is current.
+    state.SetViewType(CPrestressChart2D::kReportViewType);
+    EXPECT_TRUE(blueLines(DrawnLines(view)).empty());
+    state.SetViewType(CPrestressGraphicsView::kViewId);
+}
+
+// Item by item every tendon's line is as thick as its duct is deep at the
+// chart's vertical scale (device units per mm); otherwise lines keep their
+// pens' widths.
+TEST_F(PrestressGraphicsViewPage, ItemByItemTheTendonLinesCarryTheDuctDepth) {
+    BuiltinReportSettingsScope settings;  // "Show all prestress tendons" on
+    CPrestressGraphicsView view;
+    CPrestressView& page = ShowFirstRow(view, 2);
+    // Ducts 60 mm deep (the strip's tendons share the depth).
+    const float depth = 60.0f;
+    for (short t = 1; t <= Prestress().tendonCount; ++t) Prestress().ductMaterial.At(t, 1).ductDepth = depth;
+    Prestress().SetChartStale(1);
+    SelectRow(page, 0);
+    view.MarkAndRefresh(doc, &state);
+    ASSERT_NE(view.GetChart(), nullptr);
+    EXPECT_FLOAT_EQ(view.GetChart()->GetTendonThickness(CPrestressChart2D::kCurrentTendonCurve), depth);
+    const DrawPen grey = *CGDIProvider::GetLightGrayPen();
+    auto widths = [&](const std::vector<DrawnLine>& lines, COLORREF colour) {
+        std::vector<int> out;
+        for (const DrawnLine& l : lines)
+            if (l.pen.colour == colour && std::find(out.begin(), out.end(), l.pen.width) == out.end())
+                out.push_back(l.pen.width);
+        return out;
+    };
+    const std::vector<DrawnLine> plain = DrawnLines(view);
+    auto has = [](const std::vector<int>& v, int w) { return std::find(v.begin(), v.end(), w) != v.end(); };
+    ASSERT_FALSE(widths(plain, grey.colour).empty());
+
+    state.SetRoot(view.GetRoot());
+    state.ToggleItemByItem();
+    state.SetRoot(nullptr);
+    ASSERT_TRUE(state.IsItemByItem());
+    const std::vector<DrawnLine> items = DrawnLines(view);
+    const float ys = std::fabs(view.GetChart()->GetYScale(nullptr, false));
+    ASSERT_GT(ys, 0.0f);
+    const int thick = std::max(grey.width, static_cast<int>(std::lround(depth * ys)));
+    ASSERT_GT(thick, std::max(1, grey.width));  // a duct that shows
+    // Not so thick before.
+    EXPECT_FALSE(has(widths(plain, grey.colour), thick));
+    EXPECT_FALSE(has(widths(plain, MakeRgb(0, 0, 0)), thick));
+    // The other tendon of the strip (grey; the other grey strokes are its
+    // anchorage and tag) and the current one (black where no span is
+    // current).
+    EXPECT_TRUE(has(widths(items, grey.colour), thick));
+    int current = 0;
+    for (const DrawnLine& l : items)
+        if (l.pen.colour == MakeRgb(0, 0, 0) && l.pen.width == thick) ++current;
+    EXPECT_GT(current, 0);
+}
+
+// The chart's profile at the tendon's two ends: the level it draws is the
+// strands' centroid, and the chair height its labels show is the profile
+// height entered for that end in the adopted-profiles grid.
+TEST_F(PrestressGraphicsViewPage, TheChartProfileGivesTheGridsHeightsAsChairHeights) {
+    CPrestressGraphicsView view;
+    ShowFirstRow(view, 1);
+    const short tendon = TendonOfRow(0);
+    TendonProf& prof = *Prestress().GetTendonProf();
+    const int last = prof.controlPointCounts.Get(tendon, 1);
+    ASSERT_GT(last, 0);
+    const short spans[2] = {Prestress().firstSpan.Get(tendon, 1), Prestress().lastSpan.Get(tendon, 1)};
+    const int ends[2] = {0, last};
+    for (int e = 0; e < 2; ++e) {
+        SCOPED_TRACE(testing::Message() << "end " << e);
+        const ProfileControlPoint point = prof.controlPoints.Get(tendon, 1, ends[e]);
+        ASSERT_GE(point.heightIndex, 0);
+        ASSERT_LT(point.heightIndex, 7);
+        const float entered = Prestress().spanRecords.Get(tendon, 1, spans[e]).profileHeight[point.heightIndex];
+        float level = 0, slope = 0, chair = 0, centroid = 0, rise = 0;
+        prof.GetChartProfileAt(tendon, 1, point.x, &level, &slope, &chair);
+        prof.GetCentroidAt(tendon, 1, point.x, &centroid, &rise);
+        EXPECT_FLOAT_EQ(level, centroid);
+        EXPECT_FLOAT_EQ(slope, rise);
+        EXPECT_NEAR(chair, entered, 0.5f);
+    }
 }
 
 }  // namespace prestressgraphicsview_test

@@ -376,4 +376,50 @@ TEST_F(ReinGraphicsViewPage, ItemByItemTheGridsRowComesIntoView) {
     state.SetRoot(nullptr);
 }
 
+// Zoomed in twice, a row made current in the grid scrolls the view so that
+// the start of its bar's first span comes to the window's left edge (the
+// second bar lies over column 3, right of the first).
+TEST_F(ReinGraphicsViewPage, ZoomedTheGridsRowIsScrolledIntoSight) {
+    CReinChildView& page = OpenTwoBars();
+    SelectRow(page, first);
+    CReinGraphicsView view;
+    view.RefreshView(doc, &state);
+    ASSERT_TRUE(view.GetChart());
+    MiddleOf(view, first);  // laid out
+    state.SetRoot(view.GetRoot());
+    state.ToggleZoomToSelection();
+    state.OnLButtonDown({0, 0});
+    state.OnLButtonUp({500, 200});
+    ASSERT_FLOAT_EQ(state.GetZoomX(), 2.0f);
+    ASSERT_FLOAT_EQ(state.GetZoomY(), 2.0f);
+    state.ScrollToPosition(0, 0);
+    // As the window does: the old picture let go before each rebuild.
+    auto refresh = [&] {
+        state.SetRoot(nullptr);
+        view.RefreshView(doc, &state);
+        state.SetRoot(view.GetRoot());
+    };
+    auto firstSpanStart = [&](int index) {
+        CReinChart2D& chart = *view.GetChart();
+        int lo = 0, hi = 0;
+        chart.GetReinGraphList(index)->GetSpanRange(&lo, &hi);
+        const DevicePoint p = chart.ChartToDevice(chart.SpanStartX(lo, false), chart.GetYMax(),
+                                                  chart.GetXScale(nullptr, false), chart.GetYScale(nullptr, false));
+        return state.DocToClient(p.x, p.y);
+    };
+    SelectRow(page, first + 1);
+    refresh();
+    ASSERT_TRUE(view.GetChart()->HasSelection());
+    EXPECT_EQ(view.GetChart()->GetSelectedZone(), first + 1);
+    const int right = state.GetScrollX();
+    EXPECT_GT(right, 0);
+    EXPECT_EQ(firstSpanStart(first + 1).x, 0);
+    // Back to the first row: the view scrolls left to its span.
+    SelectRow(page, first);
+    refresh();
+    EXPECT_LT(state.GetScrollX(), right);
+    EXPECT_EQ(firstSpanStart(first).x, 0);
+    state.SetRoot(nullptr);
+}
+
 }  // namespace reingraphicsview_test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "graphics/RecordingTarget.h"
 #include "graphics/ReportSettings.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonProf.h"
 #include "platform/Files.h"
 #include "reports/DxfExport.h"
 #include "reports/ReportProvider.h"
@@ -183,6 +185,127 @@ TEST_F(TendonChartDxf, TheShowAllSettingChoosesTheTendonsDrawn) {
         BuiltinSettings().showAllTendons = c.showAll;
         EXPECT_EQ(TaggedTendons(doc, state), c.drawn);
     }
+    doc->SetModifiedFlag(false);
+}
+
+// The texts written on a layer of a DXF file, as numbers.
+std::vector<double> LayerNumbers(const std::vector<std::pair<std::string, std::string>>& pairs,
+                                 const std::string& layer) {
+    std::vector<double> out;
+    bool inText = false, onLayer = false;
+    std::string text;
+    auto flush = [&]() {
+        if (inText && onLayer && !text.empty()) out.push_back(std::atof(text.c_str()));
+        inText = onLayer = false;
+        text.clear();
+    };
+    for (const auto& pair : pairs) {
+        if (pair.first == "0") {
+            flush();
+            inText = pair.second == "TEXT";
+        } else if (inText && pair.first == "8") {
+            onLayer = pair.second == layer;
+        } else if (inText && pair.first == "1") {
+            text = pair.second;
+        }
+    }
+    flush();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The drawing file's "Show Profile Point" choice: "Control Point Height"
+// writes the heights at the current tendon's control points (the profile
+// points and the drapes' low points), "Chair Height" those at the starts of
+// its profile segments, both ends among them. The heights are the chair
+// heights the chart's labels show (the centroid above the soffit, rounded
+// to 5 mm), not the chart's levels. The docked view draws only the control
+// points as markers.
+TEST_F(TendonChartDxf, TheProfilePointChoiceSetsTheHeightsWritten) {
+    CFrameDoc* doc = ThreeSpanFlatPlate(true, "2");
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet& p = *doc->GetDataSets()->GetPrestressDataSet();
+    TendonProf& prof = *p.GetTendonProf();
+    short tendon = 0, strip = 0;
+    p.GetTendonAndStrip(0, &tendon, &strip);
+    ASSERT_GE(tendon, 1);
+    BuiltinReportSettingsScope settings;
+    BuiltinSettings().showAllTendons = false;
+    BuiltinSettings().dxfProfile.plan = false;
+    BuiltinSettings().dxfProfile.heightsOnElevation = true;
+    // The chair height at x, rounded to the 5 mm display step.
+    auto chairAt = [&](float x) {
+        float level = 0, slope = 0, chair = 0;
+        prof.GetChartProfileAt(tendon, strip, x, &level, &slope, &chair);
+        return 5.0 * std::round(chair / 5.0);
+    };
+    std::vector<double> controls;
+    auto addControl = [&](float x) {
+        for (double c : controls)
+            if (std::fabs(c - x) < 1.5) return;
+        controls.push_back(x);
+    };
+    const float start = p.leftAnchoragePosition.Get(tendon, strip), end = p.rightAnchoragePosition.Get(tendon, strip);
+    for (int k = 0; k <= prof.controlPointCounts.Get(tendon, strip); ++k) {
+        const ProfileControlPoint point = prof.controlPoints.Get(tendon, strip, k);
+        if (point.enabled && point.x >= start - 1.0f && point.x <= end + 1.0f) addControl(point.x);
+    }
+    for (short k = p.firstSpan.Get(tendon, strip); k <= p.lastSpan.Get(tendon, strip); ++k) {
+        float x = 0;
+        if (p.FindParabolaLowPoint(tendon, strip, k, &x)) addControl(x);
+    }
+    ASSERT_GE(controls.size(), 3u);
+    std::vector<double> expectedControls;
+    for (double x : controls) expectedControls.push_back(chairAt(static_cast<float>(x)));
+    std::sort(expectedControls.begin(), expectedControls.end());
+
+    const std::string layer = ReportSettings().GetDxfLayer(kDxfLayerPrestress).name;
+    const std::string folder = testenv::MakeTempFolder("tendon_chart_dxf_points");
+    std::vector<double> written[2];
+    size_t dots = 0;
+    const int choices[2] = {3545, 3544};
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(choices[c]);
+        BuiltinSettings().dxfProfile.profilePoint = choices[c];
+        HeadlessViewWindow window(1000, 700);
+        PrintViewState state(&window);
+        auto root = std::make_unique<CGlyph>(&state);
+        CPrestressChart2D* chart = CReportProvider::CreateTendonProfileChart(doc, 0, &state);
+        ASSERT_NE(chart, nullptr);
+        root->AddChild(chart);
+        dots = chart->GetDots().size();
+        {
+            RecordingTarget target(RecordingTarget::Screen(1000, 700), false);
+            state.SetRoot(root.get());
+            state.OnPrepareDC(target, false);
+            CClipDC dc(&target, 0, 0, 1000, 700);
+            root->RecalcLayout(&dc, 1000);
+        }
+        const std::string path = folder + "choice" + std::to_string(choices[c]) + ".dxf";
+        std::string error;
+        ASSERT_TRUE(ExportViewToDxf(state, path, &error)) << error;
+        state.SetRoot(nullptr);
+        written[c] = LayerNumbers(ReadPairs(path), layer);
+    }
+    // Tendon numbers and strand counts are written on the layer too: the
+    // heights are found among the texts.
+    auto contains = [](const std::vector<double>& all, const std::vector<double>& wanted) {
+        std::vector<double> rest = all;
+        for (double w : wanted) {
+            auto it = std::find_if(rest.begin(), rest.end(), [&](double v) { return std::fabs(v - w) < 0.01; });
+            if (it == rest.end()) return false;
+            rest.erase(it);
+        }
+        return true;
+    };
+    EXPECT_TRUE(contains(written[0], expectedControls));
+    // The docked view shows the control points alone.
+    EXPECT_EQ(dots, controls.size());
+    // Chair heights: both ends among them, and not the same set as the
+    // control points'.
+    EXPECT_TRUE(contains(written[1], {chairAt(start), chairAt(end)}));
+    EXPECT_NE(written[0], written[1]);
+    BuiltinSettings().Reset();
     doc->SetModifiedFlag(false);
 }
 

@@ -285,8 +285,13 @@ TEST_F(FrameResultCharts, PrestressProfilesGraphicsShowsOneProfileChartPerTendon
     EXPECT_GE(x0, o0 - 1.0f);
     EXPECT_LE(x1, o1 + 1.0f);
     EXPECT_GT(x1 - x0, 0.5f * chart->GetTotalLength());
-    const auto drawn = Drawn(*chart, CGDIProvider::GetBluePen());
-    EXPECT_GE(drawn.size(), 20u);
+    // A report draws the current tendon in black along its whole length
+    // (blue marks the selected span in the docked view only): every one of
+    // its segments is a black line, and they are not blue.
+    const DrawPen black{DrawPen::kSolid, 0, MakeRgb(0, 0, 0)};
+    const auto drawn = Drawn(*chart, &black);
+    EXPECT_GE(drawn.size(), static_cast<size_t>(profile));
+    EXPECT_LT(Drawn(*chart, CGDIProvider::GetBluePen()).size(), static_cast<size_t>(profile));
     // Rebuilt for another device, the charts come back whole.
     RecordingTarget printer(RecordingTarget::A4At600(), true);
     CClipDC dc(&printer, 0, 0, 4000, 6000);
