@@ -18,6 +18,7 @@
 
 #include "app/qt/PanelTree.h"
 #include "design/OutDetrebar.h"
+#include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/qt/QtPrinting.h"
 #include "input/geometry/InGeneralDataSet.h"
