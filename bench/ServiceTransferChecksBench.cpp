@@ -154,6 +154,9 @@ void BM_ServiceTransferChecksOfAFrame(benchmark::State& state) {
                 const float t = static_cast<float>((p - 1) % kPointsPerSpan) / (kPointsPerSpan - 1);
                 const float m = 400.0f * t * (1.0f - t) * 4.0f - 200.0f;  // kN m: -200 at the supports, +200 mid-span
                 BuildPoint(s, t);
+                // The flexural design holds a point's input from its section
+                // build to the end of its checks.
+                const OutSectdes::PointInputHold heldInput(&s);
                 s.designActions.FillDefault();
                 s.noValueRows.FillDefault();
                 s.designActions.At(1, 1) = std::min(m, 0.6f * m) * 1.0e6f;
