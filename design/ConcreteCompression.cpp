@@ -240,8 +240,9 @@ void OutSectdes::IntegrateBlockModel() {
 // ------------------------------------------------------------------ zones
 
 bool OutSectdes::ClipToZone(short zone, double reference, double* low, double* high) const {
-    const double zoneHigh = reference - stressZones.Get(zone, 4);
-    const double zoneLow = reference - stressZones.Get(zone, 5);
+    const double* row = TableRow(stressZones, zone, 6);
+    const double zoneHigh = reference - (row ? row[4] : stressZones.Get(zone, 4));
+    const double zoneLow = reference - (row ? row[5] : stressZones.Get(zone, 5));
     if (!(*high > zoneLow + 0.00001 && *low < zoneHigh - 0.00001)) return false;
     *low = std::max(*low, zoneLow);
     *high = std::min(*high, zoneHigh);
@@ -454,8 +455,11 @@ void OutSectdes::SetCurveZoneCoefficients(short zone) {
     }
     const double k0 = IsUltimateCase(designCase) ? 1.05 : 1.778e-5 * fcm * fcm - 0.004375 * fcm + 1.28667;
     const double k = k0 * concreteModulus / alpha * e1 / fcm;
-    const double topHeight = dn - stressZones.Get(zone, 4), bottomHeight = dn - stressZones.Get(zone, 5);
-    const double topStrainOfZone = stressZones.Get(zone, 1), bottomStrainOfZone = stressZones.Get(zone, 2);
+    const double* row = TableRow(stressZones, zone, 6);
+    const double topHeight = dn - (row ? row[4] : stressZones.Get(zone, 4));
+    const double bottomHeight = dn - (row ? row[5] : stressZones.Get(zone, 5));
+    const double topStrainOfZone = row ? row[1] : stressZones.Get(zone, 1);
+    const double bottomStrainOfZone = row ? row[2] : stressZones.Get(zone, 2);
     double s = topHeight != bottomHeight ? (topStrainOfZone - bottomStrainOfZone) / (topHeight - bottomHeight) : 0.0;
     double u = bottomStrainOfZone - bottomHeight * s;
     if (std::fabs(u) < 1e-15) u = 0.0;
