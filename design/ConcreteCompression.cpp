@@ -552,9 +552,22 @@ void OutSectdes::IntegrateCurveModel() {
     }
     const auto& steel = std::as_const(workingLayers);
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    // A duct that carries no load, within the section: a hole in the
+    // concrete of every zone it reaches.
+    auto isOpenDuct = [&](const SectionLayer& w) {
+        if (!(w.depth > 0.0f && w.depth < d)) return false;
+        const bool openBonded =
+            w.kind == kBondedTendonLayer && w.groutedAtTransfer == 'N' && (designCase == 2 || designCase == 17);
+        const bool openUnbonded = w.kind == kUnbondedTendonLayer && w.externalTendon == 'N';
+        return openBonded || openUnbonded;
+    };
+    // Most sections have none: their zones skip the look for holes.
+    bool anyOpenDuct = false;
+    for (int i = 1; i <= layersInUse && !anyOpenDuct; ++i) anyOpenDuct = isOpenDuct(steel.At(i));
     for (short z = 1; z <= count; ++z) {
         SetCurveZoneCoefficients(z);
         IntegrateElementsOverZone(z, dn, true);
+        if (!anyOpenDuct) continue;
         // Ducts that carry no load are holes in the concrete. Ducts of one
         // size at one depth (tendons side by side) clip to the same piece
         // of the zone: its sums are worked out once.
@@ -563,11 +576,7 @@ void OutSectdes::IntegrateCurveModel() {
         double knownForce = 0.0, knownMoment = 0.0, knownArea = 0.0;
         for (int i = 1; i <= layersInUse; ++i) {
             const SectionLayer& w = steel.At(i);
-            if (!(w.depth > 0.0f && w.depth < d)) continue;
-            const bool openBonded = w.kind == kBondedTendonLayer && w.groutedAtTransfer == 'N' &&
-                                    (designCase == 2 || designCase == 17);
-            const bool openUnbonded = w.kind == kUnbondedTendonLayer && w.externalTendon == 'N';
-            if (!openBonded && !openUnbonded) continue;
+            if (!isOpenDuct(w)) continue;
             const double f = w.ductHoleWidth == w.ductHoleDepth ? std::sqrt(kPi / 4.0) : 1.0;
             const double centre = dn - w.ductCentreDepth, half = w.ductHoleDepth * f / 2.0;
             double low = centre - half, high = centre + half;
