@@ -8,11 +8,17 @@
 // steel stress passes the bar table: crack control adds steel in rounds.
 //  - BM_ServiceTransferChecksOfAFrame: the counter "perPoint" is the time of
 //    one design point (ultimate design included), "maxAnalyses" the largest
-//    number of engine stress analyses at one point.
+//    number of engine stress analyses at one point; the label is a 32-bit
+//    digest of every number and note the first pass over the frame leaves
+//    in the point records (later passes start from its records), so that a
+//    change made for speed can be seen to change none.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "bench/BenchSections.h"
 #include "design/OutFramedes.h"
@@ -78,12 +84,68 @@ void BuildPoint(OutFramedes& s, float t) {
     s.SetDuctilityLimits(0, 0);
 }
 
+// FNV-1a over the bytes of each value (not of whole records, whose padding
+// is no result).
+struct Digest {
+    std::uint32_t h = 2166136261u;
+    void Bytes(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 16777619u;
+    }
+    template <class T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+    template <class T, std::size_t N>
+    void Values(const T (&v)[N]) {
+        for (const T& x : v) Value(x);
+    }
+};
+
+std::uint32_t ResultsDigest(const OutFramedes& s) {
+    Digest d;
+    for (int strip = 0; strip < kStrips; ++strip) {
+        for (int p = 0; p <= kPoints; ++p) {
+            for (int c = 0; c < 2; ++c) {
+                const SectionResultRecord& r = s.results.Get(strip, p, c);
+                d.Value(r.state);
+                d.Values(r.values);
+                d.Values(r.wideValues);
+                for (const SectionResultRecord::Group* g : {&r.group1, &r.group2, &r.group3}) {
+                    d.Values(g->values);
+                    d.Values(g->wide);
+                }
+                d.Values(r.group4.values);
+                d.Values(r.group4.wide);
+                d.Values(r.endValues);
+                const FaceResultRecord& f = s.faceResults.Get(strip, p, c);
+                d.Value(f.designArea);
+                d.Value(f.secondMomentOfArea);
+                d.Value(f.designCapacity);
+                d.Value(f.crackBarSpacing);
+                d.Value(f.crackBarDiameter);
+            }
+            for (int k = 0; k < 6; ++k) d.Value(s.curvatures.Get(0, strip, p, k));
+        }
+        for (int span = 0; span < kSpans + 2; ++span) {
+            for (int slot = 0; slot < 19; ++slot) {
+                const CStr& note = s.designNotes.Get(strip, span, slot);
+                d.Bytes(note.c_str(), std::strlen(note.c_str()));
+                d.Value('|');
+            }
+        }
+    }
+    return d.h;
+}
+
 void BM_ServiceTransferChecksOfAFrame(benchmark::State& state) {
     OutFramedes s(nullptr);
     SetUpSlab(s);
     int maxAnalyses = 0;
     double steel = 0.0;
     OutSectanal::CrackedSearchTally tally;
+    std::uint32_t digest = 0;
+    bool digested = false;
     for (auto _ : state) {
         steel = 0.0;
         s.crackedSearchTally = OutSectanal::CrackedSearchTally{};
@@ -92,6 +154,9 @@ void BM_ServiceTransferChecksOfAFrame(benchmark::State& state) {
                 const float t = static_cast<float>((p - 1) % kPointsPerSpan) / (kPointsPerSpan - 1);
                 const float m = 400.0f * t * (1.0f - t) * 4.0f - 200.0f;  // kN m: -200 at the supports, +200 mid-span
                 BuildPoint(s, t);
+                // The flexural design holds a point's input from its section
+                // build to the end of its checks.
+                const OutSectdes::PointInputHold heldInput(&s);
                 s.designActions.FillDefault();
                 s.noValueRows.FillDefault();
                 s.designActions.At(1, 1) = std::min(m, 0.6f * m) * 1.0e6f;
@@ -114,7 +179,14 @@ void BM_ServiceTransferChecksOfAFrame(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(steel);
         tally = s.crackedSearchTally;
+        if (!digested) {
+            digest = ResultsDigest(s);
+            digested = true;
+        }
     }
+    char label[32];
+    std::snprintf(label, sizeof label, "results %08x", static_cast<unsigned>(digest));
+    state.SetLabel(label);
     state.counters["designPoints"] = kPoints * kStrips;
     state.counters["maxAnalyses"] = maxAnalyses;
     state.counters["steelPerPoint"] = steel / (kPoints * kStrips);

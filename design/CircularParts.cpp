@@ -60,8 +60,13 @@ void OutSectdes::ClipStrainSegmentToBand(float upperStrain, float lowerStrain, s
     // Room for the rows from 1 that the zones array holds.
     if (*count + 1 >= stressZones.GetExtent(0)) return;
     const double a = upperStrain, b = lowerStrain;
-    const double y0 = strainProfile.Get(segment, 0), e0 = strainProfile.Get(segment, 1);
-    const double y1 = strainProfile.Get(segment, 2), e1 = strainProfile.Get(segment, 3);
+    double y0, e0, y1, e1;
+    if (const double* row = TableRow(strainProfile, segment, 4)) {
+        y0 = row[0], e0 = row[1], y1 = row[2], e1 = row[3];
+    } else {
+        y0 = strainProfile.Get(segment, 0), e0 = strainProfile.Get(segment, 1);
+        y1 = strainProfile.Get(segment, 2), e1 = strainProfile.Get(segment, 3);
+    }
     auto depthAt = [&](double e) { return y1 + (e - e1) / (e0 - e1) * (y0 - y1); };
     double highStrain, highDepth, lowStrain, lowDepth;
     if (e0 == e1) {
@@ -81,6 +86,14 @@ void OutSectdes::ClipStrainSegmentToBand(float upperStrain, float lowerStrain, s
         else lowStrain = b, lowDepth = depthAt(b);
     }
     const int row = ++*count;
+    if (double* zone = TableRow(stressZones, row, 6)) {
+        zone[1] = highStrain;
+        zone[2] = lowStrain;
+        zone[3] = band;
+        zone[4] = highDepth;
+        zone[5] = lowDepth;
+        return;
+    }
     stressZones.At(row, 1) = highStrain;
     stressZones.At(row, 2) = lowStrain;
     stressZones.At(row, 3) = band;

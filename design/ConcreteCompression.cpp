@@ -240,8 +240,9 @@ void OutSectdes::IntegrateBlockModel() {
 // ------------------------------------------------------------------ zones
 
 bool OutSectdes::ClipToZone(short zone, double reference, double* low, double* high) const {
-    const double zoneHigh = reference - stressZones.Get(zone, 4);
-    const double zoneLow = reference - stressZones.Get(zone, 5);
+    const double* row = TableRow(stressZones, zone, 6);
+    const double zoneHigh = reference - (row ? row[4] : stressZones.Get(zone, 4));
+    const double zoneLow = reference - (row ? row[5] : stressZones.Get(zone, 5));
     if (!(*high > zoneLow + 0.00001 && *low < zoneHigh - 0.00001)) return false;
     *low = std::max(*low, zoneLow);
     *high = std::min(*high, zoneHigh);
@@ -454,8 +455,11 @@ void OutSectdes::SetCurveZoneCoefficients(short zone) {
     }
     const double k0 = IsUltimateCase(designCase) ? 1.05 : 1.778e-5 * fcm * fcm - 0.004375 * fcm + 1.28667;
     const double k = k0 * concreteModulus / alpha * e1 / fcm;
-    const double topHeight = dn - stressZones.Get(zone, 4), bottomHeight = dn - stressZones.Get(zone, 5);
-    const double topStrainOfZone = stressZones.Get(zone, 1), bottomStrainOfZone = stressZones.Get(zone, 2);
+    const double* row = TableRow(stressZones, zone, 6);
+    const double topHeight = dn - (row ? row[4] : stressZones.Get(zone, 4));
+    const double bottomHeight = dn - (row ? row[5] : stressZones.Get(zone, 5));
+    const double topStrainOfZone = row ? row[1] : stressZones.Get(zone, 1);
+    const double bottomStrainOfZone = row ? row[2] : stressZones.Get(zone, 2);
     double s = topHeight != bottomHeight ? (topStrainOfZone - bottomStrainOfZone) / (topHeight - bottomHeight) : 0.0;
     double u = bottomStrainOfZone - bottomHeight * s;
     if (std::fabs(u) < 1e-15) u = 0.0;
@@ -548,9 +552,22 @@ void OutSectdes::IntegrateCurveModel() {
     }
     const auto& steel = std::as_const(workingLayers);
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    // A duct that carries no load, within the section: a hole in the
+    // concrete of every zone it reaches.
+    auto isOpenDuct = [&](const SectionLayer& w) {
+        if (!(w.depth > 0.0f && w.depth < d)) return false;
+        const bool openBonded =
+            w.kind == kBondedTendonLayer && w.groutedAtTransfer == 'N' && (designCase == 2 || designCase == 17);
+        const bool openUnbonded = w.kind == kUnbondedTendonLayer && w.externalTendon == 'N';
+        return openBonded || openUnbonded;
+    };
+    // Most sections have none: their zones skip the look for holes.
+    bool anyOpenDuct = false;
+    for (int i = 1; i <= layersInUse && !anyOpenDuct; ++i) anyOpenDuct = isOpenDuct(steel.At(i));
     for (short z = 1; z <= count; ++z) {
         SetCurveZoneCoefficients(z);
         IntegrateElementsOverZone(z, dn, true);
+        if (!anyOpenDuct) continue;
         // Ducts that carry no load are holes in the concrete. Ducts of one
         // size at one depth (tendons side by side) clip to the same piece
         // of the zone: its sums are worked out once.
@@ -559,11 +576,7 @@ void OutSectdes::IntegrateCurveModel() {
         double knownForce = 0.0, knownMoment = 0.0, knownArea = 0.0;
         for (int i = 1; i <= layersInUse; ++i) {
             const SectionLayer& w = steel.At(i);
-            if (!(w.depth > 0.0f && w.depth < d)) continue;
-            const bool openBonded = w.kind == kBondedTendonLayer && w.groutedAtTransfer == 'N' &&
-                                    (designCase == 2 || designCase == 17);
-            const bool openUnbonded = w.kind == kUnbondedTendonLayer && w.externalTendon == 'N';
-            if (!openBonded && !openUnbonded) continue;
+            if (!isOpenDuct(w)) continue;
             const double f = w.ductHoleWidth == w.ductHoleDepth ? std::sqrt(kPi / 4.0) : 1.0;
             const double centre = dn - w.ductCentreDepth, half = w.ductHoleDepth * f / 2.0;
             double low = centre - half, high = centre + half;

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "design/SectionData.h"
@@ -66,6 +67,20 @@ public:
     // neutral axis (uniform `topStrain` when dn is 0); in design cases 0 and
     // 1 the face strain is the ultimate strain limited by the steel.
     void SetStrainProfile(double neutralAxisDepth);
+    // Row r of a two-dimensional table whose rows hold at least n values
+    // one after the other (the strain profile, the stress zones), or null:
+    // the trials of a search read and write these rows many times each,
+    // and one range test for the row serves all its values. Where it is
+    // null the table's own At gives the same values.
+    static const double* TableRow(const MultiDimArray<double>& table, int r, int n) {
+        if (!table.allocated || table.ndims != 2 || static_cast<unsigned>(r) >= static_cast<unsigned>(table.extents[0]) ||
+            table.extents[1] < n || table.strides[1] != 1)
+            return nullptr;
+        return table.data + static_cast<long long>(r) * table.strides[0];
+    }
+    static double* TableRow(MultiDimArray<double>& table, int r, int n) {
+        return const_cast<double*>(TableRow(std::as_const(table), r, n));
+    }
     // Fixes the neutral-axis depth of the next evaluation and its strain
     // profile.
     void SetNeutralAxisDepth(double dn) {

@@ -158,9 +158,17 @@ void OutSectdes::SetStrainProfile(double dn) {
     if (designCase == 0 || designCase == 1) LimitUltimateStrain(static_cast<float>(dn));
     strainSegmentCount = 1;
     const double d = sectionDepth;
-    strainProfile.At(1, 0) = 0.0;
-    strainProfile.At(1, 1) = topStrain;
-    strainProfile.At(1, 2) = d;
-    strainProfile.At(1, 3) = dn == 0.0 ? topStrain : topStrain - (d / dn) * topStrain;
+    const double bottomStrain = dn == 0.0 ? topStrain : topStrain - (d / dn) * topStrain;
+    if (double* row = TableRow(strainProfile, 1, 4)) {
+        row[0] = 0.0;
+        row[1] = topStrain;
+        row[2] = d;
+        row[3] = bottomStrain;
+    } else {
+        strainProfile.At(1, 0) = 0.0;
+        strainProfile.At(1, 1) = topStrain;
+        strainProfile.At(1, 2) = d;
+        strainProfile.At(1, 3) = bottomStrain;
+    }
     strainSegmentFlags.At(1) = 1;
 }
