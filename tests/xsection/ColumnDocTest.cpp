@@ -50,6 +50,14 @@ protected:
         CConfigSetting::SetSaveOutputXml(savedXml_);
         columnfixture::End();
     }
+    // The fixture's square column written as the file given, every
+    // document closed, and the file opened by a fresh document; null when
+    // it does not open.
+    CColumnDoc* OpenSquareColumn(const std::string& name, const std::vector<float>& angles) {
+        if (!columnfixture::WriteSquareColumn(folder_ + name, angles)) return nullptr;
+        filenewframe::CloseEveryDocument();
+        return columnfixture::Open(folder_ + name);
+    }
     std::string folder_;
     int savedXml_ = 0;
 };
@@ -172,10 +180,7 @@ TEST_F(ColumnDocument, RotationsAddedAndDeletedKeepTheResultsInStep) {
 // calculates that rotation only; a rotation branch itself calculates
 // nothing.
 TEST_F(ColumnDocument, TheOutputTreeCalculatesTheSelectedRotationOnly) {
-    const std::string path = folder_ + "two.kpo";
-    ASSERT_TRUE(columnfixture::WriteSquareColumn(path, {0.0f, 90.0f}));
-    filenewframe::CloseEveryDocument();
-    CColumnDoc* doc = columnfixture::Open(path);
+    CColumnDoc* doc = OpenSquareColumn("two.kpo", {0.0f, 90.0f});
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     CTreeDoc* tree = doc->GetOutputTreeDoc();
     for (int label : {kDefined, 33608, kStrengthRange}) {
@@ -217,10 +222,7 @@ TEST_F(ColumnDocument, TheOutputTreeCalculatesTheSelectedRotationOnly) {
 // chosen node whose rotation is deleted leaves none, so Calculate falls
 // back to "Defined" instead of running whatever node took the index.
 TEST_F(ColumnDocument, TheChosenNodeFollowsTheTreeWhenRotationsChange) {
-    const std::string path = folder_ + "two.kpo";
-    ASSERT_TRUE(columnfixture::WriteSquareColumn(path, {0.0f, 90.0f}));
-    filenewframe::CloseEveryDocument();
-    CColumnDoc* doc = columnfixture::Open(path);
+    CColumnDoc* doc = OpenSquareColumn("two.kpo", {0.0f, 90.0f});
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     CTreeDoc* tree = doc->GetOutputTreeDoc();
     const int range = tree->FindItemByLabel(kStrengthRange);
@@ -260,10 +262,7 @@ TEST_F(ColumnDocument, TheChosenNodeFollowsTheTreeWhenRotationsChange) {
 // 0.72..0.85: 0.85 at 32 and 40, 0.85 at 50); a cancelled range dialog
 // calculates nothing and fails the node.
 TEST_F(ColumnDocument, AStrengthRangeGivesOneCurvePerGrade) {
-    const std::string path = folder_ + "range.kpo";
-    ASSERT_TRUE(columnfixture::WriteSquareColumn(path));
-    filenewframe::CloseEveryDocument();
-    CColumnDoc* doc = columnfixture::Open(path);
+    CColumnDoc* doc = OpenSquareColumn("range.kpo", {0.0f});
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     auto* concrete = dynamic_cast<InConcreteDataSet*>(doc->GetDataSets()->GetItem(26, 0));
     ASSERT_NE(concrete, nullptr);
@@ -365,10 +364,7 @@ namespace columndoctest {
 // each squash load Nuo = 0.85 x 40 x (Ag - 8 Ab) + 8 Ab fsy (AS 3600-2009
 // cl. 10.6.2.2) with Ab and fsy from the materials' bar table.
 TEST_F(ColumnDocument, ABarSizeRangeGivesOneCurvePerSize) {
-    const std::string path = folder_ + "sizes.kpo";
-    ASSERT_TRUE(columnfixture::WriteSquareColumn(path));
-    filenewframe::CloseEveryDocument();
-    CColumnDoc* doc = columnfixture::Open(path);
+    CColumnDoc* doc = OpenSquareColumn("sizes.kpo", {0.0f});
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     auto* bars = dynamic_cast<DefReinBar*>(doc->GetDataSets()->GetItem(27, 0));
     ASSERT_NE(bars, nullptr);
@@ -419,10 +415,7 @@ namespace columndoctest {
 // M1 = M2 = 150 kNm, N* 2000 kN, creep moment ratio 0.5) gives a verdict
 // and the key.
 TEST_F(ColumnDocument, SlendernessReadsItsPageAndPostsItsInputMessages) {
-    const std::string path = folder_ + "slender.kpo";
-    ASSERT_TRUE(columnfixture::WriteSquareColumn(path));
-    filenewframe::CloseEveryDocument();
-    CColumnDoc* doc = columnfixture::Open(path);
+    CColumnDoc* doc = OpenSquareColumn("slender.kpo", {0.0f});
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     EXPECT_FALSE(doc->CalculateNode(true, kSlenderness));
     OutColumn* c = doc->GetColumnResult();

@@ -135,15 +135,12 @@ void CColumnTreeDoc::InitTree() {
 int CColumnTreeDoc::LabelToViewId(int i) const {
     if (!IsValidIndex(i)) return -1;
     switch (GetLabelId(i)) {
-    case 235:
-    case 33090: return 42;
-    case 13429: return 196;
-    case 33102: return 43;
-    case 33599: return 183;
     case 33604: return 184;
     case 33611: return 626;  // the design points, grouped under the page 186
     case 33612: return 187;
-    default: return -1;
+    case 33797:
+    case 33798: return -1;   // the cross section's own pages
+    default: return CXSectionTreeDoc::LabelToViewId(i);
     }
 }
 
