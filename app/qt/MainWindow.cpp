@@ -254,6 +254,18 @@ bool MainWindow::CreateMainFrame() {
         if (IsReportFrame(f) && GetMainFrame()->OnReportViewActivated(f)) f->GetMainView()->ReselectTreeNode();
         // An input page brought to the front has its node highlighted.
         else if (!IsReportFrame(f)) SelectTreeItem(f->GetViewId(), false);
+        // The 3D view shows a frame: it stands aside while a document of
+        // another kind has the window, and comes back with the frame.
+        if (QDockWidget* solids = View3DWindow::Dock()) {
+            const bool frame = f->GetDocument() && f->GetDocument()->GetTemplateId() == 229;
+            if (!frame && !solids->isHidden()) {
+                solids->hide();
+                solidsAside_ = true;
+            } else if (frame && solidsAside_) {
+                solids->show();
+                solidsAside_ = false;
+            }
+        }
     });
     // After the docked elevation views had the bars, the page taking the
     // focus back takes its own bars again.
@@ -1337,6 +1349,8 @@ void MainWindow::ShowDockView(int viewId) {
 
 void MainWindow::HideDockViews() {
     for (auto& [id, node] : dockNodes_) node->hide();
+    if (QDockWidget* solids = View3DWindow::Dock()) solids->hide();
+    solidsAside_ = false;
     if (QAction* a = CommandAction(12778)) a->setChecked(false);
 }
 

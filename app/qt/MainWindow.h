@@ -233,6 +233,9 @@ private:
     QToolBar* mainBar_ = nullptr;
     QToolBar* windowBar_ = nullptr;
     bool layoutRestored_ = false;
+    // The docked 3D view was hidden while another kind of document had the
+    // window, to come back with the frame.
+    bool solidsAside_ = false;
     bool panelSized_[3] = {};
     // The width a panel shown before the window had its size on the screen
     // is given again as the window gets it (0: none waiting).

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DruxApp.h"
 #include "app/MainFrameCommands.h"
 #include "document/dataset/FrameDataSets.h"
 #include "graphics/qt/QtPrinting.h"
@@ -279,6 +280,25 @@ TEST_F(View3DWindowPath, DocksBesideTheGraphicsViewsAndFollowsASpanEdit) {
     EXPECT_GT(InkShare(view->Picture().grab().toImage()), 0.01);
     const QImage whole = main->grab().toImage();
     EXPECT_TRUE(whole.save(QString::fromStdString(dir + "/view3d_dock_main.png")));
+}
+
+// The docked 3D view goes with the frame: File > New > Column, which
+// closes the frame (nothing changed, so nothing is asked), leaves no empty
+// 3D view beside the column's pages.
+TEST_F(View3DWindowPath, TheDockGoesWithTheFrameWhenAColumnTakesTheWindow) {
+    ASSERT_TRUE(Start());
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr);
+    if (!CanDraw()) GTEST_SKIP() << "no OpenGL context on this display";
+    window_->OnCommand(kCmd3DView);
+    QDockWidget* dock = View3DWindow::Dock();
+    ASSERT_NE(dock, nullptr);
+    ASSERT_FALSE(dock->isHidden());
+    doc->SetModifiedFlag(false);
+    TheApp().OnNewColumn();
+    QApplication::processEvents();
+    ASSERT_NE(GetMainFrame()->GetCurrentDoc(952), nullptr);
+    EXPECT_TRUE(dock->isHidden());
 }
 
 }  // namespace view3d_window_test
