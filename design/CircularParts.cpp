@@ -61,12 +61,7 @@ void OutSectdes::ClipStrainSegmentToBand(float upperStrain, float lowerStrain, s
     if (*count + 1 >= stressZones.GetExtent(0)) return;
     const double a = upperStrain, b = lowerStrain;
     double y0, e0, y1, e1;
-    if (const double* row = TableRow(strainProfile, segment, 4)) {
-        y0 = row[0], e0 = row[1], y1 = row[2], e1 = row[3];
-    } else {
-        y0 = strainProfile.Get(segment, 0), e0 = strainProfile.Get(segment, 1);
-        y1 = strainProfile.Get(segment, 2), e1 = strainProfile.Get(segment, 3);
-    }
+    ProfileSegment(segment, y0, e0, y1, e1);
     auto depthAt = [&](double e) { return y1 + (e - e1) / (e0 - e1) * (y0 - y1); };
     double highStrain, highDepth, lowStrain, lowDepth;
     if (e0 == e1) {

@@ -19,12 +19,7 @@ float OutSectdes::GetProfileStrainAtLayer(short) const {
     const int rows = strainSegmentCount;
     for (int r = 1; r <= rows; ++r) {
         double top, topValue, bottom, bottomValue;
-        if (const double* row = TableRow(strainProfile, r, 4)) {
-            top = row[0], topValue = row[1], bottom = row[2], bottomValue = row[3];
-        } else {
-            top = strainProfile.Get(r, 0), topValue = strainProfile.Get(r, 1);
-            bottom = strainProfile.Get(r, 2), bottomValue = strainProfile.Get(r, 3);
-        }
+        ProfileSegment(r, top, topValue, bottom, bottomValue);
         if (y == top) return static_cast<float>(r == 1 ? topValue : (strainProfile.Get(r - 1, 3) + topValue) / 2.0);
         if (y < top) return 0.0f;  // above the profile
         if (y > top && y < bottom) return static_cast<float>(topValue + (y - top) / (bottom - top) * (bottomValue - topValue));

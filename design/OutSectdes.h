@@ -81,6 +81,16 @@ public:
     static double* TableRow(MultiDimArray<double>& table, int r, int n) {
         return const_cast<double*>(TableRow(std::as_const(table), r, n));
     }
+    // Segment r of the strain profile: its top depth and strain and its
+    // bottom depth and strain.
+    void ProfileSegment(int r, double& top, double& topStrain, double& bottom, double& bottomStrain) const {
+        if (const double* row = TableRow(strainProfile, r, 4)) {
+            top = row[0], topStrain = row[1], bottom = row[2], bottomStrain = row[3];
+        } else {
+            top = strainProfile.Get(r, 0), topStrain = strainProfile.Get(r, 1);
+            bottom = strainProfile.Get(r, 2), bottomStrain = strainProfile.Get(r, 3);
+        }
+    }
     // Fixes the neutral-axis depth of the next evaluation and its strain
     // profile.
     void SetNeutralAxisDepth(double dn) {
