@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QSurfaceFormat>
 #include <QTimer>
+
+#include <utility>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -81,18 +83,6 @@ void main() { gl_FragColor = vec4(ink, 1.0); }
 CFrameDoc* CurrentFrame() {
     CMainFrame* mf = GetMainFrame();
     return mf ? dynamic_cast<CFrameDoc*>(mf->GetCurrentDoc(kFrameKind)) : nullptr;
-}
-
-// What the solids are built from: the frame, its model and every rebuild
-// of the model (a span made longer rebuilds it).
-double Signature(CFrameDoc* frame) {
-    FrameDataSets* sets = frame ? frame->GetDataSets() : nullptr;
-    FrameModel* model = sets ? sets->GetFrameModel() : nullptr;
-    if (!model) return 0.0;
-    double s = static_cast<double>(reinterpret_cast<uintptr_t>(model) % 9973) + 1e4 * model->rebuildCount;
-    if (InSpansDataSet* spans = sets->GetSpansDataSet())
-        for (int i = 0; i <= spans->numOfSpans + 1; ++i) s += 1e-6 * (i + 1) * spans->GetSpanLength(i);
-    return s;
 }
 
 QMatrix4x4 ToQt(const View3DState::Matrix& m) {
@@ -175,7 +165,19 @@ View3DGLWidget::View3DGLWidget(View3DState& state, QWidget* parent) : QWidget(pa
     follow_->start();
 }
 
-bool View3DGLWidget::IsStale() const { return view3d_qt::Signature(view3d_qt::CurrentFrame()) != builtFrom_; }
+View3DGLWidget::SceneSource View3DGLWidget::SourceOf(CFrameDoc* frame) {
+    SceneSource source;
+    FrameDataSets* sets = frame ? frame->GetDataSets() : nullptr;
+    FrameModel* model = sets ? sets->GetFrameModel() : nullptr;
+    if (!model) return source;
+    source.model = model;
+    source.rebuilds = model->rebuildCount;
+    if (InSpansDataSet* spans = sets->GetSpansDataSet())
+        for (int i = 0; i <= spans->numOfSpans + 1; ++i) source.spans.push_back(spans->GetSpanLength(i));
+    return source;
+}
+
+bool View3DGLWidget::IsStale() const { return !built_ || SourceOf(view3d_qt::CurrentFrame()) != builtFrom_; }
 
 View3DGLWidget::~View3DGLWidget() {
     if (!context_ || !surface_) return;
@@ -190,9 +192,10 @@ View3DGLWidget::~View3DGLWidget() {
 
 bool View3DGLWidget::RefreshScene(bool force) {
     CFrameDoc* frame = view3d_qt::CurrentFrame();
-    const double signature = view3d_qt::Signature(frame);
-    if (!force && signature == builtFrom_) return false;
-    builtFrom_ = signature;
+    SceneSource source = SourceOf(frame);
+    if (!force && built_ && source == builtFrom_) return false;
+    builtFrom_ = std::move(source);
+    built_ = true;
     solids_.Clear();
     FrameDataSets* sets = frame ? frame->GetDataSets() : nullptr;
     if (FrameModel* model = sets ? sets->GetFrameModel() : nullptr) Build3DModel(*model, &solids_);

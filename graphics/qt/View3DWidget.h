@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QWidget>
@@ -76,7 +77,17 @@ private:
     CShape3DList solids_;
     Mesh3D mesh_;
     bool meshDirty_ = true;
-    double builtFrom_ = -1.0;
+    // What the solids were built from: the frame's model, how often it had
+    // been rebuilt, and the span lengths.
+    struct SceneSource {
+        const void* model = nullptr;
+        unsigned rebuilds = 0;
+        std::vector<float> spans;
+        bool operator==(const SceneSource&) const = default;
+    };
+    static SceneSource SourceOf(CFrameDoc* frame);
+    SceneSource builtFrom_;
+    bool built_ = false;
     int sceneBuilds_ = 0;
     int glState_ = 0;  // 0 not tried, 1 ready, -1 failed
     QTimer* follow_ = nullptr;
