@@ -3,8 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "document/DruxDoc.h"
 #include "graphics/ColumnInteractionChart.h"
 #include "graphics/Glyph.h"
+#include "graphics/ReportSettings.h"
+#include "graphics/TextGlyph.h"
+#include "foundation/Language.h"
+#include "platform/StringTable.h"
+#include "reports/XSectionReport.h"
 #include "reports/FlexuralDesignReports.h"
 #include "reports/ReportGrid.h"
 #include "ui/tree/TreeDoc.h"
@@ -17,10 +23,140 @@ constexpr int kTextLabel = 21724;
 constexpr int kRotationLabel = 12832;
 constexpr int kSlendernessLabel = 33612;
 constexpr int kHalfPageWidth = 300;
+constexpr int kInputLabel = 233;
+constexpr int kWarningsLabel = 21726;
+constexpr int kReportLabel = 21507;
+constexpr int kReportGap = 20;
+
+namespace {
+
+LogFont TitleFont() {
+    LogFont f{};
+    f.height = 15;
+    f.weight = 700;
+    f.charSet = 1;
+    f.faceName = "Arial";
+    return f;
+}
+
+// A table of a grid of the column's data (sub: the design rotation of the
+// grids of one rotation).
+void AddTable(CColumnDoc& doc, CGlyph& parent, int gridId, int sub) {
+    CGridDataItemList* list = doc.GetDataItemList();
+    if (!list || !list->GetItem(gridId, 0)) return;
+    auto table = std::make_unique<CReportGrid>(parent.GetView());
+    table->FillFromGrid(list, gridId, 0, gridId, sub);
+    parent.AddChild(table.release());
+}
+
+}  // namespace
+
+CGlyph* BuildInputGlyph(CColumnDoc& doc, PrintViewState* view) {
+    auto page = std::make_unique<CGlyph>(view);
+    page->SetHeaderText(LoadStr(kInputLabel));
+    AddTable(doc, *page, 184, 0);
+    page->AddChild(xsreport::InputPage(doc, view));
+    AddTable(doc, *page, 196, 0);
+    AddTable(doc, *page, 186, 0);
+    const int rotations = doc.GetDesignPoints() ? doc.GetDesignPoints()->RotationCount() : 0;
+    for (int r = 0; r < rotations; ++r) AddTable(doc, *page, 626, r);
+    AddTable(doc, *page, 187, 0);
+    return page.release();
+}
+
+CGlyph* BuildTitlePage(CColumnDoc& doc, PrintViewState* view) {
+    auto container = std::make_unique<CGlyph>(view);
+    auto* text = new CTextGlyph(view);
+    text->SetLineSpacing(1.0f);
+    text->SetMarginsInChars(1, 0, 1, 1);
+    const LogFont font = TitleFont();
+    bool any = false;
+    CColumnDataSets* sets = doc.GetColumnDataSets();
+    if (ColumnGeneral* g = sets ? sets->GetColumnGeneral() : nullptr) {
+        any |= text->AddLabelledLine(33585, g->projectName.c_str(), &font, 1, false);
+        any |= text->AddLabelledLine(33586, g->projectNumber.c_str(), &font, 1, false);
+        any |= text->AddLabelledLine(33587, g->description.c_str(), &font, 1, false);
+        any |= text->AddLabelledLine(33584, g->designer.c_str(), &font, 1, false);
+    }
+    if (any) text->AddLine(std::string(), 1, true, &font);
+    text->AddVersionLine(&font, 1, false);
+    text->AddLine(LoadStr(33188) + LanguageWordSeparator() + LoadStr(33189), 1, true, &font);
+    container->AddChild(text);
+    const std::string logo = ReportSettings().GetCompanyLogoPath();
+    if (!logo.empty()) {
+        auto* picture = new CBMPGlyph(view);
+        picture->LoadFile(logo);
+        container->AddChild(picture);
+    }
+    return container.release();
+}
+
+CGlyph* BuildReport(CColumnDoc& doc, CTreeDoc* tree, PrintViewState* view, bool allNodes) {
+    auto root = std::make_unique<CGlyph>(view);
+    root->AddChild(BuildTitlePage(doc, view));
+    if (!tree) return root.release();
+    std::vector<int> nodes;
+    for (int i = 0; i < tree->GetCount(); ++i)
+        if (allNodes || (tree->GetNodeType(i) == kNodeCheckBox && tree->GetNodeState(i) == kStateOn)) nodes.push_back(i);
+    int lastInput = -1;
+    for (int n : nodes) {
+        const int parent = tree->GetParentIndex(n);
+        if (parent >= 0 && tree->GetLabelId(parent) == kInputLabel) lastInput = n;
+    }
+    bool inputShown = false, graphicJustAdded = false;
+    auto add = [&](CGlyph* glyph, int node) {
+        if (!glyph) return;
+        glyph->SetSpacing(kReportGap);
+        glyph->SetItemId(node);
+        root->AddChild(glyph);
+    };
+    for (int n : nodes) {
+        const int parent = tree->GetParentIndex(n);
+        const int own = tree->GetLabelId(n);
+        if (parent < 0) {
+            if (own == kWarningsLabel) add(xsreport::WarningsPage(doc, view), n);
+        } else if (tree->GetLabelId(parent) == kInputLabel) {
+            // The input's two children show the one input page once.
+            if (!inputShown) add(BuildInputGlyph(doc, view), n);
+            inputShown = true;
+        } else if (own == kGraphicsLabel || own == kTextLabel) {
+            int label = -1, rotation = 0;
+            doc.GetRotationOfNode(n, label, rotation);
+            CGlyph* page = BuildOutputGlyph(doc, tree, n, view);
+            if (page) {
+                const std::string title = CColumnDoc::GetDiagramTitle(label);
+                if (own == kGraphicsLabel) {
+                    page->SetHeaderText(title);
+                    page->SetPageBreakBefore(true);
+                } else if (!graphicJustAdded) {
+                    page->SetHeaderText(title);
+                } else {
+                    // The text of the rotation whose graphic came just
+                    // before: its title is on the graphic.
+                    page->SetHeaderText(std::string());
+                }
+            }
+            graphicJustAdded = page && own == kGraphicsLabel;
+            add(page, n);
+            continue;
+        }
+        graphicJustAdded = false;
+        if (n == lastInput) {
+            std::vector<MaterialUsage> usage;
+            if (OutColumn* column = doc.GetColumnResult()) column->CollectMaterialUsage(usage);
+            if (!usage.empty()) doc.AddMaterialPropertiesGlyph(root.get(), usage);
+        }
+    }
+    return root.release();
+}
+
 
 CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewState* view) {
     if (!tree || !tree->IsValidIndex(node)) return nullptr;
     const int own = tree->GetLabelId(node);
+    if (own == kReportLabel && tree->GetParentIndex(node) < 0) return BuildReport(doc, tree, view, false);
+    const int up = tree->GetParentIndex(node);
+    if (up >= 0 && tree->GetLabelId(up) == kInputLabel) return BuildInputGlyph(doc, view);
     if (own != kGraphicsLabel && own != kTextLabel) return nullptr;
     int label = -1, rotation = 0;
     doc.GetRotationOfNode(node, label, rotation);

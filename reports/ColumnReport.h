@@ -3,8 +3,10 @@
 // nodes of "Slenderness", the graphic page (the report text, the
 // interaction chart with the design actions and the curve tables) or the
 // text page (the tables alone), after the node's calculation when it is
-// not calculated yet. Null for any other node (the cross section's pages
-// serve the input and warnings).
+// not calculated yet; for the children of "Input" the column's input
+// page; for "Report" the whole report of the ticked nodes after the title
+// page. Null for any other node (the cross section's pages serve the
+// warnings).
 #pragma once
 
 class CColumnDoc;
@@ -15,5 +17,18 @@ class PrintViewState;
 namespace columnreport {
 
 CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewState* view);
+// The input page: captioned "Input", the tables of the general data, the
+// section's shapes, the design data and the design rotations, one table
+// of interaction points per rotation, and the slenderness table.
+CGlyph* BuildInputGlyph(CColumnDoc& doc, PrintViewState* view);
+// The title page: the project lines of the general data (those given),
+// the program and version line and the program's title line, in Arial 15
+// bold; the company logo when the report settings name one.
+CGlyph* BuildTitlePage(CColumnDoc& doc, PrintViewState* view);
+// The title page, then the page of every ticked node of the output tree
+// in tree order (every node with allNodes), each 20 units apart and
+// knowing its node; the material properties after the input's last
+// ticked child.
+CGlyph* BuildReport(CColumnDoc& doc, CTreeDoc* tree, PrintViewState* view, bool allNodes);
 
 }  // namespace columnreport

@@ -174,6 +174,61 @@ TEST_F(ColumnDocument, RotationsAddedAndDeletedKeepTheResultsInStep) {
     EXPECT_EQ(tree->GetChildren(defined).size(), 1u);
 }
 
+// The calculated keys name their rotation by position: a rotation inserted
+// or removed before a calculated one moves its key and its results with
+// it, a removed rotation's key goes, and the slenderness (worked out on
+// the first rotation) is dropped when the first rotation changes. Each
+// case starts from rotations 0 and 90 with "Defined" and "Slenderness"
+// calculated; the 90-degree curve's tables must stay those it had.
+TEST_F(ColumnDocument, CalculatedKeysAndResultsMoveWithTheirRotations) {
+    struct Case {
+        const char* what;
+        bool insert;
+        int start, count;
+        std::vector<int32_t> keys;  // the keys afterwards, in order
+        int ninetyAt;               // where the 90-degree rotation is then (-1 gone)
+        std::vector<std::string> captions;
+    };
+    const int32_t d0 = CColumnDoc::Key(kDefined, 0), d1 = CColumnDoc::Key(kDefined, 1),
+                  d2 = CColumnDoc::Key(kDefined, 2);
+    const std::vector<Case> cases = {
+        {"one inserted first", true, 0, 1, {d1, d2}, 2, {"Rotation 0", "Rotation 0", "Rotation 90"}},
+        {"one inserted between", true, 1, 1, {d0, d2, kSlenderness}, 2, {"Rotation 0", "Rotation 0", "Rotation 90"}},
+        {"one appended", true, -1, 1, {d0, d1, kSlenderness}, 1, {"Rotation 0", "Rotation 90", "Rotation 0"}},
+        {"the first removed", false, 0, 1, {d0}, 0, {"Rotation 90"}},
+        {"the second removed", false, 1, 1, {d0, kSlenderness}, -1, {"Rotation 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CColumnDoc* doc = OpenSquareColumn("keys.kpo", {0.0f, 90.0f});
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        ColumnSlenderness* s = doc->GetColumnDataSets()->GetSlenderness();
+        s->unsupportedLength = 4000.0f;
+        s->momentM1 = s->momentM2 = 150.0f;
+        s->appliedAxialLoad = 2000.0f;
+        s->creepMomentRatio = 0.5f;
+        ASSERT_TRUE(doc->CalculateNode(true, kDefined));
+        doc->CalculateNode(true, kSlenderness);
+        ASSERT_EQ(doc->GetCalculatedKeys(), (std::vector<int32_t>{d0, d1, kSlenderness}));
+        const std::vector<std::string> ninety = TableTexts(doc->BuildTextTables(kDefined, 1));
+        ASSERT_FALSE(ninety.empty());
+
+        ColumnDesignPoint* points = doc->GetDesignPoints();
+        if (c.insert) points->InsertRotations(c.start, c.count);
+        else points->RemoveRotations(c.start, c.count);
+        doc->RefreshRotationBranches();
+        EXPECT_EQ(doc->GetCalculatedKeys(), c.keys);
+        if (c.ninetyAt >= 0) EXPECT_EQ(TableTexts(doc->BuildTextTables(kDefined, c.ninetyAt)), ninety);
+        CTreeDoc* tree = doc->GetOutputTreeDoc();
+        for (int label : {kDefined, 33608, kStrengthRange}) {
+            std::vector<std::string> captions;
+            for (int branch : tree->GetChildren(tree->FindItemByLabel(label))) captions.push_back(tree->GetLabel(branch));
+            EXPECT_EQ(captions, c.captions) << label;
+        }
+        filenewframe::CloseEveryDocument();
+    }
+}
+
 // The output tree of a column: one rotation branch per design rotation
 // under the three range nodes, captioned with the rotation; the keys per
 // rotation; selecting the Text node of the second rotation under "Defined"
