@@ -103,6 +103,8 @@ void CColumnDesignPointCtrlView::OnAddRotation() {
     if (record < 0) record = points->RotationCount() - 1;
     columnviews::FinishChange(*this, columnviews::kAddRotation);
     SetSelectionTarget(record, true, true);
+    // The grids below show the new rotation.
+    UpdateChildViews(record + h, GetHeaderColCount());
     RefreshRotationNodes();
 }
 
@@ -114,6 +116,10 @@ void CColumnDesignPointCtrlView::OnDeleteRotation() {
     for (const auto& r : ranges) points->RemoveRotations(r.first, r.second);
     ClearSelection();
     columnviews::FinishChange(*this, columnviews::kDeleteRotation);
+    const int h = GetHeaderRowCount();
+    const int record = std::min(std::max(ranges.back().first, 0), std::max(points->RotationCount() - 1, 0));
+    SetSelectionTarget(record, true, true);
+    UpdateChildViews(record + h, GetHeaderColCount());
     RefreshRotationNodes();
 }
 

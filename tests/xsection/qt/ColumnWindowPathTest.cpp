@@ -209,7 +209,7 @@ TEST_F(ColumnWindowPath, BarSizeRangeDialogFilledGivesThreeVariants) {
 // that rotation "Add" gives its first point (M 100 kNm, N 1000 kN typed),
 // "Add multiple design points" two more (the count asked for), Delete
 // takes the second off again. Calculate on the new branch uses the typed
-// point: its table lists it, and the curve's squash load is the section's
+// point: the curve's first point is worked out at its N*, and the curve's squash load is the section's
 // whatever the rotation (AS 3600-2009 cl. 10.6.2.2, Nuo = 0.85 x 40 x
 // (160 000 - 2513.27) + 2513.27 x 500 = 6611.19 kN, rotation-free since
 // the bars are symmetric about both axes and the load uniform).
@@ -240,14 +240,18 @@ TEST_F(ColumnWindowPath, TheDesignRotationPageAddsRotationsAndPointsThatCalculat
     ASSERT_NE(pointGrid, nullptr);
     ASSERT_NE(Grid(186, 570), nullptr);
     ASSERT_NE(Grid(186, 624), nullptr);
-    EXPECT_EQ(pointGrid->View().GetBodyRowCount(), 1);  // rotation 0's point
+    EXPECT_EQ(pointGrid->View().GetCellText(pointGrid->View().GetHeaderRowCount(), pointGrid->View().GetHeaderColCount()),
+              "150");  // rotation 0's point
     Shot("column_design_rotations");
+    // Grid rows and columns count the header rows and columns.
+    const int rh = rotations->View().GetHeaderRowCount(), rc = rotations->View().GetHeaderColCount();
+    const int ph = pointGrid->View().GetHeaderRowCount(), pc = pointGrid->View().GetHeaderColCount();
 
-    ClickCell(rotations, 0, 0);
+    ClickCell(rotations, rh, rc);
     ClickButton(3650);
     ASSERT_EQ(points->RotationCount(), 2);
     EXPECT_TRUE(doc_->IsModified());
-    TypeCell(rotations, 1, 0, "45");
+    TypeCell(rotations, rh + 1, rc, "45");
     EXPECT_EQ(points->rotations[1].rotation, 45.0f);
     for (int label : {kDefined, kBarSizeRange, kStrengthRange}) {
         const std::vector<int> branches = model_->GetChildren(model_->FindItemByLabel(label));
@@ -255,8 +259,9 @@ TEST_F(ColumnWindowPath, TheDesignRotationPageAddsRotationsAndPointsThatCalculat
         EXPECT_EQ(model_->GetLabel(branches[1]), "Rotation 45") << label;
     }
     // The new rotation chosen: its points (none yet) are shown below.
-    ClickCell(rotations, 1, 0);
-    EXPECT_EQ(pointGrid->View().GetBodyRowCount(), 0);
+    ClickCell(rotations, rh + 1, rc);
+    EXPECT_EQ(pointGrid->View().GetLinkedItemIndex(true, false), 1);
+    EXPECT_EQ(pointGrid->View().GetCellText(ph, pc), "");
     tabs->setCurrentIndex(0);
     pointGrid->activateWindow();
     QTest::mouseClick(pointGrid->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
@@ -264,8 +269,8 @@ TEST_F(ColumnWindowPath, TheDesignRotationPageAddsRotationsAndPointsThatCalculat
     ClickButton(32928);
     ASSERT_EQ(points->rotations[1].points.size(), 1u);
     EXPECT_TRUE(points->rotations[0].points.size() == 1u);
-    TypeCell(pointGrid, 0, 0, "100");
-    TypeCell(pointGrid, 0, 1, "1000");
+    TypeCell(pointGrid, ph, pc, "100");
+    TypeCell(pointGrid, ph, pc + 1, "1000");
     EXPECT_EQ(points->rotations[1].points[0].moment, 100.0f);
     EXPECT_EQ(points->rotations[1].points[0].axial, 1000.0f);
     std::string prompt;
@@ -276,7 +281,7 @@ TEST_F(ColumnWindowPath, TheDesignRotationPageAddsRotationsAndPointsThatCalculat
     ClickButton(1238);
     EXPECT_EQ(prompt, "Please enter number of design points");
     ASSERT_EQ(points->rotations[1].points.size(), 3u);
-    ClickRowNumber(pointGrid, 1);
+    ClickRowNumber(pointGrid, ph + 1);
     ClickButton(32929);
     ASSERT_EQ(points->rotations[1].points.size(), 2u);
     EXPECT_EQ(points->rotations[1].points[0].moment, 100.0f);
@@ -296,15 +301,13 @@ TEST_F(ColumnWindowPath, TheDesignRotationPageAddsRotationsAndPointsThatCalculat
     const double as = 8.0 * 3.14159265358979 * 100.0;
     const double nuo = (0.85 * 40.0 * (160000.0 - as) + as * 500.0) / 1000.0;
     EXPECT_NEAR(c->interactionPoints.Get(1, 0, 1, 1).axial, nuo, 0.005 * nuo);
-    bool listed = false;
-    for (const flexreport::Table& t : doc_->BuildTextTables(kDefined, 1))
-        for (const flexreport::Cell& cell : t.cells)
-            if (cell.text.find("1000") != std::string::npos) listed = true;
-    EXPECT_TRUE(listed);
+    // Point 0 of the curve is worked out at the typed N*: phi N = 1000 kN.
+    const InteractionPoint p0 = c->interactionPoints.Get(1, 0, 1, 0);
+    EXPECT_NEAR(p0.phi * p0.axial, 1000.0, 0.5);
 
     // Delete Rotation on the selected second row: the branches go back to
     // one.
-    ClickRowNumber(rotations, 1);
+    ClickRowNumber(rotations, rh + 1);
     ClickButton(3651);
     EXPECT_EQ(points->RotationCount(), 1);
     EXPECT_EQ(model_->GetChildren(model_->FindItemByLabel(kDefined)).size(), 1u);
