@@ -1,9 +1,11 @@
 #include "reports/ColumnReport.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "document/DruxDoc.h"
+#include "graphics/Chart2D.h"
 #include "graphics/ColumnInteractionChart.h"
 #include "graphics/Glyph.h"
 #include "graphics/ReportSettings.h"
@@ -15,6 +17,7 @@
 #include "reports/ReportGrid.h"
 #include "ui/tree/TreeDoc.h"
 #include "xsection/documents/ColumnDoc.h"
+#include "xsection/geometry/Strokes.h"
 
 namespace columnreport {
 
@@ -50,6 +53,79 @@ void AddTable(CColumnDoc& doc, CGlyph& parent, int gridId, int sub) {
 }
 
 }  // namespace
+
+std::vector<SectionStroke> RotationMarkStrokes(const CFRect& box, float rotation) {
+    std::vector<SectionStroke> out;
+    // The arrow: a shaft of 3 h from the centre, h a twelfth of the
+    // height, and two head strokes of h at 60 degrees to it.
+    const double pi = 3.14159265358979, theta = rotation * pi / 180.0;
+    const double h = (box.maxY - box.minY) / 12.0;
+    const double cx = 0.5 * (box.minX + box.maxX), cy = 0.5 * (box.minY + box.maxY);
+    const double tx = cx + 3.0 * h * std::sin(theta), ty = cy + 3.0 * h * std::cos(theta);
+    out.push_back({cx, cy, tx, ty});
+    for (double phi : {pi / 3.0 - theta, 2.0 * pi / 3.0 - theta})
+        out.push_back({tx, ty, tx - h * std::cos(phi), ty - h * std::sin(phi)});
+    // The line across the section at right angles to the arrow, between
+    // the first two points, more than 1.5 apart, where it meets the sides of
+    // the bounding rectangle widened by 1.
+    const double ux = std::cos(theta), uy = -std::sin(theta);
+    const double x0 = box.minX - 1.0, x1 = box.maxX + 1.0, y0 = box.minY - 1.0, y1 = box.maxY + 1.0;
+    std::vector<std::pair<double, double>> hits;
+    auto keep = [&hits, x0, x1, y0, y1](double x, double y) {
+        if (x < x0 - 1e-6 || x > x1 + 1e-6 || y < y0 - 1e-6 || y > y1 + 1e-6) return;
+        if (hits.size() == 1 && std::hypot(x - hits[0].first, y - hits[0].second) <= 1.5) return;
+        if (hits.size() < 2) hits.emplace_back(x, y);
+    };
+    if (std::fabs(ux) > 1e-9)
+        for (double x : {x0, x1}) keep(x, cy + (x - cx) / ux * uy);
+    if (std::fabs(uy) > 1e-9)
+        for (double y : {y0, y1}) keep(cx + (y - cy) / uy * ux, y);
+    if (hits.size() == 2) out.push_back({hits[0].first, hits[0].second, hits[1].first, hits[1].second});
+    return out;
+}
+
+CChart2D* BuildSectionChart(CColumnDoc& doc, PrintViewState* view, float rotation) {
+    static const DrawPen kOutlinePen{DrawPen::kSolid, 1, 0};
+    static const DrawPen kArrowPen{DrawPen::kSolid, 1, MakeRgb(255, 0, 0)};
+    static const DrawBrush kHollow{DrawBrush::kHollow, 0};
+    auto chart = std::make_unique<CChart2D>(view);
+    chart->ShowSupportLabels(false, false);
+    chart->SetMarginsInChars(1, 1, 1, 1);
+    CXSectionShapeList& list = doc.GetShapeList();
+    CFRect box = list.GetBoundingRect();
+    const bool shapes = box.maxX > box.minX && box.maxY > box.minY;
+    // Without shapes the axes take a range of 10.
+    if (!shapes) box = CFRect(0.0f, 0.0f, 10.0f, 10.0f);
+    // The chart's x runs from 0: the section is moved to start there.
+    const float dx = -box.minX;
+    auto line = [&](double x1, double y1, double x2, double y2, const DrawPen* pen) {
+        chart->AddLine(static_cast<float>(x1) + dx, static_cast<float>(y1), static_cast<float>(x2) + dx,
+                       static_cast<float>(y2), pen, CChart2D::kOutlineCurve);
+    };
+    if (shapes) {
+        const CDbLineSet& edges = list.GetOutlineLines();
+        for (int i = 0; i < edges.GetCount(); ++i) {
+            const CDoubleLine* e = edges.GetAt(i);
+            line(e->GetStart().x, e->GetStart().y, e->GetEnd().x, e->GetEnd().y, &kOutlinePen);
+        }
+        const CQArcSet& arcs = list.GetOutlineArcs();
+        for (int i = 0; i < arcs.GetCount(); ++i) {
+            CDbLineSet pieces;
+            arcs.GetAt(i)->SplitToLines(12, pieces);
+            for (int k = 0; k < pieces.GetCount(); ++k) {
+                const CDoubleLine* e = pieces.GetAt(k);
+                line(e->GetStart().x, e->GetStart().y, e->GetEnd().x, e->GetEnd().y, &kOutlinePen);
+            }
+        }
+        for (const XSectionBar& b : list.GetBars())
+            if (b.area > 0.0f)
+                chart->AddCircle(b.x + dx, b.y, std::sqrt(b.area / 3.14159265f), &kOutlinePen, &kHollow);
+    }
+    for (const SectionStroke& k : RotationMarkStrokes(box, rotation)) line(k.x1, k.y1, k.x2, k.y2, &kArrowPen);
+    chart->SetYRange(box.minY - 1.0f, box.maxY + 1.0f);
+    chart->SetSingleSpan(box.maxX - box.minX + 1.0f);
+    return chart.release();
+}
 
 CGlyph* BuildInputGlyph(CColumnDoc& doc, PrintViewState* view) {
     auto page = std::make_unique<CGlyph>(view);
@@ -179,6 +255,18 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
         // half of the page, the chart beside it; the
         // tables from the next page on.
         page->AddChild(BuildColumnReportText(*column, view, label, p));
+        // The section with the rotation's arrow beside the diagram.
+        if (label != kSlendernessLabel) {
+            float angle = 0.0f;
+            if (ColumnDesignPoint* points = doc.GetDesignPoints())
+                if (p < points->RotationCount()) angle = points->rotations[static_cast<size_t>(p)].rotation;
+            CChart2D* section = BuildSectionChart(doc, view, angle);
+            // The other half of the page beside the text, about as high as
+            // wide.
+            section->SetWidthFraction(0.5f);
+            section->SetSize(-1, kHalfPageWidth);
+            page->AddChild(section);
+        }
         CGlyph* chart = BuildInteractionChart(*column, view, label, p,
                                               label == kSlendernessLabel ? std::vector<ColumnAction>{} : doc.ActionsOf(p));
         // Half the page's width (600 layout units), as high as wide.

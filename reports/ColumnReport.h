@@ -9,6 +9,11 @@
 // warnings).
 #pragma once
 
+#include <vector>
+
+#include "xsection/geometry/GeomPrimitives.h"
+
+class CChart2D;
 class CColumnDoc;
 class CGlyph;
 class CTreeDoc;
@@ -21,6 +26,18 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
 // section's shapes, the design data and the design rotations, one table
 // of interaction points per rotation, and the slenderness table.
 CGlyph* BuildInputGlyph(CColumnDoc& doc, PrintViewState* view);
+// The section beside the interaction diagram: its outline and bars as
+// drawn (rotation 0), an arrow from the centre of its bounding rectangle
+// in the direction of the design rotation (degrees, measured from the y
+// axis towards x) and the line across the section at right angles to it.
+CChart2D* BuildSectionChart(CColumnDoc& doc, PrintViewState* view, float rotation);
+// The strokes of the rotation mark on a section's bounding rectangle: the
+// arrow's shaft, its two head strokes, and the line across (when the
+// rectangle gives one).
+struct SectionStroke {
+    double x1, y1, x2, y2;
+};
+std::vector<SectionStroke> RotationMarkStrokes(const CFRect& box, float rotation);
 // The title page: the project lines of the general data (those given),
 // the program and version line and the program's title line, in Arial 15
 // bold; the company logo when the report settings name one.

@@ -29,6 +29,7 @@
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/ColumnFixture.h"
+#include "reports/ColumnReport.h"
 #include "xsection/documents/ColumnDoc.h"
 
 namespace columndoctest {
@@ -226,6 +227,43 @@ TEST_F(ColumnDocument, CalculatedKeysAndResultsMoveWithTheirRotations) {
             EXPECT_EQ(captions, c.captions) << label;
         }
         filenewframe::CloseEveryDocument();
+    }
+}
+
+// The rotation mark of the section chart on the 400 x 400 section's
+// bounding rectangle, by hand: h = 400 / 12 = 33.333, centre (200, 200),
+// shaft 3 h = 100 along (sin t, cos t); head strokes of h back from the
+// tip along (cos p, sin p) for p = 60 - t and 120 - t degrees; the line
+// across along (cos t, -sin t) through the centre, cut by the rectangle
+// widened by 1 (-1 .. 401).
+//   t 0:  tip (200, 300), heads to (200 - 16.667, 300 - 28.868) and
+//         (200 + 16.667, 271.132), across (-1, 200) to (401, 200);
+//   t 90: tip (300, 200), p -30 and 30: heads to (271.132, 216.667) and
+//         (271.132, 183.333), across (200, -1) to (200, 401);
+//   t 45: tip (270.711, 270.711), p 15 and 75: heads to (270.711 - 32.198,
+//         270.711 - 8.627) and (270.711 - 8.627, 270.711 - 32.198), across
+//         the corners (-1, 401) to (401, -1).
+TEST(ColumnSectionChart, TheRotationMarkPointsAlongTheRotation) {
+    struct Case {
+        float rotation;
+        std::vector<columnreport::SectionStroke> strokes;
+    };
+    const double t = 270.7107;
+    const std::vector<Case> cases = {
+        {0.0f, {{200, 200, 200, 300}, {200, 300, 183.333, 271.132}, {200, 300, 216.667, 271.132}, {-1, 200, 401, 200}}},
+        {90.0f, {{200, 200, 300, 200}, {300, 200, 271.132, 216.667}, {300, 200, 271.132, 183.333}, {200, -1, 200, 401}}},
+        {45.0f, {{200, 200, t, t}, {t, t, t - 32.198, t - 8.627}, {t, t, t - 8.627, t - 32.198}, {-1, 401, 401, -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        const std::vector<columnreport::SectionStroke> got = columnreport::RotationMarkStrokes(CFRect(0, 0, 400, 400), c.rotation);
+        ASSERT_EQ(got.size(), c.strokes.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].x1, c.strokes[i].x1, 1e-3) << i;
+            EXPECT_NEAR(got[i].y1, c.strokes[i].y1, 1e-3) << i;
+            EXPECT_NEAR(got[i].x2, c.strokes[i].x2, 1e-3) << i;
+            EXPECT_NEAR(got[i].y2, c.strokes[i].y2, 1e-3) << i;
+        }
     }
 }
 
