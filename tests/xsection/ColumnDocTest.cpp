@@ -29,6 +29,9 @@
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/ColumnFixture.h"
+#include "graphics/Glyph.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/TextGlyph.h"
 #include "reports/ColumnReport.h"
 #include "xsection/documents/ColumnDoc.h"
 
@@ -265,6 +268,46 @@ TEST(ColumnSectionChart, TheRotationMarkPointsAlongTheRotation) {
             EXPECT_NEAR(got[i].y2, c.strokes[i].y2, 1e-3) << i;
         }
     }
+}
+
+// The whole report of a column from its ticked nodes: the title page
+// first (the project's name given, its number not), then the input page
+// once for both of the input's nodes, the diagram's graphic of "Rotation
+// 0" under "Defined" captioned with its title and on a new page, its text
+// after it without the title again, and the warnings page; the ticked
+// diagram is calculated for the report.
+TEST_F(ColumnDocument, TheWholeReportHoldsTheTitleInputAndTickedPagesInTreeOrder) {
+    CColumnDoc* doc = OpenSquareColumn("report.kpo", {0.0f});
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    doc->GetColumnDataSets()->GetColumnGeneral()->projectName = CStr("Harbour Tower");
+    doc->ResetReportItems();
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int branch = tree->GetChildren(tree->FindItemByLabel(kDefined))[0];
+    for (int child : tree->GetChildren(branch)) tree->SetNodeState(child, kStateOn);
+    HeadlessViewWindow window{800, 600};
+    PrintViewState view{&window};
+    std::unique_ptr<CGlyph> report(columnreport::BuildReport(*doc, tree, &view, false));
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(doc->IsKeyCalculated(kDefined, 0));
+    ASSERT_EQ(report->GetChildCount(), 5);
+    // The title page's lines.
+    ASSERT_GT(report->GetChild(0)->GetChildCount(), 0);
+    std::vector<std::string> title;
+    for (const TextGlyphLine& l : dynamic_cast<CTextGlyph*>(report->GetChild(0)->GetChild(0))->GetLines()) title.push_back(l.text);
+    ASSERT_GE(title.size(), 3u);
+    EXPECT_EQ(title[0], "Project Name: Harbour Tower");
+    EXPECT_EQ(title[1], "");
+    EXPECT_NE(title[2].find("Version"), std::string::npos) << title[2];
+    const std::vector<std::pair<std::string, bool>> pages = {
+        {"Input", false}, {"General Interaction Diagram", true}, {"", false}, {"", false}};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const CGlyph* page = report->GetChild(static_cast<int>(i) + 1);
+        EXPECT_EQ(page->GetHeaderText(), pages[i].first) << i;
+        EXPECT_EQ(page->IsPageBreakBefore(), pages[i].second) << i;
+        EXPECT_EQ(page->GetSpacing(), 20) << i;
+    }
+    EXPECT_EQ(report->GetChild(1)->GetItemId(), tree->GetChildren(tree->FindItemByLabel(233))[0]);
+    EXPECT_EQ(report->GetChild(4)->GetItemId(), tree->FindItemByLabel(21726));
 }
 
 // The output tree of a column: one rotation branch per design rotation
