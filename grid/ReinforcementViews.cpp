@@ -91,8 +91,15 @@ void CReinChildView::OnInitialUpdate() {
 void CReinChildView::OnActivateView(bool activate) {
     CGridBaseView::OnActivateView(activate);
     if (!activate) return;
-    // The docked reinforcement view shows the kind of the page in front.
+    // The docked reinforcement view shows the kind of the page in front,
+    // and is told at once: it was last drawn for the page that was in
+    // front before (a page opened for the first time built it before it
+    // was activated).
     CReinGraphicsView::SetActiveKind(layerKind);
+    if (CGridDataItemList* list = GetItemList()) {
+        list->SetNeedsUpdate(reinfviews::kGraphicView);
+        list->UpdateViews(nullptr);
+    }
     Window().SetFocus();
     // The current record is selected again: a cell in a header row goes
     // to the first data row.

@@ -685,16 +685,16 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
             // drawn on the chart; the other tendons' are kept for a drawing
             // file only, which writes the heights of every tendon drawn.
             const std::string endTemplate = "%1 " + LoadStr(kStrCentreLine);
-            const float ductDepth = prestress->ductMaterial.Get(other, strip).ductDepth;
             // A marker at a place marked before joins it (the chart keeps
             // one per place, standing for every kind it was marked as).
             auto mark = [&](float x, bool atEnd, int kinds, bool shownOnCurrent) {
                 // The label is the chair height, the profile height the
-                // grids show; at either end of the tendon the centre line
-                // of the duct, half its depth above the chair.
+                // grids show: the strands' centroid above the soffit. At an
+                // anchorage the strands lie on the duct's axis, so the value
+                // at either end is already the duct's centre line (the
+                // duct's underside plus half its depth); nothing is added.
                 float height = 0, slope = 0, label = 0;
                 profiles->GetChartProfileAt(other, strip, x, &height, &slope, &label);
-                if (atEnd) label += ductDepth / 2.0f;
                 prestress->RoundToDisplayStep(&label);
                 chart->AddProfileMarker(x - origin, height, planRow, atEnd ? endTemplate : std::string(), label, kinds,
                                         current && shownOnCurrent);

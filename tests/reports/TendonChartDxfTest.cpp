@@ -216,17 +216,25 @@ std::vector<double> LayerNumbers(const std::vector<std::pair<std::string, std::s
     return out;
 }
 
-// The height a drawing file writes at x on tendon t of strip s: the chair
-// height (the strands' centroid above the soffit), at either end of the
-// tendon the duct's centre line half the duct's depth above it, rounded to
-// the 5 mm display step of the SI format.
+// The height a drawing file writes at x on tendon t of strip s, rounded to
+// the 5 mm display step of the SI format: the chair height (the strands'
+// centroid above the soffit); at either end of the tendon the duct's centre
+// line, worked here from the solved profile instead: the duct's underside
+// above the soffit plus half the duct's depth.
 double LabelledHeight(InPrestressDataSet& p, short t, short s, float x) {
-    float level = 0, slope = 0, chair = 0;
-    p.GetTendonProf()->GetChartProfileAt(t, s, x, &level, &slope, &chair);
+    TendonProf& prof = *p.GetTendonProf();
     const bool atEnd = std::fabs(x - p.leftAnchoragePosition.Get(t, s)) < 1.0f ||
                        std::fabs(x - p.rightAnchoragePosition.Get(t, s)) < 1.0f;
-    if (atEnd) chair += p.ductMaterial.Get(t, s).ductDepth / 2.0f;
-    return 5.0 * std::round(chair / 5.0);
+    float value = 0, slope = 0;
+    if (atEnd) {
+        float underside = 0;
+        prof.GetProfileAt(t, s, x, &underside, &slope);
+        value = prof.GetSoffitLevelAt(s, x) + underside + p.ductMaterial.Get(t, s).ductDepth / 2.0f;
+    } else {
+        float level = 0;
+        prof.GetChartProfileAt(t, s, x, &level, &slope, &value);
+    }
+    return 5.0 * std::round(value / 5.0);
 }
 
 // The drawing file's "Show Profile Point" choice: "Control Point Height"
