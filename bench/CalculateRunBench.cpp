@@ -210,14 +210,30 @@ RunFrame MakeRunFrame(int kind) {
         });
         InLoadsDataSet* loads = sets->GetLoadsDataSet();
         if (kind == kPlateMovingLoad) {
-            // The first case a moving-loads case of one 10 kN point load, as
-            // the loads page makes it: the point layout then divides every
-            // span twice as finely (no input sets the number of points of a
-            // span; a moving-load case is what asks for the finer layout),
-            // about 30 calculation points a span.
-            loads->loadCaseInfo.At(1).loadDefinition = 3;
+            // The live case a moving-loads case of one 10 kN point load, as
+            // the loads page makes it (a moving load must be live): the
+            // point layout then divides every span twice as finely (no input
+            // sets the number of points of a span; a moving-load case is
+            // what asks for the finer layout), about 30 calculation points a
+            // span.
+            loads->loadCaseInfo.At(kRunCases).loadDefinition = 3;
+            // The moving-load tables of the cases, with the loads page's
+            // details for a new moving case: 20 points a span, moves of at
+            // most 1000 mm, left to right, no limits.
+            loads->movingLoadCount.Resize(kRunCases + 1, 10);
+            loads->movingPointLoads.Resize(kRunCases + 1, 2);
+            loads->movingLoadPointCount.Resize(kRunCases + 1);
+            loads->movingLoadMaxIncrement.Resize(kRunCases + 1);
+            loads->movingLoadDirection.Resize(kRunCases + 1);
+            loads->movingLoadLimitExtent.Resize(kRunCases + 1, 2);
+            loads->movingLoadExtentColumn.Resize(kRunCases + 1, 2);
+            loads->movingLoadExtentDistance.Resize(kRunCases + 1, 2);
+            loads->movingLoadPointCount.At(kRunCases) = 20;
+            loads->movingLoadMaxIncrement.At(kRunCases) = 1000.0f;
+            loads->movingLoadLimitExtent.At(kRunCases, 0) = 'N';
+            loads->movingLoadLimitExtent.At(kRunCases, 1) = 'N';
             short row = -1;
-            loads->InsertMovingPointLoad(1, row, 0.0f, 10.0f, 0.0f);
+            loads->InsertMovingPointLoad(kRunCases, row, 0.0f, 10.0f, 0.0f);
         }
         loads->combinationCount.Create(0, 9);
         for (int kind : {InLoadsDataSet::kUltimate, InLoadsDataSet::kShortTerm}) {

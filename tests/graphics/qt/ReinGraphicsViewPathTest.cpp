@@ -167,10 +167,11 @@ bool ChartDrawsKinds(const CReinChart2D* chart, int lo, int hi, bool some) {
 }
 
 // The view follows the page in front as the page comes forward, without
-// waiting for a repaint of its own: the design zones page opened first
-// shows the new plate's design zones (kinds 0 and 1), the user-defined
-// page opened next shows its bars only (kinds 2 to 5, one top bar row
-// here), and the design zones page brought back shows the zones again.
+// waiting for a repaint of its own: the design zones page opened from the
+// tree (the focus stays in the tree) shows the new plate's design zones
+// (kinds 0 and 1), the user-defined page opened next shows its bars only
+// (kinds 2 to 5, one top bar row here), and the design zones page brought
+// back and clicked into shows the zones again.
 TEST_F(ReinGraphicsViewPath, TheViewFollowsThePageBroughtToTheFront) {
     CFrameDoc* frame = NewFlatPlate(false);
     ASSERT_NE(frame, nullptr) << plat::DefaultHeadlessUi().LastMessage();
@@ -179,22 +180,27 @@ TEST_F(ReinGraphicsViewPath, TheViewFollowsThePageBroughtToTheFront) {
     ASSERT_GT(reinf.GetLayerCount(1, 0) + reinf.GetLayerCount(1, 1), 0);
     reinf.AddLayer(2, 0, -1, 2, 2, -1500.0f, 1500.0f, 30.0f, 30.0f);
     CReinGraphicsViewWidget* view = nullptr;
-    auto bringForward = [&](int pageId) -> CReinChart2D* {
+    auto bringForward = [&](int pageId, bool clickedInto) -> CReinChart2D* {
+        // The page is opened from the input tree, which keeps the focus.
+        if (QWidget* tree = window_->findChild<QWidget*>("InputTree")) tree->setFocus();
+        QApplication::processEvents();
         TheApp().OpenViewFrame(229, pageId, frame);
+        if (QWidget* tree = window_->findChild<QWidget*>("InputTree")) tree->setFocus();
         QApplication::processEvents();
         CBaseChildFrame* page = GetMainFrame()->GetChildFrame(pageId);
         if (!page) return nullptr;
         if (auto* tabs = qobject_cast<CTabsFrame*>(page)) tabs->SelectTab(0, false);
         QApplication::processEvents();
-        // The window activates the page's grid as it comes to the front.
-        if (auto* grid = qobject_cast<CGridViewWidget*>(page->GetMainView())) grid->View().OnActivateView(true);
+        // A click into the page's grid activates it.
+        if (clickedInto)
+            if (auto* grid = qobject_cast<CGridViewWidget*>(page->GetMainView())) grid->View().OnActivateView(true);
         QApplication::processEvents();
         view = View();
         return view ? view->View().GetChart() : nullptr;
     };
-    EXPECT_TRUE(ChartDrawsKinds(bringForward(13), 0, 1, true)) << "the design zones page";
-    EXPECT_TRUE(ChartDrawsKinds(bringForward(14), 2, 5, true)) << "the user-defined page";
-    EXPECT_TRUE(ChartDrawsKinds(bringForward(13), 0, 1, true)) << "the design zones page again";
+    EXPECT_TRUE(ChartDrawsKinds(bringForward(13, false), 0, 1, true)) << "the design zones page";
+    EXPECT_TRUE(ChartDrawsKinds(bringForward(14, false), 2, 5, true)) << "the user-defined page";
+    EXPECT_TRUE(ChartDrawsKinds(bringForward(13, true), 0, 1, true)) << "the design zones page again";
     ASSERT_NE(view, nullptr);
     if (auto* dock = qobject_cast<QDockWidget*>(view->parentWidget())) dock->show();
     view->show();
