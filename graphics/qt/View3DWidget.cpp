@@ -512,8 +512,7 @@ void View3DWindow::showEvent(QShowEvent* e) {
 
 void View3DWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (!viewswitch_qt::Buttons().empty() && viewswitch_qt::Buttons().front()->parentWidget() == this)
-        viewswitch_qt::LayoutViewSwitchButtons(PictureClient());
+    if (HoldsSwitchButtons()) viewswitch_qt::LayoutViewSwitchButtons(PictureClient());
 }
 
 bool View3DWindow::HoldsSwitchButtons() const {
