@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,12 +21,14 @@
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
+#include "reports/ReportGrid.h"
 #include "reports/XSectionReport.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/CrossSectionRun.h"
 #include "xsection/documents/XSectionDoc.h"
+#include "xsection/items/OutXSection.h"
 #include "xsection/items/XSectionItems.h"
 
 namespace xsreporttest {
@@ -58,8 +61,15 @@ protected:
         EXPECT_GE(node, 0) << label;
         std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, node, &view_));
         std::vector<std::string> lines;
-        if (auto* text = dynamic_cast<CTextGlyph*>(page.get()))
-            for (const TextGlyphLine& l : text->GetLines()) lines.push_back(l.text);
+        // The text glyphs of the page in their order (a page of tables
+        // holds its text beside them).
+        std::function<void(const CGlyph*)> collect = [&](const CGlyph* g) {
+            if (!g) return;
+            if (auto* text = dynamic_cast<const CTextGlyph*>(g))
+                for (const TextGlyphLine& l : text->GetLines()) lines.push_back(l.text);
+            for (int i = 0; i < g->GetChildCount(); ++i) collect(g->GetChild(i));
+        };
+        collect(page.get());
         return lines;
     }
     std::string folder_;
@@ -132,6 +142,103 @@ TEST_F(XSectionReport, InputAndWarningsPages) {
     EXPECT_NE(std::find(input.begin(), input.end(), "Circle  Void  at (150, 250)"), input.end());
     CTreeDoc* tree = doc_->GetOutputTreeDoc();
     EXPECT_EQ(xsreport::BuildOutputGlyph(*doc_, tree, tree->FindItemByLabel(33092), &view_), nullptr);  // Strain
+}
+
+
+// The report grids of a page, in their order.
+std::vector<const CReportGrid*> GridsOf(const CGlyph* g) {
+    std::vector<const CReportGrid*> out;
+    std::function<void(const CGlyph*)> walk = [&](const CGlyph* x) {
+        if (!x) return;
+        if (auto* grid = dynamic_cast<const CReportGrid*>(x)) out.push_back(grid);
+        for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
+    };
+    walk(g);
+    return out;
+}
+
+float Value(const CReportGrid& grid, int row, int col) {
+    const CReportGrid::UnitRecord* unit = grid.GetUnitRecord(col);
+    return unit && row < static_cast<int>(unit->values.size()) ? unit->values[static_cast<size_t>(row)] : -1.0f;
+}
+
+// The flexural table of "Flexural Capacity" on case R (AS 3600-2018 cl.
+// 8.1.3): phi Mu = 0.85 x 338.47 = 287.70 kN m in the initial and final
+// condition, ku = 109.45 / 500 = 0.2189, dtens 500 mm; one data row (no
+// reversed moment) and one layer table of the one bar (1500 mm2 at 500 mm,
+// strained 0.003 x (500 - 109.45) / 109.45 = 0.010705, 4.28 times its
+// yield strain 500 / 200000). Without design comments the table keeps a
+// bottom margin and no report id is registered.
+TEST_F(XSectionReport, FlexuralCapacityPageHoldsTheResultTables) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+    doc_->SetBarLayers({{500.0f, 1500.0f}});
+    CTreeDoc* tree = doc_->GetOutputTreeDoc();
+    std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, tree->FindItemByLabel(kCapacity), &view_));
+    const std::vector<const CReportGrid*> grids = GridsOf(page.get());
+    ASSERT_EQ(grids.size(), 2u);
+    const CReportGrid& summary = *grids[0];
+    EXPECT_EQ(summary.GetColumnCount(), 13);
+    EXPECT_EQ(summary.GetRowCount(), 4);
+    EXPECT_EQ(summary.GetStoredText(1, 3), "Phi Mu");
+    EXPECT_EQ(summary.GetStoredText(0, 3), "Initial Condition");
+    EXPECT_EQ(summary.GetStoredText(2, 3), "kNm");
+    EXPECT_NEAR(Value(summary, 3, 3), 287.70, 287.70 * 0.001);
+    EXPECT_NEAR(Value(summary, 3, 4), 0.2189, 0.2189 * 0.005);
+    EXPECT_NEAR(Value(summary, 3, 5), 287.70, 287.70 * 0.001);
+    EXPECT_NEAR(Value(summary, 3, 7), 500.0, 0.01);
+    EXPECT_FALSE(doc_->GetResultsItem()->ContainsReportId(13361));
+    const CReportGrid& layers = *grids[1];
+    EXPECT_EQ(layers.GetRowCount(), 3);  // two header rows and the bar
+    EXPECT_EQ(layers.GetStoredText(0, 2), "Depth");
+    EXPECT_NEAR(Value(layers, 2, 1), 1500.0, 1e-3);
+    EXPECT_NEAR(Value(layers, 2, 2), 500.0, 1e-3);
+    EXPECT_NEAR(std::fabs(Value(layers, 2, 9)), 0.010705, 0.010705 * 0.01);
+    EXPECT_NEAR(Value(layers, 2, 10), 4.282, 4.282 * 0.01);
+}
+
+// The working-stress page under Ms = 150 kN m on case R: the cracked
+// section's neutral axis and steel stress by hand (n = Es / Ec of the
+// grade, rho n = 1500 n / (300 x 500), kd = 500 (sqrt(2 rho n + (rho n)^2)
+// - rho n), Icr = 300 kd^3 / 3 + n 1500 (500 - kd)^2, fs = n Ms (500 - kd)
+// / Icr) in the summary row and the service layer table.
+TEST_F(XSectionReport, WorkingStressPageShowsTheCrackedSection) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+    doc_->SetBarLayers({{500.0f, 1500.0f}});
+    doc_->GetDataSets()->GetDesignAction()->actions[1][0] = 150.0f;
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(doc_->GetDataSets()->GetItem(26, 0));
+    const double Ec = concrete->GetCodeRecord().designModulus.Get(
+        static_cast<short>(doc_->GetDataSets()->GetGeneral()->concreteStrength));
+    const double n = 200000.0 / Ec;
+    const double rn = 1500.0 * n / (300.0 * 500.0);
+    const double kd = 500.0 * (std::sqrt(2.0 * rn + rn * rn) - rn);
+    const double Icr = 300.0 * kd * kd * kd / 3.0 + n * 1500.0 * (500.0 - kd) * (500.0 - kd);
+    const double fs = n * 150.0e6 * (500.0 - kd) / Icr;
+    CTreeDoc* tree = doc_->GetOutputTreeDoc();
+    const int node = tree->FindItemByLabelPath(21724, 33794);  // Working Stress Check > Text
+    ASSERT_GE(node, 0);
+    std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, node, &view_));
+    const std::vector<const CReportGrid*> grids = GridsOf(page.get());
+    ASSERT_EQ(grids.size(), 2u);
+    const CReportGrid& summary = *grids[0];
+    EXPECT_EQ(summary.GetRowCount(), 4);
+    EXPECT_EQ(summary.GetStoredText(1, 7), "Kdser");
+    EXPECT_NEAR(Value(summary, 3, 0), 150.0, 1e-3);
+    EXPECT_NEAR(Value(summary, 3, 7), kd, kd * 0.002);
+    EXPECT_NEAR(Value(summary, 3, 8), fs, fs * 0.002);
+    EXPECT_NEAR(Value(summary, 3, 12), Icr, Icr * 0.002);
+    EXPECT_NEAR(Value(*grids[1], 2, 7), -fs, fs * 0.002);
+}
+
+// The second service row: shown when the moments change sign or the second
+// direction's is the larger.
+TEST(XSectionReportRows, SecondServiceRow) {
+    const struct {
+        float a, b, ma, mb;
+        bool shown;
+    } cases[] = {{50, 0, 40, 45, true}, {50, -20, 50, -20, true}, {50, 0, 50, 0, false}, {50, 20, 50, 20, false},
+                 {50, 60, 50, 50, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OutXSection::HasSecondServiceRow(c.a, c.b, c.ma, c.mb), c.shown) << c.a << " " << c.b;
 }
 
 }  // namespace xsreporttest
