@@ -365,4 +365,33 @@ TEST_F(OutXSectionRun, LoadingTheDesignActions) {
     EXPECT_FLOAT_EQ(item.ultimateMagnitude, 150.0e6f);
 }
 
+
+// The stress-limit analysis under the first moment of its row (150 kN m,
+// the transfer total moment of the design actions) on case R gives the
+// cracked section of the working-stress hand case: kd = 500 (sqrt(2 rho n
+// + (rho n)^2) - rho n), fc = Ms kd / Icr, the faces at +-150e6 / (300 x
+// 550^2 / 6) = +-9.917 MPa. Its layers always go to row 0 of the store,
+// even for direction 1.
+TEST_F(OutXSectionRun, StressLimitsUseTheirOwnMomentAndRowZero) {
+    DrawCaseR();
+    sets_->GetDesignAction()->actions[3][0] = 150.0f;
+    const double Ec = concrete_->GetCodeRecord().designModulus.Get(grade_);
+    const double n = 200000.0 / Ec;
+    const double rn = 1500.0 * n / (300.0 * 500.0);
+    const double kd = 500.0 * (std::sqrt(2.0 * rn + rn * rn) - rn);
+    const double Icr = 300.0 * kd * kd * kd / 3.0 + n * 1500.0 * (500.0 - kd) * (500.0 - kd);
+    const double fc = 150.0e6 * kd / Icr;
+    OutXSection& item = Item();
+    item.SetUpDesignData();
+    EXPECT_EQ(item.CalcStressLimits(1), 1);
+    const OutXSection::StressLimitResult& r = item.stressLimit[1];
+    EXPECT_NEAR(r.neutralAxisDepth, kd, kd * 0.002);
+    EXPECT_NEAR(r.compressionStress, fc, fc * 0.002);
+    EXPECT_NEAR(r.topStress, 9.917, 0.005);
+    EXPECT_NEAR(r.bottomStress, -9.917, 0.005);
+    EXPECT_FLOAT_EQ(item.stressLimitLayers.Get(0, 1).steelArea, 1500.0f);
+    EXPECT_EQ(item.stressLimitLayers.Get(1, 1).steelArea, 0.0f);
+    EXPECT_EQ(item.stressLimit[0].neutralAxisDepth, 0.0f);
+}
+
 }  // namespace outxsectiontest

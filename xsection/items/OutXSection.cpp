@@ -373,15 +373,8 @@ int OutXSection::CalcFinalDesign(short dir) {
     return calculated;
 }
 
-int OutXSection::CalcWorkingStress(short dir) {
-    designCase = 9;
-    const bool sagging = serviceMoment > 0.0f;
-    momentSign = sagging ? 1 : 0;
-    if (!LoadSection(sagging, designArea_[0], designArea_[1])) return 1;
-    SectionResultRecord& r = Result(dir);
-    const double M = std::fabs(serviceMoment);  // N mm
-    r.serviceMoment() = serviceMoment / kKnmToNmm;
-    r.serviceModMoment() = serviceMoment / kKnmToNmm;
+OutXSection::ServiceState OutXSection::AnalyseServiceSection(double M) {
+    ServiceState st;
     // The concrete's modulus for the section's grade (AS 3600-2018 cl.
     // 3.1.2) and the modular ratio n = Es / Ec.
     const ConcretePropertySet* grades = GetConcreteGrades();
@@ -393,11 +386,8 @@ int OutXSection::CalcWorkingStress(short dir) {
     const ConcreteSums gross = ConcreteBetween(*this, 0.0, sectionDepth);
     const double yc = gross.area > 0.0 ? gross.first / gross.area : 0.0;  // from the compression face
     const double Ig = gross.second - gross.area * yc * yc;
-    r.serviceAxialStress() = 0.0f;
-    const float compressionFace = Ig > 0.0 ? static_cast<float>(M * yc / Ig) : 0.0f;
-    const float tensionFace = Ig > 0.0 ? static_cast<float>(-M * (sectionDepth - yc) / Ig) : 0.0f;
-    r.serviceTopStress() = sagging ? compressionFace : tensionFace;
-    r.serviceBottomStress() = sagging ? tensionFace : compressionFace;
+    st.compressionFace = Ig > 0.0 ? static_cast<float>(M * yc / Ig) : 0.0f;
+    st.tensionFace = Ig > 0.0 ? static_cast<float>(-M * (sectionDepth - yc) / Ig) : 0.0f;
 
     // The uncracked transformed section: the bars as (n - 1) As of concrete.
     double At = gross.area, St = gross.first;
@@ -412,7 +402,7 @@ int OutXSection::CalcWorkingStress(short dir) {
         const SectionLayer& w = workingLayers.Get(i);
         It += (n - 1.0) * w.steelArea * (w.depth - yt) * (w.depth - yt);
     }
-    r.serviceGrossSecondMoment() = static_cast<float>(It);
+    st.transformedInertia = static_cast<float>(It);
 
     // The cracked transformed section: the concrete above kd and the bars
     // (n As in tension, (n - 1) As in compression); kd where the first
@@ -441,9 +431,9 @@ int OutXSection::CalcWorkingStress(short dir) {
         const double m = w.depth < kd ? n - 1.0 : n;
         Icr += m * w.steelArea * (w.depth - kd) * (w.depth - kd);
     }
-    r.crackedSecondMoment() = static_cast<float>(Icr);
-    r.serviceCrackedCompStress() = Icr > 0.0 ? static_cast<float>(M * kd / Icr) : 0.0f;
-    r.serviceNeutralAxisDepth() = static_cast<float>(kd);
+    st.crackedInertia = static_cast<float>(Icr);
+    st.compressionStress = Icr > 0.0 ? static_cast<float>(M * kd / Icr) : 0.0f;
+    st.neutralAxisDepth = static_cast<float>(kd);
     // The stresses of the layers: f = n M (d - kd) / Icr, tension negative.
     for (int i = 1; i <= layerCount; ++i) {
         SectionLayer& w = workingLayers.At(i);
@@ -451,12 +441,33 @@ int OutXSection::CalcWorkingStress(short dir) {
         const double f = Icr > 0.0 ? -m * M * (w.depth - kd) / Icr : 0.0;
         w.workingStress = static_cast<float>(f);
         w.stressChange = static_cast<float>(f);
-        w.workingStrain = static_cast<float>(n > 0.0 ? f / kBarModulus : 0.0);
+        w.workingStrain = static_cast<float>(f / kBarModulus);
     }
     const SectionLayer& deepest = workingLayers.Get(deepestLayer);
-    const float fs = Icr > 0.0 ? static_cast<float>(n * M * (deepest.depth - kd) / Icr) : 0.0f;
+    st.steelStress = Icr > 0.0 ? static_cast<float>(n * M * (deepest.depth - kd) / Icr) : 0.0f;
+    return st;
+}
+
+int OutXSection::CalcWorkingStress(short dir) {
+    designCase = 9;
+    const bool sagging = serviceMoment > 0.0f;
+    momentSign = sagging ? 1 : 0;
+    if (!LoadSection(sagging, designArea_[0], designArea_[1])) return 1;
+    SectionResultRecord& r = Result(dir);
+    r.serviceMoment() = serviceMoment / kKnmToNmm;
+    r.serviceModMoment() = serviceMoment / kKnmToNmm;
+    const ServiceState st = AnalyseServiceSection(std::fabs(serviceMoment));
+    r.serviceAxialStress() = 0.0f;
+    r.serviceTopStress() = sagging ? st.compressionFace : st.tensionFace;
+    r.serviceBottomStress() = sagging ? st.tensionFace : st.compressionFace;
+    r.serviceGrossSecondMoment() = st.transformedInertia;
+    r.crackedSecondMoment() = st.crackedInertia;
+    r.serviceCrackedCompStress() = st.compressionStress;
+    r.serviceNeutralAxisDepth() = st.neutralAxisDepth;
+    float fs = st.steelStress;
     r.tensionStressChange() = fs;
     r.serviceSteelStress() = fs;
+    const SectionLayer& deepest = workingLayers.Get(deepestLayer);
     effectiveDepth = deepest.depth;
 
     // Extra tension steel: none is added by this check (no stress limit
@@ -479,6 +490,43 @@ int OutXSection::CalcWorkingStress(short dir) {
     limits.crackBarSpacing() = spacing;
     SaveLayerSnapshot(serviceLayers, dir, momentSign);
     return 1;
+}
+
+int OutXSection::CalcStressLimits(short dir) {
+    // The pair of moments of the stress-limit row: the first set's is the
+    // moment checked, the second set's the third moment.
+    serviceMoment = designActions.Get(4, 1) * kKnmToNmm;
+    thirdMoment = designActions.Get(4, 2) * kKnmToNmm;
+    const bool sagging = serviceMoment >= 0.0f;
+    momentSign = sagging ? 1 : 0;
+    StressLimitResult& r = stressLimit[dir == 1 ? 1 : 0];
+    r = StressLimitResult{};
+    if (LoadSection(sagging, designArea_[0], designArea_[1])) {
+        const ServiceState st = AnalyseServiceSection(std::fabs(serviceMoment));
+        r.axialStress = 0.0f;
+        r.topStress = sagging ? st.compressionFace : st.tensionFace;
+        r.bottomStress = sagging ? st.tensionFace : st.compressionFace;
+        r.compressionStress = st.compressionStress;
+        r.neutralAxisDepth = st.neutralAxisDepth;
+    }
+    // Always the first row of the store, whatever the direction.
+    SaveLayerSnapshot(stressLimitLayers, 0, momentSign);
+    // This check adds no steel: the extras stay 0 unless the design layers
+    // hold more than the totals recorded for them.
+    SectionResultRecord& rec = Result(dir);
+    if (designArea_[0] > rec.topTotalArea())
+        r.topExtraSteel = designArea_[0] - (rec.serviceExtraTopArea() + rec.topSteelArea());
+    if (designArea_[1] > rec.bottomTotalArea())
+        r.bottomExtraSteel = designArea_[1] - (rec.serviceExtraBottomArea() + rec.bottomSteelArea());
+    return 1;
+}
+
+int OutXSection::CalcStressLimitCase(int, bool reset) {
+    if (reset) calculated = 0;
+    designCase = 2;
+    CalcStressLimits(0);
+    StoreDesignReinforcement();
+    return calculated;
 }
 
 // ---------------------------------------------------------------- node calculations

@@ -91,6 +91,13 @@ public:
     int CalcCapacityBothDirections(int ignored, bool reset);
     int DesignBothDirections(int ignored, bool reset);
     int WorkingStressBothDirections(int ignored, bool reset);
+    // The stress-limit analysis: the section under the first moment of the
+    // stress-limit row (cracked transformed section), its layers into row 0
+    // of `stressLimitLayers`. Always 1.
+    int CalcStressLimits(short dir);
+    // Design case 2: the stress limits of direction 0 and the write-back of
+    // the design reinforcement; the calculated flag.
+    int CalcStressLimitCase(int ignored, bool reset);
     // Design comments [toRow][0][i] = [fromRow][0][i], i = 0 .. 15.
     void CopyDesignComments(short fromRow, short toRow);
     // 'Y' when a working layer carries a prestress force above 1 kN.
@@ -131,6 +138,13 @@ public:
     MultiDimArray<SectionLayer> reserveLayers;
     MultiDimArray<SectionLayer> stressLimitLayers;
     MultiDimArray<SectionResultRecord> designResults;  // [0][case][direction]
+    // The stress-limit analysis of each direction (MPa, mm, mm2).
+    struct StressLimitResult {
+        float topStress = 0.0f, bottomStress = 0.0f, axialStress = 0.0f;
+        float compressionStress = 0.0f, neutralAxisDepth = 0.0f;
+        float topExtraSteel = 0.0f, bottomExtraSteel = 0.0f;
+    };
+    StressLimitResult stressLimit[2];
 
     // The action sets: the first, the second and the current one.
     short firstSet = 1;
@@ -158,6 +172,16 @@ public:
     float minReinforcementStrengthLimit = 0.0f;
 
 private:
+    // The section as loaded under a service moment M (N mm, its size):
+    // the gross-section face stresses (compression positive), the
+    // uncracked and cracked transformed sections, the cracked section's
+    // concrete stress, neutral-axis depth and the stress of the tension
+    // layer; the working layers take their stresses.
+    struct ServiceState {
+        float compressionFace = 0.0f, tensionFace = 0.0f, transformedInertia = 0.0f;
+        float crackedInertia = 0.0f, compressionStress = 0.0f, neutralAxisDepth = 0.0f, steelStress = 0.0f;
+    };
+    ServiceState AnalyseServiceSection(double M);
     CXSectionDoc* doc_;
     // Loads the document's section for bending either way, with the design
     // layers' areas (the records' own when negative); false when nothing
