@@ -110,7 +110,14 @@ CGlyph* FlexuralDesignPage(CXSectionDoc& doc, PrintViewState* view) {
         page->AddLine(Format(kStrNeutralAxis, d.neutralAxisDepth));
         page->AddLine(Format(kStrDesignStrength, d.designStrength));
     }
-    return page;
+    // The tables of the results item when it could design the section too
+    // (it needs bars of the section's own to start from).
+    OutXSection* item = doc.GetResultsItem();
+    if (!item || !item->IsCalculated()) return page;
+    auto* container = new CGlyph(view);
+    container->AddChild(page);
+    container->AddChild(BuildFlexuralTable(*item, view, kFlexuralDesignLabel));
+    return container;
 }
 
 CGlyph* FlexuralPage(CXSectionDoc& doc, int label, PrintViewState* view) {

@@ -15,6 +15,7 @@
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/items/DefReinBar.h"
 #include "document/DruxRegistry.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/TextGlyph.h"
@@ -227,6 +228,46 @@ TEST_F(XSectionReport, WorkingStressPageShowsTheCrackedSection) {
     EXPECT_NEAR(Value(summary, 3, 8), fs, fs * 0.002);
     EXPECT_NEAR(Value(summary, 3, 12), Icr, Icr * 0.002);
     EXPECT_NEAR(Value(*grids[1], 2, 7), -fs, fs * 0.002);
+}
+
+// "Flexural Design" with bars of its own: 300 x 600, 942 mm2 drawn at 550
+// mm, the bottom record N20 at 40 cover (its centre also at 550 mm), M* =
+// 250 kN m. AS 3600-2018 cl. 8.1.3 with phi 0.85: 0.85 T (550 - T / (2 x
+// 0.802 x 32 x 300)) = 250 kN m gives T = 573.61 kN, As = 1147.2 mm2, so
+// the design adds 1147.2 - 942 = 205.2 mm2. The page's table shows that
+// area as the bottom steel added for strength, phi Mu of the final
+// condition at M*, and the design snapshot's two layers.
+TEST_F(XSectionReport, FlexuralDesignPageHoldsTheDesignTables) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 600.0f));
+    doc_->SetBarLayers({{550.0f, 942.0f}});
+    XSectionDataSets* sets = doc_->GetDataSets();
+    auto* bars = dynamic_cast<DefReinBar*>(sets->GetItem(27, 0));
+    ASSERT_TRUE(bars && bars->Sizes(0));
+    int n20 = -1;
+    for (int i = 0; i < bars->GetRecordCount(141, 0, nullptr) && n20 < 0; ++i)
+        if (std::fabs(bars->Sizes(0)->At(i).diameter - 20.0f) < 1e-3f) n20 = i;
+    ASSERT_GE(n20, 0);
+    for (DesignReinforcement::Layer& l : sets->GetDesignRein()->rein.layers) {
+        l.type = 0;
+        l.size = n20;
+        l.cover = 40.0f;
+        l.area = 0.0f;
+    }
+    sets->GetDesignAction()->actions[0][0] = 250.0f;
+    const double k = 2.0 * 0.802 * 32.0 * 300.0;
+    const double T = (550.0 - std::sqrt(550.0 * 550.0 - 4.0 * (250.0e6 / 0.85) / k)) * k / 2.0;
+    const double added = T / 500.0 - 942.0;
+    CTreeDoc* tree = doc_->GetOutputTreeDoc();
+    std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, tree->FindItemByLabel(21740), &view_));
+    EXPECT_NEAR(sets->GetDesignRein()->rein.layers[1].area, added, added * 0.005);
+    const std::vector<const CReportGrid*> grids = GridsOf(page.get());
+    ASSERT_EQ(grids.size(), 2u);
+    EXPECT_NEAR(Value(*grids[0], 3, 10), added, added * 0.005);
+    EXPECT_NEAR(Value(*grids[0], 3, 5), 250.0, 250.0 * 0.002);
+    EXPECT_NEAR(Value(*grids[0], 3, 12), added, added * 0.005);
+    EXPECT_EQ(grids[1]->GetRowCount(), 4);  // the drawn bars and the design layer
+    EXPECT_NEAR(Value(*grids[1], 3, 1), added, added * 0.005);
+    EXPECT_NEAR(Value(*grids[1], 3, 2), 550.0, 1e-3);
 }
 
 // The second service row: shown when the moments change sign or the second

@@ -584,6 +584,16 @@ bool CXSectionDoc::CalculateFlexuralDesignNode(bool force) {
         design_ = CalculateFlexuralDesign(*this, barLayers_);
         MarkNodeResult(kFlexuralDesignLabel, !design_.solved);
         if (!design_.solved) return false;
+        // The results item designs the section afresh for its tables (the
+        // same search, so the same area); the records keep the design's.
+        if (XDesignRein* rein = dataSets_ ? dataSets_->GetDesignRein() : nullptr) {
+            const float kept[2] = {rein->rein.layers[0].area, rein->rein.layers[1].area};
+            rein->rein.layers[0].area = rein->rein.layers[1].area = 0.0f;
+            results_->SetUpDesignData();
+            results_->DesignBothDirections(0, true);
+            rein->rein.layers[0].area = kept[0];
+            rein->rein.layers[1].area = kept[1];
+        }
         calculatedKeys_.push_back(kFlexuralDesignLabel);
         // The design reinforcement's Area cells show what was found.
         if (dataSets_) dataSets_->UpdateViews(nullptr);
