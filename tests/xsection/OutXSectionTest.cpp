@@ -394,4 +394,56 @@ TEST_F(OutXSectionRun, StressLimitsUseTheirOwnMomentAndRowZero) {
     EXPECT_EQ(item.stressLimit[0].neutralAxisDepth, 0.0f);
 }
 
+// The transformed-section and service-stress cases on case R under the
+// service moment 100 kN m of action set 1. Uncracked transformed section
+// (n = Es / Ec of the grade): A = 300 x 550 + (n - 1) 1500, its centroid
+// (300 x 550 x 275 + (n - 1) 1500 x 500) / A from the top, I about it with
+// the parallel-axis terms; the faces of the gross section at +-100e6 /
+// (300 x 550^2 / 6) = +-6.612 MPa.
+TEST_F(OutXSectionRun, TransformedSectionAndServiceStressCases) {
+    DrawCaseR();
+    sets_->GetDesignAction()->actions[1][0] = 100.0f;
+    const double Ec = concrete_->GetCodeRecord().designModulus.Get(grade_);
+    const double n = 200000.0 / Ec;
+    const double At = 300.0 * 550.0 + (n - 1.0) * 1500.0;
+    const double yt = (300.0 * 550.0 * 275.0 + (n - 1.0) * 1500.0 * 500.0) / At;
+    const double It = 300.0 * std::pow(550.0, 3) / 12.0 + 300.0 * 550.0 * (yt - 275.0) * (yt - 275.0) +
+                      (n - 1.0) * 1500.0 * (500.0 - yt) * (500.0 - yt);
+    OutXSection& item = Item();
+    item.SetUpDesignData();
+    item.CalcTransformedSectionCase(0, true);
+    EXPECT_EQ(item.designCase, 4);
+    EXPECT_NEAR(item.transformedArea, At, At * 1e-4);
+    EXPECT_NEAR(item.transformedCentroidDepth, yt, 0.01);
+    EXPECT_NEAR(item.transformedInertia, It, It * 1e-4);
+    EXPECT_EQ(item.prestressForce, 0.0f);
+    item.CalcServiceStressCase(0, true);
+    EXPECT_EQ(item.designCase, 3);
+    EXPECT_NEAR(item.serviceTopStress, 6.612, 0.005);
+    EXPECT_NEAR(item.serviceBottomStress, -6.612, 0.005);
+}
+
+// The minimum tension reinforcement. A reinforced section (no prestress)
+// under AS 3600-2018 needs none from this rule. Under Eurocode 2 cl. 7.3.2
+// (2), As,min = kc k fct,eff Act / fyk with kc = 0.4 and k = 0.8: case R
+// under 50 kN m has its zero stress at mid-depth (P = 0: the faces at
+// +-50e6 / 15.125e6 = +-3.306 MPa, h = 550 + 550 (-3.306) / 6.612 = 275
+// mm), so Act = 300 x 275 = 82500 mm2 and As,min = 82500 x 0.32 x fct /
+// 500 with fct the grade's lower characteristic tensile strength.
+TEST_F(OutXSectionRun, MinimumReinforcementForATensionForce) {
+    DrawCaseR();
+    sets_->GetDesignAction()->actions[1][0] = 50.0f;
+    OutXSection& item = Item();
+    item.SetUpDesignData();
+    item.CalcServiceStressCase(0, true);
+    item.SetPrestressedFlag();
+    EXPECT_EQ(item.prestressFlag, 'N');
+    EXPECT_EQ(item.MinReinforcementForTension(-3.306f, 300.0f), 0.0f);
+    item.designCode = 2;
+    const double fct = item.GetLowerTensileStrength();
+    ASSERT_GT(fct, 0.0);
+    const double expected = 82500.0 * 0.4 * 0.8 * fct / 500.0;
+    EXPECT_NEAR(item.MinReinforcementForTension(-3.306f, 300.0f), expected, expected * 1e-3);
+}
+
 }  // namespace outxsectiontest

@@ -217,7 +217,11 @@ bool OutXSection::LoadSection(bool sagging, float topArea, float bottomArea) {
         bars.push_back(d);
         (r == 0 ? topDesignLayer_ : bottomDesignLayer_) = ++next;
     }
-    if (!LoadFlexuralSection(*this, *doc_, bars, sagging, kBarYield, kBarModulus, nullptr)) {
+    // The design case of the step that loads the section stays its own.
+    const int stepCase = designCase;
+    const bool loaded = LoadFlexuralSection(*this, *doc_, bars, sagging, kBarYield, kBarModulus, nullptr);
+    designCase = stepCase;
+    if (!loaded) {
         topDesignLayer_ = bottomDesignLayer_ = 0;
         return false;
     }
@@ -403,6 +407,11 @@ OutXSection::ServiceState OutXSection::AnalyseServiceSection(double M) {
         It += (n - 1.0) * w.steelArea * (w.depth - yt) * (w.depth - yt);
     }
     st.transformedInertia = static_cast<float>(It);
+    st.transformedArea = static_cast<float>(At);
+    st.transformedCentroid = static_cast<float>(yt);
+    st.grossArea = static_cast<float>(gross.area);
+    st.grossCentroid = static_cast<float>(yc);
+    st.grossInertia = static_cast<float>(Ig);
 
     // The cracked transformed section: the concrete above kd and the bars
     // (n As in tension, (n - 1) As in compression); kd where the first
@@ -434,6 +443,7 @@ OutXSection::ServiceState OutXSection::AnalyseServiceSection(double M) {
     st.crackedInertia = static_cast<float>(Icr);
     st.compressionStress = Icr > 0.0 ? static_cast<float>(M * kd / Icr) : 0.0f;
     st.neutralAxisDepth = static_cast<float>(kd);
+    lastCrackedDepth_ = st.neutralAxisDepth;
     // The stresses of the layers: f = n M (d - kd) / Icr, tension negative.
     for (int i = 1; i <= layerCount; ++i) {
         SectionLayer& w = workingLayers.At(i);
@@ -527,6 +537,103 @@ int OutXSection::CalcStressLimitCase(int, bool reset) {
     CalcStressLimits(0);
     StoreDesignReinforcement();
     return calculated;
+}
+
+int OutXSection::CalcTransformedSectionCase(int, bool reset) {
+    if (reset) calculated = 0;
+    designCase = 4;
+    currentSet = 1;
+    LoadDesignActions();
+    momentSign = ultimateMoment > 0.0f ? 1 : 0;
+    if (!LoadSection(momentSign == 1, designArea_[0], designArea_[1])) return calculated;
+    const ServiceState st = AnalyseServiceSection(std::fabs(serviceMoment));
+    transformedArea = st.transformedArea;
+    transformedInertia = st.transformedInertia;
+    transformedCentroidDepth = st.transformedCentroid;
+    grossArea = st.grossArea;
+    grossInertia = st.grossInertia;
+    // The prestress of the tendon layers (kN in the layers, N here).
+    double p = 0.0;
+    for (int i = 1; i <= layerCount; ++i)
+        if (IsTendonKind(workingLayers.Get(i).kind)) p += workingLayers.Get(i).serviceForce * 1000.0;
+    prestressForce = static_cast<float>(p);
+    return calculated;
+}
+
+int OutXSection::CalcServiceStressCase(int, bool reset) {
+    if (reset) calculated = 0;
+    designCase = 3;
+    currentSet = 1;
+    LoadDesignActions();
+    const bool sagging = serviceMoment > 0.0f;
+    momentSign = sagging ? 1 : 0;
+    if (!LoadSection(sagging, designArea_[0], designArea_[1])) return calculated;
+    const ServiceState st = AnalyseServiceSection(std::fabs(serviceMoment));
+    grossArea = st.grossArea;
+    grossInertia = st.grossInertia;
+    serviceTopStress = sagging ? st.compressionFace : st.tensionFace;
+    serviceBottomStress = sagging ? st.tensionFace : st.compressionFace;
+    crackedCompressionStress = st.compressionStress;
+    stressCheckMoment = serviceMoment;
+    return calculated;
+}
+
+float OutXSection::MinReinforcementForTension(float stress, float width) {
+    float result = 0.0f;
+    // The unbonded-tendon rule is a frame's (its general data's tendon
+    // kind); a cross section goes straight to the rule of its code.
+    if (prestressFlag != 'N') {
+        const int code = designCode;
+        const float k = (code == 1 || code == 10 || code == 13)                  ? 0.5f
+                        : (code == 3 || code == 5 || code == 6 || code == 7) ? 0.36f
+                        : code == 8                                          ? 3.0f
+                        : code == 2                                          ? 0.0f
+                                                                             : 0.25f;
+        const bool cracks = code == 8 ? stress < -3.0f : stress < -k * std::sqrt(concreteStrength);
+        if (cracks) {
+            float count = 0.0f;
+            const float tendons = SumTendonLayerValues(&count);
+            stressBlockDepth = lastCrackedDepth_;
+            CalcConcreteProperties();
+            const float spacing = GetMaxBarSpacing(300.0f);
+            const float bars = spacing > 0.0f ? std::ceil(width / spacing) : 0.0f;
+            SetDeepestLayerBarArea();
+            const float v = std::min(deepestLayerValue * bars, 0.001f * grossArea);
+            // Bonded tendons that already give the area leave nothing to add
+            // (never a negative area).
+            if (v > tendons) {
+                result = v - tendons;
+                SectionLayer& w = workingLayers.At(deepestLayer);
+                w.steelArea += result;
+                layers.At(deepestLayer).steelArea = w.steelArea;
+            }
+        }
+    }
+    if (designCode == 2) {
+        // Eurocode 2 cl. 7.3.2 (2): As,min = kc k fct,eff Act / sigma_s with
+        // kc 0.4 (pure bending), k 0.8 and sigma_s = fyk; Act the concrete
+        // below the depth of zero stress of the gross section.
+        const ConcreteSums gross = ConcreteBetween(*this, 0.0, sectionDepth);
+        const double yc = gross.area > 0.0 ? gross.first / gross.area : 0.0;
+        const double Ig = gross.second - gross.area * yc * yc;
+        const double M = std::fabs(serviceMoment);
+        const double x = gross.area > 0.0 ? (prestressForce + axialLoad) / gross.area : 0.0;
+        const double top = x + (yc > 0.0 ? M * yc / Ig : 0.0);
+        const double bottom = x - (sectionDepth - yc > 0.0 ? M * (sectionDepth - yc) / Ig : 0.0);
+        const double D = sectionDepth;
+        const double h = top == bottom ? 99999.0
+                         : top > bottom ? D + D * bottom / (top - bottom)
+                                        : D + D * top / (bottom - top);
+        if (D > h) {
+            const double above = ConcreteBetween(*this, 0.0, h).area;
+            const double fct = GetLowerTensileStrength();
+            const double fy = workingLayers.Get(deepestLayer).yieldStrength;
+            if (fy > 0.0)
+                result = static_cast<float>((gross.area - above) * static_cast<double>(0.4f) *
+                                            static_cast<double>(0.8f) * fct / fy);
+        }
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------- node calculations

@@ -98,6 +98,21 @@ public:
     // Design case 2: the stress limits of direction 0 and the write-back of
     // the design reinforcement; the calculated flag.
     int CalcStressLimitCase(int ignored, bool reset);
+    // Design case 4: the uncracked transformed section under the moments
+    // of action set 1 (`transformedArea`, `transformedInertia`,
+    // `transformedCentroidDepth`, the prestress force of the tendon layers).
+    int CalcTransformedSectionCase(int ignored, bool reset);
+    // Design case 3: the service stresses of action set 1 (the gross-section
+    // face stresses into `serviceTopStress` and `serviceBottomStress`, the
+    // cracked section's concrete stress and neutral-axis depth).
+    int CalcServiceStressCase(int ignored, bool reset);
+    // The tension reinforcement (mm2) to add for the concrete stress at the
+    // tension face (MPa, tension negative) over the width (mm) of the
+    // section as the last calculation loaded it: for a prestressed section
+    // the bars of the code's minimum rule less the bonded tendons, and under
+    // Eurocode 2 the minimum area of its cl. 7.3.2 for the tension zone of
+    // the gross section. 0 when none is needed.
+    float MinReinforcementForTension(float stress, float width);
     // Design comments [toRow][0][i] = [fromRow][0][i], i = 0 .. 15.
     void CopyDesignComments(short fromRow, short toRow);
     // 'Y' when a working layer carries a prestress force above 1 kN.
@@ -180,6 +195,8 @@ private:
     struct ServiceState {
         float compressionFace = 0.0f, tensionFace = 0.0f, transformedInertia = 0.0f;
         float crackedInertia = 0.0f, compressionStress = 0.0f, neutralAxisDepth = 0.0f, steelStress = 0.0f;
+        float transformedArea = 0.0f, transformedCentroid = 0.0f;
+        float grossArea = 0.0f, grossCentroid = 0.0f, grossInertia = 0.0f;
     };
     ServiceState AnalyseServiceSection(double M);
     CXSectionDoc* doc_;
@@ -192,4 +209,6 @@ private:
     short topDesignLayer_ = 0, bottomDesignLayer_ = 0;
     float designArea_[2] = {0.0f, 0.0f};  // the design layers' areas: top, bottom
     FlexuralCapacity initial_[2];
+    // The last service analysis' cracked neutral-axis depth (mm).
+    float lastCrackedDepth_ = 0.0f;
 };
