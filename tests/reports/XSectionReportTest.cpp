@@ -270,6 +270,34 @@ TEST_F(XSectionReport, FlexuralDesignPageHoldsTheDesignTables) {
     EXPECT_NEAR(Value(*grids[1], 3, 2), 550.0, 1e-3);
 }
 
+// A moment no tension steel carries (case R under M* = 5000 kN m; even the
+// whole depth in compression gives at most 0.802 x 32 x 300 x 550 x 0.275 =
+// 1164.5 kN m by cl. 8.1.3): the node fails red, and the page's design
+// comments say why, with the flexural table's report id registered.
+TEST_F(XSectionReport, AnOverReinforcedDesignIsTheDesignComment) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+    doc_->SetBarLayers({{500.0f, 1500.0f}});
+    doc_->GetDataSets()->GetDesignAction()->actions[0][0] = 5000.0f;
+    EXPECT_FALSE(doc_->CalculateNode(true, kCapacity));
+    EXPECT_EQ(doc_->GetOutputTreeDoc()->GetColour(doc_->GetOutputTreeDoc()->FindItemByLabel(kCapacity)), kRed);
+    OutXSection* item = doc_->GetResultsItem();
+    ASSERT_NE(item, nullptr);
+    HeadlessViewWindow window(800, 600);
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> table(xsreport::BuildFlexuralTable(*item, &view, kCapacity));
+    std::vector<std::string> lines;
+    std::function<void(const CGlyph*)> collect = [&](const CGlyph* g) {
+        if (auto* text = dynamic_cast<const CTextGlyph*>(g))
+            for (const TextGlyphLine& l : text->GetLines()) lines.push_back(l.text);
+        for (int i = 0; i < g->GetChildCount(); ++i) collect(g->GetChild(i));
+    };
+    collect(table.get());
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], "Design Comments:-");
+    EXPECT_EQ(lines[1], "    -  " + LoadStr(70694));
+    EXPECT_TRUE(item->ContainsReportId(13361));
+}
+
 // The second service row: shown when the moments change sign or the second
 // direction's is the larger.
 TEST(XSectionReportRows, SecondServiceRow) {

@@ -8,6 +8,7 @@
 #include "design/XSectionLoad.h"
 #include "foundation/UnitFormat.h"
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/items/XSectionItems.h"
 
@@ -17,6 +18,7 @@ constexpr float kKnmToNmm = 1000000.0f;
 constexpr float kNominalMoment = 0.001f;  // kN m: a zero moment is taken as this, of the sense of the others
 constexpr float kBarYield = 500.0f;
 constexpr float kBarModulus = 200000.0f;
+constexpr int kStrOverReinforced = 70694;  // no tension area carries M*
 
 float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
@@ -342,7 +344,7 @@ int OutXSection::CalcFinalDesign(short dir) {
         if (!found.solved) {
             calculated = 0;
             // The section cannot carry M* with tension steel alone.
-            designNotes.At(0, 0, 5) = CStr(found.overReinforced ? "No tension reinforcement carries M*." : "");
+            if (found.overReinforced) designNotes.At(0, 0, 5) = CStr(LoadStr(kStrOverReinforced).c_str());
             SaveLayerSnapshot(designLayers, dir, momentSign);
             return calculated;
         }
