@@ -298,6 +298,36 @@ TEST_F(XSectionReport, AnOverReinforcedDesignIsTheDesignComment) {
     EXPECT_TRUE(item->ContainsReportId(13361));
 }
 
+// Both ways: a section symmetric about mid-depth (300 x 550, 1500 mm2 at 50
+// and at 500 mm) under M* = +200 kN m in the first action set and -200 kN m
+// (the reverse moment) in the second. By symmetry the hogging capacity
+// equals the sagging one, so both rows of the flexural table show the same
+// phi Mu; there are two layer tables, and the hogging one gives the layers
+// at their depths from the top (50 and 500 mm) like the sagging one.
+TEST_F(XSectionReport, BothBendingDirectionsGiveTwoRowsAndTwoLayerTables) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+    doc_->SetBarLayers({{50.0f, 1500.0f}, {500.0f, 1500.0f}});
+    doc_->GetDataSets()->GetDesignAction()->actions[0][0] = 200.0f;
+    doc_->GetDataSets()->GetDesignAction()->actions[0][2] = -200.0f;
+    ASSERT_TRUE(doc_->CalculateNode(true, kCapacity));
+    OutXSection* item = doc_->GetResultsItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_GT(item->Result(0).initialPhiMu(), 200.0f);
+    EXPECT_NEAR(item->Result(1).initialPhiMu(), item->Result(0).initialPhiMu(), 0.01);
+    EXPECT_NEAR(item->Result(1).designMoment(), -200.0f, 1e-3f);
+    CTreeDoc* tree = doc_->GetOutputTreeDoc();
+    std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, tree->FindItemByLabel(kCapacity), &view_));
+    const std::vector<const CReportGrid*> grids = GridsOf(page.get());
+    ASSERT_EQ(grids.size(), 3u);
+    EXPECT_EQ(grids[0]->GetRowCount(), 5);
+    EXPECT_NEAR(Value(*grids[0], 4, 3), Value(*grids[0], 3, 3), 0.01);
+    for (int t = 1; t <= 2; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_NEAR(Value(*grids[t], 2, 2), 50.0, 1e-3);
+        EXPECT_NEAR(Value(*grids[t], 3, 2), 500.0, 1e-3);
+    }
+}
+
 // The second service row: shown when the moments change sign or the second
 // direction's is the larger.
 TEST(XSectionReportRows, SecondServiceRow) {
