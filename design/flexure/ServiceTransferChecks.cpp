@@ -188,22 +188,41 @@ void OutFramedes::CheckCrackControl(short location, short strip, short span, sho
         auto fs = [&] { return results.Get(strip - 1, location, c).serviceSteelStress(); };
         float q = fs();
         status = CalcCrackControlSpacing(&s, &d, &q, &w);
-        auto tighten = [&](auto done) {
+        // Each round lowers the steel-stress target by 2 % and adds the
+        // steel that brings the stress within it, until the spacing or bar
+        // diameter the code gives for the stress meets the rule. The rule
+        // is a function of the stress alone, so the rounds that cannot meet
+        // it are known beforehand: the rule is read at the targets 2 %, 4 %
+        // ... below the stress, and the steel is added once for the first
+        // target that meets it (a target within one round of the one the
+        // rounds would reach).
+        const auto tighten = [&](auto done) {
             added = true;
             for (int round = 0; round < 50; ++round) {
-                analyse(9, 0.98f * transferValue);
+                float target = 0.98f * transferValue;
+                if (skipUnmetCrackControlRounds) {
+                    const float savedBar = devBarDiameter;
+                    for (; round < 49; ++round) {
+                        float ps = 0.0f, pd = 0.0f, pw = 0.0f;
+                        CalcCrackControlSpacing(&ps, &pd, &target, &pw);
+                        if (done(ps, pd)) break;
+                        target *= 0.98f;
+                    }
+                    devBarDiameter = savedBar;
+                }
+                analyse(9, target);
                 q = fs();
                 status = CalcCrackControlSpacing(&s, &d, &q, &w);
-                if (done()) break;
+                if (done(s, d)) break;
             }
             analyse(9, 0.0f);
             capture();
         };
         if (IsAustralianFamily(designCode) && tendonLayerCount > 0) {
-            if (d <= 0.0f) tighten([&] { return d > 0.0f; });
+            if (d <= 0.0f) tighten([](float, float bar) { return bar > 0.0f; });
         } else if (status == 1) {
             const float m = MinimumCrackSpacing(devBarDiameter);
-            if (s < m) tighten([&] { return s >= m; });
+            if (s < m) tighten([m](float spacing, float) { return spacing >= m; });
         }
     }
 
