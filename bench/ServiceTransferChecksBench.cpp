@@ -6,6 +6,11 @@
 //    digest of every number and note the first pass over the frame leaves
 //    in the point records (later passes start from its records), so that a
 //    change made for speed can be seen to change none.
+//  - BM_ServiceTransferChecksEveryRound: the same with crack control
+//    analysing every round of its steel-stress target, as the design did
+//    before it skipped the rounds its code rule shows cannot meet it (label
+//    44b6ec16); tests/design/flexure/CrackControlRoundsTest.cpp holds the
+//    two ways' results within the rounds' own tolerance.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

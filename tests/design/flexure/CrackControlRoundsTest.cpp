@@ -47,7 +47,9 @@ struct Numbers {
     std::vector<float> spacings;  // mm
     std::vector<float> diameters;  // mm
     std::vector<float> areas;  // mm2
-    std::string limitNote;
+    // The face's spacing is written by the record whose moment bends that
+    // face: the larger of the two records' service steel stresses.
+    float faceSteelStress = 0.0f;
 };
 
 const char* const kStressNames[] = {"service top", "service bottom", "service cracked compression",
@@ -78,29 +80,56 @@ Numbers NumbersOf(const OutFramedes& s, int strip, int point, int record) {
     n.spacings = {r.crackBarSpacing(), r.permanentCrackBarSpacing(), f.crackBarSpacing};
     n.diameters = {r.crackBarDiameter(), r.permanentCrackBarDiameter(), f.crackBarDiameter};
     n.areas = {r.topTotalArea(), r.bottomTotalArea(), f.designArea};
+    n.faceSteelStress = std::max(s.results.Get(strip, point, 0).Value(19), s.results.Get(strip, point, 1).Value(19));
     return n;
 }
 
-// The widths of the code rule's bands near a stress are at least 10 MPa
-// (the bar-diameter tables) and the spacing formulas change by less than
-// 1.7 % a MPa (AS 3600 0.3 mm: e^(-0.0173 fs)); one band, or the change
-// the stress tolerance gives, is the spacing's tolerance.
-void ExpectSameSearch(const Numbers& was, const Numbers& now, const std::string& where) {
+// The steel stress within one round: its 2 % step and up to 1 % more, by
+// which a round's added steel takes the stress past its target (the
+// cracked analysis adds at least half of 1/200 of the tension steel a
+// step), 3 % in all, and 0.5 MPa beside it for a stress near zero.
+float SteelStressTolerance(float stress) { return 0.03f * std::fabs(stress) + 0.5f; }
+
+// The spacing the code's rule gives follows the steel stress; the steepest
+// rule is AS 3600's for 0.2 mm, s = 9527.5 e^(-0.02703 fs) (the fit of
+// AS 3600-2018 Table 8.6.1(B) the design uses), so a spacing within the
+// ratio e^(0.02703 dfs) of the stress tolerance dfs, or 1 mm. The largest
+// bar diameter of the tables is read by stress bands of 10 MPa and more, so
+// within one band: one bar size (4 mm, 8 from 36 to 28).
+float SpacingTolerance(float spacing, float stress) {
+    return std::max(std::fabs(spacing) * (std::exp(0.02703f * SteelStressTolerance(stress)) - 1.0f), 1.0f);
+}
+
+// A cracked section's steel stress falls about as the inverse of its
+// tension steel, bars and bonded tendon together; crack control adds bars
+// alone, so the bars' area within the stress tolerance times (bars +
+// tendon) / bars, and one least step of the cracked analysis (5 mm2).
+float AreaTolerance(float area, float stress, float tendonArea) {
+    const float ratio = area > 0.0f ? (area + tendonArea) / area : 1.0f;
+    return SteelStressTolerance(stress) / std::max(std::fabs(stress), 1.0f) * ratio * std::fabs(area) + 5.0f;
+}
+
+// The concrete stresses follow the cracked-section search of each round:
+// the moment of its trial within 1 % of the working moment (or 0.25 kN m),
+// and the steel's own share beside it, 2 % in all (0.05 MPa near zero).
+void ExpectSameSearch(const Numbers& was, const Numbers& now, const std::string& where, float tendonArea) {
     for (size_t k = 0; k < was.stresses.size(); ++k)
         EXPECT_NEAR(now.stresses[k], was.stresses[k], std::max(0.02f * std::fabs(was.stresses[k]), 0.05f))
             << kStressNames[k] << " " << where;
     for (size_t k = 0; k < was.steelStresses.size(); ++k)
-        EXPECT_NEAR(now.steelStresses[k], was.steelStresses[k], 0.02f * std::fabs(was.steelStresses[k]) + 0.5f)
+        EXPECT_NEAR(now.steelStresses[k], was.steelStresses[k], SteelStressTolerance(was.steelStresses[k]))
             << kSteelNames[k] << " " << where;
+    // Each spacing with the steel stress it is read from: the service, the
+    // permanent, the face's.
+    const float stressOf[3] = {was.steelStresses[0], was.steelStresses[1], was.faceSteelStress};
     for (size_t k = 0; k < was.spacings.size(); ++k)
-        EXPECT_NEAR(now.spacings[k], was.spacings[k], std::max(0.05f * std::fabs(was.spacings[k]), 1.0f))
+        EXPECT_NEAR(now.spacings[k], was.spacings[k], SpacingTolerance(was.spacings[k], stressOf[k]))
             << kSpacingNames[k] << " " << where;
-    for (size_t k = 0; k < was.diameters.size(); ++k) {
-        // The tables' neighbouring bands differ by one bar size (at most 4 mm, or 8 from 36 to 28).
-        EXPECT_NEAR(now.diameters[k], was.diameters[k], 4.0f) << kDiameterNames[k] << " " << where;
-    }
+    for (size_t k = 0; k < was.diameters.size(); ++k)
+        EXPECT_NEAR(now.diameters[k], was.diameters[k], was.diameters[k] >= 32.0f ? 8.0f : 4.0f)
+            << kDiameterNames[k] << " " << where;
     for (size_t k = 0; k < was.areas.size(); ++k)
-        EXPECT_NEAR(now.areas[k], was.areas[k], 0.02f * std::fabs(was.areas[k]) + 5.0f)
+        EXPECT_NEAR(now.areas[k], was.areas[k], AreaTolerance(was.areas[k], was.steelStresses[0], tendonArea))
             << kAreaNames[k] << " " << where;
 }
 
@@ -124,7 +153,8 @@ TEST(CrackControlRounds, TheBenchmarkFrameEndsOnTheSameStatesWithFewerAnalyses) 
             for (int record = 0; record < 2; ++record) {
                 ExpectSameSearch(NumbersOf(every, strip - 1, p, record), NumbersOf(fast, strip - 1, p, record),
                                  "strip " + std::to_string(strip) + " point " + std::to_string(p) + " record " +
-                                     std::to_string(record));
+                                     std::to_string(record),
+                                 740.0f);  // the frame's bonded tendon
                 ++compared;
             }
         }
@@ -204,7 +234,7 @@ protected:
 TEST_F(CrackControlRoundsOfNewFrames, EveryShippedCodesSlabEndsOnTheSameStates) {
     const char* const codes[] = {"AS3600-2018", "AS3600-2009", "AS3600", "ACI-318", "Eurocode 2", "BS 8110",
                                  "SABS-0100", "CP 65", "CP 2013", "IS 456-1343", "CSA A23.3", "AS1480-81"};
-    int run = 0;
+    int run = 0, fewer = 0;
     for (const char* code : codes) {
         for (bool prestressed : {true, false}) {
             const std::string where = std::string(code) + (prestressed ? " post-tensioned" : " reinforced");
@@ -212,21 +242,36 @@ TEST_F(CrackControlRoundsOfNewFrames, EveryShippedCodesSlabEndsOnTheSameStates) 
             folder_ = testenv::MakeTempFolder("CrackControlRounds" + std::to_string(++run));
             filenewframe::StartRun(folder_, &window_, code);
             saved_ = TheNewFrameSettings();
-            CFrameDoc* doc = ThreeSpanSlab(prestressed);
-            ASSERT_NE(doc, nullptr);
-            doc->GetDataSets()->GetDesignDataSet()->crackWidthOption = 3;  // 0.2 mm
+            // Each way on a frame of its own, as made by New Frame.
+            std::vector<Numbers> ways[2];
+            int analyses[2] = {0, 0};
             int points = 0;
-            const std::vector<Numbers> every = Run(doc, false, &points);
-            const std::vector<Numbers> fast = Run(doc, true, &points);
+            float tendonArea = 0.0f;
+            for (int way = 0; way < 2; ++way) {
+                CFrameDoc* doc = ThreeSpanSlab(prestressed);
+                ASSERT_NE(doc, nullptr);
+                doc->GetDataSets()->GetDesignDataSet()->crackWidthOption = 3;  // 0.2 mm
+                OutFramedes& item = *doc->GetOutFramedes();
+                item.stressCheckRuns = 0;
+                ways[way] = Run(doc, way == 1, &points);
+                analyses[way] = item.stressCheckRuns;
+                for (int i = 1; i <= item.layerCount; ++i)
+                    if (item.layers.Get(i).kind == kBondedTendonLayer) tendonArea += item.layers.Get(i).steelArea / 2.0f;
+                doc->SetModifiedFlag(false);
+            }
+            const std::vector<Numbers>& every = ways[0];
+            const std::vector<Numbers>& fast = ways[1];
             ASSERT_EQ(every.size(), fast.size());
             EXPECT_GT(points, 20);
+            EXPECT_LE(analyses[1], analyses[0]);
+            if (analyses[1] < analyses[0]) ++fewer;
             for (size_t i = 0; i < every.size(); ++i)
-                ExpectSameSearch(every[i], fast[i], "record " + std::to_string(i));
-            doc->SetModifiedFlag(false);
+                ExpectSameSearch(every[i], fast[i], "record " + std::to_string(i), tendonArea);
             filenewframe::EndRun();
             TheNewFrameSettings() = saved_;
         }
     }
+    EXPECT_GT(fewer, 0);  // the rounds run and are skipped in some of the frames
 }
 
 }  // namespace crack_control_rounds_test
