@@ -5,6 +5,7 @@
 // from the frame's input and runs the frame analysis on the strip model
 // built from them: the continuous beam's moments and reactions.
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -498,6 +499,13 @@ TEST_F(CalculateCommand, ACancelDuringTheDesignLeavesTheInputAndNothingCalculate
     progressWindow.SetStepHook([&](CDialogWidget& w) {
         named.push_back(lineOf(w));
         if (named.back().rfind("Flexural design", 0) != 0) return;
+        // The window as the user sees it at the design, on a screen of
+        // 1280 x 800 at most.
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        const QPixmap shot = w.grab();
+        EXPECT_LE(shot.width(), 1280);
+        EXPECT_LE(shot.height(), 800);
+        shot.save(DRUX_BINARY_DIR "/screenshots/calculate_progress_window.png");
         auto* cancel = w.findChild<QPushButton*>(QString::number(kProgressCancelId));
         ASSERT_NE(cancel, nullptr);
         QTest::mouseClick(cancel, Qt::LeftButton);
