@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QEvent>
 #include <QMdiArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -307,14 +306,8 @@ void CSplitterFrame::OnCreateClient() {
             case PaneSpec::none: SetPane(r, c, nullptr); break;
             }
         }
-    // The split the user gives is remembered for later resizes; two rows,
-    // one column, a linked input grid above: it is shared with the other
-    // linked grids' frames.
-    if (first_) {
-        first_->installEventFilter(this);
-        connect(first_, &QSplitter::splitterMoved, this,
-                [this] { remembered_ = std::make_shared<SplitterState>(GetSplitterProportions()); });
-    }
+    // Two rows, one column, a linked input grid above: its split is shared
+    // with the other linked grids' frames.
     if (rows_ == 2 && cols_ == 1 && CMainFrame::IsLinkedSplitterGrid(v))
         connect(first_, &QSplitter::splitterMoved, this, [this] { OnFirstSplitterMoved(); });
     UpdateFrameTitle();
@@ -360,13 +353,6 @@ void CSplitterFrame::ApplySplitterProportions(const SplitterState& state) {
     }
     sizes << std::max(0, room - used);
     first_->setSizes(sizes);
-    if (!remembered_ || &state != remembered_.get()) remembered_ = std::make_shared<SplitterState>(state);
-}
-
-bool CSplitterFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == first_ && event->type() == QEvent::Resize && layoutDone_ && remembered_ && remembered_->number > 0)
-        ApplySplitterProportions(*remembered_);
-    return CBaseChildFrame::eventFilter(watched, event);
 }
 
 QSplitter* CSplitterFrame::GetSplitter(int index) const {
@@ -458,10 +444,7 @@ void CSplitterFrame::LayoutSplitters() {
         s->setSizes(sizes);
     };
     halve(first_);
-    remembered_ = std::make_shared<SplitterState>(GetSplitterProportions());
-    // A linked input grid's frame starts with the split the others share
-    // (kept as they gave it: the first layout may come before the frame
-    // has its final size, and pixels of a small room would round it).
+    // A linked input grid's frame starts with the split the others share.
     if (SplitterState shared; CMainFrame::IsLinkedSplitterGrid(viewId_) && GetMainFrame()->GetSplitterState(viewId_, shared))
         ApplySplitterProportions(shared);
     halve(rowSplitters_[0]);

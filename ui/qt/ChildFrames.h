@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QMdiSubWindow>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,13 +93,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The first splitter resized after its first layout: its parts take
-    // their remembered shares of the new room.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    // The proportions the first splitter was last given (its first layout,
-    // the user's drag, a linked frame's split); kept whole, so that
-    // resizing again and again does not drift by rounding.
-    std::shared_ptr<SplitterState> remembered_;
     // Pane (row, column) of the first splitter; the nested splitter's panes.
     std::vector<std::vector<QWidget*>> panes_;
     QWidget* nested_[2] = {nullptr, nullptr};

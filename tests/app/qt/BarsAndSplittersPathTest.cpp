@@ -121,8 +121,8 @@ TEST_F(BarsAndSplittersPath, TheSpansSplitMovesTheColumnsSplitInProportion) {
 
 // The Spans page's split dragged up by a fifth of its height, then the page
 // made taller and shorter: the grid keeps the share the drag gave it
-// (within a pixel of rounding per pane, 1.5 / room), taken each time from
-// that share, not from the sizes of the resize before.
+// (within a pixel of rounding per pane, 1.5 / room), also once the page
+// was squeezed to a sliver and given its room back.
 TEST_F(BarsAndSplittersPath, AResizedPageKeepsTheShareOfItsSplit) {
     NewPlate();
     ClickPage(1);
@@ -139,10 +139,13 @@ TEST_F(BarsAndSplittersPath, AResizedPageKeepsTheShareOfItsSplit) {
     DragHandle(spans, -room / 5);
     const double dragged = UpperShare(spans);
     ASSERT_LT(dragged, before - 0.1) << "the drag did not move the split";
-    for (int height : {800, 450, 900, 600}) {
+    // Squeezed to a sliver, where the panes cannot keep any share, and
+    // back: the share comes back with the room.
+    for (int height : {800, 450, 120, 900, 600}) {
         SCOPED_TRACE(height);
         page->resize(700, height);
         QApplication::processEvents();
+        if (height < 200) continue;
         const int now = spans->sizes()[0] + spans->sizes()[1];
         EXPECT_NEAR(UpperShare(spans), dragged, 1.5 / now);
     }
