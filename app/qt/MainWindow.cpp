@@ -68,7 +68,7 @@
 #include "document/frame/FrameDoc.h"
 #include "document/frame/FrameTreeDoc.h"
 #include "foundation/MyUtil.h"
-#include "output/qt/AnalysisProgressDialog.h"
+#include "output/analysis/AnalysisStepWindow.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
@@ -747,7 +747,7 @@ void MainWindow::OnCommand(int id) {
     // Calculate: the analysis shows its progress and may be cancelled.
     case 33062: {
         {
-            AnalysisProgressDialog::Scope progress(this);
+            AnalysisStepWindow progress;
             mf->OnCalculate();
         }
         // The output tree shows at once which reports the run gave.
