@@ -114,6 +114,8 @@ public:
 
 private:
     void NewShape(int id);
+    // The pattern dialog of the single selected shape; OK adds its set.
+    void EditReinforcement();
     void DeleteSelectedShapes();
     void SelectNext(bool forward);
     void ZoomBy(float factor);

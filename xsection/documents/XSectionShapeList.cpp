@@ -306,6 +306,8 @@ CReinforcement ReadSet(Archive& ar, int version) {
     p->barTemplate = ReadBar(ar, version, templateKind);
     p->parameters.resize(static_cast<size_t>(count));
     for (uint32_t& v : p->parameters) v = ar.ReadUInt32();
+    // Saved again, the set is written in the current layout.
+    CompletePatternFields(*p);
     set.formula = std::move(p);
     return set;
 }
