@@ -10,6 +10,7 @@
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "ui/ReinPatternDialogs.h"
+#include "xsection/documents/ReinPlacement.h"
 #include "ui/XSectionDialogs.h"
 #include "xsection/documents/XSectionDoc.h"
 
@@ -19,6 +20,9 @@ constexpr int kStrSelectShapeFirst = 70642;
 constexpr int kStrReinforcementLater = 70643;
 constexpr int kStrSelectOneToReinforce = 78909;
 constexpr int kStrTrapeziumPatternsLater = 78933;
+constexpr int kStrPointAtAnEdge = 78934;
+// How near the outline a point must be to pick its edge (pixels).
+constexpr int kEdgeReach = 5;
 
 // The shapes whose pattern dialogs this program has.
 bool IsReinforceable(const CShape2D& s) {
@@ -91,7 +95,8 @@ constexpr int kSmallest = 100;
 const std::vector<std::pair<int, int>>& XSectionEditorView::ContextCommands() {
     static const std::vector<std::pair<int, int>> items = {
         {kSectionArea, 70649},    {kSectionCentroid, 70650}, {kSectionPerimeter, 70651},
-        {kSectionLengths, 70652}, {kCheckShapes, 70653},     {kDeleteShapes, 70654}};
+        {kSectionLengths, 70652}, {kCheckShapes, 70653},     {kDeleteShapes, 70654},
+        {kLineReinforcement, 33680}};
     return items;
 }
 
@@ -301,6 +306,28 @@ void XSectionEditorView::EditReinforcement() {
     DocHost().AddUndoStep(UndoLabel(kReinforcement, 0), &doc_);
 }
 
+void XSectionEditorView::SetContextPoint(int x, int y) {
+    contextX_ = x;
+    contextY_ = y;
+}
+
+bool XSectionEditorView::ContextLine(CReinLine* line) const {
+    if (contextX_ < 0 || contextY_ < 0) return false;
+    const double x = ToModelCoord(scrollX_ + contextX_, zoom_), y = ToModelCoord(scrollY_ + contextY_, zoom_);
+    return reinplace::OutlineLineAt(doc_.GetShapeList(), x, y, xsview::kEdgeReach / zoom_, line);
+}
+
+void XSectionEditorView::EditLineReinforcement() {
+    CReinLine line;
+    if (editor_.GetFloatingShape() || !ContextLine(&line)) return;
+    CReinLineDlg d(doc_, line);
+    if (d.DoModal() != kIdOk || !d.set.formula) return;
+    line.sets.push_back(std::move(d.set));
+    doc_.GetShapeList().AddReinLine(std::move(line));
+    doc_.SetModifiedFlag(true);
+    DocHost().AddUndoStep(UndoLabel(kLineReinforcement, 0), &doc_);
+}
+
 void XSectionEditorView::DeleteSelectedShapes() {
     std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
     if (selected.empty()) return;
@@ -425,6 +452,7 @@ bool XSectionEditorView::OnCommand(int id) {
     case kPrintPreview: Print(PrintMode::kPreview); return true;
     case kSavePdf: Print(PrintMode::kPdf); return true;
     case kReinforcement: EditReinforcement(); return true;
+    case kLineReinforcement: EditLineReinforcement(); return true;
     // Answered by their update rule: not available here.
     case kSelectReinforcement:
     case kChangeViewSize: return true;
@@ -487,6 +515,12 @@ bool XSectionEditorView::OnUpdateCommand(int id, DocCommandState& state) const {
         return true;
     }
     case kSelectReinforcement: state.Disable(LoadStr(xsview::kStrReinforcementLater)); return true;
+    case kLineReinforcement: {
+        CReinLine line;
+        if (editor_.GetFloatingShape()) state.Disable(LoadStr(xsview::kStrPlaceShapeFirst));
+        else if (!ContextLine(&line)) state.Disable(LoadStr(xsview::kStrPointAtAnEdge));
+        return true;
+    }
     case kChangeViewSize: state.Disable(LoadStr(xsview::kStrViewSizeLater)); return true;
     default: return false;
     }

@@ -14,12 +14,14 @@
 #include "xsection/documents/ReinPlacement.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/geometry/ReinFormulas.h"
+#include "xsection/geometry/ReinLines.h"
 #include "xsection/items/XSectionItems.h"
 
 namespace reindlg {
 
 constexpr int kDialogTemplate = 219;
 constexpr int kAddCaption = 33107;        // "Add Element Reinforcement"
+constexpr int kAddLineCaption = 33680;    // "Add Line Reinforcement"
 constexpr int kFrpNotYet = 33737;         // "The FRP option is not available yet."
 constexpr int kInvalidInput = 33111;      // "Invalid Input"
 constexpr int kTypeWord = 33282;          // "Type"
@@ -74,17 +76,28 @@ int FieldText(int id) {
     case kQuadBarsSide2: return 78930;
     case kQuadBarsArc: return 78931;
     case kDistanceToEnd: return 78932;
+    case kLineCover:
+    case kLineSpacingCover: return 78923;
+    case kLineStartCover:
+    case kLineSpacingStartCover: return 78935;
+    case kLineEndCover:
+    case kLineSpacingEndCover: return 78936;
+    case kLineCount: return 78922;
+    case kLineSpacing: return 78925;
+    case kLineNoCorner:
+    case kLineSpacingNoCorner: return 78918;
     default: return 0;
     }
 }
 
 bool IsCheck(int id) {
-    return id == kRectNoCorner || id == kQuadNoCorner || id == kCircleStartAtTop || id == kCircleSpacingStartAtTop;
+    return id == kRectNoCorner || id == kQuadNoCorner || id == kCircleStartAtTop || id == kCircleSpacingStartAtTop ||
+           id == kLineNoCorner || id == kLineSpacingNoCorner;
 }
 
 bool IsCount(int id) {
     return id == kRectBarsLeft || id == kRectBarsRight || id == kRectBarsTop || id == kRectBarsBottom ||
-           id == kCircleCount || id == kQuadBarsSide1 || id == kQuadBarsSide2 || id == kQuadBarsArc;
+           id == kCircleCount || id == kQuadBarsSide1 || id == kQuadBarsSide2 || id == kQuadBarsArc || id == kLineCount;
 }
 
 // Two bars of the set overlap (centres nearer than the sum of their radii,
@@ -116,9 +129,16 @@ float SmallerSide(const CShape2D& shape) {
 // ---------------------------------------------------------------- the base
 
 CSwitchDlg::CSwitchDlg(CXSectionDoc& doc, const CShape2D& shape, void* parent)
-    : CDlgBase(reindlg::kDialogTemplate, parent), doc_(doc), shape_(shape) {
+    : CDlgBase(reindlg::kDialogTemplate, parent), doc_(doc), shape_(&shape) {
     using namespace reindlg;
     SetCaption(LoadStr(kAddCaption));
+    BuildControls();
+}
+
+CSwitchDlg::CSwitchDlg(CXSectionDoc& doc, const CReinLine& line, void* parent)
+    : CDlgBase(reindlg::kDialogTemplate, parent), doc_(doc), line_(&line) {
+    using namespace reindlg;
+    SetCaption(LoadStr(kAddLineCaption));
     BuildControls();
 }
 
@@ -145,7 +165,8 @@ void CSwitchDlg::BuildControls() {
     const int pagesRow = 6;
     const std::vector<std::vector<int>> pageFields = {
         FieldsOf(kPatternRectNumber), FieldsOf(kPatternCircleNumber), FieldsOf(kPatternCircleSpacing),
-        FieldsOf(kPatternQuadNumber), FieldsOf(kPatternRectGeneralBar)};
+        FieldsOf(kPatternQuadNumber), FieldsOf(kPatternRectGeneralBar), FieldsOf(kPatternLineNumber),
+        FieldsOf(kPatternLineSpacing)};
     for (const std::vector<int>& fields : pageFields)
         for (size_t k = 0; k < fields.size(); ++k)
             AddField(fields[k], fields[k] + kLabelOffset, pagesRow + static_cast<int>(k), IsCheck(fields[k]));
@@ -168,6 +189,9 @@ std::vector<int> CSwitchDlg::FieldsOf(int pageId) const {
     case kPatternRectGeneralBar:
     case kPatternCircleGeneralBar:
     case kPatternQuadGeneralBar: return {kOffsetX, kOffsetY, kOffsetDirection};
+    case kPatternLineNumber: return {kLineCover, kLineStartCover, kLineEndCover, kLineCount, kLineNoCorner};
+    case kPatternLineSpacing:
+        return {kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing, kLineSpacingNoCorner};
     default: return {};
     }
 }
@@ -178,12 +202,16 @@ bool CSwitchDlg::OnInitDialog() {
     const int unit = xsdlg::SectionLengthUnit();
     for (int id : std::initializer_list<int>{kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom, kOffsetX, kOffsetY,
                    kCircleCover, kCircleSpacing, kCircleSpacingCover, kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc,
-                   kDistanceToEnd})
+                   kDistanceToEnd, kLineCover, kLineStartCover, kLineEndCover, kLineSpacingCover,
+                   kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing})
         AddUnitLabel(unit, id);
     // The values a new set starts from.
     for (int id : std::initializer_list<int>{kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom, kCircleCover, kCircleSpacingCover,
-                   kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc})
+                   kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc, kLineCover, kLineStartCover, kLineEndCover,
+                   kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover})
         SetUnitValue(id, 40.0f);
+    SetUnitValue(kLineSpacing, 200.0f);
+    SetItemText(kLineCount, "4");
     SetUnitValue(kCircleSpacing, 150.0f);
     SetUnitValue(kOffsetX, 0.0f);
     SetUnitValue(kOffsetY, 0.0f);
@@ -309,8 +337,9 @@ void CSwitchDlg::SelectPage(int pageId) {
 void CSwitchDlg::ShowPageFields() {
     using namespace reindlg;
     const std::vector<int> shown = FieldsOf(currentPage_);
-    for (int page : std::initializer_list<int>{kPatternRectNumber, kPatternCircleNumber, kPatternCircleSpacing, kPatternQuadNumber,
-                     kPatternRectGeneralBar})
+    for (int page : std::initializer_list<int>{kPatternRectNumber, kPatternCircleNumber, kPatternCircleSpacing,
+                                               kPatternQuadNumber, kPatternRectGeneralBar, kPatternLineNumber,
+                                               kPatternLineSpacing})
         for (int id : FieldsOf(page)) {
             const bool visible = std::find(shown.begin(), shown.end(), id) != shown.end();
             ShowItem(id, visible);
@@ -384,12 +413,19 @@ bool CSwitchDlg::ReadNumber(int controlId, float& value) {
 
 bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
     using namespace reindlg;
-    const float half = SmallerSide(shape_) * 0.5f;
+    const float half = shape_ ? SmallerSide(*shape_) * 0.5f : 0.0f;
+    const bool solid = shape_ && shape_->IsSolid();
     // A cover: positive and within half the shape.
     auto cover = [&](int id, float& v) {
         if (!ReadNumber(id, v)) return false;
         if (!(v > 0.0f)) return Refuse(id, kCoverNotPositive);
-        if (shape_.IsSolid() && v >= half) return Refuse(id, kCoverOutOfShape);
+        if (solid && v >= half) return Refuse(id, kCoverOutOfShape);
+        return true;
+    };
+    // A cover from the end of a line: 0 or more.
+    auto endCover = [&](int id, float& v) {
+        if (!ReadNumber(id, v)) return false;
+        if (v < 0.0f) return Refuse(id, kCoverNotPositive);
         return true;
     };
     auto count = [&](int id, int32_t& n) {
@@ -405,12 +441,12 @@ bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
         // The covers across are each within half the width, those down
         // within half the height.
         CFRect r;
-        shape_.GetBoundingRect(r);
+        shape_->GetBoundingRect(r);
         const float halfW = std::fabs(r.maxX - r.minX) * 0.5f, halfH = std::fabs(r.maxY - r.minY) * 0.5f;
         auto sideCover = [&](int id, float& v, float limit) {
             if (!ReadNumber(id, v)) return false;
             if (!(v > 0.0f)) return Refuse(id, kCoverNotPositive);
-            if (shape_.IsSolid() && v >= limit) return Refuse(id, kCoverOutOfShape);
+            if (solid && v >= limit) return Refuse(id, kCoverOutOfShape);
             return true;
         };
         if (!sideCover(kRectCoverLeft, f.coverLeft, halfW) || !sideCover(kRectCoverRight, f.coverRight, halfW) ||
@@ -466,6 +502,25 @@ bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
         fields = rein::Pack(f);
         return true;
     }
+    case kPatternLineNumber: {
+        rein::LineNumberFields f;
+        if (!cover(kLineCover, f.cover) || !endCover(kLineStartCover, f.startCover) ||
+            !endCover(kLineEndCover, f.endCover) || !count(kLineCount, f.count))
+            return false;
+        f.noCornerBars = IsItemChecked(kLineNoCorner) ? 1 : 0;
+        fields = rein::Pack(f);
+        return true;
+    }
+    case kPatternLineSpacing: {
+        rein::LineSpacingFields f;
+        if (!cover(kLineSpacingCover, f.cover) || !endCover(kLineSpacingStartCover, f.startCover) ||
+            !endCover(kLineSpacingEndCover, f.endCover) || !ReadNumber(kLineSpacing, f.spacing))
+            return false;
+        if (!(f.spacing > 0.0f)) return Refuse(kLineSpacing, kSpacingNotPositive);
+        f.noCornerBars = IsItemChecked(kLineSpacingNoCorner) ? 1 : 0;
+        fields = rein::Pack(f);
+        return true;
+    }
     default: return false;
     }
 }
@@ -493,7 +548,8 @@ void CSwitchDlg::OnOK() {
     p->distanceToEnd = distanceToEnd;
     made.formula = std::move(p);
     std::string error;
-    if (!rein::PlaceBars(shape_, made, &error)) {
+    const bool placed = line_ ? rein::PlaceLineBars(*line_, made, &error) : rein::PlaceBars(*shape_, made, &error);
+    if (!placed) {
         const std::vector<int> f = FieldsOf(currentPage_);
         plat::Ui().MessageBox(error, plat::MsgOk);
         if (!f.empty()) FocusAndSelect(f.front());
@@ -519,5 +575,7 @@ std::vector<int> CReinCircleDlg::BarPatterns() const {
     using namespace reindlg;
     return {kPatternCircleNumber, kPatternCircleSpacing, kPatternCircleGeneralBar};
 }
+
+std::vector<int> CReinLineDlg::BarPatterns() const { return {kPatternLineNumber, kPatternLineSpacing}; }
 
 std::vector<int> CReinQuadCircleDlg::BarPatterns() const { return {kPatternQuadNumber, kPatternQuadGeneralBar}; }

@@ -15,6 +15,7 @@
 #include "ui/DlgBase.h"
 #include "xsection/geometry/Reinforcement.h"
 
+class CReinLine;
 class CShape2D;
 class CXSectionDoc;
 
@@ -57,6 +58,18 @@ enum Field : int {
     kQuadBarsSide2,
     kQuadBarsArc,
     kQuadNoCorner,
+    // "Number of Bars" of a reinforcement line.
+    kLineCover = 4601,
+    kLineStartCover,
+    kLineEndCover,
+    kLineCount,
+    kLineNoCorner,
+    // "Spacing of Bars" of a reinforcement line.
+    kLineSpacingCover = 4701,
+    kLineSpacingStartCover,
+    kLineSpacingEndCover,
+    kLineSpacing,
+    kLineSpacingNoCorner,
 };
 // The label of a field.
 constexpr int kLabelOffset = 500;
@@ -69,6 +82,8 @@ constexpr int kDistanceToEnd = 4501;
 class CSwitchDlg : public CDlgBase {
 public:
     CSwitchDlg(CXSectionDoc& doc, const CShape2D& shape, void* parent = nullptr);
+    // The dialog of a reinforcement line.
+    CSwitchDlg(CXSectionDoc& doc, const CReinLine& line, void* parent = nullptr);
 
     bool OnInitDialog() override;
     void OnSelChange(int controlId) override;
@@ -108,7 +123,8 @@ private:
     bool ReadNumber(int controlId, float& value);
 
     CXSectionDoc& doc_;
-    const CShape2D& shape_;
+    const CShape2D* shape_ = nullptr;
+    const CReinLine* line_ = nullptr;
     std::vector<int> pages_;
     int currentPage_ = 0;
     // -1 none, 0 bar patterns, 1 mesh patterns.
@@ -124,6 +140,14 @@ protected:
 };
 
 class CReinCircleDlg : public CSwitchDlg {
+public:
+    using CSwitchDlg::CSwitchDlg;
+
+protected:
+    std::vector<int> BarPatterns() const override;
+};
+
+class CReinLineDlg : public CSwitchDlg {
 public:
     using CSwitchDlg::CSwitchDlg;
 

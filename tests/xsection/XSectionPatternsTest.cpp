@@ -370,4 +370,68 @@ TEST_F(XSectionPatterns, BarsFollowTheirShape) {
     ExpectCentres(Sets(rect)[0], {{200, 180}, {500, 680}, {200, 680}, {500, 180}});
 }
 
+// A reinforcement line along the common top face of three 300 x 200
+// rectangles side by side at y = 0 (x 0 to 900). The solid outline runs
+// right to left along the top, so the line runs from (900, 0) to (0, 0)
+// with the section below it. 4 N16 at cover 40 and end covers 40: centres
+// 40 + 8 = 48 below the face, from 48 to 900 - 48 = 852 along it in three
+// steps of 268: x = 852, 584, 316, 48. The right rectangle dragged 100
+// down: the face left on the line runs from (600, 0) to (0, 0), and the
+// bars spread over it: x = 600 - 48 - 168 k = 552, 384, 216, 48.
+TEST_F(XSectionPatterns, AReinforcementLineFollowsTheOutline) {
+    for (float x : {0.0f, 300.0f, 600.0f}) Add(std::make_unique<CRecta>(1, 300.0f, 200.0f), x, 0);
+    CShape2D* right = doc_->GetShapeList().GetAt(2);
+    // Away from the outline the command says why it is not available.
+    DocCommandState away;
+    view_->SetContextPoint(450, 100);
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kLineReinforcement, away));
+    EXPECT_FALSE(away.enabled);
+    EXPECT_EQ(away.reason, "Point at an edge of the section's outline to lay reinforcement along it.");
+    DocCommandState state;
+    view_->SetContextPoint(450, 1);
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kLineReinforcement, state));
+    EXPECT_TRUE(state.enabled) << state.reason;
+    Entry e;
+    e.size = "N16";
+    e.typed = {{kLineCover, "40"}, {kLineStartCover, "40"}, {kLineEndCover, "40"}, {kLineCount, "4"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kLineReinforcement));
+    ASSERT_EQ(shown, "");
+    EXPECT_EQ(caption, "Add Line Reinforcement");
+    ASSERT_EQ(doc_->GetShapeList().GetReinLines().size(), 1u);
+    const CReinLine& line = doc_->GetShapeList().GetReinLines()[0];
+    ASSERT_EQ(line.sets.size(), 1u);
+    ExpectCentres(line.sets[0], {{852, 48}, {584, 48}, {316, 48}, {48, 48}});
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Add Line Reinforcement"}));
+    // The section's bars include the line's.
+    EXPECT_EQ(doc_->GetShapeList().GetBars().size(), 4u);
+
+    // Saved and opened in a fresh document: the same line and bars.
+    const std::string path = folder_ + "slab.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    {
+        CXSectionDoc fresh;
+        ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_EQ(fresh.GetShapeList().GetReinLines().size(), 1u);
+        const CReinLine& read = fresh.GetShapeList().GetReinLines()[0];
+        EXPECT_DOUBLE_EQ(read.start.x, 900.0);
+        EXPECT_DOUBLE_EQ(read.end.x, 0.0);
+        ASSERT_EQ(read.sets.size(), 1u);
+        ExpectCentres(read.sets[0], {{852, 48}, {584, 48}, {316, 48}, {48, 48}});
+    }
+
+    // The right rectangle dragged 100 down (from its centre (750, 100)).
+    host_.labels.clear();
+    view_->MousePress(0, 750, 100);
+    view_->MouseMove(1, 750, 150);
+    view_->MouseMove(1, 750, 200);
+    view_->MouseRelease(0, 750, 200);
+    ASSERT_FLOAT_EQ(right->GetOriginY(), 100.0f);
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Move Shape"}));
+    const CReinLine& moved = doc_->GetShapeList().GetReinLines()[0];
+    EXPECT_NEAR(moved.start.x, 600.0, 1e-3);
+    EXPECT_NEAR(moved.end.x, 0.0, 1e-3);
+    ExpectCentres(moved.sets[0], {{552, 48}, {384, 48}, {216, 48}, {48, 48}});
+}
+
 }  // namespace xspatterntest

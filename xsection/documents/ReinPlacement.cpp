@@ -1,5 +1,8 @@
 #include "xsection/documents/ReinPlacement.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "defaults/items/DefMesh.h"
 #include "defaults/items/DefReinBar.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -99,6 +102,87 @@ void PlaceShapeBarsAgain(CXSectionShapeList& list, const CShape2D* shape, float 
             rein::TranslateBars(set, dx, dy);
     }
     list.SetReinforcement(shape, std::move(sets));
+}
+
+namespace {
+
+// The outline piece that runs the line's way on its supporting line and
+// overlaps it the most; false when none does.
+bool BestOutlinePiece(const CXSectionShapeList& list, const CReinLine& line, CDPoint* s, CDPoint* e) {
+    const CDPoint u = line.Direction();
+    const double L = line.GetLength();
+    const CDbLineSet& outline = list.GetOutlineLines();
+    double best = 0.001;
+    bool found = false;
+    auto across = [&](const CDPoint& p) { return std::fabs((p.x - line.start.x) * u.y - (p.y - line.start.y) * u.x); };
+    auto along = [&](const CDPoint& p) { return (p.x - line.start.x) * u.x + (p.y - line.start.y) * u.y; };
+    for (int i = 0; i < outline.GetCount(); ++i) {
+        const CDoubleLine* l = outline.GetAt(i);
+        const double len = l->GetLength();
+        if (len <= 0.0) continue;
+        const double ux = l->GetDx() / len, uy = l->GetDy() / len;
+        // The same direction, on the same supporting line.
+        if (ux * u.x + uy * u.y < 1.0 - 1e-9) continue;
+        if (across(l->GetStart()) > 0.001 || across(l->GetEnd()) > 0.001) continue;
+        const double a = std::max(0.0, along(l->GetStart())), b = std::min(L, along(l->GetEnd()));
+        if (b - a > best) {
+            best = b - a;
+            found = true;
+            *s = l->GetStart();
+            *e = l->GetEnd();
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void FitLinesToOutline(CXSectionShapeList& list, const std::vector<const CShape2D*>& moved,
+                       const std::vector<CFPoint>& offsets) {
+    for (CReinLine& line : list.GetReinLines()) {
+        CDPoint s, e;
+        if (!BestOutlinePiece(list, line, &s, &e)) {
+            // Nothing of the outline is left where the line was: its ends go
+            // with the shapes they lay on (where a shape lies now, an end's
+            // old place lies moved by the shape's offset).
+            bool changed = false;
+            for (size_t i = 0; i < moved.size() && i < offsets.size(); ++i) {
+                const CFPoint d = offsets[i];
+                const bool ms = moved[i]->IsOnOutline(line.start.x + d.x, line.start.y + d.y);
+                const bool me = moved[i]->IsOnOutline(line.end.x + d.x, line.end.y + d.y);
+                if (ms) line.start = CDPoint(line.start.x + d.x, line.start.y + d.y);
+                if (me) line.end = CDPoint(line.end.x + d.x, line.end.y + d.y);
+                changed = changed || ms || me;
+            }
+            if (!changed) continue;
+            if (BestOutlinePiece(list, line, &s, &e)) {
+                line.start = s;
+                line.end = e;
+            }
+            line.PlaceAllBars();
+            continue;
+        }
+        if (s.IsEqual(line.start) && e.IsEqual(line.end)) continue;
+        line.start = s;
+        line.end = e;
+        line.PlaceAllBars();
+    }
+}
+
+bool OutlineLineAt(const CXSectionShapeList& list, double x, double y, double reach, CReinLine* line) {
+    const CDbLineSet& outline = list.GetOutlineLines();
+    double best = reach;
+    bool found = false;
+    for (int i = 0; i < outline.GetCount(); ++i) {
+        const CDoubleLine* l = outline.GetAt(i);
+        const double d = l->DistanceTo(x, y, true);
+        if (d <= best) {
+            best = d;
+            found = true;
+            *line = CReinLine(l->GetStart(), l->GetEnd());
+        }
+    }
+    return found;
 }
 
 }  // namespace reinplace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "xsection/geometry/ReinLines.h"
 #include "xsection/geometry/Reinforcement.h"
 
 class CShape2D;
@@ -42,5 +43,16 @@ ReinPattern MakePattern(CXSectionDoc& doc, int32_t id, std::vector<int32_t> barD
 // (dx, dy). A set whose pattern refuses the new shape keeps its pattern and
 // no bars until the shape takes a size it fits again.
 void PlaceShapeBarsAgain(CXSectionShapeList& list, const CShape2D* shape, float dx, float dy);
+// After shapes moved (each by its own offset) or one changed size, with the
+// outline rebuilt: every reinforcement line takes the piece of the outline
+// that runs along it and overlaps it the most (a face made longer or
+// shorter, or split by the move); a line with no such piece any more moves
+// its ends with the shape each lay on. Lines that changed place their bars
+// again.
+void FitLinesToOutline(CXSectionShapeList& list, const std::vector<const CShape2D*>& moved,
+                       const std::vector<CFPoint>& offsets);
+// The piece of the section's outline under the point (within the reach,
+// mm) as a reinforcement line running with the outline; false when none.
+bool OutlineLineAt(const CXSectionShapeList& list, double x, double y, double reach, CReinLine* line);
 
 }  // namespace reinplace

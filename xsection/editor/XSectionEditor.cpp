@@ -700,15 +700,21 @@ void XSectionEditor::FinishMove() {
     overlay_.movedOutlines.clear();
     if (moved) {
         // The bars of the moved shapes are placed again in their new place.
+        std::vector<const CShape2D*> moved;
+        std::vector<CFPoint> offsets;
         for (size_t i = 0; i < moving_.size(); ++i) {
             const CFPoint d = moving_[i]->GetOrigin() - startOrigins_[i];
             reinplace::PlaceShapeBarsAgain(doc_.GetShapeList(), moving_[i], d.x, d.y);
+            moved.push_back(moving_[i]);
+            offsets.push_back(d);
         }
         // The origin point follows the only section shape of the drawing.
         CShape2D* only = nullptr;
         if (doc_.GetShapeList().CountSectionShapes(&only) == 1 && moving_.size() == 1 && moving_[0] == only)
             doc_.SetOrigin(only->GetRefPoint());
         doc_.GetShapeList().RebuildOutline();
+        // The reinforcement lines follow the outline.
+        reinplace::FitLinesToOutline(doc_.GetShapeList(), moved, offsets);
         // "Move Shape"; a single reference line: "Move" and its kind's name.
         if (moving_.size() == 1 && moving_[0]->GetKind() == kShapeHorizontalRefLine)
             Record(33816, 32806);
@@ -748,6 +754,7 @@ void XSectionEditor::FinishScale() {
         if (doc_.GetShapeList().GetCount() == 1 && doc_.GetShapeList().CountSectionShapes(&only) == 1)
             doc_.SetOrigin(only->GetRefPoint());
         doc_.GetShapeList().RebuildOutline();
+        reinplace::FitLinesToOutline(doc_.GetShapeList(), {scaled_}, {shift});
         Record(33723);  // "Scale Shape"
     } else {
         before_.reset();

@@ -64,14 +64,16 @@ int PatternParameterCount(int32_t patternId, int version) {
     case kPatternCircleSpacing: return (version < 0 || version >= xsrein::kFirstStartAtTopVersion) ? 3 : 2;
     // Quadrant circle: three covers, three counts, the no-corner flag.
     case kPatternQuadNumber: return 7;
+    // Line: cover, start cover, end cover, then the count and the
+    // no-corner flag, or the spacing, the rounding mode and the flag.
+    case kPatternLineNumber: return 5;
+    case kPatternLineSpacing: return 6;
     case kPatternCircleGeneralAngleBar:
     case kPatternCircleCover:
-    case kPatternLineNumber:
     case kPatternQuadSpacing:
     case kPatternQuadSideNumber:
     case kPatternQuadSideSpacing:
     case kPatternQuadMesh:
-    case kPatternLineSpacing:
     case kPatternLineMesh: return -1;
     default: return -2;
     }
