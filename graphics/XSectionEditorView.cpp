@@ -19,7 +19,6 @@ namespace xsview {
 constexpr int kStrSelectShapeFirst = 70642;
 constexpr int kStrReinforcementLater = 70643;
 constexpr int kStrSelectOneToReinforce = 78909;
-constexpr int kStrTrapeziumPatternsLater = 78933;
 constexpr int kStrPointAtAnEdge = 78934;
 // How near the outline a point must be to pick its edge (pixels).
 constexpr int kEdgeReach = 5;
@@ -27,7 +26,7 @@ constexpr int kEdgeReach = 5;
 // The shapes whose pattern dialogs this program has.
 bool IsReinforceable(const CShape2D& s) {
     const uint32_t k = s.GetKind();
-    return k == kShapeRectangle || k == kShapeCircle || k == kShapeQuadCircle;
+    return k == kShapeRectangle || k == kShapeTrapezium || k == kShapeCircle || k == kShapeQuadCircle;
 }
 constexpr int kStrViewSizeLater = 70644;
 constexpr int kStrDrawShapeFirst = 70645;
@@ -292,7 +291,8 @@ void XSectionEditorView::EditReinforcement() {
     CShape2D* shape = selected[0];
     std::unique_ptr<CSwitchDlg> d;
     switch (shape->GetKind()) {
-    case kShapeRectangle: d = std::make_unique<CReinRectDlg>(doc_, *shape); break;
+    case kShapeRectangle:
+    case kShapeTrapezium: d = std::make_unique<CReinRectDlg>(doc_, *shape); break;
     case kShapeCircle: d = std::make_unique<CReinCircleDlg>(doc_, *shape); break;
     default: d = std::make_unique<CReinQuadCircleDlg>(doc_, *shape); break;
     }
@@ -508,8 +508,6 @@ bool XSectionEditorView::OnUpdateCommand(int id, DocCommandState& state) const {
     case kReinforcement: {
         const std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
         if (editor_.GetFloatingShape()) state.Disable(LoadStr(xsview::kStrPlaceShapeFirst));
-        else if (selected.size() == 1 && selected[0]->GetKind() == kShapeTrapezium)
-            state.Disable(LoadStr(xsview::kStrTrapeziumPatternsLater));
         else if (selected.size() != 1 || !xsview::IsReinforceable(*selected[0]))
             state.Disable(LoadStr(xsview::kStrSelectOneToReinforce));
         return true;

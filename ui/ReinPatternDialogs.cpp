@@ -544,7 +544,12 @@ void CSwitchDlg::OnOK() {
         return;
     }
     CReinforcement made;
-    auto p = std::make_unique<ReinPattern>(reinplace::MakePattern(doc_, currentPage_, GetBarData(), fields));
+    // The "Number of Bars" page of a trapezium makes the trapezium's own
+    // pattern, which follows its sloped sides.
+    const int32_t patternId = (shape_ && shape_->GetKind() == kShapeTrapezium && currentPage_ == kPatternRectNumber)
+                                  ? int32_t(kPatternTrapeNumber)
+                                  : int32_t(currentPage_);
+    auto p = std::make_unique<ReinPattern>(reinplace::MakePattern(doc_, patternId, GetBarData(), fields));
     p->distanceToEnd = distanceToEnd;
     made.formula = std::move(p);
     std::string error;

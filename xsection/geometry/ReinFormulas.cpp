@@ -189,6 +189,94 @@ bool PlaceRectNumber(const CShape2D& host, const ReinPattern& p, CReinforcement&
     return true;
 }
 
+// ------------------------------------------------------------ trapezium
+// A side of the host as it runs with the solid outline, and the line it
+// gives moved into the section (out of a void) by a distance.
+struct Side {
+    CDPoint a, b;
+    double Length() const { return std::hypot(b.x - a.x, b.y - a.y); }
+    CDPoint Inward(double s) const {
+        const double L = Length();
+        const double ux = L > 0.0 ? (b.x - a.x) / L : 1.0, uy = L > 0.0 ? (b.y - a.y) / L : 0.0;
+        return CDPoint(s * uy, -s * ux);
+    }
+};
+
+// Where the two sides, each moved in by its distance, meet (the bar centre
+// in their corner when the distances are the covers plus half a bar).
+bool MeetMovedIn(const Side& A, double dA, const Side& B, double dB, double s, CDPoint* p) {
+    const CDPoint nA = A.Inward(s), nB = B.Inward(s);
+    const CDPoint a0(A.a.x + nA.x * dA, A.a.y + nA.y * dA), b0(B.a.x + nB.x * dB, B.a.y + nB.y * dB);
+    const double ax = A.b.x - A.a.x, ay = A.b.y - A.a.y, bx = B.b.x - B.a.x, by = B.b.y - B.a.y;
+    const double den = ax * by - ay * bx;
+    if (std::fabs(den) < 1e-12) return false;
+    const double t = ((b0.x - a0.x) * by - (b0.y - a0.y) * bx) / den;
+    *p = CDPoint(a0.x + ax * t, a0.y + ay * t);
+    return true;
+}
+
+// Bars along the four sides of a trapezium by a number per side (the
+// corner geometry of the sloped sides: each corner bar lies where the two
+// sides moved in by their covers plus half a bar meet). The corners are
+// shared and owned as on a rectangle; the middle bars of a side are spread
+// evenly between its two corner positions. Single bars only: a bundle's
+// corner turn on a sloped side is not placed here.
+bool PlaceTrapeNumber(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
+    if (host.GetKind() != kShapeTrapezium) return Fail(error);
+    const auto& t = static_cast<const CTrape&>(host);
+    const RectNumberFields f = RectNumberOf(p);
+    BarPlacer place(p, set);
+    if (place.IsBundle() || place.Diameter() <= 0.0f) return Fail(error);
+    if (!(f.coverLeft > 0.0f && f.coverRight > 0.0f && f.coverTop > 0.0f && f.coverBottom > 0.0f)) return Fail(error);
+    if (f.left < 0 || f.right < 0 || f.top < 0 || f.bottom < 0) return Fail(error);
+    const double s = t.IsSolid() ? 1.0 : -1.0;
+    const double r = place.Radius();
+    auto pt = [](CFPoint q) { return CDPoint(q.x, q.y); };
+    const CDPoint TL = pt(t.GetCorner(0)), TR = pt(t.GetCorner(1)), BR = pt(t.GetCorner(2)), BL = pt(t.GetCorner(3));
+    // The sides as the solid outline runs: down the left, along the bottom,
+    // up the right, back along the top.
+    const Side left{TL, BL}, bottom{BL, BR}, right{BR, TR}, top{TR, TL};
+    const bool noTop = top.Length() < 0.001, noBottom = bottom.Length() < 0.001;
+    CDPoint P0, P1, P2, P3;
+    const double cL = f.coverLeft + r, cR = f.coverRight + r, cT = f.coverTop + r, cB = f.coverBottom + r;
+    // A side of no length gives its corners where the two sloped sides meet.
+    bool ok = noTop ? MeetMovedIn(left, cL, right, cR, s, &P0) : MeetMovedIn(left, cL, top, cT, s, &P0);
+    ok = ok && (noBottom ? MeetMovedIn(left, cL, right, cR, s, &P1) : MeetMovedIn(left, cL, bottom, cB, s, &P1));
+    ok = ok && (noBottom ? MeetMovedIn(left, cL, right, cR, s, &P2) : MeetMovedIn(bottom, cB, right, cR, s, &P2));
+    ok = ok && (noTop ? MeetMovedIn(left, cL, right, cR, s, &P3) : MeetMovedIn(right, cR, top, cT, s, &P3));
+    if (!ok) return Fail(error);
+    // The covers and bars must fit: the corners keep their order.
+    if (P3.x < P0.x - 1e-6 || P2.x < P1.x - 1e-6 || P1.y < P0.y - 1e-6 || P2.y < P3.y - 1e-6) return Fail(error);
+    int TLf, TRf, BLf, BRf;
+    if (f.noCornerBars != 0) {
+        TLf = TRf = BLf = BRf = 1;
+    } else {
+        TLf = (f.top == 0 || f.left == 0) ? 1 : 0;
+        TRf = (f.top == 0 || f.right == 0) ? 1 : 0;
+        BLf = (f.bottom == 0 || f.left == 0) ? 1 : 0;
+        BRf = (f.bottom == 0 || f.right == 0) ? 1 : 0;
+    }
+    const int NT = f.top + TLf + TRf, NB = f.bottom + BLf + BRf;
+    const int NL = f.left + TLf + BLf, NR = f.right + TRf + BRf;
+    auto between = [](const CDPoint& a, const CDPoint& b, int n, int k) {
+        const double q = n > 1 ? static_cast<double>(k) / (n - 1) : static_cast<double>(k);
+        return CDPoint(a.x + (b.x - a.x) * q, a.y + (b.y - a.y) * q);
+    };
+    auto put = [&](const CDPoint& c, int tag) { place.AddCentre(static_cast<float>(c.x), static_cast<float>(c.y), tag); };
+    // A top of no length places nothing (its two corners are one point).
+    if (!noTop)
+        for (int k = TLf; k <= NT - TRf - 1; ++k)
+            if (k != NT - 1) put(between(P0, P3, NT, k), 3);
+    if (!noBottom)
+        for (int k = BLf; k <= NB - BRf - 1; ++k)
+            if (k != 0) put(between(P1, P2, NB, k), 1);
+    for (int k = TLf; k <= NL - BLf - 1; ++k)
+        if (k != 0) put(between(P0, P1, NL, k), 0);
+    for (int k = TRf; k <= NR - BRf - 1; ++k)
+        if (k != NR - 1) put(between(P3, P2, NR, k), 2);
+    return true;
+}
+
 // ------------------------------------------------------------ circle
 // The radius of the ring of bar centres, from the cover to the bars' face.
 float RingRadius(const CCircle& host, const BarPlacer& place, float cover) {
@@ -536,8 +624,9 @@ int BarCountForLength(double length, double pitch, int mode) {
 
 bool CanPlace(int32_t patternId, uint32_t hostKind) {
     switch (patternId) {
-    case kPatternRectNumber:
-    case kPatternRectGeneralBar: return hostKind == kShapeRectangle;
+    case kPatternRectNumber: return hostKind == kShapeRectangle;
+    case kPatternTrapeNumber: return hostKind == kShapeTrapezium;
+    case kPatternRectGeneralBar: return hostKind == kShapeRectangle || hostKind == kShapeTrapezium;
     case kPatternCircleNumber:
     case kPatternCircleSpacing:
     case kPatternCircleGeneralBar: return hostKind == kShapeCircle;
@@ -556,6 +645,7 @@ bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error) {
     bool ok = false;
     switch (p.id) {
     case kPatternRectNumber: ok = PlaceRectNumber(host, p, set, error); break;
+    case kPatternTrapeNumber: ok = PlaceTrapeNumber(host, p, set, error); break;
     case kPatternCircleNumber: ok = PlaceCircleNumber(host, p, set, error); break;
     case kPatternCircleSpacing: ok = PlaceCircleSpacing(host, p, set, error); break;
     case kPatternQuadNumber: ok = PlaceQuadNumber(host, p, set, error); break;

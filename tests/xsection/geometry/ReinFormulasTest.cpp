@@ -217,6 +217,53 @@ TEST(ReinFormulas, BundledBarsTouch) {
     EXPECT_NEAR(three[1].y, -b * std::sin(7.0 * kPi / 6.0), 1e-4);
 }
 
+// Bars along the sides of a trapezium by a number per side: each corner
+// bar lies where the two sides, moved in by cover + d / 2, meet. The
+// trapezium of top 300, bottom 500, bottom offset 100 and height 400 at
+// (100, 0) (corners (100, 0), (400, 0), (500, 400), (0, 400)) has its left
+// side at x = 100 - y / 4; moved in by 40 + 10 = 50 it lies 50 sqrt(1 +
+// 1/16) = 51.539 to the right. At the top cover line y = 50: x = 87.5 +
+// 51.539 = 139.039; at the bottom one, y = 350: 12.5 + 51.539 = 64.039;
+// the right side mirrors about x = 250. With 3 bars on the left its middle
+// bar lies half way, at (101.539, 200).
+TEST(ReinFormulas, TrapeziumNumberOfBarsFollowsTheSlopedSides) {
+    CTrape host(1, 300.0f, 500.0f, 100.0f, 400.0f);
+    host.MoveTo(100.0f, 0.0f);
+    const double h = 50.0 * std::sqrt(1.0 + 1.0 / 16.0);
+    const double x0 = 87.5 + h, x1 = 12.5 + h;
+    CReinforcement four = SetOf(kPatternTrapeNumber, rein::Pack(Covers(40, 2, 2, 2, 2)), 20);
+    std::string error;
+    ASSERT_TRUE(rein::PlaceBars(host, four, &error)) << error;
+    // Top owns the top-left, bottom the bottom-right, left the bottom-left,
+    // right the top-right.
+    ExpectCentres(four, {{x0, 50, 3}, {500 - x1, 350, 1}, {x1, 350, 0}, {500 - x0, 50, 2}});
+    CReinforcement three = SetOf(kPatternTrapeNumber, rein::Pack(Covers(40, 3, 2, 2, 2)), 20);
+    ASSERT_TRUE(rein::PlaceBars(host, three, nullptr));
+    ExpectCentres(three, {{x0, 50, 3}, {500 - x1, 350, 1}, {(x0 + x1) / 2, 200, 0}, {x1, 350, 0}, {500 - x0, 50, 2}});
+
+    // A triangle (top of no length, apex (250, 0)): the sides x = 250 -/+
+    // 0.625 y moved in by 50 sqrt(1 + 0.625^2) = 58.962 meet at the apex
+    // corner y = 2 x 58.962 / 1.25 = 94.340; the top places nothing. With
+    // no top bars the apex corner is empty and 2 bars on each sloped side
+    // spread over its two gaps: the middle of each side and the bottom-left
+    // corner (the left's), the bottom-right (the bottom's).
+    CTrape tri(1, 0.0f, 500.0f, 250.0f, 400.0f);
+    tri.MoveTo(250.0f, 0.0f);
+    const double g = 50.0 * std::sqrt(1.0 + 0.625 * 0.625);
+    const double apexY = 2.0 * g / 1.25;
+    const double bl = 250.0 - 0.625 * 350.0 + g;
+    CReinforcement t = SetOf(kPatternTrapeNumber, rein::Pack(Covers(40, 2, 2, 0, 2)), 20);
+    ASSERT_TRUE(rein::PlaceBars(tri, t, &error)) << error;
+    ExpectCentres(t, {{500 - bl, 350, 1},
+                      {(250 + bl) / 2, (apexY + 350) / 2, 0},
+                      {bl, 350, 0},
+                      {(250 + 500 - bl) / 2, (apexY + 350) / 2, 2}});
+    // Covers the trapezium cannot hold (the corners cross) are refused.
+    CReinforcement wide = SetOf(kPatternTrapeNumber, rein::Pack(Covers(200, 2, 2, 2, 2)), 20);
+    EXPECT_FALSE(rein::PlaceBars(host, wide, &error));
+    EXPECT_TRUE(wide.bars.empty());
+}
+
 // Bars around a circle: a circle of diameter 500 at (0, 0) with 8 N24 at
 // 50 cover has its bars on the radius 250 - 50 - 12 = 188 about (250, 250),
 // at 45 degree steps clockwise from the top: (250 + 188 sin t, 250 - 188
