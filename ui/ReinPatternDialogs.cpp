@@ -145,11 +145,11 @@ CSwitchDlg::CSwitchDlg(CXSectionDoc& doc, const CReinLine& line, void* parent)
 void CSwitchDlg::AddField(int id, int labelId, int row, bool check) {
     using namespace reindlg;
     if (check) {
-        AddControl(id, DlgControl::check, LoadStr(FieldText(id)), row, 2, 2);
+        AddControl(id, DlgControl::check, LoadStr(FieldText(id)), row, 0, 2);
         return;
     }
-    AddControl(labelId, DlgControl::label, LoadStr(FieldText(id)), row, 2);
-    AddControl(id, DlgControl::edit, "", row, 3);
+    AddControl(labelId, DlgControl::label, LoadStr(FieldText(id)), row, 0);
+    AddControl(id, DlgControl::edit, "", row, 1);
 }
 
 void CSwitchDlg::BuildControls() {
@@ -159,10 +159,10 @@ void CSwitchDlg::BuildControls() {
         AddControl(kLevel1 + i + kCaptionOffset, DlgControl::label, i == 0 ? LoadStr(kTypeCaption) : "", i, 0);
         AddControl(kLevel1 + i, DlgControl::combo, "", i, 1, 3);
     }
-    // The patterns on the left, the page beside them.
+    // The list of the patterns, then the page of the one chosen.
     AddControl(kPatternList - 1, DlgControl::label, LoadStr(kPatternCaption), 5, 0);
-    AddControl(kPatternList, DlgControl::list, "", 6, 0, 2);
-    const int pagesRow = 6;
+    AddControl(kPatternList, DlgControl::list, "", 6, 0, 4);
+    const int pagesRow = 7;
     const std::vector<std::vector<int>> pageFields = {
         FieldsOf(kPatternRectNumber), FieldsOf(kPatternCircleNumber), FieldsOf(kPatternCircleSpacing),
         FieldsOf(kPatternQuadNumber), FieldsOf(kPatternRectGeneralBar), FieldsOf(kPatternLineNumber),

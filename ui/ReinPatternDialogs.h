@@ -72,9 +72,9 @@ enum Field : int {
     kLineSpacingNoCorner,
 };
 // The label of a field.
-constexpr int kLabelOffset = 500;
-// Distance to end and tendon force, shared by every page.
-constexpr int kDistanceToEnd = 4501;
+constexpr int kLabelOffset = 1000;
+// The distance to end, shared by every page.
+constexpr int kDistanceToEnd = 4901;
 }  // namespace reindlg
 
 // The base of the shape dialogs: the cascade, the pattern list and the

@@ -11,7 +11,12 @@ public:
         BuiltinSettings().Reset();
         SetReportSettings(nullptr);
     }
-    ~BuiltinReportSettingsScope() { SetReportSettings(saved_); }
+    // The built-in settings are left as a fresh run has them: a later test
+    // that reads them (through a port left unset) sees no value set here.
+    ~BuiltinReportSettingsScope() {
+        BuiltinSettings().Reset();
+        SetReportSettings(saved_);
+    }
     BuiltinReportSettingsScope(const BuiltinReportSettingsScope&) = delete;
     BuiltinReportSettingsScope& operator=(const BuiltinReportSettingsScope&) = delete;
 

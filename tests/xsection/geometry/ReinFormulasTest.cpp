@@ -454,6 +454,21 @@ TEST(ReinFormulas, FieldsKeepTheirOrder) {
     CompletePatternFields(old);
     ASSERT_EQ(old.parameters.size(), 3u);
     EXPECT_EQ(old.parameters[2], 1u);
+    // A rectangle mesh of a file before 6110 has only its four covers; saved
+    // again it is written with the four no-mesh flags the current layout
+    // reads (clear: every side meshed), so that the file reads back.
+    ReinPattern mesh;
+    mesh.id = kPatternRectMesh;
+    mesh.parameters = {1u, 2u, 3u, 4u};
+    CompletePatternFields(mesh);
+    EXPECT_EQ(mesh.parameters, (std::vector<uint32_t>{1u, 2u, 3u, 4u, 0u, 0u, 0u, 0u}));
+    // A pattern already in the current layout is left alone.
+    ReinPattern current;
+    current.id = kPatternRectNumber;
+    current.parameters = rein::Pack(Covers(40, 2, 2, 2, 2));
+    const std::vector<uint32_t> before = current.parameters;
+    CompletePatternFields(current);
+    EXPECT_EQ(current.parameters, before);
 }
 
 }  // namespace reinformulatest

@@ -6,6 +6,9 @@
 // bars go to the build folder's "screenshots/".
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QDir>
 #include <QListWidget>
 #include <QScreen>
@@ -159,6 +162,58 @@ TEST_F(XSectionPatternWindow, EachPatternDialogOpensAndPlacesItsBars) {
     EXPECT_EQ(doc->GetShapeList().GetReinforcement(rect).size(), 1u);
     Editor()->update();
     Shot("xsection_patterns_editor");
+}
+
+// A reinforcement line laid from the editor's context menu on the common
+// top face of three 300 x 200 rectangles side by side (x 0 to 900, y 0):
+// the face runs from (900, 0) to (0, 0); 4 N16 at 40 cover and end covers
+// 40 lie 48 below it at x = 852, 584, 316, 48.
+TEST_F(XSectionPatternWindow, ALineOfBarsAlongTheOutlineFromTheContextMenu) {
+    ASSERT_TRUE(Start());
+    window_->OnCommand(12772);
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr);
+    OpenEditor();
+    for (float x : {0.0f, 300.0f, 600.0f}) {
+        auto r = std::make_unique<CRecta>(1, 300.0f, 200.0f);
+        r->MoveTo(x, 0.0f);
+        doc->GetShapeList().AddShape(std::move(r));
+    }
+    WhenDialogShown([this](CDialogWidget& w) {
+        Fill(w, "xsection_pattern_line", "N16", 0,
+             {{kLineCover, "40"}, {kLineStartCover, "40"}, {kLineEndCover, "40"}, {kLineCount, "4"}});
+    });
+    // The context menu at pixel (225, 0): the model point (450, 0) on the face.
+    QWidget* viewport = Editor()->Canvas()->viewport();
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QString::number(XSectionEditorView::kLineReinforcement) && a->isEnabled()) {
+                chosen = true;
+                a->trigger();
+            }
+        menu->close();
+    });
+    const QPoint at(225, 0);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(doc->GetShapeList().GetReinLines().size(), 1u) << plat::DefaultHeadlessUi().LastMessage();
+    const CReinforcement& set = doc->GetShapeList().GetReinLines()[0].sets.at(0);
+    ASSERT_EQ(set.bars.size(), 4u);
+    const double xs[] = {852, 584, 316, 48};
+    for (size_t i = 0; i < 4; ++i) {
+        const CFPoint c = rein::BarCentre(set.bars[i]);
+        EXPECT_NEAR(c.x, xs[i], 1e-3);
+        EXPECT_NEAR(c.y, 48.0, 1e-3);
+    }
+    Editor()->update();
+    Shot("xsection_line_bars_editor");
 }
 
 }  // namespace xspattern_window_test
