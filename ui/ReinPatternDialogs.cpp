@@ -101,8 +101,9 @@ bool IsCount(int id) {
 }
 
 // Two bars of the set overlap (centres nearer than the sum of their radii,
-// with a hundredth of a mm to spare for bars that just touch).
-bool BarsOverlap(const CReinforcement& set) {
+// with a hundredth of a mm to spare for bars that just touch); tag receives
+// the placement tag (the side) of the second of them.
+bool BarsOverlap(const CReinforcement& set, int* tag) {
     for (size_t i = 0; i < set.bars.size(); ++i)
         for (size_t j = i + 1; j < set.bars.size(); ++j) {
             const CFPoint a = rein::BarCentre(set.bars[i]), b = rein::BarCentre(set.bars[j]);
@@ -110,7 +111,10 @@ bool BarsOverlap(const CReinforcement& set) {
             set.bars[i].shape->GetBoundingRect(ra);
             set.bars[j].shape->GetBoundingRect(rb);
             const float reach = (std::fabs(ra.maxX - ra.minX) + std::fabs(rb.maxX - rb.minX)) * 0.5f;
-            if (std::hypot(a.x - b.x, a.y - b.y) < reach - 0.01f) return true;
+            if (std::hypot(a.x - b.x, a.y - b.y) < reach - 0.01f) {
+                *tag = set.bars[j].fields.placementTag;
+                return true;
+            }
         }
     return false;
 }
@@ -560,9 +564,18 @@ void CSwitchDlg::OnOK() {
         if (!f.empty()) FocusAndSelect(f.front());
         return;
     }
-    if (BarsOverlap(made)) {
-        // The first count of the page (the covers fit, the bars do not).
+    int tag = -1;
+    if (BarsOverlap(made, &tag)) {
+        // The count of the side where the bars meet; else the page's first
+        // count (the covers fit, the bars do not).
         int at = 0;
+        if (currentPage_ == kPatternRectNumber) {
+            const int sides[] = {kRectBarsLeft, kRectBarsBottom, kRectBarsRight, kRectBarsTop};
+            if (tag >= 0 && tag < 4) at = sides[tag];
+        } else if (currentPage_ == kPatternQuadNumber) {
+            const int edges[] = {kQuadBarsArc, kQuadBarsSide1, kQuadBarsSide2};
+            if (tag >= 4 && tag < 7) at = edges[tag - 4];
+        }
         for (int id : FieldsOf(currentPage_))
             if (at == 0 && IsCount(id)) at = id;
         Refuse(at != 0 ? at : FieldsOf(currentPage_).front(), kBarsDoNotFit);

@@ -110,6 +110,7 @@ protected:
             d.OnCommand(kIdOk);
             const auto& m = plat::DefaultHeadlessUi().messages;
             shown = m.size() > before ? plat::DefaultHeadlessUi().LastMessage() : std::string();
+            focused = d.GetFocusItem();
             // A refused OK leaves the dialog open: the user cancels.
             if (!shown.empty()) d.OnCommand(kIdCancel);
         });
@@ -145,6 +146,7 @@ protected:
     CXSectionDoc* doc_ = nullptr;
     std::unique_ptr<XSectionEditorView> view_;
     std::string caption, shown;
+    int focused = 0;
 };
 
 using namespace reindlg;
@@ -239,6 +241,7 @@ TEST_F(XSectionPatterns, BadInputIsRefusedAndPlacesNothing) {
         float clickX, clickY;
         Entry entry;
         std::string message;
+        int field;  // where the focus goes
     };
     Entry zeroSpacing;
     zeroSpacing.patternRow = 1;
@@ -247,14 +250,15 @@ TEST_F(XSectionPatterns, BadInputIsRefusedAndPlacesNothing) {
     notNumber.typed.push_back({kRectBarsTop, "two"});
     const std::vector<Case> cases = {
         {"half the width", 300, 400, RectEntry("N20", 200, 2, 2, 2, 2, false),
-         "The cover is larger than half the shape."},
-        {"zero cover", 300, 400, RectEntry("N20", 0, 2, 2, 2, 2, false), "The cover must be greater than 0."},
+         "The cover is larger than half the shape.", kRectCoverLeft},
+        {"zero cover", 300, 400, RectEntry("N20", 0, 2, 2, 2, 2, false), "The cover must be greater than 0.",
+         kRectCoverLeft},
         {"more bars than fit", 300, 400, RectEntry("N20", 40, 2, 2, 20, 2, false),
-         "More bars than fit: the bars would overlap."},
+         "More bars than fit: the bars would overlap.", kRectBarsTop},
         {"negative count", 300, 400, RectEntry("N20", 40, 2, -1, 2, 2, false),
-         "The number of bars must not be negative."},
-        {"not a number", 300, 400, notNumber, "Invalid Input"},
-        {"zero spacing", 850, 350, zeroSpacing, "The spacing must be greater than 0."},
+         "The number of bars must not be negative.", kRectBarsRight},
+        {"not a number", 300, 400, notNumber, "Invalid Input", kRectBarsTop},
+        {"zero spacing", 850, 350, zeroSpacing, "The spacing must be greater than 0.", kCircleSpacing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -263,6 +267,7 @@ TEST_F(XSectionPatterns, BadInputIsRefusedAndPlacesNothing) {
         Answer(c.entry);
         ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
         EXPECT_EQ(shown, c.message);
+        EXPECT_EQ(focused, c.field);
         EXPECT_TRUE(Sets(rect).empty());
         EXPECT_TRUE(Sets(circle).empty());
         EXPECT_TRUE(host_.labels.empty());
