@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
 #include "graphics/XSectionEditorView.h"
+#include "platform/Archive.h"
 #include "platform/Ports.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/CrossSectionRun.h"
@@ -437,6 +439,65 @@ TEST_F(XSectionPatterns, AReinforcementLineFollowsTheOutline) {
     EXPECT_NEAR(moved.start.x, 600.0, 1e-3);
     EXPECT_NEAR(moved.end.x, 0.0, 1e-3);
     ExpectCentres(moved.sets[0], {{552, 48}, {384, 48}, {216, 48}, {48, 48}});
+}
+
+// The drawing's record with a reinforcement line: written, read and written
+// again, the bytes are the same; a line count larger than the bytes left, a
+// line cut short and a line end beyond any drawing are refused as damage.
+TEST(XSectionPatternRecords, AReinforcementLineRoundTripsAndItsDamageIsRefused) {
+    CXSectionShapeList list;
+    list.AddShape(std::make_unique<CRecta>(1, 900.0f, 200.0f));
+    CReinLine line(CDPoint(900, 0), CDPoint(0, 0));
+    CReinforcement set;
+    set.formula = std::make_unique<ReinPattern>();
+    set.formula->id = kPatternLineNumber;
+    set.formula->barData = {kBarDataBars, 0, 2, 0};
+    set.formula->barTemplate = rein::MakeBarShape(16.0f);
+    set.formula->parameters = rein::Pack(rein::LineNumberFields{});
+    ASSERT_TRUE(rein::PlaceLineBars(line, set, nullptr));
+    line.sets.push_back(std::move(set));
+    list.AddReinLine(std::move(line));
+    auto bytesOf = [](CXSectionShapeList& l) {
+        Archive ar(Archive::store);
+        l.Serialize(ar, -1);
+        return ar.TakeBytes();
+    };
+    const std::vector<uint8_t> first = bytesOf(list);
+    CXSectionShapeList read;
+    {
+        Archive ar(first);
+        read.Serialize(ar, -1);
+    }
+    ASSERT_EQ(read.GetReinLines().size(), 1u);
+    EXPECT_EQ(read.GetBars().size(), 4u);
+    EXPECT_EQ(bytesOf(read), first);
+
+    // The line record: 4 doubles, selected, match score, then its sets; the
+    // count stands just before it.
+    CXSectionShapeList plain;
+    plain.AddShape(std::make_unique<CRecta>(1, 900.0f, 200.0f));
+    const std::vector<uint8_t> noLines = bytesOf(plain);
+    const size_t countAt = noLines.size() - 4;
+    auto withCount = [&](int32_t n, size_t extra) {
+        std::vector<uint8_t> b = noLines;
+        std::memcpy(&b[countAt], &n, 4);
+        b.insert(b.end(), extra, uint8_t(0));
+        return b;
+    };
+    std::vector<uint8_t> farEnd = withCount(1, 0);
+    const double far = 1.0e12;
+    for (int i = 0; i < 4; ++i) {
+        const uint8_t* p = reinterpret_cast<const uint8_t*>(&far);
+        farEnd.insert(farEnd.end(), p, p + 8);
+    }
+    farEnd.insert(farEnd.end(), 12, uint8_t(0));
+    const std::vector<std::vector<uint8_t>> damaged = {withCount(1000000, 0), withCount(1, 20), farEnd};
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        CXSectionShapeList target;
+        Archive ar(damaged[i]);
+        EXPECT_THROW(target.Serialize(ar, -1), ArchiveException);
+    }
 }
 
 }  // namespace xspatterntest
