@@ -133,6 +133,8 @@ void XSectionCanvas::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void XSectionCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    // The commands that work on a place of the drawing take this one.
+    view_.SetContextPoint(event->pos().x(), event->pos().y());
     QMenu menu(this);
     menu.setToolTipsVisible(true);
     for (const auto& [id, textId] : XSectionEditorView::ContextCommands()) {
