@@ -320,6 +320,15 @@ bool LoadXSectionReinforcement(SectionData& s, const std::vector<BarRow>& rows, 
     s.prestressType = 'N';
     s.tendonLayerCount = 0;
     s.layerCount = 0;
+    // Room for every bar at once: growing the arrays ten layers at a time
+    // would copy them over and over in a drawing of many bars.
+    size_t bars = 0;
+    for (const BarRow& row : rows) bars += row.bars.size();
+    const int needed = static_cast<int>(std::min<size_t>(bars, 30000)) + 12;
+    if (s.layers.GetExtent(0) < needed) {
+        s.layers.Resize(needed);
+        s.workingLayers.Resize(needed);
+    }
     for (const BarRow& row : rows) {
         switch (row.Kind()) {
         case 0: s.LoadXSectionBarRow(row); break;

@@ -209,7 +209,8 @@ bool CPalettePageImp::FilterKey(int key) {
     if (key != kPageKeyTab && key != kPageKeyEnter && key != kPageKeyEscape && key != kPageMouseDown) return false;
     const int id = page_.GetFocusItem();
     if (id > 0 && key == kPageKeyEscape) {
-        page_.RedisplayUnitValue(id, false);
+        // The stored value again, in full (the second argument asks for 5 decimals).
+        page_.RedisplayUnitValue(id, true);
         return false;
     }
     if (id > 0 && !CommitEdit(id)) {
@@ -347,14 +348,16 @@ void CDlgShape2D::OnOK() { FilterKey(kPageKeyEnter); }
 void CDlgShape2D::OnCancel() { FilterKey(kPageKeyEscape); }
 
 void CDlgShape2D::OnKillFocus(int id) {
-    // Leaving a field commits it; a refused value keeps the field.
-    if (IsShapeField(id) && !CommitEdit(id)) SetFocusItem(id);
+    // Only Tab, Enter or a click on the page commits (the page may already
+    // show another selection when the focus leaves); a field left
+    // otherwise shows its value again.
+    if (IsShapeField(id)) RedisplayUnitValue(id, false);
 }
 
 void CDlgShape2D::OnSetFocus(int id) {
     float v = 0.0f;
     if (!IsShapeField(id) || !GetStoredValue(id, v)) return;
-    if (focused_ != 0 && focused_ != id) RedisplayUnitValue(focused_, true);
+    if (focused_ != 0 && focused_ != id) RedisplayUnitValue(focused_, false);
     focused_ = id;
     // The full value while the field is edited.
     SetItemText(id, Format(v, lengthUnit_, true));
@@ -441,19 +444,21 @@ CDlgVRefShape::CDlgVRefShape(XSectionPageHost host) : CDlgShape2D(2135, std::mov
 // ---------------------------------------------------------------- shared page
 
 CDlgSharedProp::CDlgSharedProp(XSectionPageHost host) : CDlgShape2D(2136, std::move(host)) {
+    // The rows of one shape kind share their places with those of the
+    // others: only shapes of one kind show them, so two never show at once.
     AddField(*this, 3458, kXLabel, kPageX, 1);
     AddField(*this, 3459, kYLabel, kPageY, 2);
     AddField(*this, 3466, kLengthLabel, kPageWidth, 3);
     AddField(*this, 3467, kWidthLabel, kPageDepth, 4);
-    AddField(*this, 3460, kTopWidthLabel, kPageTopWidth, 5);
-    AddField(*this, 3461, kBottomWidthLabel, kPageBottomWidth, 6);
-    AddField(*this, 3462, kHeightLabel, kPageHeight, 7);
-    AddField(*this, 3463, kTopLeftXLabel, kPageTopLeftX, 8);
-    AddField(*this, 3464, kRadiusLabel, kPageRadius, 9);
-    AddDirection(*this, 10);
-    AddSolidVoid(*this, 11);
-    AddControl(kPageMoveTo, DlgControl::button, LoadStr(kMoveToText), 12, 0);
-    AddControl(kPageMoveBy, DlgControl::button, LoadStr(kMoveByText), 12, 1);
+    AddField(*this, 3460, kTopWidthLabel, kPageTopWidth, 3);
+    AddField(*this, 3461, kBottomWidthLabel, kPageBottomWidth, 4);
+    AddField(*this, 3462, kHeightLabel, kPageHeight, 5);
+    AddField(*this, 3463, kTopLeftXLabel, kPageTopLeftX, 6);
+    AddField(*this, 3464, kRadiusLabel, kPageRadius, 3);
+    AddDirection(*this, 4);
+    AddSolidVoid(*this, 7);
+    AddControl(kPageMoveTo, DlgControl::button, LoadStr(kMoveToText), 8, 0);
+    AddControl(kPageMoveBy, DlgControl::button, LoadStr(kMoveByText), 8, 1);
 }
 
 void CDlgSharedProp::SetRows(const std::vector<CShape2D*>& shapes) {
@@ -663,7 +668,9 @@ void CDlgSingleReinBar::OnOK() {
 }
 
 void CDlgSingleReinBar::OnKillFocus(int id) {
-    if (!CommitEdit(id)) SetFocusItem(id);
+    // As on the shape pages: leaving the field by other means commits nothing.
+    float v = 0.0f;
+    if ((id == kPageOffsetX || id == kPageOffsetY) && GetStoredValue(id, v)) RedisplayUnitValue(id, false);
 }
 
 void CDlgSingleReinBar::PreTranslateMessage(int message) {

@@ -356,6 +356,42 @@ TEST_F(XSectionBarRows, TheFuzzSeedsHoldAReinforcedSection) {
     EXPECT_GE(reinforced, 1);
 }
 
+// Calculate finds the shapes of a T-section touching: a flange 800 x 150
+// with a web 300 x 450 standing on its bottom edge is one section, and its
+// "Flexural Capacity" with 2 N20 at 550 deep is, AS 3600-2018 cl. 8.1.3:
+// T = 628 x 500 = 314 kN, the block in the flange gamma dn = 314000 /
+// (25.664 x 800) = 15.29 mm, Mu = 314 x (0.550 - 0.01529 / 2) = 170.30
+// kN m. The same web 1 mm lower touches nothing: the drawing's check
+// refuses it and the node fails.
+TEST_F(XSectionBarRows, CalculateFindsTheTouchingShapesOfATSection) {
+    struct Case {
+        const char* what;
+        float webTop;
+        bool solved;
+    } cases[] = {{"web on the flange", 150.0f, true}, {"web 1 mm below it", 151.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        filenewframe::CloseEveryDocument();
+        CXSectionDoc* doc = NewSection();
+        ASSERT_NE(doc, nullptr);
+        ASSERT_GE(UseGrade32(*doc), 0);
+        CXSectionShapeList& list = doc->GetShapeList();
+        ASSERT_EQ(list.GetCount(), 0);
+        auto flange = std::make_unique<CRecta>(1, 800.0f, 150.0f);
+        flange->MoveTo(100.0f, 100.0f);
+        list.AddShape(std::move(flange));
+        auto web = std::make_unique<CRecta>(1, 300.0f, 450.0f);
+        web->MoveTo(350.0f, 100.0f + c.webTop);
+        CShape2D* webShape = list.AddShape(std::move(web));
+        std::vector<CReinforcement> sets;
+        sets.push_back(SetOf({0, 0, 3, 0}, 20.0f, {{400.0f, 650.0f}, {600.0f, 650.0f}}));
+        list.SetReinforcement(webShape, std::move(sets));
+        EXPECT_EQ(list.AreSolidsConnected(), c.solved);
+        EXPECT_EQ(doc->CalculateNode(true, kCapacityLabel), c.solved);
+        if (c.solved) EXPECT_NEAR(doc->GetFlexuralCapacity().moment, 170.30, 170.30 * 0.01);
+    }
+}
+
 // A T-section (flange 800 x 150 on a web 300 x 450, 600 deep) with two
 // pretensioned 12.7 mm strands in its web at 500 below its top, 140 kN
 // each. Tendon layers: kind pretensioned, area 98.6, depth 500, force 140;
