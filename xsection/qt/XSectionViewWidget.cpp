@@ -4,7 +4,9 @@
 #include <map>
 
 #include <QContextMenuEvent>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSplitter>
 #include <QListWidget>
 #include <QMenu>
@@ -209,6 +211,15 @@ void CXSectionViewWidget::Register() {
 // The windows of the property pages, laid one under the other into the
 // page area; only the page shown is visible.
 class CXSectionPaletteWidget::PageWindows : public SheetWindow {
+    // A page shown for the selection leaves the keyboard where the user
+    // works (in the editor), though a dialog window takes it when shown.
+    struct KeepFocus {
+        QPointer<QWidget> had = QApplication::focusWidget();
+        ~KeepFocus() {
+            if (had && QApplication::focusWidget() != had) had->setFocus(Qt::OtherFocusReason);
+        }
+    };
+
 public:
     explicit PageWindows(QWidget* area) : area_(area) {}
     void CreatePage(CDlgBase& dialog, const SheetRect&) override {
@@ -224,7 +235,10 @@ public:
         w->setMinimumWidth(0);
         w->SyncAll();
         if (auto* layout = qobject_cast<QVBoxLayout*>(area_->layout())) layout->addWidget(w);
-        w->show();
+        {
+            const KeepFocus keep;
+            w->show();
+        }
         windows_[&dialog] = w;
         // The pane keeps room for the page beside the drawing: the splitter
         // of the window gives it the page's width.
@@ -248,6 +262,7 @@ public:
     void ShowPage(CDlgBase& dialog, bool shown) override {
         auto it = windows_.find(&dialog);
         if (it == windows_.end()) return;
+        const KeepFocus keep;
         it->second->setEnabled(shown);
         it->second->setVisible(shown);
         if (shown) it->second->SyncAll();
