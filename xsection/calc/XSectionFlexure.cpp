@@ -54,34 +54,39 @@ bool LoadFlexuralSection(OutSectanal& s, CXSectionDoc& doc, const std::vector<Se
     s.strainLimit = 0.0f;  // the code's own ultimate strain
     s.creepDivisor = 1.0f;
 
-    // The bars of the drawing's own sets; without any, the layers given.
-    std::vector<XSectionBar> drawn;
+    XSectionSteel steel;
+    steel.yieldStrength = yieldStrength;
+    steel.modulus = modulus;
+    steel.materialFactor = design->gammaReinforcement;
     if (doc.GetShapeList().HasReinforcement()) {
-        // Tendon layers need the tendon material, which this calculation
-        // does not resolve: only the bars and meshes take part.
-        for (const XSectionBar& b : doc.GetShapeList().GetBars())
-            if (IsBarOrMeshKind(b.layerKind)) drawn.push_back(b);
+        // The drawing's own bars and meshes, their steel from the
+        // materials' bar and mesh types. Tendon rows need the prestress
+        // of the section, which this calculation does not take: they are
+        // left out.
+        s.reinforcementMaterialFactor = design->gammaReinforcement;
+        s.phiFlexure = design->phiTension;
+        std::vector<BarRow> rows;
+        for (BarRow& row : doc.GetShapeList().GetBarRows(extent.top))
+            if (row.Kind() == 0 || row.Kind() == 1) rows.push_back(std::move(row));
+        LoadXSectionReinforcement(s, rows);
         // Layers given beside the sets (the design reinforcement) count too.
         for (const SectionBarLayer& b : bars)
             if (b.fromDesign) {
                 XSectionBar x;
                 x.y = b.y;
                 x.area = b.area;
-                drawn.push_back(x);
+                AppendXSectionBar(s, x, extent, steel);
             }
     } else {
+        std::vector<XSectionBar> given;
         for (const SectionBarLayer& b : bars) {
             XSectionBar x;
             x.y = b.y;
             x.area = b.area;
-            drawn.push_back(x);
+            given.push_back(x);
         }
+        LoadXSectionBars(s, given, extent, steel);
     }
-    XSectionSteel steel;
-    steel.yieldStrength = yieldStrength;
-    steel.modulus = modulus;
-    steel.materialFactor = design->gammaReinforcement;
-    LoadXSectionBars(s, drawn, extent, steel);
     if (s.layerCount == 0 || s.elementCount == 0) return false;
     s.isSagging = sagging ? 1 : 0;
     s.PrepareWorkingSection();

@@ -114,6 +114,38 @@ std::vector<XSectionBar> CXSectionShapeList::GetBars() const {
     return out;
 }
 
+std::vector<BarRow> CXSectionShapeList::GetBarRows(float top) const {
+    std::vector<BarRow> rows;
+    for (int i = 0; i < GetCount(); ++i) {
+        for (const CReinforcement& set : GetReinforcement(GetAt(i))) {
+            if (!set.formula) continue;
+            const std::vector<int> data(set.formula->barData.begin(), set.formula->barData.end());
+            BarRow* row = nullptr;
+            for (BarRow& r : rows)
+                if (r.barData == data) {
+                    row = &r;
+                    break;
+                }
+            if (!row) {
+                rows.emplace_back();
+                row = &rows.back();
+                row->barData = data;
+            }
+            for (const ReinBar& bar : set.bars) {
+                const auto* circle = dynamic_cast<const CCircle*>(bar.shape.get());
+                if (!circle) continue;
+                BarPosition p;
+                p.x = circle->GetCentreX();
+                p.y = circle->GetCentreY() - top;
+                p.distanceToEnd = set.formula->distanceToEnd;
+                p.tendonForce = set.formula->tendonForce;
+                row->bars.push_back(p);
+            }
+        }
+    }
+    return rows;
+}
+
 bool CXSectionShapeList::HasReinforcement() const {
     for (const auto& [shape, sets] : sets_)
         if (!sets.empty()) return true;

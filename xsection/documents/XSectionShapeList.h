@@ -74,6 +74,13 @@ public:
     // and bar shapes with no area are left out; tendons carry their layer
     // kind and their pattern's force.
     std::vector<XSectionBar> GetBars() const;
+    // The bar rows of the design section: the sets of equal bar data
+    // gathered into one row (rows in the order their first set comes, in
+    // shape and set order), each circle bar at its centre, its depth below
+    // `top` (the top of the concrete), with its pattern's distance to end
+    // and tendon force. Sets without a pattern and bar shapes that are no
+    // circle give nothing.
+    std::vector<BarRow> GetBarRows(float top) const;
 
     // The drawing's record: the shape count, each shape's kind and record
     // (head, body, reinforcement sets), then the count of reinforcement
