@@ -465,4 +465,33 @@ TEST_F(XSectionBarRows, StrandsInTheWebAreTendonLayersAndGiveTheHandCrackingMome
     EXPECT_NEAR(s.prestressForce, p, 1.0);
 }
 
+
+// A reinforcement line's bars are the section's bars too: the column with
+// a line along its top face carrying three N16 at y 148 (40 cover + 8)
+// gives a third row, after the shapes' two, whose bars are layers at depth
+// 148 - 100 = 48 with the N16 area of 201 mm².
+TEST_F(XSectionBarRows, TheBarsOfAReinforcementLineAreLayersToo) {
+    CXSectionDoc* doc = NewSection();
+    ASSERT_NE(doc, nullptr);
+    const short grade = UseGrade32(*doc);
+    ASSERT_GE(grade, 0);
+    DrawColumn(doc->GetShapeList());
+    CReinLine line(CDPoint(100.0, 100.0), CDPoint(500.0, 100.0));
+    line.sets.push_back(SetOf({0, 0, 1, 0}, 12.0f, {{200.0f, 146.0f}, {300.0f, 146.0f}, {400.0f, 146.0f}}));
+    doc->GetShapeList().AddReinLine(std::move(line));
+
+    const std::vector<BarRow> rows = doc->GetShapeList().GetBarRows(100.0f);
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows[2].bars.size(), 3u);
+    Engine s(doc);
+    XSectionExtent extent;
+    LoadDrawing(s, *doc, grade, extent);
+    ASSERT_EQ(s.layerCount, 11);
+    for (int i = 9; i <= 11; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(s.layers.At(i).depth, 46.0f, 1e-3);
+        EXPECT_FLOAT_EQ(s.layers.At(i).steelArea, 113.0f);
+    }
+}
+
 }  // namespace xsbarrows

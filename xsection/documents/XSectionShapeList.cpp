@@ -115,34 +115,38 @@ std::vector<XSectionBar> CXSectionShapeList::GetBars() const {
 }
 
 std::vector<BarRow> CXSectionShapeList::GetBarRows(float top) const {
+    // Sets of equal bar data make one row, whether a shape or a
+    // reinforcement line holds them.
     std::vector<BarRow> rows;
-    for (int i = 0; i < GetCount(); ++i) {
-        for (const CReinforcement& set : GetReinforcement(GetAt(i))) {
-            if (!set.formula) continue;
-            const std::vector<int> data(set.formula->barData.begin(), set.formula->barData.end());
-            BarRow* row = nullptr;
-            for (BarRow& r : rows)
-                if (r.barData == data) {
-                    row = &r;
-                    break;
-                }
-            if (!row) {
-                rows.emplace_back();
-                row = &rows.back();
-                row->barData = data;
+    auto addSet = [&rows, top](const CReinforcement& set) {
+        if (!set.formula) return;
+        const std::vector<int> data(set.formula->barData.begin(), set.formula->barData.end());
+        BarRow* row = nullptr;
+        for (BarRow& r : rows)
+            if (r.barData == data) {
+                row = &r;
+                break;
             }
-            for (const ReinBar& bar : set.bars) {
-                const auto* circle = dynamic_cast<const CCircle*>(bar.shape.get());
-                if (!circle) continue;
-                BarPosition p;
-                p.x = circle->GetCentreX();
-                p.y = circle->GetCentreY() - top;
-                p.distanceToEnd = set.formula->distanceToEnd;
-                p.tendonForce = set.formula->tendonForce;
-                row->bars.push_back(p);
-            }
+        if (!row) {
+            rows.emplace_back();
+            row = &rows.back();
+            row->barData = data;
         }
-    }
+        for (const ReinBar& bar : set.bars) {
+            const auto* circle = dynamic_cast<const CCircle*>(bar.shape.get());
+            if (!circle) continue;
+            BarPosition p;
+            p.x = circle->GetCentreX();
+            p.y = circle->GetCentreY() - top;
+            p.distanceToEnd = set.formula->distanceToEnd;
+            p.tendonForce = set.formula->tendonForce;
+            row->bars.push_back(p);
+        }
+    };
+    for (int i = 0; i < GetCount(); ++i)
+        for (const CReinforcement& set : GetReinforcement(GetAt(i))) addSet(set);
+    for (const CReinLine& line : lines_)
+        for (const CReinforcement& set : line.sets) addSet(set);
     return rows;
 }
 
