@@ -149,9 +149,8 @@ TEST_F(PrestressGraphicsViewPage, TheChartFollowsTheTendonRowCurrentInTheGrid) {
 }
 
 TEST_F(PrestressGraphicsViewPage, ANewTendonOfTheStripIsOnTheRebuiltChart) {
-    // Every tendon of the strip is drawn ("Show all prestress tendons" on,
-    // as the built-in settings have it), whatever an earlier test left.
-    BuiltinReportSettingsScope settings;
+    // Every tendon drawn whatever report settings a test before left.
+    BuiltinReportSettingsScope settings;  // "Show all prestress tendons" on
     CPrestressView& page = OpenPage(true, 1);
     SelectRow(page, 0);
     CPrestressGraphicsView view;
