@@ -1038,6 +1038,31 @@ public:
     void FitSegmentPartFace(const float corners[4][3], short face, short point, short slot);
     void MarkSegmentPartFaceWarped(short face, short point, short slot);
     void MarkSegmentElementFaceWarped(short face, short point, short slot);
+    // The four faces (0 bottom, 1 top, 2 right, 3 left) of a solid from a
+    // segment's start to its end as corners (location, level, transverse):
+    // levels, right (+transverse) and left (-transverse) distances each
+    // holding the bottom and the top value at the start, then at the end.
+    // The corners run round each face so that opposite faces are taken in
+    // opposite senses; a solid element or a layer (kind 4, 8) keeps the
+    // first corner and reverses the other three. Where the face's edge
+    // across the segment (a height, or the face's width) at one end is 0.01
+    // or less, its corners are reordered so that the first three differ.
+    static void BuildSolidFaceCorners(short kind, const float levels[4], const float right[4], const float left[4],
+                                      float start, float end, float faces[4][4][3]);
+    // The planes of the four faces of element pointRecords [*point]
+    // [*element] (a trapezoid) or of layer pointProperties [*point][*entry],
+    // fitted in the order right, left, bottom, top.
+    void BuildPointRecordFaces(short* point, short* element);
+    void BuildPointPropertyFaces(short* point, short* entry);
+    // Links side face 2 (right) or 3 (left) of element [point][element] to
+    // the run of layers from *layer up to lastLayer whose face lies in the
+    // first's plane (normals within 0.0001; empty entries passed over): when
+    // the element lies within the run's levels and its side is flush with
+    // the run's (within 0.01 at the first layer's bottom and top at both
+    // ends), sideLink[face] takes the first layer, and cornerLink of the
+    // face's bottom and top edge where the element's edge lies within 0.1 of
+    // the run's. *layer receives the run's last layer.
+    void LinkElementFaceToLayers(short point, short element, short face, short* layer, short lastLayer);
 
 private:
     void MergeEdgeIntoProfile(short list, short point, short face, float t0, float y0, float kind, float t1,

@@ -105,12 +105,16 @@ CNewFrameDialog::CNewFrameDialog(void* parent) : CDlgBase(2006, parent) {
     // The groups stand in two columns (grid columns 0 to 3 and 4 to 6), so
     // that the dialog fits a screen of common height.
     int c0 = 0;
+    int group = 0;
     auto row = [&](int label, int internal, int edge) {
+        fieldPlace_[internal] = {group, edge ? 1 : 0};
+        if (edge) fieldPlace_[edge] = {group, 2};
         AddControl(label, DlgControl::label, LoadStr(BaseText(label)), r, c0);
         AddControl(internal, DlgControl::edit, "", r, c0 + 1);
         if (edge) AddControl(edge, DlgControl::edit, "", r, c0 + 2);
         ++r;
     };
+    group = 21;
     AddControl(kGroupSpans, DlgControl::group, T(21), r++, 0, 3);
     row(2601, kSpanLength, 0);
     row(2630, kCantileverLength, 0);
@@ -118,6 +122,7 @@ CNewFrameDialog::CNewFrameDialog(void* parent) : CDlgBase(2006, parent) {
     row(2605, kPanelWidth, 0);
     row(2604, kDesignWidth, 0);
 
+    group = 27;
     AddControl(kGroupSupport, DlgControl::group, T(27), r++, 0, 3);
     row(2606, kHeightAbove, 0);
     row(2607, kHeightBelow, 0);
@@ -129,6 +134,7 @@ CNewFrameDialog::CNewFrameDialog(void* parent) : CDlgBase(2006, parent) {
     row(2610, kIntLength, kEdgeLength);
     row(2612, kIntDiameter, kEdgeDiameter);
 
+    group = 37;
     AddControl(kGroupBeams, DlgControl::group, T(37), r++, 0, 3);
     row(2613, kBeamDepth, 0);
     row(2614, kBeamTop, 0);
@@ -137,6 +143,7 @@ CNewFrameDialog::CNewFrameDialog(void* parent) : CDlgBase(2006, parent) {
     const int leftEnd = r;
     r = 0;
     c0 = 4;
+    group = 41;
     AddControl(kGroupTrans, DlgControl::group, T(41), r++, c0, 3);
     AddControl(kLblTransInternal, DlgControl::label, T(32), r, c0 + 1);
     AddControl(kLblTransEdge, DlgControl::label, T(33), r++, c0 + 2);
@@ -146,12 +153,14 @@ CNewFrameDialog::CNewFrameDialog(void* parent) : CDlgBase(2006, parent) {
     AddControl(2625, DlgControl::label, T(44), r, c0);
     AddControl(kEdgeType, DlgControl::combo, "", r++, c0 + 2);
 
+    group = 47;
     AddControl(kGroupDrops, DlgControl::group, T(47), r++, c0, 3);
     row(2616, kDropDepth, 0);
     row(2617, kDropWidth, 0);
     row(2618, kDropLength, 0);
     AddControl(kDropsAtEdge, DlgControl::check, T(48), r++, c0 + 1, 2);
 
+    group = 49;
     AddControl(kGroupPrestress, DlgControl::group, T(49), r++, c0, 3);
     AddControl(2624, DlgControl::label, T(50), r, c0);
     AddControl(kStressingEnds, DlgControl::combo, "", r++, c0 + 1);
@@ -159,6 +168,7 @@ CNewFrameDialog::CNewFrameDialog(void* parent) : CDlgBase(2006, parent) {
     row(2627, kTendons, 0);
     row(2631, kMiddleTendons, 0);
 
+    group = 55;
     AddControl(kGroupLoading, DlgControl::group, T(55), r++, c0, 3);
     row(2628, kInitialDead, 0);
     row(3559, kExtraDead, 0);
@@ -755,7 +765,7 @@ void CNewFrameDialog::OnOK() {
         std::string name = failing == kSpans ? newframedlg::T(1) : std::string();
         for (const UnitRecord& u : units_)
             if (u.edit == failing) {
-                name = LoadStr(newframedlg::BaseText(u.label));
+                name = FieldName(u);
                 break;
             }
         // Nothing typed (the field left empty, or a size left at 0) is a
@@ -773,6 +783,23 @@ void CNewFrameDialog::OnOK() {
     static constexpr int kBuildingTypes[8] = {2051, 2053, 2052, 2054, 2055, 2056, 2057, 2058};
     if (buildingTypeIndex >= 0 && buildingTypeIndex < 8) buildingType = kBuildingTypes[buildingTypeIndex];
     CDlgBase::OnOK();
+}
+
+std::string CNewFrameDialog::FieldName(const UnitRecord& u) const {
+    const int text = newframedlg::BaseText(u.label);
+    std::string name = LoadStr(text);
+    bool shared = false;
+    for (const UnitRecord& o : units_)
+        shared = shared || (o.edit != u.edit && newframedlg::BaseText(o.label) == text);
+    const auto at = fieldPlace_.find(u.edit);
+    if (!shared || at == fieldPlace_.end()) return name;
+    // "Drop Panels: Depth", "Support: Edge Width"; a group title's own
+    // closing colon is not repeated.
+    std::string group = newframedlg::T(at->second.first);
+    while (!group.empty() && (group.back() == ':' || group.back() == ' ')) group.pop_back();
+    const int column = at->second.second;
+    if (column != 0) name = newframedlg::T(column == 1 ? 32 : 33) + " " + name;
+    return group.empty() ? name : group + ": " + name;
 }
 
 void CNewFrameDialog::GetSettings(NewFrameSettings& s) const {

@@ -128,7 +128,15 @@ private:
     bool BothCantilevers() const { return leftCantilever && rightCantilever; }
     bool Positive(int id) const { return GetValue(id) > 0.0f; }
 
+    // The name a message gives a field: its label, with the group it stands
+    // in (and Internal or Edge for a field of a pair) where another field
+    // of the dialog carries the same label.
+    std::string FieldName(const UnitRecord& u) const;
+
     std::vector<UnitRecord> units_;
+    // Each field's group (the group's text offset) and its column in a
+    // pair (0 alone, 1 internal, 2 edge), as the layout places them.
+    std::map<int, std::pair<int, int>> fieldPlace_;
     std::map<int, float> values_;
     int prestressed_ = 0;
     bool committing_ = false;

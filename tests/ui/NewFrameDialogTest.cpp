@@ -248,6 +248,45 @@ TEST_F(NewFrameDialogTest, AFrameOfNoSpanIsRefusedNamingTheSpanCount) {
     EXPECT_EQ(plat::DefaultHeadlessUi().messages[0].text, "Please enter an integer.");
 }
 
+// A refused value is named by its field's label, with the group it stands
+// in (and Internal or Edge for a field of a pair) where other fields of the
+// dialog carry the same label, as "Depth" does in the beams, the transverse
+// beams and the drop panels.
+TEST_F(NewFrameDialogTest, ARefusedFieldSharingItsLabelIsNamedWithItsGroup) {
+    struct Case {
+        const char* what;
+        int system;
+        int field;
+        const char* text;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"a drop no deeper than the slab", 2, D::kDropDepth, "200", "Drop Panels: Depth"},
+        {"a beam shallower than the slab", 6, D::kBeamDepth, "200", "Beams: Depth"},
+        {"an edge transverse beam within the slab", 1, D::kTransEdgeDepth, "200", "Transverse Beams: Edge Depth"},
+        {"a span too short (its label is its own)", 1, D::kSpanLength, "50", "Span Length"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::DefaultHeadlessUi().Reset();
+        D d;
+        d.OnInitDialog();
+        Choose(d, c.system);
+        Type(d, D::kSpanLength, "8000");
+        Type(d, D::kSlabDepth, "250");
+        Type(d, D::kPanelWidth, "8000");
+        Type(d, D::kHeightAbove, "3000");
+        Type(d, D::kIntWidth, "400");
+        Type(d, c.field, c.text);
+        d.OnCommand(kIdOk);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(d.GetFocusItem(), c.field);
+        ASSERT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+        EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(),
+                  std::string("The value of \"") + c.name + "\" is not accepted. Please correct it.");
+    }
+}
+
 TEST_F(NewFrameDialogTest, ChecksRunInOrderOnEnabledFieldsOnly) {
     D d;
     d.OnInitDialog();
