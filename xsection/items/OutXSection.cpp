@@ -371,6 +371,12 @@ int OutXSection::CalcFinalDesign(short dir) {
         const float ratio = std::fabs(w.workingStrain) / yieldStrain;
         if (ratio > r.maxStrainRatio()) r.maxStrainRatio() = ratio;
     }
+    // The longitudinal tension steel of the capacity: the layers past the
+    // neutral axis (plane sections), as the shear design counts Ast.
+    double tension = 0.0;
+    for (int i = 1; i <= layerCount; ++i)
+        if (workingLayers.Get(i).depth > neutralAxisDepth) tension += workingLayers.Get(i).steelArea;
+    finalTensionArea_[dir == 1 ? 1 : 0] = static_cast<float>(tension);
     for (short k = 0; k < 2; ++k) {
         Result(k).topTotalArea() = areas[0];
         Result(k).bottomTotalArea() = areas[1];
@@ -698,6 +704,35 @@ int OutXSection::CalcShearDesign(int, bool reset) {
     if (reset) calculated = 0;
     designCase = 11;
     return calculated;
+}
+
+SectionShearInput OutXSection::ShearDesignInput() {
+    SectionShearInput in;
+    in.designCode = designCode;
+    in.concreteStrength = concreteStrength;
+    in.phiShear = GetShearCapacityFactor();
+    in.concreteShearFactor = GetShearConcreteFactor();
+    in.reinforcementFactor = GetReinforcementMaterialFactor();
+    in.stirrupYield = kBarYield;
+    XSectionDataSets* sets = doc_ ? doc_->GetDataSets() : nullptr;
+    if (XDesignAction* a = sets ? sets->GetDesignAction() : nullptr) {
+        in.designMoment = a->actions[0][0];
+        in.designShear = a->actions[0][1];
+    }
+    // The design reinforcement records as the top and bottom layers.
+    XSectionExtent extent;
+    if (doc_ && LoadXSectionShapes(*this, doc_->GetShapeList(), 24, extent)) {
+        XDesignRein* rein = sets ? sets->GetDesignRein() : nullptr;
+        for (int r = 0; r < 2; ++r) {
+            in.layerDepth[r] = DesignReinforcementY(*doc_, r, extent) - extent.top;
+            in.layerArea[r] = rein ? rein->rein.layers[r].area : 0.0f;
+        }
+    }
+    // The bending direction of M*: direction 0 is the first action set's.
+    const short dir = 0;
+    in.tensionDepth = Result(dir).dTens();
+    in.tensionArea = finalTensionArea_[dir];
+    return in;
 }
 
 // ---------------------------------------------------------------- further drivers

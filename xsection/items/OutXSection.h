@@ -20,6 +20,7 @@
 
 #include <vector>
 
+#include "design/OutBeamShear.h"
 #include "design/OutSectanal.h"
 #include "xsection/calc/XSectionFlexure.h"
 
@@ -72,6 +73,13 @@ public:
     // "Shear Design": design case 11; the shear design belongs to the
     // document's beam-shear item. Returns the calculated flag as it was.
     int CalcShearDesign(int ignored, bool reset);
+
+    // What the document's shear item designs the section with, after the
+    // flexural calculation: the code, f'c and the three design factors of
+    // the set-up, V* and M* of the ultimate design actions, the design
+    // reinforcement records as layers 1 and 2, and the tension steel (d
+    // and Ast) of the final design of M*'s bending direction.
+    SectionShearInput ShearDesignInput();
 
     // ------------------------------------------------------------ the steps
     // The moments of the current action set (kN m into N mm), each zero
@@ -209,6 +217,9 @@ private:
     short topDesignLayer_ = 0, bottomDesignLayer_ = 0;
     float designArea_[2] = {0.0f, 0.0f};  // the design layers' areas: top, bottom
     FlexuralCapacity initial_[2];
+    // The tension steel of each direction's final design: the area of the
+    // layers below the neutral axis at the capacity (mm2).
+    float finalTensionArea_[2] = {0.0f, 0.0f};
     // The last service analysis' cracked neutral-axis depth (mm).
     float lastCrackedDepth_ = 0.0f;
 };
