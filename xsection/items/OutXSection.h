@@ -121,6 +121,15 @@ public:
     // Eurocode 2 the minimum area of its cl. 7.3.2 for the tension zone of
     // the gross section. 0 when none is needed.
     float MinReinforcementForTension(float stress, float width);
+    // The design comment (row 0, comment 6) of the compression steel the
+    // final design of direction 0 added at its compression face: the
+    // code's clause, "Asc = " and the area; none when it added none.
+    void AddCompressionSteelComment(int row, int unused);
+    // The design comment (row 0, comment 3) of the crack control of
+    // direction 0's service moment under the AS 3600 family: the code's
+    // clause with the largest bar diameter and spacing it allows at the
+    // steel stress; none when the check gave no limit.
+    void AddServiceabilityComments(int row, int unused);
     // Design comments [toRow][0][i] = [fromRow][0][i], i = 0 .. 15.
     void CopyDesignComments(short fromRow, short toRow);
     // 'Y' when a working layer carries a prestress force above 1 kN.
