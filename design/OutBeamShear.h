@@ -23,6 +23,7 @@
 
 class Archive;
 class CGlyph;
+class CShapeList;
 class OutFramedes;
 class PrintViewState;
 namespace flexreport {
@@ -67,6 +68,26 @@ struct ShearLocationRecord {
 // moment fields (its results are then not valid).
 void WriteShearLocationRecord(Archive& ar, const ShearLocationRecord& r);
 void ReadShearLocationRecord(Archive& ar, ShearLocationRecord& r, int fileVersion, bool* olderThanMoments);
+
+// What the shear design of a cross-section document's section takes from
+// the document and its results item: the code, the concrete, the three
+// design factors, the design actions, the two design reinforcement layers
+// (1 top, 2 bottom: depth below the top, mm) and the tension steel of the
+// flexural design (its depth from the compression face and its area).
+struct SectionShearInput {
+    int designCode = 0;
+    float concreteStrength = 0.0f;     // f'c, MPa
+    float phiShear = 0.0f;             // capacity reduction factor for shear
+    float concreteShearFactor = 0.0f;  // material factor of the concrete in shear
+    float reinforcementFactor = 0.0f;  // material factor of the reinforcement
+    float designShear = 0.0f;          // V*, kN
+    float designMoment = 0.0f;         // M*, kNm (its sign gives the tension face)
+    float layerDepth[2] = {0.0f, 0.0f};
+    float layerArea[2] = {0.0f, 0.0f};
+    float tensionDepth = 0.0f;         // d, mm
+    float tensionArea = 0.0f;          // Ast, mm2
+    float stirrupYield = 500.0f;       // fsy.f, MPa
+};
 
 namespace beamshear {
 // The code family of the beam shear rules for a stored design-code number.
@@ -143,6 +164,17 @@ public:
     // calculation points, the frame analysis and the flexural design. False,
     // with its message, when it cannot run.
     bool CalculateBeamShear();
+    // The shear design of a cross-section document's section into record 0
+    // of `locationResults` and comment row 0: its section set up from the
+    // shapes and the input (PrepareCrossSection), then the rules of the
+    // code. False, the calculated flag 0, when the shapes give no concrete
+    // (message 33738) or the code has no shear rules here.
+    bool CalculateSectionShear(const CShapeList& shapes, const SectionShearInput& in);
+    // The cross-section's section set up for shear: the concrete of the
+    // shapes with its area, centroid and second moment, the two design
+    // layers, the moduli and the web geometry. The calculated flag tells
+    // whether the shapes gave concrete.
+    void PrepareCrossSection(const CShapeList& shapes, const SectionShearInput& in);
     // The section at a frame location set up for shear: concrete, layers,
     // moduli, mid-depth areas, tension steel of the design, prestress shear,
     // duct sum and web geometry.

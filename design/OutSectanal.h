@@ -320,3 +320,10 @@ private:
     // A tension-layer force (stress x area) added to the running sums.
     void AddTensionSteelToSums(float stress, float area);
 };
+
+namespace compressionnotes {
+// The clause of a design code (stored number) that asks for compression
+// steel at a limited neutral-axis depth, with "Asc = " after it; empty for
+// a code without one.
+const char* ClausePrefix(int code);
+}  // namespace compressionnotes

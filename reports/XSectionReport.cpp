@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "design/OutBeamShear.h"
 #include "graphics/TextGlyph.h"
 #include "reports/ColumnReport.h"
 #include "reports/ReportGrid.h"
@@ -21,6 +22,7 @@ constexpr int kWarningsLabel = 21726;
 constexpr int kFlexuralCapacityLabel = 33793;
 constexpr int kFlexuralDesignLabel = 21740;
 constexpr int kWorkingStressLabel = 33794;
+constexpr int kShearDesignLabel = 33359;
 constexpr int kErrorsCaption = 33341;   // "Errors and Warnings"
 constexpr int kOutputHeading = 21728;   // "Output"
 constexpr int kNoErrors = 32994;        // "No errors or warnings were found."
@@ -159,6 +161,20 @@ CGlyph* WorkingStressPage(CXSectionDoc& doc, PrintViewState* view) {
     return container;
 }
 
+CGlyph* ShearDesignPage(CXSectionDoc& doc, PrintViewState* view) {
+    auto* page = new CTextGlyph(view);
+    page->AddLine(LoadStr(kShearDesignLabel), 1);
+    OutBeamShear* shear = doc.GetShearItem();
+    if (!doc.CalculateNode(false, kShearDesignLabel) || !shear || !shear->IsCalculated()) {
+        page->AddLine(LoadStr(kStrNotSolved), 0, false);
+        AddMessages(doc, *page, false);
+        return page;
+    }
+    auto* container = new CGlyph(view);
+    container->AddChild(page);
+    container->AddChild(BuildShearTable(*shear, view));
+    return container;
+}
 
 // ---------------------------------------------------------------- result tables
 
@@ -296,6 +312,66 @@ CGlyph* BuildFlexuralTable(OutXSection& item, PrintViewState* view, int reportId
     return container;
 }
 
+CGlyph* BuildShearTable(OutBeamShear& shear, PrintViewState* view) {
+    // The columns of the beam-shear table that one section has: their
+    // heading and the beam-shear table column that gives their unit.
+    struct Column {
+        int title;
+        int unitColumn;
+    };
+    static constexpr Column kColumns[kShearTableColumns] = {
+        {33250, 1},  {33360, 2},  {45008, 5},  {33097, 6},  {33251, 7},  {45009, 8},  {33252, 10},
+        {33253, 11}, {45061, 12}, {45062, 13}, {45063, 14}, {33254, 15}, {33255, 21}};
+    constexpr int kNoShearSteel = 33246, kWebTooSmall = 33247, kFails = 33248, kMinimumSteel = 33245;
+    constexpr double kPi = 3.14159265358979323846;
+    const ShearLocationRecord r = shear.ResultAt(0);
+    auto* grid = new CReportGrid(view);
+    grid->SetMarginsInChars(1, 1, 0, 0);
+    grid->SetColumnCount(kShearTableColumns);
+    grid->SetRowCount(3);
+    grid->SetHeaderRowCount(2);
+    grid->SetHeaderColumnCount(0);
+    for (int c = 0; c < kShearTableColumns; ++c) {
+        grid->SetCellText(0, c, LoadStr(kColumns[c].title));
+        grid->SetColumnUnit(OutBeamShear::GetTableColumnUnit(kColumns[c].unitColumn), c);
+    }
+    const bool noSteel = r.setSpacing[0] == 9999.0f;
+    const bool fails = r.steelRatio >= 99998.0f;
+    const float values[kShearTableColumns - 1] = {
+        r.designShear,          r.designMoment,     r.effectiveDepth,       r.tensionSteelArea,
+        r.webWidth,             r.concreteShearCapacity, r.shearCapacity,   r.maxShearCapacity,
+        r.minShearCapacity,     r.steelShearCapacity,
+        static_cast<float>(r.strutAngle * 180.0 / kPi), r.steelRatio};
+    for (int c = 0; c < kShearTableColumns - 1; ++c) {
+        // A capacity or a ratio of 99999 is no value: the cell stays empty.
+        if (c >= 5 && !(values[c] < 99998.0f)) continue;
+        grid->SetCellValue(2, c, values[c]);
+    }
+    std::string comment;
+    if (r.webWidth < 20.0f || r.effectiveDepth < 0.1f) comment = LoadStr(kWebTooSmall);
+    else if (fails) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%.1f", static_cast<double>(r.maxShearCapacity));
+        comment = LoadStr(kFails) + value;
+    }
+    else if (noSteel) comment = LoadStr(kNoShearSteel);
+    else if (r.minSteelCode != 0) comment = LoadStr(kMinimumSteel);
+    grid->SetCellText(2, kShearTableColumns - 1, comment);
+    auto* container = new CGlyph(view);
+    const std::vector<std::string> lines = shear.DesignCommentLines(0);
+    if (lines.empty()) {
+        grid->SetMarginsInChars(1, 1, 0, 1);
+        container->AddChild(grid);
+        return container;
+    }
+    container->AddChild(grid);
+    auto* text = new CTextGlyph(view);
+    text->SetMarginsInChars(1, 0.5f, 0, 1);
+    for (const std::string& line : lines) text->AddLine(line, 0, false);
+    container->AddChild(text);
+    return container;
+}
+
 CGlyph* BuildWorkingStressTable(OutXSection& item, PrintViewState* view) {
     static constexpr Heading kHeadings[13] = {
         {33199, 2, 33210}, {0, 0, 33211}, {33218, 4, 33212}, {0, 0, 13391}, {0, 0, 13392},
@@ -334,6 +410,7 @@ CGlyph* BuildOutputGlyph(CXSectionDoc& doc, CTreeDoc* tree, int node, PrintViewS
     case kFlexuralCapacityLabel: return FlexuralPage(doc, label, view);
     case kFlexuralDesignLabel: return FlexuralDesignPage(doc, view);
     case kWorkingStressLabel: return WorkingStressPage(doc, view);
+    case kShearDesignLabel: return ShearDesignPage(doc, view);
     default: return nullptr;
     }
 }

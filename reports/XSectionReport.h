@@ -10,6 +10,7 @@
 #include "foundation/MultiDimArray.h"
 
 class CGlyph;
+class OutBeamShear;
 class CReportGrid;
 class OutXSection;
 class CTreeDoc;
@@ -34,6 +35,11 @@ CGlyph* BuildFlexuralTable(OutXSection& item, PrintViewState* view, int reportId
 // The working-stress report: its summary table, comments and the service
 // snapshot's layer tables.
 CGlyph* BuildWorkingStressTable(OutXSection& item, PrintViewState* view);
+// The shear design of the section (the shear item's record 0): V*, Mv*,
+// d, Ast, bv, the capacities, the strut angle and Asv/s in one row with
+// its shear comment, then the item's design comments.
+constexpr int kShearTableColumns = 13;
+CGlyph* BuildShearTable(OutBeamShear& shear, PrintViewState* view);
 // One direction of a layer snapshot: a row per layer of the section.
 CReportGrid* BuildLayerTable(OutXSection& item, const MultiDimArray<SectionLayer>& store, short dir,
                              PrintViewState* view);

@@ -340,4 +340,52 @@ TEST(XSectionReportRows, SecondServiceRow) {
         EXPECT_EQ(OutXSection::HasSecondServiceRow(c.a, c.b, c.ma, c.mb), c.shown) << c.a << " " << c.b;
 }
 
+// The "Shear Design" page of case R under V* = 250 kN (AS 3600-2018 cl.
+// 8.2, worked in full in tests/xsection/XSectionShearTest.cpp): dv = 450
+// mm, phi Vuc = 0.75 x 0.15 x 300 x 450 x sqrt 32 = 85.913 kN (cl. 8.2.4),
+// Asv/s = (250 / 0.75 - 114.551) / (500 x 450 x cot 36 / 1000) = 0.70646
+// mm2/mm (cl. 8.2.5.2) above Asv.min/s 0.27153 (cl. 8.2.1.7), theta 36
+// degrees, phi Vu.max = 847.391 kN (cl. 8.2.3.3): one row under its
+// headings and units; no shear comment, no design comments. Under V* =
+// 900 kN the section fails: the comment cell gives phi Vu.max and the
+// design comment follows the table.
+TEST_F(XSectionReport, ShearDesignPageHoldsTheSectionsShearRow) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+    doc_->SetBarLayers({{500.0f, 1500.0f}});
+    doc_->GetDataSets()->GetDesignAction()->actions[0][1] = 250.0f;
+    CTreeDoc* tree = doc_->GetOutputTreeDoc();
+    {
+        std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, tree->FindItemByLabel(33359), &view_));
+        const std::vector<const CReportGrid*> grids = GridsOf(page.get());
+        ASSERT_EQ(grids.size(), 1u);
+        const CReportGrid& g = *grids[0];
+        EXPECT_EQ(g.GetColumnCount(), xsreport::kShearTableColumns);
+        EXPECT_EQ(g.GetRowCount(), 3);
+        EXPECT_EQ(g.GetStoredText(0, 0), LoadStr(33250));   // V*
+        EXPECT_EQ(g.GetStoredText(0, 11), LoadStr(33254));  // Asv/s
+        EXPECT_EQ(g.GetStoredText(1, 0), "kN");
+        EXPECT_NEAR(Value(g, 2, 0), 250.0, 1e-3);
+        EXPECT_NEAR(Value(g, 2, 2), 500.0, 1e-3);
+        EXPECT_NEAR(Value(g, 2, 3), 1500.0, 1e-2);
+        EXPECT_NEAR(Value(g, 2, 4), 300.0, 1e-2);
+        EXPECT_NEAR(Value(g, 2, 5), 85.913, 0.01);
+        EXPECT_NEAR(Value(g, 2, 6), 250.0, 0.02);
+        EXPECT_NEAR(Value(g, 2, 7), 847.391, 0.05);
+        EXPECT_NEAR(Value(g, 2, 10), 36.0, 1e-3);
+        EXPECT_NEAR(Value(g, 2, 11), 0.70646, 1e-4);
+        EXPECT_EQ(g.GetStoredText(2, 12), "");
+        const std::vector<std::string> lines = Page(33359);
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), LoadStr(79911)), lines.end()) << ::testing::PrintToString(lines);
+    }
+    doc_->GetDataSets()->GetDesignAction()->actions[0][1] = 900.0f;
+    doc_->SetModifiedFlag(true);
+    ASSERT_TRUE(doc_->CalculateNode(true, 33359));
+    std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, tree->FindItemByLabel(33359), &view_));
+    const std::vector<const CReportGrid*> grids = GridsOf(page.get());
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0]->GetStoredText(2, 12), LoadStr(33248) + "847.4");
+    const std::vector<std::string> lines = Page(33359);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), LoadStr(79911)), lines.end()) << ::testing::PrintToString(lines);
+}
+
 }  // namespace xsreporttest

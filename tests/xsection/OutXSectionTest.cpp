@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/DruxApp.h"
@@ -195,6 +197,59 @@ TEST_F(OutXSectionRun, StrainNodeGivesThePlaneSectionStrains) {
     EXPECT_NEAR(std::fabs(item.workingLayers.Get(1).workingStrain), 0.010705, 0.010705 * 0.01);
     EXPECT_NEAR(item.strainEffectiveDepth, 500.0f, 0.01f);
     EXPECT_NEAR(item.strainKu, 0.2189, 0.2189 * 0.005);
+}
+
+// The design comments of the flexural calculation's finish. Crack control
+// (AS 3600-2018 cl. 8.6.1): under Ms = 150 kN m case R's bar works at the
+// cracked-section stress fs = n Ms (500 - kd) / Icr (n = Es / Ec of the
+// grade, worked as in the working-stress case above, 215 < fs <= 245 MPa),
+// for which Table 8.6.1(A) allows 12 mm bars; the comment names the clause
+// with the limits and the stress. Without a service moment, or for a
+// section the calculation cannot solve (no steel), there is no comment.
+TEST_F(OutXSectionRun, ServiceabilityCommentNamesTheCrackControlClause) {
+    DrawCaseR();
+    sets_->GetDesignAction()->actions[1][0] = 150.0f;
+    const double Ec = concrete_->GetCodeRecord().designModulus.Get(grade_);
+    const double n = 200000.0 / Ec;
+    const double rn = 1500.0 * n / (300.0 * 500.0);
+    const double kd = 500.0 * (std::sqrt(2.0 * rn + rn * rn) - rn);
+    const double Icr = 300.0 * kd * kd * kd / 3.0 + n * 1500.0 * (500.0 - kd) * (500.0 - kd);
+    const double fs = n * 150.0e6 * (500.0 - kd) / Icr;
+    ASSERT_TRUE(doc_->Calculate(true));
+    SectionResultRecord& r = Item().Result(0);
+    ASSERT_EQ(r.crackBarDiameter(), 12.0f);
+    char expected[320];
+    std::snprintf(expected, sizeof expected,
+                  "Crack control for flexure to AS3600 cl.8.6.1: bars of at most 12 mm diameter or at most %.0f mm "
+                  "apart at the steel stress of %.0f MPa under the service moment.",
+                  static_cast<double>(r.crackBarSpacing()), fs);
+    EXPECT_EQ(Item().DesignComment(3), expected);
+
+    sets_->GetDesignAction()->actions[1][0] = 0.0f;
+    doc_->SetModifiedFlag(true);
+    ASSERT_TRUE(doc_->Calculate(true));
+    EXPECT_EQ(Item().DesignComment(3), "");
+
+    doc_->SetBarLayers({});
+    doc_->SetModifiedFlag(true);
+    EXPECT_FALSE(doc_->Calculate(true));
+    EXPECT_EQ(Item().DesignComment(3), "");
+}
+
+// The compression-steel comment: the 350 kN m design of case R adds
+// tension steel only (the bottom record), so there is none. Steel added at
+// the compression face (the top under a sagging M*) is the comment of
+// AS 3600 cl. 8.1.5 with its area.
+TEST_F(OutXSectionRun, CompressionSteelCommentOnlyForSteelAddedInCompression) {
+    DrawCaseR();
+    DesignRecordsN20At40();
+    sets_->GetDesignAction()->actions[0][0] = 350.0f;
+    ASSERT_TRUE(doc_->Calculate(true));
+    EXPECT_EQ(Item().DesignComment(6), "");
+    Item().Result(0).topSteelArea() = 450.0f;
+    Item().AddCompressionSteelComment(1, 0);
+    const std::string comment = Item().DesignComment(6);
+    EXPECT_EQ(comment.rfind("AS3600 cl.8.1.5. Asc = 450", 0), 0u) << comment;
 }
 
 // A section without steel has no strain state: the node turns red. The

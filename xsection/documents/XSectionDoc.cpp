@@ -557,6 +557,8 @@ bool CXSectionDoc::CalculateNode(bool force, int labelId) {
                 // The flexural results the shear design rests on come first.
                 item.CalcFlexuralCapacity(0, true);
                 ok = item.IsCalculated() && item.CalcShearDesign(0, false) != 0;
+                // The section's shear design belongs to the shear item.
+                ok = ok && shear_->CalculateSectionShear(shapeList_, item.ShearDesignInput());
             }
         }
         MarkNodeResult(key, !ok);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefReinBar.h"
 #include "design/XSectionLoad.h"
+#include "defaults/items/DesignCodes.h"
+#include "foundation/UnitConverter.h"
 #include "foundation/UnitFormat.h"
 #include "platform/Archive.h"
 #include "platform/StringTable.h"
@@ -19,6 +23,11 @@ constexpr float kNominalMoment = 0.001f;  // kN m: a zero moment is taken as thi
 constexpr float kBarYield = 500.0f;
 constexpr float kBarModulus = 200000.0f;
 constexpr int kStrOverReinforced = 70694;  // no tension area carries M*
+constexpr int kStrCrackControl = 70696;    // the crack-control limits and their clause
+constexpr int kCompressionComment = 6;
+constexpr int kServiceabilityComment = 3;
+constexpr int kUltimateTable = 13361;
+constexpr int kTopSteelColumn = 10;
 
 float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
@@ -371,6 +380,12 @@ int OutXSection::CalcFinalDesign(short dir) {
         const float ratio = std::fabs(w.workingStrain) / yieldStrain;
         if (ratio > r.maxStrainRatio()) r.maxStrainRatio() = ratio;
     }
+    // The longitudinal tension steel of the capacity: the layers past the
+    // neutral axis (plane sections), as the shear design counts Ast.
+    double tension = 0.0;
+    for (int i = 1; i <= layerCount; ++i)
+        if (workingLayers.Get(i).depth > neutralAxisDepth) tension += workingLayers.Get(i).steelArea;
+    finalTensionArea_[dir == 1 ? 1 : 0] = static_cast<float>(tension);
     for (short k = 0; k < 2; ++k) {
         Result(k).topTotalArea() = areas[0];
         Result(k).bottomTotalArea() = areas[1];
@@ -650,6 +665,8 @@ int OutXSection::CalcFlexuralCapacity(int, bool) {
     const float m1 = designActions.Get(1, 1), m2 = designActions.Get(1, 2);
     if (Sign(m2) != Sign(m1) && designActions.Get(1, secondSet) != 0.0f) {
         if (!CalcInitialCapacity(1)) {
+            AddCompressionSteelComment(1, 0);
+            AddServiceabilityComments(1, 0);
             StoreDesignReinforcement();
             return 1;
         }
@@ -662,6 +679,8 @@ int OutXSection::CalcFlexuralCapacity(int, bool) {
             Sign(designActions.Get(3, 2)) != Sign(designActions.Get(3, 1)) && designActions.Get(3, secondSet) != 0.0f;
         if (serviceReversed || thirdReversed) CalcWorkingStress(1);
     }
+    AddCompressionSteelComment(1, 0);
+    AddServiceabilityComments(1, 0);
     StoreDesignReinforcement();
     return 1;
 }
@@ -700,6 +719,35 @@ int OutXSection::CalcShearDesign(int, bool reset) {
     return calculated;
 }
 
+SectionShearInput OutXSection::ShearDesignInput() {
+    SectionShearInput in;
+    in.designCode = designCode;
+    in.concreteStrength = concreteStrength;
+    in.phiShear = GetShearCapacityFactor();
+    in.concreteShearFactor = GetShearConcreteFactor();
+    in.reinforcementFactor = GetReinforcementMaterialFactor();
+    in.stirrupYield = kBarYield;
+    XSectionDataSets* sets = doc_ ? doc_->GetDataSets() : nullptr;
+    if (XDesignAction* a = sets ? sets->GetDesignAction() : nullptr) {
+        in.designMoment = a->actions[0][0];
+        in.designShear = a->actions[0][1];
+    }
+    // The design reinforcement records as the top and bottom layers.
+    XSectionExtent extent;
+    if (doc_ && LoadXSectionShapes(*this, doc_->GetShapeList(), 24, extent)) {
+        XDesignRein* rein = sets ? sets->GetDesignRein() : nullptr;
+        for (int r = 0; r < 2; ++r) {
+            in.layerDepth[r] = DesignReinforcementY(*doc_, r, extent) - extent.top;
+            in.layerArea[r] = rein ? rein->rein.layers[r].area : 0.0f;
+        }
+    }
+    // The bending direction of M*: direction 0 is the first action set's.
+    const short dir = 0;
+    in.tensionDepth = Result(dir).dTens();
+    in.tensionArea = finalTensionArea_[dir];
+    return in;
+}
+
 // ---------------------------------------------------------------- further drivers
 
 int OutXSection::CalcCapacityBothDirections(int, bool reset) {
@@ -734,6 +782,8 @@ int OutXSection::DesignBothDirections(int, bool reset) {
     }
     StoreDesignReinforcement();
     CopyDesignComments(0, 1);
+    AddCompressionSteelComment(1, 0);
+    AddServiceabilityComments(1, 0);
     return calculated;
 }
 
@@ -760,6 +810,36 @@ int OutXSection::WorkingStressBothDirections(int, bool reset) {
     StoreDesignReinforcement();
     CopyDesignComments(0, 1);
     return calculated;
+}
+
+void OutXSection::AddCompressionSteelComment(int, int) {
+    // The face in compression under direction 0's M*: the top for a
+    // sagging moment.
+    SectionResultRecord& r = Result(0);
+    const float added = r.designMoment() >= 0.0f ? r.topSteelArea() : r.bottomSteelArea();
+    if (!(added > 0.0f)) return;
+    std::string area;
+    if (!UnitConverter::FormatValue(added, GetColumnUnitId(kUltimateTable, kTopSteelColumn), area, true)) return;
+    designNotes.At(0, 0, kCompressionComment) = CStr((std::string(compressionnotes::ClausePrefix(designCode)) + area).c_str());
+}
+
+void OutXSection::AddServiceabilityComments(int, int) {
+    // The crack control of the service moment by AS 3600-2018 cl. 8.6.1
+    // (the same clause of AS 3600-2001 and -2009): the bar diameter of
+    // Table 8.6.1(A) or the spacing of Table 8.6.1(B) at the steel stress.
+    using defitem::DesignCode;
+    const DesignCode code = defitem::ToDesignCode(designCode);
+    if (code != DesignCode::AS3600 && code != DesignCode::AS3600_2009 && code != DesignCode::AS3600_2018) return;
+    // Without a service moment (the nominal one of an empty table) the
+    // check has nothing to say.
+    if (designActions.Get(2, firstSet) == 0.0f) return;
+    SectionResultRecord& r = Result(0);
+    if (!(r.crackBarDiameter() > 0.0f) && !(r.crackBarSpacing() > 0.0f)) return;
+    char text[320];
+    std::snprintf(text, sizeof text, LoadStr(kStrCrackControl).c_str(), "AS3600 cl.8.6.1",
+                  static_cast<double>(r.crackBarDiameter()), static_cast<double>(r.crackBarSpacing()),
+                  static_cast<double>(std::fabs(r.serviceSteelStress())));
+    designNotes.At(0, 0, kServiceabilityComment) = CStr(text);
 }
 
 void OutXSection::CopyDesignComments(short fromRow, short toRow) {

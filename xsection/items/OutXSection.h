@@ -20,6 +20,7 @@
 
 #include <vector>
 
+#include "design/OutBeamShear.h"
 #include "design/OutSectanal.h"
 #include "xsection/calc/XSectionFlexure.h"
 
@@ -73,6 +74,13 @@ public:
     // document's beam-shear item. Returns the calculated flag as it was.
     int CalcShearDesign(int ignored, bool reset);
 
+    // What the document's shear item designs the section with, after the
+    // flexural calculation: the code, f'c and the three design factors of
+    // the set-up, V* and M* of the ultimate design actions, the design
+    // reinforcement records as layers 1 and 2, and the tension steel (d
+    // and Ast) of the final design of M*'s bending direction.
+    SectionShearInput ShearDesignInput();
+
     // ------------------------------------------------------------ the steps
     // The moments of the current action set (kN m into N mm), each zero
     // replaced by 1000 N mm of the sense of the others, and the capacity
@@ -113,6 +121,15 @@ public:
     // Eurocode 2 the minimum area of its cl. 7.3.2 for the tension zone of
     // the gross section. 0 when none is needed.
     float MinReinforcementForTension(float stress, float width);
+    // The design comment (row 0, comment 6) of the compression steel the
+    // final design of direction 0 added at its compression face: the
+    // code's clause, "Asc = " and the area; none when it added none.
+    void AddCompressionSteelComment(int row, int unused);
+    // The design comment (row 0, comment 3) of the crack control of
+    // direction 0's service moment under the AS 3600 family: the code's
+    // clause with the largest bar diameter and spacing it allows at the
+    // steel stress; none when the check gave no limit.
+    void AddServiceabilityComments(int row, int unused);
     // Design comments [toRow][0][i] = [fromRow][0][i], i = 0 .. 15.
     void CopyDesignComments(short fromRow, short toRow);
     // 'Y' when a working layer carries a prestress force above 1 kN.
@@ -209,6 +226,9 @@ private:
     short topDesignLayer_ = 0, bottomDesignLayer_ = 0;
     float designArea_[2] = {0.0f, 0.0f};  // the design layers' areas: top, bottom
     FlexuralCapacity initial_[2];
+    // The tension steel of each direction's final design: the area of the
+    // layers below the neutral axis at the capacity (mm2).
+    float finalTensionArea_[2] = {0.0f, 0.0f};
     // The last service analysis' cracked neutral-axis depth (mm).
     float lastCrackedDepth_ = 0.0f;
 };
