@@ -150,6 +150,8 @@ TEST_F(PrestressGraphicsViewPage, TheChartFollowsTheTendonRowCurrentInTheGrid) {
 }
 
 TEST_F(PrestressGraphicsViewPage, ANewTendonOfTheStripIsOnTheRebuiltChart) {
+    // Every tendon drawn whatever report settings a test before left.
+    BuiltinReportSettingsScope settings;  // "Show all prestress tendons" on
     CPrestressView& page = OpenPage(true, 1);
     SelectRow(page, 0);
     CPrestressGraphicsView view;
