@@ -316,7 +316,7 @@ public:
     // How far the drawing reaches before the chart's start and past its end
     // (slab ends, self weight, tendon anchorages beyond the end supports),
     // in chart units, 0 where it stays on the chart.
-    void GetOverhangs(float* before, float* after) const;
+    virtual void GetOverhangs(float* before, float* after) const;
     // Device units the plot starts after its left edge and the drawing
     // reaches past the chart's end: the overhangs at the printed x scale,
     // 0 on the screen.

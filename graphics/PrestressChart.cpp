@@ -159,6 +159,20 @@ int CPrestressChart2D::GetLegendHeight(CClipDC* dc, bool printer) {
     return static_cast<int>(1.3f * a + widest);
 }
 
+void CPrestressChart2D::GetOverhangs(float* before, float* after) const {
+    CConcreteShapeChart2D::GetOverhangs(before, after);
+    const float lo = xOrigin_ - *before, hi = xOrigin_ + totalLength_ + *after;
+    float l = lo, h = hi;
+    for (const AnchorageSymbol& a : anchorages_) {
+        const float reach = 2.2f * std::fabs(a.screenDir.x - a.anchor.x);
+        if (!std::isfinite(reach)) continue;
+        l = std::min(l, a.anchor.x - reach);
+        h = std::max(h, a.anchor.x + reach);
+    }
+    *before = xOrigin_ - l;
+    *after = h - (xOrigin_ + totalLength_);
+}
+
 void CPrestressChart2D::UpdateMargins(bool recurse) {
     const bool fresh = children_.empty() && IsVisible() && !IsLayoutValid();
     CConcreteShapeChart2D::UpdateMargins(recurse);
@@ -174,9 +188,10 @@ void CPrestressChart2D::UpdateMargins(bool recurse) {
     const float plot = static_cast<float>(GetWidth()) * scale;
     const float room = 2.2f * plot / 60.0f + 1.5f * static_cast<float>(cs.cy) + 2.0f;
     const float chars = room / static_cast<float>(cs.cx);
-    // On the left the y-axis numbers stand beside the symbol: the margin
-    // holds both.
-    const float left = GetOption(kOptYValueLabels)
+    // On the screen's left the y-axis numbers stand beside the symbol:
+    // the margin holds both (a printed row has the symbol in its overhang,
+    // GetOverhangs, and its margin is set as printing begins).
+    const float left = GetOption(kOptYValueLabels) && !Printing()
                            ? (static_cast<float>(GetMargin(0)) * scale + room) / static_cast<float>(cs.cx)
                            : (GetMargin(0) * scale < room ? chars : -1.0f);
     const float sides[2] = {left, GetMargin(2) * scale < room ? chars : -1.0f};
@@ -193,21 +208,15 @@ void CPrestressChart2D::OnBeginPrinting(CClipDC* dc) {
     savedXTitle_ = GetOption(kOptXTitle);
     printSaved_ = true;
     const float scale = GetView() && GetView()->GetScaleY() > 0 ? GetView()->GetScaleY() : 1.0f;
-    // On the page a row holds a share of the frame, so the left anchorage
-    // (about twice its direction run, a sixtieth of the frame's length)
-    // and its strand count reach further left than on the screen: the
-    // left margin holds them beside the y-axis numbers.
+    // The anchorage symbols are in the rows' overhangs (GetOverhangs);
+    // the strand count beside the left one, turned a quarter, stands in
+    // the left margin beside the y-axis numbers.
     int left = -1;
     if (!anchorages_.empty() && dc && dc->GetTargetDC() && GetOption(kOptYValueLabels)) {
-        const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(true, scale, 0, false));
+        const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(true, scale, 900, false));
         const float h = static_cast<float>(dc->GetTextExtent("A").cy);
         dc->SelectFont(oldFont);
-        const float w = static_cast<float>(dc->GetDeviceCaps().horzRes - GetInset(0, dc) - GetInset(2, dc));
-        const float rows = std::max(1.0f, std::round(PrintedXScale(GetTotalLength(), w, static_cast<int>(h),
-                                                                   ReportSettings().GetPrestressDensity(), resolution_) *
-                                                     GetTotalLength() / std::max(w, 1.0f)));
-        const float reach = 2.2f * rows * w / 60.0f + 1.5f * h + 2.0f;
-        left = GetMargin(0) + static_cast<int>(std::ceil(reach / scale));
+        left = GetMargin(0) + static_cast<int>(std::ceil((1.5f * h + 2.0f) / scale));
     }
     SetMargins(left, 0, -1, static_cast<int>(static_cast<float>(GetLegendHeight(dc, true)) / scale), false);
     SetMarginsGrowOnly(true);
@@ -644,6 +653,9 @@ int CPrestressChart2D::LeftAnchorageReach(CClipDC* dc, float xScale, float yScal
     const float th = static_cast<float>(dc->GetTextExtent("A").cy);
     dc->SelectFont(oldFont);
     const DevicePoint o = PlotOrigin();
+    // Placing a symbol on a printed page notes the page it falls on; the
+    // measuring leaves the page being printed as it was.
+    const int page = GetView() ? GetView()->GetPageNumber() : 0;
     float left = static_cast<float>(o.x);
     bool any = false;
     for (const AnchorageSymbol& sym : anchorages_) {
@@ -657,6 +669,7 @@ int CPrestressChart2D::LeftAnchorageReach(CClipDC* dc, float xScale, float yScal
         left = any ? std::min(left, l) : l;
         any = true;
     }
+    if (GetView()) GetView()->SetPageNumber(page);
     return any ? std::max(0, static_cast<int>(std::ceil(static_cast<float>(o.x) - left))) : 0;
 }
 

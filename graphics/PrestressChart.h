@@ -62,6 +62,9 @@ public:
     // The chart's margins, widened at both ends to hold the anchorage
     // symbols and their strand counts.
     void UpdateMargins(bool recurse) override;
+    // With the anchorage symbols, which reach about twice their direction
+    // run past the tendons' ends.
+    void GetOverhangs(float* before, float* after) const override;
     // While printing a chart of its own keeps no top margin and room below
     // for the marker labels; its margins only grow and the x-axis title is
     // hidden. The end of printing gives the margins and the title back.
