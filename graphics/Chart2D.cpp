@@ -609,7 +609,21 @@ void CChart2D::EqualiseScales() {
     }
 }
 
+void CChart2D::HoldDrawGeometry(CClipDC* dc) {
+    drawGeometry_.held = false;
+    if (!GetView() || Printing() || !dc) return;
+    DrawGeometry g;
+    g.origin = PlotOrigin();
+    g.rowWidth = RowWidth();
+    g.rowPitch = RowPitch();
+    for (int side = 0; side < 4; ++side) g.margin[side] = GetMarginPixels(side);
+    g.chartEnd = g.origin.x + leadPixels_ + CMyUtil::Round(totalLength_ * GetXScale(dc, false));
+    g.held = true;
+    drawGeometry_ = g;
+}
+
 DevicePoint CChart2D::PlotOrigin() const {
+    if (drawGeometry_.held) return drawGeometry_.origin;
     DevicePoint p;
     const_cast<CChart2D*>(this)->GetPosition(p, nullptr, false);
     return {p.x + GetMarginPixels(0), p.y + GetMarginPixels(1)};
@@ -868,11 +882,17 @@ void CChart2D::DrawYTitles(CClipDC* dc) {
     dc->DrawText(text, &r, DT_LEFT | DT_TOP | DT_SINGLELINE);
 }
 
-int CChart2D::RowWidth() const { return GetView() ? CMyUtil::Round(GetWidth() * GetView()->GetScaleX()) : 0; }
+int CChart2D::RowWidth() const {
+    if (drawGeometry_.held) return drawGeometry_.rowWidth;
+    return GetView() ? CMyUtil::Round(GetWidth() * GetView()->GetScaleX()) : 0;
+}
 
 int CChart2D::PlotHeight() const { return GetView() ? CMyUtil::Round(GetHeight() * GetView()->GetScaleY()) : 0; }
 
-int CChart2D::RowPitch() const { return PlotHeight() + GetMarginPixels(1) + GetMarginPixels(3); }
+int CChart2D::RowPitch() const {
+    if (drawGeometry_.held) return drawGeometry_.rowPitch;
+    return PlotHeight() + GetMarginPixels(1) + GetMarginPixels(3);
+}
 
 void CChart2D::GetSize(DeviceSize& out, CClipDC* dc) {
     if (!GetView()) {
@@ -895,9 +915,9 @@ void CChart2D::GetSize(DeviceSize& out, CClipDC* dc) {
 }
 
 bool CChart2D::IsNearChartEnd(CClipDC* dc, int x) {
-    const float xs = GetXScale(dc, false);
-    const int g = PlotOrigin().x + leadPixels_ + CMyUtil::Round(totalLength_ * xs);
-    return x > g - 0.05f * RowWidth() && x <= g + tailPixels_ + GetMarginPixels(2);
+    const int g = drawGeometry_.held ? drawGeometry_.chartEnd
+                                     : PlotOrigin().x + leadPixels_ + CMyUtil::Round(totalLength_ * GetXScale(dc, false));
+    return x > g - 0.05f * RowWidth() && x <= g + tailPixels_ + HeldMarginPixels(2);
 }
 
 void CChart2D::WrapPoint(DevicePoint* out, CClipDC* dc, int x, int y, bool keepEndInRow) {
@@ -912,14 +932,14 @@ void CChart2D::WrapPoint(DevicePoint* out, CClipDC* dc, int x, int y, bool keepE
     if (view && Printing() && dc) view->SetPageNumber(view->GetPageOfY(*dc, y));
     const bool nearEnd = IsNearChartEnd(dc, x);
     for (int consumed = 0; consumed < remaining; consumed += rowWidth) {
-        const bool inEndMargin = nearEnd && x > rowEnd && x <= rowEnd + GetMarginPixels(2);
+        const bool inEndMargin = nearEnd && x > rowEnd && x <= rowEnd + HeldMarginPixels(2);
         if (x <= rowEnd || (inEndMargin && keepEndInRow)) break;
         x -= rowWidth;
         DevicePoint p{x, y};
         DevicePoint glyph;
         GetPosition(glyph, dc, false);
         if (view && Printing() && dc && view->IsSkipToNextPage(*dc, &p, 2 * RowPitch() + glyph.y - y0))
-            y = p.y + GetMarginPixels(1) + (y0 - o.y);
+            y = p.y + HeldMarginPixels(1) + (y0 - o.y);
         else
             y += RowPitch();
     }
@@ -953,7 +973,7 @@ void CChart2D::WrapSegment(CClipDC* dc, int x1, int y1, int x2, int y2, bool kee
     const bool endNearChartEnd = keepEndInRow && IsNearChartEnd(dc, x2 - dx);
     PrintViewState* view = GetView();
     int cx = x1, cy = y1;
-    while (x2 > rowEnd && !(endNearChartEnd && x2 <= rowEnd + GetMarginPixels(2))) {
+    while (x2 > rowEnd && !(endNearChartEnd && x2 <= rowEnd + HeldMarginPixels(2))) {
         const int cutY = GeomLineYAtX(cx, cy, x2, y2, rowEnd);
         out->push_back({cx, cy, rowEnd, cutY});
         // The rest continues at the left edge of the next row, or of the
@@ -961,7 +981,7 @@ void CChart2D::WrapSegment(CClipDC* dc, int x1, int y1, int x2, int y2, bool kee
         DevicePoint next{o.x, cutY};
         int nextY = cutY + RowPitch();
         if (view && Printing() && dc && view->IsSkipToNextPage(*dc, &next, 2 * RowPitch()))
-            nextY = next.y + GetMarginPixels(1) + (cutY - o.y) % std::max(1, RowPitch());
+            nextY = next.y + HeldMarginPixels(1) + (cutY - o.y) % std::max(1, RowPitch());
         const int d = nextY - cutY;
         cx = o.x;
         cy = nextY;
@@ -1156,6 +1176,11 @@ void CChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
     const float xScale = GetXScale(dc, false);
     float yScale = GetYScale(dc, false);
     if (!independentScales_ && dc->IsDeviceDC()) CentreInClient();
+    HoldDrawGeometry(dc);
+    struct Release {
+        CChart2D* chart;
+        ~Release() { chart->ReleaseDrawGeometry(); }
+    } release{this};
     const std::string oldLayer = dc->SetLayer(ChartLayerName(kDxfLayerText));
     DrawHeaderFooter(dc);
     const LogFont oldFont =
@@ -1415,9 +1440,9 @@ void CChart2D::DrawYValueLabel(CClipDC* dc, float, float y, float value, bool se
     if (!options_[kOptYValueLabels] || !dc->IsDeviceDC()) return;
     const int ch = GetCharHeight(dc, false);
     const DevicePoint o = PlotOrigin();
-    float right = static_cast<float>(o.x - 5);
+    float right = static_cast<float>(o.x - 5 - yLabelClearance_);
     if (GetView() && !Printing() && GetView()->GetScrollX() > o.x - GetMarginPixels(0))
-        right = static_cast<float>(GetView()->GetScrollX() + GetMarginPixels(0) - 5);
+        right = static_cast<float>(GetView()->GetScrollX() + GetMarginPixels(0) - 5 - yLabelClearance_);
     const std::string text = FormatChartAxisValue(value, yUnit_, 4);
     const float w = static_cast<float>(dc->GetTextExtent(text).cx);
     CFRect r(right - w - 1, y - ch / 2.0f, right, y + ch / 2.0f);

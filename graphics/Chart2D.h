@@ -316,7 +316,7 @@ public:
     // How far the drawing reaches before the chart's start and past its end
     // (slab ends, self weight, tendon anchorages beyond the end supports),
     // in chart units, 0 where it stays on the chart.
-    void GetOverhangs(float* before, float* after) const;
+    virtual void GetOverhangs(float* before, float* after) const;
     // Device units the plot starts after its left edge and the drawing
     // reaches past the chart's end: the overhangs at the printed x scale,
     // 0 on the screen.
@@ -496,6 +496,9 @@ protected:
     CFPoint fileXTitleAnchor_{0, 0};
     bool fileXTitle_ = false;
     CFPoint yTitleAnchor_{-1, -1};
+    // How far left of their usual place (device pixels) the y value labels
+    // stand, to keep clear of what a chart draws left of its plot.
+    int yLabelClearance_ = 0;
     bool printPolygons_ = true;
     int yIntervals_ = 4;
     // The horizontal grid's step the chart last drew on a device (0
@@ -506,6 +509,23 @@ protected:
     float xOrigin_ = 0;
     int leadPixels_ = 0;
     int tailPixels_ = 0;
+    // The plot's place, its row width and pitch, its margins in device
+    // pixels and the x where the chart ends, held while one picture is
+    // drawn on the screen: every line's wrapping asks for them, and within
+    // one drawing they do not change (a printed page moves the position as
+    // it goes, so printing asks each time).
+    struct DrawGeometry {
+        bool held = false;
+        DevicePoint origin;
+        int rowWidth = 0;
+        int rowPitch = 0;
+        int margin[4] = {0, 0, 0, 0};
+        int chartEnd = 0;
+    };
+    DrawGeometry drawGeometry_;
+    void HoldDrawGeometry(CClipDC* dc);
+    void ReleaseDrawGeometry() { drawGeometry_.held = false; }
+    int HeldMarginPixels(int side) const { return drawGeometry_.held ? drawGeometry_.margin[side] : GetMarginPixels(side); }
     float secondaryYMin_ = -1, secondaryYMax_ = 1;
     bool hasSecondaryAxis_ = false;
     bool independentScales_ = true;

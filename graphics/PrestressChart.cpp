@@ -1,6 +1,7 @@
 #include "graphics/PrestressChart.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 
@@ -158,6 +159,20 @@ int CPrestressChart2D::GetLegendHeight(CClipDC* dc, bool printer) {
     return static_cast<int>(1.3f * a + widest);
 }
 
+void CPrestressChart2D::GetOverhangs(float* before, float* after) const {
+    CConcreteShapeChart2D::GetOverhangs(before, after);
+    const float lo = xOrigin_ - *before, hi = xOrigin_ + totalLength_ + *after;
+    float l = lo, h = hi;
+    for (const AnchorageSymbol& a : anchorages_) {
+        const float reach = 2.2f * std::fabs(a.screenDir.x - a.anchor.x);
+        if (!std::isfinite(reach)) continue;
+        l = std::min(l, a.anchor.x - reach);
+        h = std::max(h, a.anchor.x + reach);
+    }
+    *before = xOrigin_ - l;
+    *after = h - (xOrigin_ + totalLength_);
+}
+
 void CPrestressChart2D::UpdateMargins(bool recurse) {
     const bool fresh = children_.empty() && IsVisible() && !IsLayoutValid();
     CConcreteShapeChart2D::UpdateMargins(recurse);
@@ -173,7 +188,13 @@ void CPrestressChart2D::UpdateMargins(bool recurse) {
     const float plot = static_cast<float>(GetWidth()) * scale;
     const float room = 2.2f * plot / 60.0f + 1.5f * static_cast<float>(cs.cy) + 2.0f;
     const float chars = room / static_cast<float>(cs.cx);
-    const float sides[2] = {GetMargin(0) * scale < room ? chars : -1.0f, GetMargin(2) * scale < room ? chars : -1.0f};
+    // On the screen's left the y-axis numbers stand beside the symbol:
+    // the margin holds both (a printed row has the symbol in its overhang,
+    // GetOverhangs, and its margin is set as printing begins).
+    const float left = GetOption(kOptYValueLabels) && !Printing()
+                           ? (static_cast<float>(GetMargin(0)) * scale + room) / static_cast<float>(cs.cx)
+                           : (GetMargin(0) * scale < room ? chars : -1.0f);
+    const float sides[2] = {left, GetMargin(2) * scale < room ? chars : -1.0f};
     SetMarginsFromCharSize(sides[0], -1, sides[1], -1, cs);
 }
 
@@ -187,7 +208,17 @@ void CPrestressChart2D::OnBeginPrinting(CClipDC* dc) {
     savedXTitle_ = GetOption(kOptXTitle);
     printSaved_ = true;
     const float scale = GetView() && GetView()->GetScaleY() > 0 ? GetView()->GetScaleY() : 1.0f;
-    SetMargins(-1, 0, -1, static_cast<int>(static_cast<float>(GetLegendHeight(dc, true)) / scale), false);
+    // The anchorage symbols are in the rows' overhangs (GetOverhangs);
+    // the strand count beside the left one, turned a quarter, stands in
+    // the left margin beside the y-axis numbers.
+    int left = -1;
+    if (!anchorages_.empty() && dc && dc->GetTargetDC() && GetOption(kOptYValueLabels)) {
+        const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(true, scale, 900, false));
+        const float h = static_cast<float>(dc->GetTextExtent("A").cy);
+        dc->SelectFont(oldFont);
+        left = GetMargin(0) + static_cast<int>(std::ceil((1.5f * h + 2.0f) / scale));
+    }
+    SetMargins(left, 0, -1, static_cast<int>(static_cast<float>(GetLegendHeight(dc, true)) / scale), false);
     SetMarginsGrowOnly(true);
     SetOption(kOptXTitle, 0);
 }
@@ -253,6 +284,9 @@ void CPrestressChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
     // Marker labels: on the screen; hidden on a printer; in a file as the
     // option "Show Profile Heights on" "Elevation" asks (written below).
     ShowDotLabels(!file && !(Printing() && dc->GetTargetDC()));
+    // The y-axis numbers stand left of the left anchorages and their
+    // strand counts, which reach past the tendon's end into the margin.
+    yLabelClearance_ = !file && scaled ? LeftAnchorageReach(dc, xScale, yScale) : 0;
     if (elevation) {
         // The other tendons first, the current one on top of the chart.
         symbols(false, false);
@@ -326,10 +360,14 @@ void CPrestressChart2D::DrawCurves(CClipDC* dc, float xScale, float yScale) {
         // The outline and the other curves first, then the tendons: the
         // others, then the current one on top, each segment in its own
         // pen.
-        const std::vector<ChartSegment> all = segments_;
-        segments_.erase(std::remove_if(segments_.begin(), segments_.end(), isTendon), segments_.end());
+        // The chart's own segments stand aside meanwhile (swapped out, not
+        // copied: a long strip holds tens of thousands of tendon segments).
+        std::vector<ChartSegment> others;
+        std::copy_if(segments_.begin(), segments_.end(), std::back_inserter(others),
+                     [&](const ChartSegment& s) { return !isTendon(s); });
+        segments_.swap(others);
         CConcreteShapeChart2D::DrawCurves(dc, xScale, yScale);
-        segments_ = all;
+        segments_.swap(others);
         const bool itemByItem = GetView() && GetView()->IsItemByItem();
         const DrawPen black{DrawPen::kSolid, 0, MakeRgb(0, 0, 0)};
         for (int pass = 0; pass < 2; ++pass) {
@@ -527,13 +565,9 @@ void CPrestressChart2D::DrawTags(CClipDC* dc, float xScale, float yScale, bool s
     dc->SelectPen(oldPen);
 }
 
-void CPrestressChart2D::DrawAnchorages(CClipDC* dc, float xScale, float yScale, bool selected, bool plan) {
+std::vector<CFPoint> CPrestressChart2D::AnchorageOutline(CClipDC* dc, const AnchorageSymbol& sym, float xScale,
+                                                         float yScale, bool plan, CFPoint* anchorAt) {
     const bool file = !dc->IsDeviceDC();
-    const DxfProfileOptions options = ReportSettings().GetDxfProfileOptions();
-    const float viewScale = GetView() ? GetView()->GetScaleY() : 1.0f;
-    const CFPoint oldPosition = dc->GetCurrentPosition();
-    const DrawPen oldPen = selected ? dc->SelectPen(TendonBlackPen()) : dc->SelectPen(0);
-    const DrawBrush oldBrush = selected ? dc->SelectBrush(TendonBlackBrush()) : dc->SelectBrush(0);
     float P = 0;
     if (!segments_.empty()) {
         float size = 0;
@@ -541,38 +575,116 @@ void CPrestressChart2D::DrawAnchorages(CClipDC* dc, float xScale, float yScale, 
         P = std::floor(size * yScale);
     }
     const float s = file ? -1.0f : 1.0f;
+    CFPoint p, d;
+    float a = 0;
+    if (plan) {
+        const float y = PlanRowY(sym.row, yScale);
+        p = CFPoint(sym.anchor.x, y);
+        d = CFPoint(sym.fileDir.x, y);
+    } else if (file) {
+        p = sym.anchor;
+        d = sym.fileDir;
+        if (d.x != p.x) a = std::atan((d.y - p.y) / (d.x - p.x));
+    } else {
+        // The symbol stays whole in the row of its anchor: its direction
+        // point moves with the anchor, never into a row of its own.
+        const DevicePoint q = ChartToDevice(sym.anchor.x, sym.anchor.y, xScale, yScale);
+        const DevicePoint r = ChartToDevice(sym.screenDir.x, sym.screenDir.y, xScale, yScale);
+        DevicePoint w;
+        WrapPoint(&w, dc, q.x, q.y, keepEndInRow_);
+        p = CFPoint(static_cast<float>(w.x), static_cast<float>(w.y));
+        d = CFPoint(static_cast<float>(r.x + w.x - q.x), static_cast<float>(r.y + w.y - q.y));
+        const float run = sym.screenDir.x - sym.anchor.x;
+        if (run != 0) a = std::atan((sym.screenDir.y - sym.anchor.y) / run * yScale / xScale);
+    }
+    if (anchorAt) *anchorAt = p;
+    const float W = std::hypot(d.x - p.x, d.y - p.y);
+    const float e = sym.side == 1 ? -1.0f : 1.0f;
+    auto at = [&](const CFPoint& from, float r, float b) {
+        return CFPoint(from.x + r * e * std::cos(b), from.y - r * e * s * std::sin(b));
+    };
+    const float halfP = std::floor(P / 2);
+    switch (sym.kind) {
+    case 0: {
+        // A triangle opening outward.
+        const float m = std::floor(W / std::cos(30.0f * kTendonDegree) + halfP);
+        return {p, at(p, m, a + 30.0f * kTendonDegree), at(p, m, a - 30.0f * kTendonDegree)};
+    }
+    case 1: {
+        // Two zigzags from the anchor: p, p1, p2 and p, p3, p4.
+        const float K = file ? 3.0f : 1.5f;
+        const float r = std::floor(W / K * 1.414f + halfP);
+        const CFPoint p1 = at(p, r, a + 45.0f * kTendonDegree);
+        const CFPoint p2 = at(p1, 2 * r, a - 45.0f * kTendonDegree);
+        const CFPoint p3 = at(p, r, a - 45.0f * kTendonDegree);
+        const CFPoint p4 = at(p3, 2 * r, a + 45.0f * kTendonDegree);
+        return {p, p1, p2, p3, p4};
+    }
+    case 2: {
+        // A bar across the tendon.
+        const float m = std::floor(0.7f * W + halfP);
+        return {CFPoint(p.x - m * std::sin(a), p.y - s * m * std::cos(a)),
+                CFPoint(p.x + m * std::sin(a), p.y + s * m * std::cos(a))};
+    }
+    default: {
+        // A plate: a box outward of the anchor.
+        const float l = std::floor(0.7f * W + halfP);
+        const float z = std::floor(l / 2);
+        const CFPoint f1(p.x - l * std::sin(a), p.y - s * l * std::cos(a));
+        const CFPoint f4(p.x + l * std::sin(a), p.y + s * l * std::cos(a));
+        return {f1, at(f1, z, a), at(f4, z, a), f4};
+    }
+    }
+}
+
+float CPrestressChart2D::StrandCountX(const AnchorageSymbol& sym, const CFPoint& anchor,
+                                      const std::vector<CFPoint>& outline, float textHeight) {
+    // Beside the symbol's outermost point; turned a quarter the text's
+    // box reaches one text height right of this x.
+    float outer = anchor.x;
+    for (const CFPoint& q : outline) outer = sym.side == 1 ? std::min(outer, q.x) : std::max(outer, q.x);
+    return sym.side == 1 ? outer - textHeight : outer + textHeight / 2;
+}
+
+int CPrestressChart2D::LeftAnchorageReach(CClipDC* dc, float xScale, float yScale) {
+    if (!dc || !dc->IsDeviceDC() || !(xScale > 0) || !(yScale > 0)) return 0;
+    const float viewScale = GetView() ? GetView()->GetScaleY() : 1.0f;
+    const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), viewScale, 900, false));
+    const float th = static_cast<float>(dc->GetTextExtent("A").cy);
+    dc->SelectFont(oldFont);
+    const DevicePoint o = PlotOrigin();
+    // Placing a symbol on a printed page notes the page it falls on; the
+    // measuring leaves the page being printed as it was.
+    const int page = GetView() ? GetView()->GetPageNumber() : 0;
+    float left = static_cast<float>(o.x);
+    bool any = false;
+    for (const AnchorageSymbol& sym : anchorages_) {
+        if (sym.side != 1) continue;
+        CFPoint p;
+        const std::vector<CFPoint> outline = AnchorageOutline(dc, sym, xScale, yScale, false, &p);
+        // Only a symbol in the first row stands beside the axis numbers.
+        if (p.y > static_cast<float>(o.y + RowPitch())) continue;
+        float l = StrandCountX(sym, p, outline, th);
+        for (const CFPoint& q : outline) l = std::min(l, q.x);
+        left = any ? std::min(left, l) : l;
+        any = true;
+    }
+    if (GetView()) GetView()->SetPageNumber(page);
+    return any ? std::max(0, static_cast<int>(std::ceil(static_cast<float>(o.x) - left))) : 0;
+}
+
+void CPrestressChart2D::DrawAnchorages(CClipDC* dc, float xScale, float yScale, bool selected, bool plan) {
+    const bool file = !dc->IsDeviceDC();
+    const DxfProfileOptions options = ReportSettings().GetDxfProfileOptions();
+    const float viewScale = GetView() ? GetView()->GetScaleY() : 1.0f;
+    const CFPoint oldPosition = dc->GetCurrentPosition();
+    const DrawPen oldPen = selected ? dc->SelectPen(TendonBlackPen()) : dc->SelectPen(0);
+    const DrawBrush oldBrush = selected ? dc->SelectBrush(TendonBlackBrush()) : dc->SelectBrush(0);
     for (const AnchorageSymbol& sym : anchorages_) {
         if ((sym.selected != 0) != selected) continue;
-        CFPoint p, d;
-        float a = 0;
-        if (plan) {
-            const float y = PlanRowY(sym.row, yScale);
-            p = CFPoint(sym.anchor.x, y);
-            d = CFPoint(sym.fileDir.x, y);
-        } else if (file) {
-            p = sym.anchor;
-            d = sym.fileDir;
-            if (d.x != p.x) a = std::atan((d.y - p.y) / (d.x - p.x));
-        } else {
-            // The symbol stays whole in the row of its anchor: its
-            // direction point moves with the anchor, never into a row of
-            // its own.
-            const DevicePoint q = ChartToDevice(sym.anchor.x, sym.anchor.y, xScale, yScale);
-            const DevicePoint r = ChartToDevice(sym.screenDir.x, sym.screenDir.y, xScale, yScale);
-            DevicePoint w;
-            WrapPoint(&w, dc, q.x, q.y, keepEndInRow_);
-            p = CFPoint(static_cast<float>(w.x), static_cast<float>(w.y));
-            d = CFPoint(static_cast<float>(r.x + w.x - q.x), static_cast<float>(r.y + w.y - q.y));
-            const float run = sym.screenDir.x - sym.anchor.x;
-            if (run != 0) a = std::atan((sym.screenDir.y - sym.anchor.y) / run * yScale / xScale);
-        }
-        const float W = std::hypot(d.x - p.x, d.y - p.y);
+        CFPoint p;
+        const std::vector<CFPoint> outline = AnchorageOutline(dc, sym, xScale, yScale, plan, &p);
         const float e = sym.side == 1 ? -1.0f : 1.0f;
-        auto at = [&](const CFPoint& from, float r, float b) {
-            return CFPoint(from.x + r * e * std::cos(b), from.y - r * e * s * std::sin(b));
-        };
-        const float halfP = std::floor(P / 2);
-        std::vector<CFPoint> outline;
         if (plan && ((sym.side == 1 && options.numberLeft) || (sym.side == 0 && options.numberRight))) {
             // The number boxes beside the anchorage, 2000 mm outward: the
             // row number, then the strand count one row further out.
@@ -593,58 +705,26 @@ void CPrestressChart2D::DrawAnchorages(CClipDC* dc, float xScale, float yScale, 
             }
             dc->SetTextAlignment(1, 1);
         }
-        switch (sym.kind) {
-        case 0: {
-            const float m = std::floor(W / std::cos(30.0f * kTendonDegree) + halfP);
-            outline = {p, at(p, m, a + 30.0f * kTendonDegree), at(p, m, a - 30.0f * kTendonDegree)};
+        if (sym.kind == 1) {
+            dc->MoveTo(outline[0]);
+            dc->LineTo(outline[1]);
+            dc->LineTo(outline[2]);
+            dc->MoveTo(outline[0]);
+            dc->LineTo(outline[3]);
+            dc->LineTo(outline[4]);
+        } else if (sym.kind == 2) {
+            TendonStroke(dc, outline[0].x, outline[0].y, outline[1].x, outline[1].y);
+        } else {
             dc->Polygon(outline);
-            break;
-        }
-        case 1: {
-            const float K = file ? 3.0f : 1.5f;
-            const float r = std::floor(W / K * 1.414f + halfP);
-            const CFPoint p1 = at(p, r, a + 45.0f * kTendonDegree);
-            const CFPoint p2 = at(p1, 2 * r, a - 45.0f * kTendonDegree);
-            const CFPoint p3 = at(p, r, a - 45.0f * kTendonDegree);
-            const CFPoint p4 = at(p3, 2 * r, a + 45.0f * kTendonDegree);
-            dc->MoveTo(p);
-            dc->LineTo(p1);
-            dc->LineTo(p2);
-            dc->MoveTo(p);
-            dc->LineTo(p3);
-            dc->LineTo(p4);
-            outline = {p, p1, p2, p3, p4};
-            break;
-        }
-        case 2: {
-            const float m = std::floor(0.7f * W + halfP);
-            const CFPoint f1(p.x - m * std::sin(a), p.y - s * m * std::cos(a));
-            const CFPoint f2(p.x + m * std::sin(a), p.y + s * m * std::cos(a));
-            TendonStroke(dc, f1.x, f1.y, f2.x, f2.y);
-            outline = {f1, f2};
-            break;
-        }
-        default: {
-            const float l = std::floor(0.7f * W + halfP);
-            const float z = std::floor(l / 2);
-            const CFPoint f1(p.x - l * std::sin(a), p.y - s * l * std::cos(a));
-            const CFPoint f4(p.x + l * std::sin(a), p.y + s * l * std::cos(a));
-            const CFPoint f2 = at(f1, z, a), f3 = at(f4, z, a);
-            outline = {f1, f2, f3, f4};
-            dc->Polygon(outline);
-            break;
-        }
         }
         if (!file && !outline.empty()) {
             // The strand count, turned a quarter, beside the symbol's
             // outermost point.
-            float outer = p.x;
-            for (const CFPoint& q : outline) outer = sym.side == 1 ? std::min(outer, q.x) : std::max(outer, q.x);
             const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), viewScale, 900, false));
             const std::string text = " " + TendonIntText(sym.strands) + " ";
             const DeviceSize ext = dc->GetTextExtent(text);
             const float th = static_cast<float>(dc->GetTextExtent("A").cy);
-            const float x = sym.side == 1 ? outer - th : outer + th / 2;
+            const float x = StrandCountX(sym, p, outline, th);
             dc->SetTextColour(TendonTextColour(selected));
             // Turned a quarter the text runs upward from its start: centred
             // on the anchor's height.

@@ -62,6 +62,9 @@ public:
     // The chart's margins, widened at both ends to hold the anchorage
     // symbols and their strand counts.
     void UpdateMargins(bool recurse) override;
+    // With the anchorage symbols, which reach about twice their direction
+    // run past the tendons' ends.
+    void GetOverhangs(float* before, float* after) const override;
     // While printing a chart of its own keeps no top margin and room below
     // for the marker labels; its margins only grow and the x-axis title is
     // hidden. The end of printing gives the margins and the title back.
@@ -170,6 +173,15 @@ private:
     };
     void DrawTags(CClipDC* dc, float xScale, float yScale, bool selected, bool plan);
     void DrawAnchorages(CClipDC* dc, float xScale, float yScale, bool selected, bool plan);
+    // An anchorage symbol's points where it is drawn (the anchor's place
+    // in `anchorAt`), and the x of its strand count beside them.
+    std::vector<CFPoint> AnchorageOutline(CClipDC* dc, const AnchorageSymbol& sym, float xScale, float yScale,
+                                          bool plan, CFPoint* anchorAt);
+    static float StrandCountX(const AnchorageSymbol& sym, const CFPoint& anchor, const std::vector<CFPoint>& outline,
+                              float textHeight);
+    // How far left of the plot's origin the left anchorages of the first
+    // row reach with their strand counts, in device pixels.
+    int LeftAnchorageReach(CClipDC* dc, float xScale, float yScale);
     void DrawPlan(CClipDC* dc, float xScale, float yScale);
     void DrawTerminations(CClipDC* dc, float xScale, float yScale, bool selected);
     // The row's y in the plan, chart units.

@@ -196,6 +196,9 @@ public:
     bool ClearInvalidMark(int row, int col);
     // Activation of the view's window (true) and its loss (false).
     virtual void OnActivateView(bool activate);
+    // The page holding the view came to the front (brought back from the
+    // tree or the window list); the keyboard focus may stay where it was.
+    virtual void OnPageBroughtForward() {}
     void SyncDockView();
     void ActivateInTree();
     // The docked view of this grid's page marks the location of step row

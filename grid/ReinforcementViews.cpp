@@ -94,9 +94,8 @@ void CReinChildView::OnInitialUpdate() {
     }
 }
 
-void CReinChildView::OnActivateView(bool activate) {
-    CGridBaseView::OnActivateView(activate);
-    if (!activate) return;
+void CReinChildView::OnPageBroughtForward() {
+    if (!GetItemList()) return;
     // The docked reinforcement view shows the kind of the page in front,
     // and is told at once: it was last drawn for the page that was in
     // front before (a page opened for the first time built it before it
@@ -106,6 +105,12 @@ void CReinChildView::OnActivateView(bool activate) {
         list->SetNeedsUpdate(reinfviews::kGraphicView);
         list->UpdateViews(nullptr);
     }
+}
+
+void CReinChildView::OnActivateView(bool activate) {
+    CGridBaseView::OnActivateView(activate);
+    if (!activate) return;
+    OnPageBroughtForward();
     Window().SetFocus();
     // The current record is selected again: a cell in a header row goes
     // to the first data row.

@@ -24,6 +24,7 @@ public:
     CReinChildView(CDruxDoc* doc, int gridId, int layerKind);
     void OnInitialUpdate() override;
     void OnActivateView(bool activate) override;
+    void OnPageBroughtForward() override;
     void FillGrid() override;
     bool OnCellMoved(int row, int col) override;
     bool ProcessGridKey(int key) override;

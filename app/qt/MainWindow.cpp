@@ -254,6 +254,7 @@ bool MainWindow::CreateMainFrame() {
         if (IsReportFrame(f) && GetMainFrame()->OnReportViewActivated(f)) f->GetMainView()->ReselectTreeNode();
         // An input page brought to the front has its node highlighted.
         else if (!IsReportFrame(f)) SelectTreeItem(f->GetViewId(), false);
+        if (auto* grid = qobject_cast<CGridViewWidget*>(f->GetMainView())) grid->View().OnPageBroughtForward();
         // The 3D view shows a frame: it stands aside while a document of
         // another kind has the window, and comes back with the frame.
         if (QDockWidget* solids = View3DWindow::Dock()) {

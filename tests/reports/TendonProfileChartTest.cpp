@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -259,6 +260,112 @@ TEST_F(TendonProfileChart, PrintedTheChartFillsWholePageWidthsWithoutLabels) {
     EXPECT_EQ(chart->GetMargin(0), left);
     EXPECT_EQ(chart->GetOption(kOptXTitle), 1);
     view.SetRoot(nullptr);
+}
+
+// A box on the recording device: left, top, right, bottom.
+struct TextBox {
+    int l, t, r, b;
+    std::string text;
+};
+bool Overlap(const TextBox& a, const TextBox& b) { return a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b; }
+
+// The y-axis numbers: right-aligned single-line texts of upright fonts
+// that read as numbers.
+std::vector<TextBox> AxisNumberBoxes(const RecordingTarget& target) {
+    std::vector<TextBox> out;
+    for (const RecordingTarget::Call& c : target.calls) {
+        if (c.op != "DrawText" || c.font.escapement != 0) continue;
+        if ((c.format & (DT_RIGHT | DT_SINGLELINE | DT_VCENTER)) != (DT_RIGHT | DT_SINGLELINE | DT_VCENTER)) continue;
+        char* end = nullptr;
+        std::strtod(c.text.c_str(), &end);
+        if (c.text.empty() || end == c.text.c_str() || *end != '\0') continue;
+        // The text stands at the rectangle's right end, vertically centred:
+        // its width is its characters at the font's measure.
+        const int w = RecordingMeasure::CharacterCount(c.text) * RecordingMeasure::CharWidth(c.font);
+        out.push_back({c.args[2] - w, c.args[1], c.args[2], c.args[3], c.text});
+    }
+    return out;
+}
+
+// The strand counts beside the anchorages: texts turned a quarter, which
+// run upward from their start point with the characters' tops to the left
+// (the box reaches one character height right of the point).
+std::vector<TextBox> StrandCountBoxes(const RecordingTarget& target) {
+    std::vector<TextBox> out;
+    for (const RecordingTarget::Call& c : target.calls) {
+        if (c.op != "TextOut" || c.font.escapement != 900) continue;
+        const int w = RecordingMeasure::CharacterCount(c.text) * RecordingMeasure::CharWidth(c.font);
+        const int h = RecordingMeasure::CharHeight(c.font);
+        out.push_back({c.args[0], c.args[1] - w, c.args[0] + h, c.args[1], c.text});
+    }
+    return out;
+}
+
+// The left anchorage symbol and its strand count stand clear of the
+// y-axis numbers, on the screen's report view and printed on an A4 page
+// at 600 dpi (the input report's and the prestress report's tendon charts
+// are this chart). The symbols are the small filled polygons at the
+// tendon's ends.
+TEST_F(TendonProfileChart, TheLeftAnchorageStandsClearOfTheAxisNumbers) {
+    struct Case {
+        const char* name;
+        bool printed;
+    };
+    const Case cases[] = {{"report view", false}, {"printed", true}};
+    CFrameDoc* doc = PostTensionedPlate();
+    ASSERT_NE(doc, nullptr);
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        HeadlessViewWindow window(1000, 700);
+        PrintViewState view(&window);
+        std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, ProfilesNode(tree), &view));
+        ASSERT_NE(report, nullptr);
+        CPrestressChart2D* chart = Charts(report.get()).at(0);
+        view.SetRoot(report.get());
+        RecordingTarget target(k.printed ? RecordingTarget::A4At600() : RecordingTarget::Screen(1000, 700), k.printed);
+        view.SetPrinting(k.printed);
+        CClipDC dc(&target, 0, 0, k.printed ? 6000 : 1000, k.printed ? 8000 : 700);
+        if (k.printed) report->OnBeginPrinting(&dc);
+        report->RecalcLayout(&dc, k.printed ? 4000 : 1000);
+        target.Clear();
+        CPrintInfo info;
+        chart->Draw(&dc, &info);
+        const std::vector<TextBox> numbers = AxisNumberBoxes(target);
+        const std::vector<TextBox> counts = StrandCountBoxes(target);
+        ASSERT_FALSE(numbers.empty());
+        // Both ends of both tendons carry their strand count.
+        ASSERT_EQ(counts.size(), chart->GetAnchorages().size());
+        std::vector<TextBox> symbols;
+        for (const RecordingTarget::Call& c : target.calls) {
+            if (c.op != "Polygon" || c.args.size() < 6) continue;
+            TextBox b{c.args[0], c.args[1], c.args[0], c.args[1], "symbol"};
+            for (size_t i = 0; i + 1 < c.args.size(); i += 2) {
+                b.l = std::min(b.l, c.args[i]);
+                b.r = std::max(b.r, c.args[i]);
+                b.t = std::min(b.t, c.args[i + 1]);
+                b.b = std::max(b.b, c.args[i + 1]);
+            }
+            // An anchorage is a few characters across; the slab's outline
+            // spans the chart.
+            const int across = std::max(b.r - b.l, b.b - b.t);
+            if (across > 0 && across < 8 * RecordingMeasure::CharHeight(c.font)) symbols.push_back(b);
+        }
+        for (const TextBox& n : numbers) {
+            for (const TextBox& c : counts)
+                EXPECT_FALSE(Overlap(n, c)) << "axis number " << n.text << " [" << n.l << ", " << n.r << "] x [" << n.t
+                                            << ", " << n.b << "] and strand count '" << c.text << "' [" << c.l << ", "
+                                            << c.r << "] x [" << c.t << ", " << c.b << "]";
+            for (const TextBox& s : symbols)
+                EXPECT_FALSE(Overlap(n, s)) << "axis number " << n.text << " [" << n.l << ", " << n.r << "] and a symbol ["
+                                            << s.l << ", " << s.r << "] x [" << s.t << ", " << s.b << "]";
+        }
+        // The numbers stay on the page.
+        for (const TextBox& n : numbers) EXPECT_GE(n.l, 0) << n.text;
+        view.SetPrinting(false);
+        if (k.printed) report->OnEndPrinting(&dc);
+        view.SetRoot(nullptr);
+    }
 }
 
 TEST_F(TendonProfileChart, ItemSteppingWrapsWithinItsRange) {

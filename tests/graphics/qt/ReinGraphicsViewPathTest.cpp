@@ -170,8 +170,9 @@ bool ChartDrawsKinds(const CReinChart2D* chart, int lo, int hi, bool some) {
 // waiting for a repaint of its own: the design zones page opened from the
 // tree (the focus stays in the tree) shows the new plate's design zones
 // (kinds 0 and 1), the user-defined page opened next shows its bars only
-// (kinds 2 to 5, one top bar row here), and the design zones page brought
-// back and clicked into shows the zones again.
+// (kinds 2 to 5, one top bar row here), the design zones page brought
+// back and clicked into shows the zones again, and each page brought back
+// from the tree alone shows its own kinds.
 TEST_F(ReinGraphicsViewPath, TheViewFollowsThePageBroughtToTheFront) {
     CFrameDoc* frame = NewFlatPlate(false);
     ASSERT_NE(frame, nullptr) << plat::DefaultHeadlessUi().LastMessage();
@@ -181,10 +182,13 @@ TEST_F(ReinGraphicsViewPath, TheViewFollowsThePageBroughtToTheFront) {
     reinf.AddLayer(2, 0, -1, 2, 2, -1500.0f, 1500.0f, 30.0f, 30.0f);
     CReinGraphicsViewWidget* view = nullptr;
     auto bringForward = [&](int pageId, bool clickedInto) -> CReinChart2D* {
-        // The page is opened from the input tree, which keeps the focus.
+        // The page is opened from the input tree, which keeps the focus: a
+        // page not open yet is made, an open one is brought to the front
+        // the way the tree's click brings it.
         if (QWidget* tree = window_->findChild<QWidget*>("InputTree")) tree->setFocus();
         QApplication::processEvents();
-        TheApp().OpenViewFrame(229, pageId, frame);
+        if (GetMainFrame()->GetChildFrame(pageId)) GetMainFrame()->OpenView(229, pageId, -1, -1, 0, -1, -1);
+        else TheApp().OpenViewFrame(229, pageId, frame);
         if (QWidget* tree = window_->findChild<QWidget*>("InputTree")) tree->setFocus();
         QApplication::processEvents();
         CBaseChildFrame* page = GetMainFrame()->GetChildFrame(pageId);
@@ -201,6 +205,10 @@ TEST_F(ReinGraphicsViewPath, TheViewFollowsThePageBroughtToTheFront) {
     EXPECT_TRUE(ChartDrawsKinds(bringForward(13, false), 0, 1, true)) << "the design zones page";
     EXPECT_TRUE(ChartDrawsKinds(bringForward(14, false), 2, 5, true)) << "the user-defined page";
     EXPECT_TRUE(ChartDrawsKinds(bringForward(13, true), 0, 1, true)) << "the design zones page again";
+    // Brought back from the tree without a click into the grid: the page's
+    // coming to the front alone sets the view's kinds.
+    EXPECT_TRUE(ChartDrawsKinds(bringForward(14, false), 2, 5, true)) << "the user-defined page from the tree";
+    EXPECT_TRUE(ChartDrawsKinds(bringForward(13, false), 0, 1, true)) << "the design zones page from the tree";
     ASSERT_NE(view, nullptr);
     if (auto* dock = qobject_cast<QDockWidget*>(view->parentWidget())) dock->show();
     view->show();
