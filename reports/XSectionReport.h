@@ -12,5 +12,9 @@ class PrintViewState;
 namespace xsreport {
 
 CGlyph* BuildOutputGlyph(CXSectionDoc& doc, CTreeDoc* tree, int node, PrintViewState* view);
+// The pages a column's report takes from the cross section: the drawing's
+// and the output's messages, and the section's shapes.
+CGlyph* WarningsPage(CXSectionDoc& doc, PrintViewState* view);
+CGlyph* InputPage(CXSectionDoc& doc, PrintViewState* view);
 
 }  // namespace xsreport
