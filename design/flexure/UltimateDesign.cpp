@@ -150,6 +150,13 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     // never clears it: left alone it would carry the trials of every earlier
     // design in the process into this point's record.
     compressionSteelForce = 0.0f;
+    // The section analysis marks a design whose neutral axis ends past the
+    // code's limit (status 1), and the compression design of the same
+    // section reads the mark to hold the axis at the limit. Nothing else
+    // clears it: left alone, the mark of one point would send every later
+    // point (and the first point of the next Calculate) the way of an
+    // over-reinforced section, whatever its own depth.
+    designStatus = 0;
     const float topBefore = layers.Get(1).steelArea, bottomBefore = layers.Get(2).steelArea;
 
     // The plastic-hinge requirement of the face.

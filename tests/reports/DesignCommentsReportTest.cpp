@@ -225,11 +225,18 @@ TEST_F(DesignCommentsReport, ThePrestressedBeamsUltimateCommentsAreSentences) {
     ASSERT_NE(as, nullptr);
     const std::string transfer = as->GetOutFramedes()->designNotes.Get(0, 1, 2).c_str();
     EXPECT_EQ(transfer, "Violates code compressive limit at transfer. AS3600 cl.8.1.6.2");
+    // One warning for each span whose note names the clause.
+    int violating = 0;
+    for (int span = 1; span <= as->GetOutFramedes()->spanCount; ++span) {
+        const std::string note = as->GetOutFramedes()->designNotes.Get(0, span, 2).c_str();
+        if (note == transfer) ++violating;
+        else EXPECT_EQ(note, "") << "span " << span;
+    }
     int warnings = 0;
     CErrorList& errors = *as->GetOutputErrorList();
     for (int i = 0; i < errors.GetCount(); ++i)
         if (errors.GetAt(i)->msgId == 14347 && errors.GetAt(i)->isWarning == 1) ++warnings;
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warnings, violating);
     ExpectNoMarkers(*as->GetOutFramedes());
     as->SetModifiedFlag(false);
 }
@@ -350,9 +357,8 @@ TEST_F(DesignCommentsReport, AnAci318FrameInUsUnitsNotesTheCompressionSteelOfIts
 
 // New Frame's two-span flat plate (250 mm slab, 8000 mm spans in 7000 mm
 // panels) under a 45 kPa live load, designed to ACI 318 in SI units: the
-// designs between the two supports' negative-moment zones of span 1 need
-// compression steel, sagging ones at the top and hogging ones at the
-// bottom. The "span" note gives the largest of them with its point, and
+// sagging designs between the two supports' negative-moment zones of span
+// 1 need compression steel at the top. The "span" note gives the largest of them with its point, and
 // that point's row names the face of its steel.
 TEST_F(DesignCommentsReport, CompressionSteelInTheSpanIsNotedAtThePointThatNeededTheMost) {
     CFrameDoc* doc = NewFrameBy([](D& d) {
@@ -390,7 +396,11 @@ TEST_F(DesignCommentsReport, CompressionSteelInTheSpanIsNotedAtThePointThatNeede
             }
         }
     ASSERT_GT(most, 0);
-    EXPECT_EQ(signs, 3);  // both faces' compression steel met in the span
+    // The sagging designs hold the neutral axis at the limit with top
+    // compression steel; the hogging designs between the zones carry less
+    // than a third of their moment with the axis at ku of about 0.14, far
+    // inside the limit, and need none.
+    EXPECT_EQ(signs, 1);
     std::string area;
     UnitConverter::FormatValue(largest, 680, area, true);
     std::string at;

@@ -163,7 +163,8 @@ TEST(CrackControlRounds, TheBenchmarkFrameEndsOnTheSameStatesWithFewerAnalyses) 
     EXPECT_GT(fewer, kPoints);  // the rounds run at most points of the frame
     EXPECT_EQ(more, 0);
     // The limit each strip's rounds added steel for, noted per span: the
-    // last round's steel-stress target, one round apart at most.
+    // last round's steel-stress target, 0.98 of a steel stress, so within
+    // the steel stress's own tolerance.
     for (int strip = 0; strip < kStrips; ++strip) {
         for (int span = 1; span <= kSpans; ++span) {
             const std::string a = every.designNotes.Get(strip, span, 4).c_str();
@@ -171,7 +172,7 @@ TEST(CrackControlRounds, TheBenchmarkFrameEndsOnTheSameStatesWithFewerAnalyses) 
             ASSERT_EQ(a.empty(), b.empty()) << "strip " << strip << " span " << span;
             if (a.empty()) continue;
             const double was = std::stod(a), now = std::stod(b);
-            EXPECT_NEAR(now, was, 0.02 * was + 0.5) << "strip " << strip << " span " << span;
+            EXPECT_NEAR(now, was, SteelStressTolerance(static_cast<float>(was))) << "strip " << strip << " span " << span;
         }
     }
 }

@@ -1,0 +1,281 @@
+// Calculate gives the same numbers for the same input: a frame made by
+// File > New > Frame with each shipped design-code file (a post-tensioned
+// and a reinforced one-way slab, crack control at 0.2 mm) calculated twice
+// leaves the same flexural design, value for value; so does a Calculate
+// after Undo, after an edit undone, and a second run of the program that
+// opens the saved frame and calculates it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "design/OutFramedes.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "output/OutputDataItem.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "tests/app/NewFrameCommand.h"
+#include "tests/support/SecondRun.h"
+
+namespace repeat_calculate_test {
+
+// Every value of the design's records, named by where it is, so that a
+// difference says which number moved.
+struct Value {
+    std::string where;
+    double value;
+};
+
+void Add(std::vector<Value>& out, const std::string& where, double v) { out.push_back({where, v}); }
+
+std::vector<Value> DesignValues(const OutFramedes& s) {
+    std::vector<Value> out;
+    const int strips = s.results.GetExtent(0), points = s.results.GetExtent(1);
+    for (int strip = 0; strip < strips; ++strip) {
+        for (int p = 0; p < points; ++p) {
+            for (int c = 0; c < 2 && c < s.results.GetExtent(2); ++c) {
+                const std::string at =
+                    "strip " + std::to_string(strip) + " point " + std::to_string(p) + " record " + std::to_string(c);
+                const SectionResultRecord& r = s.results.Get(strip, p, c);
+                Add(out, at + " state", r.state);
+                for (int k = 0; k < 53; ++k) Add(out, at + " value " + std::to_string(k + 1), r.values[k]);
+                for (int k = 0; k < 6; ++k) Add(out, at + " wide " + std::to_string(k), r.wideValues[k]);
+                const SectionResultRecord::Group* groups[] = {&r.group1, &r.group2, &r.group3};
+                for (int g = 0; g < 3; ++g) {
+                    for (int k = 0; k < 7; ++k)
+                        Add(out, at + " group" + std::to_string(g + 1) + " " + std::to_string(k), groups[g]->values[k]);
+                    for (int k = 0; k < 2; ++k)
+                        Add(out, at + " group" + std::to_string(g + 1) + " wide " + std::to_string(k), groups[g]->wide[k]);
+                }
+                for (int k = 0; k < 8; ++k) Add(out, at + " group4 " + std::to_string(k), r.group4.values[k]);
+                for (int k = 0; k < 2; ++k) Add(out, at + " group4 wide " + std::to_string(k), r.group4.wide[k]);
+                for (int k = 0; k < 12; ++k) Add(out, at + " end " + std::to_string(k + 1), r.endValues[k]);
+                if (strip < s.faceResults.GetExtent(0) && p < s.faceResults.GetExtent(1)) {
+                    const FaceResultRecord& f = s.faceResults.Get(strip, p, c);
+                    Add(out, at + " face area", f.designArea);
+                    Add(out, at + " face inertia", f.secondMomentOfArea);
+                    Add(out, at + " face capacity", f.designCapacity);
+                    Add(out, at + " face spacing", f.crackBarSpacing);
+                    Add(out, at + " face diameter", f.crackBarDiameter);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<uint8_t> BlockOf(OutFramedes& item) {
+    Archive out(Archive::store);
+    item.Serialize(out);
+    return out.Bytes();
+}
+
+// The first few values that differ, as a message.
+std::string Differences(const std::vector<Value>& was, const std::vector<Value>& now) {
+    if (was.size() != now.size()) return "sizes " + std::to_string(was.size()) + " and " + std::to_string(now.size());
+    std::string text;
+    int shown = 0;
+    for (size_t k = 0; k < was.size() && shown < 12; ++k) {
+        if (was[k].value == now[k].value) continue;
+        char line[200];
+        std::snprintf(line, sizeof line, "%s: %.9g then %.9g\n", was[k].where.c_str(), was[k].value, now[k].value);
+        text += line;
+        ++shown;
+    }
+    return text;
+}
+
+class RepeatCalculate : public newframecommand::NewFrameCommandTest {
+protected:
+    void SetUp() override {}  // each case starts the program with its own code
+    void TearDown() override {}
+
+    // File > New > Frame: "One-way Slab & Walls", three 8 m spans, a
+    // 220 mm slab in 1 m, post-tensioned with one tendon or reinforced,
+    // crack control at a design crack width of 0.2 mm.
+    CFrameDoc* ThreeSpanSlab(bool prestressed) {
+        CFrameDoc* doc = NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 3);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, prestressed);
+            d.OnCommand(D::kPrestressed);
+            Type(d, D::kSpanLength, "8000");
+            Type(d, D::kSlabDepth, "220");
+            if (d.IsItemEnabled(D::kPanelWidth)) Type(d, D::kPanelWidth, "1000");
+            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
+            if (d.IsItemEnabled(D::kHeightAbove)) Type(d, D::kHeightAbove, "3000");
+            if (d.IsItemEnabled(D::kLive)) Type(d, D::kLive, "5");
+            if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, "1");
+        });
+        if (!doc) return nullptr;
+        InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+        if (prestressed && prestress && prestress->tendonCount == 0) prestress->AddTendon(-1, 2, 3203, 0);
+        doc->GetDataSets()->GetDesignDataSet()->crackWidthOption = 3;  // 0.2 mm
+        return doc;
+    }
+    static std::string FirstError(CFrameDoc* doc) {
+        return doc->GetOutputErrorList()->GetCount() > 0 ? doc->GetOutputErrorList()->GetAt(0)->GetText()
+                                                         : std::string();
+    }
+};
+
+const char* const kCodes[] = {"AS3600-2018", "AS3600-2009", "AS3600", "ACI-318", "Eurocode 2", "BS 8110",
+                              "SABS-0100", "CP 65", "CP 2013", "IS 456-1343", "CSA A23.3", "AS1480-81"};
+
+// The stored block of every output item (points, properties, tendons,
+// analysis, design, detailing, shear, deflection, punching, layout): what
+// the reports show and the file keeps.
+std::vector<std::vector<uint8_t>> ItemBlocks(CFrameDoc* doc) {
+    std::vector<std::vector<uint8_t>> all;
+    COutputDataItemList* list = doc->GetOutputItemList();
+    for (int i = 0; i < list->GetCount(); ++i) {
+        Archive out(Archive::store);
+        if (OutputDataItem* item = list->GetAt(i)) item->Serialize(out);
+        all.push_back(out.Bytes());
+    }
+    return all;
+}
+
+// The frame's input as the file stores it.
+std::vector<uint8_t> InputBlock(CFrameDoc* doc) {
+    Archive out(Archive::store);
+    doc->GetDataSets()->Serialize(out);
+    return out.Bytes();
+}
+
+void ExpectSameItems(const std::vector<std::vector<uint8_t>>& was, const std::vector<std::vector<uint8_t>>& now) {
+    ASSERT_EQ(now.size(), was.size());
+    for (size_t i = 0; i < was.size(); ++i) EXPECT_TRUE(now[i] == was[i]) << "output item " << i;
+}
+
+// Every case calculated twice in a row: the input is what it was, and the
+// design and every item after it the same, value for value. Each frame is
+// saved after its first Calculate; a second run of the program opens every
+// file and calculates it, and its design is the first one's again.
+TEST_F(RepeatCalculate, ASecondCalculateAndASecondRunOfEveryShippedCodesSlabGiveTheSameDesign) {
+    int run = 0;
+    std::string files;
+    std::vector<std::vector<uint8_t>> firstBlocks;
+    std::vector<std::string> names;
+    const std::string shared = testenv::MakeTempFolder("RepeatCalculateFiles");
+    for (const char* code : kCodes) {
+        for (bool prestressed : {true, false}) {
+            const std::string where = std::string(code) + (prestressed ? " post-tensioned" : " reinforced");
+            SCOPED_TRACE(where);
+            folder_ = testenv::MakeTempFolder("RepeatCalculate" + std::to_string(++run));
+            filenewframe::StartRun(folder_, &window_, code);
+            saved_ = TheNewFrameSettings();
+            CFrameDoc* doc = ThreeSpanSlab(prestressed);
+            ASSERT_NE(doc, nullptr);
+            ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+            const std::vector<uint8_t> input = InputBlock(doc);
+            const std::vector<Value> first = DesignValues(*doc->GetOutFramedes());
+            const std::vector<uint8_t> firstBlock = BlockOf(*doc->GetOutFramedes());
+            const auto firstItems = ItemBlocks(doc);
+            EXPECT_FALSE(first.empty());
+            const std::string path = shared + "slab" + std::to_string(run) + ".kpf";
+            ASSERT_TRUE(doc->OnSaveDocument(path));
+            files += path + ";";
+            firstBlocks.push_back(firstBlock);
+            names.push_back(where);
+
+            ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+            EXPECT_TRUE(InputBlock(doc) == input) << "the second Calculate changed the input";
+            EXPECT_EQ(Differences(first, DesignValues(*doc->GetOutFramedes())), "");
+            EXPECT_TRUE(BlockOf(*doc->GetOutFramedes()) == firstBlock);
+            ExpectSameItems(firstItems, ItemBlocks(doc));
+            doc->SetModifiedFlag(false);
+            filenewframe::EndRun();
+            TheNewFrameSettings() = saved_;
+        }
+    }
+    const secondrun::Result second = secondrun::Run("RepeatCalculate.DISABLED_SecondRunCalculatesEachFile",
+                                                    {{"DRUX_TEST_REPEAT_FILES", files}});
+    ASSERT_TRUE(second.Passed()) << second.output;
+    for (size_t k = 0; k < firstBlocks.size(); ++k) {
+        const std::string dump = shared + "slab" + std::to_string(k + 1) + ".kpf.design";
+        std::ifstream in(dump, std::ios::binary);
+        const std::vector<uint8_t> read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(read == firstBlocks[k]) << names[k] << ": the second run's design differs";
+    }
+}
+
+// The second run: each file opened by a fresh document, calculated, and
+// its design block written beside it.
+TEST_F(RepeatCalculate, DISABLED_SecondRunCalculatesEachFile) {
+    const char* list = std::getenv("DRUX_TEST_REPEAT_FILES");
+    ASSERT_NE(list, nullptr);
+    std::string files = list;
+    int run = 0;
+    for (size_t at = 0, end; (end = files.find(';', at)) != std::string::npos; at = end + 1) {
+        const std::string path = files.substr(at, end - at);
+        SCOPED_TRACE(path);
+        folder_ = testenv::MakeTempFolder("RepeatCalculateSecond" + std::to_string(++run));
+        filenewframe::StartRun(folder_, &window_);
+        auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+        const std::vector<uint8_t> block = BlockOf(*doc->GetOutFramedes());
+        const std::string dump = path + ".design";
+        plat::WriteFileAtomic(dump, reinterpret_cast<const char*>(block.data()), block.size());
+        doc->SetModifiedFlag(false);
+        filenewframe::EndRun();
+    }
+}
+
+// Undo and Redo around Calculate: the frame calculated, its capacity
+// reduction factor edited and the frame calculated again, then Undo and Calculate give the first design
+// again, and Redo and Calculate the edited one.
+TEST_F(RepeatCalculate, UndoAndRedoBringBackTheDesignOfTheirInput) {
+    int run = 0;
+    for (const char* code : {"AS3600", "ACI-318", "Eurocode 2", "CSA A23.3"}) {
+        SCOPED_TRACE(code);
+        folder_ = testenv::MakeTempFolder("RepeatCalculateUndo" + std::to_string(++run));
+        filenewframe::StartRun(folder_, &window_, code);
+        saved_ = TheNewFrameSettings();
+        GetMainFrame()->CreateUndoList(10);
+        CFrameDoc* doc = ThreeSpanSlab(true);
+        ASSERT_NE(doc, nullptr);
+        GetMainFrame()->ClearUndo();
+        GetMainFrame()->AddUndo("Initial", doc);
+        ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+        const std::vector<Value> first = DesignValues(*doc->GetOutFramedes());
+
+        // The design data page's capacity reduction factor for flexure
+        // lowered by 0.05.
+        InDesignDataSet& design = *doc->GetDataSets()->GetDesignDataSet();
+        const float phi = design.phiFlexure;
+        design.phiFlexure = phi - 0.05f;
+        GetMainFrame()->AddUndo("Design:Flexure Phi", doc);
+        ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+        const std::vector<Value> edited = DesignValues(*doc->GetOutFramedes());
+        ASSERT_NE(Differences(first, edited), "") << "the factor changed nothing";
+
+        ASSERT_TRUE(GetMainFrame()->OnUndo());
+        EXPECT_EQ(doc->GetDataSets()->GetDesignDataSet()->phiFlexure, phi);
+        ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+        EXPECT_EQ(Differences(first, DesignValues(*doc->GetOutFramedes())), "");
+        ASSERT_TRUE(GetMainFrame()->OnRedo());
+        ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+        EXPECT_EQ(Differences(edited, DesignValues(*doc->GetOutFramedes())), "");
+
+        doc->SetModifiedFlag(false);
+        GetMainFrame()->ClearUndo();
+        filenewframe::EndRun();
+        TheNewFrameSettings() = saved_;
+    }
+}
+
+}  // namespace repeat_calculate_test
