@@ -11,8 +11,9 @@ public:
         BuiltinSettings().Reset();
         SetReportSettings(nullptr);
     }
-    // The built-in settings are left as a fresh run has them: a later test
-    // that reads them (through a port left unset) sees no value set here.
+    // The built-in values go back to their defaults too: the port saved may
+    // be the built-in settings themselves (a test before left them in place),
+    // and what this scope changed in them must not reach later tests.
     ~BuiltinReportSettingsScope() {
         BuiltinSettings().Reset();
         SetReportSettings(saved_);
