@@ -36,6 +36,8 @@ constexpr int kTypeNotYet = 78905;        // mesh and tendon patterns
 constexpr int kPatternCaption = 78906;    // "Pattern"
 constexpr int kCoverNotPositive = 78907;
 constexpr int kOffsetOutside = 78908;
+constexpr int kMaxDistance = 78937;       // "Max Distance"
+constexpr int kNoBar = 78938;             // "No Bar"
 constexpr int kOk = 78821, kCancel = 78822;
 
 // The reinforcement types of level 1, row = type.
@@ -85,15 +87,61 @@ int FieldText(int id) {
     case kLineCount: return 78922;
     case kLineSpacing: return 78925;
     case kLineNoCorner:
-    case kLineSpacingNoCorner: return 78918;
+    case kLineSpacingNoCorner:
+    case kRectSpNoCorner:
+    case kQuadSpNoCorner: return 78918;
+    case kRectSpCoverLeft: return 78910;
+    case kRectSpCoverRight: return 78911;
+    case kRectSpCoverTop: return 78912;
+    case kRectSpCoverBottom: return 78913;
+    case kRectSpLeft: return 78939;
+    case kRectSpRight: return 78940;
+    case kRectSpTop: return 78941;
+    case kRectSpBottom: return 78942;
+    case kQuadSpCoverSide1: return 78926;
+    case kQuadSpCoverSide2: return 78927;
+    case kQuadSpCoverArc: return 78928;
+    case kQuadSpSide1: return 78943;
+    case kQuadSpSide2: return 78944;
+    case kQuadSpArc: return 78945;
+    case kRectSpMaxDistance:
+    case kQuadSpMaxDistance: return kMaxDistance;
+    case kRectSpNoBarLeft:
+    case kRectSpNoBarRight:
+    case kRectSpNoBarTop:
+    case kRectSpNoBarBottom:
+    case kQuadSpNoBarSide1:
+    case kQuadSpNoBarSide2:
+    case kQuadSpNoBarArc: return kNoBar;
+    default: return 0;
+    }
+}
+
+// The field a "No Bar" box sits beside (in the next column of its row);
+// 0 for a field of a row of its own.
+int BesideOf(int id) {
+    switch (id) {
+    case kRectSpNoBarLeft: return kRectSpLeft;
+    case kRectSpNoBarRight: return kRectSpRight;
+    case kRectSpNoBarTop: return kRectSpTop;
+    case kRectSpNoBarBottom: return kRectSpBottom;
+    case kQuadSpNoBarSide1: return kQuadSpSide1;
+    case kQuadSpNoBarSide2: return kQuadSpSide2;
+    case kQuadSpNoBarArc: return kQuadSpArc;
     default: return 0;
     }
 }
 
 bool IsCheck(int id) {
     return id == kRectNoCorner || id == kQuadNoCorner || id == kCircleStartAtTop || id == kCircleSpacingStartAtTop ||
-           id == kLineNoCorner || id == kLineSpacingNoCorner;
+           id == kLineNoCorner || id == kLineSpacingNoCorner || id == kRectSpMaxDistance || id == kRectSpNoCorner ||
+           id == kQuadSpMaxDistance || id == kQuadSpNoCorner || BesideOf(id) != 0;
 }
+
+// Every page of every host, for building and showing their fields.
+constexpr int kAllPages[] = {kPatternRectNumber, kPatternRectSpacing,    kPatternCircleNumber, kPatternCircleSpacing,
+                             kPatternQuadNumber, kPatternQuadSpacing,    kPatternRectGeneralBar, kPatternLineNumber,
+                             kPatternLineSpacing};
 
 bool IsCount(int id) {
     return id == kRectBarsLeft || id == kRectBarsRight || id == kRectBarsTop || id == kRectBarsBottom ||
@@ -167,13 +215,18 @@ void CSwitchDlg::BuildControls() {
     AddControl(kPatternList - 1, DlgControl::label, LoadStr(kPatternCaption), 5, 0);
     AddControl(kPatternList, DlgControl::list, "", 6, 0, 4);
     const int pagesRow = 7;
-    const std::vector<std::vector<int>> pageFields = {
-        FieldsOf(kPatternRectNumber), FieldsOf(kPatternCircleNumber), FieldsOf(kPatternCircleSpacing),
-        FieldsOf(kPatternQuadNumber), FieldsOf(kPatternRectGeneralBar), FieldsOf(kPatternLineNumber),
-        FieldsOf(kPatternLineSpacing)};
-    for (const std::vector<int>& fields : pageFields)
-        for (size_t k = 0; k < fields.size(); ++k)
-            AddField(fields[k], fields[k] + kLabelOffset, pagesRow + static_cast<int>(k), IsCheck(fields[k]));
+    for (int page : kAllPages) {
+        const std::vector<int> fields = FieldsOf(page);
+        int row = pagesRow;
+        for (int id : fields) {
+            if (const int beside = BesideOf(id)) {
+                const int at = pagesRow + static_cast<int>(std::find(fields.begin(), fields.end(), beside) - fields.begin());
+                AddControl(id, DlgControl::check, LoadStr(FieldText(id)), at, 2, 2);
+                continue;
+            }
+            AddField(id, id + kLabelOffset, row++, IsCheck(id));
+        }
+    }
     AddField(kDistanceToEnd, kDistanceToEnd + kLabelOffset, pagesRow + 10);
     AddControl(kIdOk, DlgControl::button, LoadStr(kOk), pagesRow + 11, 2).isDefault = true;
     AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), pagesRow + 11, 3);
@@ -185,6 +238,14 @@ std::vector<int> CSwitchDlg::FieldsOf(int pageId) const {
     case kPatternRectNumber:
         return {kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom, kRectBarsLeft,
                 kRectBarsRight, kRectBarsTop,    kRectBarsBottom, kRectNoCorner};
+    case kPatternRectSpacing:
+        return {kRectSpCoverLeft, kRectSpCoverRight, kRectSpCoverTop,    kRectSpCoverBottom, kRectSpLeft,
+                kRectSpRight,     kRectSpTop,        kRectSpBottom,      kRectSpMaxDistance, kRectSpNoCorner,
+                kRectSpNoBarLeft, kRectSpNoBarRight, kRectSpNoBarTop,    kRectSpNoBarBottom};
+    case kPatternQuadSpacing:
+        return {kQuadSpCoverSide1,  kQuadSpSide1,      kQuadSpCoverSide2, kQuadSpSide2,
+                kQuadSpCoverArc,    kQuadSpArc,        kQuadSpMaxDistance, kQuadSpNoCorner,
+                kQuadSpNoBarSide1,  kQuadSpNoBarSide2, kQuadSpNoBarArc};
     case kPatternCircleNumber: return {kCircleCount, kCircleCover, kCircleStartAtTop};
     case kPatternCircleSpacing: return {kCircleSpacing, kCircleSpacingCover, kCircleSpacingStartAtTop};
     case kPatternQuadNumber:
@@ -207,13 +268,20 @@ bool CSwitchDlg::OnInitDialog() {
     for (int id : std::initializer_list<int>{kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom, kOffsetX, kOffsetY,
                    kCircleCover, kCircleSpacing, kCircleSpacingCover, kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc,
                    kDistanceToEnd, kLineCover, kLineStartCover, kLineEndCover, kLineSpacingCover,
-                   kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing})
+                   kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing, kRectSpCoverLeft, kRectSpCoverRight,
+                   kRectSpCoverTop, kRectSpCoverBottom, kRectSpLeft, kRectSpRight, kRectSpTop, kRectSpBottom,
+                   kQuadSpCoverSide1, kQuadSpSide1, kQuadSpCoverSide2, kQuadSpSide2, kQuadSpCoverArc, kQuadSpArc})
         AddUnitLabel(unit, id);
     // The values a new set starts from.
     for (int id : std::initializer_list<int>{kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom, kCircleCover, kCircleSpacingCover,
                    kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc, kLineCover, kLineStartCover, kLineEndCover,
-                   kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover})
+                   kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover, kRectSpCoverLeft,
+                   kRectSpCoverRight, kRectSpCoverTop, kRectSpCoverBottom, kQuadSpCoverSide1, kQuadSpCoverSide2,
+                   kQuadSpCoverArc})
         SetUnitValue(id, 40.0f);
+    for (int id : std::initializer_list<int>{kRectSpLeft, kRectSpRight, kRectSpTop, kRectSpBottom, kQuadSpSide1,
+                                             kQuadSpSide2, kQuadSpArc})
+        SetUnitValue(id, 150.0f);
     SetUnitValue(kLineSpacing, 200.0f);
     SetItemText(kLineCount, "4");
     SetUnitValue(kCircleSpacing, 150.0f);
@@ -341,9 +409,7 @@ void CSwitchDlg::SelectPage(int pageId) {
 void CSwitchDlg::ShowPageFields() {
     using namespace reindlg;
     const std::vector<int> shown = FieldsOf(currentPage_);
-    for (int page : std::initializer_list<int>{kPatternRectNumber, kPatternCircleNumber, kPatternCircleSpacing,
-                                               kPatternQuadNumber, kPatternRectGeneralBar, kPatternLineNumber,
-                                               kPatternLineSpacing})
+    for (int page : kAllPages)
         for (int id : FieldsOf(page)) {
             const bool visible = std::find(shown.begin(), shown.end(), id) != shown.end();
             ShowItem(id, visible);
@@ -463,6 +529,56 @@ bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
         fields = rein::Pack(f);
         return true;
     }
+    case kPatternRectSpacing: {
+        rein::RectSpacingFields f;
+        CFRect r;
+        shape_->GetBoundingRect(r);
+        const float halfW = std::fabs(r.maxX - r.minX) * 0.5f, halfH = std::fabs(r.maxY - r.minY) * 0.5f;
+        auto sideCover = [&](int id, float& v, float limit) {
+            if (!ReadNumber(id, v)) return false;
+            if (!(v > 0.0f)) return Refuse(id, kCoverNotPositive);
+            if (solid && v >= limit) return Refuse(id, kCoverOutOfShape);
+            return true;
+        };
+        auto spacing = [&](int id, float& v) {
+            if (!ReadNumber(id, v)) return false;
+            if (!(v > 0.0f)) return Refuse(id, kSpacingNotPositive);
+            return true;
+        };
+        if (!sideCover(kRectSpCoverLeft, f.coverLeft, halfW) || !sideCover(kRectSpCoverRight, f.coverRight, halfW) ||
+            !sideCover(kRectSpCoverTop, f.coverTop, halfH) || !sideCover(kRectSpCoverBottom, f.coverBottom, halfH))
+            return false;
+        if (!spacing(kRectSpLeft, f.left) || !spacing(kRectSpRight, f.right) || !spacing(kRectSpTop, f.top) ||
+            !spacing(kRectSpBottom, f.bottom))
+            return false;
+        f.roundingMode = IsItemChecked(kRectSpMaxDistance) ? 1 : 0;
+        f.noCornerBars = IsItemChecked(kRectSpNoCorner) ? 1 : 0;
+        f.noBarTop = IsItemChecked(kRectSpNoBarTop) ? 1 : 0;
+        f.noBarLeft = IsItemChecked(kRectSpNoBarLeft) ? 1 : 0;
+        f.noBarRight = IsItemChecked(kRectSpNoBarRight) ? 1 : 0;
+        f.noBarBottom = IsItemChecked(kRectSpNoBarBottom) ? 1 : 0;
+        fields = rein::Pack(f);
+        return true;
+    }
+    case kPatternQuadSpacing: {
+        rein::QuadSpacingFields f;
+        auto spacing = [&](int id, float& v) {
+            if (!ReadNumber(id, v)) return false;
+            if (!(v > 0.0f)) return Refuse(id, kSpacingNotPositive);
+            return true;
+        };
+        if (!cover(kQuadSpCoverSide1, f.coverSide1) || !spacing(kQuadSpSide1, f.spacingSide1) ||
+            !cover(kQuadSpCoverSide2, f.coverSide2) || !spacing(kQuadSpSide2, f.spacingSide2) ||
+            !cover(kQuadSpCoverArc, f.coverArc) || !spacing(kQuadSpArc, f.spacingArc))
+            return false;
+        f.roundingMode = IsItemChecked(kQuadSpMaxDistance) ? 1 : 0;
+        f.noCornerBars = IsItemChecked(kQuadSpNoCorner) ? 1 : 0;
+        f.noBarSide1 = IsItemChecked(kQuadSpNoBarSide1) ? 1 : 0;
+        f.noBarSide2 = IsItemChecked(kQuadSpNoBarSide2) ? 1 : 0;
+        f.noBarArc = IsItemChecked(kQuadSpNoBarArc) ? 1 : 0;
+        fields = rein::Pack(f);
+        return true;
+    }
     case kPatternCircleNumber: {
         rein::CircleNumberFields f;
         if (!count(kCircleCount, f.count)) return false;
@@ -550,9 +666,11 @@ void CSwitchDlg::OnOK() {
     CReinforcement made;
     // The "Number of Bars" page of a trapezium makes the trapezium's own
     // pattern, which follows its sloped sides.
-    const int32_t patternId = (shape_ && shape_->GetKind() == kShapeTrapezium && currentPage_ == kPatternRectNumber)
-                                  ? int32_t(kPatternTrapeNumber)
-                                  : int32_t(currentPage_);
+    int32_t patternId = currentPage_;
+    if (shape_ && shape_->GetKind() == kShapeTrapezium && currentPage_ == kPatternRectNumber)
+        patternId = kPatternTrapeNumber;
+    if (shape_ && shape_->GetKind() == kShapeTrapezium && currentPage_ == kPatternRectSpacing)
+        patternId = kPatternTrapeSpacing;
     auto p = std::make_unique<ReinPattern>(reinplace::MakePattern(doc_, patternId, GetBarData(), fields));
     p->distanceToEnd = distanceToEnd;
     made.formula = std::move(p);
@@ -572,8 +690,15 @@ void CSwitchDlg::OnOK() {
         if (currentPage_ == kPatternRectNumber) {
             const int sides[] = {kRectBarsLeft, kRectBarsBottom, kRectBarsRight, kRectBarsTop};
             if (tag >= 0 && tag < 4) at = sides[tag];
+        } else if (currentPage_ == kPatternRectSpacing) {
+            // Bars closer than their size: the side's spacing.
+            const int sides[] = {kRectSpLeft, kRectSpBottom, kRectSpRight, kRectSpTop};
+            if (tag >= 0 && tag < 4) at = sides[tag];
         } else if (currentPage_ == kPatternQuadNumber) {
             const int edges[] = {kQuadBarsArc, kQuadBarsSide1, kQuadBarsSide2};
+            if (tag >= 4 && tag < 7) at = edges[tag - 4];
+        } else if (currentPage_ == kPatternQuadSpacing) {
+            const int edges[] = {kQuadSpArc, kQuadSpSide1, kQuadSpSide2};
             if (tag >= 4 && tag < 7) at = edges[tag - 4];
         }
         for (int id : FieldsOf(currentPage_))
@@ -587,7 +712,9 @@ void CSwitchDlg::OnOK() {
 
 // ---------------------------------------------------------------- the hosts
 
-std::vector<int> CReinRectDlg::BarPatterns() const { return {kPatternRectNumber, kPatternRectGeneralBar}; }
+std::vector<int> CReinRectDlg::BarPatterns() const {
+    return {kPatternRectNumber, kPatternRectSpacing, kPatternRectGeneralBar};
+}
 
 std::vector<int> CReinCircleDlg::BarPatterns() const {
     using namespace reindlg;
@@ -596,4 +723,6 @@ std::vector<int> CReinCircleDlg::BarPatterns() const {
 
 std::vector<int> CReinLineDlg::BarPatterns() const { return {kPatternLineNumber, kPatternLineSpacing}; }
 
-std::vector<int> CReinQuadCircleDlg::BarPatterns() const { return {kPatternQuadNumber, kPatternQuadGeneralBar}; }
+std::vector<int> CReinQuadCircleDlg::BarPatterns() const {
+    return {kPatternQuadNumber, kPatternQuadSpacing, kPatternQuadGeneralBar};
+}

@@ -293,6 +293,94 @@ TEST_F(XSectionPatterns, BadInputIsRefusedAndPlacesNothing) {
     EXPECT_FALSE(doc_->IsModified());
 }
 
+// The "Spacing of Bars" pages as the user fills them in, each on its own
+// shape, N20 at 40 cover unless told:
+// - a 400 x 600 rectangle at (100, 100), 150 on every side, rounded: the
+//   corner bars' centres 50 in from the faces (x 150 and 450, y 150 and
+//   650); across a span of 300 / 150 = 2 gaps (x 150, 300, 450), down 500 /
+//   150 = 3.333, the rest above a quarter, 4 gaps of 125 (y 150, 275, 400,
+//   525, 650): 12 bars;
+// - the same with "Max Distance" and 140 across: 300 / 140 = 2.143, 3 gaps
+//   of 100 rather than 2 of 150: 14 bars;
+// - a trapezium (top 300, bottom 500, height 400) at (600, 100) through the
+//   same page takes the trapezium's own spacing pattern;
+// - a quadrant circle of radius 500 (arc upper left) at (1100, 100), N16,
+//   side spacings 200 and an arc spacing of 300: on rho = 452 the free arc
+//   pi / 2 - 2 asin(48 / 452) = 1.358 over the angle 2 asin(300 / 904) =
+//   0.677 is 2.007 gaps, so 3 arc bars; each side 401.444 / 200 = 2.007
+//   gaps: 3 positions; with the corner K, 6 bars.
+TEST_F(XSectionPatterns, SpacingPagesThroughTheDialog) {
+    view_->SetClientSize(1800, 800);
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    CShape2D* trape = Add(std::make_unique<CTrape>(1, 300.0f, 500.0f, 100.0f, 400.0f), 600, 100);
+    CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 0, 500.0f), 1200, 100);
+    auto spacingEntry = [](const char* across, bool maxDistance) {
+        Entry e;
+        e.size = "N20";
+        e.patternRow = 1;
+        e.typed = {{kRectSpCoverLeft, "40"}, {kRectSpCoverRight, "40"}, {kRectSpCoverTop, "40"},
+                   {kRectSpCoverBottom, "40"}, {kRectSpLeft, "150"}, {kRectSpRight, "150"},
+                   {kRectSpTop, across}, {kRectSpBottom, across}};
+        if (maxDistance) e.clicked = {kRectSpMaxDistance};
+        return e;
+    };
+    Click(300, 400);
+    Answer(spacingEntry("150", false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    EXPECT_EQ(Sets(rect)[0].formula->id, kPatternRectSpacing);
+    ExpectCentres(Sets(rect)[0], {{150, 150}, {300, 150}, {300, 650}, {450, 650}, {150, 275}, {150, 400},
+                                  {150, 525}, {150, 650}, {450, 150}, {450, 275}, {450, 400}, {450, 525}});
+    Click(300, 400);
+    Answer(spacingEntry("140", true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    const std::vector<Centre> top = Centres(Sets(rect)[1]);
+    ASSERT_EQ(top.size(), 14u);
+    EXPECT_NEAR(top[1].x - top[0].x, 100.0, 1e-3);
+
+    Click(850, 300);
+    ASSERT_TRUE(view_->Editor().IsSelected(trape));
+    Answer(spacingEntry("150", false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(trape).size(), 1u);
+    EXPECT_EQ(Sets(trape)[0].formula->id, kPatternTrapeSpacing);
+    EXPECT_FALSE(Sets(trape)[0].bars.empty());
+
+    Click(1500, 400);
+    ASSERT_TRUE(view_->Editor().IsSelected(quad));
+    Entry q;
+    q.size = "N16";
+    q.patternRow = 1;
+    q.typed = {{kQuadSpCoverSide1, "40"}, {kQuadSpSide1, "200"}, {kQuadSpCoverSide2, "40"},
+               {kQuadSpSide2, "200"},     {kQuadSpCoverArc, "40"}, {kQuadSpArc, "300"}};
+    Answer(q);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(quad).size(), 1u);
+    EXPECT_EQ(Sets(quad)[0].formula->id, kPatternQuadSpacing);
+    // The centre corner at (1700, 600): A1 = (1652, 600 - r), A2 = (1700 -
+    // r, 552), r = sqrt(452^2 - 48^2); K = (1652, 552).
+    const double r = std::sqrt(452.0 * 452.0 - 48.0 * 48.0);
+    const double m = 452.0 * std::sin(kPi / 4.0);
+    ExpectCentres(Sets(quad)[0], {{1652, 600 - r}, {1700 - m, 600 - m}, {1700 - r, 552},
+                                  {1652, (600 - r + 552) / 2}, {(1700 - r + 1652) / 2, 552}, {1652, 552}},
+                  2e-3);
+
+    // A zero spacing is refused on its field and places nothing.
+    Click(300, 400);
+    host_.labels.clear();
+    Answer(spacingEntry("0", false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(shown, "The spacing must be greater than 0.");
+    EXPECT_EQ(focused, kRectSpTop);
+    EXPECT_EQ(Sets(rect).size(), 2u);
+    EXPECT_TRUE(host_.labels.empty());
+}
+
 // A circle of diameter 500 at (100, 100) with 8 N24 at 50 cover: centres on
 // the radius 250 - 50 - 12 = 188 about (350, 350) at 45 degree steps from
 // the top; a quadrant circle's arc pattern; bundles of three N28 touching.
