@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "defaults/items/DefMatReinforcement.h"
@@ -22,6 +23,7 @@ namespace reindlg {
 constexpr int kDialogTemplate = 219;
 constexpr int kAddCaption = 33107;        // "Add Element Reinforcement"
 constexpr int kAddLineCaption = 33680;    // "Add Line Reinforcement"
+constexpr int kModifyCaption = 33108;     // "Modify Element Reinforcement"
 constexpr int kFrpNotYet = 33737;         // "The FRP option is not available yet."
 constexpr int kInvalidInput = 33111;      // "Invalid Input"
 constexpr int kTypeWord = 33282;          // "Type"
@@ -300,9 +302,151 @@ bool CSwitchDlg::OnInitDialog() {
     std::vector<std::string> types;
     for (int id : kTypeTexts) types.push_back(LoadStr(id));
     SetComboItems(kLevel1, types);
+    if (modifyId_ != 0) {
+        // Modify mode: the set's material, its page and its values.
+        RestoreSelection(modifyBarData_);
+        const int page = PageOf(modifyId_);
+        SelectPage(page);
+        LoadPageValues(page, modifyFields_);
+        SetUnitValue(kDistanceToEnd, modifyDistanceToEnd_);
+        return true;
+    }
     SetComboSelection(kLevel1, kBarDataBars);
     OnTypeChanged();
     return true;
+}
+
+bool CSwitchDlg::SetModify(const CReinforcement& existing) {
+    using namespace reindlg;
+    if (!existing.formula || existing.formula->GetBarDataKind() != kBarDataBars ||
+        existing.formula->barData.size() < 3)
+        return false;
+    const std::vector<int> pages = BarPatterns();
+    modifyId_ = existing.formula->id;
+    if (std::find(pages.begin(), pages.end(), PageOf(modifyId_)) == pages.end() || PageOf(modifyId_) == 0) {
+        modifyId_ = 0;
+        return false;
+    }
+    modifyBarData_ = existing.formula->barData;
+    modifyFields_ = existing.formula->parameters;
+    modifyDistanceToEnd_ = existing.formula->distanceToEnd;
+    SetCaption(LoadStr(kModifyCaption));
+    return true;
+}
+
+int CSwitchDlg::PageOf(int32_t patternId) const {
+    using namespace reindlg;
+    if (patternId == kPatternTrapeNumber) return kPatternRectNumber;
+    if (patternId == kPatternTrapeSpacing) return kPatternRectSpacing;
+    for (int page : kAllPages)
+        if (page == patternId) return page;
+    if (patternId == kPatternCircleGeneralBar || patternId == kPatternQuadGeneralBar) return patternId;
+    return 0;
+}
+
+void CSwitchDlg::RestoreSelection(const std::vector<int32_t>& barData) {
+    using namespace reindlg;
+    // Each level in turn, as the user would choose it: the type builds the
+    // bar types, the bar type its sizes.
+    SetComboSelection(kLevel1, barData[0]);
+    OnTypeChanged();
+    SetComboSelection(kLevel2, barData[1]);
+    OnLevel2Changed();
+    SetComboSelection(kLevel3, barData[2]);
+    if (barData.size() > 3) SetComboSelection(kLevel4, barData[3]);
+}
+
+void CSwitchDlg::LoadPageValues(int pageId, const std::vector<uint32_t>& fields) {
+    using namespace reindlg;
+    ReinPattern p;
+    p.parameters = fields;
+    auto number = [&](int id, int32_t v) { SetItemText(id, std::to_string(v)); };
+    switch (pageId) {
+    case kPatternRectNumber: {
+        const rein::RectNumberFields f = rein::RectNumberOf(p);
+        SetUnitValue(kRectCoverLeft, f.coverLeft);
+        SetUnitValue(kRectCoverRight, f.coverRight);
+        SetUnitValue(kRectCoverTop, f.coverTop);
+        SetUnitValue(kRectCoverBottom, f.coverBottom);
+        number(kRectBarsLeft, f.left);
+        number(kRectBarsRight, f.right);
+        number(kRectBarsTop, f.top);
+        number(kRectBarsBottom, f.bottom);
+        CheckItem(kRectNoCorner, f.noCornerBars != 0);
+        break;
+    }
+    case kPatternRectSpacing: {
+        const rein::RectSpacingFields f = rein::RectSpacingOf(p);
+        SetUnitValue(kRectSpCoverLeft, f.coverLeft);
+        SetUnitValue(kRectSpCoverRight, f.coverRight);
+        SetUnitValue(kRectSpCoverTop, f.coverTop);
+        SetUnitValue(kRectSpCoverBottom, f.coverBottom);
+        SetUnitValue(kRectSpLeft, f.left);
+        SetUnitValue(kRectSpRight, f.right);
+        SetUnitValue(kRectSpTop, f.top);
+        SetUnitValue(kRectSpBottom, f.bottom);
+        CheckItem(kRectSpMaxDistance, f.roundingMode == 1);
+        CheckItem(kRectSpNoCorner, f.noCornerBars != 0);
+        CheckItem(kRectSpNoBarTop, f.noBarTop != 0);
+        CheckItem(kRectSpNoBarLeft, f.noBarLeft != 0);
+        CheckItem(kRectSpNoBarRight, f.noBarRight != 0);
+        CheckItem(kRectSpNoBarBottom, f.noBarBottom != 0);
+        break;
+    }
+    case kPatternCircleNumber: {
+        const rein::CircleNumberFields f = rein::CircleNumberOf(p);
+        number(kCircleCount, f.count);
+        SetUnitValue(kCircleCover, f.cover);
+        CheckItem(kCircleStartAtTop, f.startAtTop != 0);
+        break;
+    }
+    case kPatternCircleSpacing: {
+        const rein::CircleSpacingFields f = rein::CircleSpacingOf(p);
+        SetUnitValue(kCircleSpacing, f.spacing);
+        SetUnitValue(kCircleSpacingCover, f.cover);
+        CheckItem(kCircleSpacingStartAtTop, f.startAtTop != 0);
+        break;
+    }
+    case kPatternQuadNumber: {
+        const rein::QuadNumberFields f = rein::QuadNumberOf(p);
+        SetUnitValue(kQuadCoverSide1, f.coverSide1);
+        SetUnitValue(kQuadCoverSide2, f.coverSide2);
+        SetUnitValue(kQuadCoverArc, f.coverArc);
+        number(kQuadBarsSide1, f.side1);
+        number(kQuadBarsSide2, f.side2);
+        number(kQuadBarsArc, f.arc);
+        CheckItem(kQuadNoCorner, f.noCornerBars != 0);
+        break;
+    }
+    case kPatternQuadSpacing: {
+        const rein::QuadSpacingFields f = rein::QuadSpacingOf(p);
+        SetUnitValue(kQuadSpCoverSide1, f.coverSide1);
+        SetUnitValue(kQuadSpSide1, f.spacingSide1);
+        SetUnitValue(kQuadSpCoverSide2, f.coverSide2);
+        SetUnitValue(kQuadSpSide2, f.spacingSide2);
+        SetUnitValue(kQuadSpCoverArc, f.coverArc);
+        SetUnitValue(kQuadSpArc, f.spacingArc);
+        CheckItem(kQuadSpMaxDistance, f.roundingMode == 1);
+        CheckItem(kQuadSpNoCorner, f.noCornerBars != 0);
+        CheckItem(kQuadSpNoBarSide1, f.noBarSide1 != 0);
+        CheckItem(kQuadSpNoBarSide2, f.noBarSide2 != 0);
+        CheckItem(kQuadSpNoBarArc, f.noBarArc != 0);
+        break;
+    }
+    case kPatternRectGeneralBar:
+    case kPatternCircleGeneralBar:
+    case kPatternQuadGeneralBar: {
+        const rein::OffsetBarFields f = rein::OffsetBarOf(p);
+        SetUnitValue(kOffsetX, f.x);
+        SetUnitValue(kOffsetY, f.y);
+        // The pattern keeps radians; the page shows degrees.
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", f.direction * 180.0 / 3.14159265358979);
+        SetItemText(kOffsetDirection, text);
+        break;
+    }
+    default: break;
+    }
 }
 
 void CSwitchDlg::ShowLevel(int levelId) {

@@ -381,6 +381,64 @@ TEST_F(XSectionPatterns, SpacingPagesThroughTheDialog) {
     EXPECT_TRUE(host_.labels.empty());
 }
 
+// A selected set opens in the dialog to be changed ("Modify Element
+// Reinforcement"): its bar, its page and its values shown; OK replaces it
+// (one undo step) and the shape keeps its other set. The 400 x 600 column
+// at (100, 100) with 4 N20 corners (centres 50 in from the faces) and a
+// second set of 2 N16 per long face; the corner set, selected, changed to 3
+// bars top and bottom: its middle bars half way across, x = 300, at y 150
+// and 650: (150, 150), (300, 150), (300, 650), (450, 650), (150, 650),
+// (450, 150).
+TEST_F(XSectionPatterns, ASelectedSetOpensToBeChanged) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    std::vector<CReinforcement> sets = Sets(rect);
+    sets[0].selected = 1;
+    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+    host_.labels.clear();
+
+    std::string size, topCount, noCorner;
+    int page = 0;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        caption = d.GetCaption();
+        auto& dlg = static_cast<CSwitchDlg&>(d);
+        page = dlg.GetCurrentPage();
+        if (const DlgControl* sizes = d.FindControl(kLevel3))
+            if (sizes->selection >= 0) size = sizes->items[static_cast<size_t>(sizes->selection)];
+        topCount = d.GetItemText(kRectBarsTop);
+        noCorner = d.IsItemChecked(kRectNoCorner) ? "checked" : "clear";
+        d.SetItemTextFromWindow(kRectBarsTop, "3");
+        d.OnKillFocus(kRectBarsTop);
+        d.SetItemTextFromWindow(kRectBarsBottom, "3");
+        d.OnKillFocus(kRectBarsBottom);
+        d.OnCommand(kIdOk);
+    });
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(caption, "Modify Element Reinforcement");
+    EXPECT_EQ(page, kPatternRectNumber);
+    EXPECT_EQ(size.rfind("N20", 0), 0u) << size;
+    EXPECT_EQ(topCount, "2");
+    EXPECT_EQ(noCorner, "clear");
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    ExpectCentres(Sets(rect)[0], {{150, 150}, {300, 150}, {300, 650}, {450, 650}, {150, 650}, {450, 150}});
+    ExpectCentres(Sets(rect)[1], {{148, 316}, {148, 484}, {452, 316}, {452, 484}});
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Add/Change Reinforcement"}));
+
+    // Without a selected set the command adds a set, as before.
+    sets = Sets(rect);
+    sets[0].selected = 0;
+    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(caption, "Add Element Reinforcement");
+    EXPECT_EQ(Sets(rect).size(), 3u);
+}
+
 // A circle of diameter 500 at (100, 100) with 8 N24 at 50 cover: centres on
 // the radius 250 - 50 - 12 = 188 about (350, 350) at 45 degree steps from
 // the top; a quadrant circle's arc pattern; bundles of three N28 touching.
