@@ -349,6 +349,28 @@ TEST_F(XSectionPatterns, SpacingPagesThroughTheDialog) {
     ASSERT_EQ(Sets(trape).size(), 1u);
     EXPECT_EQ(Sets(trape)[0].formula->id, kPatternTrapeSpacing);
     EXPECT_FALSE(Sets(trape)[0].bars.empty());
+    // Selected, the trapezium's set opens to be changed on the "Spacing of
+    // Bars" page (the list's second row) with its spacing; cancelled, it
+    // stays as it was.
+    std::vector<CReinforcement> trapeSets = Sets(trape);
+    trapeSets[0].selected = 1;
+    doc_->GetShapeList().SetReinforcement(trape, std::move(trapeSets));
+    int page = 0, row = -1;
+    std::string topSpacing;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        caption = d.GetCaption();
+        page = static_cast<CSwitchDlg&>(d).GetCurrentPage();
+        if (const DlgControl* list = d.FindControl(kPatternList)) row = list->selection;
+        topSpacing = d.GetItemText(kRectSpTop);
+        d.OnCommand(kIdCancel);
+    });
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(caption, "Modify Element Reinforcement");
+    EXPECT_EQ(page, kPatternRectSpacing);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(std::stof(topSpacing), 150.0f);
+    ASSERT_EQ(Sets(trape).size(), 1u);
+    EXPECT_EQ(Sets(trape)[0].formula->id, kPatternTrapeSpacing);
 
     Click(1500, 400);
     ASSERT_TRUE(view_->Editor().IsSelected(quad));
