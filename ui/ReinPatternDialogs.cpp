@@ -96,6 +96,9 @@ int FieldText(int id) {
     case kRectSpCoverRight: return 78911;
     case kRectSpCoverTop: return 78912;
     case kRectSpCoverBottom: return 78913;
+    case kAngleBarAngle: return 78946;
+    case kAngleBarCover: return 78923;
+    case kAngleBarDirection: return 78921;
     case kRectSpLeft: return 78939;
     case kRectSpRight: return 78940;
     case kRectSpTop: return 78941;
@@ -142,6 +145,7 @@ bool IsCheck(int id) {
 
 // Every page of every host, for building and showing their fields.
 constexpr int kAllPages[] = {kPatternRectNumber, kPatternRectSpacing,    kPatternCircleNumber, kPatternCircleSpacing,
+                             kPatternCircleGeneralAngleBar,
                              kPatternQuadNumber, kPatternQuadSpacing,    kPatternRectGeneralBar, kPatternLineNumber,
                              kPatternLineSpacing};
 
@@ -248,6 +252,7 @@ std::vector<int> CSwitchDlg::FieldsOf(int pageId) const {
         return {kQuadSpCoverSide1,  kQuadSpSide1,      kQuadSpCoverSide2, kQuadSpSide2,
                 kQuadSpCoverArc,    kQuadSpArc,        kQuadSpMaxDistance, kQuadSpNoCorner,
                 kQuadSpNoBarSide1,  kQuadSpNoBarSide2, kQuadSpNoBarArc};
+    case kPatternCircleGeneralAngleBar: return {kAngleBarAngle, kAngleBarCover, kAngleBarDirection};
     case kPatternCircleNumber: return {kCircleCount, kCircleCover, kCircleStartAtTop};
     case kPatternCircleSpacing: return {kCircleSpacing, kCircleSpacingCover, kCircleSpacingStartAtTop};
     case kPatternQuadNumber:
@@ -272,15 +277,18 @@ bool CSwitchDlg::OnInitDialog() {
                    kDistanceToEnd, kLineCover, kLineStartCover, kLineEndCover, kLineSpacingCover,
                    kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing, kRectSpCoverLeft, kRectSpCoverRight,
                    kRectSpCoverTop, kRectSpCoverBottom, kRectSpLeft, kRectSpRight, kRectSpTop, kRectSpBottom,
-                   kQuadSpCoverSide1, kQuadSpSide1, kQuadSpCoverSide2, kQuadSpSide2, kQuadSpCoverArc, kQuadSpArc})
+                   kQuadSpCoverSide1, kQuadSpSide1, kQuadSpCoverSide2, kQuadSpSide2, kQuadSpCoverArc, kQuadSpArc,
+                   kAngleBarCover})
         AddUnitLabel(unit, id);
     // The values a new set starts from.
     for (int id : std::initializer_list<int>{kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom, kCircleCover, kCircleSpacingCover,
                    kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc, kLineCover, kLineStartCover, kLineEndCover,
                    kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover, kRectSpCoverLeft,
                    kRectSpCoverRight, kRectSpCoverTop, kRectSpCoverBottom, kQuadSpCoverSide1, kQuadSpCoverSide2,
-                   kQuadSpCoverArc})
+                   kQuadSpCoverArc, kAngleBarCover})
         SetUnitValue(id, 40.0f);
+    SetItemText(kAngleBarAngle, "0");
+    SetItemText(kAngleBarDirection, "0");
     for (int id : std::initializer_list<int>{kRectSpLeft, kRectSpRight, kRectSpTop, kRectSpBottom, kQuadSpSide1,
                                              kQuadSpSide2, kQuadSpArc})
         SetUnitValue(id, 150.0f);
@@ -398,6 +406,16 @@ void CSwitchDlg::LoadPageValues(int pageId, const std::vector<uint32_t>& fields)
         number(kCircleCount, f.count);
         SetUnitValue(kCircleCover, f.cover);
         CheckItem(kCircleStartAtTop, f.startAtTop != 0);
+        break;
+    }
+    case kPatternCircleGeneralAngleBar: {
+        const rein::CircleAngleBarFields f = rein::CircleAngleBarOf(p);
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", f.angle);
+        SetItemText(kAngleBarAngle, text);
+        SetUnitValue(kAngleBarCover, f.cover);
+        std::snprintf(text, sizeof text, "%g", f.direction);
+        SetItemText(kAngleBarDirection, text);
         break;
     }
     case kPatternCircleSpacing: {
@@ -605,7 +623,8 @@ bool CSwitchDlg::Refuse(int controlId, int messageId) {
 bool CSwitchDlg::ReadNumber(int controlId, float& value) {
     using namespace reindlg;
     const std::string text = GetItemText(controlId);
-    if (IsCount(controlId) || controlId == kOffsetDirection) {
+    if (IsCount(controlId) || controlId == kOffsetDirection || controlId == kAngleBarAngle ||
+        controlId == kAngleBarDirection) {
         errno = 0;
         char* end = nullptr;
         const double v = std::strtod(text.c_str(), &end);
@@ -752,6 +771,18 @@ bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
         fields = rein::Pack(f);
         return true;
     }
+    case kPatternCircleGeneralAngleBar: {
+        // The angle and the direction stay in degrees, as the file keeps
+        // them.
+        rein::CircleAngleBarFields f;
+        if (!ReadNumber(kAngleBarAngle, f.angle)) return false;
+        if (f.angle < -360.0f || f.angle > 360.0f) return Refuse(kAngleBarAngle, kInvalidInput);
+        if (!cover(kAngleBarCover, f.cover)) return false;
+        if (!ReadNumber(kAngleBarDirection, f.direction)) return false;
+        if (f.direction < -360.0f || f.direction > 360.0f) return Refuse(kAngleBarDirection, kInvalidInput);
+        fields = rein::Pack(f);
+        return true;
+    }
     case kPatternRectGeneralBar:
     case kPatternCircleGeneralBar:
     case kPatternQuadGeneralBar: {
@@ -862,7 +893,7 @@ std::vector<int> CReinRectDlg::BarPatterns() const {
 
 std::vector<int> CReinCircleDlg::BarPatterns() const {
     using namespace reindlg;
-    return {kPatternCircleNumber, kPatternCircleSpacing, kPatternCircleGeneralBar};
+    return {kPatternCircleNumber, kPatternCircleSpacing, kPatternCircleGeneralBar, kPatternCircleGeneralAngleBar};
 }
 
 std::vector<int> CReinLineDlg::BarPatterns() const { return {kPatternLineNumber, kPatternLineSpacing}; }

@@ -46,6 +46,10 @@ enum Field : int {
     kCircleCount = 4201,
     kCircleCover,
     kCircleStartAtTop,
+    // "General Angle Bar" of a circle.
+    kAngleBarAngle = 4251,
+    kAngleBarCover,
+    kAngleBarDirection,
     // "Spacing of Bars" of a circle.
     kCircleSpacing = 4301,
     kCircleSpacingCover,

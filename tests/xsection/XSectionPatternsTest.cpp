@@ -461,6 +461,34 @@ TEST_F(XSectionPatterns, ASelectedSetOpensToBeChanged) {
     EXPECT_EQ(Sets(rect).size(), 3u);
 }
 
+// The circle's "General Angle Bar" page (the list's fourth row): a circle
+// of diameter 500 at (100, 100), one N24 at 30 degrees and 50 cover: its
+// centre on the radius 250 - 50 - 12 = 188 from (350, 350),
+// counter-clockwise on the screen: (350 + 188 cos 30, 350 - 188 sin 30) =
+// (512.813, 256); the angle kept in degrees. An angle beyond a turn is
+// refused on its field.
+TEST_F(XSectionPatterns, CircleAngleBarThroughTheDialog) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    Click(350, 350);
+    Entry e;
+    e.size = "N24";
+    e.patternRow = 3;
+    e.typed = {{kAngleBarAngle, "30"}, {kAngleBarCover, "50"}, {kAngleBarDirection, "0"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(circle).size(), 1u);
+    EXPECT_EQ(Sets(circle)[0].formula->id, kPatternCircleGeneralAngleBar);
+    EXPECT_FLOAT_EQ(rein::CircleAngleBarOf(*Sets(circle)[0].formula).angle, 30.0f);
+    ExpectCentres(Sets(circle)[0], {{350 + 188 * std::cos(kPi / 6.0), 256}});
+    e.typed = {{kAngleBarAngle, "400"}, {kAngleBarCover, "50"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(shown, "Invalid Input");
+    EXPECT_EQ(focused, kAngleBarAngle);
+    EXPECT_EQ(Sets(circle).size(), 1u);
+}
+
 // A circle of diameter 500 at (100, 100) with 8 N24 at 50 cover: centres on
 // the radius 250 - 50 - 12 = 188 about (350, 350) at 45 degree steps from
 // the top; a quadrant circle's arc pattern; bundles of three N28 touching.

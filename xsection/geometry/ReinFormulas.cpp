@@ -493,6 +493,53 @@ bool PlaceCircleSpacing(const CShape2D& host, const ReinPattern& p, CReinforceme
     return true;
 }
 
+// One bar at an angle from the circle's centre, its face at the cover from
+// the circle's face. A bundle's centre lies on the radius of a three-bar
+// bundle's ring and the bundle turns to its direction.
+bool PlaceCircleAngleBar(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
+    if (host.GetKind() != kShapeCircle) return Fail(error);
+    const auto& c = static_cast<const CCircle&>(host);
+    const CircleAngleBarFields f = CircleAngleBarOf(p);
+    BarPlacer place(p, set);
+    const float R = c.GetRadius();
+    // d: the template's size, for a bundle (unturned) the larger side of
+    // its bounding rectangle.
+    float d = TemplateDiameter(p);
+    if (place.IsBundle()) {
+        const float s = place.Radius();
+        const std::vector<CFPoint> cs = BundleCentres(0.0f, 0.0f, s, 0.0, place.Count());
+        float minX = cs[0].x, maxX = cs[0].x, minY = cs[0].y, maxY = cs[0].y;
+        for (const CFPoint& q : cs) {
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+        d = std::max(maxX - minX, maxY - minY) + 2.0f * s;
+    }
+    if (!(f.cover > 0.0f) || (c.IsSolid() && R - d - f.cover <= 0.0f)) return Fail(error);
+    double rho;
+    if (!c.IsSolid()) {
+        rho = R + f.cover + d / 2.0;
+    } else if (place.IsBundle()) {
+        const float s = place.Radius();
+        const float u = R - f.cover - s;
+        rho = std::sqrt(static_cast<float>(u * u - s * s)) - s * std::tan(kPi / 6.0);
+    } else {
+        rho = R - (f.cover + d / 2.0);
+    }
+    // Counter-clockwise on the screen (y grows downward) for bars and
+    // bundles alike.
+    const double theta = f.angle * kPi / 180.0;
+    const float x = static_cast<float>(c.GetCentreX() + rho * std::cos(theta));
+    const float y = static_cast<float>(c.GetCentreY() - rho * std::sin(theta));
+    if (place.IsBundle())
+        place.AddBundle(x, y, f.direction * kPi / 180.0, 0);
+    else
+        place.AddCentre(x, y, 0);
+    return true;
+}
+
 // ------------------------------------------------------------ quadrant circle
 // Bars along the arc (tag 4), side 1 with the centre corner (tag 5) and
 // side 2 (tag 6) of a solid quadrant circle. The cover lines lie parallel
@@ -731,6 +778,18 @@ std::vector<uint32_t> Pack(const QuadNumberFields& f) {
 
 std::vector<uint32_t> Pack(const OffsetBarFields& f) { return {Bits(f.x), Bits(f.y), Bits(f.direction)}; }
 
+std::vector<uint32_t> Pack(const CircleAngleBarFields& f) {
+    return {Bits(f.angle), Bits(f.cover), Bits(f.direction)};
+}
+
+CircleAngleBarFields CircleAngleBarOf(const ReinPattern& p) {
+    CircleAngleBarFields f;
+    f.angle = FieldF(p, 0);
+    f.cover = FieldF(p, 1);
+    f.direction = FieldF(p, 2);
+    return f;
+}
+
 std::vector<uint32_t> Pack(const RectSpacingFields& f) {
     return {Bits(f.coverLeft),
             Bits(f.coverRight),
@@ -924,6 +983,7 @@ bool CanPlace(int32_t patternId, uint32_t hostKind) {
     case kPatternRectGeneralBar: return hostKind == kShapeRectangle || hostKind == kShapeTrapezium;
     case kPatternCircleNumber:
     case kPatternCircleSpacing:
+    case kPatternCircleGeneralAngleBar:
     case kPatternCircleGeneralBar: return hostKind == kShapeCircle;
     case kPatternQuadNumber:
     case kPatternQuadSpacing:
@@ -945,6 +1005,7 @@ bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error) {
     case kPatternRectSpacing: ok = PlaceRectSpacing(host, p, set, error); break;
     case kPatternTrapeSpacing: ok = PlaceTrapeSpacing(host, p, set, error); break;
     case kPatternQuadSpacing: ok = PlaceQuadSpacing(host, p, set, error); break;
+    case kPatternCircleGeneralAngleBar: ok = PlaceCircleAngleBar(host, p, set, error); break;
     case kPatternCircleNumber: ok = PlaceCircleNumber(host, p, set, error); break;
     case kPatternCircleSpacing: ok = PlaceCircleSpacing(host, p, set, error); break;
     case kPatternQuadNumber: ok = PlaceQuadNumber(host, p, set, error); break;

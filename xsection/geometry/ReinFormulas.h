@@ -62,6 +62,12 @@ struct QuadNumberFields {
     int32_t side1 = 2, side2 = 2, arc = 3;
     int32_t noCornerBars = 0;
 };
+// One bar of a circle at an angle (degrees, counter-clockwise on the
+// screen from +x) and a cover. Fields: angle, cover, direction of a bundle
+// (degrees).
+struct CircleAngleBarFields {
+    float angle = 0.0f, cover = 40.0f, direction = 0.0f;
+};
 // Bars along the sides of a rectangle or trapezium at a spacing per side
 // (the pitch of the bar centres). Fields: cover left, right, top, bottom;
 // spacing left, right, top, bottom; rounding mode (0 "Rounded Distance",
@@ -98,6 +104,8 @@ std::vector<uint32_t> Pack(const CircleSpacingFields& f);
 std::vector<uint32_t> Pack(const QuadNumberFields& f);
 std::vector<uint32_t> Pack(const OffsetBarFields& f);
 std::vector<uint32_t> Pack(const RectSpacingFields& f);
+std::vector<uint32_t> Pack(const CircleAngleBarFields& f);
+CircleAngleBarFields CircleAngleBarOf(const ReinPattern& p);
 std::vector<uint32_t> Pack(const QuadSpacingFields& f);
 RectSpacingFields RectSpacingOf(const ReinPattern& p);
 QuadSpacingFields QuadSpacingOf(const ReinPattern& p);

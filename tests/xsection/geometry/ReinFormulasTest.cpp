@@ -601,6 +601,54 @@ TEST(ReinFormulas, QuadrantCircleArcAndSides) {
     EXPECT_FALSE(rein::PlaceBars(host, far, nullptr));
 }
 
+// One bar of a circle at an angle and a cover: the 500 circle at (0, 0)
+// (centre (250, 250)) with N24 at 50 cover has the bar's centre on the
+// radius 250 - 50 - 12 = 188, counter-clockwise on the screen from +x: at
+// 30 degrees (250 + 188 cos 30, 250 - 188 sin 30) = (412.813, 156), at 90
+// the top (250, 62), at -90 the bottom (250, 438). A bundle of two N28 at
+// 40 cover lies on sqrt(196^2 - 14^2) - 14 tan 30 = 195.499 - 8.083 =
+// 187.416 (196 = 250 - 40 - 14), at 90 degrees above the centre like a
+// single bar, its two bars 14 either side across at direction 0. A cover
+// of 0, or one that leaves no room for the bar (250 - 24 - 230 < 0), is
+// refused.
+TEST(ReinFormulas, CircleAngleBar) {
+    CCircle host(1, 250.0f);
+    struct Case {
+        float angle;
+        Centre centre;
+    };
+    const std::vector<Case> cases = {
+        {30.0f, {250 + 188 * std::cos(kPi / 6.0), 156, 0}},
+        {90.0f, {250, 62, 0}},
+        {-90.0f, {250, 438, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        rein::CircleAngleBarFields f;
+        f.angle = c.angle;
+        f.cover = 50.0f;
+        CReinforcement set = SetOf(kPatternCircleGeneralAngleBar, rein::Pack(f), 24);
+        ASSERT_TRUE(rein::PlaceBars(host, set, nullptr));
+        ExpectCentres(set, {c.centre});
+    }
+    rein::CircleAngleBarFields b;
+    b.angle = 90.0f;
+    b.cover = 40.0f;
+    CReinforcement bundle = SetOf(kPatternCircleGeneralAngleBar, rein::Pack(b), 28, 1);
+    ASSERT_TRUE(rein::PlaceBars(host, bundle, nullptr));
+    const double rho = std::sqrt(196.0 * 196.0 - 14.0 * 14.0) - 14.0 * std::tan(kPi / 6.0);
+    ExpectCentres(bundle, {{264, 250 - rho, 0}, {236, 250 - rho, 0}});
+    for (float cover : {0.0f, 230.0f}) {
+        SCOPED_TRACE(cover);
+        rein::CircleAngleBarFields f;
+        f.cover = cover;
+        CReinforcement set = SetOf(kPatternCircleGeneralAngleBar, rein::Pack(f), 24);
+        std::string error;
+        EXPECT_FALSE(rein::PlaceBars(host, set, &error));
+        EXPECT_EQ(error, "Invalid reinforcement specification.");
+    }
+}
+
 // One bar at an offset: a bar of diameter 16 at offset (100, 50) from a
 // rectangle's origin (0, 0) has its origin at (92, 42); on a circle of
 // radius 250 at (0, 0) the offset is from its centre (250, 250); a bundle
