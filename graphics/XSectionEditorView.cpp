@@ -296,11 +296,27 @@ void XSectionEditorView::EditReinforcement() {
     case kShapeCircle: d = std::make_unique<CReinCircleDlg>(doc_, *shape); break;
     default: d = std::make_unique<CReinQuadCircleDlg>(doc_, *shape); break;
     }
-    if (d->DoModal() != kIdOk || !d->set.formula) return;
-    // The new set joins the shape's sets: one undo step.
     CXSectionShapeList& list = doc_.GetShapeList();
     std::vector<CReinforcement> sets = list.GetReinforcement(shape);
-    sets.push_back(std::move(d->set));
+    // Exactly one selected set of the shape opens to be changed; otherwise a
+    // new set is added (a shape takes several sets, each its own pattern).
+    size_t chosen = sets.size();
+    int selectedSets = 0;
+    for (size_t i = 0; i < sets.size(); ++i)
+        if (sets[i].selected != 0) {
+            chosen = i;
+            ++selectedSets;
+        }
+    const bool modify = selectedSets == 1 && d->SetModify(sets[chosen]);
+    if (d->DoModal() != kIdOk || !d->set.formula) return;
+    // The new set joins the shape's sets, or the changed one replaces its
+    // old self: one undo step.
+    if (modify) {
+        d->set.selected = 1;
+        sets[chosen] = std::move(d->set);
+    } else {
+        sets.push_back(std::move(d->set));
+    }
     list.SetReinforcement(shape, std::move(sets));
     doc_.SetModifiedFlag(true);
     DocHost().AddUndoStep(UndoLabel(kReinforcement, 0), &doc_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "defaults/items/DefMatReinforcement.h"
@@ -22,6 +23,7 @@ namespace reindlg {
 constexpr int kDialogTemplate = 219;
 constexpr int kAddCaption = 33107;        // "Add Element Reinforcement"
 constexpr int kAddLineCaption = 33680;    // "Add Line Reinforcement"
+constexpr int kModifyCaption = 33108;     // "Modify Element Reinforcement"
 constexpr int kFrpNotYet = 33737;         // "The FRP option is not available yet."
 constexpr int kInvalidInput = 33111;      // "Invalid Input"
 constexpr int kTypeWord = 33282;          // "Type"
@@ -36,6 +38,8 @@ constexpr int kTypeNotYet = 78905;        // mesh and tendon patterns
 constexpr int kPatternCaption = 78906;    // "Pattern"
 constexpr int kCoverNotPositive = 78907;
 constexpr int kOffsetOutside = 78908;
+constexpr int kMaxDistance = 78937;       // "Max Distance"
+constexpr int kNoBar = 78938;             // "No Bar"
 constexpr int kOk = 78821, kCancel = 78822;
 
 // The reinforcement types of level 1, row = type.
@@ -85,15 +89,65 @@ int FieldText(int id) {
     case kLineCount: return 78922;
     case kLineSpacing: return 78925;
     case kLineNoCorner:
-    case kLineSpacingNoCorner: return 78918;
+    case kLineSpacingNoCorner:
+    case kRectSpNoCorner:
+    case kQuadSpNoCorner: return 78918;
+    case kRectSpCoverLeft: return 78910;
+    case kRectSpCoverRight: return 78911;
+    case kRectSpCoverTop: return 78912;
+    case kRectSpCoverBottom: return 78913;
+    case kAngleBarAngle: return 78946;
+    case kAngleBarCover: return 78923;
+    case kAngleBarDirection: return 78921;
+    case kRectSpLeft: return 78939;
+    case kRectSpRight: return 78940;
+    case kRectSpTop: return 78941;
+    case kRectSpBottom: return 78942;
+    case kQuadSpCoverSide1: return 78926;
+    case kQuadSpCoverSide2: return 78927;
+    case kQuadSpCoverArc: return 78928;
+    case kQuadSpSide1: return 78943;
+    case kQuadSpSide2: return 78944;
+    case kQuadSpArc: return 78945;
+    case kRectSpMaxDistance:
+    case kQuadSpMaxDistance: return kMaxDistance;
+    case kRectSpNoBarLeft:
+    case kRectSpNoBarRight:
+    case kRectSpNoBarTop:
+    case kRectSpNoBarBottom:
+    case kQuadSpNoBarSide1:
+    case kQuadSpNoBarSide2:
+    case kQuadSpNoBarArc: return kNoBar;
+    default: return 0;
+    }
+}
+
+// The field a "No Bar" box sits beside (in the next column of its row);
+// 0 for a field of a row of its own.
+int BesideOf(int id) {
+    switch (id) {
+    case kRectSpNoBarLeft: return kRectSpLeft;
+    case kRectSpNoBarRight: return kRectSpRight;
+    case kRectSpNoBarTop: return kRectSpTop;
+    case kRectSpNoBarBottom: return kRectSpBottom;
+    case kQuadSpNoBarSide1: return kQuadSpSide1;
+    case kQuadSpNoBarSide2: return kQuadSpSide2;
+    case kQuadSpNoBarArc: return kQuadSpArc;
     default: return 0;
     }
 }
 
 bool IsCheck(int id) {
     return id == kRectNoCorner || id == kQuadNoCorner || id == kCircleStartAtTop || id == kCircleSpacingStartAtTop ||
-           id == kLineNoCorner || id == kLineSpacingNoCorner;
+           id == kLineNoCorner || id == kLineSpacingNoCorner || id == kRectSpMaxDistance || id == kRectSpNoCorner ||
+           id == kQuadSpMaxDistance || id == kQuadSpNoCorner || BesideOf(id) != 0;
 }
+
+// Every page of every host, for building and showing their fields.
+constexpr int kAllPages[] = {kPatternRectNumber, kPatternRectSpacing,    kPatternCircleNumber, kPatternCircleSpacing,
+                             kPatternCircleGeneralAngleBar,
+                             kPatternQuadNumber, kPatternQuadSpacing,    kPatternRectGeneralBar, kPatternLineNumber,
+                             kPatternLineSpacing};
 
 bool IsCount(int id) {
     return id == kRectBarsLeft || id == kRectBarsRight || id == kRectBarsTop || id == kRectBarsBottom ||
@@ -167,13 +221,18 @@ void CSwitchDlg::BuildControls() {
     AddControl(kPatternList - 1, DlgControl::label, LoadStr(kPatternCaption), 5, 0);
     AddControl(kPatternList, DlgControl::list, "", 6, 0, 4);
     const int pagesRow = 7;
-    const std::vector<std::vector<int>> pageFields = {
-        FieldsOf(kPatternRectNumber), FieldsOf(kPatternCircleNumber), FieldsOf(kPatternCircleSpacing),
-        FieldsOf(kPatternQuadNumber), FieldsOf(kPatternRectGeneralBar), FieldsOf(kPatternLineNumber),
-        FieldsOf(kPatternLineSpacing)};
-    for (const std::vector<int>& fields : pageFields)
-        for (size_t k = 0; k < fields.size(); ++k)
-            AddField(fields[k], fields[k] + kLabelOffset, pagesRow + static_cast<int>(k), IsCheck(fields[k]));
+    for (int page : kAllPages) {
+        const std::vector<int> fields = FieldsOf(page);
+        int row = pagesRow;
+        for (int id : fields) {
+            if (const int beside = BesideOf(id)) {
+                const int at = pagesRow + static_cast<int>(std::find(fields.begin(), fields.end(), beside) - fields.begin());
+                AddControl(id, DlgControl::check, LoadStr(FieldText(id)), at, 2, 2);
+                continue;
+            }
+            AddField(id, id + kLabelOffset, row++, IsCheck(id));
+        }
+    }
     AddField(kDistanceToEnd, kDistanceToEnd + kLabelOffset, pagesRow + 10);
     AddControl(kIdOk, DlgControl::button, LoadStr(kOk), pagesRow + 11, 2).isDefault = true;
     AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), pagesRow + 11, 3);
@@ -185,6 +244,15 @@ std::vector<int> CSwitchDlg::FieldsOf(int pageId) const {
     case kPatternRectNumber:
         return {kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom, kRectBarsLeft,
                 kRectBarsRight, kRectBarsTop,    kRectBarsBottom, kRectNoCorner};
+    case kPatternRectSpacing:
+        return {kRectSpCoverLeft, kRectSpCoverRight, kRectSpCoverTop,    kRectSpCoverBottom, kRectSpLeft,
+                kRectSpRight,     kRectSpTop,        kRectSpBottom,      kRectSpMaxDistance, kRectSpNoCorner,
+                kRectSpNoBarLeft, kRectSpNoBarRight, kRectSpNoBarTop,    kRectSpNoBarBottom};
+    case kPatternQuadSpacing:
+        return {kQuadSpCoverSide1,  kQuadSpSide1,      kQuadSpCoverSide2, kQuadSpSide2,
+                kQuadSpCoverArc,    kQuadSpArc,        kQuadSpMaxDistance, kQuadSpNoCorner,
+                kQuadSpNoBarSide1,  kQuadSpNoBarSide2, kQuadSpNoBarArc};
+    case kPatternCircleGeneralAngleBar: return {kAngleBarAngle, kAngleBarCover, kAngleBarDirection};
     case kPatternCircleNumber: return {kCircleCount, kCircleCover, kCircleStartAtTop};
     case kPatternCircleSpacing: return {kCircleSpacing, kCircleSpacingCover, kCircleSpacingStartAtTop};
     case kPatternQuadNumber:
@@ -207,13 +275,23 @@ bool CSwitchDlg::OnInitDialog() {
     for (int id : std::initializer_list<int>{kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom, kOffsetX, kOffsetY,
                    kCircleCover, kCircleSpacing, kCircleSpacingCover, kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc,
                    kDistanceToEnd, kLineCover, kLineStartCover, kLineEndCover, kLineSpacingCover,
-                   kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing})
+                   kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing, kRectSpCoverLeft, kRectSpCoverRight,
+                   kRectSpCoverTop, kRectSpCoverBottom, kRectSpLeft, kRectSpRight, kRectSpTop, kRectSpBottom,
+                   kQuadSpCoverSide1, kQuadSpSide1, kQuadSpCoverSide2, kQuadSpSide2, kQuadSpCoverArc, kQuadSpArc,
+                   kAngleBarCover})
         AddUnitLabel(unit, id);
     // The values a new set starts from.
     for (int id : std::initializer_list<int>{kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom, kCircleCover, kCircleSpacingCover,
                    kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc, kLineCover, kLineStartCover, kLineEndCover,
-                   kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover})
+                   kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover, kRectSpCoverLeft,
+                   kRectSpCoverRight, kRectSpCoverTop, kRectSpCoverBottom, kQuadSpCoverSide1, kQuadSpCoverSide2,
+                   kQuadSpCoverArc, kAngleBarCover})
         SetUnitValue(id, 40.0f);
+    SetItemText(kAngleBarAngle, "0");
+    SetItemText(kAngleBarDirection, "0");
+    for (int id : std::initializer_list<int>{kRectSpLeft, kRectSpRight, kRectSpTop, kRectSpBottom, kQuadSpSide1,
+                                             kQuadSpSide2, kQuadSpArc})
+        SetUnitValue(id, 150.0f);
     SetUnitValue(kLineSpacing, 200.0f);
     SetItemText(kLineCount, "4");
     SetUnitValue(kCircleSpacing, 150.0f);
@@ -232,9 +310,161 @@ bool CSwitchDlg::OnInitDialog() {
     std::vector<std::string> types;
     for (int id : kTypeTexts) types.push_back(LoadStr(id));
     SetComboItems(kLevel1, types);
+    if (modifyId_ != 0) {
+        // Modify mode: the set's material, its page and its values.
+        RestoreSelection(modifyBarData_);
+        const int page = PageOf(modifyId_);
+        SelectPage(page);
+        LoadPageValues(page, modifyFields_);
+        SetUnitValue(kDistanceToEnd, modifyDistanceToEnd_);
+        return true;
+    }
     SetComboSelection(kLevel1, kBarDataBars);
     OnTypeChanged();
     return true;
+}
+
+bool CSwitchDlg::SetModify(const CReinforcement& existing) {
+    using namespace reindlg;
+    if (!existing.formula || existing.formula->GetBarDataKind() != kBarDataBars ||
+        existing.formula->barData.size() < 3)
+        return false;
+    const std::vector<int> pages = BarPatterns();
+    modifyId_ = existing.formula->id;
+    if (std::find(pages.begin(), pages.end(), PageOf(modifyId_)) == pages.end() || PageOf(modifyId_) == 0) {
+        modifyId_ = 0;
+        return false;
+    }
+    modifyBarData_ = existing.formula->barData;
+    modifyFields_ = existing.formula->parameters;
+    modifyDistanceToEnd_ = existing.formula->distanceToEnd;
+    SetCaption(LoadStr(kModifyCaption));
+    return true;
+}
+
+int CSwitchDlg::PageOf(int32_t patternId) const {
+    using namespace reindlg;
+    if (patternId == kPatternTrapeNumber) return kPatternRectNumber;
+    if (patternId == kPatternTrapeSpacing) return kPatternRectSpacing;
+    for (int page : kAllPages)
+        if (page == patternId) return page;
+    if (patternId == kPatternCircleGeneralBar || patternId == kPatternQuadGeneralBar) return patternId;
+    return 0;
+}
+
+void CSwitchDlg::RestoreSelection(const std::vector<int32_t>& barData) {
+    using namespace reindlg;
+    // Each level in turn, as the user would choose it: the type builds the
+    // bar types, the bar type its sizes.
+    SetComboSelection(kLevel1, barData[0]);
+    OnTypeChanged();
+    SetComboSelection(kLevel2, barData[1]);
+    OnLevel2Changed();
+    SetComboSelection(kLevel3, barData[2]);
+    if (barData.size() > 3) SetComboSelection(kLevel4, barData[3]);
+}
+
+void CSwitchDlg::LoadPageValues(int pageId, const std::vector<uint32_t>& fields) {
+    using namespace reindlg;
+    ReinPattern p;
+    p.parameters = fields;
+    auto number = [&](int id, int32_t v) { SetItemText(id, std::to_string(v)); };
+    switch (pageId) {
+    case kPatternRectNumber: {
+        const rein::RectNumberFields f = rein::RectNumberOf(p);
+        SetUnitValue(kRectCoverLeft, f.coverLeft);
+        SetUnitValue(kRectCoverRight, f.coverRight);
+        SetUnitValue(kRectCoverTop, f.coverTop);
+        SetUnitValue(kRectCoverBottom, f.coverBottom);
+        number(kRectBarsLeft, f.left);
+        number(kRectBarsRight, f.right);
+        number(kRectBarsTop, f.top);
+        number(kRectBarsBottom, f.bottom);
+        CheckItem(kRectNoCorner, f.noCornerBars != 0);
+        break;
+    }
+    case kPatternRectSpacing: {
+        const rein::RectSpacingFields f = rein::RectSpacingOf(p);
+        SetUnitValue(kRectSpCoverLeft, f.coverLeft);
+        SetUnitValue(kRectSpCoverRight, f.coverRight);
+        SetUnitValue(kRectSpCoverTop, f.coverTop);
+        SetUnitValue(kRectSpCoverBottom, f.coverBottom);
+        SetUnitValue(kRectSpLeft, f.left);
+        SetUnitValue(kRectSpRight, f.right);
+        SetUnitValue(kRectSpTop, f.top);
+        SetUnitValue(kRectSpBottom, f.bottom);
+        CheckItem(kRectSpMaxDistance, f.roundingMode == 1);
+        CheckItem(kRectSpNoCorner, f.noCornerBars != 0);
+        CheckItem(kRectSpNoBarTop, f.noBarTop != 0);
+        CheckItem(kRectSpNoBarLeft, f.noBarLeft != 0);
+        CheckItem(kRectSpNoBarRight, f.noBarRight != 0);
+        CheckItem(kRectSpNoBarBottom, f.noBarBottom != 0);
+        break;
+    }
+    case kPatternCircleNumber: {
+        const rein::CircleNumberFields f = rein::CircleNumberOf(p);
+        number(kCircleCount, f.count);
+        SetUnitValue(kCircleCover, f.cover);
+        CheckItem(kCircleStartAtTop, f.startAtTop != 0);
+        break;
+    }
+    case kPatternCircleGeneralAngleBar: {
+        const rein::CircleAngleBarFields f = rein::CircleAngleBarOf(p);
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", f.angle);
+        SetItemText(kAngleBarAngle, text);
+        SetUnitValue(kAngleBarCover, f.cover);
+        std::snprintf(text, sizeof text, "%g", f.direction);
+        SetItemText(kAngleBarDirection, text);
+        break;
+    }
+    case kPatternCircleSpacing: {
+        const rein::CircleSpacingFields f = rein::CircleSpacingOf(p);
+        SetUnitValue(kCircleSpacing, f.spacing);
+        SetUnitValue(kCircleSpacingCover, f.cover);
+        CheckItem(kCircleSpacingStartAtTop, f.startAtTop != 0);
+        break;
+    }
+    case kPatternQuadNumber: {
+        const rein::QuadNumberFields f = rein::QuadNumberOf(p);
+        SetUnitValue(kQuadCoverSide1, f.coverSide1);
+        SetUnitValue(kQuadCoverSide2, f.coverSide2);
+        SetUnitValue(kQuadCoverArc, f.coverArc);
+        number(kQuadBarsSide1, f.side1);
+        number(kQuadBarsSide2, f.side2);
+        number(kQuadBarsArc, f.arc);
+        CheckItem(kQuadNoCorner, f.noCornerBars != 0);
+        break;
+    }
+    case kPatternQuadSpacing: {
+        const rein::QuadSpacingFields f = rein::QuadSpacingOf(p);
+        SetUnitValue(kQuadSpCoverSide1, f.coverSide1);
+        SetUnitValue(kQuadSpSide1, f.spacingSide1);
+        SetUnitValue(kQuadSpCoverSide2, f.coverSide2);
+        SetUnitValue(kQuadSpSide2, f.spacingSide2);
+        SetUnitValue(kQuadSpCoverArc, f.coverArc);
+        SetUnitValue(kQuadSpArc, f.spacingArc);
+        CheckItem(kQuadSpMaxDistance, f.roundingMode == 1);
+        CheckItem(kQuadSpNoCorner, f.noCornerBars != 0);
+        CheckItem(kQuadSpNoBarSide1, f.noBarSide1 != 0);
+        CheckItem(kQuadSpNoBarSide2, f.noBarSide2 != 0);
+        CheckItem(kQuadSpNoBarArc, f.noBarArc != 0);
+        break;
+    }
+    case kPatternRectGeneralBar:
+    case kPatternCircleGeneralBar:
+    case kPatternQuadGeneralBar: {
+        const rein::OffsetBarFields f = rein::OffsetBarOf(p);
+        SetUnitValue(kOffsetX, f.x);
+        SetUnitValue(kOffsetY, f.y);
+        // The pattern keeps radians; the page shows degrees.
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", f.direction * 180.0 / 3.14159265358979);
+        SetItemText(kOffsetDirection, text);
+        break;
+    }
+    default: break;
+    }
 }
 
 void CSwitchDlg::ShowLevel(int levelId) {
@@ -341,9 +571,7 @@ void CSwitchDlg::SelectPage(int pageId) {
 void CSwitchDlg::ShowPageFields() {
     using namespace reindlg;
     const std::vector<int> shown = FieldsOf(currentPage_);
-    for (int page : std::initializer_list<int>{kPatternRectNumber, kPatternCircleNumber, kPatternCircleSpacing,
-                                               kPatternQuadNumber, kPatternRectGeneralBar, kPatternLineNumber,
-                                               kPatternLineSpacing})
+    for (int page : kAllPages)
         for (int id : FieldsOf(page)) {
             const bool visible = std::find(shown.begin(), shown.end(), id) != shown.end();
             ShowItem(id, visible);
@@ -395,7 +623,8 @@ bool CSwitchDlg::Refuse(int controlId, int messageId) {
 bool CSwitchDlg::ReadNumber(int controlId, float& value) {
     using namespace reindlg;
     const std::string text = GetItemText(controlId);
-    if (IsCount(controlId) || controlId == kOffsetDirection) {
+    if (IsCount(controlId) || controlId == kOffsetDirection || controlId == kAngleBarAngle ||
+        controlId == kAngleBarDirection) {
         errno = 0;
         char* end = nullptr;
         const double v = std::strtod(text.c_str(), &end);
@@ -463,6 +692,56 @@ bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
         fields = rein::Pack(f);
         return true;
     }
+    case kPatternRectSpacing: {
+        rein::RectSpacingFields f;
+        CFRect r;
+        shape_->GetBoundingRect(r);
+        const float halfW = std::fabs(r.maxX - r.minX) * 0.5f, halfH = std::fabs(r.maxY - r.minY) * 0.5f;
+        auto sideCover = [&](int id, float& v, float limit) {
+            if (!ReadNumber(id, v)) return false;
+            if (!(v > 0.0f)) return Refuse(id, kCoverNotPositive);
+            if (solid && v >= limit) return Refuse(id, kCoverOutOfShape);
+            return true;
+        };
+        auto spacing = [&](int id, float& v) {
+            if (!ReadNumber(id, v)) return false;
+            if (!(v > 0.0f)) return Refuse(id, kSpacingNotPositive);
+            return true;
+        };
+        if (!sideCover(kRectSpCoverLeft, f.coverLeft, halfW) || !sideCover(kRectSpCoverRight, f.coverRight, halfW) ||
+            !sideCover(kRectSpCoverTop, f.coverTop, halfH) || !sideCover(kRectSpCoverBottom, f.coverBottom, halfH))
+            return false;
+        if (!spacing(kRectSpLeft, f.left) || !spacing(kRectSpRight, f.right) || !spacing(kRectSpTop, f.top) ||
+            !spacing(kRectSpBottom, f.bottom))
+            return false;
+        f.roundingMode = IsItemChecked(kRectSpMaxDistance) ? 1 : 0;
+        f.noCornerBars = IsItemChecked(kRectSpNoCorner) ? 1 : 0;
+        f.noBarTop = IsItemChecked(kRectSpNoBarTop) ? 1 : 0;
+        f.noBarLeft = IsItemChecked(kRectSpNoBarLeft) ? 1 : 0;
+        f.noBarRight = IsItemChecked(kRectSpNoBarRight) ? 1 : 0;
+        f.noBarBottom = IsItemChecked(kRectSpNoBarBottom) ? 1 : 0;
+        fields = rein::Pack(f);
+        return true;
+    }
+    case kPatternQuadSpacing: {
+        rein::QuadSpacingFields f;
+        auto spacing = [&](int id, float& v) {
+            if (!ReadNumber(id, v)) return false;
+            if (!(v > 0.0f)) return Refuse(id, kSpacingNotPositive);
+            return true;
+        };
+        if (!cover(kQuadSpCoverSide1, f.coverSide1) || !spacing(kQuadSpSide1, f.spacingSide1) ||
+            !cover(kQuadSpCoverSide2, f.coverSide2) || !spacing(kQuadSpSide2, f.spacingSide2) ||
+            !cover(kQuadSpCoverArc, f.coverArc) || !spacing(kQuadSpArc, f.spacingArc))
+            return false;
+        f.roundingMode = IsItemChecked(kQuadSpMaxDistance) ? 1 : 0;
+        f.noCornerBars = IsItemChecked(kQuadSpNoCorner) ? 1 : 0;
+        f.noBarSide1 = IsItemChecked(kQuadSpNoBarSide1) ? 1 : 0;
+        f.noBarSide2 = IsItemChecked(kQuadSpNoBarSide2) ? 1 : 0;
+        f.noBarArc = IsItemChecked(kQuadSpNoBarArc) ? 1 : 0;
+        fields = rein::Pack(f);
+        return true;
+    }
     case kPatternCircleNumber: {
         rein::CircleNumberFields f;
         if (!count(kCircleCount, f.count)) return false;
@@ -489,6 +768,18 @@ bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
         if (!count(kQuadBarsSide1, f.side1) || !count(kQuadBarsSide2, f.side2) || !count(kQuadBarsArc, f.arc))
             return false;
         f.noCornerBars = IsItemChecked(kQuadNoCorner) ? 1 : 0;
+        fields = rein::Pack(f);
+        return true;
+    }
+    case kPatternCircleGeneralAngleBar: {
+        // The angle and the direction stay in degrees, as the file keeps
+        // them.
+        rein::CircleAngleBarFields f;
+        if (!ReadNumber(kAngleBarAngle, f.angle)) return false;
+        if (f.angle < -360.0f || f.angle > 360.0f) return Refuse(kAngleBarAngle, kInvalidInput);
+        if (!cover(kAngleBarCover, f.cover)) return false;
+        if (!ReadNumber(kAngleBarDirection, f.direction)) return false;
+        if (f.direction < -360.0f || f.direction > 360.0f) return Refuse(kAngleBarDirection, kInvalidInput);
         fields = rein::Pack(f);
         return true;
     }
@@ -550,9 +841,11 @@ void CSwitchDlg::OnOK() {
     CReinforcement made;
     // The "Number of Bars" page of a trapezium makes the trapezium's own
     // pattern, which follows its sloped sides.
-    const int32_t patternId = (shape_ && shape_->GetKind() == kShapeTrapezium && currentPage_ == kPatternRectNumber)
-                                  ? int32_t(kPatternTrapeNumber)
-                                  : int32_t(currentPage_);
+    int32_t patternId = currentPage_;
+    if (shape_ && shape_->GetKind() == kShapeTrapezium && currentPage_ == kPatternRectNumber)
+        patternId = kPatternTrapeNumber;
+    if (shape_ && shape_->GetKind() == kShapeTrapezium && currentPage_ == kPatternRectSpacing)
+        patternId = kPatternTrapeSpacing;
     auto p = std::make_unique<ReinPattern>(reinplace::MakePattern(doc_, patternId, GetBarData(), fields));
     p->distanceToEnd = distanceToEnd;
     made.formula = std::move(p);
@@ -572,8 +865,15 @@ void CSwitchDlg::OnOK() {
         if (currentPage_ == kPatternRectNumber) {
             const int sides[] = {kRectBarsLeft, kRectBarsBottom, kRectBarsRight, kRectBarsTop};
             if (tag >= 0 && tag < 4) at = sides[tag];
+        } else if (currentPage_ == kPatternRectSpacing) {
+            // Bars closer than their size: the side's spacing.
+            const int sides[] = {kRectSpLeft, kRectSpBottom, kRectSpRight, kRectSpTop};
+            if (tag >= 0 && tag < 4) at = sides[tag];
         } else if (currentPage_ == kPatternQuadNumber) {
             const int edges[] = {kQuadBarsArc, kQuadBarsSide1, kQuadBarsSide2};
+            if (tag >= 4 && tag < 7) at = edges[tag - 4];
+        } else if (currentPage_ == kPatternQuadSpacing) {
+            const int edges[] = {kQuadSpArc, kQuadSpSide1, kQuadSpSide2};
             if (tag >= 4 && tag < 7) at = edges[tag - 4];
         }
         for (int id : FieldsOf(currentPage_))
@@ -587,13 +887,17 @@ void CSwitchDlg::OnOK() {
 
 // ---------------------------------------------------------------- the hosts
 
-std::vector<int> CReinRectDlg::BarPatterns() const { return {kPatternRectNumber, kPatternRectGeneralBar}; }
+std::vector<int> CReinRectDlg::BarPatterns() const {
+    return {kPatternRectNumber, kPatternRectSpacing, kPatternRectGeneralBar};
+}
 
 std::vector<int> CReinCircleDlg::BarPatterns() const {
     using namespace reindlg;
-    return {kPatternCircleNumber, kPatternCircleSpacing, kPatternCircleGeneralBar};
+    return {kPatternCircleNumber, kPatternCircleSpacing, kPatternCircleGeneralBar, kPatternCircleGeneralAngleBar};
 }
 
 std::vector<int> CReinLineDlg::BarPatterns() const { return {kPatternLineNumber, kPatternLineSpacing}; }
 
-std::vector<int> CReinQuadCircleDlg::BarPatterns() const { return {kPatternQuadNumber, kPatternQuadGeneralBar}; }
+std::vector<int> CReinQuadCircleDlg::BarPatterns() const {
+    return {kPatternQuadNumber, kPatternQuadSpacing, kPatternQuadGeneralBar};
+}

@@ -46,6 +46,10 @@ enum Field : int {
     kCircleCount = 4201,
     kCircleCover,
     kCircleStartAtTop,
+    // "General Angle Bar" of a circle.
+    kAngleBarAngle = 4251,
+    kAngleBarCover,
+    kAngleBarDirection,
     // "Spacing of Bars" of a circle.
     kCircleSpacing = 4301,
     kCircleSpacingCover,
@@ -58,6 +62,34 @@ enum Field : int {
     kQuadBarsSide2,
     kQuadBarsArc,
     kQuadNoCorner,
+    // "Spacing of Bars" of a rectangle or trapezium; each "No Bar" sits
+    // beside its side's spacing.
+    kRectSpCoverLeft = 4501,
+    kRectSpCoverRight,
+    kRectSpCoverTop,
+    kRectSpCoverBottom,
+    kRectSpLeft,
+    kRectSpRight,
+    kRectSpTop,
+    kRectSpBottom,
+    kRectSpMaxDistance,
+    kRectSpNoCorner,
+    kRectSpNoBarLeft,
+    kRectSpNoBarRight,
+    kRectSpNoBarTop,
+    kRectSpNoBarBottom,
+    // "Spacing of Bars" of a quadrant circle.
+    kQuadSpCoverSide1 = 4801,
+    kQuadSpSide1,
+    kQuadSpCoverSide2,
+    kQuadSpSide2,
+    kQuadSpCoverArc,
+    kQuadSpArc,
+    kQuadSpMaxDistance,
+    kQuadSpNoCorner,
+    kQuadSpNoBarSide1,
+    kQuadSpNoBarSide2,
+    kQuadSpNoBarArc,
     // "Number of Bars" of a reinforcement line.
     kLineCover = 4601,
     kLineStartCover,
@@ -98,6 +130,13 @@ public:
     int GetCurrentPage() const { return currentPage_; }
     void SelectPage(int pageId);
 
+    // Opens the dialog on a set of the host (modify mode): its material
+    // chosen, its pattern's page shown with the pattern's values. False, and
+    // the dialog stays in add mode, for a set the pages cannot show (no
+    // pattern, another material than reinforcing bars, another pattern).
+    bool SetModify(const CReinforcement& existing);
+    bool IsModify() const { return modifyId_ != 0; }
+
     // The set made by OK: the pattern and its bars placed on the host.
     CReinforcement set;
 
@@ -115,6 +154,11 @@ private:
     void ShowLevel(int levelId);
     void SetLevel(int levelId, const std::string& caption, const std::vector<std::string>& rows, int selection);
     void ShowPageFields();
+    // The page that shows a pattern of the id (a trapezium's pattern on the
+    // rectangle's page); 0 when none of the host's pages does.
+    int PageOf(int32_t patternId) const;
+    void RestoreSelection(const std::vector<int32_t>& barData);
+    void LoadPageValues(int pageId, const std::vector<uint32_t>& fields);
     std::vector<int> FieldsOf(int pageId) const;
     // The page's pattern fields from its edits; false with the field's
     // message shown and the focus on it.
@@ -129,6 +173,11 @@ private:
     int currentPage_ = 0;
     // -1 none, 0 bar patterns, 1 mesh patterns.
     int pageGroup_ = -1;
+    // The set opened in modify mode: its pattern id, material, values.
+    int32_t modifyId_ = 0;
+    std::vector<int32_t> modifyBarData_;
+    std::vector<uint32_t> modifyFields_;
+    float modifyDistanceToEnd_ = 0.0f;
 };
 
 class CReinRectDlg : public CSwitchDlg {

@@ -293,6 +293,202 @@ TEST_F(XSectionPatterns, BadInputIsRefusedAndPlacesNothing) {
     EXPECT_FALSE(doc_->IsModified());
 }
 
+// The "Spacing of Bars" pages as the user fills them in, each on its own
+// shape, N20 at 40 cover unless told:
+// - a 400 x 600 rectangle at (100, 100), 150 on every side, rounded: the
+//   corner bars' centres 50 in from the faces (x 150 and 450, y 150 and
+//   650); across a span of 300 / 150 = 2 gaps (x 150, 300, 450), down 500 /
+//   150 = 3.333, the rest above a quarter, 4 gaps of 125 (y 150, 275, 400,
+//   525, 650): 12 bars;
+// - the same with "Max Distance" and 140 across: 300 / 140 = 2.143, 3 gaps
+//   of 100 rather than 2 of 150: 14 bars;
+// - a trapezium (top 300, bottom 500, height 400) at (600, 100) through the
+//   same page takes the trapezium's own spacing pattern;
+// - a quadrant circle of radius 500 (arc upper left) at (1100, 100), N16,
+//   side spacings 200 and an arc spacing of 300: on rho = 452 the free arc
+//   pi / 2 - 2 asin(48 / 452) = 1.358 over the angle 2 asin(300 / 904) =
+//   0.677 is 2.007 gaps, so 3 arc bars; each side 401.444 / 200 = 2.007
+//   gaps: 3 positions; with the corner K, 6 bars.
+TEST_F(XSectionPatterns, SpacingPagesThroughTheDialog) {
+    view_->SetClientSize(1800, 800);
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    CShape2D* trape = Add(std::make_unique<CTrape>(1, 300.0f, 500.0f, 100.0f, 400.0f), 600, 100);
+    CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 0, 500.0f), 1200, 100);
+    auto spacingEntry = [](const char* across, bool maxDistance) {
+        Entry e;
+        e.size = "N20";
+        e.patternRow = 1;
+        e.typed = {{kRectSpCoverLeft, "40"}, {kRectSpCoverRight, "40"}, {kRectSpCoverTop, "40"},
+                   {kRectSpCoverBottom, "40"}, {kRectSpLeft, "150"}, {kRectSpRight, "150"},
+                   {kRectSpTop, across}, {kRectSpBottom, across}};
+        if (maxDistance) e.clicked = {kRectSpMaxDistance};
+        return e;
+    };
+    Click(300, 400);
+    Answer(spacingEntry("150", false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    EXPECT_EQ(Sets(rect)[0].formula->id, kPatternRectSpacing);
+    ExpectCentres(Sets(rect)[0], {{150, 150}, {300, 150}, {300, 650}, {450, 650}, {150, 275}, {150, 400},
+                                  {150, 525}, {150, 650}, {450, 150}, {450, 275}, {450, 400}, {450, 525}});
+    Click(300, 400);
+    Answer(spacingEntry("140", true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    const std::vector<Centre> top = Centres(Sets(rect)[1]);
+    ASSERT_EQ(top.size(), 14u);
+    EXPECT_NEAR(top[1].x - top[0].x, 100.0, 1e-3);
+
+    Click(850, 300);
+    ASSERT_TRUE(view_->Editor().IsSelected(trape));
+    Answer(spacingEntry("150", false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(trape).size(), 1u);
+    EXPECT_EQ(Sets(trape)[0].formula->id, kPatternTrapeSpacing);
+    EXPECT_FALSE(Sets(trape)[0].bars.empty());
+    // Selected, the trapezium's set opens to be changed on the "Spacing of
+    // Bars" page (the list's second row) with its spacing; cancelled, it
+    // stays as it was.
+    std::vector<CReinforcement> trapeSets = Sets(trape);
+    trapeSets[0].selected = 1;
+    doc_->GetShapeList().SetReinforcement(trape, std::move(trapeSets));
+    int page = 0, row = -1;
+    std::string topSpacing;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        caption = d.GetCaption();
+        page = static_cast<CSwitchDlg&>(d).GetCurrentPage();
+        if (const DlgControl* list = d.FindControl(kPatternList)) row = list->selection;
+        topSpacing = d.GetItemText(kRectSpTop);
+        d.OnCommand(kIdCancel);
+    });
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(caption, "Modify Element Reinforcement");
+    EXPECT_EQ(page, kPatternRectSpacing);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(std::stof(topSpacing), 150.0f);
+    ASSERT_EQ(Sets(trape).size(), 1u);
+    EXPECT_EQ(Sets(trape)[0].formula->id, kPatternTrapeSpacing);
+
+    Click(1500, 400);
+    ASSERT_TRUE(view_->Editor().IsSelected(quad));
+    Entry q;
+    q.size = "N16";
+    q.patternRow = 1;
+    q.typed = {{kQuadSpCoverSide1, "40"}, {kQuadSpSide1, "200"}, {kQuadSpCoverSide2, "40"},
+               {kQuadSpSide2, "200"},     {kQuadSpCoverArc, "40"}, {kQuadSpArc, "300"}};
+    Answer(q);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(quad).size(), 1u);
+    EXPECT_EQ(Sets(quad)[0].formula->id, kPatternQuadSpacing);
+    // The centre corner at (1700, 600): A1 = (1652, 600 - r), A2 = (1700 -
+    // r, 552), r = sqrt(452^2 - 48^2); K = (1652, 552).
+    const double r = std::sqrt(452.0 * 452.0 - 48.0 * 48.0);
+    const double m = 452.0 * std::sin(kPi / 4.0);
+    ExpectCentres(Sets(quad)[0], {{1652, 600 - r}, {1700 - m, 600 - m}, {1700 - r, 552},
+                                  {1652, (600 - r + 552) / 2}, {(1700 - r + 1652) / 2, 552}, {1652, 552}},
+                  2e-3);
+
+    // A zero spacing is refused on its field and places nothing.
+    Click(300, 400);
+    host_.labels.clear();
+    Answer(spacingEntry("0", false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(shown, "The spacing must be greater than 0.");
+    EXPECT_EQ(focused, kRectSpTop);
+    EXPECT_EQ(Sets(rect).size(), 2u);
+    EXPECT_TRUE(host_.labels.empty());
+}
+
+// A selected set opens in the dialog to be changed ("Modify Element
+// Reinforcement"): its bar, its page and its values shown; OK replaces it
+// (one undo step) and the shape keeps its other set. The 400 x 600 column
+// at (100, 100) with 4 N20 corners (centres 50 in from the faces) and a
+// second set of 2 N16 per long face; the corner set, selected, changed to 3
+// bars top and bottom: its middle bars half way across, x = 300, at y 150
+// and 650: (150, 150), (300, 150), (300, 650), (450, 650), (150, 650),
+// (450, 150).
+TEST_F(XSectionPatterns, ASelectedSetOpensToBeChanged) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    std::vector<CReinforcement> sets = Sets(rect);
+    sets[0].selected = 1;
+    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+    host_.labels.clear();
+
+    std::string size, topCount, noCorner;
+    int page = 0;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        caption = d.GetCaption();
+        auto& dlg = static_cast<CSwitchDlg&>(d);
+        page = dlg.GetCurrentPage();
+        if (const DlgControl* sizes = d.FindControl(kLevel3))
+            if (sizes->selection >= 0) size = sizes->items[static_cast<size_t>(sizes->selection)];
+        topCount = d.GetItemText(kRectBarsTop);
+        noCorner = d.IsItemChecked(kRectNoCorner) ? "checked" : "clear";
+        d.SetItemTextFromWindow(kRectBarsTop, "3");
+        d.OnKillFocus(kRectBarsTop);
+        d.SetItemTextFromWindow(kRectBarsBottom, "3");
+        d.OnKillFocus(kRectBarsBottom);
+        d.OnCommand(kIdOk);
+    });
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(caption, "Modify Element Reinforcement");
+    EXPECT_EQ(page, kPatternRectNumber);
+    EXPECT_EQ(size.rfind("N20", 0), 0u) << size;
+    EXPECT_EQ(topCount, "2");
+    EXPECT_EQ(noCorner, "clear");
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    ExpectCentres(Sets(rect)[0], {{150, 150}, {300, 150}, {300, 650}, {450, 650}, {150, 650}, {450, 150}});
+    ExpectCentres(Sets(rect)[1], {{148, 316}, {148, 484}, {452, 316}, {452, 484}});
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Add/Change Reinforcement"}));
+
+    // Without a selected set the command adds a set, as before.
+    sets = Sets(rect);
+    sets[0].selected = 0;
+    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(caption, "Add Element Reinforcement");
+    EXPECT_EQ(Sets(rect).size(), 3u);
+}
+
+// The circle's "General Angle Bar" page (the list's fourth row): a circle
+// of diameter 500 at (100, 100), one N24 at 30 degrees and 50 cover: its
+// centre on the radius 250 - 50 - 12 = 188 from (350, 350),
+// counter-clockwise on the screen: (350 + 188 cos 30, 350 - 188 sin 30) =
+// (512.813, 256); the angle kept in degrees. An angle beyond a turn is
+// refused on its field.
+TEST_F(XSectionPatterns, CircleAngleBarThroughTheDialog) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    Click(350, 350);
+    Entry e;
+    e.size = "N24";
+    e.patternRow = 3;
+    e.typed = {{kAngleBarAngle, "30"}, {kAngleBarCover, "50"}, {kAngleBarDirection, "0"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(circle).size(), 1u);
+    EXPECT_EQ(Sets(circle)[0].formula->id, kPatternCircleGeneralAngleBar);
+    EXPECT_FLOAT_EQ(rein::CircleAngleBarOf(*Sets(circle)[0].formula).angle, 30.0f);
+    ExpectCentres(Sets(circle)[0], {{350 + 188 * std::cos(kPi / 6.0), 256}});
+    e.typed = {{kAngleBarAngle, "400"}, {kAngleBarCover, "50"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(shown, "Invalid Input");
+    EXPECT_EQ(focused, kAngleBarAngle);
+    EXPECT_EQ(Sets(circle).size(), 1u);
+}
+
 // A circle of diameter 500 at (100, 100) with 8 N24 at 50 cover: centres on
 // the radius 250 - 50 - 12 = 188 about (350, 350) at 45 degree steps from
 // the top; a quadrant circle's arc pattern; bundles of three N28 touching.

@@ -74,118 +74,216 @@ float Along(float a, float span, int n, int k) {
 }
 
 // ------------------------------------------------------------ rectangle
-// Bars along the four sides by a number per side. The corner bars are
-// counted in each side's number; a side with no bars leaves its corners
-// empty, and the neighbouring side spreads its bars over one more gap.
-bool PlaceRectNumber(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
-    if (host.GetKind() != kShapeRectangle) return Fail(error);
-    const RectNumberFields f = RectNumberOf(p);
-    BarPlacer place(p, set);
-    CFRect R;
-    host.GetBoundingRect(R);
-    R.Normalize();
-    const bool solid = host.IsSolid() != 0;
-    const bool bundle = place.IsBundle();
+// The lines a rectangle's side bars lie on. Single bars are placed by their
+// top-left corner, bundles by their centre.
+struct RectLines {
+    bool solid = true, bundle = false;
     // r: the bar size; rho: the radius of a bundle's bars (r = 0 then).
-    const float r = bundle ? 0.0f : place.Diameter();
-    const float rho = bundle ? place.Radius() : 0.0f;
+    float r = 0.0f, rho = 0.0f;
     // Offsets of a bundle: u away from the face for a side bundle, p and q
     // along and across the diagonal for a corner bundle.
     float u = 0.0f, pp = 0.0f, qq = 0.0f;
-    if (bundle && place.Count() == 2) {
-        u = 2.0f * rho;
-        pp = rho - rho * static_cast<float>(std::cos(kPi / 4.0));
-        qq = -pp;
-    } else if (bundle && place.Count() == 3) {
-        const float t = rho / static_cast<float>(std::tan(kPi / 3.0));
-        u = t + rho;
-        const float e = rho / static_cast<float>(std::cos(kPi / 6.0));
-        pp = rho - e * static_cast<float>(std::cos(kPi / 4.0));
-        qq = e * static_cast<float>(std::cos(kPi / 4.0)) - t;
-    }
-    // Checks: a solid rectangle holds two bars and the covers; every cover
-    // positive; no negative number; a bar of some size.
-    const float W = R.maxX - R.minX, H = R.maxY - R.minY;
-    if (solid && (W - 2.0f * r - f.coverLeft - f.coverRight < 0.0f || H - 2.0f * r - f.coverTop - f.coverBottom < 0.0f))
-        return Fail(error);
-    if (!(f.coverLeft > 0.0f && f.coverRight > 0.0f && f.coverTop > 0.0f && f.coverBottom > 0.0f)) return Fail(error);
-    if (f.left < 0 || f.right < 0 || f.top < 0 || f.bottom < 0) return Fail(error);
-    if (r <= 0.0f && rho <= 0.0f) return Fail(error);
+    float W = 0.0f, H = 0.0f;
     // The line of positions across (x0..x1) and down (y0..y1); the rows and
-    // columns the sides lie on. Single bars are placed by their top-left
-    // corner, bundles by their centre.
-    float x0, x1, y0, y1, topY, bottomY, leftX, rightX;
-    if (!solid) {
-        x0 = R.minX - f.coverLeft - r;
-        x1 = R.maxX + f.coverRight;
-        y0 = R.minY - f.coverTop - r;
-        y1 = R.maxY + f.coverBottom;
-        topY = R.minY - f.coverTop - r;
-        bottomY = R.maxY + f.coverBottom;
-        leftX = R.minX - f.coverLeft - r;
-        rightX = R.maxX + f.coverRight;
+    // columns the sides lie on.
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0, topY = 0, bottomY = 0, leftX = 0, rightX = 0;
+};
+
+RectLines RectLinesOf(const CShape2D& host, const BarPlacer& place, float cL, float cR, float cT, float cB) {
+    RectLines g;
+    CFRect R;
+    host.GetBoundingRect(R);
+    R.Normalize();
+    g.solid = host.IsSolid() != 0;
+    g.bundle = place.IsBundle();
+    g.r = g.bundle ? 0.0f : place.Diameter();
+    g.rho = g.bundle ? place.Radius() : 0.0f;
+    if (g.bundle && place.Count() == 2) {
+        g.u = 2.0f * g.rho;
+        g.pp = g.rho - g.rho * static_cast<float>(std::cos(kPi / 4.0));
+        g.qq = -g.pp;
+    } else if (g.bundle && place.Count() == 3) {
+        const float t = g.rho / static_cast<float>(std::tan(kPi / 3.0));
+        g.u = t + g.rho;
+        const float e = g.rho / static_cast<float>(std::cos(kPi / 6.0));
+        g.pp = g.rho - e * static_cast<float>(std::cos(kPi / 4.0));
+        g.qq = e * static_cast<float>(std::cos(kPi / 4.0)) - t;
+    }
+    g.W = R.maxX - R.minX;
+    g.H = R.maxY - R.minY;
+    const float r = g.r, rho = g.rho, u = g.u;
+    if (!g.solid) {
+        g.x0 = R.minX - cL - r;
+        g.x1 = R.maxX + cR;
+        g.y0 = R.minY - cT - r;
+        g.y1 = R.maxY + cB;
+        g.topY = R.minY - cT - r;
+        g.bottomY = R.maxY + cB;
+        g.leftX = R.minX - cL - r;
+        g.rightX = R.maxX + cR;
     } else {
-        if (bundle) {
-            x0 = R.minX + f.coverLeft + 2.0f * rho;
-            x1 = R.maxX - f.coverRight - 2.0f * rho;
-            y0 = R.minY + f.coverTop + 2.0f * rho;
-            y1 = R.maxY - f.coverBottom - 2.0f * rho;
+        if (g.bundle) {
+            g.x0 = R.minX + cL + 2.0f * rho;
+            g.x1 = R.maxX - cR - 2.0f * rho;
+            g.y0 = R.minY + cT + 2.0f * rho;
+            g.y1 = R.maxY - cB - 2.0f * rho;
         } else {
-            x0 = R.minX + f.coverLeft;
-            x1 = R.maxX - f.coverRight - r;
-            y0 = R.minY + f.coverTop;
-            y1 = R.maxY - f.coverBottom - r;
+            g.x0 = R.minX + cL;
+            g.x1 = R.maxX - cR - r;
+            g.y0 = R.minY + cT;
+            g.y1 = R.maxY - cB - r;
         }
-        topY = R.minY + f.coverTop + u;
-        bottomY = R.maxY - f.coverBottom - r - u;
-        leftX = R.minX + f.coverLeft + u;
-        rightX = R.maxX - f.coverRight - r - u;
+        g.topY = R.minY + cT + u;
+        g.bottomY = R.maxY - cB - r - u;
+        g.leftX = R.minX + cL + u;
+        g.rightX = R.maxX - cR - r - u;
     }
-    // Corner flags: 1 leaves the corner without a bar.
-    int TLf, TRf, BLf, BRf;
-    if (f.noCornerBars != 0) {
-        TLf = TRf = BLf = BRf = 1;
-    } else {
-        TLf = (f.top == 0 || f.left == 0) ? 1 : 0;
-        TRf = (f.top == 0 || f.right == 0) ? 1 : 0;
-        BLf = (f.bottom == 0 || f.left == 0) ? 1 : 0;
-        BRf = (f.bottom == 0 || f.right == 0) ? 1 : 0;
+    return g;
+}
+
+// The positions of the four sides: the counts (corners included), the
+// corner flags (1 leaves the corner without a bar) and the sides marked
+// "No Bar".
+struct SidePositions {
+    int NT = 0, NB = 0, NL = 0, NR = 0;
+    int TLf = 0, TRf = 0, BLf = 0, BRf = 0;
+    bool noCorner = false;
+    bool noBarTop = false, noBarLeft = false, noBarRight = false, noBarBottom = false;
+};
+
+// Corner flags from counts that hold their corners: a side without
+// positions leaves both its corners empty.
+void CornerFlagsForCounts(SidePositions& s) {
+    if (s.noCorner) {
+        s.TLf = s.TRf = s.BLf = s.BRf = 1;
+        return;
     }
-    const int NT = f.top + TLf + TRf, NB = f.bottom + BLf + BRf;
-    const int NL = f.left + TLf + BLf, NR = f.right + TRf + BRf;
+    s.TLf = (s.NT == 0 || s.NL == 0) ? 1 : 0;
+    s.TRf = (s.NT == 0 || s.NR == 0) ? 1 : 0;
+    s.BLf = (s.NB == 0 || s.NL == 0) ? 1 : 0;
+    s.BRf = (s.NB == 0 || s.NR == 0) ? 1 : 0;
+}
+
+// Corner flags from numbers per side, then the counts: a side's number
+// holds its corner bars, and a side whose corner is left empty spreads its
+// bars over one more gap.
+SidePositions CornerFlagsForNumbers(int left, int top, int right, int bottom, bool noCorner) {
+    SidePositions s;
+    s.noCorner = noCorner;
+    s.NT = top;
+    s.NB = bottom;
+    s.NL = left;
+    s.NR = right;
+    CornerFlagsForCounts(s);
+    s.NT = top + s.TLf + s.TRf;
+    s.NB = bottom + s.BLf + s.BRf;
+    s.NL = left + s.TLf + s.BLf;
+    s.NR = right + s.TRf + s.BRf;
+    return s;
+}
+
+// The range of positions a side places: k from first to last. Each corner
+// is placed once, by the side that owns it (the top owns the top-left, the
+// right the top-right, the bottom the bottom-right and the left the
+// bottom-left). A side marked "No Bar" keeps only the position at its own
+// corner end (first for the top and right, last for the bottom and left),
+// and only when corner bars are wanted and the neighbour sharing that
+// corner has bars.
+struct SideRange {
+    int first, last;
+};
+SideRange RangeOf(int first, int last, bool noBar, bool neighbourBare, bool noCorner, bool keepFirst) {
+    if (!noBar) return {first, last};
+    if (noCorner || neighbourBare || last < first) return {0, -1};
+    return keepFirst ? SideRange{first, first} : SideRange{last, last};
+}
+
+// Places the bars of a rectangle's four sides, in the order top (tag 3),
+// bottom (1), left (0), right (2).
+void PlaceRectSides(const RectLines& g, const SidePositions& s, BarPlacer& place) {
     auto put = [&](float x, float y, int tag, double angle, float dx, float dy) {
-        if (bundle)
+        if (g.bundle)
             place.AddBundle(x + dx, y + dy, angle, tag);
         else
             place.AddBarAt(x, y, tag);
     };
-    // Each corner is placed once, by the side that owns it: the top owns
-    // the top-left, the right the top-right, the bottom the bottom-right and
-    // the left the bottom-left.
-    for (int k = TLf; k <= NT - TRf - 1; ++k) {
-        if (k == NT - 1) continue;
+    const SideRange top = RangeOf(s.TLf, s.NT - s.TRf - 1, s.noBarTop, s.noBarLeft, s.noCorner, true);
+    for (int k = top.first; k <= top.last; ++k) {
+        if (k == s.NT - 1) continue;
         const bool corner = k == 0;
-        put(Along(x0, x1 - x0, NT, k), topY, 3, corner ? 3.0 * kPi / 4.0 : 3.0 * kPi / 2.0, corner ? -pp : 0.0f,
-            corner ? qq : 0.0f);
+        put(Along(g.x0, g.x1 - g.x0, s.NT, k), g.topY, 3, corner ? 3.0 * kPi / 4.0 : 3.0 * kPi / 2.0,
+            corner ? -g.pp : 0.0f, corner ? g.qq : 0.0f);
     }
-    for (int k = BLf; k <= NB - BRf - 1; ++k) {
+    const SideRange bottom = RangeOf(s.BLf, s.NB - s.BRf - 1, s.noBarBottom, s.noBarRight, s.noCorner, false);
+    for (int k = bottom.first; k <= bottom.last; ++k) {
         if (k == 0) continue;
-        const bool corner = k == NB - 1;
-        put(Along(x0, x1 - x0, NB, k), bottomY, 1, corner ? 7.0 * kPi / 4.0 : kPi / 2.0, corner ? pp : 0.0f,
-            corner ? -qq : 0.0f);
+        const bool corner = k == s.NB - 1;
+        put(Along(g.x0, g.x1 - g.x0, s.NB, k), g.bottomY, 1, corner ? 7.0 * kPi / 4.0 : kPi / 2.0,
+            corner ? g.pp : 0.0f, corner ? -g.qq : 0.0f);
     }
-    for (int k = TLf; k <= NL - BLf - 1; ++k) {
+    const SideRange left = RangeOf(s.TLf, s.NL - s.BLf - 1, s.noBarLeft, s.noBarBottom, s.noCorner, false);
+    for (int k = left.first; k <= left.last; ++k) {
         if (k == 0) continue;
-        const bool corner = k == NL - 1;
-        put(leftX, Along(y0, y1 - y0, NL, k), 0, corner ? 5.0 * kPi / 4.0 : 0.0, corner ? qq : 0.0f,
-            corner ? pp : 0.0f);
+        const bool corner = k == s.NL - 1;
+        put(g.leftX, Along(g.y0, g.y1 - g.y0, s.NL, k), 0, corner ? 5.0 * kPi / 4.0 : 0.0, corner ? g.qq : 0.0f,
+            corner ? g.pp : 0.0f);
     }
-    for (int k = TRf; k <= NR - BRf - 1; ++k) {
-        if (k == NR - 1) continue;
+    const SideRange right = RangeOf(s.TRf, s.NR - s.BRf - 1, s.noBarRight, s.noBarTop, s.noCorner, true);
+    for (int k = right.first; k <= right.last; ++k) {
+        if (k == s.NR - 1) continue;
         const bool corner = k == 0;
-        put(rightX, Along(y0, y1 - y0, NR, k), 2, corner ? kPi / 4.0 : kPi, corner ? -qq : 0.0f,
-            corner ? -pp : 0.0f);
+        put(g.rightX, Along(g.y0, g.y1 - g.y0, s.NR, k), 2, corner ? kPi / 4.0 : kPi, corner ? -g.qq : 0.0f,
+            corner ? -g.pp : 0.0f);
     }
+}
+
+// Bars along the sides of a rectangle by a number per side.
+bool PlaceRectNumber(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
+    if (host.GetKind() != kShapeRectangle) return Fail(error);
+    const RectNumberFields f = RectNumberOf(p);
+    BarPlacer place(p, set);
+    const RectLines g = RectLinesOf(host, place, f.coverLeft, f.coverRight, f.coverTop, f.coverBottom);
+    // Checks: a solid rectangle holds two bars and the covers; every cover
+    // positive; no negative number; a bar of some size.
+    if (g.solid && (g.W - 2.0f * g.r - f.coverLeft - f.coverRight < 0.0f ||
+                    g.H - 2.0f * g.r - f.coverTop - f.coverBottom < 0.0f))
+        return Fail(error);
+    if (!(f.coverLeft > 0.0f && f.coverRight > 0.0f && f.coverTop > 0.0f && f.coverBottom > 0.0f)) return Fail(error);
+    if (f.left < 0 || f.right < 0 || f.top < 0 || f.bottom < 0) return Fail(error);
+    if (g.r <= 0.0f && g.rho <= 0.0f) return Fail(error);
+    PlaceRectSides(g, CornerFlagsForNumbers(f.left, f.top, f.right, f.bottom, f.noCornerBars != 0), place);
+    return true;
+}
+
+// Bars along the sides of a rectangle at a spacing per side: each side's
+// count of positions, its corners among them, from its spacing over the
+// distance between its corner positions.
+bool PlaceRectSpacing(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
+    if (host.GetKind() != kShapeRectangle) return Fail(error);
+    const RectSpacingFields f = RectSpacingOf(p);
+    BarPlacer place(p, set);
+    const RectLines g = RectLinesOf(host, place, f.coverLeft, f.coverRight, f.coverTop, f.coverBottom);
+    // A solid rectangle holds two bars, the covers and one spacing of a
+    // side that has bars across and down.
+    const float across = std::max(f.noBarTop ? 0.0f : f.top, f.noBarBottom ? 0.0f : f.bottom);
+    const float down = std::max(f.noBarLeft ? 0.0f : f.left, f.noBarRight ? 0.0f : f.right);
+    if (g.solid && (g.W - 2.0f * g.r - f.coverLeft - f.coverRight - across < 0.0f ||
+                    g.H - 2.0f * g.r - f.coverTop - f.coverBottom - down < 0.0f))
+        return Fail(error);
+    if (!(f.coverLeft > 0.0f && f.coverRight > 0.0f && f.coverTop > 0.0f && f.coverBottom > 0.0f)) return Fail(error);
+    if (g.r <= 0.0f && g.rho <= 0.0f) return Fail(error);
+    SidePositions s;
+    s.noCorner = f.noCornerBars != 0;
+    s.NT = BarCountForRange(g.x0, g.x1, f.top, f.roundingMode);
+    s.NB = BarCountForRange(g.x0, g.x1, f.bottom, f.roundingMode);
+    s.NL = BarCountForRange(g.y0, g.y1, f.left, f.roundingMode);
+    s.NR = BarCountForRange(g.y0, g.y1, f.right, f.roundingMode);
+    CornerFlagsForCounts(s);
+    s.noBarTop = f.noBarTop != 0;
+    s.noBarLeft = f.noBarLeft != 0;
+    s.noBarRight = f.noBarRight != 0;
+    s.noBarBottom = f.noBarBottom != 0;
+    PlaceRectSides(g, s, place);
     return true;
 }
 
@@ -215,11 +313,66 @@ bool MeetMovedIn(const Side& A, double dA, const Side& B, double dB, double s, C
     return true;
 }
 
+// The bar centres in the four corners of a trapezium (P0 top-left, P1
+// bottom-left, P2 bottom-right, P3 top-right): each lies where the two
+// sides moved in by their covers plus half a bar meet; a side of no length
+// gives its corners where the two sloped sides meet.
+struct TrapeCorners {
+    CDPoint P0, P1, P2, P3;
+    bool noTop = false, noBottom = false;
+};
+
+bool TrapeCornersOf(const CTrape& t, double r, float coverLeft, float coverRight, float coverTop, float coverBottom,
+                    TrapeCorners* c) {
+    const double s = t.IsSolid() ? 1.0 : -1.0;
+    auto pt = [](CFPoint q) { return CDPoint(q.x, q.y); };
+    const CDPoint TL = pt(t.GetCorner(0)), TR = pt(t.GetCorner(1)), BR = pt(t.GetCorner(2)), BL = pt(t.GetCorner(3));
+    // The sides as the solid outline runs: down the left, along the bottom,
+    // up the right, back along the top.
+    const Side left{TL, BL}, bottom{BL, BR}, right{BR, TR}, top{TR, TL};
+    c->noTop = top.Length() < 0.001;
+    c->noBottom = bottom.Length() < 0.001;
+    const double cL = coverLeft + r, cR = coverRight + r, cT = coverTop + r, cB = coverBottom + r;
+    bool ok = c->noTop ? MeetMovedIn(left, cL, right, cR, s, &c->P0) : MeetMovedIn(left, cL, top, cT, s, &c->P0);
+    ok = ok && (c->noBottom ? MeetMovedIn(left, cL, right, cR, s, &c->P1)
+                            : MeetMovedIn(left, cL, bottom, cB, s, &c->P1));
+    ok = ok && (c->noBottom ? MeetMovedIn(left, cL, right, cR, s, &c->P2)
+                            : MeetMovedIn(bottom, cB, right, cR, s, &c->P2));
+    ok = ok && (c->noTop ? MeetMovedIn(left, cL, right, cR, s, &c->P3) : MeetMovedIn(right, cR, top, cT, s, &c->P3));
+    if (!ok) return false;
+    // The covers and bars must fit: the corners keep their order.
+    return !(c->P3.x < c->P0.x - 1e-6 || c->P2.x < c->P1.x - 1e-6 || c->P1.y < c->P0.y - 1e-6 ||
+             c->P2.y < c->P3.y - 1e-6);
+}
+
+// Places the bars of a trapezium's sides between their corner centres, in
+// the order top (tag 3), bottom (1), left (0), right (2); corners owned and
+// "No Bar" sides as on a rectangle. A top or bottom of no length places
+// nothing (its two corners are one point).
+void PlaceTrapeSides(const TrapeCorners& c, const SidePositions& s, BarPlacer& place) {
+    auto between = [](const CDPoint& a, const CDPoint& b, int n, int k) {
+        const double q = n > 1 ? static_cast<double>(k) / (n - 1) : static_cast<double>(k);
+        return CDPoint(a.x + (b.x - a.x) * q, a.y + (b.y - a.y) * q);
+    };
+    auto put = [&](const CDPoint& q, int tag) { place.AddCentre(static_cast<float>(q.x), static_cast<float>(q.y), tag); };
+    const SideRange top = RangeOf(s.TLf, s.NT - s.TRf - 1, s.noBarTop, s.noBarLeft, s.noCorner, true);
+    if (!c.noTop)
+        for (int k = top.first; k <= top.last; ++k)
+            if (k != s.NT - 1) put(between(c.P0, c.P3, s.NT, k), 3);
+    const SideRange bottom = RangeOf(s.BLf, s.NB - s.BRf - 1, s.noBarBottom, s.noBarRight, s.noCorner, false);
+    if (!c.noBottom)
+        for (int k = bottom.first; k <= bottom.last; ++k)
+            if (k != 0) put(between(c.P1, c.P2, s.NB, k), 1);
+    const SideRange left = RangeOf(s.TLf, s.NL - s.BLf - 1, s.noBarLeft, s.noBarBottom, s.noCorner, false);
+    for (int k = left.first; k <= left.last; ++k)
+        if (k != 0) put(between(c.P0, c.P1, s.NL, k), 0);
+    const SideRange right = RangeOf(s.TRf, s.NR - s.BRf - 1, s.noBarRight, s.noBarTop, s.noCorner, true);
+    for (int k = right.first; k <= right.last; ++k)
+        if (k != s.NR - 1) put(between(c.P3, c.P2, s.NR, k), 2);
+}
+
 // Bars along the four sides of a trapezium by a number per side (the
-// corner geometry of the sloped sides: each corner bar lies where the two
-// sides moved in by their covers plus half a bar meet). The corners are
-// shared and owned as on a rectangle; the middle bars of a side are spread
-// evenly between its two corner positions. Single bars only: a bundle's
+// corner geometry of the sloped sides). Single bars only: a bundle's
 // corner turn on a sloped side is not placed here.
 bool PlaceTrapeNumber(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
     if (host.GetKind() != kShapeTrapezium) return Fail(error);
@@ -229,51 +382,39 @@ bool PlaceTrapeNumber(const CShape2D& host, const ReinPattern& p, CReinforcement
     if (place.IsBundle() || place.Diameter() <= 0.0f) return Fail(error);
     if (!(f.coverLeft > 0.0f && f.coverRight > 0.0f && f.coverTop > 0.0f && f.coverBottom > 0.0f)) return Fail(error);
     if (f.left < 0 || f.right < 0 || f.top < 0 || f.bottom < 0) return Fail(error);
-    const double s = t.IsSolid() ? 1.0 : -1.0;
-    const double r = place.Radius();
-    auto pt = [](CFPoint q) { return CDPoint(q.x, q.y); };
-    const CDPoint TL = pt(t.GetCorner(0)), TR = pt(t.GetCorner(1)), BR = pt(t.GetCorner(2)), BL = pt(t.GetCorner(3));
-    // The sides as the solid outline runs: down the left, along the bottom,
-    // up the right, back along the top.
-    const Side left{TL, BL}, bottom{BL, BR}, right{BR, TR}, top{TR, TL};
-    const bool noTop = top.Length() < 0.001, noBottom = bottom.Length() < 0.001;
-    CDPoint P0, P1, P2, P3;
-    const double cL = f.coverLeft + r, cR = f.coverRight + r, cT = f.coverTop + r, cB = f.coverBottom + r;
-    // A side of no length gives its corners where the two sloped sides meet.
-    bool ok = noTop ? MeetMovedIn(left, cL, right, cR, s, &P0) : MeetMovedIn(left, cL, top, cT, s, &P0);
-    ok = ok && (noBottom ? MeetMovedIn(left, cL, right, cR, s, &P1) : MeetMovedIn(left, cL, bottom, cB, s, &P1));
-    ok = ok && (noBottom ? MeetMovedIn(left, cL, right, cR, s, &P2) : MeetMovedIn(bottom, cB, right, cR, s, &P2));
-    ok = ok && (noTop ? MeetMovedIn(left, cL, right, cR, s, &P3) : MeetMovedIn(right, cR, top, cT, s, &P3));
-    if (!ok) return Fail(error);
-    // The covers and bars must fit: the corners keep their order.
-    if (P3.x < P0.x - 1e-6 || P2.x < P1.x - 1e-6 || P1.y < P0.y - 1e-6 || P2.y < P3.y - 1e-6) return Fail(error);
-    int TLf, TRf, BLf, BRf;
-    if (f.noCornerBars != 0) {
-        TLf = TRf = BLf = BRf = 1;
-    } else {
-        TLf = (f.top == 0 || f.left == 0) ? 1 : 0;
-        TRf = (f.top == 0 || f.right == 0) ? 1 : 0;
-        BLf = (f.bottom == 0 || f.left == 0) ? 1 : 0;
-        BRf = (f.bottom == 0 || f.right == 0) ? 1 : 0;
-    }
-    const int NT = f.top + TLf + TRf, NB = f.bottom + BLf + BRf;
-    const int NL = f.left + TLf + BLf, NR = f.right + TRf + BRf;
-    auto between = [](const CDPoint& a, const CDPoint& b, int n, int k) {
-        const double q = n > 1 ? static_cast<double>(k) / (n - 1) : static_cast<double>(k);
-        return CDPoint(a.x + (b.x - a.x) * q, a.y + (b.y - a.y) * q);
-    };
-    auto put = [&](const CDPoint& c, int tag) { place.AddCentre(static_cast<float>(c.x), static_cast<float>(c.y), tag); };
-    // A top of no length places nothing (its two corners are one point).
-    if (!noTop)
-        for (int k = TLf; k <= NT - TRf - 1; ++k)
-            if (k != NT - 1) put(between(P0, P3, NT, k), 3);
-    if (!noBottom)
-        for (int k = BLf; k <= NB - BRf - 1; ++k)
-            if (k != 0) put(between(P1, P2, NB, k), 1);
-    for (int k = TLf; k <= NL - BLf - 1; ++k)
-        if (k != 0) put(between(P0, P1, NL, k), 0);
-    for (int k = TRf; k <= NR - BRf - 1; ++k)
-        if (k != NR - 1) put(between(P3, P2, NR, k), 2);
+    TrapeCorners c;
+    if (!TrapeCornersOf(t, place.Radius(), f.coverLeft, f.coverRight, f.coverTop, f.coverBottom, &c))
+        return Fail(error);
+    PlaceTrapeSides(c, CornerFlagsForNumbers(f.left, f.top, f.right, f.bottom, f.noCornerBars != 0), place);
+    return true;
+}
+
+// Bars along the four sides of a trapezium at a spacing per side: each
+// side's count from its spacing over the distance between its corner
+// centres (along the slope for the sloped sides), as on a rectangle.
+bool PlaceTrapeSpacing(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
+    if (host.GetKind() != kShapeTrapezium) return Fail(error);
+    const auto& t = static_cast<const CTrape&>(host);
+    const RectSpacingFields f = RectSpacingOf(p);
+    BarPlacer place(p, set);
+    if (place.IsBundle() || place.Diameter() <= 0.0f) return Fail(error);
+    if (!(f.coverLeft > 0.0f && f.coverRight > 0.0f && f.coverTop > 0.0f && f.coverBottom > 0.0f)) return Fail(error);
+    TrapeCorners c;
+    if (!TrapeCornersOf(t, place.Radius(), f.coverLeft, f.coverRight, f.coverTop, f.coverBottom, &c))
+        return Fail(error);
+    auto dist = [](const CDPoint& a, const CDPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    SidePositions s;
+    s.noCorner = f.noCornerBars != 0;
+    s.NT = BarCountForRange(0.0, dist(c.P0, c.P3), f.top, f.roundingMode);
+    s.NB = BarCountForRange(0.0, dist(c.P1, c.P2), f.bottom, f.roundingMode);
+    s.NL = BarCountForRange(0.0, dist(c.P0, c.P1), f.left, f.roundingMode);
+    s.NR = BarCountForRange(0.0, dist(c.P3, c.P2), f.right, f.roundingMode);
+    CornerFlagsForCounts(s);
+    s.noBarTop = f.noBarTop != 0;
+    s.noBarLeft = f.noBarLeft != 0;
+    s.noBarRight = f.noBarRight != 0;
+    s.noBarBottom = f.noBarBottom != 0;
+    PlaceTrapeSides(c, s, place);
     return true;
 }
 
@@ -352,12 +493,103 @@ bool PlaceCircleSpacing(const CShape2D& host, const ReinPattern& p, CReinforceme
     return true;
 }
 
+// One bar at an angle from the circle's centre, its face at the cover from
+// the circle's face. A bundle's centre lies on the radius of a three-bar
+// bundle's ring and the bundle turns to its direction.
+bool PlaceCircleAngleBar(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
+    if (host.GetKind() != kShapeCircle) return Fail(error);
+    const auto& c = static_cast<const CCircle&>(host);
+    const CircleAngleBarFields f = CircleAngleBarOf(p);
+    BarPlacer place(p, set);
+    const float R = c.GetRadius();
+    // d: the template's size, for a bundle (unturned) the larger side of
+    // its bounding rectangle.
+    float d = TemplateDiameter(p);
+    if (place.IsBundle()) {
+        const float s = place.Radius();
+        const std::vector<CFPoint> cs = BundleCentres(0.0f, 0.0f, s, 0.0, place.Count());
+        float minX = cs[0].x, maxX = cs[0].x, minY = cs[0].y, maxY = cs[0].y;
+        for (const CFPoint& q : cs) {
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+        d = std::max(maxX - minX, maxY - minY) + 2.0f * s;
+    }
+    if (!(f.cover > 0.0f) || (c.IsSolid() && R - d - f.cover <= 0.0f)) return Fail(error);
+    double rho;
+    if (!c.IsSolid()) {
+        rho = R + f.cover + d / 2.0;
+    } else if (place.IsBundle()) {
+        const float s = place.Radius();
+        const float u = R - f.cover - s;
+        rho = std::sqrt(static_cast<float>(u * u - s * s)) - s * std::tan(kPi / 6.0);
+    } else {
+        rho = R - (f.cover + d / 2.0);
+    }
+    // Counter-clockwise on the screen (y grows downward) for bars and
+    // bundles alike.
+    const double theta = f.angle * kPi / 180.0;
+    const float x = static_cast<float>(c.GetCentreX() + rho * std::cos(theta));
+    const float y = static_cast<float>(c.GetCentreY() - rho * std::sin(theta));
+    if (place.IsBundle())
+        place.AddBundle(x, y, f.direction * kPi / 180.0, 0);
+    else
+        place.AddCentre(x, y, 0);
+    return true;
+}
+
 // ------------------------------------------------------------ quadrant circle
 // Bars along the arc (tag 4), side 1 with the centre corner (tag 5) and
 // side 2 (tag 6) of a solid quadrant circle. The cover lines lie parallel
 // to the straight sides at the side covers plus half a bar; the arc bars lie
 // on the circle at the arc cover; A1 and A2 are where the side cover lines
 // meet that circle and K where they meet each other.
+// The cover geometry of a solid quadrant circle for single bars of the
+// diameter: the circle of the arc bars, its corners with the side cover
+// lines and their corner.
+struct QuadLines {
+    double rho = 0, alpha1 = 0, phi = 0, sx = 0, sy = 0, cx = 0, cy = 0;
+    CFPoint A1, A2, K;
+    // A point at the angle psi from side 1 on the circle of the arc bars.
+    CFPoint OnArc(double psi) const {
+        return CFPoint(static_cast<float>(cx + sx * rho * std::sin(psi)), static_cast<float>(cy + sy * rho * std::cos(psi)));
+    }
+};
+
+bool QuadLinesOf(const CQuadCircle& q, float d, float coverSide1, float coverSide2, float coverArc, QuadLines* g) {
+    const float R = q.GetRadius();
+    if (coverSide1 < 0.0f || coverSide2 < 0.0f || coverArc < 0.0f || d <= 0.0f) return false;
+    if (R < coverSide1 + coverArc + 2.0f * d || R < coverSide2 + coverArc + 2.0f * d) return false;
+    g->rho = R - coverArc - d / 2.0;
+    if (static_cast<double>(coverSide1) * coverSide1 + static_cast<double>(coverSide2) * coverSide2 > g->rho * g->rho)
+        return false;
+    // The arc lies to the left (sx = -1) or right of the centre corner, and
+    // above (sy = -1) or below it.
+    const int quadrant = q.GetQuadrant();
+    g->sx = (quadrant == 1 || quadrant == 2) ? 1.0 : -1.0;
+    g->sy = (quadrant == 2 || quadrant == 3) ? 1.0 : -1.0;
+    g->cx = q.GetCentreX();
+    g->cy = q.GetCentreY();
+    const double u1 = coverSide1 + d / 2.0, u2 = coverSide2 + d / 2.0;
+    if (u1 >= g->rho || u2 >= g->rho) return false;
+    g->alpha1 = std::asin(u1 / g->rho);
+    const double alpha2 = std::asin(u2 / g->rho);
+    g->phi = kPi / 2.0 - g->alpha1 - alpha2;
+    if (g->phi < 0.0) return false;
+    g->A1 = g->OnArc(g->alpha1);
+    g->A2 = g->OnArc(kPi / 2.0 - alpha2);
+    g->K = CFPoint(static_cast<float>(g->cx + g->sx * u1), static_cast<float>(g->cy + g->sy * u2));
+    return true;
+}
+
+// Position k of n from a to b, both ends included.
+CFPoint Between(const CFPoint& a, const CFPoint& b, int n, int k) {
+    const float t = n > 1 ? static_cast<float>(k) / static_cast<float>(n - 1) : static_cast<float>(k);
+    return CFPoint(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+}
+
 bool PlaceQuadNumber(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
     if (host.GetKind() != kShapeQuadCircle) return Fail(error);
     const auto& q = static_cast<const CQuadCircle&>(host);
@@ -365,32 +597,9 @@ bool PlaceQuadNumber(const CShape2D& host, const ReinPattern& p, CReinforcement&
     BarPlacer place(p, set);
     // The bundle form and the void form of this pattern are not placed here.
     if (place.IsBundle() || q.IsSolid() == 0) return Fail(error);
-    const float R = q.GetRadius();
-    const float d = place.Diameter();
-    if (f.coverSide1 < 0.0f || f.coverSide2 < 0.0f || f.coverArc < 0.0f || d <= 0.0f) return Fail(error);
     if (f.side1 < 0 || f.side2 < 0 || f.arc < 0) return Fail(error);
-    if (R < f.coverSide1 + f.coverArc + 2.0f * d || R < f.coverSide2 + f.coverArc + 2.0f * d) return Fail(error);
-    const double rho = R - f.coverArc - d / 2.0;
-    if (static_cast<double>(f.coverSide1) * f.coverSide1 + static_cast<double>(f.coverSide2) * f.coverSide2 >
-        rho * rho)
-        return Fail(error);
-    // The arc lies to the left (sx = -1) or right of the centre corner, and
-    // above (sy = -1) or below it.
-    const int quadrant = q.GetQuadrant();
-    const double sx = (quadrant == 1 || quadrant == 2) ? 1.0 : -1.0;
-    const double sy = (quadrant == 2 || quadrant == 3) ? 1.0 : -1.0;
-    const double cx = q.GetCentreX(), cy = q.GetCentreY();
-    const double u1 = f.coverSide1 + d / 2.0, u2 = f.coverSide2 + d / 2.0;
-    if (u1 >= rho || u2 >= rho) return Fail(error);
-    const double alpha1 = std::asin(u1 / rho), alpha2 = std::asin(u2 / rho);
-    const double phi = kPi / 2.0 - alpha1 - alpha2;
-    if (phi < 0.0) return Fail(error);
-    // A point at the angle psi from side 1 on the circle of radius rho.
-    auto onArc = [&](double psi) {
-        return CFPoint(static_cast<float>(cx + sx * rho * std::sin(psi)), static_cast<float>(cy + sy * rho * std::cos(psi)));
-    };
-    const CFPoint A1 = onArc(alpha1), A2 = onArc(kPi / 2.0 - alpha2);
-    const CFPoint K(static_cast<float>(cx + sx * u1), static_cast<float>(cy + sy * u2));
+    QuadLines g;
+    if (!QuadLinesOf(q, place.Diameter(), f.coverSide1, f.coverSide2, f.coverArc, &g)) return Fail(error);
     // Corner sharing.
     bool skipA1, skipA2, skipK;
     int Ta, T1, T2;
@@ -413,24 +622,80 @@ bool PlaceQuadNumber(const CShape2D& host, const ReinPattern& p, CReinforcement&
         T2 = f.side2 + (skipK ? 1 : 0) + (skipA2 ? 1 : 0);
         if (Ta <= 1 && (T1 > 0 || T2 > 0)) Ta = 2;
     }
-    const double step = Ta > 1 ? phi / (Ta - 1) : phi;
+    const double step = Ta > 1 ? g.phi / (Ta - 1) : g.phi;
     // The arc, from A1 to A2.
     for (int k = 0; k < Ta; ++k) {
         if ((k == 0 && skipA1) || (k == Ta - 1 && skipA2)) continue;
-        const CFPoint c = onArc(alpha1 + k * step);
+        const CFPoint c = g.OnArc(g.alpha1 + k * step);
         place.AddCentre(c.x, c.y, 4);
     }
     // Side 1 from A1 to K: its inner positions and K.
     for (int k = 1; k < T1; ++k) {
         if (k == T1 - 1 && skipK) continue;
-        const float t = static_cast<float>(k) / static_cast<float>(T1 - 1);
-        place.AddCentre(A1.x + (K.x - A1.x) * t, A1.y + (K.y - A1.y) * t, 5);
+        const CFPoint c = Between(g.A1, g.K, T1, k);
+        place.AddCentre(c.x, c.y, 5);
     }
     // Side 2 from A2 to K: its inner positions only.
     for (int k = 1; k < T2 - 1; ++k) {
-        const float t = static_cast<float>(k) / static_cast<float>(T2 - 1);
-        place.AddCentre(A2.x + (K.x - A2.x) * t, A2.y + (K.y - A2.y) * t, 6);
+        const CFPoint c = Between(g.A2, g.K, T2, k);
+        place.AddCentre(c.x, c.y, 6);
     }
+    return true;
+}
+
+// Bars along the arc and the sides of a solid quadrant circle at a spacing
+// per edge. The arc's spacing is the straight distance between neighbouring
+// centres, turned into the angle 2 asin(s / 2 rho) at the centre; each
+// edge's count holds its two corner positions. An edge marked "No Bar"
+// places nothing; a side then still takes its arc-end corner when the arc
+// is the one without bars (and corner bars are wanted), and the centre
+// corner stays unless both sides are without bars.
+bool PlaceQuadSpacing(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
+    if (host.GetKind() != kShapeQuadCircle) return Fail(error);
+    const auto& q = static_cast<const CQuadCircle&>(host);
+    const QuadSpacingFields f = QuadSpacingOf(p);
+    BarPlacer place(p, set);
+    if (place.IsBundle() || q.IsSolid() == 0) return Fail(error);
+    if (!(f.spacingSide1 > 0.0f && f.spacingSide2 > 0.0f && f.spacingArc > 0.0f)) return Fail(error);
+    QuadLines g;
+    if (!QuadLinesOf(q, place.Diameter(), f.coverSide1, f.coverSide2, f.coverArc, &g)) return Fail(error);
+    // An arc spacing wider than the free arc between the side cover lines
+    // holds no two bars.
+    if (f.spacingArc > 2.0 * g.rho) return Fail(error);
+    const double h = 2.0 * std::asin(f.spacingArc / (2.0 * g.rho));
+    if (h > g.phi) return Fail(error);
+    const int Ta = BarCountForLength(g.phi, h, f.roundingMode);
+    const int T1 = BarCountForRange(0.0, std::hypot(g.K.x - g.A1.x, g.K.y - g.A1.y), f.spacingSide1, f.roundingMode);
+    const int T2 = BarCountForRange(0.0, std::hypot(g.K.x - g.A2.x, g.K.y - g.A2.y), f.spacingSide2, f.roundingMode);
+    const bool noCorner = f.noCornerBars != 0;
+    const bool skipA1 = noCorner || Ta == 0 || T1 == 0;
+    const bool skipA2 = noCorner || Ta == 0 || T2 == 0;
+    const bool skipK = noCorner || T1 == 0 || T2 == 0;
+    const bool arcBare = f.noBarArc != 0, side1Bare = f.noBarSide1 != 0, side2Bare = f.noBarSide2 != 0;
+    const double step = Ta > 1 ? g.phi / (Ta - 1) : g.phi;
+    if (!arcBare)
+        for (int k = 0; k < Ta; ++k) {
+            if ((k == 0 && skipA1) || (k == Ta - 1 && skipA2)) continue;
+            const CFPoint c = g.OnArc(g.alpha1 + k * step);
+            place.AddCentre(c.x, c.y, 4);
+        }
+    // Side 1 from A1 to K, side 2 from A2 to K: their inner positions, and
+    // their arc-end corner when the arc has no bars.
+    if (!side1Bare) {
+        const int first = (arcBare && !skipA1) ? 0 : 1;
+        for (int k = first; k < T1 - 1; ++k) {
+            const CFPoint c = Between(g.A1, g.K, T1, k);
+            place.AddCentre(c.x, c.y, 5);
+        }
+    }
+    if (!side2Bare) {
+        const int first = (arcBare && !skipA2) ? 0 : 1;
+        for (int k = first; k < T2 - 1; ++k) {
+            const CFPoint c = Between(g.A2, g.K, T2, k);
+            place.AddCentre(c.x, c.y, 6);
+        }
+    }
+    if (!skipK && !(side1Bare && side2Bare)) place.AddCentre(g.K.x, g.K.y, 5);
     return true;
 }
 
@@ -512,6 +777,84 @@ std::vector<uint32_t> Pack(const QuadNumberFields& f) {
 }
 
 std::vector<uint32_t> Pack(const OffsetBarFields& f) { return {Bits(f.x), Bits(f.y), Bits(f.direction)}; }
+
+std::vector<uint32_t> Pack(const CircleAngleBarFields& f) {
+    return {Bits(f.angle), Bits(f.cover), Bits(f.direction)};
+}
+
+CircleAngleBarFields CircleAngleBarOf(const ReinPattern& p) {
+    CircleAngleBarFields f;
+    f.angle = FieldF(p, 0);
+    f.cover = FieldF(p, 1);
+    f.direction = FieldF(p, 2);
+    return f;
+}
+
+std::vector<uint32_t> Pack(const RectSpacingFields& f) {
+    return {Bits(f.coverLeft),
+            Bits(f.coverRight),
+            Bits(f.coverTop),
+            Bits(f.coverBottom),
+            Bits(f.left),
+            Bits(f.right),
+            Bits(f.top),
+            Bits(f.bottom),
+            static_cast<uint32_t>(f.roundingMode),
+            static_cast<uint32_t>(f.noCornerBars),
+            static_cast<uint32_t>(f.noBarTop),
+            static_cast<uint32_t>(f.noBarLeft),
+            static_cast<uint32_t>(f.noBarRight),
+            static_cast<uint32_t>(f.noBarBottom)};
+}
+
+std::vector<uint32_t> Pack(const QuadSpacingFields& f) {
+    return {Bits(f.coverSide1),
+            Bits(f.spacingSide1),
+            Bits(f.coverSide2),
+            Bits(f.spacingSide2),
+            Bits(f.coverArc),
+            Bits(f.spacingArc),
+            static_cast<uint32_t>(f.roundingMode),
+            static_cast<uint32_t>(f.noCornerBars),
+            static_cast<uint32_t>(f.noBarSide1),
+            static_cast<uint32_t>(f.noBarSide2),
+            static_cast<uint32_t>(f.noBarArc)};
+}
+
+RectSpacingFields RectSpacingOf(const ReinPattern& p) {
+    RectSpacingFields f;
+    f.coverLeft = FieldF(p, 0);
+    f.coverRight = FieldF(p, 1);
+    f.coverTop = FieldF(p, 2);
+    f.coverBottom = FieldF(p, 3);
+    f.left = FieldF(p, 4);
+    f.right = FieldF(p, 5);
+    f.top = FieldF(p, 6);
+    f.bottom = FieldF(p, 7);
+    f.roundingMode = FieldI(p, 8);
+    f.noCornerBars = FieldI(p, 9);
+    f.noBarTop = FieldI(p, 10);
+    f.noBarLeft = FieldI(p, 11);
+    f.noBarRight = FieldI(p, 12);
+    f.noBarBottom = FieldI(p, 13);
+    return f;
+}
+
+QuadSpacingFields QuadSpacingOf(const ReinPattern& p) {
+    QuadSpacingFields f;
+    f.coverSide1 = FieldF(p, 0);
+    f.spacingSide1 = FieldF(p, 1);
+    f.coverSide2 = FieldF(p, 2);
+    f.spacingSide2 = FieldF(p, 3);
+    f.coverArc = FieldF(p, 4);
+    f.spacingArc = FieldF(p, 5);
+    f.roundingMode = FieldI(p, 6);
+    f.noCornerBars = FieldI(p, 7);
+    f.noBarSide1 = FieldI(p, 8);
+    f.noBarSide2 = FieldI(p, 9);
+    f.noBarArc = FieldI(p, 10);
+    return f;
+}
 
 RectNumberFields RectNumberOf(const ReinPattern& p) {
     RectNumberFields f;
@@ -620,17 +963,30 @@ int BarCountForLength(double length, double pitch, int mode) {
     return f > 0.25f ? n + 2 : n + 1;
 }
 
+int BarCountForRange(double a, double b, double pitch, int mode) {
+    if (pitch <= 0.0) return 0;
+    const float q = static_cast<float>(std::fabs(b - a) / pitch);
+    const int n = static_cast<int>(q);
+    const float f = q - static_cast<float>(n);
+    if (mode == 1) return f == 0.0f ? n + 1 : n + 2;
+    return f > 0.25f ? n + 2 : n + 1;
+}
+
 // ---------------------------------------------------------------- placement
 
 bool CanPlace(int32_t patternId, uint32_t hostKind) {
     switch (patternId) {
-    case kPatternRectNumber: return hostKind == kShapeRectangle;
-    case kPatternTrapeNumber: return hostKind == kShapeTrapezium;
+    case kPatternRectNumber:
+    case kPatternRectSpacing: return hostKind == kShapeRectangle;
+    case kPatternTrapeNumber:
+    case kPatternTrapeSpacing: return hostKind == kShapeTrapezium;
     case kPatternRectGeneralBar: return hostKind == kShapeRectangle || hostKind == kShapeTrapezium;
     case kPatternCircleNumber:
     case kPatternCircleSpacing:
+    case kPatternCircleGeneralAngleBar:
     case kPatternCircleGeneralBar: return hostKind == kShapeCircle;
     case kPatternQuadNumber:
+    case kPatternQuadSpacing:
     case kPatternQuadGeneralBar: return hostKind == kShapeQuadCircle;
     default: return false;
     }
@@ -646,6 +1002,10 @@ bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error) {
     switch (p.id) {
     case kPatternRectNumber: ok = PlaceRectNumber(host, p, set, error); break;
     case kPatternTrapeNumber: ok = PlaceTrapeNumber(host, p, set, error); break;
+    case kPatternRectSpacing: ok = PlaceRectSpacing(host, p, set, error); break;
+    case kPatternTrapeSpacing: ok = PlaceTrapeSpacing(host, p, set, error); break;
+    case kPatternQuadSpacing: ok = PlaceQuadSpacing(host, p, set, error); break;
+    case kPatternCircleGeneralAngleBar: ok = PlaceCircleAngleBar(host, p, set, error); break;
     case kPatternCircleNumber: ok = PlaceCircleNumber(host, p, set, error); break;
     case kPatternCircleSpacing: ok = PlaceCircleSpacing(host, p, set, error); break;
     case kPatternQuadNumber: ok = PlaceQuadNumber(host, p, set, error); break;

@@ -62,6 +62,35 @@ struct QuadNumberFields {
     int32_t side1 = 2, side2 = 2, arc = 3;
     int32_t noCornerBars = 0;
 };
+// One bar of a circle at an angle (degrees, counter-clockwise on the
+// screen from +x) and a cover. Fields: angle, cover, direction of a bundle
+// (degrees).
+struct CircleAngleBarFields {
+    float angle = 0.0f, cover = 40.0f, direction = 0.0f;
+};
+// Bars along the sides of a rectangle or trapezium at a spacing per side
+// (the pitch of the bar centres). Fields: cover left, right, top, bottom;
+// spacing left, right, top, bottom; rounding mode (0 "Rounded Distance",
+// 1 "Max Distance"); no corner bars; no bar top, left, right, bottom.
+struct RectSpacingFields {
+    float coverLeft = 40.0f, coverRight = 40.0f, coverTop = 40.0f, coverBottom = 40.0f;
+    float left = 150.0f, right = 150.0f, top = 150.0f, bottom = 150.0f;
+    int32_t roundingMode = 0;
+    int32_t noCornerBars = 0;
+    int32_t noBarTop = 0, noBarLeft = 0, noBarRight = 0, noBarBottom = 0;
+};
+// Bars along the sides and the arc of a quadrant circle at a spacing (the
+// arc's the straight distance between neighbouring centres). Fields, as
+// the file has them: side-1 cover, side-1 spacing, side-2 cover, side-2
+// spacing, arc cover, arc spacing; rounding mode; no corner bars; no bar
+// on side 1, side 2, the arc.
+struct QuadSpacingFields {
+    float coverSide1 = 40.0f, spacingSide1 = 150.0f, coverSide2 = 40.0f, spacingSide2 = 150.0f;
+    float coverArc = 40.0f, spacingArc = 150.0f;
+    int32_t roundingMode = 0;
+    int32_t noCornerBars = 0;
+    int32_t noBarSide1 = 0, noBarSide2 = 0, noBarArc = 0;
+};
 // One bar at an offset from the host's origin (a rectangle), centre (a
 // circle) or centre corner (a quadrant circle). Fields: x offset, y offset,
 // direction of a bundle (radians).
@@ -74,6 +103,12 @@ std::vector<uint32_t> Pack(const CircleNumberFields& f);
 std::vector<uint32_t> Pack(const CircleSpacingFields& f);
 std::vector<uint32_t> Pack(const QuadNumberFields& f);
 std::vector<uint32_t> Pack(const OffsetBarFields& f);
+std::vector<uint32_t> Pack(const RectSpacingFields& f);
+std::vector<uint32_t> Pack(const CircleAngleBarFields& f);
+CircleAngleBarFields CircleAngleBarOf(const ReinPattern& p);
+std::vector<uint32_t> Pack(const QuadSpacingFields& f);
+RectSpacingFields RectSpacingOf(const ReinPattern& p);
+QuadSpacingFields QuadSpacingOf(const ReinPattern& p);
 RectNumberFields RectNumberOf(const ReinPattern& p);
 CircleNumberFields CircleNumberOf(const ReinPattern& p);
 CircleSpacingFields CircleSpacingOf(const ReinPattern& p);
@@ -100,6 +135,12 @@ std::vector<CFPoint> BundleCentres(float x, float y, float r, double angle, int 
 // mode 1 ("Max Distance") n + 1 when f = 0, else n + 2; mode 0 ("Rounded
 // Distance") n + 2 when f > 0.25, else n + 1.
 int BarCountForLength(double length, double pitch, int mode);
+
+// Positions, both ends included, between two coordinates at a pitch: 0 for
+// a pitch <= 0; else the count of BarCountForLength for the distance, and
+// at least one position (a pitch longer than the distance gives its two
+// ends in "Max Distance", one position in "Rounded Distance").
+int BarCountForRange(double a, double b, double pitch, int mode);
 
 // ---------------------------------------------------------------- placement
 // True when this program places bars by the pattern on the host's kind.

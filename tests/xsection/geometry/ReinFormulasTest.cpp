@@ -264,6 +264,211 @@ TEST(ReinFormulas, TrapeziumNumberOfBarsFollowsTheSlopedSides) {
     EXPECT_TRUE(wide.bars.empty());
 }
 
+rein::RectSpacingFields Spacings(float left, float right, float top, float bottom, int mode = 0) {
+    rein::RectSpacingFields f;
+    f.coverLeft = f.coverRight = f.coverTop = f.coverBottom = 40.0f;
+    f.left = left;
+    f.right = right;
+    f.top = top;
+    f.bottom = bottom;
+    f.roundingMode = mode;
+    return f;
+}
+
+rein::RectSpacingFields NoBar(rein::RectSpacingFields f, int top, int left, int right, int bottom, int noCorner = 0) {
+    f.noBarTop = top;
+    f.noBarLeft = left;
+    f.noBarRight = right;
+    f.noBarBottom = bottom;
+    f.noCornerBars = noCorner;
+    return f;
+}
+
+// The positions, ends included, between two coordinates at a pitch, from
+// q = |b - a| / pitch: 1000 at 400 is q 2.5, 4 in "Rounded Distance"; at
+// 450 q 2.222, 3 rounded and 4 at "Max Distance"; 1000 down to 0 at 250 is
+// q 4 exactly, 5 in both; a pitch longer than the range still gives one
+// position (q 0.2 rounded), or both ends (q 0.833 rounded, q 0.2 at max
+// distance); no pitch, none.
+TEST(ReinFormulas, BarCountForRange) {
+    struct Case {
+        double a, b, pitch;
+        int mode, count;
+    };
+    const std::vector<Case> cases = {
+        {0, 1000, 400, 0, 4},  {0, 1000, 450, 0, 3},  {0, 1000, 450, 1, 4}, {1000, 0, 250, 1, 5},
+        {1000, 0, 250, 0, 5},  {0, 1000, 5000, 0, 1}, {0, 1000, 1200, 0, 2}, {0, 1000, 5000, 1, 2},
+        {0, 1000, 0, 0, 0},    {0, 1000, -10, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        EXPECT_EQ(rein::BarCountForRange(c.a, c.b, c.pitch, c.mode), c.count);
+    }
+}
+
+// Bars along the sides of a rectangle at a spacing per side. A 400 x 600
+// rectangle at (0, 0) with N20 at 40 cover places bars by their top-left
+// corner from x0 = 40 to x1 = 400 - 40 - 20 = 340 (a span of 300 between
+// the corner bars' centres) and from y0 = 40 to y1 = 540 (a span of 500);
+// the centres lie 10 further: columns x 50 and 350, rows y 50 and 550.
+// Each side's count holds its two corners; the corners are owned as with
+// numbers per side (top the top-left, right the top-right, bottom the
+// bottom-right, left the bottom-left).
+TEST(ReinFormulas, RectangleSpacingOfBarsPerSide) {
+    struct Case {
+        const char* what;
+        rein::RectSpacingFields f;
+        std::vector<Centre> centres;
+    };
+    const std::vector<Case> cases = {
+        // 150 everywhere, rounded: across q = 300 / 150 = 2, 3 positions
+        // (centres 50, 200, 350); down q = 500 / 150 = 3.333 (the rest above
+        // a quarter), 5 positions at 125 (centres 50, 175, 300, 425, 550).
+        // Top k 0, 1; bottom k 1, 2; left k 1..4; right k 0..3: 12 bars.
+        {"rounded", Spacings(150, 150, 150, 150),
+         {{50, 50, 3}, {200, 50, 3}, {200, 550, 1}, {350, 550, 1}, {50, 175, 0}, {50, 300, 0}, {50, 425, 0},
+          {50, 550, 0}, {350, 50, 2}, {350, 175, 2}, {350, 300, 2}, {350, 425, 2}}},
+        // 140 across at "Max Distance": q = 2.143, 4 positions at 100 (the
+        // rounded count, 3, would put them 150 apart); 250 down: q = 2, 3
+        // positions at 250.
+        {"max distance", Spacings(250, 250, 140, 140, 1),
+         {{50, 50, 3}, {150, 50, 3}, {250, 50, 3}, {150, 550, 1}, {250, 550, 1}, {350, 550, 1}, {50, 300, 0},
+          {50, 550, 0}, {350, 50, 2}, {350, 300, 2}}},
+        // "No Bar" on the top: it keeps only its own top-left corner (the
+        // left side has bars); the top-right corner is the right side's.
+        {"no bar on top", NoBar(Spacings(150, 150, 150, 150), 1, 0, 0, 0),
+         {{50, 50, 3}, {200, 550, 1}, {350, 550, 1}, {50, 175, 0}, {50, 300, 0}, {50, 425, 0}, {50, 550, 0},
+          {350, 50, 2}, {350, 175, 2}, {350, 300, 2}, {350, 425, 2}}},
+        // "No Bar" on the top and the left: the top-left corner has no side
+        // with bars and stays empty; the left keeps its bottom-left corner
+        // (the bottom has bars).
+        {"no bar top and left", NoBar(Spacings(150, 150, 150, 150), 1, 1, 0, 0),
+         {{200, 550, 1}, {350, 550, 1}, {50, 550, 0}, {350, 50, 2}, {350, 175, 2}, {350, 300, 2}, {350, 425, 2}}},
+        // No corner bars: each side keeps the positions between its corners.
+        {"no corners", NoBar(Spacings(150, 150, 150, 150), 0, 0, 0, 0, 1),
+         {{200, 50, 3}, {200, 550, 1}, {50, 175, 0}, {50, 300, 0}, {50, 425, 0}, {350, 175, 2}, {350, 300, 2},
+          {350, 425, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto host = Rect(1, 400, 600, 0, 0);
+        CReinforcement set = SetOf(kPatternRectSpacing, rein::Pack(c.f), 20);
+        std::string error;
+        ASSERT_TRUE(rein::PlaceBars(*host, set, &error)) << error;
+        ExpectCentres(set, c.centres);
+    }
+    // The rectangle must hold two bars, the covers and the spacing of a
+    // face with bars: 400 - 2 x 20 - 80 - 300 < 0 refuses a top spacing of
+    // 300, and the top's spacing counts for nothing once it has no bars.
+    auto host = Rect(1, 400, 600, 0, 0);
+    CReinforcement wide = SetOf(kPatternRectSpacing, rein::Pack(Spacings(150, 150, 300, 150)), 20);
+    std::string error;
+    EXPECT_FALSE(rein::PlaceBars(*host, wide, &error));
+    EXPECT_EQ(error, "Invalid reinforcement specification.");
+    EXPECT_TRUE(wide.bars.empty());
+    CReinforcement bare = SetOf(kPatternRectSpacing, rein::Pack(NoBar(Spacings(150, 150, 300, 150), 1, 0, 0, 0)), 20);
+    EXPECT_TRUE(rein::PlaceBars(*host, bare, nullptr));
+}
+
+// Bars along the sides of a trapezium at a spacing per side. The
+// trapezium of the number test (corners (100, 0), (400, 0), (500, 400),
+// (0, 400); N20 at 40 cover) has its corner centres P0 = (139.039, 50),
+// P3 = (360.961, 50), P1 = (64.039, 350), P2 = (435.961, 350). At 150
+// rounded: top 221.922 / 150 = 1.479, 3 positions (P0, (250, 50), P3);
+// bottom 371.922 / 150 = 2.479, 4 positions 123.974 apart; each sloped side
+// sqrt(75^2 + 300^2) = 309.233 / 150 = 2.062 (the rest under a quarter),
+// 3 positions: its ends and its middle, (101.539, 200) on the left.
+TEST(ReinFormulas, TrapeziumSpacingOfBarsFollowsTheSlopedSides) {
+    CTrape host(1, 300.0f, 500.0f, 100.0f, 400.0f);
+    host.MoveTo(100.0f, 0.0f);
+    const double x0 = 87.5 + 50.0 * std::sqrt(1.0 + 1.0 / 16.0), x1 = x0 - 75.0;
+    const double step = (500.0 - 2.0 * x1) / 3.0;
+    CReinforcement set = SetOf(kPatternTrapeSpacing, rein::Pack(Spacings(150, 150, 150, 150)), 20);
+    std::string error;
+    ASSERT_TRUE(rein::PlaceBars(host, set, &error)) << error;
+    ExpectCentres(set, {{x0, 50, 3},
+                        {250, 50, 3},
+                        {x1 + step, 350, 1},
+                        {x1 + 2 * step, 350, 1},
+                        {500 - x1, 350, 1},
+                        {(x0 + x1) / 2, 200, 0},
+                        {x1, 350, 0},
+                        {500 - x0, 50, 2},
+                        {500 - (x0 + x1) / 2, 200, 2}});
+    // "No Bar" on the top with bars on the left keeps only the top-left
+    // corner bar on the top.
+    CReinforcement bare = SetOf(kPatternTrapeSpacing, rein::Pack(NoBar(Spacings(150, 150, 150, 150), 1, 0, 0, 0)), 20);
+    ASSERT_TRUE(rein::PlaceBars(host, bare, nullptr));
+    ASSERT_EQ(bare.bars.size(), 8u);
+    const std::vector<Centre> c = Centres(bare);
+    EXPECT_NEAR(c[0].x, x0, 1e-3);
+    EXPECT_EQ(c[0].tag, 3);
+    EXPECT_EQ(c[1].tag, 1);
+}
+
+// Bars along a quadrant circle at a spacing per edge: the quadrant of the
+// number test (radius 500, upper-left quarter, N16, covers 40): rho = 452,
+// A1 = (452, 50.556), A2 = (50.556, 452), K = (452, 452); the free arc
+// phi = pi / 2 - 2 asin(48 / 452) = 1.35801. An arc spacing of 300 is the
+// angle 2 asin(300 / 904) = 0.67655: phi / 0.67655 = 2.007, 3 positions
+// rounded, 4 at "Max Distance"; a side spacing of 200 over |A1 K| = 401.444
+// is q = 2.007 likewise. Rounded, the layout equals that of 3 bars an edge
+// with corner bars: A1, the arc's middle, A2, the middle of each side and
+// K.
+TEST(ReinFormulas, QuadrantCircleSpacingOfBars) {
+    CQuadCircle host(1, 0, 500.0f);
+    rein::QuadSpacingFields f;
+    f.spacingSide1 = f.spacingSide2 = 200.0f;
+    f.spacingArc = 300.0f;
+    const double a = 500.0 - std::sqrt(452.0 * 452.0 - 48.0 * 48.0);
+    const double m = 500.0 - 452.0 * std::sin(kPi / 4.0);
+    const double alpha = std::asin(48.0 / 452.0), phi = kPi / 2.0 - 2.0 * alpha;
+    auto arc = [&](double psi) { return Centre{500.0 - 452.0 * std::sin(psi), 500.0 - 452.0 * std::cos(psi), 4}; };
+    struct Case {
+        const char* what;
+        int mode, noBarSide1, noBarSide2, noBarArc;
+        std::vector<Centre> centres;
+    };
+    const double third = (452.0 - a) / 3.0;
+    const std::vector<Case> cases = {
+        {"rounded", 0, 0, 0, 0,
+         {{452, a, 4}, {m, m, 4}, {a, 452, 4}, {452, (a + 452) / 2, 5}, {(a + 452) / 2, 452, 6}, {452, 452, 5}}},
+        // Four positions an edge: the arc at thirds of phi, the sides at
+        // thirds of 401.444.
+        {"max distance", 1, 0, 0, 0,
+         {arc(alpha), arc(alpha + phi / 3), arc(alpha + 2 * phi / 3), arc(alpha + phi), {452, a + third, 5},
+          {452, a + 2 * third, 5}, {a + third, 452, 6}, {a + 2 * third, 452, 6}, {452, 452, 5}}},
+        // No bars on the arc: each side takes its arc-end corner.
+        {"no bar on the arc", 0, 0, 0, 1,
+         {{452, a, 5}, {452, (a + 452) / 2, 5}, {a, 452, 6}, {(a + 452) / 2, 452, 6}, {452, 452, 5}}},
+        // No bars on either side: the arc alone, and no centre corner.
+        {"no bar on the sides", 0, 1, 1, 0, {{452, a, 4}, {m, m, 4}, {a, 452, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.roundingMode = c.mode;
+        f.noBarSide1 = c.noBarSide1;
+        f.noBarSide2 = c.noBarSide2;
+        f.noBarArc = c.noBarArc;
+        CReinforcement set = SetOf(kPatternQuadSpacing, rein::Pack(f), 16);
+        std::string error;
+        ASSERT_TRUE(rein::PlaceBars(host, set, &error)) << error;
+        ExpectCentres(set, c.centres);
+    }
+    // An arc spacing wider than the free arc holds (2 rho = 904 is half a
+    // turn) and a zero spacing are refused with no bars.
+    f = rein::QuadSpacingFields();
+    for (float arcSpacing : {904.0f, 0.0f}) {
+        SCOPED_TRACE(arcSpacing);
+        f.spacingArc = arcSpacing;
+        CReinforcement set = SetOf(kPatternQuadSpacing, rein::Pack(f), 16);
+        std::string error;
+        EXPECT_FALSE(rein::PlaceBars(host, set, &error));
+        EXPECT_EQ(error, "Invalid reinforcement specification.");
+        EXPECT_TRUE(set.bars.empty());
+    }
+}
+
 // Bars around a circle: a circle of diameter 500 at (0, 0) with 8 N24 at
 // 50 cover has its bars on the radius 250 - 50 - 12 = 188 about (250, 250),
 // at 45 degree steps clockwise from the top: (250 + 188 sin t, 250 - 188
@@ -394,6 +599,54 @@ TEST(ReinFormulas, QuadrantCircleArcAndSides) {
     f.coverSide1 = f.coverSide2 = 400.0f;
     CReinforcement far = SetOf(kPatternQuadNumber, rein::Pack(f), 16);
     EXPECT_FALSE(rein::PlaceBars(host, far, nullptr));
+}
+
+// One bar of a circle at an angle and a cover: the 500 circle at (0, 0)
+// (centre (250, 250)) with N24 at 50 cover has the bar's centre on the
+// radius 250 - 50 - 12 = 188, counter-clockwise on the screen from +x: at
+// 30 degrees (250 + 188 cos 30, 250 - 188 sin 30) = (412.813, 156), at 90
+// the top (250, 62), at -90 the bottom (250, 438). A bundle of two N28 at
+// 40 cover lies on sqrt(196^2 - 14^2) - 14 tan 30 = 195.499 - 8.083 =
+// 187.416 (196 = 250 - 40 - 14), at 90 degrees above the centre like a
+// single bar, its two bars 14 either side across at direction 0. A cover
+// of 0, or one that leaves no room for the bar (250 - 24 - 230 < 0), is
+// refused.
+TEST(ReinFormulas, CircleAngleBar) {
+    CCircle host(1, 250.0f);
+    struct Case {
+        float angle;
+        Centre centre;
+    };
+    const std::vector<Case> cases = {
+        {30.0f, {250 + 188 * std::cos(kPi / 6.0), 156, 0}},
+        {90.0f, {250, 62, 0}},
+        {-90.0f, {250, 438, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        rein::CircleAngleBarFields f;
+        f.angle = c.angle;
+        f.cover = 50.0f;
+        CReinforcement set = SetOf(kPatternCircleGeneralAngleBar, rein::Pack(f), 24);
+        ASSERT_TRUE(rein::PlaceBars(host, set, nullptr));
+        ExpectCentres(set, {c.centre});
+    }
+    rein::CircleAngleBarFields b;
+    b.angle = 90.0f;
+    b.cover = 40.0f;
+    CReinforcement bundle = SetOf(kPatternCircleGeneralAngleBar, rein::Pack(b), 28, 1);
+    ASSERT_TRUE(rein::PlaceBars(host, bundle, nullptr));
+    const double rho = std::sqrt(196.0 * 196.0 - 14.0 * 14.0) - 14.0 * std::tan(kPi / 6.0);
+    ExpectCentres(bundle, {{264, 250 - rho, 0}, {236, 250 - rho, 0}});
+    for (float cover : {0.0f, 230.0f}) {
+        SCOPED_TRACE(cover);
+        rein::CircleAngleBarFields f;
+        f.cover = cover;
+        CReinforcement set = SetOf(kPatternCircleGeneralAngleBar, rein::Pack(f), 24);
+        std::string error;
+        EXPECT_FALSE(rein::PlaceBars(host, set, &error));
+        EXPECT_EQ(error, "Invalid reinforcement specification.");
+    }
 }
 
 // One bar at an offset: a bar of diameter 16 at offset (100, 50) from a

@@ -154,12 +154,30 @@ TEST_F(XSectionPatternWindow, EachPatternDialogOpensAndPlacesItsBars) {
     // The general bar page of the rectangle, looked at and cancelled.
     ClickModel(200, 300);
     WhenDialogShown([this](CDialogWidget& w) {
-        Fill(w, "xsection_pattern_general_bar", "N20", 1, {});
+        Fill(w, "xsection_pattern_general_bar", "N20", 2, {});
         QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
     });
     ClickButton(XSectionEditorView::kReinforcement);
     CDialogWidget::SetShownHook(nullptr);
     EXPECT_EQ(doc->GetShapeList().GetReinforcement(rect).size(), 1u);
+    // The spacing pages of the rectangle and the quadrant circle, looked at
+    // and cancelled.
+    ClickModel(200, 300);
+    WhenDialogShown([this](CDialogWidget& w) {
+        Fill(w, "xsection_pattern_rectangle_spacing", "N20", 1, {{kRectSpTop, "150"}});
+        QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    ClickButton(XSectionEditorView::kReinforcement);
+    CDialogWidget::SetShownHook(nullptr);
+    ClickModel(300, 1100);
+    WhenDialogShown([this](CDialogWidget& w) {
+        Fill(w, "xsection_pattern_quadrant_spacing", "N16", 1, {{kQuadSpArc, "300"}});
+        QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    ClickButton(XSectionEditorView::kReinforcement);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(doc->GetShapeList().GetReinforcement(rect).size(), 1u);
+    EXPECT_EQ(doc->GetShapeList().GetReinforcement(quad).size(), 1u);
     Editor()->update();
     Shot("xsection_patterns_editor");
 }
