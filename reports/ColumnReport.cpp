@@ -1,14 +1,23 @@
 #include "reports/ColumnReport.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "document/DruxDoc.h"
+#include "graphics/Chart2D.h"
 #include "graphics/ColumnInteractionChart.h"
 #include "graphics/Glyph.h"
+#include "graphics/ReportSettings.h"
+#include "graphics/TextGlyph.h"
+#include "foundation/Language.h"
+#include "platform/StringTable.h"
+#include "reports/XSectionReport.h"
 #include "reports/FlexuralDesignReports.h"
 #include "reports/ReportGrid.h"
 #include "ui/tree/TreeDoc.h"
 #include "xsection/documents/ColumnDoc.h"
+#include "xsection/geometry/Strokes.h"
 
 namespace columnreport {
 
@@ -17,10 +26,213 @@ constexpr int kTextLabel = 21724;
 constexpr int kRotationLabel = 12832;
 constexpr int kSlendernessLabel = 33612;
 constexpr int kHalfPageWidth = 300;
+constexpr int kInputLabel = 233;
+constexpr int kWarningsLabel = 21726;
+constexpr int kReportLabel = 21507;
+constexpr int kReportGap = 20;
+
+namespace {
+
+LogFont TitleFont() {
+    LogFont f{};
+    f.height = 15;
+    f.weight = 700;
+    f.charSet = 1;
+    f.faceName = "Arial";
+    return f;
+}
+
+// A table of a grid of the column's data (sub: the design rotation of the
+// grids of one rotation).
+void AddTable(CColumnDoc& doc, CGlyph& parent, int gridId, int sub) {
+    CGridDataItemList* list = doc.GetDataItemList();
+    if (!list || !list->GetItem(gridId, 0)) return;
+    auto table = std::make_unique<CReportGrid>(parent.GetView());
+    table->FillFromGrid(list, gridId, 0, gridId, sub);
+    parent.AddChild(table.release());
+}
+
+}  // namespace
+
+std::vector<SectionStroke> RotationMarkStrokes(const CFRect& box, float rotation) {
+    std::vector<SectionStroke> out;
+    // The arrow: a shaft of 3 h from the centre, h a twelfth of the
+    // height, and two head strokes of h at 60 degrees to it.
+    const double pi = 3.14159265358979, theta = rotation * pi / 180.0;
+    const double h = (box.maxY - box.minY) / 12.0;
+    const double cx = 0.5 * (box.minX + box.maxX), cy = 0.5 * (box.minY + box.maxY);
+    const double tx = cx + 3.0 * h * std::sin(theta), ty = cy + 3.0 * h * std::cos(theta);
+    out.push_back({cx, cy, tx, ty});
+    for (double phi : {pi / 3.0 - theta, 2.0 * pi / 3.0 - theta})
+        out.push_back({tx, ty, tx - h * std::cos(phi), ty - h * std::sin(phi)});
+    // The line across the section at right angles to the arrow, between
+    // the first two points, more than 1.5 apart, where it meets the sides of
+    // the bounding rectangle widened by 1.
+    const double ux = std::cos(theta), uy = -std::sin(theta);
+    const double x0 = box.minX - 1.0, x1 = box.maxX + 1.0, y0 = box.minY - 1.0, y1 = box.maxY + 1.0;
+    std::vector<std::pair<double, double>> hits;
+    auto keep = [&hits, x0, x1, y0, y1](double x, double y) {
+        if (x < x0 - 1e-6 || x > x1 + 1e-6 || y < y0 - 1e-6 || y > y1 + 1e-6) return;
+        if (hits.size() == 1 && std::hypot(x - hits[0].first, y - hits[0].second) <= 1.5) return;
+        if (hits.size() < 2) hits.emplace_back(x, y);
+    };
+    if (std::fabs(ux) > 1e-9)
+        for (double x : {x0, x1}) keep(x, cy + (x - cx) / ux * uy);
+    if (std::fabs(uy) > 1e-9)
+        for (double y : {y0, y1}) keep(cx + (y - cy) / uy * ux, y);
+    if (hits.size() == 2) out.push_back({hits[0].first, hits[0].second, hits[1].first, hits[1].second});
+    return out;
+}
+
+CChart2D* BuildSectionChart(CColumnDoc& doc, PrintViewState* view, float rotation) {
+    static const DrawPen kOutlinePen{DrawPen::kSolid, 1, 0};
+    static const DrawPen kArrowPen{DrawPen::kSolid, 1, MakeRgb(255, 0, 0)};
+    static const DrawBrush kHollow{DrawBrush::kHollow, 0};
+    auto chart = std::make_unique<CChart2D>(view);
+    chart->ShowSupportLabels(false, false);
+    chart->SetMarginsInChars(1, 1, 1, 1);
+    CXSectionShapeList& list = doc.GetShapeList();
+    CFRect box = list.GetBoundingRect();
+    const bool shapes = box.maxX > box.minX && box.maxY > box.minY;
+    // Without shapes the axes take a range of 10.
+    if (!shapes) box = CFRect(0.0f, 0.0f, 10.0f, 10.0f);
+    // The chart's x runs from 0: the section is moved to start there.
+    const float dx = -box.minX;
+    auto line = [&](double x1, double y1, double x2, double y2, const DrawPen* pen) {
+        chart->AddLine(static_cast<float>(x1) + dx, static_cast<float>(y1), static_cast<float>(x2) + dx,
+                       static_cast<float>(y2), pen, CChart2D::kOutlineCurve);
+    };
+    if (shapes) {
+        const CDbLineSet& edges = list.GetOutlineLines();
+        for (int i = 0; i < edges.GetCount(); ++i) {
+            const CDoubleLine* e = edges.GetAt(i);
+            line(e->GetStart().x, e->GetStart().y, e->GetEnd().x, e->GetEnd().y, &kOutlinePen);
+        }
+        const CQArcSet& arcs = list.GetOutlineArcs();
+        for (int i = 0; i < arcs.GetCount(); ++i) {
+            CDbLineSet pieces;
+            arcs.GetAt(i)->SplitToLines(12, pieces);
+            for (int k = 0; k < pieces.GetCount(); ++k) {
+                const CDoubleLine* e = pieces.GetAt(k);
+                line(e->GetStart().x, e->GetStart().y, e->GetEnd().x, e->GetEnd().y, &kOutlinePen);
+            }
+        }
+        for (const XSectionBar& b : list.GetBars())
+            if (b.area > 0.0f)
+                chart->AddCircle(b.x + dx, b.y, std::sqrt(b.area / 3.14159265f), &kOutlinePen, &kHollow);
+    }
+    for (const SectionStroke& k : RotationMarkStrokes(box, rotation)) line(k.x1, k.y1, k.x2, k.y2, &kArrowPen);
+    chart->SetYRange(box.minY - 1.0f, box.maxY + 1.0f);
+    chart->SetSingleSpan(box.maxX - box.minX + 1.0f);
+    return chart.release();
+}
+
+CGlyph* BuildInputGlyph(CColumnDoc& doc, PrintViewState* view) {
+    auto page = std::make_unique<CGlyph>(view);
+    page->SetHeaderText(LoadStr(kInputLabel));
+    AddTable(doc, *page, 184, 0);
+    page->AddChild(xsreport::InputPage(doc, view));
+    AddTable(doc, *page, 196, 0);
+    AddTable(doc, *page, 186, 0);
+    const int rotations = doc.GetDesignPoints() ? doc.GetDesignPoints()->RotationCount() : 0;
+    for (int r = 0; r < rotations; ++r) AddTable(doc, *page, 626, r);
+    AddTable(doc, *page, 187, 0);
+    return page.release();
+}
+
+CGlyph* BuildTitlePage(CColumnDoc& doc, PrintViewState* view) {
+    auto container = std::make_unique<CGlyph>(view);
+    auto* text = new CTextGlyph(view);
+    text->SetLineSpacing(1.0f);
+    text->SetMarginsInChars(1, 0, 1, 1);
+    const LogFont font = TitleFont();
+    bool any = false;
+    CColumnDataSets* sets = doc.GetColumnDataSets();
+    if (ColumnGeneral* g = sets ? sets->GetColumnGeneral() : nullptr) {
+        any |= text->AddLabelledLine(33585, g->projectName.c_str(), &font, 1, false);
+        any |= text->AddLabelledLine(33586, g->projectNumber.c_str(), &font, 1, false);
+        any |= text->AddLabelledLine(33587, g->description.c_str(), &font, 1, false);
+        any |= text->AddLabelledLine(33584, g->designer.c_str(), &font, 1, false);
+    }
+    if (any) text->AddLine(std::string(), 1, true, &font);
+    text->AddVersionLine(&font, 1, false);
+    text->AddLine(LoadStr(33188) + LanguageWordSeparator() + LoadStr(33189), 1, true, &font);
+    container->AddChild(text);
+    const std::string logo = ReportSettings().GetCompanyLogoPath();
+    if (!logo.empty()) {
+        auto* picture = new CBMPGlyph(view);
+        picture->LoadFile(logo);
+        container->AddChild(picture);
+    }
+    return container.release();
+}
+
+CGlyph* BuildReport(CColumnDoc& doc, CTreeDoc* tree, PrintViewState* view, bool allNodes) {
+    auto root = std::make_unique<CGlyph>(view);
+    root->AddChild(BuildTitlePage(doc, view));
+    if (!tree) return root.release();
+    std::vector<int> nodes;
+    for (int i = 0; i < tree->GetCount(); ++i)
+        if (allNodes || (tree->GetNodeType(i) == kNodeCheckBox && tree->GetNodeState(i) == kStateOn)) nodes.push_back(i);
+    int lastInput = -1;
+    for (int n : nodes) {
+        const int parent = tree->GetParentIndex(n);
+        if (parent >= 0 && tree->GetLabelId(parent) == kInputLabel) lastInput = n;
+    }
+    bool inputShown = false, graphicJustAdded = false;
+    auto add = [&](CGlyph* glyph, int node) {
+        if (!glyph) return;
+        glyph->SetSpacing(kReportGap);
+        glyph->SetItemId(node);
+        root->AddChild(glyph);
+    };
+    for (int n : nodes) {
+        const int parent = tree->GetParentIndex(n);
+        const int own = tree->GetLabelId(n);
+        if (parent < 0) {
+            if (own == kWarningsLabel) add(xsreport::WarningsPage(doc, view), n);
+        } else if (tree->GetLabelId(parent) == kInputLabel) {
+            // The input's two children show the one input page once.
+            if (!inputShown) add(BuildInputGlyph(doc, view), n);
+            inputShown = true;
+        } else if (own == kGraphicsLabel || own == kTextLabel) {
+            int label = -1, rotation = 0;
+            doc.GetRotationOfNode(n, label, rotation);
+            CGlyph* page = BuildOutputGlyph(doc, tree, n, view);
+            if (page) {
+                const std::string title = CColumnDoc::GetDiagramTitle(label);
+                if (own == kGraphicsLabel) {
+                    page->SetHeaderText(title);
+                    page->SetPageBreakBefore(true);
+                } else if (!graphicJustAdded) {
+                    page->SetHeaderText(title);
+                } else {
+                    // The text of the rotation whose graphic came just
+                    // before: its title is on the graphic.
+                    page->SetHeaderText(std::string());
+                }
+            }
+            graphicJustAdded = page && own == kGraphicsLabel;
+            add(page, n);
+            continue;
+        }
+        graphicJustAdded = false;
+        if (n == lastInput) {
+            std::vector<MaterialUsage> usage;
+            if (OutColumn* column = doc.GetColumnResult()) column->CollectMaterialUsage(usage);
+            if (!usage.empty()) doc.AddMaterialPropertiesGlyph(root.get(), usage);
+        }
+    }
+    return root.release();
+}
+
 
 CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewState* view) {
     if (!tree || !tree->IsValidIndex(node)) return nullptr;
     const int own = tree->GetLabelId(node);
+    if (own == kReportLabel && tree->GetParentIndex(node) < 0) return BuildReport(doc, tree, view, false);
+    const int up = tree->GetParentIndex(node);
+    if (up >= 0 && tree->GetLabelId(up) == kInputLabel) return BuildInputGlyph(doc, view);
     if (own != kGraphicsLabel && own != kTextLabel) return nullptr;
     int label = -1, rotation = 0;
     doc.GetRotationOfNode(node, label, rotation);
@@ -43,6 +255,18 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
         // half of the page, the chart beside it; the
         // tables from the next page on.
         page->AddChild(BuildColumnReportText(*column, view, label, p));
+        // The section with the rotation's arrow beside the diagram.
+        if (label != kSlendernessLabel) {
+            float angle = 0.0f;
+            if (ColumnDesignPoint* points = doc.GetDesignPoints())
+                if (p < points->RotationCount()) angle = points->rotations[static_cast<size_t>(p)].rotation;
+            CChart2D* section = BuildSectionChart(doc, view, angle);
+            // The other half of the page beside the text, about as high as
+            // wide.
+            section->SetWidthFraction(0.5f);
+            section->SetSize(-1, kHalfPageWidth);
+            page->AddChild(section);
+        }
         CGlyph* chart = BuildInteractionChart(*column, view, label, p,
                                               label == kSlendernessLabel ? std::vector<ColumnAction>{} : doc.ActionsOf(p));
         // Half the page's width (600 layout units), as high as wide.

@@ -3,10 +3,17 @@
 // nodes of "Slenderness", the graphic page (the report text, the
 // interaction chart with the design actions and the curve tables) or the
 // text page (the tables alone), after the node's calculation when it is
-// not calculated yet. Null for any other node (the cross section's pages
-// serve the input and warnings).
+// not calculated yet; for the children of "Input" the column's input
+// page; for "Report" the whole report of the ticked nodes after the title
+// page. Null for any other node (the cross section's pages serve the
+// warnings).
 #pragma once
 
+#include <vector>
+
+#include "xsection/geometry/GeomPrimitives.h"
+
+class CChart2D;
 class CColumnDoc;
 class CGlyph;
 class CTreeDoc;
@@ -15,5 +22,30 @@ class PrintViewState;
 namespace columnreport {
 
 CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewState* view);
+// The input page: captioned "Input", the tables of the general data, the
+// section's shapes, the design data and the design rotations, one table
+// of interaction points per rotation, and the slenderness table.
+CGlyph* BuildInputGlyph(CColumnDoc& doc, PrintViewState* view);
+// The section beside the interaction diagram: its outline and bars as
+// drawn (rotation 0), an arrow from the centre of its bounding rectangle
+// in the direction of the design rotation (degrees, measured from the y
+// axis towards x) and the line across the section at right angles to it.
+CChart2D* BuildSectionChart(CColumnDoc& doc, PrintViewState* view, float rotation);
+// The strokes of the rotation mark on a section's bounding rectangle: the
+// arrow's shaft, its two head strokes, and the line across (when the
+// rectangle gives one).
+struct SectionStroke {
+    double x1, y1, x2, y2;
+};
+std::vector<SectionStroke> RotationMarkStrokes(const CFRect& box, float rotation);
+// The title page: the project lines of the general data (those given),
+// the program and version line and the program's title line, in Arial 15
+// bold; the company logo when the report settings name one.
+CGlyph* BuildTitlePage(CColumnDoc& doc, PrintViewState* view);
+// The title page, then the page of every ticked node of the output tree
+// in tree order (every node with allNodes), each 20 units apart and
+// knowing its node; the material properties after the input's last
+// ticked child.
+CGlyph* BuildReport(CColumnDoc& doc, CTreeDoc* tree, PrintViewState* view, bool allNodes);
 
 }  // namespace columnreport

@@ -1326,7 +1326,12 @@ void MainWindow::ShowDockView(int viewId) {
                 other->hide();
                 if (auto* v = dockViews_[id]) v->ResetPrintState();
             }
+    // A view brought back comes in front of the 3D view it is tabbed with;
+    // one shown already keeps its place (a click into a page does not hide
+    // the 3D view).
+    const bool broughtBack = node->isHidden();
     node->show();
+    if (broughtBack) node->raise();
     // A docked view shown the first time takes the height the user left it
     // at, else a quarter of the screen.
     if (dockSized_.insert(viewId).second) {

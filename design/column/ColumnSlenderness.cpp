@@ -161,7 +161,10 @@ short OutColumn::ClassifySlenderness(double lambda, double lambdaS, double le, d
         }
         const double n = A > 0.0 && fcd > 0.0 ? nStar * 1000.0 / (A * fcd) : 0.0;
         const double omega = A > 0.0 && fcd > 0.0 ? steelForce / (A * fcd) : 0.0;
-        const double a = 1.0 / (1.0 + 0.2 * creepCoefficient * creepMomentRatio);
+        // A = 1 / (1 + 0.2 phi_ef), phi_ef = phi(inf, t0) M0Eqp / M0Ed the
+        // creep coefficient times the creep moment ratio; A = 0.7 when the
+        // creep coefficient is not known (cl. 5.8.3.1 (1)).
+        const double a = creepCoefficient > 0.0f ? 1.0 / (1.0 + 0.2 * creepCoefficient * creepMomentRatio) : 0.7;
         const double b = std::sqrt(1.0 + 2.0 * omega), c = 1.7 - beta;
         if (n > 0.0 && lambda <= 20.0 * a * b * c / std::sqrt(n)) {
             state = 0;

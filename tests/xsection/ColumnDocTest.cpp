@@ -29,6 +29,10 @@
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/ColumnFixture.h"
+#include "graphics/Glyph.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/TextGlyph.h"
+#include "reports/ColumnReport.h"
 #include "xsection/documents/ColumnDoc.h"
 
 namespace columndoctest {
@@ -172,6 +176,138 @@ TEST_F(ColumnDocument, RotationsAddedAndDeletedKeepTheResultsInStep) {
     const int defined = tree->FindItemByLabel(kDefined);
     ASSERT_GE(defined, 0);
     EXPECT_EQ(tree->GetChildren(defined).size(), 1u);
+}
+
+// The calculated keys name their rotation by position: a rotation inserted
+// or removed before a calculated one moves its key and its results with
+// it, a removed rotation's key goes, and the slenderness (worked out on
+// the first rotation) is dropped when the first rotation changes. Each
+// case starts from rotations 0 and 90 with "Defined" and "Slenderness"
+// calculated; the 90-degree curve's tables must stay those it had.
+TEST_F(ColumnDocument, CalculatedKeysAndResultsMoveWithTheirRotations) {
+    struct Case {
+        const char* what;
+        bool insert;
+        int start, count;
+        std::vector<int32_t> keys;  // the keys afterwards, in order
+        int ninetyAt;               // where the 90-degree rotation is then (-1 gone)
+        std::vector<std::string> captions;
+    };
+    const int32_t d0 = CColumnDoc::Key(kDefined, 0), d1 = CColumnDoc::Key(kDefined, 1),
+                  d2 = CColumnDoc::Key(kDefined, 2);
+    const std::vector<Case> cases = {
+        {"one inserted first", true, 0, 1, {d1, d2}, 2, {"Rotation 0", "Rotation 0", "Rotation 90"}},
+        {"one inserted between", true, 1, 1, {d0, d2, kSlenderness}, 2, {"Rotation 0", "Rotation 0", "Rotation 90"}},
+        {"one appended", true, -1, 1, {d0, d1, kSlenderness}, 1, {"Rotation 0", "Rotation 90", "Rotation 0"}},
+        {"the first removed", false, 0, 1, {d0}, 0, {"Rotation 90"}},
+        {"the second removed", false, 1, 1, {d0, kSlenderness}, -1, {"Rotation 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CColumnDoc* doc = OpenSquareColumn("keys.kpo", {0.0f, 90.0f});
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        ColumnSlenderness* s = doc->GetColumnDataSets()->GetSlenderness();
+        s->unsupportedLength = 4000.0f;
+        s->momentM1 = s->momentM2 = 150.0f;
+        s->appliedAxialLoad = 2000.0f;
+        s->creepMomentRatio = 0.5f;
+        ASSERT_TRUE(doc->CalculateNode(true, kDefined));
+        doc->CalculateNode(true, kSlenderness);
+        ASSERT_EQ(doc->GetCalculatedKeys(), (std::vector<int32_t>{d0, d1, kSlenderness}));
+        const std::vector<std::string> ninety = TableTexts(doc->BuildTextTables(kDefined, 1));
+        ASSERT_FALSE(ninety.empty());
+
+        ColumnDesignPoint* points = doc->GetDesignPoints();
+        if (c.insert) points->InsertRotations(c.start, c.count);
+        else points->RemoveRotations(c.start, c.count);
+        doc->RefreshRotationBranches();
+        EXPECT_EQ(doc->GetCalculatedKeys(), c.keys);
+        if (c.ninetyAt >= 0) EXPECT_EQ(TableTexts(doc->BuildTextTables(kDefined, c.ninetyAt)), ninety);
+        CTreeDoc* tree = doc->GetOutputTreeDoc();
+        for (int label : {kDefined, 33608, kStrengthRange}) {
+            std::vector<std::string> captions;
+            for (int branch : tree->GetChildren(tree->FindItemByLabel(label))) captions.push_back(tree->GetLabel(branch));
+            EXPECT_EQ(captions, c.captions) << label;
+        }
+        filenewframe::CloseEveryDocument();
+    }
+}
+
+// The rotation mark of the section chart on the 400 x 400 section's
+// bounding rectangle, by hand: h = 400 / 12 = 33.333, centre (200, 200),
+// shaft 3 h = 100 along (sin t, cos t); head strokes of h back from the
+// tip along (cos p, sin p) for p = 60 - t and 120 - t degrees; the line
+// across along (cos t, -sin t) through the centre, cut by the rectangle
+// widened by 1 (-1 .. 401).
+//   t 0:  tip (200, 300), heads to (200 - 16.667, 300 - 28.868) and
+//         (200 + 16.667, 271.132), across (-1, 200) to (401, 200);
+//   t 90: tip (300, 200), p -30 and 30: heads to (271.132, 216.667) and
+//         (271.132, 183.333), across (200, -1) to (200, 401);
+//   t 45: tip (270.711, 270.711), p 15 and 75: heads to (270.711 - 32.198,
+//         270.711 - 8.627) and (270.711 - 8.627, 270.711 - 32.198), across
+//         the corners (-1, 401) to (401, -1).
+TEST(ColumnSectionChart, TheRotationMarkPointsAlongTheRotation) {
+    struct Case {
+        float rotation;
+        std::vector<columnreport::SectionStroke> strokes;
+    };
+    const double t = 270.7107;
+    const std::vector<Case> cases = {
+        {0.0f, {{200, 200, 200, 300}, {200, 300, 183.333, 271.132}, {200, 300, 216.667, 271.132}, {-1, 200, 401, 200}}},
+        {90.0f, {{200, 200, 300, 200}, {300, 200, 271.132, 216.667}, {300, 200, 271.132, 183.333}, {200, -1, 200, 401}}},
+        {45.0f, {{200, 200, t, t}, {t, t, t - 32.198, t - 8.627}, {t, t, t - 8.627, t - 32.198}, {-1, 401, 401, -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        const std::vector<columnreport::SectionStroke> got = columnreport::RotationMarkStrokes(CFRect(0, 0, 400, 400), c.rotation);
+        ASSERT_EQ(got.size(), c.strokes.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].x1, c.strokes[i].x1, 1e-3) << i;
+            EXPECT_NEAR(got[i].y1, c.strokes[i].y1, 1e-3) << i;
+            EXPECT_NEAR(got[i].x2, c.strokes[i].x2, 1e-3) << i;
+            EXPECT_NEAR(got[i].y2, c.strokes[i].y2, 1e-3) << i;
+        }
+    }
+}
+
+// The whole report of a column from its ticked nodes: the title page
+// first (the project's name given, its number not), then the input page
+// once for both of the input's nodes, the diagram's graphic of "Rotation
+// 0" under "Defined" captioned with its title and on a new page, its text
+// after it without the title again, and the warnings page; the ticked
+// diagram is calculated for the report.
+TEST_F(ColumnDocument, TheWholeReportHoldsTheTitleInputAndTickedPagesInTreeOrder) {
+    CColumnDoc* doc = OpenSquareColumn("report.kpo", {0.0f});
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    doc->GetColumnDataSets()->GetColumnGeneral()->projectName = CStr("Harbour Tower");
+    doc->ResetReportItems();
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int branch = tree->GetChildren(tree->FindItemByLabel(kDefined))[0];
+    for (int child : tree->GetChildren(branch)) tree->SetNodeState(child, kStateOn);
+    HeadlessViewWindow window{800, 600};
+    PrintViewState view{&window};
+    std::unique_ptr<CGlyph> report(columnreport::BuildReport(*doc, tree, &view, false));
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(doc->IsKeyCalculated(kDefined, 0));
+    ASSERT_EQ(report->GetChildCount(), 5);
+    // The title page's lines.
+    ASSERT_GT(report->GetChild(0)->GetChildCount(), 0);
+    std::vector<std::string> title;
+    for (const TextGlyphLine& l : dynamic_cast<CTextGlyph*>(report->GetChild(0)->GetChild(0))->GetLines()) title.push_back(l.text);
+    ASSERT_GE(title.size(), 3u);
+    EXPECT_EQ(title[0], "Project Name: Harbour Tower");
+    EXPECT_EQ(title[1], "");
+    EXPECT_NE(title[2].find("Version"), std::string::npos) << title[2];
+    const std::vector<std::pair<std::string, bool>> pages = {
+        {"Input", false}, {"General Interaction Diagram", true}, {"", false}, {"", false}};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const CGlyph* page = report->GetChild(static_cast<int>(i) + 1);
+        EXPECT_EQ(page->GetHeaderText(), pages[i].first) << i;
+        EXPECT_EQ(page->IsPageBreakBefore(), pages[i].second) << i;
+        EXPECT_EQ(page->GetSpacing(), 20) << i;
+    }
+    EXPECT_EQ(report->GetChild(1)->GetItemId(), tree->GetChildren(tree->FindItemByLabel(233))[0]);
+    EXPECT_EQ(report->GetChild(4)->GetItemId(), tree->FindItemByLabel(21726));
 }
 
 // The output tree of a column: one rotation branch per design rotation

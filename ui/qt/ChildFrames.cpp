@@ -131,7 +131,7 @@ const std::vector<LayoutSpec>& Layouts() {
         {{37}, kPage, kNone, View("CDefPrestressBarTab"), kNone, 1, 0},
         {{39}, kPage, kNone, View("CDefBondedMultiWireTab"), kNone, 1, 0},
         {{42}, kPage, View("CXSectionPaletteView"), kNone, kNone},
-        {{186}, kPage, kNone, View("CDesignRotationActionTabWnd"), kNone},
+        {{186}, kPage, kNone, View("CDesignRotationActionTabWnd"), kNone, 1, 0},
         {{200}, kPage, kNone, View("CCrossSectionGraphicReportView"), kNone},
     };
     return specs;
@@ -182,6 +182,12 @@ const std::vector<TabPane>* TabPanesOf(const std::string& tabWindow) {
         {"CDefBondedMultiWireTab",
          {{13471, "CDefBondedMultiWireAnchorView", 139}, {13472, "CDefBondedMultiWireTendonView", 140}}},
         {"CDefUnbondedMultiStrandTab", {{13472, "CDefUnbondedMultiTendonView", 136}}},
+        // A column's design rotation: its interaction points, section
+        // actions and design reinforcement.
+        {"CDesignRotationActionTabWnd",
+         {{22030, "CColumnDesignPointView", 626},
+          {72640, "CColumnSectionActionView", 570},
+          {33797, "CColDesignReinView", 624}}},
         {"CDefPrestressBarTab",
          {{21711, "CDefBondedBarTendonView", 137},
           {21712, "CDefUnbondedBarTendonView", 138},
@@ -416,9 +422,9 @@ bool CSplitterFrame::ShowTabs(const std::vector<int>& tabs) {
 
 int CSplitterFrame::TabIndexOfSubView(int id) {
     switch (id) {
-    case 92: case 95: case 96: case 110: return 0;
-    case 93: case 94: case 97: case 111: return 1;
-    case 98: case 112: return 2;
+    case 92: case 95: case 96: case 110: case 626: return 0;
+    case 93: case 94: case 97: case 111: case 570: return 1;
+    case 98: case 112: case 624: return 2;
     case 99: case 113: return 3;
     case 100: case 116: return 4;
     // The panes of the load-case page in the order of its tab window.

@@ -511,8 +511,10 @@ CGridDataItem* CColumnDataSets::GetItem(int id, int index) {
 
 void CColumnDataSets::SetNeedsUpdate(int id) {
     XSectionDataSets::SetNeedsUpdate(id);
-    // The interaction points follow their rotations.
-    if (id == kColumnDesignPointId) XSectionDataSets::SetNeedsUpdate(kColumnInteractionGridId);
+    // The grids of one rotation follow the rotations.
+    if (id == kColumnDesignPointId)
+        for (int grid : {kColumnInteractionGridId, kColumnActionGridId, kColumnReinforcementGridId})
+            XSectionDataSets::SetNeedsUpdate(grid);
 }
 
 ColumnGeneral* CColumnDataSets::GetColumnGeneral() {

@@ -201,15 +201,42 @@ void CColumnDoc::SyncColumnResults() {
 }
 
 void CColumnDoc::OnRotationsInserted(int start, int count) {
+    // A key names its rotation by position: the later ones move up. The
+    // slenderness is worked out on the first rotation: a new first one
+    // leaves it to be worked out again.
+    std::vector<int32_t>& keys = CalculatedKeys();
+    if (start <= 0 && count > 0) keys.erase(std::remove(keys.begin(), keys.end(), columndoc::kSlendernessLabel), keys.end());
+    for (int32_t& key : keys) {
+        const int label = key & 0xFFFF, rotation = key >> 16;
+        if (label != columndoc::kSlendernessLabel && rotation >= start) key = Key(label, rotation + count);
+    }
     if (!columnResult_) return;
     columnResult_->InsertDesignPoints(start, count);
     LoadColumnInput(*columnResult_);
 }
 
 void CColumnDoc::OnRotationsRemoved(int start, int count) {
+    std::vector<int32_t>& keys = CalculatedKeys();
+    std::vector<int32_t> kept;
+    for (int32_t key : keys) {
+        const int label = key & 0xFFFF, rotation = key >> 16;
+        if (label == columndoc::kSlendernessLabel) {
+            if (start > 0) kept.push_back(key);  // its first rotation stays
+        } else if (rotation < start) kept.push_back(key);
+        else if (rotation >= start + count) kept.push_back(Key(label, rotation - count));
+    }
+    keys = kept;
     if (!columnResult_) return;
     columnResult_->RemoveDesignPoints(start, count);
     LoadColumnInput(*columnResult_);
+}
+
+void CColumnDoc::RefreshRotationBranches() {
+    // The tree is made again from the rotations: the check states and the
+    // chosen node stay with their places.
+    BuildOutputTree();
+    UpdateOutputTree();
+    DocWindow().RefreshTree(GetOutputTreeDoc());
 }
 
 bool CColumnDoc::LoadRotatedSection(OutColumn& s, float rotation) {

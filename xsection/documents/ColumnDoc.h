@@ -149,8 +149,13 @@ public:
     // ------------------------------------------------ design rotations
     // The column results as many as the design rotations.
     void SyncColumnResults();
+    // The results and the calculated keys of the rotations after the
+    // change move with their rotations; the keys of removed ones go.
     void OnRotationsInserted(int start, int count);
     void OnRotationsRemoved(int start, int count);
+    // The output tree's rotation branches as the rotations are now (their
+    // number and captions), shown in the tree.
+    void RefreshRotationBranches();
 
 protected:
     std::unique_ptr<XSectionDataSets> CreateDataSets() override;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "grid/ColumnGridViews.h"
 #include "grid/XSectionViews.h"
 #include "grid/qt/GridWidget.h"
 #include "reports/qt/ReportViews.h"
@@ -19,9 +20,24 @@ void RegisterGrid(const std::string& name, int gridId) {
     });
 }
 
+template <class View>
+void RegisterView(const char* className) {
+    const std::string name = className;
+    view_factory::Register(name, [name](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
+        return new CGridViewWidget(doc, viewId, name, std::make_unique<View>(doc), parent);
+    });
+}
+
 }  // namespace
 
 void Register() {
+    // The design-rotation page: the rotations, and on the tabs below them
+    // the interaction points, section actions and design reinforcement of
+    // the rotation chosen.
+    RegisterView<CColumnDesignPointCtrlView>("CColumnDesignPointCtrlView");
+    RegisterView<CColumnDesignPointView>("CColumnDesignPointView");
+    RegisterView<CColumnSectionActionView>("CColumnSectionActionView");
+    RegisterView<CColDesignReinView>("CColDesignReinView");
     RegisterGrid("CColumnGeneralView", 184);
     RegisterGrid("CColumnSlendernessView", 187);
     // The graphic reports of the interaction diagrams: the report view,

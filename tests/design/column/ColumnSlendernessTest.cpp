@@ -158,6 +158,16 @@ TEST(ColumnSlenderness, ClassificationLimitsByCode) {
         EXPECT_EQ(k.c.ClassifySlenderness(r.lambda, r.lambdaS, r.le, r.beta, nuo), r.state)
             << r.code << " lambda " << r.lambda << " le " << r.le;
     }
+    // Eurocode 2 without a creep coefficient (phi_ef not known): A = 0.7
+    // (EN 1992-1-1 cl. 5.8.3.1 (1)), 20 x 0.7 x 1.2575 x 1.2 / sqrt(0.46875)
+    // = 30.86; with A = 1 the limit would be 44.08 and lambda 31 short.
+    for (const auto& [lambda, state] : {std::pair<double, short>{30.7, 0}, std::pair<double, short>{31.0, 1}}) {
+        Column k(2);
+        k.c.creepCoefficient = 0.0f;
+        k.c.concreteMaterialFactor = 1.5f;
+        k.c.PrepareWorkingSection();
+        EXPECT_EQ(k.c.ClassifySlenderness(lambda, 0, 0, 0.5, nuo), state) << "phi unknown, lambda " << lambda;
+    }
     // BS 8110 without a member depth b takes D and keeps it.
     Column bs(3);
     bs.c.ClassifySlenderness(0, 0, 5000.0, 0.0, nuo);

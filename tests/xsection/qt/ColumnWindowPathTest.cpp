@@ -28,6 +28,10 @@
 #include "defaults/items/DefReinBar.h"
 #include "ui/ColumnDialogs.h"
 #include "ui/qt/DialogWidget.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/InputTree.h"
+#include "ui/ValueInputDialogs.h"
+#include <QLabel>
 #include "xsection/documents/ColumnDoc.h"
 
 namespace column_window_test {
@@ -198,6 +202,117 @@ TEST_F(ColumnWindowPath, BarSizeRangeDialogFilledGivesThreeVariants) {
     EXPECT_EQ(std::string(c->variantLabels.Get(0, 1, 3).c_str()), type + " N24");
 }
 
+// The design-rotation page opened from the column's input tree: the
+// rotation list above, the tabs of the chosen rotation below. "Add
+// Rotation" appends a rotation, its angle typed as 45 captions the new
+// output-tree branches "Rotation 45"; on the "Interaction Points" tab of
+// that rotation "Add" gives its first point (M 100 kNm, N 1000 kN typed),
+// "Add multiple design points" two more (the count asked for), Delete
+// takes the second off again. Calculate on the new branch uses the typed
+// point: the curve's first point is worked out at its N*, and the curve's squash load is the section's
+// whatever the rotation (AS 3600-2009 cl. 10.6.2.2, Nuo = 0.85 x 40 x
+// (160 000 - 2513.27) + 2513.27 x 500 = 6611.19 kN, rotation-free since
+// the bars are symmetric about both axes and the load uniform).
+TEST_F(ColumnWindowPath, TheDesignRotationPageAddsRotationsAndPointsThatCalculateUses) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    ColumnDesignPoint* points = doc_->GetDesignPoints();
+    ASSERT_EQ(points->RotationCount(), 1);
+    auto* inputTree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
+    ASSERT_NE(inputTree, nullptr);
+    const int node = inputTree->FindItemByViewId(186);
+    ASSERT_GE(node, 0);
+    QTreeWidgetItem* item = inputTree->GetControlItem(node);
+    ASSERT_NE(item, nullptr);
+    inputTree->scrollToItem(item);
+    QTest::mouseClick(inputTree->viewport(), Qt::LeftButton, Qt::NoModifier, inputTree->visualItemRect(item).center());
+    QApplication::processEvents();
+    auto* frame = dynamic_cast<CSplitterFrame*>(Page(186));
+    ASSERT_NE(frame, nullptr);
+    QTabWidget* tabs = frame->GetTabWindow();
+    ASSERT_NE(tabs, nullptr);
+    std::vector<std::string> captions;
+    for (int i = 0; i < tabs->count(); ++i) captions.push_back(tabs->tabText(i).toStdString());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Interaction Points", "Section Actions", "Design Reinforcement"}));
+    CGridViewWidget* rotations = Grid(186, 186);
+    CGridViewWidget* pointGrid = Grid(186, 626);
+    ASSERT_NE(rotations, nullptr);
+    ASSERT_NE(pointGrid, nullptr);
+    ASSERT_NE(Grid(186, 570), nullptr);
+    ASSERT_NE(Grid(186, 624), nullptr);
+    EXPECT_EQ(pointGrid->View().GetCellText(pointGrid->View().GetHeaderRowCount(), pointGrid->View().GetHeaderColCount()),
+              "150");  // rotation 0's point
+    Shot("column_design_rotations");
+    // Grid rows and columns count the header rows and columns.
+    const int rh = rotations->View().GetHeaderRowCount(), rc = rotations->View().GetHeaderColCount();
+    const int ph = pointGrid->View().GetHeaderRowCount(), pc = pointGrid->View().GetHeaderColCount();
+
+    ClickCell(rotations, rh, rc);
+    ClickButton(3650);
+    ASSERT_EQ(points->RotationCount(), 2);
+    EXPECT_TRUE(doc_->IsModified());
+    TypeCell(rotations, rh + 1, rc, "45");
+    EXPECT_EQ(points->rotations[1].rotation, 45.0f);
+    for (int label : {kDefined, kBarSizeRange, kStrengthRange}) {
+        const std::vector<int> branches = model_->GetChildren(model_->FindItemByLabel(label));
+        ASSERT_EQ(branches.size(), 2u) << label;
+        EXPECT_EQ(model_->GetLabel(branches[1]), "Rotation 45") << label;
+    }
+    // The new rotation chosen: its points (none yet) are shown below.
+    ClickCell(rotations, rh + 1, rc);
+    EXPECT_EQ(pointGrid->View().GetLinkedItemIndex(true, false), 1);
+    EXPECT_EQ(pointGrid->View().GetCellText(ph, pc), "");
+    tabs->setCurrentIndex(0);
+    pointGrid->activateWindow();
+    QTest::mouseClick(pointGrid->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QApplication::processEvents();
+    ClickButton(32928);
+    ASSERT_EQ(points->rotations[1].points.size(), 1u);
+    EXPECT_TRUE(points->rotations[0].points.size() == 1u);
+    TypeCell(pointGrid, ph, pc, "100");
+    TypeCell(pointGrid, ph, pc + 1, "1000");
+    EXPECT_EQ(points->rotations[1].points[0].moment, 100.0f);
+    EXPECT_EQ(points->rotations[1].points[0].axial, 1000.0f);
+    std::string prompt;
+    WhenDialogShown([&](CDialogWidget& w) {
+        prompt = qobject_cast<QLabel*>(w.ControlWidget(CInputDlg::kPrompt)) ? qobject_cast<QLabel*>(w.ControlWidget(CInputDlg::kPrompt))->text().toStdString() : std::string();
+        Type(w, CInputDlg::kEdit, "2");
+    });
+    ClickButton(1238);
+    EXPECT_EQ(prompt, "Please enter number of design points");
+    ASSERT_EQ(points->rotations[1].points.size(), 3u);
+    ClickRowNumber(pointGrid, ph + 1);
+    ClickButton(32929);
+    ASSERT_EQ(points->rotations[1].points.size(), 2u);
+    EXPECT_EQ(points->rotations[1].points[0].moment, 100.0f);
+
+    // Calculate on the new rotation's Text node: its curve, with the point.
+    const std::vector<int> branches = model_->GetChildren(model_->FindItemByLabel(kDefined));
+    ASSERT_EQ(branches.size(), 2u);
+    int text = -1;
+    for (int child : model_->GetChildren(branches[1]))
+        if (model_->GetLabelId(child) == kTextLabel) text = child;
+    ASSERT_GE(text, 0);
+    ClickNode(text);
+    ClickCalculate();
+    ASSERT_TRUE(doc_->IsKeyCalculated(kDefined, 1));
+    EXPECT_FALSE(doc_->IsKeyCalculated(kDefined, 0));
+    OutColumn* c = doc_->GetColumnResult();
+    const double as = 8.0 * 3.14159265358979 * 100.0;
+    const double nuo = (0.85 * 40.0 * (160000.0 - as) + as * 500.0) / 1000.0;
+    EXPECT_NEAR(c->interactionPoints.Get(1, 0, 1, 1).axial, nuo, 0.005 * nuo);
+    // Point 0 of the curve is worked out at the typed N*: phi N = 1000 kN.
+    const InteractionPoint p0 = c->interactionPoints.Get(1, 0, 1, 0);
+    EXPECT_NEAR(p0.phi * p0.axial, 1000.0, 0.5);
+
+    // Delete Rotation on the selected second row: the branches go back to
+    // one.
+    ClickRowNumber(rotations, rh + 1);
+    ClickButton(3651);
+    EXPECT_EQ(points->RotationCount(), 1);
+    EXPECT_EQ(model_->GetChildren(model_->FindItemByLabel(kDefined)).size(), 1u);
+}
+
 // The column of the fixture (400 x 400, 8 bars of 20 mm, f'c 40, AS
 // 3600-2009, rotation 0 with M* 150 kNm and N* 2000 kN).
 TEST_F(ColumnWindowPath, DefinedDiagramIsCalculatedPrintedAndReadBack) {
@@ -251,6 +366,41 @@ TEST_F(ColumnWindowPath, DefinedDiagramIsCalculatedPrintedAndReadBack) {
     EXPECT_NE(text.find("Column Interaction Diagram - "), std::string::npos) << text.substr(0, 600);
     EXPECT_NE(text.find("Rotation 0"), std::string::npos) << text.substr(0, 600);
     composedreport::ShootFirstPage(pdf, "column_defined_pdf");
+}
+
+// The whole report ("Report" in the output tree) with its default ticks
+// (the input's two nodes and "Warnings"), and "Defined" > "Rotation 0" >
+// "Graphics" ticked too, printed to PDF and read back by pdftotext in a
+// second process: the title page names the project and the program, the
+// input page holds the general data, the section's shapes, the design
+// rotations and the rotation's interaction point ("Design", 150 kNm,
+// 2000 kN), the diagram's page its title.
+TEST_F(ColumnWindowPath, TheWholeReportPrintsTheTitleAndInputPages) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    ColumnGeneral* general = doc_->GetColumnDataSets()->GetColumnGeneral();
+    general->projectName = CStr("Harbour Tower");
+    general->designer = CStr("K. Ng");
+    doc_->ResetReportItems();
+    const int graphics = NodeOf(kDefined, 21725);
+    ASSERT_GE(graphics, 0);
+    model_->SetNodeState(graphics, kStateOn);
+    const int report = model_->FindItemByLabel(21507);
+    ASSERT_GE(report, 0);
+    CGraphicReportView* view = tree_->OpenReport(report);
+    QApplication::processEvents();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetViewId(), 41);
+    ASSERT_NE(view->GetRoot(), nullptr);
+    EXPECT_TRUE(doc_->IsKeyCalculated(kDefined, 0));  // the ticked diagram is calculated for the report
+    const std::string pdf = folder_ + "column_report.pdf";
+    ASSERT_TRUE(composedreport::SaveAsPdf(*view, pdf));
+    const std::string text = composedreport::PdfText(pdf);
+    for (const char* expected : {"Project Name: Harbour Tower", "Designer: K. Ng", "Version", "Input",
+                                 "General Interaction Diagram", "Rotation", "Design", "2000", "150"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text.substr(0, 1200);
+    EXPECT_EQ(text.find("No Output Available"), std::string::npos) << text.substr(0, 1200);
+    composedreport::ShootFirstPage(pdf, "column_whole_report_pdf");
 }
 
 }  // namespace column_window_test
