@@ -16,6 +16,7 @@
 #include "design/OutFramedes.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "foundation/MyUtil.h"
 #include "foundation/UnitConverter.h"
 #include "graphics/ChartInfo.h"
 #include "graphics/ClipDC.h"
@@ -940,9 +941,11 @@ TEST_F(UltimateDesignChart, TheReadoutWritesEachFacesRowsAsTheDesignHoldsThem) {
     }
     SectionResultRecord r0 = design.results.Get(0, at, 0), r1 = design.results.Get(0, at, 1);
     const int unit = charts[0]->GetYUnit();
+    // An area in the chart's unit; a chart without one writes plain
+    // numbers of 3 decimals.
     auto area = [unit](float v) {
         std::string t;
-        EXPECT_TRUE(UnitConverter::FormatValue(v, unit, t, true));
+        if (!UnitConverter::FormatValue(v, unit, t, true)) t = CMyUtil::FormatNumber(v, 3, true, false);
         return t;
     };
     const std::vector<std::string>& lines = info.GetLines();
@@ -982,7 +985,8 @@ TEST_F(UltimateDesignChart, TheReadoutWritesEachFacesRowsAsTheDesignHoldsThem) {
     for (SectionResultRecord r : {r0, r1}) {
         if (r.designMoment() == 0.0f) continue;
         std::string moment;
-        ASSERT_TRUE(UnitConverter::FormatValue(r.designMoment(), momentUnit, moment, true));
+        if (!UnitConverter::FormatValue(r.designMoment(), momentUnit, moment, true))
+            moment = CMyUtil::FormatNumber(r.designMoment(), 3, true, false);
         bool found = false;
         for (size_t i = cap; i < lines.size(); ++i) {
             const size_t p = lines[i].rfind(moment);
