@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "app/ConfigSetting.h"
 #include "app/DruxApp.h"
@@ -22,6 +23,7 @@
 #include "foundation/UnitConverter.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "platform/Ports.h"
+#include "platform/Settings.h"
 
 CMainFrame::CMainFrame() = default;
 CMainFrame::~CMainFrame() {
@@ -532,10 +534,61 @@ int CMainFrame::GetIndicatorIndex(int indicatorId) {
     return -1;
 }
 
+namespace {
+
+// The settings section of the remembered splitter layouts: one value per
+// grid id, "number rowTotal columnTotal rowCount rows... columnCount columns...".
+const char* const kSplitterSection = "Splitter Layouts";
+
+std::string SplitterKey(int key) { return "Grid " + std::to_string(key); }
+
+std::string WriteSplitterState(const SplitterState& state) {
+    std::ostringstream out;
+    out << state.number << ' ' << state.rowTotal << ' ' << state.columnTotal << ' ' << state.rows.size();
+    for (int r : state.rows) out << ' ' << r;
+    out << ' ' << state.columns.size();
+    for (int c : state.columns) out << ' ' << c;
+    return out.str();
+}
+
+// False for a value that is not a whole layout (a hand-edited or damaged
+// settings file): such a value is ignored, never half applied.
+bool ReadSplitterState(const std::string& text, SplitterState& state) {
+    std::istringstream in(text);
+    SplitterState read;
+    size_t count = 0;
+    if (!(in >> read.number >> read.rowTotal >> read.columnTotal >> count) || count > 16) return false;
+    read.rows.resize(count);
+    for (int& r : read.rows)
+        if (!(in >> r) || r < 0) return false;
+    if (!(in >> count) || count > 16) return false;
+    read.columns.resize(count);
+    for (int& c : read.columns)
+        if (!(in >> c) || c < 0) return false;
+    std::string rest;
+    if (in >> rest) return false;
+    if (read.rowTotal < 0 || read.columnTotal < 0 || (read.rowTotal == 0 && read.columnTotal == 0)) return false;
+    state = read;
+    return true;
+}
+
+}  // namespace
+
+void CMainFrame::PutSplitterState(int key, const SplitterState& state) {
+    splitterStates_[key] = state;
+    plat::Settings::Instance().SetString(kSplitterSection, SplitterKey(key), WriteSplitterState(state));
+}
+
 bool CMainFrame::GetSplitterState(int key, SplitterState& state) const {
     auto it = splitterStates_.find(key);
-    if (it == splitterStates_.end()) return false;
-    state = it->second;
+    if (it != splitterStates_.end()) {
+        state = it->second;
+        return true;
+    }
+    // A layout of an earlier run.
+    const std::string saved = plat::Settings::Instance().GetString(kSplitterSection, SplitterKey(key));
+    if (saved.empty() || !ReadSplitterState(saved, state)) return false;
+    splitterStates_[key] = state;
     return true;
 }
 
@@ -550,8 +603,9 @@ void CMainFrame::SyncLinkedSplitters(int gridId, const SplitterState& state) {
     if (!IsLinkedSplitterGrid(gridId)) return;
     const int kind = GetCurrentDocType();
     for (int other = 1; other <= 5; ++other) {
-        if (other == gridId) continue;
-        if (window_ && kind >= 0 && FindView(other, kind, -1)) window_->ApplySplitterState(other, state);
+        // The moved grid's own layout is remembered too, for its next frame.
+        if (other != gridId && window_ && kind >= 0 && FindView(other, kind, -1))
+            window_->ApplySplitterState(other, state);
         PutSplitterState(other, state);
     }
 }

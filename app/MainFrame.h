@@ -28,7 +28,8 @@ class TreeControlLink;
 
 // Window-side operations of the main frame. Every one has a harmless
 // default so that the engine runs without windows.
-// A remembered splitter layout (kept for the run only).
+// A remembered splitter layout (kept in the program's settings, so that it
+// outlives the run).
 struct SplitterState {
     int number = 0;
     std::vector<int> rows;
@@ -427,7 +428,8 @@ public:
     bool OnPrintFile();
 
     // ---- splitter layouts remembered for the run.
-    void PutSplitterState(int key, const SplitterState& state) { splitterStates_[key] = state; }
+    // Remembers the layout for the run and writes it to the settings.
+    void PutSplitterState(int key, const SplitterState& state);
     bool GetSplitterState(int key, SplitterState& state) const;
     // The open project and the Project commands.
     ProjectManager& GetProjectManager();
@@ -490,7 +492,7 @@ private:
     std::map<int, CBaseChildFrame*> childFrames_;
     std::shared_ptr<DllLoader> libraryLoader_ = std::make_shared<DllLoader>();  // library loader
     std::vector<int> openingOrder_;
-    std::map<int, SplitterState> splitterStates_;
+    mutable std::map<int, SplitterState> splitterStates_;  // read from the settings once
     std::shared_ptr<ProjectManager> projects_;
     CUndoList* undo_ = nullptr;
     std::shared_ptr<CUndoList> ownUndo_;

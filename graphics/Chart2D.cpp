@@ -299,6 +299,28 @@ std::string RoundDot::LabelText(int unitId) const {
     return text;
 }
 
+void RoundDot::DrawMarker(CClipDC* dc, float cx, float cy, float r) const {
+    const DrawBrush oldBrush = dc->SelectBrush(1);
+    dc->Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+    dc->SelectBrush(oldBrush);
+}
+
+void CrossDot::DrawMarker(CClipDC* dc, float cx, float cy, float r) const {
+    dc->MoveTo(cx, cy - r);
+    dc->LineTo(cx, cy + r + 1);
+    dc->MoveTo(cx - r, cy);
+    dc->LineTo(cx + r + 1, cy);
+}
+
+// Centred on the point across, to its right along: vertical 2, horizontal 0.
+DesignPtDot::DesignPtDot(float x, float y, const std::string& text1, const std::string& text2,
+                         const std::string& caption)
+    : CrossDot(x, y, 2, 0, 1, 0, 1, text1, 1, 0), text1_(text1), text2_(text2), caption_(caption) {
+    ShowBothTexts();
+}
+
+std::string DesignPtDot::LabelText(int) const { return caption_.empty() ? template_ : caption_ + ": " + template_; }
+
 void CChart2D::AddDot(RoundDot* dot) {
     if (dot) dots_.emplace_back(dot);
 }
@@ -324,9 +346,7 @@ void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
         DevicePoint w;
         WrapPoint(&w, dc, d.x, d.y, keepEndInRow_);
         const float cx = static_cast<float>(w.x), cy = static_cast<float>(w.y);
-        const DrawBrush oldBrush = dc->SelectBrush(1);
-        dc->Ellipse(cx - radius, cy - radius, cx + radius + 1, cy + radius + 1);
-        dc->SelectBrush(oldBrush);
+        dot->DrawMarker(dc, cx, cy, radius);
         if (!showDotLabels_) continue;
         const std::string text = dot->LabelText(yUnit_);
         const DeviceSize e = dc->GetTextExtent(text);

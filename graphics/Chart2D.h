@@ -128,6 +128,10 @@ class RoundDot {
 public:
     RoundDot(float x, float y, int vertical, int horizontal, int style1 = 0, int style2 = 0, int style3 = 1,
              const std::string& labelTemplate = std::string(), int style4 = 1, int style5 = 0);
+    virtual ~RoundDot() = default;
+    // The symbol at the device point (cx, cy) with the half-size r: a
+    // filled circle. The chart has selected the black pen.
+    virtual void DrawMarker(CClipDC* dc, float cx, float cy, float r) const;
     float GetX() const { return x_; }
     float GetY() const { return y_; }
     int GetVertical() const { return vertical_; }
@@ -136,7 +140,7 @@ public:
     void SetLastStyle(int v) { style5_ = v; }
     int GetLastStyle() const { return style5_; }
     // The label in the unit (the value as a plain number without one).
-    std::string LabelText(int unitId) const;
+    virtual std::string LabelText(int unitId) const;
     // A marker standing for a value beyond the plot (a peak cut at the
     // plot's edge) is labelled with that value, not with its height.
     void SetLabelValue(float value) {
@@ -153,7 +157,37 @@ private:
     bool hasLabelValue_ = false;
     int vertical_, horizontal_;
     int style1_, style2_, style3_, style4_, style5_;
+
+protected:
     std::string template_;
+};
+
+// A marker drawn as an upright cross (a vertical and a horizontal stroke
+// through the point), labelled as a round marker is.
+class CrossDot : public RoundDot {
+public:
+    using RoundDot::RoundDot;
+    void DrawMarker(CClipDC* dc, float cx, float cy, float r) const override;
+};
+
+// A design point: a cross with two texts (the point's x and its y as the
+// chart writes them), of which it shows both ("x, y", as it starts), the
+// first or the second. The label sits to the right of the cross, centred
+// on it. A caption, when given, stands before the texts ("A1: x, y").
+class DesignPtDot : public CrossDot {
+public:
+    DesignPtDot(float x, float y, const std::string& text1, const std::string& text2,
+                const std::string& caption = std::string());
+    void ShowBothTexts() { template_ = text1_ + ", " + text2_; }
+    void ShowFirstText() { template_ = text1_; }
+    void ShowSecondText() { template_ = text2_; }
+    const std::string& GetText1() const { return text1_; }
+    const std::string& GetText2() const { return text2_; }
+    // The shown texts as they are (no value is formatted into them).
+    std::string LabelText(int unitId) const override;
+
+private:
+    std::string text1_, text2_, caption_;
 };
 
 class CChart2D : public CGlyph {
@@ -258,6 +292,7 @@ public:
     bool ArePolygonsPrinted() const { return printPolygons_; }
     void SetXCaption(const std::string& t) { xCaption_ = t; }
     void SetYCaption(const std::string& t) { yCaption_ = t; }
+    const std::string& GetYCaption() const { return yCaption_; }
     void SetUnits(int xUnit, int yUnit) { xUnit_ = xUnit; yUnit_ = yUnit; }
     void SetXOrigin(float x) { xOrigin_ = x; }
     float GetXOrigin() const { return xOrigin_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <utility>
 
 #include "foundation/MyUtil.h"
@@ -105,10 +106,146 @@ int WriteReadoutPosition(ChartInfoContent& info, const CChart2D& chart, float x)
     return span;
 }
 
+namespace chartinfo {
+
+// The views that write their own chart information.
+constexpr int kBeamShearView = 170;
+constexpr int kDeflectionView = 171;
+constexpr int kUltimateColumnView = 172, kUltimateMiddleView = 175, kUltimateCrossSectionView = 178;
+constexpr int kPlainNumber2 = 735;  // a count (the minimum number of legs): no unit
+// The ultimate reinforcement chart's rows, each face in this order.
+constexpr int kRowLabels[6] = {33176, 13361, 21589, 21735, 33096, 33648};  // "Total" ... "Min"
+constexpr int kStrTop = 79924, kStrBottom = 79925;
+
+// The chart's title: its header, else its y caption, else "Chart <n>".
+std::string Title(const CChart2D& chart, int index) {
+    std::string title = chart.GetHeaderText();
+    if (title.empty()) title = chart.GetYCaption();
+    if (title.empty()) title = LoadStr(kStrChart) + " " + std::to_string(index + 1);
+    return title;
+}
+
+// A value in the unit with its label; no unit, or a plain number, gives 3
+// decimals.
+std::string Value(float value, int unit) {
+    if (unit == kPlainNumber2) return CMyUtil::FormatNumber(value, 3, true, false);
+    return Format(value, unit, true);
+}
+
+// UTF-8 sequences count as one character ("mm²").
+int Utf8CharCount(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string PadRight(const std::string& text, size_t width) {
+    const size_t n = static_cast<size_t>(Utf8CharCount(text));
+    return n >= width ? text : text + std::string(width - n, ' ');
+}
+
+// Beam shear: each value in its axis's unit, after its curve's legend when
+// the values go round the legends.
+void FillBeamShear(ChartInfoContent& info, const CChart2D& chart, int index) {
+    const ChartReadoutPoint p = chart.GetCursor();
+    if (index == 0) WriteReadoutPosition(info, chart, p.x);
+    const std::string title = Title(chart, index);
+    const int n = p.GetValueCount();
+    if (n > 1) info.AddLine(title + ":");
+    std::vector<std::string> legends;
+    const int k = chart.GetLegendTexts(&legends, true, false);
+    for (int i = 0; i < n; ++i) {
+        const int unit = p.IsSecondary(i) ? chart.GetSecondaryUnit() : chart.GetYUnit();
+        std::string text = Value(p.GetValue(i), unit);
+        if (n >= k && k > 1 && n % k == 0) text = legends[static_cast<size_t>(i % k)] + text;
+        info.AddLine(n > 1 ? "  " + text : title + ": " + text);
+    }
+    if (index == 0) info.SetReadoutX(p.x);
+}
+
+// Deflection: the values as one row per curve legend, the columns lined
+// up; values that do not share out over the legends write no row.
+void FillDeflection(ChartInfoContent& info, const CChart2D& chart, int index) {
+    const ChartReadoutPoint p = chart.GetCursor();
+    if (index == 0) WriteReadoutPosition(info, chart, p.x);
+    info.AddLine(Title(chart, index) + ":");
+    std::vector<std::string> legends;
+    const int k = chart.GetLegendTexts(&legends, true, true);
+    const int n = p.GetValueCount();
+    if (k >= 1 && n >= k && n % k == 0) {
+        const int columns = n / k;
+        std::vector<std::string> texts;
+        for (int i = 0; i < n; ++i) texts.push_back(Format(p.GetValue(i), chart.GetYUnit(), true));
+        std::vector<size_t> widths(static_cast<size_t>(columns), 0);
+        for (int i = 0; i < n; ++i) {
+            size_t& w = widths[static_cast<size_t>(i % columns)];
+            w = std::max(w, static_cast<size_t>(Utf8CharCount(texts[static_cast<size_t>(i)])));
+        }
+        for (int r = 0; r < k; ++r) {
+            std::string line = "  " + legends[static_cast<size_t>(r)];
+            for (int j = 0; j < columns; ++j) {
+                const std::string& t = texts[static_cast<size_t>(r * columns + j)];
+                if (j > 0) line += " ";
+                line += j + 1 < columns ? PadRight(t, widths[static_cast<size_t>(j)]) : t;
+            }
+            info.AddLine(line);
+        }
+    }
+    if (index == 0) info.SetReadoutX(p.x);
+}
+
+// Ultimate design: the values in two halves, the top face and the bottom
+// face; on the reinforcement chart (index 0) each row by its kind, on the
+// others by the curve's legend. Only the chart at index 1 keeps the sign.
+void FillUltimate(ChartInfoContent& info, const CChart2D& chart, int index) {
+    const ChartReadoutPoint p = chart.GetCursor();
+    if (index == 0) WriteReadoutPosition(info, chart, p.x);
+    const std::string title = Title(chart, index);
+    const int n = p.GetValueCount();
+    if (n > 1) info.AddLine(title + ":");
+    std::vector<std::string> legends;
+    chart.GetLegendTexts(&legends, true, false);
+    const int h = n / 2;
+    std::vector<std::string> labels(static_cast<size_t>(std::max(h, 0)));
+    size_t longest = 0;
+    for (int i = 0; i < h; ++i) {
+        if (i < 6) labels[static_cast<size_t>(i)] = LoadStr(kRowLabels[i]);
+        longest = std::max(longest, static_cast<size_t>(Utf8CharCount(labels[static_cast<size_t>(i)])));
+    }
+    for (std::string& l : labels) l = PadRight(l, longest);
+    if (n >= 2) {
+        for (int m = 0; m < n; ++m) {
+            float v = p.GetValue(m);
+            if (index != 1) v = std::fabs(v);
+            const std::string text = Format(v, chart.GetYUnit(), true);
+            const int row = m % h;
+            if (row == 0) info.AddLine("  " + LoadStr(m < h ? kStrTop : kStrBottom));
+            if (index == 0) info.AddLine("    " + labels[static_cast<size_t>(row)] + " : " + text);
+            else
+                info.AddLine("    " + (row < static_cast<int>(legends.size()) ? legends[static_cast<size_t>(row)]
+                                                                              : std::string()) +
+                             text);
+        }
+    }
+    if (index == 0) info.SetReadoutX(p.x);
+}
+
+}  // namespace chartinfo
+
 void FillChartInfo(ChartInfoContent& info, const CChart2D& chart, int index) {
-    if (chart.GetView() && IsPositionReportView(chart.GetView()->GetViewType())) {
+    const int viewType = chart.GetView() ? chart.GetView()->GetViewType() : -1;
+    if (IsPositionReportView(viewType)) {
         FillSectionCheckInfo(info, chart, index);
         return;
+    }
+    switch (viewType) {
+    case chartinfo::kBeamShearView: chartinfo::FillBeamShear(info, chart, index); return;
+    case chartinfo::kDeflectionView: chartinfo::FillDeflection(info, chart, index); return;
+    case chartinfo::kUltimateColumnView:
+    case chartinfo::kUltimateMiddleView:
+    case chartinfo::kUltimateCrossSectionView: chartinfo::FillUltimate(info, chart, index); return;
+    default: break;
     }
     const ChartReadoutPoint p = chart.GetCursor();
     if (index == 0) WriteReadoutPosition(info, chart, p.x);
@@ -119,8 +256,8 @@ void FillChartInfo(ChartInfoContent& info, const CChart2D& chart, int index) {
     if (n > 1) info.AddLine(title + ":");
     info.SetMomentHelpKind(n > 1 ? 1 : 0);
     std::vector<std::string> legends;
+    // Padded, each followed by " : ".
     chart.GetLegendTexts(&legends, true, false);
-    for (std::string& l : legends) l += " : ";
     const int L = static_cast<int>(legends.size());
     for (int i = 0; i < n; ++i) {
         // A value of the secondary axis in its unit (the kind's, when the

@@ -54,6 +54,10 @@ void CXSectionChart::AddMark(const InteractionMark& mark) {
     if (!mark.description.empty()) label = label.empty() ? mark.description : mark.description + ": " + label;
     // A label text without a place for the value is shown as it stands;
     // an unlabelled marker gets a blank one (not its y value).
+    if (!mark.text1.empty() || !mark.text2.empty()) {
+        AddDot(new DesignPtDot(mark.x, mark.y, mark.text1, mark.text2, mark.description));
+        return;
+    }
     AddDot(new RoundDot(mark.x, mark.y, 0, 0, mark.style1, mark.style2, 1, label.empty() ? " " : label,
                         mark.lastVariant ? 1 : 0));
 }
@@ -131,6 +135,13 @@ CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, i
         m.style2 = labelled ? 1 : 0;
         m.lastVariant = v > 0 && v == nv;
         m.label = std::move(label);
+        // The actions designed for and their magnified moment are design
+        // points.
+        if (k == InteractionMark::kSlendernessAction || k == InteractionMark::kMagnifiedMoment ||
+            k == InteractionMark::kDesignAction) {
+            m.text1 = AxisText(x, chartKind, 1);
+            m.text2 = AxisText(y, chartKind, 2);
+        }
         return m;
     };
 

@@ -40,6 +40,9 @@ struct InteractionMark {
     // Set on the marks of the last variant of the chart.
     bool lastVariant = false;
     std::string label;        // "x, y", x alone, or empty
+    // A design point's two texts (its x and its y in the axes' units): it
+    // is drawn as a design-point cross showing both, "x, y".
+    std::string text1, text2;
     std::string description;  // a design action's description
 };
 

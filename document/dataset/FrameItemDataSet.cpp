@@ -299,6 +299,7 @@ bool FrameItemDataSet::GetPaneRecordShapes(ShapeList& list, int record, int pane
     list.clear();
     const int subGrid = gridId == 93 ? 1 : 0;
     auto copyRecord = [&](int r) {
+        r = GetPictureRecord(r, subGrid);
         if (r < 0 || static_cast<size_t>(subGrid) >= recordShapes.size()) return;
         const RecordShapes& sub = recordShapes[subGrid];
         if (static_cast<size_t>(r) >= sub.size()) return;

@@ -75,6 +75,8 @@ public:
     }
     // One record's sketch for pane 0 (left) or 1 (right); the base has none.
     virtual void BuildRecordGraphic(int record, int pane) {}
+    // The record whose sketch a grid row shows: its own in the base.
+    virtual int GetPictureRecord(int record, int subGrid) const { return record; }
     // The two-pane handshake that changes the shown record.
     virtual void SetGraphicRecord(int record, int pane, int gridId);
     // The record of the grid at a location (view coordinates); -1 in the

@@ -112,11 +112,11 @@ void CSectionPaneWidget::PaintOn(QPainter& painter) {
 
 void CSectionPaneWidget::paintEvent(QPaintEvent*) {
     CGridViewWidget* grid = IsDocumentOpen() ? PageGrid() : nullptr;
-    if (grid)
-        if (auto* set = dynamic_cast<FrameItemDataSet*>(grid->View().GetDataItem()))
-            if (set->IsPaneDirty(pane_.GetPane() == 0)) {
-                pane_.RefreshView(set, grid->View().GetGridId(), PaneRect());
-            }
+    auto* set = grid ? dynamic_cast<FrameItemDataSet*>(grid->View().GetDataItem()) : nullptr;
+    // The parts shown belong to the data set, which may have rebuilt them
+    // since they were taken: they are taken afresh for every paint (and let
+    // go without a data set, the document going).
+    pane_.RefreshView(set, set ? grid->View().GetGridId() : -1, PaneRect());
     QPainter painter(this);
     PaintOn(painter);
 }

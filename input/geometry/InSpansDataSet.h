@@ -110,6 +110,9 @@ public:
     // The span's slab-end sketch of the pane: its left end in pane 0, its
     // right end in pane 1.
     void BuildRecordGraphic(int record, int pane) override;
+    // An end zone without a cantilever has no slab of its own: its row
+    // shows the sketch of the span beside it.
+    int GetPictureRecord(int record, int subGrid) const override;
     void ApplyDefaultLateralDistribution(int first, int last);
     // The row titles: "LC"/"LE", 1..n, "RC"/"RE".
     void BuildSpanNames();

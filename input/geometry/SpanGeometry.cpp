@@ -288,6 +288,13 @@ void InSpansDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
 
 void InSpansDataSet::BuildRecordGraphic(int record, int pane) { BuildSlabSketch(record, pane + 1, record, pane); }
 
+int InSpansDataSet::GetPictureRecord(int record, int subGrid) const {
+    if (subGrid != 0 || numOfSpans < 1) return record;
+    if (record == 0 && !leftCantilever) return 1;
+    if (record == numOfSpans + 1 && !rightCantilever) return numOfSpans;
+    return record;
+}
+
 void InSpansDataSet::ApplyDefaultLateralDistribution(int first, int last) {
     InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
     if (!general || general->numOfStrips != 2 || span_geometry::KeepsLateralDistribution(general->designCodeIdx))

@@ -253,3 +253,108 @@ TEST(ChartInfoPlacement, TheWindowMovesClearOfTheSelectedEntry) {
         EXPECT_EQ(moved.width, c.window.width);
     }
 }
+
+namespace {
+
+// A chart of one span in a view of the given kind, with a curve for each
+// legend and one read-out point of the values at x = 2000.
+struct ViewChart {
+    HeadlessViewWindow window;
+    PrintViewState view{&window};
+    CGlyph root{&view};
+    CChart2D* chart = new CChart2D(&view);
+    ViewChart(int viewType, const std::vector<std::string>& legends, const std::vector<float>& values) {
+        BuiltinSettings().Reset();
+        SetReportSettings(nullptr);
+        view.SetViewType(viewType);
+        view.SetRoot(&root);
+        for (float l : {0.0f, 6000.0f, 0.0f}) chart->AddSpan(l);
+        chart->SetSize(400, 100);
+        chart->SetHeaderText("Shear");
+        root.AddChild(chart);
+        for (size_t i = 0; i < legends.size(); ++i)
+            chart->AddLine(0, 0, 6000, 1, nullptr, static_cast<int>(i), legends[i]);
+        ChartReadoutPoint p;
+        p.x = 2000.0f;
+        for (size_t i = 0; i < values.size(); ++i) p.AddValue(values[i], static_cast<int>(i), false);
+        chart->AddReadoutPoint(p);
+        chart->SetCurrentReadoutPoint(p);
+    }
+    // The lines after the two position lines.
+    std::vector<std::string> Lines(int index = 0) {
+        ChartInfoContent info;
+        FillChartInfo(info, *chart, index);
+        std::vector<std::string> lines = info.GetLines();
+        if (index == 0) {
+            EXPECT_GE(lines.size(), 2u);
+            EXPECT_EQ(lines[0].rfind("Column: ", 0), 0u);
+            EXPECT_EQ(lines[1].rfind("Position: ", 0), 0u);
+            float x = 0;
+            EXPECT_TRUE(info.GetReadoutX(&x));
+            EXPECT_FLOAT_EQ(x, 2000.0f);
+            lines.erase(lines.begin(), lines.begin() + std::min<size_t>(2, lines.size()));
+        }
+        return lines;
+    }
+};
+
+// The beam shear, deflection and ultimate design views write their own
+// lines (the values without a unit as plain numbers).
+TEST(ChartInfo, TheDesignViewsWriteTheirOwnLines) {
+    struct Case {
+        const char* what;
+        int viewType;
+        int index;
+        std::vector<std::string> legends;
+        std::vector<float> values;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"shear, one value: the title beside it", 170, 0, {}, {12.5f}, {"Shear: 12.5"}},
+        {"shear, three values and three legends", 170, 0, {"Vu", "phiVuc", "phiVu"}, {10, 20, 30},
+         {"Shear:", "  Vu     : 10", "  phiVuc : 20", "  phiVu  : 30"}},
+        {"shear, four values going round two legends", 170, 0, {"A", "B"}, {1, 2, 3, 4},
+         {"Shear:", "  A : 1", "  B : 2", "  A : 3", "  B : 4"}},
+        {"deflection, two curves and six values: two rows of three, the columns lined up", 171, 0, {"A", "Bb"},
+         {1, 22.5f, 3, 10.25f, 2, 300}, {"Shear:", "  A  : 1     22.5 3", "  Bb : 10.25 2    300"}},
+        {"deflection, five values over two curves: the title alone", 171, 0, {"A", "B"}, {1, 2, 3, 4, 5},
+         {"Shear:"}},
+        {"deflection, a chart after the first: no position lines", 171, 1, {"A"}, {-4, 5},
+         {"Shear:", "  A : -4 5"}},
+        {"ultimate, a later chart: legends and values without sign", 172, 2, {"Top", "Bottom"}, {-1.5f, 2, -3, 4},
+         {"Shear:", "  Top", "    Top    : 1.5", "    Bottom : 2", "  Bottom", "    Top    : 3", "    Bottom : 4"}},
+        {"ultimate, the chart at index 1 keeps the sign", 175, 1, {"P", "Q"}, {-1.5f, 2, -3, 4},
+         {"Shear:", "  Top", "    P : -1.5", "    Q : 2", "  Bottom", "    P : -3", "    Q : 4"}},
+        {"ultimate, one value: the title line alone", 178, 1, {"P"}, {-7}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewChart v(c.viewType, c.legends, c.values);
+        EXPECT_EQ(v.Lines(c.index), c.lines);
+    }
+}
+
+// The reinforcement chart of an ultimate view (index 0) names the rows of
+// each face, padded to the longest name of the face's half.
+TEST(ChartInfo, TheUltimateReinforcementChartNamesTheRowsOfEachFace) {
+    const std::vector<float> values = {1, 2, 3, 4, 5, 6, -7, -8, -9, -10, -11, -12};
+    ViewChart v(178, {"a", "b"}, values);
+    const std::vector<std::string> expected = {
+        "Shear:",          "  Top",           "    Total    : 1", "    Ultimate : 2", "    Shear    : 3",
+        "    Service  : 4", "    Transfer : 5", "    Min      : 6", "  Bottom",       "    Total    : 7",
+        "    Ultimate : 8", "    Shear    : 9", "    Service  : 10", "    Transfer : 11", "    Min      : 12"};
+    EXPECT_EQ(v.Lines(), expected);
+    // Four values: two rows a face, padded to "Ultimate".
+    ViewChart four(178, {}, {1, 2, 3, 4});
+    EXPECT_EQ(four.Lines(), (std::vector<std::string>{"Shear:", "  Top", "    Total    : 1", "    Ultimate : 2",
+                                                      "  Bottom", "    Total    : 3", "    Ultimate : 4"}));
+}
+
+// Any other view keeps the general lines: each value after its padded
+// legend and a single " : ".
+TEST(ChartInfo, AnotherViewWritesTheValuesAfterTheirLegends) {
+    ViewChart v(-1, {"Dead", "Live"}, {1, 2});
+    EXPECT_EQ(v.Lines(), (std::vector<std::string>{"Shear:", "  Dead : 1", "  Live : 2"}));
+}
+
+}  // namespace

@@ -397,3 +397,74 @@ TEST(ColumnInteractionChart, TheReportTextBlockHoldsTheReportLines) {
 }
 
 }  // namespace column_chart_test
+
+namespace column_chart_test {
+
+// A design action is a design point: an upright cross at the action (a
+// vertical and a horizontal stroke of the black pen meeting at (M*, N*),
+// no filled circle there), labelled "A1: x, y" in the axes' units to the
+// right of the cross and centred on it; showing the first or the second
+// text alone relabels it with that text, the cross staying.
+TEST(ColumnInteractionChart, ADesignActionIsACrossLabelledWithItsTwoTexts) {
+    Column col;
+    ChartView v;
+    v.Build(col.c, kStrengths, {{150.0f, 2000.0f, "A1"}});
+    ASSERT_EQ(v.chart->GetDots().size(), 1u);
+    auto* point = dynamic_cast<DesignPtDot*>(v.chart->GetDots()[0].get());
+    ASSERT_NE(point, nullptr);
+    std::string mText, nText;
+    UnitConverter::FormatValue(150.0f, UnitConverter::GetChartAxisUnit(25, 1), mText);
+    UnitConverter::FormatValue(2000.0f, UnitConverter::GetChartAxisUnit(25, 2), nText);
+    EXPECT_EQ(point->GetText1(), mText);
+    EXPECT_EQ(point->GetText2(), nText);
+
+    struct Case {
+        void (DesignPtDot::*show)();
+        std::string label;
+    };
+    const Case cases[] = {
+        {nullptr, "A1: " + mText + ", " + nText},
+        {&DesignPtDot::ShowFirstText, "A1: " + mText},
+        {&DesignPtDot::ShowSecondText, "A1: " + nText},
+        {&DesignPtDot::ShowBothTexts, "A1: " + mText + ", " + nText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.show) (point->*c.show)();
+        v.screen.Clear();
+        v.Draw();
+        // The device point of the action, from the chart's own mapping.
+        const float xs = v.chart->GetXScale(nullptr, false), ys = v.chart->GetYScale(nullptr, false);
+        const DevicePoint at = v.chart->ChartToDevice(150.0f, 2000.0f, xs, ys);
+        // The strokes of the cross are short (a marker's size); the lines
+        // of the chart through the point are not counted.
+        int vertical = 0, horizontal = 0;
+        for (const auto& call : v.screen.CallsOf("LineTo")) {
+            const auto& a = call.args;
+            if (std::abs(a[3] - a[1]) < 20 && a[0] == at.x && a[2] == at.x && std::min(a[1], a[3]) < at.y &&
+                std::max(a[1], a[3]) > at.y)
+                ++vertical;
+            if (std::abs(a[2] - a[0]) < 20 && a[1] == at.y && a[3] == at.y && std::min(a[0], a[2]) < at.x &&
+                std::max(a[0], a[2]) > at.x)
+                ++horizontal;
+        }
+        EXPECT_EQ(vertical, 1);
+        EXPECT_EQ(horizontal, 1);
+        for (const auto& call : v.screen.CallsOf("Ellipse")) {
+            const auto& a = call.args;
+            EXPECT_FALSE(a[0] <= at.x && at.x <= a[2] && a[1] <= at.y && at.y <= a[3]) << "a circle at the action";
+        }
+        int labels = 0;
+        for (const auto& call : v.screen.CallsOf("DrawText")) {
+            if (call.text != c.label) continue;
+            ++labels;
+            // Its rectangle starts right of the point and spans its height.
+            EXPECT_GT(call.args[0], at.x);
+            EXPECT_LT(call.args[1], at.y);
+            EXPECT_GT(call.args[3], at.y);
+        }
+        EXPECT_EQ(labels, 1);
+    }
+}
+
+}  // namespace column_chart_test

@@ -16,6 +16,9 @@
 #include "design/OutFramedes.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "foundation/MyUtil.h"
+#include "foundation/UnitConverter.h"
+#include "graphics/ChartInfo.h"
 #include "graphics/ClipDC.h"
 #include "graphics/GdiProvider.h"
 #include "graphics/PrintViewState.h"
@@ -893,6 +896,105 @@ TEST_F(UltimateDesignChart, TheTopTotalIsCarriedToTheStartOfALaidOutMesh) {
     const ChartReadoutPoint* rp = ReadoutAt(*charts[0], start);
     ASSERT_NE(rp, nullptr);
     EXPECT_NEAR(rp->GetValue(0), area, 0.5f);
+    doc->SetModifiedFlag(false);
+}
+
+// The "Ultimate" view's read-out of the designed two-span beam: at the
+// design point with the most reinforcement, the chart information gives the
+// position, then for the reinforcement chart the top and bottom faces, each
+// with the rows "Total" to "Min" as the design's records hold them (the
+// bottom areas without their chart sign); the capacity chart keeps the
+// sign of the design moment of each pass.
+TEST_F(UltimateDesignChart, TheReadoutWritesEachFacesRowsAsTheDesignHoldsThem) {
+    CFrameDoc* doc = TwoSpanPrestressedBeam();
+    ASSERT_NE(doc, nullptr);
+    Calculate(doc);
+    OutFramedes& design = *doc->GetOutFramedes();
+    const OutXLocation& xloc = *doc->GetOutXLocation();
+    const int node = GraphicsNode(doc, 13361, 21740);
+    ASSERT_GE(node, 0);
+    view_->SetViewType(doc->GetOutputTreeDoc()->GetViewId(node));
+    ASSERT_EQ(view_->GetViewType(), 178);
+    std::unique_ptr<CGlyph> glyph = Open(doc, node);
+    ASSERT_NE(glyph, nullptr);
+    const std::vector<CSpansChart2D*> charts = ChartsOf(glyph.get());
+    ASSERT_EQ(charts.size(), 3u);
+    // The design point with the most reinforcement, top and bottom.
+    int at = -1;
+    float most = -1.0f;
+    for (int s = 1; s <= 2; ++s)
+        for (int p = xloc.spanPoints.Get(s, spanpoints::kFirstDesignPoint);
+             p <= xloc.spanPoints.Get(s, spanpoints::kLastDesignPoint); ++p)
+            if (design.results.Get(0, p, 0).topTotalArea() + design.results.Get(0, p, 0).bottomTotalArea() > most) {
+                most = design.results.Get(0, p, 0).topTotalArea() + design.results.Get(0, p, 0).bottomTotalArea();
+                at = p;
+            }
+    ASSERT_GE(at, 0);
+    ASSERT_GT(most, 0.0f);
+    const float x = xloc.points.Get(at, 0);
+    ChartInfoContent info;
+    for (int i = 0; i < 3; ++i) {
+        const ChartReadoutPoint* p = ReadoutAt(*charts[static_cast<size_t>(i)], x);
+        ASSERT_NE(p, nullptr) << i;
+        charts[static_cast<size_t>(i)]->SetCurrentReadoutPoint(*p);
+        FillChartInfo(info, *charts[static_cast<size_t>(i)], i);
+    }
+    SectionResultRecord r0 = design.results.Get(0, at, 0), r1 = design.results.Get(0, at, 1);
+    const int unit = charts[0]->GetYUnit();
+    // An area in the chart's unit; a chart without one writes plain
+    // numbers of 3 decimals.
+    auto area = [unit](float v) {
+        std::string t;
+        if (!UnitConverter::FormatValue(v, unit, t, true)) t = CMyUtil::FormatNumber(v, 3, true, false);
+        return t;
+    };
+    const std::vector<std::string>& lines = info.GetLines();
+    ASSERT_GE(lines.size(), 17u);
+    EXPECT_EQ(lines[0].rfind("Column: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("Position: ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].back(), ':') << lines[2];
+    const std::vector<std::string> expected = {
+        "  Top",
+        "    Total    : " + area(r0.topTotalArea()),
+        "    Ultimate : " + area(std::max(r0.topSteelArea(), r1.topSteelArea())),
+        "    Shear    : " + area(std::max(r0.layoutExtraTopArea(), r1.layoutExtraTopArea())),
+        "    Service  : " + area(std::max(r0.serviceExtraTopArea(), r1.serviceExtraTopArea())),
+        "    Transfer : " + area(std::max(r0.extraTopTensionArea(), r1.extraTopTensionArea())),
+        "    Min      : " + area(r0.minTopArea()),
+        "  Bottom",
+        "    Total    : " + area(r0.bottomTotalArea()),
+        "    Ultimate : " + area(std::max(r0.bottomSteelArea(), r1.bottomSteelArea())),
+        "    Shear    : " + area(std::max(r0.layoutExtraBottomArea(), r1.layoutExtraBottomArea())),
+        "    Service  : " + area(std::max(r0.serviceExtraBottomArea(), r1.serviceExtraBottomArea())),
+        "    Transfer : " + area(std::max(r0.extraBottomTensionArea(), r1.extraBottomTensionArea())),
+        "    Min      : " + area(r0.minBottomArea()),
+    };
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[3 + i], expected[i]) << i;
+    float readout = 0.0f;
+    ASSERT_TRUE(info.GetReadoutX(&readout));
+    EXPECT_FLOAT_EQ(readout, x);
+
+    // The capacity chart (index 1): its title line, then the two passes as
+    // its "Top" and "Bottom" halves; the design moment of the case whose
+    // sign the pass takes is written with that sign.
+    const size_t cap = 3 + expected.size();
+    ASSERT_LT(cap + 1, lines.size());
+    EXPECT_EQ(lines[cap].back(), ':') << lines[cap];
+    EXPECT_EQ(lines[cap + 1], "  Top");
+    const int momentUnit = charts[1]->GetYUnit();
+    for (SectionResultRecord r : {r0, r1}) {
+        if (r.designMoment() == 0.0f) continue;
+        std::string moment;
+        if (!UnitConverter::FormatValue(r.designMoment(), momentUnit, moment, true))
+            moment = CMyUtil::FormatNumber(r.designMoment(), 3, true, false);
+        bool found = false;
+        for (size_t i = cap; i < lines.size(); ++i) {
+            const size_t p = lines[i].rfind(moment);
+            found = found || (p != std::string::npos && p + moment.size() == lines[i].size() &&
+                              (r.designMoment() > 0 || lines[i][p] == '-'));
+        }
+        EXPECT_TRUE(found) << moment;
+    }
     doc->SetModifiedFlag(false);
 }
 

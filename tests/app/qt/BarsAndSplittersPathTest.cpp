@@ -3,7 +3,7 @@
 // page, dragged by its handle, moves the split of the open Columns page in
 // proportion, and a Columns page opened afterwards starts with it; a page
 // resized keeps the share its split was given; the split of the Loads page
-// moves nobody. A press on a tool button stores
+// moves nobody; the split comes back after a restart. A press on a tool button stores
 // the cell being typed first, except Cut, Copy and Paste, which act on it.
 #include <QApplication>
 #include <QLineEdit>
@@ -22,6 +22,7 @@
 #include "grid/qt/GridWidget.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "platform/Ports.h"
+#include "platform/Settings.h"
 #include "tests/app/qt/PagePathSession.h"
 
 namespace barssplitters_test {
@@ -66,6 +67,24 @@ protected:
         send(QEvent::MouseMove, to, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, to, Qt::NoButton);
         QApplication::processEvents();
+    }
+    // The program quit (the frame closed unchanged) and started again in
+    // the same settings file, read afresh as a new process reads it.
+    void Restart() {
+        CMainFrame* mf = GetMainFrame();
+        if (CFrameDoc* doc = Frame()) {
+            doc->SetModifiedFlag(false);
+            mf->CloseCurrentDoc();
+        }
+        TheApp().ExitInstance();
+        window_->close();
+        window_.reset();
+        mf->Reset();
+        plat::DefaultHeadlessUi().Reset();
+        plat::Settings::UseFile(SettingsFile());
+        window_ = std::make_unique<MainWindow>();
+        window_->resize(1280, 900);
+        window_->Install();
     }
     QWidget* MainToolButton(int command) {
         QToolBar* bar = window_->findChild<QToolBar*>("MainToolBar");
@@ -148,6 +167,61 @@ TEST_F(BarsAndSplittersPath, AResizedPageKeepsTheShareOfItsSplit) {
         if (height < 200) continue;
         const int now = spans->sizes()[0] + spans->sizes()[1];
         EXPECT_NEAR(UpperShare(spans), dragged, 1.5 / now);
+    }
+}
+
+// The Spans page's split dragged, the program quit and started again (a
+// fresh main frame reading the settings file the first run wrote): the
+// Spans page and the Columns page, whose split is shared with it, open with
+// the share the drag gave, and so does a third run; a damaged value in the
+// settings file leaves the halves of a first layout.
+TEST_F(BarsAndSplittersPath, TheSplitGivenByTheUserComesBackAfterARestart) {
+    NewPlate();
+    ClickPage(1);
+    CBaseChildFrame* page = Page(1);
+    ASSERT_NE(page, nullptr);
+    page->showNormal();
+    page->resize(700, 600);
+    QApplication::processEvents();
+    QSplitter* spans = SplitOf(1);
+    ASSERT_NE(spans, nullptr);
+    ASSERT_EQ(spans->count(), 2);
+    const double before = UpperShare(spans);
+    DragHandle(spans, -(spans->sizes()[0] + spans->sizes()[1]) / 4);
+    const double dragged = UpperShare(spans);
+    ASSERT_LT(dragged, before - 0.15) << "the drag did not move the split";
+
+    for (int run : {2, 3}) {
+        SCOPED_TRACE(run);
+        Restart();
+        NewPlate();
+        for (int viewId : {1, 2}) {
+            SCOPED_TRACE(viewId);
+            ClickPage(viewId);
+            CBaseChildFrame* again = Page(viewId);
+            ASSERT_NE(again, nullptr);
+            again->showNormal();
+            again->resize(700, 600);
+            QApplication::processEvents();
+            QSplitter* split = SplitOf(viewId);
+            ASSERT_NE(split, nullptr);
+            ASSERT_EQ(split->count(), 2);
+            // Within a pixel of rounding per pane of the room there is.
+            EXPECT_NEAR(UpperShare(split), dragged, 2.0 / (split->sizes()[0] + split->sizes()[1]));
+        }
+    }
+
+    // A value that is no layout is not applied: the page starts halved.
+    ASSERT_TRUE(plat::Settings::Instance().SetString("Splitter Layouts", "Grid 1", "2 100 x"));
+    ASSERT_TRUE(plat::Settings::Instance().SetString("Splitter Layouts", "Grid 2", "2 100 0 2 30"));
+    Restart();
+    NewPlate();
+    for (int viewId : {1, 2}) {
+        SCOPED_TRACE(viewId);
+        ClickPage(viewId);
+        QSplitter* split = SplitOf(viewId);
+        ASSERT_NE(split, nullptr);
+        EXPECT_NEAR(UpperShare(split), 0.5, 0.03);
     }
 }
 

@@ -178,3 +178,52 @@ TEST_F(SectionPanesPath, APickInTheElevationViewMovesTheGrids) {
 }
 
 }  // namespace sectionpanespath_test
+
+namespace sectionpanespath_test {
+
+// The Spans page opens on its first row, the left end zone, which has no
+// slab of its own (the frame has no cantilever): both panes show the slab
+// of span 1 beside it (250 deep, on screen in its colour), also once the
+// open pages are tiled by Window > Tile; the right end zone shows span 3.
+TEST_F(SectionPanesPath, AnEndZoneRowShowsTheSlabOfTheSpanBesideIt) {
+    NewThreeSpanFrame();
+    CBaseChildFrame* page = OpenSpansPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(GetMainFrame()->OpenView(229, 2));
+    QApplication::processEvents();
+    auto* left = page->findChild<CSectionPaneWidget*>("CLeftGraphicsView");
+    auto* right = page->findChild<CSectionPaneWidget*>("CRightGraphicsView");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    auto* grid = qobject_cast<CGridViewWidget*>(page->GetMainView());
+    ASSERT_NE(grid, nullptr);
+    const int hr = grid->View().GetHeaderRowCount(), hc = grid->View().GetHeaderColCount();
+    ASSERT_EQ(Frame()->GetDataSets()->GetSpansDataSet()->leftCantilever, 0);
+    ASSERT_EQ(Frame()->GetDataSets()->GetSpansDataSet()->rightCantilever, 0);
+    auto showsSlab = [&](const char* when, int owner) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        for (CSectionPaneWidget* pane : {left, right}) {
+            ASSERT_GT(pane->Pane().GetScale(), 0.0f) << pane->objectName().toStdString();
+            ASSERT_FALSE(pane->Pane().GetShapes().empty());
+            const Shape2D* slab = pane->Pane().GetShapes().front();
+            EXPECT_EQ(slab->ownerRecord, owner);
+            CFRect bounds;
+            slab->ExtendBounds(&bounds);
+            EXPECT_FLOAT_EQ(bounds.maxY - bounds.minY, 250.0f);
+            EXPECT_GT(PixelsOf(pane, QColor(RgbRed(slab->colour), RgbGreen(slab->colour), RgbBlue(slab->colour))), 100);
+        }
+    };
+    int row = -1, col = -1;
+    ASSERT_TRUE(grid->View().GetCurrentCell(row, col));
+    ASSERT_EQ(row, hr);  // the left end zone
+    showsSlab("opened", 1);
+    window_->OnCommand(33991);  // Window > Tile
+    QApplication::processEvents();
+    showsSlab("tiled", 1);
+    Shot("spans_end_zone_tiled");
+    ClickCell(grid, hr + 4, hc);  // the right end zone
+    showsSlab("right end zone", 3);
+}
+
+}  // namespace sectionpanespath_test
