@@ -251,7 +251,8 @@ CTextGlyph* BuildColumnReportText(OutColumn& column, PrintViewState* view, int r
     auto text = std::make_unique<CTextGlyph>(view);
     text->SetFlowRight(true);
     text->SetWidthFraction(0.5f);
-    for (const std::string& line : column.BuildReportText(reportId, p)) text->AddLine(line);
+    // Each line wraps at the block's width, clear of the picture beside it.
+    for (const std::string& line : column.BuildReportText(reportId, p)) text->AddLine(line, 0, false);
     // The block takes the page's height beside the section picture.
     text->SetFullPageHeight(true);
     return text.release();

@@ -31,7 +31,9 @@
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/InputTree.h"
 #include "ui/ValueInputDialogs.h"
+#include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include "xsection/documents/ColumnDoc.h"
 
 namespace column_window_test {
@@ -368,6 +370,93 @@ TEST_F(ColumnWindowPath, DefinedDiagramIsCalculatedPrintedAndReadBack) {
     composedreport::ShootFirstPage(pdf, "column_defined_pdf");
 }
 
+// The black outline of the section on a page rendered at 72 dots per inch
+// (a pixel is a point of the PDF), in the page's upper right quarter where
+// the section stands beside the report text: the longest vertical run of
+// black pixels (a side of the box: its left edge, top and bottom) and the
+// longest horizontal run between its top and bottom.
+struct OutlineBox {
+    int width = 0, height = 0, left = -1, top = -1, bottom = -1;
+};
+OutlineBox SectionOutlineOnPage(const QImage& page) {
+    OutlineBox box;
+    auto black = [&page](int x, int y) {
+        const QRgb c = page.pixel(x, y);
+        return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90;
+    };
+    const int x0 = page.width() / 2, y1 = page.height() / 2;
+    for (int x = x0; x < page.width(); ++x)
+        for (int y = 0, run = 0; y < y1; ++y) {
+            run = black(x, y) ? run + 1 : 0;
+            if (run > box.height) {
+                box.height = run;
+                box.left = x;
+                box.bottom = y;
+                box.top = y - run + 1;
+            }
+        }
+    // The widest run between the box's top and bottom (the header's rule
+    // above it spans the page).
+    for (int y = std::max(box.top, 0); y <= box.bottom; ++y)
+        for (int x = x0, run = 0; x < page.width(); ++x) {
+            run = black(x, y) ? run + 1 : 0;
+            box.width = std::max(box.width, run);
+        }
+    return box;
+}
+
+// The graphic report of the 400 x 400 column's "Defined" diagram saved as
+// PDF: page 1 rendered by pdftoppm and its words placed by pdftotext, both
+// in second processes. The section stands at one scale on paper as on the
+// screen: a square section prints as a square box (its width over its
+// height 1 within two pixels of a box of about 250 points), and every word
+// beside it ends left of the box (the long line "Composite Elements 0.00
+// degrees clockwise. - Top Face in Compression" wraps in its half).
+TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    if (!secondprocess::HaveProgram("/usr/bin/pdftoppm") || !secondprocess::HaveProgram("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "poppler's tools are not installed";
+    const int graphics = NodeOf(kDefined, 21725);
+    ASSERT_GE(graphics, 0);
+    doc_->SelectOutputNode(model_->FindItemByLabel(kDefined));
+    ClickCalculate();
+    ASSERT_TRUE(doc_->IsKeyCalculated(kDefined, 0));
+    CGraphicReportView* view = tree_->OpenReport(graphics);
+    QApplication::processEvents();
+    ASSERT_NE(view, nullptr);
+    const std::string pdf = folder_ + "section_scale.pdf";
+    ASSERT_TRUE(composedreport::SaveAsPdf(*view, pdf));
+    const std::string png = folder_ + "section_scale";
+    secondprocess::Run("/usr/bin/pdftoppm -r 72 -png -f 1 -l 1 -singlefile " + secondprocess::Quote(pdf) + " " +
+                       secondprocess::Quote(png));
+    QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    const OutlineBox box = SectionOutlineOnPage(page);
+    ASSERT_GT(box.height, 100) << "no section outline found";
+    EXPECT_NEAR(box.width, box.height, 3) << box.width << " x " << box.height;
+
+    // The words of page 1 with their boxes in points: none that lies
+    // beside the section's box reaches into it.
+    const std::string words =
+        secondprocess::Run("/usr/bin/pdftotext -bbox -f 1 -l 1 " + secondprocess::Quote(pdf) + " -").text;
+    const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    int beside = 0;
+    for (auto it = word.globalMatch(QString::fromStdString(words)); it.hasNext();) {
+        const auto m = it.next();
+        const double yMin = m.captured(2).toDouble(), yMax = m.captured(4).toDouble();
+        const double xMax = m.captured(3).toDouble();
+        if (yMax < box.top || yMin > box.bottom) continue;
+        if (m.captured(1).toDouble() >= box.left) continue;  // inside the chart: its own labels
+        ++beside;
+        EXPECT_LT(xMax, box.left) << m.captured(5).toStdString() << " ends at " << xMax << ", the box at " << box.left;
+    }
+    EXPECT_GT(beside, 3) << "the report text beside the section";
+    EXPECT_NE(words.find(">Compression</word>"), std::string::npos);
+    composedreport::ShootFirstPage(pdf, "column_section_scale_pdf");
+}
+
 // The whole report ("Report" in the output tree) with its default ticks
 // (the input's two nodes and "Warnings"), and "Defined" > "Rotation 0" >
 // "Graphics" ticked too, printed to PDF and read back by pdftotext in a
@@ -399,6 +488,12 @@ TEST_F(ColumnWindowPath, TheWholeReportPrintsTheTitleAndInputPages) {
     for (const char* expected : {"Project Name: Harbour Tower", "Designer: K. Ng", "Version", "Input",
                                  "General Interaction Diagram", "Rotation", "Design", "2000", "150"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text.substr(0, 1200);
+    // The general data's choice cells print the entry's text as the grid
+    // shows it: the shipped concrete table's only type and the fixture's
+    // f'c 40 (grade "N40" of the AS3600 grades N20 ... N100). pdftotext
+    // reads the table's value column downwards: the type, the strength,
+    // then the tension curve's "N".
+    EXPECT_NE(text.find("\nStandard Concrete\nN40\nN\n"), std::string::npos) << text.substr(0, 1200);
     EXPECT_EQ(text.find("No Output Available"), std::string::npos) << text.substr(0, 1200);
     composedreport::ShootFirstPage(pdf, "column_whole_report_pdf");
 }
