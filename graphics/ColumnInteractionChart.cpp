@@ -79,7 +79,8 @@ float MinimumEccentricity(int designCode, float depth) {
 }
 
 CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, int reportId, short p,
-                                      const std::vector<ColumnAction>& actions) {
+                                      const std::vector<ColumnAction>& actions,
+                                      const DesignPointDisplay* display) {
     using namespace columnchart;
     auto chart = std::make_unique<CXSectionChart>(view);
     const bool slenderness = reportId == kSlendernessReport;
@@ -227,12 +228,24 @@ CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, i
             }
         }
     } else {
+        const DesignPointDisplay all;
+        const DesignPointDisplay& shown = display ? *display : all;
+        const int labels = shown.LabelMode();
+        const bool values = labels == DesignPointDisplay::kValues || labels == DesignPointDisplay::kValuesAndDescription;
+        const bool described =
+            labels == DesignPointDisplay::kDescription || labels == DesignPointDisplay::kValuesAndDescription;
         for (const ColumnAction& a : actions) {
-            InteractionMark m = mark(InteractionMark::kDesignAction, a.moment, a.axial, 0, true,
-                                     PointText(a.moment, a.axial, chartKind));
-            m.description = a.label;
-            chart->AddMark(m);
+            // A hidden point still widens the axes: they do not jump when
+            // the user switches the marks off and on.
             range.Take(a.moment, a.axial);
+            if (!shown.Marks(a.label)) continue;
+            InteractionMark m = mark(InteractionMark::kDesignAction, a.moment, a.axial, 0, values,
+                                     values ? PointText(a.moment, a.axial, chartKind) : std::string());
+            if (described) {
+                m.description = a.label;
+                m.style2 = 1;
+            }
+            chart->AddMark(m);
         }
     }
 

@@ -66,8 +66,11 @@ private:
 // Size Range", 33610 "Strength Range", 33612 "Slenderness"; any other id
 // draws no curve), with the design actions of the rotation marked on every
 // report but the slenderness one. The caller owns the chart.
+// The display chooses which design actions are marked and how they are
+// labelled (null: all, with values and descriptions).
 CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, int reportId, short p,
-                                      const std::vector<ColumnAction>& actions);
+                                      const std::vector<ColumnAction>& actions,
+                                      const DesignPointDisplay* display = nullptr);
 
 // The minimum eccentricity (mm) of a column section D deep by design code:
 // 0.05 D, at most 20 mm for codes 3 and 5 to 8; 0 (no line) for code 1.

@@ -300,7 +300,8 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
             page->AddChild(section);
         }
         CGlyph* chart = BuildInteractionChart(*column, view, label, p,
-                                              label == kSlendernessLabel ? std::vector<ColumnAction>{} : doc.ActionsOf(p));
+                                              label == kSlendernessLabel ? std::vector<ColumnAction>{} : doc.ActionsOf(p),
+                                              &doc.GetDesignPointDisplay());
         // Half the page's width (600 layout units), as high as wide.
         chart->SetSize(kHalfPageWidth, kHalfPageWidth);
         page->AddChild(chart);
@@ -315,6 +316,28 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
         page->AddChild(grid);
     }
     return page.release();
+}
+
+CChart2D* FindInteractionChart(CGlyph* root) {
+    if (!root) return nullptr;
+    // Kind 25 is the interaction diagram, 26 the slenderness chart.
+    if (auto* chart = dynamic_cast<CXSectionChart*>(root)) return chart->GetKind() == 26 ? nullptr : chart;
+    for (int i = 0; i < root->GetChildCount(); ++i)
+        if (CChart2D* found = FindInteractionChart(root->GetChild(i))) return found;
+    return nullptr;
+}
+
+bool ApplyDesignPointCommand(DesignPointDisplay& display, int command,
+                             const std::function<bool(DesignPointDisplay&)>& choose) {
+    if (command < DesignPointDisplay::kValues || command > DesignPointDisplay::kSelected) return false;
+    DesignPointDisplay next = display;
+    if (command == DesignPointDisplay::kSelected && next.mode != DesignPointDisplay::kSelected)
+        if (!choose || !choose(next)) return false;
+    if (next.mode > 0 && next.mode != command) next.mode = command;  // another label mode, still shown
+    else if (next.mode > 0) next.mode = -1;                          // the active one again: hidden
+    else next.mode = command;                                        // hidden: shown in its mode
+    display = next;
+    return true;
 }
 
 }  // namespace columnreport

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "grid/ColumnGridViews.h"
+#include "reports/ColumnReport.h"
+#include "ui/ColumnDialogs.h"
+#include "xsection/documents/ColumnDoc.h"
 #include "grid/XSectionViews.h"
 #include "grid/qt/GridWidget.h"
 #include "reports/qt/ReportViews.h"
+#include "platform/StringTable.h"
 #include "ui/qt/ViewFactory.h"
 #include "xsection/qt/XSectionViewWidget.h"
 
@@ -19,6 +23,47 @@ void RegisterGrid(const std::string& name, int gridId) {
         return new CGridViewWidget(doc, viewId, name, std::make_unique<CXSectionGridView>(doc, gridId), parent);
     });
 }
+
+// The graphic report of a column's interaction diagram: the report view
+// with the design-point commands of the column's tool bar. The display
+// they set is the document's, so every rotation's view shows it.
+class CColumnGraphicReportView : public CGraphicReportView {
+public:
+    using CGraphicReportView::CGraphicReportView;
+
+    bool OnCommand(int id) override {
+        if (id < DesignPointDisplay::kValues || id > DesignPointDisplay::kSelected)
+            return CGraphicReportView::OnCommand(id);
+        auto* doc = dynamic_cast<CColumnDoc*>(GetDocument());
+        if (!doc || !columnreport::FindInteractionChart(GetRoot())) return true;
+        DesignPointDisplay display = doc->GetDesignPointDisplay();
+        const bool changed = columnreport::ApplyDesignPointCommand(display, id, [doc](DesignPointDisplay& d) {
+            CDlgDesignPointSel dialog(*doc);
+            if (dialog.DoModal() != kIdOk) return false;
+            d.names = dialog.GetNames();
+            d.detail = dialog.GetDetail();
+            return true;
+        });
+        if (!changed) return true;
+        doc->SetDesignPointDisplay(display);
+        RebuildPicture();
+        return true;
+    }
+
+    bool OnUpdateCommand(int id, DocCommandState& state) override {
+        if (id < DesignPointDisplay::kValues || id > DesignPointDisplay::kSelected)
+            return CGraphicReportView::OnUpdateCommand(id, state);
+        auto* doc = dynamic_cast<CColumnDoc*>(GetDocument());
+        state.enabled = doc && columnreport::FindInteractionChart(GetRoot());
+        if (!state.enabled) state.Disable(LoadStr(kStrNoInteractionChart));
+        const int mode = doc ? doc->GetDesignPointDisplay().mode : -1;
+        state.checked = mode > 0 && mode == id;
+        return true;
+    }
+
+private:
+    static constexpr int kStrNoInteractionChart = 34960;
+};
 
 template <class View>
 void RegisterView(const char* className) {
@@ -46,7 +91,7 @@ void Register() {
                              "CColumnStrengthRangeGraphicView", "CColumnGraphicReportView"}) {
         const std::string className = name;
         view_factory::Register(className, [className](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
-            return new CGraphicReportView(doc, viewId, className, parent);
+            return new CColumnGraphicReportView(doc, viewId, className, parent);
         });
     }
     view_factory::Register("CColumnDocView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {

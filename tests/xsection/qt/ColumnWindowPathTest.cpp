@@ -31,10 +31,15 @@
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/InputTree.h"
 #include "ui/ValueInputDialogs.h"
+#include <QCheckBox>
 #include <QImage>
+#include <QListWidget>
+#include <QToolBar>
 #include <QLabel>
 #include <QRegularExpression>
 #include "xsection/documents/ColumnDoc.h"
+#include "graphics/ColumnInteractionChart.h"
+#include "reports/ColumnReport.h"
 
 namespace column_window_test {
 
@@ -455,6 +460,129 @@ TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
     EXPECT_GT(beside, 3) << "the report text beside the section";
     EXPECT_NE(words.find(">Compression</word>"), std::string::npos);
     composedreport::ShootFirstPage(pdf, "column_section_scale_pdf");
+}
+
+// The labels of the design-action marks of the view's interaction chart,
+// in the order of the rotation's points.
+std::vector<std::string> DesignMarkLabels(CGraphicReportView& view) {
+    std::vector<std::string> out;
+    auto* chart = dynamic_cast<CXSectionChart*>(columnreport::FindInteractionChart(view.GetRoot()));
+    if (!chart) return {"no chart"};
+    for (const InteractionMark& m : chart->GetMarks()) {
+        if (m.kind != InteractionMark::kDesignAction) continue;
+        std::string label = m.label;
+        if (!m.description.empty()) label = label.empty() ? m.description : m.description + ": " + label;
+        out.push_back(label);
+    }
+    return out;
+}
+
+// The diagram's view of rotation 0 with two interaction points ("Design"
+// 150 kNm at 2000 kN, and "Wind" 80 kNm at 1200 kN typed on the
+// rotation's page): the column tool bar's buttons switch the labels of
+// the design points and hide them; "Show selected design points" asks
+// which points to show ("Select Design Points", each description once)
+// and how to label them, and shows only those. Each case: the command
+// pressed, what the dialog is given (nothing: it must not open), the marks'
+// labels after it and the pressed button.
+TEST_F(ColumnWindowPath, DesignPointButtonsLabelHideAndSelectThePoints) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    DesignRotation& rotation = doc_->GetDesignPoints()->rotations[0];
+    ASSERT_EQ(rotation.points.size(), 1u);
+    DesignRotation::Point wind = rotation.points[0];
+    wind.moment = 80.0f;
+    wind.axial = 1200.0f;
+    wind.description = CStr("Wind");
+    rotation.points.push_back(wind);
+    // A second "Design" point: the dialog lists the description once.
+    DesignRotation::Point again = rotation.points[0];
+    again.moment = 20.0f;
+    again.axial = 500.0f;
+    rotation.points.push_back(again);
+    const int graphics = NodeOf(kDefined, 21725);
+    ASSERT_GE(graphics, 0);
+    CGraphicReportView* view = tree_->OpenReport(graphics);
+    QApplication::processEvents();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetViewId(), 612);
+    // A new document shows every point with its values and description.
+    using Labels = std::vector<std::string>;
+    EXPECT_EQ(DesignMarkLabels(*view), (Labels{"Design: 150, 2000", "Wind: 80, 1200", "Design: 20, 500"}));
+
+    // The main window shows the column's tool bar for the diagram.
+    QToolBar* bar = window_->findChild<QToolBar*>("ChildToolBar1230");
+    ASSERT_NE(bar, nullptr);
+    auto button = [bar](int id) -> QAction* {
+        for (QAction* a : bar->actions())
+            if (a->objectName() == QString::number(id)) return a;
+        return nullptr;
+    };
+    for (int id : {1245, 1246, 1247, 1248}) ASSERT_NE(button(id), nullptr) << id;
+
+    struct Case {
+        const char* what;
+        int command;
+        std::vector<int> tick;   // rows ticked in the dialog; empty: no dialog expected
+        bool clearCoordinate;    // "Show Coordinate" cleared in the dialog
+        bool cancel;
+        Labels labels;
+        int pressed;             // the button shown pressed (0 none)
+    };
+    const std::vector<Case> cases = {
+        {"values alone", 1245, {}, false, false, {"150, 2000", "80, 1200", "20, 500"}, 1245},
+        {"the same button again hides the points", 1245, {}, false, false, {}, 0},
+        {"description while hidden shows them", 1246, {}, false, false, {"Design", "Wind", "Design"}, 1246},
+        {"another mode switches without hiding", 1247, {}, false, false,
+         {"Design: 150, 2000", "Wind: 80, 1200", "Design: 20, 500"}, 1247},
+        {"selected: Wind, described only", 1248, {1}, true, false, {"Wind"}, 1248},
+        {"selected again hides without the dialog", 1248, {}, false, false, {}, 0},
+        {"the dialog cancelled leaves them hidden", 1248, {0}, false, true, {}, 0},
+        {"selected: Design with both labels", 1248, {0}, false, false, {"Design: 150, 2000", "Design: 20, 500"}, 1248},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int shown = 0;
+        std::vector<std::string> rows;
+        bool okBeforeTick = true, okAfterTick = false;
+        WhenDialogShown([&](CDialogWidget& w) {
+            ++shown;
+            EXPECT_EQ(w.windowTitle().toStdString(), "Select Design Points");
+            auto* list = qobject_cast<QListWidget*>(w.ControlWidget(CDlgDesignPointSel::kList));
+            ASSERT_NE(list, nullptr);
+            for (int i = 0; i < list->count(); ++i) rows.push_back(list->item(i)->text().toStdString());
+            auto* ok = w.findChild<QPushButton*>("1");
+            ASSERT_NE(ok, nullptr);
+            okBeforeTick = ok->isEnabled();
+            for (int row : c.tick) {
+                const QRect r = list->visualItemRect(list->item(row));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+            }
+            QApplication::processEvents();
+            okAfterTick = ok->isEnabled();
+            if (c.clearCoordinate)
+                QTest::mouseClick(qobject_cast<QCheckBox*>(w.ControlWidget(CDlgDesignPointSel::kShowCoordinate)),
+                                  Qt::LeftButton);
+            if (c.cancel) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        button(c.command)->trigger();
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook(nullptr);
+        EXPECT_EQ(shown, c.tick.empty() ? 0 : 1);
+        if (!c.tick.empty()) {
+            EXPECT_EQ(rows, (std::vector<std::string>{"Design", "Wind"}));
+            EXPECT_FALSE(okBeforeTick) << "OK needs a ticked point";
+            EXPECT_TRUE(okAfterTick);
+        }
+        EXPECT_EQ(DesignMarkLabels(*view), c.labels);
+        for (int id : {1245, 1246, 1247, 1248}) {
+            DocCommandState state;
+            ASSERT_TRUE(view->OnUpdateCommand(id, state));
+            EXPECT_TRUE(state.enabled) << id;
+            EXPECT_EQ(state.checked, id == c.pressed) << id;
+        }
+    }
+    Shot("column_selected_design_points");
 }
 
 // The whole report ("Report" in the output tree) with its default ticks
