@@ -10,6 +10,8 @@
 #include "grid/XSectionViews.h"
 #include "grid/qt/GridWidget.h"
 #include "reports/qt/ReportViews.h"
+#include "app/MainFrame.h"
+#include "grid/GridParentView.h"
 #include "platform/StringTable.h"
 #include "ui/qt/ViewFactory.h"
 #include "xsection/qt/XSectionViewWidget.h"
@@ -32,6 +34,10 @@ public:
     using CGraphicReportView::CGraphicReportView;
 
     bool OnCommand(int id) override {
+        if (id == kCmdAddDesignPoint) {
+            AddDesignPoint();
+            return true;
+        }
         if (id < DesignPointDisplay::kValues || id > DesignPointDisplay::kSelected)
             return CGraphicReportView::OnCommand(id);
         auto* doc = dynamic_cast<CColumnDoc*>(GetDocument());
@@ -51,6 +57,10 @@ public:
     }
 
     bool OnUpdateCommand(int id, DocCommandState& state) override {
+        if (id == kCmdAddDesignPoint) {
+            if (Rotation() < 0) state.Disable(LoadStr(kStrNoRotation));
+            return true;
+        }
         if (id < DesignPointDisplay::kValues || id > DesignPointDisplay::kSelected)
             return CGraphicReportView::OnUpdateCommand(id, state);
         auto* doc = dynamic_cast<CColumnDoc*>(GetDocument());
@@ -62,7 +72,39 @@ public:
     }
 
 private:
-    static constexpr int kStrNoInteractionChart = 34960;
+    static constexpr int kCmdAddDesignPoint = 1260;
+    static constexpr int kStrNoInteractionChart = 34960, kStrNoRotation = 34961;
+    static constexpr int kColumnDocKind = 952, kRotationGrid = 186;
+
+    // The design rotation of the view's node (-1 for a node of none).
+    int Rotation() const {
+        auto* doc = dynamic_cast<CColumnDoc*>(const_cast<CColumnGraphicReportView*>(this)->GetDocument());
+        CTreeDoc* tree = GetReportTree();
+        if (!doc || !tree || !tree->IsValidIndex(GetReportNode())) return -1;
+        int label = -1, rotation = -1;
+        doc->GetRotationOfNode(GetReportNode(), label, rotation);
+        if (!CColumnDoc::IsCalculableNode(label) || label == kSlendernessLabel) return -1;
+        ColumnDesignPoint* points = doc->GetDesignPoints();
+        return points && rotation >= 0 && rotation < points->RotationCount() ? rotation : -1;
+    }
+
+    // The design-rotation page opened on the view's rotation: its row of
+    // the rotation list current and chosen, so that the tabs below show
+    // that rotation's interaction points to add to.
+    void AddDesignPoint() {
+        CMainFrame* frame = GetMainFrame();
+        const int rotation = Rotation();
+        if (!frame || rotation < 0 || !frame->OpenView(kColumnDocKind, kRotationGrid)) return;
+        auto* grid = dynamic_cast<CGridViewWidget*>(
+            static_cast<CViewWidget*>(frame->FindView(kRotationGrid, kColumnDocKind, -1)));
+        if (!grid) return;
+        CGridBaseView& view = grid->View();
+        const int row = view.GetHeaderRowCount() + rotation, col = view.GetHeaderColCount();
+        view.SetCurrentCell(row, col, 10);
+        if (auto* parent = dynamic_cast<CGridParentView*>(&view)) parent->CheckRecordChanged(row, col);
+        view.SelectRecord(row);
+    }
+    static constexpr int kSlendernessLabel = 33612;
 };
 
 template <class View>

@@ -585,6 +585,52 @@ TEST_F(ColumnWindowPath, DesignPointButtonsLabelHideAndSelectThePoints) {
     Shot("column_selected_design_points");
 }
 
+// "Add Design Point" on the diagram of the second rotation (90 degrees,
+// its one point 60 kNm at 900 kN) opens the design-rotation page with that
+// rotation's row current, so that the interaction-point tab below shows
+// the second rotation's point to add to.
+TEST_F(ColumnWindowPath, AddDesignPointOpensTheRotationsPageOnTheViewsRotation) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    ColumnDesignPoint* points = doc_->GetDesignPoints();
+    DesignRotation second = points->rotations[0];
+    second.rotation = 90.0f;
+    second.points.resize(1);
+    second.points[0].moment = 60.0f;
+    second.points[0].axial = 900.0f;
+    points->rotations.push_back(second);
+    doc_->OnRotationsInserted(1, 1);
+    doc_->RefreshRotationBranches();
+    const int defined = model_->FindItemByLabel(kDefined);
+    ASSERT_EQ(model_->GetChildren(defined).size(), 2u);
+    const int graphics = model_->GetChildren(model_->GetChildren(defined)[1])[0];
+    CGraphicReportView* view = tree_->OpenReport(graphics);
+    QApplication::processEvents();
+    ASSERT_NE(view, nullptr);
+    QToolBar* bar = window_->findChild<QToolBar*>("ChildToolBar1230");
+    ASSERT_NE(bar, nullptr);
+    QAction* add = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->objectName() == "1260") add = a;
+    ASSERT_NE(add, nullptr);
+    DocCommandState state;
+    ASSERT_TRUE(view->OnUpdateCommand(1260, state));
+    EXPECT_TRUE(state.enabled) << state.reason;
+    add->trigger();
+    QApplication::processEvents();
+    CGridViewWidget* rotations = Grid(186, 186);
+    CGridViewWidget* pointGrid = Grid(186, 626);
+    ASSERT_NE(rotations, nullptr);
+    ASSERT_NE(pointGrid, nullptr);
+    int row = -1, col = -1;
+    ASSERT_TRUE(rotations->View().GetCurrentCell(row, col));
+    EXPECT_EQ(row, rotations->View().GetHeaderRowCount() + 1);
+    EXPECT_EQ(col, rotations->View().GetHeaderColCount());
+    QApplication::processEvents();
+    EXPECT_EQ(pointGrid->View().GetCellText(pointGrid->View().GetHeaderRowCount(), pointGrid->View().GetHeaderColCount()),
+              "60");  // the second rotation's point
+}
+
 // The whole report ("Report" in the output tree) with its default ticks
 // (the input's two nodes and "Warnings"), and "Defined" > "Rotation 0" >
 // "Graphics" ticked too, printed to PDF and read back by pdftotext in a
