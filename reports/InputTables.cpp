@@ -69,7 +69,10 @@ bool BodyCellText(CGridDataItem* item, CGridDataItemList* list, const CellValueR
         // reads it; the table does the same.
         item->ExtendChoiceLists(grid, row, col);
         const std::string label = item->GetChoiceLabel(grid, row, col, value);
-        text = label.empty() ? value : label;
+        // A value with no entry in the cell's list (a list of defaults
+        // files that holds none) shows an empty drop list in the grid, and
+        // so an empty cell in the table, never the bare index.
+        text = label;
         return true;
     }
     case 654:
