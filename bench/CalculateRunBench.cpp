@@ -11,9 +11,12 @@
 //    equivalent loads, and the analysis their cases.
 //  - BM_CalculateRun/2: the reinforced plate as New Frame makes it, a
 //    column and a middle strip: each strip's model and the panel's.
+//  - BM_CalculateRun/5: the plate of two strips with a moving-load case,
+//    about 30 calculation points a span.
 //  - BM_ReinforcementLayout: the reinforcement layout of the plate of two
 //    strips, as Calculate runs it after the designs (its share of the whole
-//    run is BM_CalculateRun's "layout ms").
+//    run is BM_CalculateRun's "layout ms"), with and without the moving-load
+//    case.
 //  - BM_FlexuralReports: the flexural design's seven text reports of the
 //    post-tensioned plate, from its stored results.
 //  - BM_FlexuralReportGlyphs: the nine reports of the plate's strip as its
@@ -138,7 +141,9 @@ enum RunKind : int {
     kPlateTwoStrips,      // reinforced, as a column and a middle strip
     kSlabWithDrops,       // a flat slab of kDropSpans spans with drop panels, two strips
     kBeamFrame,           // a reinforced beam frame of kRunSpans spans
+    kPlateMovingLoad,     // the plate of two strips with a moving-load case
 };
+constexpr int kLastRunKind = kPlateMovingLoad;
 constexpr int kDropSpans = 24;  // 25 supports
 
 int SpansOf(int kind) { return kind == kSlabWithDrops ? kDropSpans : kRunSpans; }
@@ -204,6 +209,32 @@ RunFrame MakeRunFrame(int kind) {
             return LoadCaseInfo{type, 0, 'Y'};
         });
         InLoadsDataSet* loads = sets->GetLoadsDataSet();
+        if (kind == kPlateMovingLoad) {
+            // The live case a moving-loads case of one 10 kN point load, as
+            // the loads page makes it (a moving load must be live): the
+            // point layout then divides every span twice as finely (no input
+            // sets the number of points of a span; a moving-load case is
+            // what asks for the finer layout), about 30 calculation points a
+            // span.
+            loads->loadCaseInfo.At(kRunCases).loadDefinition = 3;
+            // The moving-load tables of the cases, with the loads page's
+            // details for a new moving case: 20 points a span, moves of at
+            // most 1000 mm, left to right, no limits.
+            loads->movingLoadCount.Resize(kRunCases + 1, 10);
+            loads->movingPointLoads.Resize(kRunCases + 1, 2);
+            loads->movingLoadPointCount.Resize(kRunCases + 1);
+            loads->movingLoadMaxIncrement.Resize(kRunCases + 1);
+            loads->movingLoadDirection.Resize(kRunCases + 1);
+            loads->movingLoadLimitExtent.Resize(kRunCases + 1, 2);
+            loads->movingLoadExtentColumn.Resize(kRunCases + 1, 2);
+            loads->movingLoadExtentDistance.Resize(kRunCases + 1, 2);
+            loads->movingLoadPointCount.At(kRunCases) = 20;
+            loads->movingLoadMaxIncrement.At(kRunCases) = 1000.0f;
+            loads->movingLoadLimitExtent.At(kRunCases, 0) = 'N';
+            loads->movingLoadLimitExtent.At(kRunCases, 1) = 'N';
+            short row = -1;
+            loads->InsertMovingPointLoad(kRunCases, row, 0.0f, 10.0f, 0.0f);
+        }
         loads->combinationCount.Create(0, 9);
         for (int kind : {InLoadsDataSet::kUltimate, InLoadsDataSet::kShortTerm}) {
             MultiDimArray<float>& table = loads->ComboFactors(kind);
@@ -227,9 +258,9 @@ RunFrame MakeRunFrame(int kind) {
 
 RunFrame& TheRunFrame(int kind) {
     // Each frame made once, when a benchmark first asks for it.
-    static RunFrame frames[kBeamFrame + 1];
-    static bool made[kBeamFrame + 1] = {};
-    if (kind < 0 || kind > kBeamFrame) kind = kPlateOneStrip;
+    static RunFrame frames[kLastRunKind + 1];
+    static bool made[kLastRunKind + 1] = {};
+    if (kind < 0 || kind > kLastRunKind) kind = kPlateOneStrip;
     if (!made[kind]) {
         frames[kind] = MakeRunFrame(kind);
         made[kind] = true;
@@ -342,7 +373,7 @@ void BM_CalculateRun(benchmark::State& state) {
     state.counters["target ms"] = 50;
     state.counters["Calculate target ms"] = 100;
 }
-BENCHMARK(BM_CalculateRun)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateRun)->Arg(0)->Arg(1)->Arg(2)->Arg(kPlateMovingLoad)->Unit(benchmark::kMillisecond);
 
 // The beam shear design of a calculated 20-span frame alone: every
 // calculation location of the strip (its section, tension steel and the
@@ -521,8 +552,13 @@ namespace {
 // strip once calculated, as Calculate runs it after the beam shear design:
 // the settings, the working tables sized from the input, the requirements
 // from the flexural design and the strip driver. Target 50 ms.
+//  - BM_ReinforcementLayout/2: the plate as New Frame makes it.
+//  - BM_ReinforcementLayout/5: the same plate with a moving-load case,
+//    whose finer point layout gives about 30 points a span (counter
+//    "points a span").
 void BM_ReinforcementLayout(benchmark::State& state) {
-    RunFrame& f = TheRunFrame(2);
+    const int kind = static_cast<int>(state.range(0));
+    RunFrame& f = TheRunFrame(kind);
     if (!f.failure.empty()) {
         state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
         return;
@@ -539,9 +575,11 @@ void BM_ReinforcementLayout(benchmark::State& state) {
         return;
     }
     state.counters["calc points"] = f.doc->GetOutXLocation()->pointCount;
+    state.counters["points a span"] =
+        static_cast<double>(f.doc->GetOutXLocation()->pointCount) / static_cast<double>(SpansOf(kind));
     state.counters["strips"] = layout.StripCount();
     state.counters["target ms"] = 50;
 }
-BENCHMARK(BM_ReinforcementLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReinforcementLayout)->Arg(kPlateTwoStrips)->Arg(kPlateMovingLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "design/OutDetrebar.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
+#include "input/reinforcement/ReinfFrameAccess.h"
+#include "model/FrameModel.h"
 
 // The items the bar groups read (named apart from the other design files'
 // own, with which this may share a unity build).
@@ -15,6 +17,7 @@ namespace bargroups {
 
 constexpr int kSpansItem = 1;
 constexpr short kBarSteel = 0;
+constexpr short kMeshSteel = 1;
 // Layer ends within this of a span end count as at the span end (mm): the
 // rounded ends of the layout stand on column lines or on 50 mm steps.
 constexpr float kEndTolerance = 1.0f;
@@ -35,12 +38,26 @@ void OutDetrebar::FillBarGroups() {
     barGroups.Resize(strips + 1, spans->numOfSpans + 2, 2, 6);
 
     // One layer as the groups see it: its face, both ends (x on the
-    // spanPosition scale) and its bar area (mm2).
+    // spanPosition scale) and its steel area (mm2) at each end. Counted
+    // bars have the same area all along; a mesh the area of its width at
+    // each end.
     struct Bars {
         short face;
-        float left, right, area;
+        float left, right, areaLeft, areaRight;
     };
     const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    FrameModel* model = reinf ? reinfframe::LevelModel(*reinf) : nullptr;
+    // The width (mm) of the design strip at x, on the side of x the layer
+    // runs over (1 after x, 2 before it); 0 without a model.
+    auto stripWidthAt = [&](short strip, float x, int side) {
+        if (!model) return 0.0f;
+        short point = 1;
+        float at = x;
+        model->FindStripPointIndex(strip, &at, &point);
+        float left = 0.0f, right = 0.0f;
+        const float w = model->GetSectionWidthAt(strip, side, x, point, &left, &right);
+        return std::isfinite(w) && w > 0.0f ? w : 0.0f;
+    };
     for (int strip = 1; strip <= strips; ++strip) {
         const int s = strip - 1;
         // The strip's layers start with the input's user-defined ones, top,
@@ -64,16 +81,32 @@ void OutDetrebar::FillBarGroups() {
         std::vector<Bars> bars;
         for (int i = 1; i <= count; ++i) {
             const ReinfLayer& L = layoutLayers.Get(s, i);
-            // Counted bars only: a mesh or a deck sheet runs over its width,
-            // not as bars that are cut off.
-            if (L.steelType != kBarSteel || L.numberOfBars <= 0) continue;
-            const float one = GetBarArea(L.barSize, L.materialRow, kBarSteel);
-            const float area = static_cast<float>(L.numberOfBars) * one;
+            // Counted bars and meshes are cut off; FRP and deck sheets run
+            // over their own lengths and are not detailed bars.
             float left = spans->spanPosition.Get(L.leftRefColumn, 1) + L.leftDistance;
             float right = spans->spanPosition.Get(L.rightRefColumn, 1) + L.rightDistance;
-            if (!std::isfinite(area) || !(area > 0.0f) || !std::isfinite(left) || !std::isfinite(right)) continue;
+            if (!std::isfinite(left) || !std::isfinite(right)) continue;
             if (left > right) std::swap(left, right);
-            bars.push_back({faceOf(i, L), left, right, area});
+            float areaLeft = 0.0f, areaRight = 0.0f;
+            if (L.steelType == kBarSteel) {
+                if (L.numberOfBars <= 0) continue;
+                areaLeft = areaRight = static_cast<float>(L.numberOfBars) * GetBarArea(L.barSize, L.materialRow, kBarSteel);
+            } else if (L.steelType == kMeshSteel) {
+                // A mesh's size row gives its area a metre of width; it
+                // covers the width given, else the strip's whole width.
+                const float perMetre = GetBarArea(L.barSize, L.materialRow, kMeshSteel);
+                const bool given = std::isfinite(L.meshWidth) && L.meshWidth > 0.0f;
+                if (!given && L.meshFullWidth != 'Y') continue;
+                const float wLeft = given ? L.meshWidth : stripWidthAt(static_cast<short>(strip), left, 1);
+                const float wRight = given ? L.meshWidth : stripWidthAt(static_cast<short>(strip), right, 2);
+                areaLeft = perMetre * wLeft / 1000.0f;
+                areaRight = perMetre * wRight / 1000.0f;
+            } else {
+                continue;
+            }
+            if (!std::isfinite(areaLeft) || !std::isfinite(areaRight) || !(areaLeft > 0.0f) || !(areaRight > 0.0f))
+                continue;
+            bars.push_back({faceOf(i, L), left, right, areaLeft, areaRight});
         }
         for (int span = spans->GetFirstMember(); span <= spans->GetLastMember(); ++span) {
             const float x0 = spans->spanPosition.Get(span, 1), x1 = spans->spanPosition.Get(span, 2);
@@ -100,8 +133,8 @@ void OutDetrebar::FillBarGroups() {
                     for (const Bars& b : bars) {
                         if (b.face != face) continue;
                         const bool fromStart = b.left <= x0 + kEndTolerance, toEnd = b.right >= x1 - kEndTolerance;
-                        if (found[0] && fromStart && !toEnd && b.right >= at[0] - kEndTolerance) area[0] += b.area;
-                        if (found[1] && toEnd && !fromStart && b.left <= at[1] + kEndTolerance) area[1] += b.area;
+                        if (found[0] && fromStart && !toEnd && b.right >= at[0] - kEndTolerance) area[0] += b.areaRight;
+                        if (found[1] && toEnd && !fromStart && b.left <= at[1] + kEndTolerance) area[1] += b.areaLeft;
                     }
                 } else {
                     // The span bars: every bar of the face in the span, from
@@ -114,8 +147,8 @@ void OutDetrebar::FillBarGroups() {
                     }
                     for (const Bars& b : bars) {
                         if (b.face != face || !(b.left < x1 - kEndTolerance && b.right > x0 + kEndTolerance)) continue;
-                        if (b.left <= at[0] + kEndTolerance) area[0] += b.area;
-                        if (b.right >= at[1] - kEndTolerance) area[1] += b.area;
+                        if (b.left <= at[0] + kEndTolerance) area[0] += b.areaLeft;
+                        if (b.right >= at[1] - kEndTolerance) area[1] += b.areaRight;
                     }
                 }
                 // Each area is that of the bars at the group's cut-off, which

@@ -453,8 +453,10 @@ public:
     // a calculation and after a read; all 0 until then.
     MultiDimArray<float> barGroups{0.0f, 0, 0, 0, 0};
     // barGroups from layoutLayers (design/LayoutBarGroups.cpp): each group
-    // of counted bars with its cut-off and the area of the bars that reach
-    // it; bars over a whole span are no group of the support face.
+    // of counted bars and meshes with its cut-off and the area of the steel
+    // that reaches it (a mesh: its area a metre times its width there, the
+    // strip's width unless the layer gives one); bars over a whole span are
+    // no group of the support face.
     void FillBarGroups();
 
     // ------------------------------------------------------------ settings and scalars

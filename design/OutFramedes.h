@@ -329,6 +329,10 @@ public:
     float lastRequiredArea = 0.0f;      // of the bar-spacing rule, mm2
     // The engine stress checks run since the counter was last cleared.
     int stressCheckRuns = 0;
+    // Crack control's rounds that lower the steel-stress target are skipped
+    // while the code's rule read at the target shows they cannot meet it
+    // (false: every round analysed, for comparison).
+    bool skipUnmetCrackControlRounds = true;
     // The design comments of the item: slot 9 crack control.
     MultiDimArray<CStr> itemComments{CStr(), 11};
 };

@@ -25,6 +25,7 @@
 #include "output/OutputDataItem.h"
 
 class CShapeList;
+struct BarRow;
 struct ConcretePropertySet;
 
 class SectionData : public OutputDataItem {
@@ -168,6 +169,19 @@ public:
     // reinforcement, whose developed top and bottom area is taken off the
     // two design layers.
     void BuildConcreteSectionAtLocation(short location, short strip, int webOnly);
+
+    // ------------------------------------------------------------ drawn reinforcement (XSectionBarRows.cpp)
+    // One layer per bar position of a row of the steel, numbered on from
+    // `layerCount`: reinforcing bars and mesh with their materials from the
+    // bar and mesh types and development fractions from the row's first
+    // bar (a layer developed nowhere is withdrawn); strand, prestressing
+    // bar and wire from their size tables, fully developed, counted in
+    // `tendonLayerCount` too.
+    void LoadXSectionBarRow(const BarRow& row);
+    void LoadXSectionMeshRow(const BarRow& row);
+    void LoadXSectionStrandRow(const BarRow& row);
+    void LoadXSectionPrestressBarRow(const BarRow& row);
+    void LoadXSectionWireRow(const BarRow& row);
 
     // ------------------------------------------------------------ development lengths (DevelopmentLength.cpp)
     // The bar diameter of a layer; 16 mm (24 mm when `memberType` is not 0)

@@ -39,33 +39,40 @@ bool LoadXSectionShapes(SectionData& s, const CShapeList& shapes, int arcSegment
     return s.elementCount > 0;
 }
 
+void AppendXSectionBar(SectionData& s, const XSectionBar& b, const XSectionExtent& extent,
+                       const XSectionSteel& steel) {
+    if (!(b.area > 0.0f)) return;
+    if (s.layerCount + 2 >= s.layers.GetExtent(0)) {
+        s.layers.Resize(s.layerCount + 10);
+        s.workingLayers.Resize(s.layerCount + 10);
+    }
+    SectionLayer& l = s.layers.At(++s.layerCount);
+    l = SectionLayer{};
+    l.kind = b.layerKind;
+    l.depth = b.y - extent.top;
+    l.lateralPosition = b.x;
+    l.steelArea = b.area;
+    l.barArea = b.area;
+    l.barCount = 1.0f;
+    l.distanceToEnd = b.distanceToEnd;
+    if (IsTendonKind(b.layerKind)) {
+        ++s.tendonLayerCount;
+        l.serviceForce = b.tendonForce;
+        return;
+    }
+    l.yieldStrength = l.peakStress = steel.yieldStrength;
+    l.elasticModulus = steel.modulus;
+    l.materialFactor = steel.materialFactor;
+    l.tensionDevFraction0 = l.tensionDevFraction1 = l.tensionDevFraction2 = 1.0f;
+    l.compressionDevFraction0 = l.compressionDevFraction1 = l.compressionDevFraction2 = 1.0f;
+}
+
 bool LoadXSectionBars(SectionData& s, const std::vector<XSectionBar>& bars, const XSectionExtent& extent,
                       const XSectionSteel& steel) {
     s.layerCount = 0;
     s.tendonLayerCount = 0;
     s.layers.Resize(static_cast<int>(bars.size()) + 2);
     s.workingLayers.Resize(static_cast<int>(bars.size()) + 2);
-    for (const XSectionBar& b : bars) {
-        if (!(b.area > 0.0f)) continue;
-        SectionLayer& l = s.layers.At(++s.layerCount);
-        l = SectionLayer{};
-        l.kind = b.layerKind;
-        l.depth = b.y - extent.top;
-        l.lateralPosition = b.x;
-        l.steelArea = b.area;
-        l.barArea = b.area;
-        l.barCount = 1.0f;
-        l.distanceToEnd = b.distanceToEnd;
-        if (IsTendonKind(b.layerKind)) {
-            ++s.tendonLayerCount;
-            l.serviceForce = b.tendonForce;
-            continue;
-        }
-        l.yieldStrength = l.peakStress = steel.yieldStrength;
-        l.elasticModulus = steel.modulus;
-        l.materialFactor = steel.materialFactor;
-        l.tensionDevFraction0 = l.tensionDevFraction1 = l.tensionDevFraction2 = 1.0f;
-        l.compressionDevFraction0 = l.compressionDevFraction1 = l.compressionDevFraction2 = 1.0f;
-    }
+    for (const XSectionBar& b : bars) AppendXSectionBar(s, b, extent, steel);
     return s.layerCount > 0;
 }

@@ -28,6 +28,28 @@ struct XSectionSteel {
     float materialFactor = 1.0f;
 };
 
+// One bar position of a bar row: its centre in the section's design axes
+// (x across, y the depth below the top of the concrete, mm), the length of
+// bar beyond the section (mm) and, for prestressing steel, the force of one
+// strand or wire (kN).
+struct BarPosition {
+    float x = 0.0f;
+    float y = 0.0f;
+    float distanceToEnd = 0.0f;
+    float tendonForce = 0.0f;
+};
+
+// The bars of every reinforcement set whose bar data are equal: the bar
+// data (the steel kind in element 0, then the rows chosen from the
+// materials for it) and the positions in shape, set and bar order.
+struct BarRow {
+    std::vector<int> barData;
+    std::vector<BarPosition> bars;
+    int Kind() const { return barData.empty() ? -1 : barData[0]; }
+    // Element i of the bar data; 0 when the row holds fewer.
+    int Data(size_t i) const { return i < barData.size() ? barData[i] : 0; }
+};
+
 struct XSectionExtent {
     float top = 0.0f;     // drawing y of the top of the concrete
     float bottom = 0.0f;  // drawing y of its bottom
@@ -47,3 +69,14 @@ bool LoadXSectionShapes(SectionData& section, const CShapeList& shapes, int arcS
 // results.
 bool LoadXSectionBars(SectionData& section, const std::vector<XSectionBar>& bars, const XSectionExtent& extent,
                       const XSectionSteel& steel);
+// Appends one bar as the next layer (layers grown as needed) with the
+// steel given; a bar of no area adds nothing.
+void AppendXSectionBar(SectionData& section, const XSectionBar& bar, const XSectionExtent& extent,
+                       const XSectionSteel& steel);
+// The reinforcement of a drawing from its bar rows: no layer, no tendon
+// layer and no prestressing to begin with, then every row read by the
+// reader of its steel (bars, mesh, strand, prestressing bar, wire; FRP and
+// unknown kinds are skipped), each bar position one layer with its steel
+// from the owner document's materials. True when extraLayers + the layers
+// read reach 1 and the section has concrete.
+bool LoadXSectionReinforcement(SectionData& section, const std::vector<BarRow>& rows, int extraLayers = 0);

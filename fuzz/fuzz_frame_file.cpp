@@ -1,6 +1,8 @@
 // Opens arbitrary bytes as a frame file, the way opening a ".kpf" file reads
 // it: every outcome must be a loaded frame or a refused file, never a crash,
-// a hang or an allocation beyond what the bytes can hold.
+// a hang or an allocation beyond what the bytes can hold. A loaded frame's
+// model is built by the read; its 3D solids are built from it as the 3D
+// view builds them, so that odd steps, drops and elements reach them too.
 //
 // The file, not the defaults documents that happen to be open, brings the
 // frame's copies of the default items: the items are made as the file names
@@ -13,7 +15,11 @@
 #include "defaults/DefaultItemFrame.h"
 #include "document/DruxRegistry.h"
 #include "document/GridDataItem.h"
+#include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "model/FrameModel.h"
+#include "model/FrameSolids.h"
+#include "model/Shape3D.h"
 #include "platform/Archive.h"
 #include "platform/Ports.h"
 
@@ -51,6 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             Archive ar(data, size, "fuzz.kpf", &doc);
             doc.Serialize(ar);
+            if (FrameDataSets* sets = doc.GetDataSets())
+                if (FrameModel* model = sets->GetFrameModel()) {
+                    CShape3DList solids;
+                    Build3DModel(*model, &solids);
+                }
         } catch (const std::exception&) {
             // A refused file: the document base reports it and empties the document.
         }

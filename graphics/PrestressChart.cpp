@@ -81,8 +81,10 @@ void CPrestressChart2D::AddProfileMarker(float x, float y, int row, const std::s
         dot->SetLabelValue(labelValue);
         AddDot(dot);
     };
-    for (PlanMarker& m : planMarkers_)
-        if (m.row == row && std::fabs(m.x - x) < 1.5f) {
+    // The markers of a plan row are added together, the rows one after
+    // another: only the last row's run is searched.
+    for (auto it = planMarkers_.rbegin(); it != planMarkers_.rend() && it->row == row; ++it)
+        if (PlanMarker& m = *it; std::fabs(m.x - x) < 1.5f) {
             m.kinds |= kinds;
             if (shown && !m.shown) {
                 addDot();

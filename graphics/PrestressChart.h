@@ -116,7 +116,8 @@ public:
     // The same, labelled with labelValue instead of its height, standing
     // for `kinds`; not shown on the chart itself (only written to a drawing
     // file) unless `shown`. A marker of the row within 1.5 mm of an earlier
-    // one joins it.
+    // one of the row joins it (a row's markers are added together, one row
+    // after another).
     void AddProfileMarker(float x, float y, int row, const std::string& labelTemplate, float labelValue,
                           int kinds = kSegmentMarker | kControlMarker, bool shown = true);
     // A marker a drawing file writes: where, its label value and kinds.

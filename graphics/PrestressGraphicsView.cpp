@@ -99,6 +99,11 @@ void CPrestressGraphicsView::RefreshView(CFrameDoc* frame, CGridBaseView* grid, 
     std::unique_ptr<CPrestressChart2D> chart(CReportProvider::CreateTendonProfileChart(frame, row, state));
     if (chart) {
         chart_ = std::move(chart);
+        // A current tendon without a profile has no tag of its own: the
+        // chart says so above the outline and the other tendons.
+        const std::vector<TendonTag>& tags = chart_->GetTendonTags();
+        if (std::none_of(tags.begin(), tags.end(), [](const TendonTag& t) { return t.selected != 0; }))
+            chart_->SetHeaderText(LoadStr(kStrNoTendonProfile));
         chart_->SetSize(width > 0 ? width : -1, height);
         chart_->SetCurrentItem(item < chart_->GetSpanCount() ? item : 0);
         shownRow_ = row;

@@ -36,6 +36,10 @@ public:
     // The outline chart shown when no tendon row is current.
     static constexpr int kEmptyChartKind = 21;
     static constexpr int kDefaultChartHeight = 120;
+    // The chart's title when the current tendon has no profile to draw
+    // (its anchorages meet, or it has no profile points): the rest of the
+    // chart is drawn as it can be.
+    static constexpr int kStrNoTendonProfile = 84891;
     // The click tolerance, in device pixels.
     static constexpr int kHitPixels = 5;
     static constexpr float kNoLocation = CInputDlgBarImp::kNoLocation;

@@ -129,8 +129,8 @@ struct Button {
     bool visible;
     bool checked;
 };
-// The buttons in their order with their initial state (the 3D view does
-// not exist, so its button stays hidden).
+// The buttons in their order with their initial state (the 3D view's
+// hidden: it shows once the 3D view is opened).
 const std::vector<Button>& Buttons();
 
 // The one button checked by the kind of view in front: an elevation view's

@@ -9,6 +9,8 @@
 #include "graphics/TextGlyph.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
+#include "ui/ReinPatternDialogs.h"
+#include "xsection/documents/ReinPlacement.h"
 #include "ui/XSectionDialogs.h"
 #include "xsection/documents/XSectionDoc.h"
 
@@ -16,6 +18,16 @@ namespace xsview {
 
 constexpr int kStrSelectShapeFirst = 70642;
 constexpr int kStrReinforcementLater = 70643;
+constexpr int kStrSelectOneToReinforce = 78909;
+constexpr int kStrPointAtAnEdge = 78934;
+// How near the outline a point must be to pick its edge (pixels).
+constexpr int kEdgeReach = 5;
+
+// The shapes whose pattern dialogs this program has.
+bool IsReinforceable(const CShape2D& s) {
+    const uint32_t k = s.GetKind();
+    return k == kShapeRectangle || k == kShapeTrapezium || k == kShapeCircle || k == kShapeQuadCircle;
+}
 constexpr int kStrViewSizeLater = 70644;
 constexpr int kStrDrawShapeFirst = 70645;
 constexpr int kStrReferenceLineFirst = 70646;
@@ -82,7 +94,8 @@ constexpr int kSmallest = 100;
 const std::vector<std::pair<int, int>>& XSectionEditorView::ContextCommands() {
     static const std::vector<std::pair<int, int>> items = {
         {kSectionArea, 70649},    {kSectionCentroid, 70650}, {kSectionPerimeter, 70651},
-        {kSectionLengths, 70652}, {kCheckShapes, 70653},     {kDeleteShapes, 70654}};
+        {kSectionLengths, 70652}, {kCheckShapes, 70653},     {kDeleteShapes, 70654},
+        {kLineReinforcement, 33680}};
     return items;
 }
 
@@ -272,6 +285,49 @@ void XSectionEditorView::NewShape(int id) {
     editor_.OnMouseMove(0, scrollX_ + clientWidth_ / 2, scrollY_ + clientHeight_ / 2, false);
 }
 
+void XSectionEditorView::EditReinforcement() {
+    const std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
+    if (editor_.GetFloatingShape() || selected.size() != 1 || !xsview::IsReinforceable(*selected[0])) return;
+    CShape2D* shape = selected[0];
+    std::unique_ptr<CSwitchDlg> d;
+    switch (shape->GetKind()) {
+    case kShapeRectangle:
+    case kShapeTrapezium: d = std::make_unique<CReinRectDlg>(doc_, *shape); break;
+    case kShapeCircle: d = std::make_unique<CReinCircleDlg>(doc_, *shape); break;
+    default: d = std::make_unique<CReinQuadCircleDlg>(doc_, *shape); break;
+    }
+    if (d->DoModal() != kIdOk || !d->set.formula) return;
+    // The new set joins the shape's sets: one undo step.
+    CXSectionShapeList& list = doc_.GetShapeList();
+    std::vector<CReinforcement> sets = list.GetReinforcement(shape);
+    sets.push_back(std::move(d->set));
+    list.SetReinforcement(shape, std::move(sets));
+    doc_.SetModifiedFlag(true);
+    DocHost().AddUndoStep(UndoLabel(kReinforcement, 0), &doc_);
+}
+
+void XSectionEditorView::SetContextPoint(int x, int y) {
+    contextX_ = x;
+    contextY_ = y;
+}
+
+bool XSectionEditorView::ContextLine(CReinLine* line) const {
+    if (contextX_ < 0 || contextY_ < 0) return false;
+    const double x = ToModelCoord(scrollX_ + contextX_, zoom_), y = ToModelCoord(scrollY_ + contextY_, zoom_);
+    return reinplace::OutlineLineAt(doc_.GetShapeList(), x, y, xsview::kEdgeReach / zoom_, line);
+}
+
+void XSectionEditorView::EditLineReinforcement() {
+    CReinLine line;
+    if (editor_.GetFloatingShape() || !ContextLine(&line)) return;
+    CReinLineDlg d(doc_, line);
+    if (d.DoModal() != kIdOk || !d.set.formula) return;
+    line.sets.push_back(std::move(d.set));
+    doc_.GetShapeList().AddReinLine(std::move(line));
+    doc_.SetModifiedFlag(true);
+    DocHost().AddUndoStep(UndoLabel(kLineReinforcement, 0), &doc_);
+}
+
 void XSectionEditorView::DeleteSelectedShapes() {
     std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
     if (selected.empty()) return;
@@ -395,8 +451,9 @@ bool XSectionEditorView::OnCommand(int id) {
     case kPrintDirect: Print(PrintMode::kDirect); return true;
     case kPrintPreview: Print(PrintMode::kPreview); return true;
     case kSavePdf: Print(PrintMode::kPdf); return true;
+    case kReinforcement: EditReinforcement(); return true;
+    case kLineReinforcement: EditLineReinforcement(); return true;
     // Answered by their update rule: not available here.
-    case kReinforcement:
     case kSelectReinforcement:
     case kChangeViewSize: return true;
     default: return false;
@@ -448,8 +505,20 @@ bool XSectionEditorView::OnUpdateCommand(int id, DocCommandState& state) const {
     case kSectionLengths:
         if (doc_.SectionLengthsText().empty()) state.Disable(LoadStr(xsview::kStrReferenceLineFirst));
         return true;
-    case kReinforcement:
+    case kReinforcement: {
+        const std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
+        if (editor_.GetFloatingShape()) state.Disable(LoadStr(xsview::kStrPlaceShapeFirst));
+        else if (selected.size() != 1 || !xsview::IsReinforceable(*selected[0]))
+            state.Disable(LoadStr(xsview::kStrSelectOneToReinforce));
+        return true;
+    }
     case kSelectReinforcement: state.Disable(LoadStr(xsview::kStrReinforcementLater)); return true;
+    case kLineReinforcement: {
+        CReinLine line;
+        if (editor_.GetFloatingShape()) state.Disable(LoadStr(xsview::kStrPlaceShapeFirst));
+        else if (!ContextLine(&line)) state.Disable(LoadStr(xsview::kStrPointAtAnEdge));
+        return true;
+    }
     case kChangeViewSize: state.Disable(LoadStr(xsview::kStrViewSizeLater)); return true;
     default: return false;
     }

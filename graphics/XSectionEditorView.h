@@ -17,6 +17,7 @@
 #include "graphics/XSectionEditorDrawing.h"
 #include "xsection/editor/XSectionEditor.h"
 
+class CReinLine;
 class CXSectionDoc;
 
 class XSectionEditorView {
@@ -30,6 +31,7 @@ public:
         kNewHorizontalLine = 33085,
         kNewVerticalLine = 33086,
         kReinforcement = 33089,
+        kLineReinforcement = 33680,
         kSelectShapes = 33114,
         kSelectReinforcement = 33115,
         kCutShapes = 1258,
@@ -96,6 +98,9 @@ public:
 
     // ------------------------------------------------ commands
     bool OnCommand(int id);
+    // Where the context menu was asked for (client pixels): the commands
+    // of the menu that work on a place of the drawing take it.
+    void SetContextPoint(int x, int y);
     bool OnUpdateCommand(int id, DocCommandState& state) const;
 
     // ------------------------------------------------ painting
@@ -114,6 +119,12 @@ public:
 
 private:
     void NewShape(int id);
+    // The pattern dialog of the single selected shape; OK adds its set.
+    void EditReinforcement();
+    // The line reinforcement dialog for the outline edge at the context
+    // point; OK adds the line with its set.
+    void EditLineReinforcement();
+    bool ContextLine(CReinLine* line) const;
     void DeleteSelectedShapes();
     void SelectNext(bool forward);
     void ZoomBy(float factor);
@@ -129,4 +140,5 @@ private:
     int clientWidth_ = 800, clientHeight_ = 600;
     int scrollX_ = 0, scrollY_ = 0;
     bool buttonDown_ = false;
+    int contextX_ = -1, contextY_ = -1;
 };

@@ -82,6 +82,12 @@ InReinfDataSet* CReinChildView::Reinforcement() const { return dynamic_cast<InRe
 void CReinChildView::OnInitialUpdate() {
     CGridBaseView::OnInitialUpdate();
     FillGrid();
+    // A page just opened is the page in front before any of its grids has
+    // the focus: the docked view draws its group of kinds (the design zones
+    // or the user-defined bars) from the start, with the page's first tab.
+    const int active = CReinGraphicsView::GetActiveKind();
+    const bool sameGroup = active != CReinGraphicsView::kNoKind && (active < 2) == (layerKind < 2);
+    if (!sameGroup) CReinGraphicsView::SetActiveKind(layerKind);
     if (CGridDataItemList* list = GetItemList()) {
         list->SetNeedsUpdate(reinfviews::kGraphicView);
         list->UpdateViews(nullptr);
@@ -91,8 +97,15 @@ void CReinChildView::OnInitialUpdate() {
 void CReinChildView::OnActivateView(bool activate) {
     CGridBaseView::OnActivateView(activate);
     if (!activate) return;
-    // The docked reinforcement view shows the kind of the page in front.
+    // The docked reinforcement view shows the kind of the page in front,
+    // and is told at once: it was last drawn for the page that was in
+    // front before (a page opened for the first time built it before it
+    // was activated).
     CReinGraphicsView::SetActiveKind(layerKind);
+    if (CGridDataItemList* list = GetItemList()) {
+        list->SetNeedsUpdate(reinfviews::kGraphicView);
+        list->UpdateViews(nullptr);
+    }
     Window().SetFocus();
     // The current record is selected again: a cell in a header row goes
     // to the first data row.

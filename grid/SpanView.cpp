@@ -23,6 +23,9 @@ constexpr int kAddPrompt = 13920;
 constexpr int kDeleteQuestion = 13921;
 constexpr int kAddCaption = 76276;
 constexpr int kHelpTopic = 45000;
+// Why an end command cannot run here.
+constexpr int kStrLeftEndRowOnly = 77961, kStrRightEndRowOnly = 77962, kStrLeftIsCantilever = 77963,
+              kStrLeftIsEnd = 77964, kStrRightIsCantilever = 77965, kStrRightIsEnd = 77966;
 constexpr int kLeftCantileverTitle = 13479, kLeftEndTitle = 13480, kRightCantileverTitle = 13481,
               kRightEndTitle = 13482;
 // Data columns.
@@ -175,6 +178,21 @@ bool CSpanView::OnUpdateEndCommand(int commandId) const {
     }
 }
 
+std::string CSpanView::EndCommandReason(int commandId) const {
+    using namespace spanview;
+    int row = 0, col = 0;
+    const bool left = commandId == kLeftCantilever || commandId == kLeftEnd;
+    // The end row first: a command of the other end's row, or of no row.
+    if (!GetCurrentCell(row, col) || row != (left ? FirstRow() : LastRow()))
+        return LoadStr(left ? kStrLeftEndRowOnly : kStrRightEndRowOnly);
+    switch (commandId) {
+    case kLeftCantilever: return LoadStr(kStrLeftIsCantilever);
+    case kLeftEnd: return LoadStr(kStrLeftIsEnd);
+    case kRightCantilever: return LoadStr(kStrRightIsCantilever);
+    default: return LoadStr(kStrRightIsEnd);
+    }
+}
+
 void CSpanView::OnChangeToLeftCantilever() {
     if (FrameDataSets* sets = DataSets()) sets->InsertSpans(0, 0, 1, 0);
     FinishCommand(kLeftCantilever, true);
@@ -242,7 +260,10 @@ bool CSpanView::OnUpdateCommand(int id, DocCommandState& state) {
     case kLeftCantilever:
     case kLeftEnd:
     case kRightCantilever:
-    case kRightEnd: state.enabled = OnUpdateEndCommand(id); return true;
+    case kRightEnd:
+        state.enabled = OnUpdateEndCommand(id);
+        if (!state.enabled) state.reason = EndCommandReason(id);
+        return true;
     case kRecalculateStripWidth: state.enabled = OnUpdateRecalculateStripWidth(); return true;
     default: return CGridParentView::OnUpdateCommand(id, state);
     }

@@ -39,6 +39,8 @@ public:
     void OnChangeToLeftEnd();
     void OnChangeToRightEnd();
     bool OnUpdateEndCommand(int commandId) const;
+    // Why an end command cannot run at the current cell.
+    std::string EndCommandReason(int commandId) const;
     void OnRecalculateStripWidth();
     bool OnUpdateRecalculateStripWidth() const;
 

@@ -640,6 +640,9 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         const float start = prestress->leftAnchoragePosition.Get(other, strip);
         const float end = prestress->rightAnchoragePosition.Get(other, strip);
         if (!(end > start)) continue;
+        // A tendon without a profile (it covers no span) has nothing to
+        // draw: no line, no anchorage, no tag.
+        if (prestress->firstSpan.Get(other, strip) > prestress->lastSpan.Get(other, strip)) continue;
         // The strands' centroid from anchorage to anchorage, as the
         // grids give its heights and the calculation reads it, sampled
         // finely enough for its parabolas to read as curves.
@@ -675,21 +678,26 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
             px = cx;
             py = height;
         }
-        if (current) {
-            // The profile points of the current tendon, labelled with
-            // their heights rounded to the display step; the tendon's two
-            // ends are labelled as its centre line.
+        {
+            // The profile points of the tendon, labelled with their heights
+            // rounded to the display step; the tendon's two ends are
+            // labelled as its centre line. The current tendon's markers are
+            // drawn on the chart; the other tendons' are kept for a drawing
+            // file only, which writes the heights of every tendon drawn.
             const std::string endTemplate = "%1 " + LoadStr(kStrCentreLine);
             // A marker at a place marked before joins it (the chart keeps
             // one per place, standing for every kind it was marked as).
-            auto mark = [&](float x, bool atEnd, int kinds, bool shown) {
+            auto mark = [&](float x, bool atEnd, int kinds, bool shownOnCurrent) {
                 // The label is the chair height, the profile height the
-                // grids show.
+                // grids show: the strands' centroid above the soffit. At an
+                // anchorage the strands lie on the duct's axis, so the value
+                // at either end is already the duct's centre line (the
+                // duct's underside plus half its depth); nothing is added.
                 float height = 0, slope = 0, label = 0;
                 profiles->GetChartProfileAt(other, strip, x, &height, &slope, &label);
                 prestress->RoundToDisplayStep(&label);
                 chart->AddProfileMarker(x - origin, height, planRow, atEnd ? endTemplate : std::string(), label, kinds,
-                                        shown);
+                                        current && shownOnCurrent);
             };
             const int control = CPrestressChart2D::kControlMarker, segment = CPrestressChart2D::kSegmentMarker;
             const int last = profiles->controlPointCounts.Get(other, strip);

@@ -178,6 +178,19 @@ int CDlgProgress::SetProgress(int position) {
     return previous;
 }
 
+void CDlgProgress::ShowSteps() {
+    stepMode_ = true;
+    lower_ = upper_ = position_ = 0;
+    ShowItem(kProgressCancelId, true);
+    SetItemText(kProgressLineId, std::string());
+    Notify(kProgressBarId);
+}
+
+void CDlgProgress::SetStepText(const std::string& text) {
+    SetItemText(kProgressLineId, text);
+    Notify(kProgressBarId);
+}
+
 void CDlgProgress::OnCancel() { cancelRequested_ = true; }
 
 bool CDlgProgress::OnCommand(int controlId) {

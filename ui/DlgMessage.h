@@ -110,6 +110,12 @@ public:
     int GetUpper() const { return upper_; }
     int GetStep() const { return step_; }
     bool IsCancelRequested() const { return cancelRequested_; }
+    // A run that does not know its length and may be stopped: the bar has
+    // no range (it shows that work goes on), the caller words the line
+    // (SetStepText) and the Cancel button shows.
+    void ShowSteps();
+    bool ShowsSteps() const { return stepMode_; }
+    void SetStepText(const std::string& text);
     // Escape or the Cancel button: the request is recorded, the window stays.
     void OnCancel() override;
     bool OnCommand(int controlId) override;
@@ -118,6 +124,7 @@ private:
     std::string prefix_;
     int lower_ = 0, upper_ = 100, step_ = 10, position_ = 0;
     bool cancelRequested_ = false;
+    bool stepMode_ = false;
 };
 
 // The cover-violation question of the adopted-profiles table asked in the

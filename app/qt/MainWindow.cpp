@@ -68,7 +68,7 @@
 #include "document/frame/FrameDoc.h"
 #include "document/frame/FrameTreeDoc.h"
 #include "foundation/MyUtil.h"
-#include "output/qt/AnalysisProgressDialog.h"
+#include "output/analysis/AnalysisStepWindow.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
@@ -747,7 +747,7 @@ void MainWindow::OnCommand(int id) {
     // Calculate: the analysis shows its progress and may be cancelled.
     case 33062: {
         {
-            AnalysisProgressDialog::Scope progress(this);
+            AnalysisStepWindow progress;
             mf->OnCalculate();
         }
         // The output tree shows at once which reports the run gave.
@@ -1326,7 +1326,12 @@ void MainWindow::ShowDockView(int viewId) {
                 other->hide();
                 if (auto* v = dockViews_[id]) v->ResetPrintState();
             }
+    // A view brought back comes in front of the 3D view it is tabbed with;
+    // one shown already keeps its place (a click into a page does not hide
+    // the 3D view).
+    const bool broughtBack = node->isHidden();
     node->show();
+    if (broughtBack) node->raise();
     // A docked view shown the first time takes the height the user left it
     // at, else a quarter of the screen.
     if (dockSized_.insert(viewId).second) {

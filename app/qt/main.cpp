@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         MainWindow window;
         ProgressWindowUi ui(&window);
         plat::SetUi(&ui);
+        plat::SetStepProgress(&ui);
         // The defaults' dialogs and folder browser, also for a first start's
         // questions before the window shows.
         QtDefaultsDialogs defaultsDialogs(&window);
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         window.Uninstall();
         defdlg::SetDialogs(nullptr);
         defdoc::SetFolderBrowser(nullptr);
+        plat::SetStepProgress(nullptr);
         plat::SetUi(nullptr);
     }
     return rc;

@@ -198,6 +198,8 @@ int OutColumn::CalcSlenderness() {
 
 int OutColumn::CalcSlendernessEffects(int p, int k, int) {
     using namespace columnslender;
+    // The one of this file (a unity batch may bring another into view).
+    using columnslender::kPi;
     minimumMoment = 0.0f;
     slendernessState = -1;
     ColumnSlendernessInput& in = slendernessInput;

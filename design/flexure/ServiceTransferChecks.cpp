@@ -8,6 +8,7 @@
 // point's records.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "design/OutFramedes.h"
 #include "design/flexure/FlexureItems.h"
@@ -188,22 +189,59 @@ void OutFramedes::CheckCrackControl(short location, short strip, short span, sho
         auto fs = [&] { return results.Get(strip - 1, location, c).serviceSteelStress(); };
         float q = fs();
         status = CalcCrackControlSpacing(&s, &d, &q, &w);
-        auto tighten = [&](auto done) {
+        // Each round lowers the steel-stress target to 2 % below the stress
+        // and adds the steel that brings the stress within it (the cracked
+        // analysis holds a target to 0.8 fy of the tension steel at most),
+        // until the spacing or bar diameter the code gives for the stress
+        // meets the rule. The rule is a function of the stress alone, so
+        // the rounds that cannot meet it are known beforehand: the rule is
+        // read at the targets the rounds would set were each stress its
+        // target, and the steel is added in one step for the round before
+        // the first target that meets it, then the rounds go on as before
+        // (an end within one round of the one every round reaches). The
+        // first round is always analysed: from a stress above the cap its
+        // steel takes the stress far below its target.
+        const float targetCap = 0.8f * std::as_const(workingLayers).At(deepestLayer).yieldStrength;
+        const auto tighten = [&](auto done) {
             added = true;
             for (int round = 0; round < 50; ++round) {
-                analyse(9, 0.98f * transferValue);
+                float target = 0.98f * transferValue;
+                if (skipUnmetCrackControlRounds && round > 0) {
+                    const float savedBar = devBarDiameter;
+                    if (target >= 1.0f) target = std::min(target, targetCap);
+                    float before = target;
+                    bool met = false;
+                    for (; round < 49; ++round) {
+                        float ps = 0.0f, pd = 0.0f, pw = 0.0f;
+                        CalcCrackControlSpacing(&ps, &pd, &target, &pw);
+                        if ((met = done(ps, pd))) break;
+                        before = target;
+                        target *= 0.98f;
+                    }
+                    devBarDiameter = savedBar;
+                    // The steel for a far target is added in one large step,
+                    // which passes its target by more than the rounds' small
+                    // steps do: the far step goes to the target of the round
+                    // before the one that meets the rule, and the last round
+                    // is then taken as the rounds take it.
+                    if (met && before != target) {
+                        target = before;
+                        --round;
+                    }
+                }
+                analyse(9, target);
                 q = fs();
                 status = CalcCrackControlSpacing(&s, &d, &q, &w);
-                if (done()) break;
+                if (done(s, d)) break;
             }
             analyse(9, 0.0f);
             capture();
         };
         if (IsAustralianFamily(designCode) && tendonLayerCount > 0) {
-            if (d <= 0.0f) tighten([&] { return d > 0.0f; });
+            if (d <= 0.0f) tighten([](float, float bar) { return bar > 0.0f; });
         } else if (status == 1) {
             const float m = MinimumCrackSpacing(devBarDiameter);
-            if (s < m) tighten([&] { return s >= m; });
+            if (s < m) tighten([m](float spacing, float) { return spacing >= m; });
         }
     }
 

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSurfaceFormat>
+#include <QTabBar>
 #include <QTimer>
 
 #include <utility>
@@ -31,7 +32,11 @@
 #include "graphics/Glyph.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/TextGlyph.h"
+#include "graphics/ViewMixins.h"
 #include "graphics/qt/CommandTexts.h"
+#include "graphics/qt/PrintViewWidget.h"
+#include "graphics/qt/ViewSwitchButtons.h"
+#include "reports/qt/ElevationViewWidget.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "model/FrameModel.h"
 #include "model/FrameSolids.h"
@@ -411,6 +416,9 @@ View3DWindow::View3DWindow(QWidget* parent, bool docked)
     layout->addWidget(bar_);
     layout->addWidget(picture_, 1);
     connect(picture_, &View3DGLWidget::StateChanged, this, &View3DWindow::UpdateButtons);
+    // Focus in the picture and its paints (it came in front) bring the
+    // view switch buttons.
+    picture_->installEventFilter(this);
     resize(900, 600);
     UpdateButtons();
 }
@@ -436,6 +444,10 @@ void View3DWindow::OnCommand(int id) {
     case View3DState::kPan:
     case View3DState::kRotateXY:
     case View3DState::kRotateZ: state_.SetMouseMode(id); break;
+    case viewswitch::kCmdElevation: SwitchTo(85); return;
+    case viewswitch::kCmdPlan: SwitchTo(86); return;
+    case viewswitch::kCmdFullElevation: SwitchTo(87); return;
+    case viewswitch::kCmd3D: return;  // in front already
     default: return;
     }
     UpdateButtons();
@@ -482,6 +494,102 @@ bool View3DWindow::Print(PrintMode mode) {
     return printed && glyph.rendered;
 }
 
+QRect View3DWindow::PictureClient() const { return QRect(picture_->mapTo(this, QPoint(0, 0)), picture_->size()); }
+
+void View3DWindow::AttachSwitchButtons() {
+    // A window of its own has no docked views to switch to.
+    if (!view3d_qt::g_dock || view3d_qt::g_window != this) return;
+    FollowGraphicTabs();
+    auto onCommand = [this](int id) { OnCommand(id); };
+    viewswitch_qt::ShowViewSwitchButtons(this, PictureClient(), onCommand);
+    viewswitch_qt::AttachViewSwitchButtons(this, kSwitchKind, PictureClient(), onCommand);
+}
+
+void View3DWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    AttachSwitchButtons();
+}
+
+void View3DWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (HoldsSwitchButtons()) viewswitch_qt::LayoutViewSwitchButtons(PictureClient());
+}
+
+bool View3DWindow::HoldsSwitchButtons() const {
+    return !viewswitch_qt::Buttons().empty() && viewswitch_qt::Buttons().front()->parentWidget() == this;
+}
+
+bool View3DWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picture_ && event->type() == QEvent::FocusIn) AttachSwitchButtons();
+    if (event->type() == QEvent::Paint) ScheduleSwitchButtonsCheck();
+    return QWidget::eventFilter(watched, event);
+}
+
+void View3DWindow::SwitchTo(int viewId) {
+    CMainFrame* mf = GetMainFrame();
+    QWidget* top = window();
+    if (!mf || !top) return;
+    mf->ShowDockView(viewId);
+    auto* dock = top->findChild<QDockWidget*>(QString("DockView%1").arg(viewId));
+    if (!dock) return;
+    // Tabbed with the 3D view, its tab comes in front; the view is
+    // activated as a click into it does: it takes the buttons and the
+    // shared scale.
+    dock->raise();
+    if (auto* view = dock->findChild<CElevationViewWidget*>()) {
+        view->Activate();
+        view->PrintView().setFocus(Qt::MouseFocusReason);
+    }
+}
+
+void View3DWindow::FollowGraphicTabs() {
+    QWidget* top = window();
+    if (!top) return;
+    // The tab bars of the docks tabbed together belong to the main window;
+    // a tab chosen there shows its view without showing or hiding a widget.
+    const QVariant mark = QVariant::fromValue(reinterpret_cast<quintptr>(this));
+    for (QTabBar* tabs : top->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
+        if (tabs->property("view3dFollows") == mark) continue;
+        tabs->setProperty("view3dFollows", mark);
+        connect(tabs, &QTabBar::currentChanged, this, [this] {
+            ScheduleSwitchButtonsCheck();
+        });
+    }
+    // A view brought in front by its tab paints: the check runs then too
+    // (a tab bar does not always tell).
+    for (int id : view3d_qt::kGraphicDocks)
+        if (auto* dock = top->findChild<QDockWidget*>(QString("DockView%1").arg(id)))
+            if (auto* view = dock->findChild<CElevationViewWidget*>()) view->PrintView().viewport()->installEventFilter(this);
+}
+
+void View3DWindow::ScheduleSwitchButtonsCheck() {
+    if (checkPending_ || !view3d_qt::g_dock || view3d_qt::g_window != this) return;
+    checkPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        checkPending_ = false;
+        TakeOrHandOnSwitchButtons();
+    });
+}
+
+void View3DWindow::TakeOrHandOnSwitchButtons() {
+    if (viewswitch_qt::Buttons().empty()) return;
+    auto shows = [](QWidget* w) { return w && w->isVisible() && !w->visibleRegion().isEmpty(); };
+    // The view that holds them still shows: they stay.
+    if (shows(viewswitch_qt::Buttons().front()->parentWidget())) return;
+    if (shows(picture_)) {
+        AttachSwitchButtons();
+        return;
+    }
+    QWidget* top = window();
+    if (!top) return;
+    for (int id : view3d_qt::kGraphicDocks)
+        if (auto* dock = top->findChild<QDockWidget*>(QString("DockView%1").arg(id)))
+            if (auto* view = dock->findChild<CElevationViewWidget*>(); view && shows(view)) {
+                view->Activate();
+                return;
+            }
+}
+
 View3DWindow* View3DWindow::Instance() { return view3d_qt::g_window; }
 
 QDockWidget* View3DWindow::Dock() { return view3d_qt::g_dock.data(); }
@@ -507,6 +615,7 @@ View3DWindow* View3DWindow::Open(QWidget* parent) {
                 }
             }
             view3d_qt::g_dock = dock;
+            viewswitch_qt::Show3DButton(true);
         } else {
             view3d_qt::g_window = new View3DWindow(parent);
             view3d_qt::g_window->setAttribute(Qt::WA_DeleteOnClose);
@@ -523,6 +632,8 @@ View3DWindow* View3DWindow::Open(QWidget* parent) {
         w->activateWindow();
     }
     w->Picture().setFocus();
+    // Shown already beside the other views, it takes the buttons now.
+    w->AttachSwitchButtons();
     return w;
 }
 
@@ -552,6 +663,7 @@ void View3DWindow::UninstallCommand() {
     AppServices& s = TheApp().Services();
     s.open3DView = nullptr;
     s.why3DViewUnavailable = nullptr;
+    viewswitch_qt::Show3DButton(false);
     if (QDockWidget* dock = view3d_qt::g_dock.data())
         delete dock;  // and the view in it
     else

@@ -106,6 +106,9 @@ public:
     static constexpr int kCmdSolid = 2640;
     static constexpr int kCmdWire = 2641;
     static constexpr int kCmdPrint = 57607;
+    // The kind the view switch buttons know the 3D view by (the elevation
+    // views are 0 to 2).
+    static constexpr int kSwitchKind = 3;
 
     // Docked: a plain widget for a dock; else a window of its own.
     explicit View3DWindow(QWidget* parent = nullptr, bool docked = false);
@@ -113,7 +116,9 @@ public:
 
     View3DState& State() { return state_; }
     View3DGLWidget& Picture() { return *picture_; }
-    // A tool-bar command (the ids above and the mouse modes).
+    // A tool-bar command (the ids above and the mouse modes) or a view
+    // switch button's (32986 elevation, 32988 full elevation, 32987 plan:
+    // that docked view comes in front with the buttons).
     void OnCommand(int id);
     // Prints the picture on a page through the print port; false when
     // nothing was printed.
@@ -133,7 +138,26 @@ public:
     static void InstallCommand(QWidget* mainWindow);
     static void UninstallCommand();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Docked, the view takes the view switch buttons when it comes in front
+    // (shown, its tab chosen, or clicked into).
+    void AttachSwitchButtons();
+    bool HoldsSwitchButtons() const;
+    QRect PictureClient() const;
+    // The docked elevation view of that id in front, activated.
+    void SwitchTo(int viewId);
+    // A tab chosen among the docks: the buttons go to the view that shows
+    // when the one holding them no longer does.
+    void FollowGraphicTabs();
+    void TakeOrHandOnSwitchButtons();
+    void ScheduleSwitchButtonsCheck();
+    bool checkPending_ = false;
+
     View3DState state_;
     View3DGLWidget* picture_ = nullptr;
     QToolBar* bar_ = nullptr;

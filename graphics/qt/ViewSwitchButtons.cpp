@@ -33,6 +33,17 @@ std::vector<QToolButton*>& Made() {
     return buttons;
 }
 
+bool& Shown3D() {
+    static bool shown = false;
+    return shown;
+}
+
+// A button's visibility: as it starts, but the 3D view's while that view
+// is open.
+bool VisibleNow(const viewswitch::Button& b) {
+    return b.visible || (b.commandId == viewswitch::kCmd3D && Shown3D());
+}
+
 std::function<void(int)>& Handler() {
     static std::function<void(int)> handler;
     return handler;
@@ -106,7 +117,7 @@ bool ShowViewSwitchButtons(QWidget* parent, const QRect& client, const std::func
         const QString tip = QString::fromStdString(LoadStr(b.tipStringId));
         button->setToolTip(tip);
         button->setStatusTip(tip);
-        button->setVisible(b.visible);
+        button->setVisible(VisibleNow(b));
         // The view in front keeps its button checked: a click switches views
         // and the next view checks its own.
         QObject::connect(button, &QToolButton::clicked, button, [button, id] {
@@ -128,9 +139,18 @@ bool AttachViewSwitchButtons(QWidget* parent, int viewKind, const QRect& client,
         QToolButton* button = made[i];
         if (button->parentWidget() != parent) button->setParent(parent);
         button->setChecked(viewswitch::Buttons()[i].commandId == checked);
-        button->setVisible(viewswitch::Buttons()[i].visible);
+        button->setVisible(VisibleNow(viewswitch::Buttons()[i]));
     }
     return LayoutViewSwitchButtons(client);
 }
+
+void Show3DButton(bool shown) {
+    Shown3D() = shown;
+    const std::vector<QToolButton*> made = Made();
+    for (size_t i = 0; i < made.size() && i < viewswitch::Buttons().size(); ++i)
+        made[i]->setVisible(VisibleNow(viewswitch::Buttons()[i]));
+}
+
+bool Is3DButtonShown() { return Shown3D(); }
 
 }  // namespace viewswitch_qt

@@ -25,5 +25,9 @@ bool LayoutViewSwitchButtons(const QRect& client);
 // onCommand, and only the kind's button is checked.
 bool AttachViewSwitchButtons(QWidget* parent, int viewKind, const QRect& client,
                              const std::function<void(int)>& onCommand);
+// The 3D view's button shows while the 3D view is open beside the docked
+// views (before that it has nothing to bring up); hidden at the start.
+void Show3DButton(bool shown);
+bool Is3DButtonShown();
 
 }  // namespace viewswitch_qt

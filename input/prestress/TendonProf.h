@@ -33,6 +33,7 @@
 class CGridDataItemList;
 class FrameModel;
 class InPrestressDataSet;
+class InSpansDataSet;
 
 // A place along a tendon where the drape input fixes the profile.
 struct ProfileControlPoint {

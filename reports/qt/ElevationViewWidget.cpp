@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -203,7 +204,11 @@ bool CElevationViewWidget::OnCommand(int commandId) {
     case viewswitch::kCmdElevation: SwitchTo(85); return true;
     case viewswitch::kCmdPlan: SwitchTo(86); return true;
     case viewswitch::kCmdFullElevation: SwitchTo(87); return true;
-    case viewswitch::kCmd3D: return true;
+    case viewswitch::kCmd3D:
+        // The 3D view's button shows only while that view is open: it
+        // brings it in front.
+        if (TheApp().Services().open3DView) TheApp().Services().open3DView();
+        return true;
     default: return false;
     }
 }
@@ -225,7 +230,10 @@ bool CElevationViewWidget::OnUpdateCommand(int commandId, DocCommandState& state
         state.enabled = true;
         state.checked = viewswitch::CheckedButton(view_.GetMode()) == commandId;
         return true;
-    case viewswitch::kCmd3D: state.enabled = false; return true;
+    case viewswitch::kCmd3D:
+        state.enabled = static_cast<bool>(TheApp().Services().open3DView);
+        state.checked = false;
+        return true;
     default: return false;
     }
 }

@@ -40,8 +40,8 @@ public:
     static void Register();
 
     // Enter in the dialog bar (1), Scale/No Scale (1250) and the view
-    // switch buttons (32986 elevation, 32988 full elevation, 32987 plan;
-    // 32990, the 3D view, does not exist).
+    // switch buttons (32986 elevation, 32988 full elevation, 32987 plan,
+    // 32990 the 3D view, once it is open).
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, DocCommandState& state) override;
     // The view came in front: the elevation's bars, the X field's label and

@@ -11,7 +11,13 @@ public:
         BuiltinSettings().Reset();
         SetReportSettings(nullptr);
     }
-    ~BuiltinReportSettingsScope() { SetReportSettings(saved_); }
+    // The built-in values go back to their defaults too: the port saved may
+    // be the built-in settings themselves (a test before left them in place),
+    // and what this scope changed in them must not reach later tests.
+    ~BuiltinReportSettingsScope() {
+        BuiltinSettings().Reset();
+        SetReportSettings(saved_);
+    }
     BuiltinReportSettingsScope(const BuiltinReportSettingsScope&) = delete;
     BuiltinReportSettingsScope& operator=(const BuiltinReportSettingsScope&) = delete;
 

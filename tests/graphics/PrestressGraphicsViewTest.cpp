@@ -23,6 +23,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonProf.h"
+#include "platform/StringTable.h"
 #include "tests/graphics/BuiltinReportSettingsScope.h"
 #include "tests/grid/GeometryPageFixture.h"
 
@@ -664,6 +665,63 @@ TEST_F(PrestressGraphicsViewPage, TheChartProfileGivesTheGridsHeightsAsChairHeig
         EXPECT_FLOAT_EQ(slope, rise);
         EXPECT_NEAR(chair, entered, 0.5f);
     }
+}
+
+// A tendon with no profile to draw: its anchorages meeting, or its span
+// range empty (the first span after the last). The view still shows the
+// frame's outline, draws no line, anchorage or tag for the tendon, says
+// that nothing is drawable for it, and writes no text that is not a number;
+// the tendon back as it was draws again.
+TEST_F(PrestressGraphicsViewPage, ATendonWithoutAProfileDrawsTheRestAndSaysSo) {
+    CPrestressView& page = OpenPage(true, 1);
+    SelectRow(page, 0);
+    ASSERT_EQ(CPrestressGraphicsView::CurrentTendonRow(&page), 0);
+    short tendon = 0, strip = 0;
+    Prestress().GetTendonAndStrip(0, &tendon, &strip);
+    ASSERT_GE(tendon, 1);
+    InPrestressDataSet& p = Prestress();
+    const float left = p.leftAnchoragePosition.Get(tendon, strip);
+    const float right = p.rightAnchoragePosition.Get(tendon, strip);
+    const short first = p.firstSpan.Get(tendon, strip), last = p.lastSpan.Get(tendon, strip);
+    ASSERT_GT(right, left);
+    struct Case {
+        const char* what;
+        float right;
+        short first;
+    } cases[] = {
+        {"the anchorages meet", left, first},
+        {"no span is covered", right, static_cast<short>(last + 1)},
+    };
+    CPrestressGraphicsView view;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.rightAnchoragePosition.At(tendon, strip) = c.right;
+        p.firstSpan.At(tendon, strip) = c.first;
+        p.SetChartStale(1);
+        view.RefreshView(doc, &state);
+        CPrestressChart2D* chart = view.GetChart();
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(view.GetShownRow(), 0);
+        EXPECT_TRUE(CurrentTags(*chart).empty());
+        for (const AnchorageSymbol& a : chart->GetAnchorages()) EXPECT_EQ(a.selected, 0);
+        for (int i = 0; i < chart->GetSegmentCount(); ++i)
+            EXPECT_NE(chart->GetSegment(i).curveId, CPrestressChart2D::kCurrentTendonCurve);
+        EXPECT_EQ(chart->GetHeaderText(), LoadStr(CPrestressGraphicsView::kStrNoTendonProfile));
+        // The outline is there.
+        EXPECT_EQ(chart->GetSpanCount(), Spans().numOfSpans + 2);
+        EXPECT_GT(chart->GetSegmentCount() + chart->GetPolygonCount(), 0);
+        for (const std::string& t : DrawnTexts(view)) {
+            EXPECT_EQ(t.find("nan"), std::string::npos) << t;
+            EXPECT_EQ(t.find("inf"), std::string::npos) << t;
+        }
+    }
+    p.rightAnchoragePosition.At(tendon, strip) = right;
+    p.firstSpan.At(tendon, strip) = first;
+    p.SetChartStale(1);
+    view.RefreshView(doc, &state);
+    ASSERT_NE(view.GetChart(), nullptr);
+    EXPECT_EQ(CurrentTags(*view.GetChart()), std::vector<int>(2, tendon));
+    EXPECT_NE(view.GetChart()->GetHeaderText(), LoadStr(CPrestressGraphicsView::kStrNoTendonProfile));
 }
 
 }  // namespace prestressgraphicsview_test

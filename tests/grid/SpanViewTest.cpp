@@ -10,9 +10,13 @@
 #include "defaults/DefaultItemFrame.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
+#include "document/ColoredCellList.h"
 #include "document/frame/FrameDoc.h"
 #include "grid/GeometryViews.h"
 #include "grid/SpanView.h"
+#include "graphics/PrintJob.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InDropsDataSet.h"
@@ -24,6 +28,7 @@
 #include "tests/defaults/items/ItemTestSupport.h"
 #include "tests/document/FrameDocTestSupport.h"
 #include "tests/grid/GeometryPageFixture.h"
+#include "tests/graphics/RecordingPrinter.h"
 #include "tests/grid/GridTestSupport.h"
 #include "ui/ValueInputDialogs.h"
 
@@ -263,12 +268,27 @@ TEST_F(SpanViewTest, EndsTurnIntoCantileversAndBack) {
         const char* firstTitle;
         const char* lastTitle;
         const char* label;
+        const char* offRowReason;  // the tip on a row that is not its end's
+        const char* doneReason;    // the tip once the end is what it asks
     };
     const Step steps[] = {
-        {0, CSpanView::kLeftCantilever, true, false, "LC", "RE", "Change to left cantilever"},
-        {1, CSpanView::kRightCantilever, true, true, "LC", "RC", "Change to right cantilever"},
-        {0, CSpanView::kLeftEnd, false, true, "LE", "RC", "Change to left end"},
-        {1, CSpanView::kRightEnd, false, false, "LE", "RE", "Change to right end"},
+        {0, CSpanView::kLeftCantilever, true, false, "LC", "RE", "Change to left cantilever",
+         "Only the first row holds the left end: move to the first row to change it.",
+         "The left end is a cantilever already."},
+        {1, CSpanView::kRightCantilever, true, true, "LC", "RC", "Change to right cantilever",
+         "Only the last row holds the right end: move to the last row to change it.",
+         "The right end is a cantilever already."},
+        {0, CSpanView::kLeftEnd, false, true, "LE", "RC", "Change to left end",
+         "Only the first row holds the left end: move to the first row to change it.",
+         "The left end is a plain end already."},
+        {1, CSpanView::kRightEnd, false, false, "LE", "RE", "Change to right end",
+         "Only the last row holds the right end: move to the last row to change it.",
+         "The right end is a plain end already."},
+    };
+    auto reason = [&v](int command) {
+        DocCommandState state;
+        v.OnUpdateCommand(command, state);
+        return state.reason;
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.label);
@@ -278,6 +298,7 @@ TEST_F(SpanViewTest, EndsTurnIntoCantileversAndBack) {
         // Only on its own end row.
         v.SetCurrentCell(hr + 1, 1, 0);
         EXPECT_FALSE(Enabled(v, s.command));
+        EXPECT_EQ(reason(s.command), s.offRowReason);
         v.SetCurrentCell(row, 1, 0);
         v.OnCommand(s.command);
         EXPECT_EQ(Spans().leftCantilever != 0, s.left);
@@ -287,8 +308,69 @@ TEST_F(SpanViewTest, EndsTurnIntoCantileversAndBack) {
         EXPECT_EQ(host.undo.back(), v.GetGridTitle() + ":" + s.label);
         v.SetCurrentCell(row, 1, 0);
         EXPECT_FALSE(Enabled(v, s.command));  // done: the end is what it asked
+        EXPECT_EQ(reason(s.command), s.doneReason);
     }
     EXPECT_EQ(Spans().numOfSpans, 4);
+}
+
+// The spans page printed (its Print Preview command) after the left end was
+// turned into a cantilever: the new cantilever row carries the list's
+// sky-blue change mark on the page, in the band of its row title "LC" and
+// nowhere else; printed before any change, no cell is filled.
+TEST_F(SpanViewTest, APrintedPageCarriesTheGridsCellMarks) {
+    struct PrintedPage : PrintPort {
+        RecordingPrinter printer;
+        int jobs = 0;
+        bool PrintView(PrintViewState& view, PrintMode, const std::string&) override {
+            ++jobs;
+            PrintGlyphTree(view, printer);
+            return true;
+        }
+    };
+    struct Row {
+        const char* what;
+        bool cantilever;
+        bool marked;
+    };
+    const Row rows[] = {{"as made", false, false}, {"after the cantilever", true, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CSpanView& v = OpenSpans();
+        const int hr = v.GetHeaderRowCount();
+        if (r.cantilever) {
+            v.SetCurrentCell(hr, 1, 0);
+            v.OnCommand(CSpanView::kLeftCantilever);
+            ASSERT_EQ(v.GetValueRowCol(hr, 0), "LC");
+        }
+        EXPECT_EQ(doc->GetDataSets()->GetHighlightColour(v.GetGridId(), 0, 1, 0, 0) == kColourError, r.marked);
+        PrintedPage port;
+        SetPrintPort(&port);
+        v.OnCommand(57609);  // Print Preview
+        SetPrintPort(nullptr);
+        ASSERT_EQ(port.jobs, 1);
+        ASSERT_FALSE(port.printer.pages.empty());
+        const RecordingTarget& page = *port.printer.pages.front();
+        // The band of the first body row: the row title's text rectangle.
+        int top = -1, bottom = -1;
+        for (const RecordingTarget::Call& c : page.calls)
+            if (c.op == "DrawText" && c.text == (r.cantilever ? "LC" : "LE") && !(c.format & DT_CALCRECT)) {
+                top = c.args[1];
+                bottom = c.args[3];
+                break;
+            }
+        ASSERT_GE(top, 0);
+        int marks = 0, elsewhere = 0;
+        for (const RecordingTarget::Call& c : page.calls) {
+            if (c.op != "FillRect") continue;
+            if (static_cast<uint32_t>(c.args[4]) != kColourError) continue;
+            const bool inBand = c.args[1] <= top && c.args[3] >= bottom;
+            (inBand ? marks : elsewhere)++;
+        }
+        EXPECT_EQ(marks > 0, r.marked);
+        EXPECT_EQ(elsewhere, 0);
+        views.clear();
+        window.views.clear();
+    }
 }
 
 TEST_F(SpanViewTest, StripWidthsRecalculateOnlyForColumnAndMiddleStrips) {

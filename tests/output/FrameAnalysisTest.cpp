@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "document/ErrorList.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "output/OutPrestact.h"
 #include "output/OutPrestressForces.h"
+#include "output/analysis/AnalysisStepWindow.h"
+#include "platform/StepProgress.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
 using frameanalysis::Case;
@@ -414,6 +417,64 @@ TEST_F(FrameAnalysisTest, ACancelStopsTheRunAtTheNextCase) {
     // Without the window's progress the same frame is calculated.
     EXPECT_EQ(frame->Calculate(), 1);
     EXPECT_TRUE(frame->IsCalculated());
+}
+
+// The program's progress window as Calculate shows it, through its port:
+// it opens at the first step with the run's caption, its line names each
+// step with its strip, a cancel there stops the run at the next case, and
+// it closes when the run ends. Without a window installed the run goes on
+// unseen.
+TEST_F(FrameAnalysisTest, TheStepWindowNamesEachStepAndItsCancelStopsTheRun) {
+    struct Window : plat::StepProgressPort {
+        std::vector<std::string> events;
+        bool cancelAtCases = false;
+        void ShowSteps(const std::string& caption) override { events.push_back("open " + caption); }
+        void SetStep(const std::string& text) override { events.push_back(text); }
+        bool StepsCancelled() override {
+            return cancelAtCases && events.back().rfind("Load cases", 0) == 0;
+        }
+        void EndSteps() override { events.push_back("close"); }
+    };
+    struct Row {
+        const char* what;
+        bool cancel;
+        int done;
+        std::vector<std::string> events;
+    };
+    const Row rows[] = {
+        {"run through", false, 1,
+         {"open Calculating", "Stiffness analysis - Strip 1", "Load cases - Strip 1",
+          "Envelopes and load combinations", "close"}},
+        {"cancelled at the cases", true, 0,
+         {"open Calculating", "Stiffness analysis - Strip 1", "Load cases - Strip 1", "close"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CFrameDoc* doc = NewBeam(2);
+        ASSERT_NE(doc, nullptr);
+        frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10.0f), Uniform(2, 10.0f)}}});
+        OutFrame* frame = Prepare(doc);
+        Window window;
+        window.cancelAtCases = r.cancel;
+        plat::StepProgressPort* before = plat::SetStepProgress(&window);
+        int done = -1;
+        {
+            AnalysisStepWindow shown;
+            done = frame->Calculate();
+        }
+        plat::SetStepProgress(before);
+        EXPECT_EQ(done, r.done);
+        EXPECT_EQ(frame->IsCalculated(), r.done == 1);
+        EXPECT_EQ(window.events, r.events);
+    }
+    // No window: nothing shown, the run completes.
+    CFrameDoc* doc = NewBeam(2);
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10.0f)}}});
+    OutFrame* frame = Prepare(doc);
+    AnalysisStepWindow unseen;
+    EXPECT_EQ(frame->Calculate(), 1);
+    EXPECT_EQ(unseen.Steps(), 3);
 }
 
 TEST_F(FrameAnalysisTest, FrameWithoutItsStandInsIsNotCalculated) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "reports/ReportProvider.h"
 #include "tests/app/NewFrameCommand.h"
 #include "tests/graphics/BuiltinReportSettingsScope.h"
+#include "tests/reports/SecondProcess.h"
 
 namespace tendonchartdxf_test {
 
@@ -214,6 +216,27 @@ std::vector<double> LayerNumbers(const std::vector<std::pair<std::string, std::s
     return out;
 }
 
+// The height a drawing file writes at x on tendon t of strip s, rounded to
+// the 5 mm display step of the SI format: the chair height (the strands'
+// centroid above the soffit); at either end of the tendon the duct's centre
+// line, worked here from the solved profile instead: the duct's underside
+// above the soffit plus half the duct's depth.
+double LabelledHeight(InPrestressDataSet& p, short t, short s, float x) {
+    TendonProf& prof = *p.GetTendonProf();
+    const bool atEnd = std::fabs(x - p.leftAnchoragePosition.Get(t, s)) < 1.0f ||
+                       std::fabs(x - p.rightAnchoragePosition.Get(t, s)) < 1.0f;
+    float value = 0, slope = 0;
+    if (atEnd) {
+        float underside = 0;
+        prof.GetProfileAt(t, s, x, &underside, &slope);
+        value = prof.GetSoffitLevelAt(s, x) + underside + p.ductMaterial.Get(t, s).ductDepth / 2.0f;
+    } else {
+        float level = 0;
+        prof.GetChartProfileAt(t, s, x, &level, &slope, &value);
+    }
+    return 5.0 * std::round(value / 5.0);
+}
+
 // The drawing file's "Show Profile Point" choice: "Control Point Height"
 // writes the heights at the current tendon's control points (the profile
 // points and the drapes' low points), "Chair Height" those at the starts of
@@ -233,19 +256,14 @@ TEST_F(TendonChartDxf, TheProfilePointChoiceSetsTheHeightsWritten) {
     BuiltinSettings().showAllTendons = false;
     BuiltinSettings().dxfProfile.plan = false;
     BuiltinSettings().dxfProfile.heightsOnElevation = true;
-    // The chair height at x, rounded to the 5 mm display step.
-    auto chairAt = [&](float x) {
-        float level = 0, slope = 0, chair = 0;
-        prof.GetChartProfileAt(tendon, strip, x, &level, &slope, &chair);
-        return 5.0 * std::round(chair / 5.0);
-    };
+    const float start = p.leftAnchoragePosition.Get(tendon, strip), end = p.rightAnchoragePosition.Get(tendon, strip);
+    auto chairAt = [&](float x) { return LabelledHeight(p, tendon, strip, x); };
     std::vector<double> controls;
     auto addControl = [&](float x) {
         for (double c : controls)
             if (std::fabs(c - x) < 1.5) return;
         controls.push_back(x);
     };
-    const float start = p.leftAnchoragePosition.Get(tendon, strip), end = p.rightAnchoragePosition.Get(tendon, strip);
     for (int k = 0; k <= prof.controlPointCounts.Get(tendon, strip); ++k) {
         const ProfileControlPoint point = prof.controlPoints.Get(tendon, strip, k);
         if (point.enabled && point.x >= start - 1.0f && point.x <= end + 1.0f) addControl(point.x);
@@ -305,6 +323,153 @@ TEST_F(TendonChartDxf, TheProfilePointChoiceSetsTheHeightsWritten) {
     // control points'.
     EXPECT_TRUE(contains(written[1], {chairAt(start), chairAt(end)}));
     EXPECT_NE(written[0], written[1]);
+    BuiltinSettings().Reset();
+    doc->SetModifiedFlag(false);
+}
+
+// The control points of tendon t of strip s a drawing file marks: its
+// enabled profile points within its anchorages and its drapes' low points,
+// one per place (within 1.5 mm).
+std::vector<float> ControlPoints(InPrestressDataSet& p, short t, short s) {
+    TendonProf& prof = *p.GetTendonProf();
+    std::vector<float> out;
+    auto add = [&](float x) {
+        for (float c : out)
+            if (std::fabs(c - x) < 1.5f) return;
+        out.push_back(x);
+    };
+    const float start = p.leftAnchoragePosition.Get(t, s), end = p.rightAnchoragePosition.Get(t, s);
+    for (int k = 0; k <= prof.controlPointCounts.Get(t, s); ++k) {
+        const ProfileControlPoint point = prof.controlPoints.Get(t, s, k);
+        if (point.enabled && point.x >= start - 1.0f && point.x <= end + 1.0f) add(point.x);
+    }
+    for (short k = p.firstSpan.Get(t, s); k <= p.lastSpan.Get(t, s); ++k) {
+        float x = 0;
+        if (p.FindParabolaLowPoint(t, s, k, &x)) add(x);
+    }
+    return out;
+}
+
+// Every tendon the chart draws has its heights in the drawing file, not
+// only the current one: with "Show all prestress tendons" on, the chart of
+// the strip's first tendon writes the control-point heights of the second
+// tendon as well ("Control Point Height"), and the heights at both ends of
+// both tendons ("Chair Height"), on the elevation and on the plan. The
+// docked view still marks the current tendon's points alone.
+TEST_F(TendonChartDxf, TheOtherTendonsHeightsAreWrittenToo) {
+    CFrameDoc* doc = ThreeSpanFlatPlate(true, "2");
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet& p = *doc->GetDataSets()->GetPrestressDataSet();
+    ASSERT_NE(p.AddTendon(-1, 2, 3203, 0), 0);
+    short tendon = 0, strip = 0;
+    p.GetTendonAndStrip(0, &tendon, &strip);
+    ASSERT_EQ(tendon, 1);
+    std::vector<short> ofStrip;
+    for (int r = 0; r < p.GetRecordCount(16, 0, nullptr); ++r) {
+        short t = 0, s = 0;
+        p.GetTendonAndStrip(r, &t, &s);
+        if (t >= 1 && s == strip) ofStrip.push_back(t);
+    }
+    ASSERT_EQ(ofStrip.size(), 2u);
+    // Each height is looked for once per tendon: where both tendons have
+    // the same height, the file must hold it twice.
+    const short second = ofStrip[1];
+    std::vector<double> controlHeights[2], endHeights[2];
+    for (size_t i = 0; i < ofStrip.size(); ++i) {
+        const short t = ofStrip[i];
+        for (float x : ControlPoints(p, t, strip)) controlHeights[i].push_back(LabelledHeight(p, t, strip, x));
+        for (float x : {p.leftAnchoragePosition.Get(t, strip), p.rightAnchoragePosition.Get(t, strip)})
+            endHeights[i].push_back(LabelledHeight(p, t, strip, x));
+        ASSERT_GE(controlHeights[i].size(), 3u);
+    }
+    ASSERT_GT(second, tendon);
+
+    BuiltinReportSettingsScope settings;
+    BuiltinSettings().showAllTendons = true;
+    const std::string layer = ReportSettings().GetDxfLayer(kDxfLayerPrestress).name;
+    const std::string folder = testenv::MakeTempFolder("tendon_chart_dxf_others");
+    auto contains = [](const std::vector<double>& all, const std::vector<double>& wanted) {
+        std::vector<double> rest = all;
+        for (double w : wanted) {
+            auto it = std::find_if(rest.begin(), rest.end(), [&](double v) { return std::fabs(v - w) < 0.01; });
+            if (it == rest.end()) return false;
+            rest.erase(it);
+        }
+        return true;
+    };
+    struct Case {
+        int choice;
+        bool elevation, plan;
+    } cases[] = {{3545, true, false}, {3544, true, false}, {3545, false, true}, {3544, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.choice << (c.plan ? " plan" : " elevation"));
+        BuiltinSettings().dxfProfile.profilePoint = c.choice;
+        BuiltinSettings().dxfProfile.plan = c.plan;
+        BuiltinSettings().dxfProfile.elevation = c.elevation;
+        BuiltinSettings().dxfProfile.heightsOnElevation = c.elevation;
+        BuiltinSettings().dxfProfile.heightsOnPlan = c.plan;
+        HeadlessViewWindow window(1000, 700);
+        PrintViewState state(&window);
+        auto root = std::make_unique<CGlyph>(&state);
+        CPrestressChart2D* chart = CReportProvider::CreateTendonProfileChart(doc, 0, &state);
+        ASSERT_NE(chart, nullptr);
+        root->AddChild(chart);
+        // The view marks the current tendon's control points only.
+        EXPECT_EQ(chart->GetDots().size(), ControlPoints(p, tendon, strip).size());
+        {
+            RecordingTarget target(RecordingTarget::Screen(1000, 700), false);
+            state.SetRoot(root.get());
+            state.OnPrepareDC(target, false);
+            CClipDC dc(&target, 0, 0, 1000, 700);
+            root->RecalcLayout(&dc, 1000);
+        }
+        const std::string path = folder + "choice" + std::to_string(c.choice) + (c.plan ? "p" : "e") + ".dxf";
+        std::string error;
+        ASSERT_TRUE(ExportViewToDxf(state, path, &error)) << error;
+        state.SetRoot(nullptr);
+        // Read back by a second process (ezdxf): the texts on the layer as
+        // numbers, one polyline per tendon there, and a clean audit.
+        const std::string python = "/usr/bin/python3";
+        ASSERT_TRUE(secondprocess::HaveProgram(python)) << "python3-ezdxf is installed by scripts/deps.sh";
+        const std::string script =
+            "import re, sys, ezdxf\n"
+            "doc = ezdxf.readfile(sys.argv[1])\n"
+            "msp = doc.modelspace()\n"
+            // The leading number of each text (0 for none), as atof reads it.
+            "for t in msp.query('TEXT[layer==\"' + sys.argv[2] + '\"]'):\n"
+            "    m = re.match(r'\\s*([-+]?[0-9]*\\.?[0-9]+)', t.dxf.text)\n"
+            "    print('number', float(m.group(1)) if m else 0.0)\n"
+            "print('polylines', len(msp.query('POLYLINE[layer==\"' + sys.argv[2] + '\"]')))\n"
+            "print('audit', len(doc.audit().errors))\n";
+        const std::string scriptPath = folder + "read.py";
+        plat::WriteFileAtomic(scriptPath, script.data(), script.size());
+        const secondprocess::Output out = secondprocess::Run(python + " " + secondprocess::Quote(scriptPath) + " " +
+                                                             secondprocess::Quote(path) + " " +
+                                                             secondprocess::Quote(layer));
+        ASSERT_EQ(out.status, 0) << out.text;
+        std::vector<double> written;
+        int polylines = -1, auditErrors = -1;
+        std::istringstream lines(out.text);
+        for (std::string l; std::getline(lines, l);) {
+            std::istringstream words(l);
+            std::string key;
+            double v = 0;
+            words >> key >> v;
+            if (key == "number") written.push_back(v);
+            if (key == "polylines") polylines = static_cast<int>(v);
+            if (key == "audit") auditErrors = static_cast<int>(v);
+        }
+        EXPECT_EQ(auditErrors, 0);
+        if (c.elevation) EXPECT_EQ(polylines, 2);
+        // The same numbers as the file's own group codes give.
+        EXPECT_EQ(written.size(), LayerNumbers(ReadPairs(path), layer).size());
+        std::vector<double> wanted;
+        for (int i = 0; i < 2; ++i) {
+            const std::vector<double>& own = c.choice == 3545 ? controlHeights[i] : endHeights[i];
+            wanted.insert(wanted.end(), own.begin(), own.end());
+        }
+        EXPECT_TRUE(contains(written, wanted)) << testing::PrintToString(written);
+    }
     BuiltinSettings().Reset();
     doc->SetModifiedFlag(false);
 }

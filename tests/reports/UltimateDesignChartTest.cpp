@@ -751,10 +751,16 @@ TEST_F(UltimateDesignChart, TheLayoutsLayersMakeTheBarGroupsOfEachSpanAndFace) {
     OutDetrebar& layout = *doc->GetOutDetrebar();
     ASSERT_TRUE(layout.IsCalculated());
     ASSERT_FLOAT_EQ(layout.GetBarArea(0, 0, 0), 78.5f);
+    // SL62 mesh, the first row of the shipped mesh sizes: 6 mm wires at
+    // 200 mm, 141 mm2 a metre of width (AS/NZS 4671 Table 8:
+    // pi x 3^2 / 0.2 = 141.4).
+    ASSERT_FLOAT_EQ(layout.GetBarArea(0, 0, 1), 141.0f);
     struct Layer {
         int kind;  // 5 top, 6 bottom
         short steel, bars, column;
         float left, right;  // distances from the column
+        short meshFullWidth = 'N';
+        float meshWidth = 0.0f;
     };
     struct Expect {
         int span, face;
@@ -786,7 +792,20 @@ TEST_F(UltimateDesignChart, TheLayoutsLayersMakeTheBarGroupsOfEachSpanAndFace) {
         {"bottom bars over spans 2 and 3 (8000 to 24000) start and end at span ends: 5 x 78.5 = 392.5",
          {{6, 0, 5, 2, 0, 16000}},
          {{2, 1, 0, 16000, 392.5f, 392.5f}, {3, 1, -8000, 8000, 392.5f, 392.5f}}},
-        {"a mesh is no bar group", {{5, 1, 1, 2, -2750, 4000}}, {}},
+        {"a mesh neither laid full width nor of a width of its own is no bar group",
+         {{5, 1, 1, 2, -2750, 4000}},
+         {}},
+        {"a full-width SL62 mesh over support 2 from 5250 to 12000: 141 mm2/m over the 1000 mm strip = 141 at "
+         "both cut-offs",
+         {{5, 1, 0, 2, -2750, 4000, 'Y'}},
+         {{1, 0, 0, 5250, 0, 141}, {2, 0, 4000, 0, 141, 0}}},
+        {"a bottom SL62 mesh 600 wide in span 1 from 500 to 7500: 141 x 0.6 = 84.6 at both ends; with 4 N10 "
+         "from 1000 to 7000 beside it the ends stay the mesh's",
+         {{6, 1, 0, 1, 500, 7500, 'N', 600.0f}, {6, 0, 4, 1, 1000, 7000}},
+         {{1, 1, 500, 7500, 84.6f, 84.6f}}},
+        {"top N10 bars and a full-width mesh both ending 4000 into span 2: 12 x 78.5 + 141 = 1083",
+         {{5, 0, 12, 2, -2750, 4000}, {5, 1, 0, 2, -2750, 4000, 'Y'}},
+         {{1, 0, 0, 5250, 0, 1083}, {2, 0, 4000, 0, 1083, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -800,6 +819,8 @@ TEST_F(UltimateDesignChart, TheLayoutsLayersMakeTheBarGroupsOfEachSpanAndFace) {
             L.leftRefColumn = L.rightRefColumn = c.layers[i].column;
             L.leftDistance = c.layers[i].left;
             L.rightDistance = c.layers[i].right;
+            L.meshFullWidth = c.layers[i].meshFullWidth;
+            L.meshWidth = c.layers[i].meshWidth;
             layout.layoutLayers.At(0, static_cast<int>(i) + 1) = L;
         }
         layout.FillBarGroups();
@@ -818,6 +839,60 @@ TEST_F(UltimateDesignChart, TheLayoutsLayersMakeTheBarGroupsOfEachSpanAndFace) {
     // A layout made void by a change of the input holds no groups.
     layout.ResetResults();
     EXPECT_EQ(layout.barGroups.Get(1, 1, 0, 1), 0.0f);
+    doc->SetModifiedFlag(false);
+}
+
+// The one-way slab of three 8 m spans (1000 wide) with SL meshes for its
+// top design zones, calculated by the document's Calculate: the layout
+// lays the top steel out as full-width meshes, and the "Ultimate" chart's
+// "Top Total" is carried to the mesh's start in span 1 at the mesh's area
+// over the strip's width, as it is carried to a bar's cut-off. The shipped
+// mesh sizes (AS/NZS 4671 Table 8, mm2 a metre): SL62 141, SL72 179, SL82
+// 227, SL92 291, so over 1000 mm the area is the row's value itself.
+TEST_F(UltimateDesignChart, TheTopTotalIsCarriedToTheStartOfALaidOutMesh) {
+    CFrameDoc* doc = FrameOfSpans(3, 3);
+    ASSERT_NE(doc, nullptr);
+    InReinfDataSet& reinf = *doc->GetDataSets()->GetReinfDataSet();
+    ASSERT_GE(reinf.GetLayerCount(1, 0), 1);
+    for (int i = 1; i <= reinf.GetLayerCount(1, 0); ++i) {
+        ReinfLayer& zone = reinf.Layer(1, 0, i);
+        zone.steelType = 1;
+        zone.materialIndex = 0;
+        zone.materialRow = 0;
+        zone.numberOfBars = 0;
+    }
+    Calculate(doc);
+    OutDetrebar& layout = *doc->GetOutDetrebar();
+    ASSERT_TRUE(layout.IsCalculated());
+    const InSpansDataSet& spans = *doc->GetDataSets()->GetSpansDataSet();
+    const float x1 = spans.spanPosition.Get(1, 1), x2 = spans.spanPosition.Get(2, 1);
+    const float shipped[] = {141.0f, 179.0f, 227.0f, 291.0f};
+    // The top mesh over support 2: it starts inside span 1.
+    bool found = false;
+    float start = 0.0f, area = 0.0f;
+    for (int i = 1; i <= layout.layoutLayerCount.Get(0); ++i) {
+        const ReinfLayer& L = layout.layoutLayers.Get(0, i);
+        if (L.kind != 5 || L.steelType != 1) continue;
+        const std::pair<float, float> ends = EndsOf(spans, L);
+        if (!(ends.first > x1 + 1.0f && ends.first < x2 - 1.0f && ends.second > x2)) continue;
+        ASSERT_GE(L.barSize, 0);
+        ASSERT_LT(L.barSize, 4);
+        EXPECT_FLOAT_EQ(layout.GetBarArea(L.barSize, L.materialRow, 1), shipped[L.barSize]);
+        if (!found || ends.first < start) start = ends.first, area = shipped[L.barSize];
+        found = true;
+    }
+    ASSERT_TRUE(found) << "no top mesh begins in span 1";
+    EXPECT_FLOAT_EQ(layout.barGroups.Get(1, 1, 0, 1), start - x1);
+    EXPECT_NEAR(layout.barGroups.Get(1, 1, 0, 5), area, 0.5f);
+
+    std::unique_ptr<CGlyph> glyph = Open(doc, GraphicsNode(doc, 13361, 21740));
+    ASSERT_NE(glyph, nullptr);
+    std::vector<CSpansChart2D*> charts = ChartsOf(glyph.get());
+    ASSERT_EQ(charts.size(), 3u);
+    EXPECT_FLOAT_EQ(DrawnRange(*charts[0], 0).first, start);
+    const ChartReadoutPoint* rp = ReadoutAt(*charts[0], start);
+    ASSERT_NE(rp, nullptr);
+    EXPECT_NEAR(rp->GetValue(0), area, 0.5f);
     doc->SetModifiedFlag(false);
 }
 

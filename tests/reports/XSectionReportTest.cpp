@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,18 +15,21 @@
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/items/DefReinBar.h"
 #include "document/DruxRegistry.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/TextGlyph.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
+#include "reports/ReportGrid.h"
 #include "reports/XSectionReport.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/CrossSectionRun.h"
 #include "xsection/documents/XSectionDoc.h"
+#include "xsection/items/OutXSection.h"
 #include "xsection/items/XSectionItems.h"
 
 namespace xsreporttest {
@@ -58,8 +62,15 @@ protected:
         EXPECT_GE(node, 0) << label;
         std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, node, &view_));
         std::vector<std::string> lines;
-        if (auto* text = dynamic_cast<CTextGlyph*>(page.get()))
-            for (const TextGlyphLine& l : text->GetLines()) lines.push_back(l.text);
+        // The text glyphs of the page in their order (a page of tables
+        // holds its text beside them).
+        std::function<void(const CGlyph*)> collect = [&](const CGlyph* g) {
+            if (!g) return;
+            if (auto* text = dynamic_cast<const CTextGlyph*>(g))
+                for (const TextGlyphLine& l : text->GetLines()) lines.push_back(l.text);
+            for (int i = 0; i < g->GetChildCount(); ++i) collect(g->GetChild(i));
+        };
+        collect(page.get());
         return lines;
     }
     std::string folder_;
@@ -132,6 +143,201 @@ TEST_F(XSectionReport, InputAndWarningsPages) {
     EXPECT_NE(std::find(input.begin(), input.end(), "Circle  Void  at (150, 250)"), input.end());
     CTreeDoc* tree = doc_->GetOutputTreeDoc();
     EXPECT_EQ(xsreport::BuildOutputGlyph(*doc_, tree, tree->FindItemByLabel(33092), &view_), nullptr);  // Strain
+}
+
+
+// The report grids of a page, in their order.
+std::vector<const CReportGrid*> GridsOf(const CGlyph* g) {
+    std::vector<const CReportGrid*> out;
+    std::function<void(const CGlyph*)> walk = [&](const CGlyph* x) {
+        if (!x) return;
+        if (auto* grid = dynamic_cast<const CReportGrid*>(x)) out.push_back(grid);
+        for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
+    };
+    walk(g);
+    return out;
+}
+
+float Value(const CReportGrid& grid, int row, int col) {
+    const CReportGrid::UnitRecord* unit = grid.GetUnitRecord(col);
+    return unit && row < static_cast<int>(unit->values.size()) ? unit->values[static_cast<size_t>(row)] : -1.0f;
+}
+
+// The flexural table of "Flexural Capacity" on case R (AS 3600-2018 cl.
+// 8.1.3): phi Mu = 0.85 x 338.47 = 287.70 kN m in the initial and final
+// condition, ku = 109.45 / 500 = 0.2189, dtens 500 mm; one data row (no
+// reversed moment) and one layer table of the one bar (1500 mm2 at 500 mm,
+// strained 0.003 x (500 - 109.45) / 109.45 = 0.010705, 4.28 times its
+// yield strain 500 / 200000). Without design comments the table keeps a
+// bottom margin and no report id is registered.
+TEST_F(XSectionReport, FlexuralCapacityPageHoldsTheResultTables) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+    doc_->SetBarLayers({{500.0f, 1500.0f}});
+    CTreeDoc* tree = doc_->GetOutputTreeDoc();
+    std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, tree->FindItemByLabel(kCapacity), &view_));
+    const std::vector<const CReportGrid*> grids = GridsOf(page.get());
+    ASSERT_EQ(grids.size(), 2u);
+    const CReportGrid& summary = *grids[0];
+    EXPECT_EQ(summary.GetColumnCount(), 13);
+    EXPECT_EQ(summary.GetRowCount(), 4);
+    EXPECT_EQ(summary.GetStoredText(1, 3), "Phi Mu");
+    EXPECT_EQ(summary.GetStoredText(0, 3), "Initial Condition");
+    EXPECT_EQ(summary.GetStoredText(2, 3), "kNm");
+    EXPECT_NEAR(Value(summary, 3, 3), 287.70, 287.70 * 0.001);
+    EXPECT_NEAR(Value(summary, 3, 4), 0.2189, 0.2189 * 0.005);
+    EXPECT_NEAR(Value(summary, 3, 5), 287.70, 287.70 * 0.001);
+    EXPECT_NEAR(Value(summary, 3, 7), 500.0, 0.01);
+    EXPECT_FALSE(doc_->GetResultsItem()->ContainsReportId(13361));
+    const CReportGrid& layers = *grids[1];
+    EXPECT_EQ(layers.GetRowCount(), 3);  // two header rows and the bar
+    EXPECT_EQ(layers.GetStoredText(0, 2), "Depth");
+    EXPECT_NEAR(Value(layers, 2, 1), 1500.0, 1e-3);
+    EXPECT_NEAR(Value(layers, 2, 2), 500.0, 1e-3);
+    EXPECT_NEAR(std::fabs(Value(layers, 2, 9)), 0.010705, 0.010705 * 0.01);
+    EXPECT_NEAR(Value(layers, 2, 10), 4.282, 4.282 * 0.01);
+}
+
+// The working-stress page under Ms = 150 kN m on case R: the cracked
+// section's neutral axis and steel stress by hand (n = Es / Ec of the
+// grade, rho n = 1500 n / (300 x 500), kd = 500 (sqrt(2 rho n + (rho n)^2)
+// - rho n), Icr = 300 kd^3 / 3 + n 1500 (500 - kd)^2, fs = n Ms (500 - kd)
+// / Icr) in the summary row and the service layer table.
+TEST_F(XSectionReport, WorkingStressPageShowsTheCrackedSection) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+    doc_->SetBarLayers({{500.0f, 1500.0f}});
+    doc_->GetDataSets()->GetDesignAction()->actions[1][0] = 150.0f;
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(doc_->GetDataSets()->GetItem(26, 0));
+    const double Ec = concrete->GetCodeRecord().designModulus.Get(
+        static_cast<short>(doc_->GetDataSets()->GetGeneral()->concreteStrength));
+    const double n = 200000.0 / Ec;
+    const double rn = 1500.0 * n / (300.0 * 500.0);
+    const double kd = 500.0 * (std::sqrt(2.0 * rn + rn * rn) - rn);
+    const double Icr = 300.0 * kd * kd * kd / 3.0 + n * 1500.0 * (500.0 - kd) * (500.0 - kd);
+    const double fs = n * 150.0e6 * (500.0 - kd) / Icr;
+    CTreeDoc* tree = doc_->GetOutputTreeDoc();
+    const int node = tree->FindItemByLabelPath(21724, 33794);  // Working Stress Check > Text
+    ASSERT_GE(node, 0);
+    std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, node, &view_));
+    const std::vector<const CReportGrid*> grids = GridsOf(page.get());
+    ASSERT_EQ(grids.size(), 2u);
+    const CReportGrid& summary = *grids[0];
+    EXPECT_EQ(summary.GetRowCount(), 4);
+    EXPECT_EQ(summary.GetStoredText(1, 7), "Kdser");
+    EXPECT_NEAR(Value(summary, 3, 0), 150.0, 1e-3);
+    EXPECT_NEAR(Value(summary, 3, 7), kd, kd * 0.002);
+    EXPECT_NEAR(Value(summary, 3, 8), fs, fs * 0.002);
+    EXPECT_NEAR(Value(summary, 3, 12), Icr, Icr * 0.002);
+    EXPECT_NEAR(Value(*grids[1], 2, 7), -fs, fs * 0.002);
+}
+
+// "Flexural Design" with bars of its own: 300 x 600, 942 mm2 drawn at 550
+// mm, the bottom record N20 at 40 cover (its centre also at 550 mm), M* =
+// 250 kN m. AS 3600-2018 cl. 8.1.3 with phi 0.85: 0.85 T (550 - T / (2 x
+// 0.802 x 32 x 300)) = 250 kN m gives T = 573.61 kN, As = 1147.2 mm2, so
+// the design adds 1147.2 - 942 = 205.2 mm2. The page's table shows that
+// area as the bottom steel added for strength, phi Mu of the final
+// condition at M*, and the design snapshot's two layers.
+TEST_F(XSectionReport, FlexuralDesignPageHoldsTheDesignTables) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 600.0f));
+    doc_->SetBarLayers({{550.0f, 942.0f}});
+    XSectionDataSets* sets = doc_->GetDataSets();
+    auto* bars = dynamic_cast<DefReinBar*>(sets->GetItem(27, 0));
+    ASSERT_TRUE(bars && bars->Sizes(0));
+    int n20 = -1;
+    for (int i = 0; i < bars->GetRecordCount(141, 0, nullptr) && n20 < 0; ++i)
+        if (std::fabs(bars->Sizes(0)->At(i).diameter - 20.0f) < 1e-3f) n20 = i;
+    ASSERT_GE(n20, 0);
+    for (DesignReinforcement::Layer& l : sets->GetDesignRein()->rein.layers) {
+        l.type = 0;
+        l.size = n20;
+        l.cover = 40.0f;
+        l.area = 0.0f;
+    }
+    sets->GetDesignAction()->actions[0][0] = 250.0f;
+    const double k = 2.0 * 0.802 * 32.0 * 300.0;
+    const double T = (550.0 - std::sqrt(550.0 * 550.0 - 4.0 * (250.0e6 / 0.85) / k)) * k / 2.0;
+    const double added = T / 500.0 - 942.0;
+    CTreeDoc* tree = doc_->GetOutputTreeDoc();
+    std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, tree->FindItemByLabel(21740), &view_));
+    EXPECT_NEAR(sets->GetDesignRein()->rein.layers[1].area, added, added * 0.005);
+    const std::vector<const CReportGrid*> grids = GridsOf(page.get());
+    ASSERT_EQ(grids.size(), 2u);
+    EXPECT_NEAR(Value(*grids[0], 3, 10), added, added * 0.005);
+    EXPECT_NEAR(Value(*grids[0], 3, 5), 250.0, 250.0 * 0.002);
+    EXPECT_NEAR(Value(*grids[0], 3, 12), added, added * 0.005);
+    EXPECT_EQ(grids[1]->GetRowCount(), 4);  // the drawn bars and the design layer
+    EXPECT_NEAR(Value(*grids[1], 3, 1), added, added * 0.005);
+    EXPECT_NEAR(Value(*grids[1], 3, 2), 550.0, 1e-3);
+}
+
+// A moment no tension steel carries (case R under M* = 5000 kN m; even the
+// whole depth in compression gives at most 0.802 x 32 x 300 x 550 x 0.275 =
+// 1164.5 kN m by cl. 8.1.3): the node fails red, and the page's design
+// comments say why, with the flexural table's report id registered.
+TEST_F(XSectionReport, AnOverReinforcedDesignIsTheDesignComment) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+    doc_->SetBarLayers({{500.0f, 1500.0f}});
+    doc_->GetDataSets()->GetDesignAction()->actions[0][0] = 5000.0f;
+    EXPECT_FALSE(doc_->CalculateNode(true, kCapacity));
+    EXPECT_EQ(doc_->GetOutputTreeDoc()->GetColour(doc_->GetOutputTreeDoc()->FindItemByLabel(kCapacity)), kRed);
+    OutXSection* item = doc_->GetResultsItem();
+    ASSERT_NE(item, nullptr);
+    HeadlessViewWindow window(800, 600);
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> table(xsreport::BuildFlexuralTable(*item, &view, kCapacity));
+    std::vector<std::string> lines;
+    std::function<void(const CGlyph*)> collect = [&](const CGlyph* g) {
+        if (auto* text = dynamic_cast<const CTextGlyph*>(g))
+            for (const TextGlyphLine& l : text->GetLines()) lines.push_back(l.text);
+        for (int i = 0; i < g->GetChildCount(); ++i) collect(g->GetChild(i));
+    };
+    collect(table.get());
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], "Design Comments:-");
+    EXPECT_EQ(lines[1], "    -  " + LoadStr(70694));
+    EXPECT_TRUE(item->ContainsReportId(13361));
+}
+
+// Both ways: a section symmetric about mid-depth (300 x 550, 1500 mm2 at 50
+// and at 500 mm) under M* = +200 kN m in the first action set and -200 kN m
+// (the reverse moment) in the second. By symmetry the hogging capacity
+// equals the sagging one, so both rows of the flexural table show the same
+// phi Mu; there are two layer tables, and the hogging one gives the layers
+// at their depths from the top (50 and 500 mm) like the sagging one.
+TEST_F(XSectionReport, BothBendingDirectionsGiveTwoRowsAndTwoLayerTables) {
+    doc_->GetShapeList().AddShape(std::make_unique<CRecta>(1, 300.0f, 550.0f));
+    doc_->SetBarLayers({{50.0f, 1500.0f}, {500.0f, 1500.0f}});
+    doc_->GetDataSets()->GetDesignAction()->actions[0][0] = 200.0f;
+    doc_->GetDataSets()->GetDesignAction()->actions[0][2] = -200.0f;
+    ASSERT_TRUE(doc_->CalculateNode(true, kCapacity));
+    OutXSection* item = doc_->GetResultsItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_GT(item->Result(0).initialPhiMu(), 200.0f);
+    EXPECT_NEAR(item->Result(1).initialPhiMu(), item->Result(0).initialPhiMu(), 0.01);
+    EXPECT_NEAR(item->Result(1).designMoment(), -200.0f, 1e-3f);
+    CTreeDoc* tree = doc_->GetOutputTreeDoc();
+    std::unique_ptr<CGlyph> page(xsreport::BuildOutputGlyph(*doc_, tree, tree->FindItemByLabel(kCapacity), &view_));
+    const std::vector<const CReportGrid*> grids = GridsOf(page.get());
+    ASSERT_EQ(grids.size(), 3u);
+    EXPECT_EQ(grids[0]->GetRowCount(), 5);
+    EXPECT_NEAR(Value(*grids[0], 4, 3), Value(*grids[0], 3, 3), 0.01);
+    for (int t = 1; t <= 2; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_NEAR(Value(*grids[t], 2, 2), 50.0, 1e-3);
+        EXPECT_NEAR(Value(*grids[t], 3, 2), 500.0, 1e-3);
+    }
+}
+
+// The second service row: shown when the moments change sign or the second
+// direction's is the larger.
+TEST(XSectionReportRows, SecondServiceRow) {
+    const struct {
+        float a, b, ma, mb;
+        bool shown;
+    } cases[] = {{50, 0, 40, 45, true}, {50, -20, 50, -20, true}, {50, 0, 50, 0, false}, {50, 20, 50, 20, false},
+                 {50, 60, 50, 50, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OutXSection::HasSecondServiceRow(c.a, c.b, c.ma, c.mb), c.shown) << c.a << " " << c.b;
 }
 
 }  // namespace xsreporttest

@@ -230,4 +230,24 @@ TEST(DlgProgress, CancelIsRecordedAndTheWindowStaysOpen) {
     EXPECT_FALSE(b.IsEnded());
 }
 
+// A run of steps that may be stopped (Calculate): the bar has no length
+// (0 .. 0), Cancel shows, the line is the step's name as the caller words
+// it, and Cancel is recorded with the window left open.
+TEST(DlgProgress, StepsShowTheirNamesWithCancelAndABarWithoutLength) {
+    CDlgProgress d(nullptr);
+    d.OnInitDialog();
+    d.SetProgress(0);
+    d.ShowSteps();
+    EXPECT_TRUE(d.ShowsSteps());
+    EXPECT_EQ(d.GetLower(), 0);
+    EXPECT_EQ(d.GetUpper(), 0);
+    EXPECT_TRUE(d.IsItemVisible(kProgressCancelId));
+    EXPECT_EQ(d.GetItemText(kProgressLineId), "");
+    d.SetStepText("Flexural design - Strip 1");
+    EXPECT_EQ(d.GetItemText(kProgressLineId), "Flexural design - Strip 1");
+    EXPECT_TRUE(d.OnCommand(kProgressCancelId));
+    EXPECT_TRUE(d.IsCancelRequested());
+    EXPECT_FALSE(d.IsEnded());
+}
+
 }  // namespace dlgmessage_test

@@ -131,7 +131,7 @@ TEST_F(XSectionFlexure, TheCapacityNodeIsCalculatedOnceAndFailsOnABadDrawing) {
     const double first = doc->GetFlexuralCapacity().moment;
     EXPECT_TRUE(doc->CalculateNode(false, kCapacity));
     EXPECT_EQ(doc->GetCalculatedKeys().size(), 1u);
-    EXPECT_FALSE(doc->CalculateNode(false, kStrain));  // not calculated by this version
+    EXPECT_TRUE(doc->CalculateNode(false, kStrain));  // the strain state of the bars drawn
 
     // An edit forgets the results; a second, overlapping solid fails the node.
     auto second = std::make_unique<CRecta>(1, 300.0f, 300.0f);

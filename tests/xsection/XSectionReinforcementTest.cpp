@@ -109,6 +109,8 @@ void DrawReinforced(CXSectionShapeList& list) {
     std::vector<uint32_t> params = {Bits(38.0f), Bits(38.0f), Bits(38.0f), Bits(38.0f), 0, 0, 0, 4, 0};
     std::vector<CReinforcement> sets;
     sets.push_back(SetOf(kPatternRectNumber, params, bars, 12.0f));
+    // The drawn 24 mm bars are N24, size row 4 of the shipped D500N sizes.
+    sets.back().formula->barData = {kBarDataBars, 0, 4};
     list.SetReinforcement(added, std::move(sets));
 }
 
@@ -364,12 +366,13 @@ TEST_F(XSectionReinforcement, TendonsAreTendonLayersAndStripsNoLayer) {
     EXPECT_EQ(s.layers.At(2).kind, kUnbondedTendonLayer);
 }
 
-// The capacity of the bars read, AS 3600-2018 cl. 8.1.3: Ast = 4 x pi x
-// 12² = 1809.56 mm², T = 1809.56 x 500 = 904.78 kN; alpha2 = 0.85 - 0.0015
+// The capacity of the bars read, AS 3600-2018 cl. 8.1.3, each bar with the
+// steel of its bar data (N24 of the shipped table, 452 mm², fsy 500): Ast
+// = 4 x 452 = 1808 mm², T = 1808 x 500 = 904.0 kN; alpha2 = 0.85 - 0.0015
 // x 32 = 0.802, gamma = 0.97 - 0.0025 x 32 = 0.89; dn = T / (alpha2 f'c
-// gamma b) = 904779 / (0.802 x 32 x 0.89 x 400) = 99.03 mm (the steel
-// strain 0.003 (550 - 99.03) / 99.03 = 0.0137 is past yield); Mu = T (d -
-// gamma dn / 2) = 904.78 x (0.550 - 0.04407) = 457.76 kN m. Saved again by
+// gamma b) = 904000 / (0.802 x 32 x 0.89 x 400) = 98.95 mm (the steel
+// strain 0.003 (550 - 98.95) / 98.95 = 0.0137 is past yield); Mu = T (d -
+// gamma dn / 2) = 904.0 x (0.550 - 0.04403) = 457.40 kN m. Saved again by
 // a second document: the same bytes but the save time, the same capacity.
 TEST_F(XSectionReinforcement, TheBarsOfTheFileGiveTheHandWorkedCapacityAndSaveAgainUnchanged) {
     const std::string first = SavedReinforced("first.kpx");
@@ -377,15 +380,15 @@ TEST_F(XSectionReinforcement, TheBarsOfTheFileGiveTheHandWorkedCapacityAndSaveAg
     CXSectionDoc* original = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
     ASSERT_NE(original, nullptr);
     ASSERT_TRUE(original->CalculateNode(true, kCapacityLabel));
-    EXPECT_NEAR(original->GetFlexuralCapacity().neutralAxisDepth, 99.03, 99.03 * 0.01);
-    EXPECT_NEAR(original->GetFlexuralCapacity().moment, 457.76, 457.76 * 0.01);
+    EXPECT_NEAR(original->GetFlexuralCapacity().neutralAxisDepth, 98.95, 98.95 * 0.01);
+    EXPECT_NEAR(original->GetFlexuralCapacity().moment, 457.40, 457.40 * 0.01);
 
     CXSectionDoc* again = Open(first);
     ASSERT_NE(again, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     ASSERT_NE(again, original);
     EXPECT_FALSE(again->IsModified());
     ASSERT_TRUE(again->CalculateNode(true, kCapacityLabel));
-    EXPECT_NEAR(again->GetFlexuralCapacity().moment, 457.76, 457.76 * 0.01);
+    EXPECT_NEAR(again->GetFlexuralCapacity().moment, 457.40, 457.40 * 0.01);
     EXPECT_DOUBLE_EQ(again->GetFlexuralCapacity().moment, original->GetFlexuralCapacity().moment);
 
     const std::string second = folder_ + "second.kpx";
@@ -436,13 +439,14 @@ TEST_F(XSectionReinforcement, DamagedSetsAreRefusedAndLeaveTheOpenSectionAlone) 
         {"sets-past-end.kpx", with(sets, 100000), false},
         {"composite-bar.kpx", with(firstBar, 32771), false},
         {"unknown-bar.kpx", with(firstBar, 4711), false},
+        {"unknown-shape.kpx", with(at + 4, 4711), false},  // the rectangle's own kind
         {"bar-with-sets.kpx", with(barSets, 1), false},
         {"unknown-pattern.kpx", with(pattern, 9999), false},
         {"short-bar-data.kpx", with(dataCount, 2), false},
         {"long-bar-data.kpx", with(dataCount, 7), false},
         {"rectangle-template.kpx", with(templateKind, 33081), false},
         {"cut-in-set.kpx", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(pattern + 2)), false},
-        {"circle-pattern.kpx", with(pattern, kPatternCircleNumber), true},
+        {"quad-mesh-pattern.kpx", with(pattern, kPatternQuadMesh), true},
         {"bundle-template.kpx", with(templateKind, kShapeMultiCircle), true},
         {"ring-bar.kpx", with(firstBar, kShapeRing), true},
     };

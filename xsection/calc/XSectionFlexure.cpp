@@ -30,21 +30,21 @@ FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<
     return CalculateFlexuralCapacity(doc, bars, true, yieldStrength, modulus);
 }
 
-FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars, bool sagging,
-                                           float yieldStrength, float modulus) {
-    FlexuralCapacity result;
+bool LoadFlexuralSection(OutSectanal& s, CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars, bool sagging,
+                         float yieldStrength, float modulus, XSectionExtent* extentOut) {
     XSectionDataSets* sets = doc.GetDataSets();
-    if (!sets) return result;
+    if (!sets) return false;
     auto* general = dynamic_cast<DefGeneral*>(sets->GetItem(17, 0));
     auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
     XSectionGeneral* sectionGeneral = sets->GetGeneral();
     XDesignData* design = sets->GetDesignData();
-    if (!general || !concrete || !sectionGeneral || !design) return result;
+    if (!general || !concrete || !sectionGeneral || !design) return false;
 
-    xsflexure::Engine s(&doc);
     XSectionExtent extent;
-    if (!LoadXSectionShapes(s, doc.GetShapeList(), xsflexure::kArcSegments, extent)) return result;
+    if (!LoadXSectionShapes(s, doc.GetShapeList(), xsflexure::kArcSegments, extent)) return false;
+    if (extentOut) *extentOut = extent;
     s.designCode = general->GetDesignCode();
+    s.concreteRow = static_cast<short>(sectionGeneral->concreteStrength);
     const float fc = concrete->GetCompressiveStrength(false, static_cast<short>(sectionGeneral->concreteStrength));
     s.concreteStrength = s.characteristicStrength = fc;
     s.concreteModel = 1;  // the rectangular stress block
@@ -54,39 +54,52 @@ FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<
     s.strainLimit = 0.0f;  // the code's own ultimate strain
     s.creepDivisor = 1.0f;
 
-    // The bars of the drawing's own sets; without any, the layers given.
-    std::vector<XSectionBar> drawn;
+    XSectionSteel steel;
+    steel.yieldStrength = yieldStrength;
+    steel.modulus = modulus;
+    steel.materialFactor = design->gammaReinforcement;
     if (doc.GetShapeList().HasReinforcement()) {
-        // Tendon layers need the tendon material, which this calculation
-        // does not resolve: only the bars and meshes take part.
-        for (const XSectionBar& b : doc.GetShapeList().GetBars())
-            if (IsBarOrMeshKind(b.layerKind)) drawn.push_back(b);
+        // The drawing's own bars and meshes, their steel from the
+        // materials' bar and mesh types. Tendon rows need the prestress
+        // of the section, which this calculation does not take: they are
+        // left out.
+        s.reinforcementMaterialFactor = design->gammaReinforcement;
+        s.phiFlexure = design->phiTension;
+        std::vector<BarRow> rows;
+        for (BarRow& row : doc.GetShapeList().GetBarRows(extent.top))
+            if (row.Kind() == 0 || row.Kind() == 1) rows.push_back(std::move(row));
+        LoadXSectionReinforcement(s, rows);
         // Layers given beside the sets (the design reinforcement) count too.
         for (const SectionBarLayer& b : bars)
             if (b.fromDesign) {
                 XSectionBar x;
                 x.y = b.y;
                 x.area = b.area;
-                drawn.push_back(x);
+                AppendXSectionBar(s, x, extent, steel);
             }
     } else {
+        std::vector<XSectionBar> given;
         for (const SectionBarLayer& b : bars) {
             XSectionBar x;
             x.y = b.y;
             x.area = b.area;
-            drawn.push_back(x);
+            given.push_back(x);
         }
+        LoadXSectionBars(s, given, extent, steel);
     }
-    XSectionSteel steel;
-    steel.yieldStrength = yieldStrength;
-    steel.modulus = modulus;
-    steel.materialFactor = design->gammaReinforcement;
-    LoadXSectionBars(s, drawn, extent, steel);
-    if (s.layerCount == 0 || s.elementCount == 0) return result;
+    if (s.layerCount == 0 || s.elementCount == 0) return false;
     s.isSagging = sagging ? 1 : 0;
     s.PrepareWorkingSection();
     s.phiFlexure = design->phiTension;
     s.phiLowerBound = design->phiCompression;
+    return true;
+}
+
+FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars, bool sagging,
+                                           float yieldStrength, float modulus) {
+    FlexuralCapacity result;
+    xsflexure::Engine s(&doc);
+    if (!LoadFlexuralSection(s, doc, bars, sagging, yieldStrength, modulus, nullptr)) return result;
     s.SolveSection(1, 1, 1, 0.0f);
     result.solved = true;
     result.neutralAxisDepth = s.neutralAxisDepth;
@@ -117,15 +130,22 @@ float BarDiameter(XSectionDataSets& sets, int type, int size) {
 
 }  // namespace xsflexure
 
-FlexuralDesign CalculateFlexuralDesign(CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars,
-                                       float yieldStrength, float modulus) {
+float DesignReinforcementY(CXSectionDoc& doc, int record, const XSectionExtent& extent) {
+    XSectionDataSets* sets = doc.GetDataSets();
+    XDesignRein* rein = sets ? sets->GetDesignRein() : nullptr;
+    if (!rein || record < 0 || record > 1) return extent.top;
+    const DesignReinforcement::Layer& layer = rein->rein.layers[record];
+    const float fromFace = layer.cover + xsflexure::BarDiameter(*sets, layer.type, layer.size) / 2.0f;
+    return record == 0 ? extent.top + fromFace : extent.bottom - fromFace;
+}
+
+FlexuralDesign DesignForFlexure(CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars, float mStar,
+                                float yieldStrength, float modulus) {
     FlexuralDesign result;
     XSectionDataSets* sets = doc.GetDataSets();
     XDesignRein* rein = sets ? sets->GetDesignRein() : nullptr;
-    XDesignAction* actions = sets ? sets->GetDesignAction() : nullptr;
-    if (!rein || !actions) return result;
+    if (!rein) return result;
     // The section as drawn gives its extent (and whether it solves at all).
-    const float mStar = actions->actions[0][0];
     const bool sagging = mStar >= 0.0f;
     FlexuralCapacity plain = CalculateFlexuralCapacity(doc, bars, sagging, yieldStrength, modulus);
     XSectionExtent extent;
@@ -191,6 +211,20 @@ FlexuralDesign CalculateFlexuralDesign(CXSectionDoc& doc, const std::vector<Sect
     result.designStrength = found.solved ? found.designStrength : 0.0;
     result.neutralAxisDepth = found.neutralAxisDepth;
     result.depth = extent.bottom - extent.top;
+    result.layerY = layerY;
+    return result;
+}
+
+FlexuralDesign CalculateFlexuralDesign(CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars,
+                                       float yieldStrength, float modulus) {
+    XSectionDataSets* sets = doc.GetDataSets();
+    XDesignRein* rein = sets ? sets->GetDesignRein() : nullptr;
+    XDesignAction* actions = sets ? sets->GetDesignAction() : nullptr;
+    if (!rein || !actions) return FlexuralDesign{};
+    FlexuralDesign result = DesignForFlexure(doc, bars, actions->actions[0][0], yieldStrength, modulus);
+    if (!result.solved) return result;
+    const bool sagging = !result.top;
+    const double area = result.area;
     // The Area of the tension record takes the area found; the other
     // record's is 0 (the design adds no compression steel).
     rein->rein.layers[sagging ? 1 : 0].area = static_cast<float>(area);

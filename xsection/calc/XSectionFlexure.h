@@ -8,6 +8,8 @@
 #include <vector>
 
 class CXSectionDoc;
+class OutSectanal;
+struct XSectionExtent;
 
 struct SectionBarLayer {
     float y = 0.0f;     // drawing y of the layer (mm, downward)
@@ -38,7 +40,17 @@ struct FlexuralDesign {
     double neutralAxisDepth = 0.0;    // mm below the compression face
     double depth = 0.0;               // D of the section, mm
     bool overReinforced = false;      // no area reaches M*
+    float layerY = 0.0f;              // drawing y of the design layer
 };
+
+// The section of the document loaded into a section engine: the drawing
+// as trapezium strips, the bars (as CalculateFlexuralCapacity takes them)
+// as layers, the concrete of the section's grade under the rectangular
+// stress block, the design data's factors, the working section turned to
+// the compression face of the bending (sagging: the top). False, with
+// nothing to solve, for a drawing that gives no strip or no bar layer.
+bool LoadFlexuralSection(OutSectanal& section, CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars,
+                         bool sagging, float yieldStrength, float modulus, XSectionExtent* extent);
 
 // The bars are those of the drawing's reinforcement sets; a drawing
 // without sets takes the layers given. False (nothing solved) for a drawing that is not a valid section or has
@@ -49,6 +61,14 @@ FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<
 // compression at the top).
 FlexuralCapacity CalculateFlexuralCapacity(CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars,
                                            bool sagging, float yieldStrength, float modulus);
+// The drawing y of a record of the design reinforcement (0 top, 1
+// bottom): its cover plus half its bar diameter from that face.
+float DesignReinforcementY(CXSectionDoc& doc, int record, const XSectionExtent& extent);
+// The least tension area at the tension record of the design
+// reinforcement that gives phi Mu >= |M*| (kN m, positive sagging) with the
+// bars given; the input is not changed.
+FlexuralDesign DesignForFlexure(CXSectionDoc& doc, const std::vector<SectionBarLayer>& bars, float mStar,
+                                float yieldStrength = 500.0f, float modulus = 200000.0f);
 // The design for the ultimate moment of the design actions; the area goes
 // into the Area of the design reinforcement's record (the other record's
 // area is set to 0). A moment of 0 needs no reinforcement: solved, area 0.

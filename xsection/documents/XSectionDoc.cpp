@@ -19,6 +19,8 @@
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "design/OutBeamShear.h"
+#include "xsection/items/OutXSection.h"
 #include "xsection/items/XSectionItems.h"
 
 namespace xsdoc {
@@ -161,6 +163,10 @@ CXSectionDoc::CXSectionDoc()
     : inputTree_(std::make_unique<CXSectionTreeDoc>(this)), outputTree_(std::make_unique<CTreeDoc>(this)) {
     SetMaterialsTreeDoc(new CMaterialsTreeDoc(this));
     BuildOutputTree();
+    // The results item first, then the beam-shear item that reads its
+    // design factors.
+    results_ = std::make_unique<OutXSection>(this);
+    shear_ = std::make_unique<OutBeamShear>(this);
 }
 
 CXSectionDoc::~CXSectionDoc() = default;
@@ -525,16 +531,36 @@ bool CXSectionDoc::CalculateNode(bool force, int labelId) {
     case kCrackingMomentLabel: key = kFlexuralCapacityLabel; break;
     default: break;
     }
-    if (key != kFlexuralCapacityLabel) return false;
+    if (key != kFlexuralCapacityLabel && key != kStrainLabel && key != kShearDesignLabel) return false;
     const bool known = std::find(calculatedKeys_.begin(), calculatedKeys_.end(), key) != calculatedKeys_.end();
     if (CheckDrawing() > 0) {
         MarkNodeResult(key, true);
         return false;
     }
     if (force || !known) {
-        capacity_ = CalculateFlexuralCapacity(*this, barLayers_);
-        MarkNodeResult(key, !capacity_.solved);
-        if (!capacity_.solved) return false;
+        OutXSection& item = *results_;
+        item.SetUpDesignData();
+        bool ok = false;
+        if (key == kFlexuralCapacityLabel) {
+            // Every design point gives the same results: the section has one.
+            item.CalcFlexuralCapacity(0, true);
+            ok = item.IsCalculated();
+            if (ok) capacity_ = item.InitialCapacity(0);
+            // The design reinforcement's Area cells show what the design added.
+            if (ok && dataSets_) dataSets_->UpdateViews(nullptr);
+        } else {
+            // The shear item starts afresh for the strain and shear steps.
+            shear_->ResetResults();
+            if (key == kStrainLabel) {
+                ok = item.CalcStrain(0, true) != 0;
+            } else {
+                // The flexural results the shear design rests on come first.
+                item.CalcFlexuralCapacity(0, true);
+                ok = item.IsCalculated() && item.CalcShearDesign(0, false) != 0;
+            }
+        }
+        MarkNodeResult(key, !ok);
+        if (!ok) return false;
         calculatedKeys_.push_back(key);
     }
     SetResultsValid(true);
@@ -558,6 +584,16 @@ bool CXSectionDoc::CalculateFlexuralDesignNode(bool force) {
         design_ = CalculateFlexuralDesign(*this, barLayers_);
         MarkNodeResult(kFlexuralDesignLabel, !design_.solved);
         if (!design_.solved) return false;
+        // The results item designs the section afresh for its tables (the
+        // same search, so the same area); the records keep the design's.
+        if (XDesignRein* rein = dataSets_ ? dataSets_->GetDesignRein() : nullptr) {
+            const float kept[2] = {rein->rein.layers[0].area, rein->rein.layers[1].area};
+            rein->rein.layers[0].area = rein->rein.layers[1].area = 0.0f;
+            results_->SetUpDesignData();
+            results_->DesignBothDirections(0, true);
+            rein->rein.layers[0].area = kept[0];
+            rein->rein.layers[1].area = kept[1];
+        }
         calculatedKeys_.push_back(kFlexuralDesignLabel);
         // The design reinforcement's Area cells show what was found.
         if (dataSets_) dataSets_->UpdateViews(nullptr);

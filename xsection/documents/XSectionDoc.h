@@ -29,6 +29,8 @@
 #include "xsection/geometry/GeomPrimitives.h"
 
 class Archive;
+class OutBeamShear;
+class OutXSection;
 class XSectionDataSets;
 
 // The input tree of a cross section: the root "Cross Section" and one node
@@ -186,6 +188,11 @@ public:
     // calculation takes when no shape of the drawing holds reinforcement;
     // a drawing with sets takes its own bars.
     void SetBarLayers(std::vector<SectionBarLayer> layers) { barLayers_ = std::move(layers); }
+    const std::vector<SectionBarLayer>& GetBarLayers() const { return barLayers_; }
+    // The results item of the section (made with the document).
+    OutXSection* GetResultsItem() { return results_.get(); }
+    // The beam-shear item of the section, made after the results item.
+    OutBeamShear* GetShearItem() { return shear_.get(); }
     const FlexuralCapacity& GetFlexuralCapacity() const { return capacity_; }
     // The last flexural design ("Flexural Design" node): the area it found
     // is also in the design reinforcement's Area cell.
@@ -244,6 +251,8 @@ private:
     std::vector<SectionBarLayer> barLayers_;
     FlexuralCapacity capacity_;
     FlexuralDesign design_;
+    std::unique_ptr<OutXSection> results_;
+    std::unique_ptr<OutBeamShear> shear_;
 };
 
 // The graphical-input document (kind 231): a cross section drawn for the

@@ -19,6 +19,7 @@ void CXSectionShapeList::CopyFieldsFrom(const CXSectionShapeList& other) {
     // The copies stand at the positions of their originals.
     fields_.clear();
     sets_.clear();
+    lines_ = other.lines_;
     for (int i = 0; i < GetCount() && i < other.GetCount(); ++i) {
         fields_[GetAt(i)] = other.GetFileFields(other.GetAt(i));
         const std::vector<CReinforcement>& sets = other.GetReinforcement(other.GetAt(i));
@@ -30,6 +31,7 @@ void CXSectionShapeList::RemoveAll() {
     CShapeList::RemoveAll();
     fields_.clear();
     sets_.clear();
+    lines_.clear();
 }
 
 CShape2D* CXSectionShapeList::AddShape(std::unique_ptr<CShape2D> shape) {
@@ -75,8 +77,15 @@ void CXSectionShapeList::SetReinforcement(const CShape2D* shape, std::vector<CRe
 
 std::vector<XSectionBar> CXSectionShapeList::GetBars() const {
     std::vector<XSectionBar> out;
-    for (int i = 0; i < GetCount(); ++i) {
-        for (const CReinforcement& set : GetReinforcement(GetAt(i))) {
+    // The shapes' sets in shape order, then those of the reinforcement lines.
+    std::vector<const CReinforcement*> all;
+    for (int i = 0; i < GetCount(); ++i)
+        for (const CReinforcement& set : GetReinforcement(GetAt(i))) all.push_back(&set);
+    for (const CReinLine& line : lines_)
+        for (const CReinforcement& set : line.sets) all.push_back(&set);
+    {
+        for (const CReinforcement* setp : all) {
+            const CReinforcement& set = *setp;
             if (!set.formula) continue;
             int layerKind = kDeformedBarLayer;
             switch (set.formula->GetBarDataKind()) {
@@ -105,11 +114,47 @@ std::vector<XSectionBar> CXSectionShapeList::GetBars() const {
     return out;
 }
 
+std::vector<BarRow> CXSectionShapeList::GetBarRows(float top) const {
+    std::vector<BarRow> rows;
+    for (int i = 0; i < GetCount(); ++i) {
+        for (const CReinforcement& set : GetReinforcement(GetAt(i))) {
+            if (!set.formula) continue;
+            const std::vector<int> data(set.formula->barData.begin(), set.formula->barData.end());
+            BarRow* row = nullptr;
+            for (BarRow& r : rows)
+                if (r.barData == data) {
+                    row = &r;
+                    break;
+                }
+            if (!row) {
+                rows.emplace_back();
+                row = &rows.back();
+                row->barData = data;
+            }
+            for (const ReinBar& bar : set.bars) {
+                const auto* circle = dynamic_cast<const CCircle*>(bar.shape.get());
+                if (!circle) continue;
+                BarPosition p;
+                p.x = circle->GetCentreX();
+                p.y = circle->GetCentreY() - top;
+                p.distanceToEnd = set.formula->distanceToEnd;
+                p.tendonForce = set.formula->tendonForce;
+                row->bars.push_back(p);
+            }
+        }
+    }
+    return rows;
+}
+
 bool CXSectionShapeList::HasReinforcement() const {
     for (const auto& [shape, sets] : sets_)
         if (!sets.empty()) return true;
+    for (const CReinLine& line : lines_)
+        if (!line.sets.empty()) return true;
     return false;
 }
+
+void CXSectionShapeList::AddReinLine(CReinLine line) { lines_.push_back(std::move(line)); }
 
 namespace xsshapes {
 
@@ -306,8 +351,17 @@ CReinforcement ReadSet(Archive& ar, int version) {
     p->barTemplate = ReadBar(ar, version, templateKind);
     p->parameters.resize(static_cast<size_t>(count));
     for (uint32_t& v : p->parameters) v = ar.ReadUInt32();
+    // Saved again, the set is written in the current layout.
+    CompletePatternFields(*p);
     set.formula = std::move(p);
     return set;
+}
+
+// An end of a reinforcement line: a number within the largest extent.
+double ReadLinePlace(Archive& ar) {
+    const double v = ar.ReadDouble();
+    if (!(std::fabs(v) <= CXSectionShapeList::kMaxExtent)) ar.Fail(ArchiveException::badIndex, "line end");
+    return v;
 }
 
 std::vector<CReinforcement> ReadSets(Archive& ar, int version) {
@@ -334,7 +388,12 @@ void CXSectionShapeList::Serialize(Archive& ar, int version) {
             ar << int32_t(s.GetKind());
             xsshapes::WriteShape(ar, s, GetFileFields(&s), GetReinforcement(&s));
         }
-        ar << int32_t(0);  // reinforcement lines
+        // The reinforcement lines: ends, flags and sets.
+        ar << int32_t(lines_.size());
+        for (const CReinLine& line : lines_) {
+            ar << line.start.x << line.start.y << line.end.x << line.end.y << line.selected << line.matchScore;
+            xsshapes::WriteSets(ar, line.sets);
+        }
         return;
     }
 
@@ -357,7 +416,20 @@ void CXSectionShapeList::Serialize(Archive& ar, int version) {
         SetReinforcement(added, std::move(sets));
     }
     const int32_t lines = ar.ReadInt32();
-    if (lines < 0) ar.Fail(ArchiveException::badIndex, "reinforcement line count");
-    if (lines > 0) throw ReinforcementNotReadable();
+    // A line takes at least its ends, two flags and its set count.
+    if (lines < 0 || static_cast<size_t>(lines) > ar.BytesLeft() / (4 * 8 + 3 * 4))
+        ar.Fail(ArchiveException::badIndex, "reinforcement line count");
+    for (int32_t i = 0; i < lines; ++i) {
+        CReinLine line;
+        line.start.x = xsshapes::ReadLinePlace(ar);
+        line.start.y = xsshapes::ReadLinePlace(ar);
+        line.end.x = xsshapes::ReadLinePlace(ar);
+        line.end.y = xsshapes::ReadLinePlace(ar);
+        line.selected = ar.ReadInt32();
+        line.matchScore = ar.ReadInt32();
+        // The bars are read as they were placed, not placed again.
+        line.sets = xsshapes::ReadSets(ar, version);
+        lines_.push_back(std::move(line));
+    }
     RebuildOutline();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/XSectionLoad.h"
+#include "xsection/geometry/ReinLines.h"
 #include "xsection/geometry/Reinforcement.h"
 #include "xsection/geometry/ShapeList.h"
 #include "xsection/geometry/Shapes.h"
@@ -62,13 +63,24 @@ public:
     // The reinforcement sets of a shape of the list (none for any other).
     const std::vector<CReinforcement>& GetReinforcement(const CShape2D* shape) const;
     void SetReinforcement(const CShape2D* shape, std::vector<CReinforcement> sets);
-    // True when some shape of the list holds a set.
+    // True when some shape or reinforcement line of the list holds a set.
     bool HasReinforcement() const;
+    // The reinforcement lines of the drawing, with their sets.
+    const std::vector<CReinLine>& GetReinLines() const { return lines_; }
+    std::vector<CReinLine>& GetReinLines() { return lines_; }
+    void AddReinLine(CReinLine line);
     // The bars of every set of the list's shapes, in shape and set order:
     // each circle bar at its centre with its area; bars of strip patterns
     // and bar shapes with no area are left out; tendons carry their layer
     // kind and their pattern's force.
     std::vector<XSectionBar> GetBars() const;
+    // The bar rows of the design section: the sets of equal bar data
+    // gathered into one row (rows in the order their first set comes, in
+    // shape and set order), each circle bar at its centre, its depth below
+    // `top` (the top of the concrete), with its pattern's distance to end
+    // and tendon force. Sets without a pattern and bar shapes that are no
+    // circle give nothing.
+    std::vector<BarRow> GetBarRows(float top) const;
 
     // The drawing's record: the shape count, each shape's kind and record
     // (head, body, reinforcement sets), then the count of reinforcement
@@ -86,6 +98,7 @@ private:
 
     std::map<const CShape2D*, ShapeFileFields> fields_;
     std::map<const CShape2D*, std::vector<CReinforcement>> sets_;
+    std::vector<CReinLine> lines_;
 };
 
 // Thrown while reading a section whose reinforcement this version cannot

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "xsection/documents/ReinPlacement.h"
 #include "xsection/documents/XSectionShapeList.h"
 
 
@@ -698,11 +699,22 @@ void XSectionEditor::FinishMove() {
         moved = moved || moving_[i]->GetOrigin().IsNotEqual(startOrigins_[i]);
     overlay_.movedOutlines.clear();
     if (moved) {
+        // The bars of the moved shapes are placed again in their new place.
+        std::vector<const CShape2D*> moved;
+        std::vector<CFPoint> offsets;
+        for (size_t i = 0; i < moving_.size(); ++i) {
+            const CFPoint d = moving_[i]->GetOrigin() - startOrigins_[i];
+            reinplace::PlaceShapeBarsAgain(doc_.GetShapeList(), moving_[i], d.x, d.y);
+            moved.push_back(moving_[i]);
+            offsets.push_back(d);
+        }
         // The origin point follows the only section shape of the drawing.
         CShape2D* only = nullptr;
         if (doc_.GetShapeList().CountSectionShapes(&only) == 1 && moving_.size() == 1 && moving_[0] == only)
             doc_.SetOrigin(only->GetRefPoint());
         doc_.GetShapeList().RebuildOutline();
+        // The reinforcement lines follow the outline.
+        reinplace::FitLinesToOutline(doc_.GetShapeList(), moved, offsets);
         // "Move Shape"; a single reference line: "Move" and its kind's name.
         if (moving_.size() == 1 && moving_[0]->GetKind() == kShapeHorizontalRefLine)
             Record(33816, 32806);
@@ -724,18 +736,25 @@ void XSectionEditor::FinishScale() {
     if (scaled_ == nullptr) return;
     const auto* start = before_ ? static_cast<CXSectionDoc*>(before_.get()) : nullptr;
     bool changed = true;
+    CFPoint shift;
     if (start != nullptr) {
         int index = -1;
         for (int i = 0; i < doc_.GetShapeList().GetCount(); ++i)
             if (doc_.GetShapeList().GetAt(i) == scaled_) index = i;
         CXSectionShapeList& old = const_cast<CXSectionDoc*>(start)->GetShapeList();
-        if (index >= 0 && index < old.GetCount()) changed = old.GetAt(index)->Differs(*scaled_);
+        if (index >= 0 && index < old.GetCount()) {
+            changed = old.GetAt(index)->Differs(*scaled_);
+            shift = scaled_->GetOrigin() - old.GetAt(index)->GetOrigin();
+        }
     }
     if (changed) {
+        // The shape's bars are placed again for its new size.
+        reinplace::PlaceShapeBarsAgain(doc_.GetShapeList(), scaled_, shift.x, shift.y);
         CShape2D* only = nullptr;
         if (doc_.GetShapeList().GetCount() == 1 && doc_.GetShapeList().CountSectionShapes(&only) == 1)
             doc_.SetOrigin(only->GetRefPoint());
         doc_.GetShapeList().RebuildOutline();
+        reinplace::FitLinesToOutline(doc_.GetShapeList(), {scaled_}, {shift});
         Record(33723);  // "Scale Shape"
     } else {
         before_.reset();

@@ -1,5 +1,7 @@
 #include "xsection/geometry/Reinforcement.h"
 
+#include <algorithm>
+
 ReinBar::ReinBar(const ReinBar& other)
     : kind(other.kind), fields(other.fields), shape(other.shape ? other.shape->Clone() : nullptr) {}
 
@@ -22,7 +24,21 @@ CReinforcement& CReinforcement::operator=(const CReinforcement& other) {
 namespace xsrein {
 // The rectangle mesh pattern keeps its four no-mesh flags from this version.
 constexpr int kFirstMeshFlagsVersion = 6110;
+// The circle patterns keep their start-at-top flag from this version.
+constexpr int kFirstStartAtTopVersion = 6219;
 }  // namespace xsrein
+
+void CompletePatternFields(ReinPattern& p) {
+    const size_t current = static_cast<size_t>(std::max(0, PatternParameterCount(p.id, -1)));
+    if (p.parameters.size() >= current) return;
+    switch (p.id) {
+    // Older circle patterns put their first bar at the top.
+    case kPatternCircleNumber:
+    case kPatternCircleSpacing: p.parameters.resize(current, 1u); break;
+    // Older meshes have every side meshed.
+    default: p.parameters.resize(current, 0u); break;
+    }
+}
 
 int PatternParameterCount(int32_t patternId, int version) {
     switch (patternId) {
@@ -42,17 +58,22 @@ int PatternParameterCount(int32_t patternId, int version) {
     case kPatternRectGeneralBar:
     case kPatternCircleGeneralBar:
     case kPatternQuadGeneralBar: return 3;
+    // Circle: count (or spacing), cover, and from version 6219 the flag
+    // that puts the first bar at the top.
     case kPatternCircleNumber:
-    case kPatternCircleSpacing:
+    case kPatternCircleSpacing: return (version < 0 || version >= xsrein::kFirstStartAtTopVersion) ? 3 : 2;
+    // Quadrant circle: three covers, three counts, the no-corner flag.
+    case kPatternQuadNumber: return 7;
+    // Line: cover, start cover, end cover, then the count and the
+    // no-corner flag, or the spacing, the rounding mode and the flag.
+    case kPatternLineNumber: return 5;
+    case kPatternLineSpacing: return 6;
     case kPatternCircleGeneralAngleBar:
     case kPatternCircleCover:
-    case kPatternLineNumber:
-    case kPatternQuadNumber:
     case kPatternQuadSpacing:
     case kPatternQuadSideNumber:
     case kPatternQuadSideSpacing:
     case kPatternQuadMesh:
-    case kPatternLineSpacing:
     case kPatternLineMesh: return -1;
     default: return -2;
     }

@@ -111,5 +111,9 @@ public:
 // (-1: the current layout); -1 when the pattern's layout is not one this
 // program reads; -2 when the id is no pattern at all.
 int PatternParameterCount(int32_t patternId, int version);
+// Gives a pattern read from an older file the fields its current layout
+// adds, with the values those files meant, so that it is written back in
+// the current layout.
+void CompletePatternFields(ReinPattern& p);
 // True when the shape kind may be a bar shape of a set.
 bool IsBarShapeKind(uint32_t kind);

@@ -1,7 +1,14 @@
 #include "xsection/qt/XSectionViewWidget.h"
 
+#include <algorithm>
+#include <map>
+
 #include <QContextMenuEvent>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QSplitter>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +19,7 @@
 #include "graphics/qt/QtPainterTarget.h"
 #include "platform/StringTable.h"
 #include "ui/XSectionPalette.h"
+#include "ui/XSectionPropertyPages.h"
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/DialogWidget.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -133,6 +141,8 @@ void XSectionCanvas::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void XSectionCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    // The commands that work on a place of the drawing take this one.
+    view_.SetContextPoint(event->pos().x(), event->pos().y());
     QMenu menu(this);
     menu.setToolTipsVisible(true);
     for (const auto& [id, textId] : XSectionEditorView::ContextCommands()) {
@@ -200,6 +210,81 @@ void CXSectionViewWidget::Register() {
 
 // ---------------------------------------------------------------- palette
 
+// The windows of the property pages, laid one under the other into the
+// page area; only the page shown is visible.
+class CXSectionPaletteWidget::PageWindows : public SheetWindow {
+    // A page shown for the selection leaves the keyboard where the user
+    // works (in the editor), though a dialog window takes it when shown.
+    struct KeepFocus {
+        QPointer<QWidget> had = QApplication::focusWidget();
+        ~KeepFocus() {
+            if (had && QApplication::focusWidget() != had) had->setFocus(Qt::OtherFocusReason);
+        }
+    };
+
+public:
+    explicit PageWindows(QWidget* area) : area_(area) {}
+    void CreatePage(CDlgBase& dialog, const SheetRect&) override {
+        auto* w = new CDialogWidget(dialog, area_);
+        w->setWindowFlags(Qt::Widget);
+        w->setObjectName(QString("Page%1").arg(dialog.GetTemplateId()));
+        // The page takes the pane's width, whatever its controls would like.
+        w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
+        // A list is made for a dialog of its own; in the pane it takes the
+        // pane's width.
+        for (QListWidget* list : w->findChildren<QListWidget*>()) list->setMinimumWidth(120);
+        if (w->layout()) w->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        w->setMinimumWidth(0);
+        w->SyncAll();
+        if (auto* layout = qobject_cast<QVBoxLayout*>(area_->layout())) layout->addWidget(w);
+        {
+            const KeepFocus keep;
+            w->show();
+        }
+        windows_[&dialog] = w;
+        // The pane keeps room for the page beside the drawing: the splitter
+        // of the window gives it the page's width.
+        if (QWidget* pane = area_->parentWidget()) {
+            const int needed = std::min(400, std::max(w->sizeHint().width(), w->minimumSizeHint().width()) + 24);
+            pane->setMinimumWidth(std::max(pane->minimumWidth(), needed));
+            for (QWidget* child = pane; child && child->parentWidget(); child = child->parentWidget())
+                if (auto* splitter = qobject_cast<QSplitter*>(child->parentWidget())) {
+                    const int index = splitter->indexOf(child);
+                    QList<int> sizes = splitter->sizes();
+                    if (index > 0 && index < sizes.size() && sizes[index] < needed) {
+                        const int more = std::min(needed - sizes[index], sizes[index - 1] / 2);
+                        sizes[index] += more;
+                        sizes[index - 1] -= more;
+                        splitter->setSizes(sizes);
+                    }
+                    break;
+                }
+        }
+    }
+    void ShowPage(CDlgBase& dialog, bool shown) override {
+        auto it = windows_.find(&dialog);
+        if (it == windows_.end()) return;
+        const KeepFocus keep;
+        it->second->setEnabled(shown);
+        it->second->setVisible(shown);
+        if (shown) it->second->SyncAll();
+    }
+    void DestroyPage(CDlgBase& dialog) override {
+        auto it = windows_.find(&dialog);
+        if (it == windows_.end()) return;
+        delete it->second;
+        windows_.erase(it);
+    }
+    CDialogWidget* Find(const CDlgBase* dialog) const {
+        auto it = windows_.find(dialog);
+        return it == windows_.end() ? nullptr : it->second;
+    }
+
+private:
+    QWidget* area_;
+    std::map<const CDlgBase*, CDialogWidget*> windows_;
+};
+
 CXSectionPaletteWidget::CXSectionPaletteWidget(CDruxDoc* doc, int viewId, const std::string& className,
                                                QWidget* parent)
     : CViewWidget(doc, viewId, className, parent), palette_(std::make_unique<CXSectionPalette>()) {
@@ -240,8 +325,14 @@ CXSectionPaletteWidget::CXSectionPaletteWidget(CDruxDoc* doc, int viewId, const 
     palette_->OnInitDialog();
     form_->SyncAll();
     layout->addWidget(form_);
+    pageArea_ = new QWidget(this);
+    pageArea_->setObjectName("PropertyPages");
+    auto* pages = new QVBoxLayout(pageArea_);
+    pages->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pageArea_);
     layout->addStretch(1);
     form_->show();
+    pageWindows_ = std::make_unique<PageWindows>(pageArea_);
     // The pane keeps room for the edits beside their labels.
     QWidget* controls = form_->findChild<QWidget*>("ControlArea");
     setMinimumWidth(std::min(360, (controls ? controls : form_)->sizeHint().width() + 20));
@@ -263,8 +354,62 @@ bool CXSectionPaletteWidget::OnUpdateCommand(int id, DocCommandState& state) {
     return editor && editor->OnUpdateCommand(id, state);
 }
 
+CDialogWidget* CXSectionPaletteWidget::PageWindow(const CDlgBase* page) const {
+    return pageWindows_ ? pageWindows_->Find(page) : nullptr;
+}
+
+void CXSectionPaletteWidget::ScheduleRefresh() {
+    if (refreshPending_) return;
+    refreshPending_ = true;
+    Defer([this] {
+        refreshPending_ = false;
+        RefreshPage();
+    });
+}
+
+void CXSectionPaletteWidget::RefreshPage() {
+    if (!IsDocumentOpen()) return;
+    CXSectionViewWidget* editor = Editor();
+    auto* section = dynamic_cast<CXSectionDoc*>(GetDocument());
+    if (!editor || !editor->Engine() || !section) return;
+    if (!sheet_) {
+        XSectionPageHost host;
+        host.doc = section;
+        host.editor = &editor->Engine()->Editor();
+        host.repaint = [editor] {
+            if (editor->Canvas()) editor->Canvas()->viewport()->update();
+        };
+        sheet_ = std::make_unique<CXSectionPropertySheet>(host, pageWindows_.get());
+    }
+    if (editor->Canvas() && watchedCanvas_ != editor->Canvas()->viewport()) {
+        // Every mouse or key action in the editor may change the selection.
+        watchedCanvas_ = editor->Canvas()->viewport();
+        watchedCanvas_->installEventFilter(this);
+        editor->Canvas()->installEventFilter(this);
+    }
+    const std::string key = sheet_->StateKey();
+    if (key == shownKey_ && sheet_->Sheet().GetActiveDialog()) return;
+    shownKey_ = key;
+    sheet_->Update();
+}
+
+void CXSectionPaletteWidget::paintEvent(QPaintEvent* event) {
+    CViewWidget::paintEvent(event);
+    ScheduleRefresh();
+}
+
+bool CXSectionPaletteWidget::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (t == QEvent::MouseButtonRelease || t == QEvent::KeyRelease) ScheduleRefresh();
+    return CViewWidget::eventFilter(watched, event);
+}
+
 CXSectionPaletteWidget::~CXSectionPaletteWidget() {
-    // The form goes first: it shows the palette.
+    // The pages and their windows go first, then the form: it shows the
+    // palette.
+    if (watchedCanvas_) watchedCanvas_ = nullptr;
+    sheet_.reset();
+    pageWindows_.reset();
     delete form_;
     form_ = nullptr;
 }

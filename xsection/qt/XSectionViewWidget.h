@@ -12,8 +12,10 @@
 #include "ui/qt/ViewFactory.h"
 
 class CDialogWidget;
+class CDlgBase;
 class CXSectionDoc;
 class CXSectionPalette;
+class CXSectionPropertySheet;
 
 class XSectionCanvas : public QAbstractScrollArea {
     Q_OBJECT
@@ -65,7 +67,10 @@ private:
 };
 
 // The drawing palette beside the editor: the engine palette's controls in
-// a dialog window laid into the pane; a change repaints the editor.
+// a dialog window laid into the pane; a change repaints the editor. Below
+// them the property page of the editor's selection (the engine's page
+// sheet decides which), shown again after every mouse or key action in
+// the editor and whenever the pane repaints (an undone step).
 class CXSectionPaletteWidget : public CViewWidget {
     Q_OBJECT
 public:
@@ -73,13 +78,32 @@ public:
     ~CXSectionPaletteWidget() override;
     CXSectionPalette& Palette() { return *palette_; }
     CDialogWidget* Form() { return form_; }
+    // The page sheet (made with the first page shown) and the window of a
+    // page that has been shown.
+    CXSectionPropertySheet* Sheet() { return sheet_.get(); }
+    CDialogWidget* PageWindow(const CDlgBase* page) const;
+    // Shows the page of the selection when it changed.
+    void RefreshPage();
     // The editor's commands work while the palette has the focus: they go
     // to the editor of the same window.
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, DocCommandState& state) override;
     CXSectionViewWidget* Editor() const;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    class PageWindows;
+    void ScheduleRefresh();
+
     std::unique_ptr<CXSectionPalette> palette_;
     CDialogWidget* form_ = nullptr;
+    QWidget* pageArea_ = nullptr;
+    std::unique_ptr<PageWindows> pageWindows_;
+    std::unique_ptr<CXSectionPropertySheet> sheet_;
+    std::string shownKey_;
+    bool refreshPending_ = false;
+    QObject* watchedCanvas_ = nullptr;
 };

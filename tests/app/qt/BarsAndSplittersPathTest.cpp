@@ -1,8 +1,9 @@
 // The main window's bars and the shared split of the input grids along the
 // user's path: File > New > Frame, a flat plate. The split of the Spans
 // page, dragged by its handle, moves the split of the open Columns page in
-// proportion, and a Columns page opened afterwards starts with it; the
-// split of the Loads page moves nobody. A press on a tool button stores
+// proportion, and a Columns page opened afterwards starts with it; a page
+// resized keeps the share its split was given; the split of the Loads page
+// moves nobody. A press on a tool button stores
 // the cell being typed first, except Cut, Copy and Paste, which act on it.
 #include <QApplication>
 #include <QLineEdit>
@@ -116,6 +117,38 @@ TEST_F(BarsAndSplittersPath, TheSpansSplitMovesTheColumnsSplitInProportion) {
     if (loads->count() == 2 && loads->orientation() == Qt::Vertical) DragHandle(loads, loads->height() / 5);
     EXPECT_NEAR(UpperShare(spans), spansNow, 0.005);
     EXPECT_NEAR(UpperShare(SplitOf(2)), columnsNow, 0.005);
+}
+
+// The Spans page's split dragged up by a fifth of its height, then the page
+// made taller and shorter: the grid keeps the share the drag gave it
+// (within a pixel of rounding per pane, 1.5 / room), also once the page
+// was squeezed to a sliver and given its room back.
+TEST_F(BarsAndSplittersPath, AResizedPageKeepsTheShareOfItsSplit) {
+    NewPlate();
+    ClickPage(1);
+    CBaseChildFrame* page = Page(1);
+    ASSERT_NE(page, nullptr);
+    page->showNormal();
+    page->resize(700, 600);
+    QApplication::processEvents();
+    QSplitter* spans = SplitOf(1);
+    ASSERT_NE(spans, nullptr);
+    ASSERT_EQ(spans->count(), 2);
+    const int room = spans->sizes()[0] + spans->sizes()[1];
+    const double before = UpperShare(spans);
+    DragHandle(spans, -room / 5);
+    const double dragged = UpperShare(spans);
+    ASSERT_LT(dragged, before - 0.1) << "the drag did not move the split";
+    // Squeezed to a sliver, where the panes cannot keep any share, and
+    // back: the share comes back with the room.
+    for (int height : {800, 450, 120, 900, 600}) {
+        SCOPED_TRACE(height);
+        page->resize(700, height);
+        QApplication::processEvents();
+        if (height < 200) continue;
+        const int now = spans->sizes()[0] + spans->sizes()[1];
+        EXPECT_NEAR(UpperShare(spans), dragged, 1.5 / now);
+    }
 }
 
 TEST_F(BarsAndSplittersPath, ToolButtonsStoreTheTypedCellExceptCutCopyAndPaste) {

@@ -1,17 +1,36 @@
-// The keyboard letters of the main window's menus: within one menu (the
-// menu bar itself included) no two items answer the same Alt letter, so
-// that Alt+R then C reaches one command. Walked with no document open and
-// with a frame made through File > New > Frame, every menu and sub-menu.
+// The main window's menus and tool bars. The keyboard letters: within one
+// menu (the menu bar itself included) no two items answer the same Alt
+// letter, so that Alt+R then C reaches one command. Walked with no
+// document open and with a frame made through File > New > Frame, every
+// menu and sub-menu. And every command of the menus and tool bars with a
+// frame open: each one acts or is disabled with a tooltip saying why.
 #include <QAction>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/HtmlHelp.h"
+#include "app/Projects.h"
+#include "app/UndoList.h"
+#include "defaults/qt/DefaultsDialogsQt.h"
+#include "foundation/UnitFormat.h"
+#include "ui/tree/TreeDoc.h"
+#include "graphics/PrintJob.h"
 #include "tests/app/qt/WindowSession.h"
+#include "ui/qt/ChildFrames.h"
 
 namespace menumnemonics_test {
 
@@ -96,6 +115,233 @@ TEST_F(MenuMnemonics, CalculateAndCreateReportHaveLettersOfTheirOwn) {
     EXPECT_FALSE(calculate.isNull());
     EXPECT_FALSE(create.isNull());
     EXPECT_NE(calculate, create);
+}
+
+// What the user can see of the program, to tell whether a command did
+// anything: the documents and their changes, the windows, docked panels,
+// bars and their check marks, the messages, dialogs, help pages and print
+// jobs, and the clipboard.
+struct SeenState {
+    std::vector<const void*> documents;
+    std::vector<int> modified;
+    std::string undoText, redoText;
+    std::vector<std::string> frames;  // title, geometry, state
+    const void* activeFrame = nullptr;
+    std::vector<int> panels;          // visibility of docks, bars, status bar
+    std::vector<int> checks;
+    std::set<const QWidget*> topLevels;
+    size_t messages = 0;
+    size_t messageLines = 0;
+    QString clipboard, headlessClipboard, title;
+    std::vector<int> reportTicks;  // the output tree's check boxes
+    std::vector<int> userUnits;    // the user-defined unit format
+
+    bool operator==(const SeenState& o) const {
+        return documents == o.documents && modified == o.modified && undoText == o.undoText &&
+               redoText == o.redoText && frames == o.frames && activeFrame == o.activeFrame &&
+               panels == o.panels && checks == o.checks && topLevels == o.topLevels && messages == o.messages &&
+               messageLines == o.messageLines && clipboard == o.clipboard &&
+               headlessClipboard == o.headlessClipboard && title == o.title && reportTicks == o.reportTicks &&
+               userUnits == o.userUnits;
+    }
+};
+
+class CommandWalk : public WindowSession {
+protected:
+    struct HelpShown : HelpWindowPort {
+        int pages = 0;
+        bool ShowHelpPage(const std::string&, const std::string&) override {
+            ++pages;
+            return true;
+        }
+    };
+    struct PrintCounted : PrintPort {
+        int jobs = 0;
+        bool PrintView(PrintViewState&, PrintMode, const std::string&) override {
+            ++jobs;
+            return true;
+        }
+    };
+
+    SeenState See() {
+        SeenState s;
+        CMainFrame* mf = GetMainFrame();
+        for (int kind : {229, 230, 952, 232, 259}) {
+            CDruxDoc* d = mf->GetCurrentDoc(kind);
+            s.documents.push_back(d);
+            s.modified.push_back(d && d->IsModified());
+        }
+        UndoCommandState undo, redo;
+        mf->OnUpdateUndo(undo);
+        mf->OnUpdateRedo(redo);
+        s.undoText = undo.text;
+        s.redoText = redo.text;
+        for (QMdiSubWindow* w : window_->MdiArea()->subWindowList())
+            s.frames.push_back(w->windowTitle().toStdString() + " " + std::to_string(w->geometry().x()) + "," +
+                               std::to_string(w->geometry().y()) + "," + std::to_string(w->geometry().width()) +
+                               "x" + std::to_string(w->geometry().height()) + " " +
+                               std::to_string(static_cast<int>(w->windowState())) + (w->isVisible() ? "v" : "h"));
+        s.activeFrame = window_->MdiArea()->activeSubWindow();
+        for (QDockWidget* d : window_->findChildren<QDockWidget*>()) s.panels.push_back(d->isVisible());
+        for (QToolBar* b : window_->findChildren<QToolBar*>()) s.panels.push_back(b->isVisible());
+        s.panels.push_back(window_->statusBar()->isVisible());
+        s.panels.push_back(static_cast<int>(window_->windowState()));
+        for (QAction* a : window_->findChildren<QAction*>())
+            if (a->isCheckable()) s.checks.push_back(a->isChecked());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != window_.get()) s.topLevels.insert(w);
+        s.messages = plat::DefaultHeadlessUi().messages.size();
+        s.messageLines = window_->GetMessageLines().size();
+        s.clipboard = QApplication::clipboard()->text();
+        s.headlessClipboard = QString::fromStdString(plat::DefaultHeadlessUi().clipboard);
+        s.title = window_->windowTitle();
+        if (CFrameDoc* frame = Frame())
+            if (CTreeDoc* tree = frame->GetOutputTreeDoc())
+                for (int k = 0; k < tree->GetCount(); ++k) s.reportTicks.push_back(tree->GetNodeState(k));
+        const CUserDefinedFormat* user = CUserDefinedFormat::GetUserDefinedFormat();
+        s.userUnits = {user->GetLengthUnit(), user->GetForceUnit(), user->GetMomentUnit()};
+        return s;
+    }
+
+    // Every command of the menus (their sub-menus too) and of the tool
+    // bars, once each, with a place it is reached from.
+    std::map<int, std::string> Commands() {
+        std::map<int, std::string> out;
+        std::function<void(const QString&, const QList<QAction*>&)> walk = [&](const QString& path,
+                                                                               const QList<QAction*>& actions) {
+            for (QAction* a : actions) {
+                if (a->isSeparator()) continue;
+                if (QMenu* sub = a->menu()) {
+                    if (sub->objectName() == "RecentFileMenu") continue;  // the files of the list
+                    walk(path + " > " + a->text(), sub->actions());
+                    continue;
+                }
+                const int id = a->data().toInt();
+                if (id <= 0) continue;
+                if (id >= projects::kFirstFileId && id <= projects::kLastFileId) continue;  // a project's files
+                out.emplace(id, (path + " > " + a->text()).toStdString());
+            }
+        };
+        for (QAction* a : window_->menuBar()->actions())
+            if (QMenu* m = a->menu()) walk(m->title(), m->actions());
+        for (QToolBar* bar : window_->findChildren<QToolBar*>()) walk("tool bar " + bar->objectName(), bar->actions());
+        return out;
+    }
+
+    // A new frame through File > New > Frame, as the session makes it.
+    void NewFrameAgain() {
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            w.activateWindow();
+            TypeFlatPlate(w, false);
+            Type(w, CNewFrameDialog::kSpans, "3");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);
+        CDialogWidget::SetShownHook(nullptr);
+    }
+    // A second page beside the first, so that arranging the windows has
+    // something to arrange.
+    void OpenSecondPage() {
+        if (CFrameDoc* frame = Frame()) TheApp().OpenViewFrame(229, 1, frame);
+        QApplication::processEvents();
+    }
+};
+
+// A three-span frame made through File > New > Frame with a second page
+// open; every command of the menus and tool bars, as the menus show it: an
+// enabled one, given, shows a dialog, a help page, a print job or a
+// message, or changes a document, a window, a panel, a check mark, the
+// clipboard, the report ticks or a kept setting; a disabled one says why
+// in its tooltip (a tip other than the command's own). File > Exit ends
+// the program and is only seen enabled.
+TEST_F(CommandWalk, EveryMenuCommandAndButtonActsOrSaysWhyItCannot) {
+    NewThreeSpanFrame();
+    ASSERT_NE(Frame(), nullptr);
+    OpenSecondPage();
+    // The folder and file choosers of the program.
+    QtDefaultsDialogs choosers(window_.get());
+    defdlg::SetDialogs(&choosers);
+    defdoc::SetFolderBrowser(&choosers);
+    // The user-defined unit format other than the one in use, so that
+    // saving the one in use as it shows.
+    CUnitFormatProvider::SetUserDefinedFormat(CUnitFormatProvider::GetFormatInUse()->GetLengthUnit() ==
+                                                      CImperialFormat::GetInstance()->GetLengthUnit()
+                                                  ? static_cast<const CUnitFormat*>(CSIFormat::GetInstance())
+                                                  : CImperialFormat::GetInstance());
+    HelpShown help;
+    HelpWindowPort* helpBefore = HtmlHelpWrapper::GetWindow();
+    HtmlHelpWrapper::SetWindow(&help);
+    PrintCounted printing;
+    SetPrintPort(&printing);
+    // A dialog the command opens is counted and cancelled; so is any other
+    // modal window (a file dialog, a message box of the window side).
+    int dialogs = 0;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++dialogs;
+            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+            else modal->close();
+        }
+    });
+    closer.start();
+
+    const std::map<int, std::string> commands = Commands();
+    ASSERT_GT(commands.size(), 40u);
+    std::vector<std::string> idle, unexplained;
+    int acted = 0, disabled = 0;
+    for (const auto& command : commands) {
+        const int id = command.first;
+        const std::string& where = command.second;
+        SCOPED_TRACE(where);
+        if (!Frame()) NewFrameAgain();
+        ASSERT_NE(Frame(), nullptr) << where;
+        if (window_->MdiArea()->subWindowList().size() < 2) OpenSecondPage();
+        // The active page maximised: arranging the windows changes that.
+        if (QMdiSubWindow* active = window_->MdiArea()->activeSubWindow()) active->showMaximized();
+        window_->UpdateEditMenu();
+        QApplication::processEvents();
+        QAction* a = window_->CommandAction(id);
+        ASSERT_NE(a, nullptr) << id;
+        if (!a->isEnabled()) {
+            ++disabled;
+            const QVariant tip = a->property("druxTip");
+            if (a->toolTip().isEmpty() || (tip.isValid() && a->toolTip() == tip.toString()))
+                unexplained.push_back(std::to_string(id) + " " + where + " (tip \"" + a->toolTip().toStdString() + "\")");
+            continue;
+        }
+        if (id == 57665) continue;  // File > Exit, seen enabled
+        const SeenState before = See();
+        const int dialogsBefore = dialogs, pagesBefore = help.pages, jobsBefore = printing.jobs;
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            ++dialogs;
+            static_cast<QDialog&>(w).reject();
+        });
+        a->trigger();
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook(nullptr);
+        const SeenState after = See();
+        if (dialogs != dialogsBefore || help.pages != pagesBefore || printing.jobs != jobsBefore || !(after == before))
+            ++acted;
+        else
+            idle.push_back(std::to_string(id) + " " + where);
+        // Windows the command left open are closed before the next one.
+        for (const QWidget* w : after.topLevels)
+            if (!before.topLevels.count(w)) const_cast<QWidget*>(w)->close();
+        QApplication::processEvents();
+    }
+    closer.stop();
+    defdlg::SetDialogs(nullptr);
+    defdoc::SetFolderBrowser(nullptr);
+    CUnitFormatProvider::SetUserDefinedFormat(CUnitFormatProvider::GetFormatInUse());
+    SetPrintPort(nullptr);
+    HtmlHelpWrapper::SetWindow(helpBefore);
+    EXPECT_EQ(idle, std::vector<std::string>{}) << "enabled commands that did nothing";
+    EXPECT_EQ(unexplained, std::vector<std::string>{}) << "disabled commands that do not say why";
+    EXPECT_GT(acted, 0);
+    EXPECT_GT(disabled, 0);
 }
 
 }  // namespace menumnemonics_test

@@ -217,4 +217,66 @@ TEST_F(LoadsGraphicsViewPath, TheElevationButtonDrawsTheFrameUnderTheLoads) {
     Frame()->SetModifiedFlag(false);
 }
 
+// A moment/shear diagram case chosen on the load-case grid: the docked view
+// shows its moment chart and its shear chart instead of load symbols. Span
+// 1: M = -40 kNm, V = 25 kN at 4000 mm; span 2: M = 60 kNm, V = -10 kN at
+// 2000 mm: each chart runs from (0, 0) through both points (x 4000 and
+// 8000 + 2000 = 10000) back to the axis, three lines, and its y range is
+// the largest value either way (60 kNm, 25 kN). The picture goes to
+// screenshots/loads_view_diagram.png.
+TEST_F(LoadsGraphicsViewPath, ADiagramCaseShowsItsMomentAndShearCharts) {
+    NewThreeSpanFrame(false);
+    ASSERT_GT(Loads().InsertLoadCase(-1, InLoadsDataSet::kLiveLoad), 0);
+    const int diagram = Loads().numOfLoadCases - 1;
+    InLoadsDataSet& loads = Loads();
+    loads.loadCaseInfo.At(diagram + 1).loadDefinition = 1;
+    loads.diagramPointCount.At(diagram + 1, 1) = 1;
+    loads.diagramPointCount.At(diagram + 1, 2) = 1;
+    DiagramPointRecord p1;
+    p1.location = 4000;
+    p1.moment = -40;
+    p1.shear = 25;
+    DiagramPointRecord p2;
+    p2.location = 2000;
+    p2.moment = 60;
+    p2.shear = -10;
+    loads.spanDiagramPoints.At(diagram + 1, 1, 1) = p1;
+    loads.spanDiagramPoints.At(diagram + 1, 2, 1) = p2;
+
+    ClickPage(9);
+    CGridViewWidget* cases = Grid(9, 9);
+    ASSERT_NE(cases, nullptr);
+    cases->View().RebuildGrid(nullptr, true);
+    ClickCell(cases, cases->View().GetHeaderRowCount() + diagram, cases->View().GetHeaderColCount() + 3);
+    CLoadsGraphicsViewWidget* view = View();
+    ASSERT_NE(view, nullptr);
+    if (auto* dock = qobject_cast<QDockWidget*>(view->parentWidget())) {
+        dock->setFloating(true);
+        dock->resize(1000, 700);
+    }
+    view->resize(1000, 700);
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    ASSERT_EQ(view->View().GetShownCase(), diagram);
+    EXPECT_EQ(view->View().GetLoadDefinition(), 1);
+    EXPECT_EQ(view->View().GetLoadsChart(), nullptr);
+    CGlyph* root = view->View().GetRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->GetChildCount(), 2);
+    auto* moment = dynamic_cast<CChart2D*>(root->GetChild(0));
+    auto* shear = dynamic_cast<CChart2D*>(root->GetChild(1));
+    ASSERT_TRUE(moment && shear);
+    EXPECT_FLOAT_EQ(moment->GetYMax(), 60.0f);
+    EXPECT_FLOAT_EQ(moment->GetYMin(), -60.0f);
+    EXPECT_FLOAT_EQ(shear->GetYMax(), 25.0f);
+    ASSERT_EQ(moment->GetSegmentCount(), 3);
+    EXPECT_FLOAT_EQ(moment->GetSegment(0).x2, 4000.0f);
+    EXPECT_FLOAT_EQ(moment->GetSegment(1).x2, 10000.0f);
+    EXPECT_FLOAT_EQ(moment->GetSegment(1).y2, 60.0f);
+    EXPECT_EQ(shear->GetSegmentCount(), 3);
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    view->grab().save(DRUX_BINARY_DIR "/screenshots/loads_view_diagram.png");
+    Frame()->SetModifiedFlag(false);
+}
+
 }  // namespace loadsgraphicsviewpath_test

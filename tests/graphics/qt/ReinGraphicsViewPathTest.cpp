@@ -155,4 +155,61 @@ TEST_F(ReinGraphicsViewPath, APickOfABottomBarBringsItsTabToTheFront) {
     view->grab().save(DRUX_BINARY_DIR "/screenshots/reinforcement_view_bottom_pick.png");
 }
 
+// The kinds of reinforcement the view's chart draws: true when every list
+// is of a kind in [lo, hi] and there is at least one when `some`.
+bool ChartDrawsKinds(const CReinChart2D* chart, int lo, int hi, bool some) {
+    if (!chart) return false;
+    for (int i = 0; i < chart->GetReinGraphListCount(); ++i) {
+        const int k = chart->GetReinGraphList(i)->GetKind();
+        if (k < lo || k > hi) return false;
+    }
+    return !some || chart->GetReinGraphListCount() > 0;
+}
+
+// The view follows the page in front as the page comes forward, without
+// waiting for a repaint of its own: the design zones page opened from the
+// tree (the focus stays in the tree) shows the new plate's design zones
+// (kinds 0 and 1), the user-defined page opened next shows its bars only
+// (kinds 2 to 5, one top bar row here), and the design zones page brought
+// back and clicked into shows the zones again.
+TEST_F(ReinGraphicsViewPath, TheViewFollowsThePageBroughtToTheFront) {
+    CFrameDoc* frame = NewFlatPlate(false);
+    ASSERT_NE(frame, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InReinfDataSet& reinf = *frame->GetDataSets()->GetReinfDataSet();
+    reinf.currentStrip = 0;
+    ASSERT_GT(reinf.GetLayerCount(1, 0) + reinf.GetLayerCount(1, 1), 0);
+    reinf.AddLayer(2, 0, -1, 2, 2, -1500.0f, 1500.0f, 30.0f, 30.0f);
+    CReinGraphicsViewWidget* view = nullptr;
+    auto bringForward = [&](int pageId, bool clickedInto) -> CReinChart2D* {
+        // The page is opened from the input tree, which keeps the focus.
+        if (QWidget* tree = window_->findChild<QWidget*>("InputTree")) tree->setFocus();
+        QApplication::processEvents();
+        TheApp().OpenViewFrame(229, pageId, frame);
+        if (QWidget* tree = window_->findChild<QWidget*>("InputTree")) tree->setFocus();
+        QApplication::processEvents();
+        CBaseChildFrame* page = GetMainFrame()->GetChildFrame(pageId);
+        if (!page) return nullptr;
+        if (auto* tabs = qobject_cast<CTabsFrame*>(page)) tabs->SelectTab(0, false);
+        QApplication::processEvents();
+        // A click into the page's grid activates it.
+        if (clickedInto)
+            if (auto* grid = qobject_cast<CGridViewWidget*>(page->GetMainView())) grid->View().OnActivateView(true);
+        QApplication::processEvents();
+        view = View();
+        return view ? view->View().GetChart() : nullptr;
+    };
+    EXPECT_TRUE(ChartDrawsKinds(bringForward(13, false), 0, 1, true)) << "the design zones page";
+    EXPECT_TRUE(ChartDrawsKinds(bringForward(14, false), 2, 5, true)) << "the user-defined page";
+    EXPECT_TRUE(ChartDrawsKinds(bringForward(13, true), 0, 1, true)) << "the design zones page again";
+    ASSERT_NE(view, nullptr);
+    if (auto* dock = qobject_cast<QDockWidget*>(view->parentWidget())) dock->show();
+    view->show();
+    view->resize(900, 300);
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    view->grab().save(DRUX_BINARY_DIR "/screenshots/reinforcement_view_design_zones.png");
+    frame->SetModifiedFlag(false);
+}
+
 }  // namespace reingraphicsviewpath_test

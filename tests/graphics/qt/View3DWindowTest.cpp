@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
+#include <QToolButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "graphics/qt/QtPrinting.h"
 #include "graphics/qt/View3DWidget.h"
+#include "graphics/qt/ViewSwitchButtons.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "model/FrameModel.h"
 #include "tests/app/qt/WindowSession.h"
@@ -299,6 +301,107 @@ TEST_F(View3DWindowPath, TheDockGoesWithTheFrameWhenAColumnTakesTheWindow) {
     QApplication::processEvents();
     ASSERT_NE(GetMainFrame()->GetCurrentDoc(952), nullptr);
     EXPECT_TRUE(dock->isHidden());
+}
+
+// The view switch buttons go with the view in front. Before the 3D view
+// is opened they stand in the elevation view with the 3D view's button
+// hidden; Tools > 3D View brings them into the 3D view, its button shown
+// and alone checked, down the top right corner of the picture (20 x 20
+// each, from the top). The elevation's button brings the elevation view in
+// front with the buttons, the 3D view's brings the 3D view back, and the
+// plan's the plan.
+TEST_F(View3DWindowPath, TheViewSwitchButtonsGoWithTheViewInFront) {
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewFlatPlate(false), nullptr);
+    if (!CanDraw()) GTEST_SKIP() << "no OpenGL context on this display";
+    window_->resize(1200, 900);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QApplication::processEvents();
+    auto button = [](int id) -> QToolButton* {
+        for (QToolButton* b : viewswitch_qt::Buttons())
+            if (b->objectName() == QString::number(id)) return b;
+        return nullptr;
+    };
+    const int ids[] = {32986, 32988, 32987, 32990};
+    int step = 0;
+    auto expectIn = [&](QWidget* holder, int checked) {
+        SCOPED_TRACE("step " + std::to_string(++step));
+        for (int id : ids) {
+            QToolButton* b = button(id);
+            ASSERT_NE(b, nullptr) << id;
+            EXPECT_EQ(b->parentWidget(), holder) << id;
+            EXPECT_EQ(b->isChecked(), id == checked) << id;
+            EXPECT_TRUE(b->isVisible()) << id;
+        }
+    };
+    auto click = [&](int id) {
+        QToolButton* b = button(id);
+        ASSERT_NE(b, nullptr) << id;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    QWidget* elevation = window_->findChild<QWidget*>("CElevationView");
+    QWidget* plan = window_->findChild<QWidget*>("CPlanView");
+    ASSERT_NE(elevation, nullptr);
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(elevation->isVisible());
+    ASSERT_EQ(viewswitch_qt::Buttons().size(), 4u);
+    EXPECT_EQ(button(32986)->parentWidget(), elevation);
+    EXPECT_TRUE(button(32986)->isChecked());
+    EXPECT_TRUE(button(32990)->isHidden());
+
+    window_->OnCommand(kCmd3DView);
+    QApplication::processEvents();
+    View3DWindow* view = View3DWindow::Instance();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    expectIn(view, 32990);
+    EXPECT_EQ(button(32990)->toolTip(), "3D View");
+    const QRect picture(view->Picture().mapTo(view, QPoint(0, 0)), view->Picture().size());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(button(ids[i])->geometry(), QRect(picture.right() + 1 - 20, picture.top() + 20 * i, 20, 20)) << i;
+    const std::string dir = std::string(DRUX_BINARY_DIR) + "/screenshots";
+    QDir().mkpath(QString::fromStdString(dir));
+    EXPECT_TRUE(window_->grab().toImage().save(QString::fromStdString(dir + "/view3d_switch_buttons.png")));
+
+    click(32986);
+    // Tabbed, the view behind keeps its visible flag: what shows is told
+    // by the region on the screen.
+    EXPECT_FALSE(elevation->visibleRegion().isEmpty());
+    EXPECT_TRUE(view->visibleRegion().isEmpty());
+    expectIn(elevation, 32986);
+    click(32990);
+    EXPECT_FALSE(view->visibleRegion().isEmpty());
+    EXPECT_TRUE(elevation->visibleRegion().isEmpty());
+    expectIn(view, 32990);
+    click(32987);
+    EXPECT_TRUE(plan->isVisible());
+    expectIn(plan, 32987);
+
+    // The tabs chosen by hand (a click on a tab raises its dock): the
+    // buttons go with the view whose tab comes in front.
+    click(32986);
+    expectIn(elevation, 32986);
+    QDockWidget* solids = View3DWindow::Dock();
+    QDockWidget* elevationDock = window_->findChild<QDockWidget*>("DockView85");
+    ASSERT_NE(elevationDock, nullptr);
+    ASSERT_TRUE(window_->tabifiedDockWidgets(elevationDock).contains(solids));
+    solids->raise();
+    QApplication::processEvents();
+    expectIn(view, 32990);
+    elevationDock->raise();
+    QApplication::processEvents();
+    expectIn(elevation, 32986);
+
+    // A click into a page shows the page's docked view, the elevation,
+    // already there behind the 3D view's tab: the 3D view stays in front.
+    solids->raise();
+    QApplication::processEvents();
+    expectIn(view, 32990);
+    GetMainFrame()->ShowDockView(85);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->visibleRegion().isEmpty());
+    expectIn(view, 32990);
 }
 
 }  // namespace view3d_window_test

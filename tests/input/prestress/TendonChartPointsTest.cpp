@@ -362,17 +362,27 @@ TEST_F(TendonChartOnNewFrame, MarkersAtTheControlPointsRoundedToTheDisplayStep) 
     const TendonSpanRecord middle = p->spanRecords.Get(tendon, strip, 2);
     const float lowHeight = middle.profileHeight[2];
     const float roundedLow = 5.0f * std::round(lowHeight / 5.0f);
+    // At both ends of the tendon the label is the duct's centre line: the
+    // duct's underside as the profile solver gives it (a level below the
+    // top, the soffit 250 below it) plus half the duct's depth.
+    const float duct = p->ductMaterial.Get(tendon, strip).ductDepth;
+    ASSERT_GT(duct, 0.0f);
     bool atMid = false;
     int ends = 0;
     for (const auto& dot : chart->GetDots()) {
         SCOPED_TRACE(testing::Message() << "marker at " << dot->GetX());
         const float v = dot->GetLabelValue();
+        const bool isEnd = std::fabs(dot->GetX() + origin - start) < 1.0f || std::fabs(dot->GetX() + origin - end) < 1.0f;
         EXPECT_NEAR(v / 5.0f, std::round(v / 5.0f), 1e-3f);
         EXPECT_LE(std::fabs(v - (250.0f + dot->GetY())), 2.5f + 1e-3f);
         if (std::fabs(dot->GetX() + origin - mid) < 1.0f) EXPECT_FLOAT_EQ(v, roundedLow);
         atMid = atMid || std::fabs(dot->GetX() + origin - mid) < 1.0f;
+        if (isEnd) {
+            float underside = 0, slope = 0;
+            p->GetTendonProf()->GetProfileAt(tendon, strip, dot->GetX() + origin, &underside, &slope);
+            EXPECT_FLOAT_EQ(v, 5.0f * std::round((250.0f + underside + duct / 2.0f) / 5.0f));
+        }
         // The tendon's ends carry the centre-line template.
-        const bool isEnd = std::fabs(dot->GetX() + origin - start) < 1.0f || std::fabs(dot->GetX() + origin - end) < 1.0f;
         if (isEnd) {
             ++ends;
             EXPECT_EQ(dot->GetLabelTemplate(), "%1 cl");

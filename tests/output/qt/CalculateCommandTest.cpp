@@ -5,13 +5,15 @@
 // from the frame's input and runs the frame analysis on the strip model
 // built from them: the continuous beam's moments and reactions.
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
@@ -48,20 +50,23 @@
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
 #include "output/OutputDataItem.h"
-#include "output/qt/AnalysisProgressDialog.h"
 #include "output/SpanPointColumns.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "reports/ReportProvider.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
+#include "platform/StepProgress.h"
 #include "platform/StringTable.h"
 #include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/PagePathSession.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/output/FrameAnalysisFixture.h"
 #include "tests/support/SecondRun.h"
+#include "ui/DlgMessage.h"
 #include "ui/qt/ChildFrames.h"
+#include "ui/qt/DialogWidget.h"
+#include "ui/qt/ProgressWindowUi.h"
 #include "tests/support/DesignFindings.h"
 
 namespace {
@@ -404,12 +409,12 @@ std::vector<uint8_t> InputRecord(CFrameDoc* doc) {
 // decimals) read as "T".
 std::string Timeless(const std::string& line) { return std::regex_replace(line, std::regex("[0-9]+\\.[0-9][0-9] s"), "T s"); }
 
-// Report > Calculate on a new three-span slab: the progress dialog names
+// Report > Calculate on a new three-span slab: the program's progress window names
 // every step, and the message window gives the steps and the time; the
 // output tree shows the reports. Calculated once more with nothing changed,
 // nothing runs and the message window says the results are current. After
 // a value typed on the design data page, Calculate with Cancel clicked in
-// the progress dialog once it names the design: the run stops, the frame's
+// its progress window once it names the design: the run stops, the frame's
 // input is as the user left it and nothing is left calculated; the message
 // window says it was cancelled, and the output tree shows no report with
 // results. Calculated again, the frame has its results.
@@ -427,11 +432,33 @@ TEST_F(CalculateCommand, ACancelDuringTheDesignLeavesTheInputAndNothingCalculate
     EXPECT_EQ(outputModel->GetColour(properties), kTreeColourNoOutput);
     CErrorList* messages = doc->GetOutputErrorList();
 
-    // Every step the dialog names.
+    // The program's progress window, as the program installs it; every
+    // step its line names.
+    ProgressWindowUi progressWindow(window_.get());
+    struct Installed {
+        plat::StepProgressPort* before;
+        ~Installed() { plat::SetStepProgress(before); }
+    } installed{plat::SetStepProgress(&progressWindow)};
     std::vector<std::string> named;
-    AnalysisProgressDialog::SetStepHook(
-        [&named](QProgressDialog& dialog, int, int) { named.push_back(dialog.labelText().toStdString()); });
+    auto lineOf = [](CDialogWidget& w) {
+        auto* line = w.findChild<QLabel*>(QString::number(kProgressLineId));
+        return line ? line->text().toStdString() : std::string("(no line)");
+    };
+    progressWindow.SetStepHook([&](CDialogWidget& w) {
+        named.push_back(lineOf(w));
+        // A window the rest of the program cannot be used beside, with its
+        // Cancel, a bar without a length, and the caption of the run.
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.windowModality(), Qt::ApplicationModal);
+        auto* cancel = w.findChild<QPushButton*>(QString::number(kProgressCancelId));
+        EXPECT_TRUE(cancel && cancel->isVisible());
+        auto* bar = w.findChild<QProgressBar*>(QString::number(kProgressBarId));
+        EXPECT_TRUE(bar && bar->maximum() == 0);
+        EXPECT_EQ(w.windowTitle().toStdString(), "Calculating");
+    });
     ClickCalculate();
+    // The window closes with the run.
+    EXPECT_EQ(progressWindow.ProgressWindow(), nullptr);
     const std::vector<std::string> steps = {"Calculation points", "Frame properties",
                                             "Stiffness analysis - Strip 1", "Load cases - Strip 1",
                                             "Envelopes and load combinations", "Flexural design - Strip 1"};
@@ -469,16 +496,25 @@ TEST_F(CalculateCommand, ACancelDuringTheDesignLeavesTheInputAndNothingCalculate
 
     // Cancel clicked at the design.
     named.clear();
-    AnalysisProgressDialog::SetStepHook([&named](QProgressDialog& dialog, int textId, int) {
-        named.push_back(dialog.labelText().toStdString());
-        if (textId != 76464) return;  // "Flexural design"
-        dialog.show();
-        QPushButton* cancel = dialog.findChild<QPushButton*>();
+    progressWindow.SetStepHook([&](CDialogWidget& w) {
+        named.push_back(lineOf(w));
+        if (named.back().rfind("Flexural design", 0) != 0) return;
+        // The window as the user sees it at the design, on a screen of
+        // 1280 x 800 at most.
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        const QPixmap shot = w.grab();
+        EXPECT_LE(shot.width(), 1280);
+        EXPECT_LE(shot.height(), 800);
+        shot.save(DRUX_BINARY_DIR "/screenshots/calculate_progress_window.png");
+        auto* cancel = w.findChild<QPushButton*>(QString::number(kProgressCancelId));
         ASSERT_NE(cancel, nullptr);
         QTest::mouseClick(cancel, Qt::LeftButton);
+        // The window stays until the run has stopped.
+        EXPECT_TRUE(w.isVisible());
     });
     ClickCalculate();
-    AnalysisProgressDialog::SetStepHook(nullptr);
+    progressWindow.SetStepHook(nullptr);
+    EXPECT_EQ(progressWindow.ProgressWindow(), nullptr);
     // The steps up to the design, where the run stopped.
     EXPECT_EQ(named, std::vector<std::string>(steps.begin(), steps.begin() + 6));
     EXPECT_TRUE(InputRecord(doc) == input);

@@ -1,0 +1,503 @@
+// Reinforcing a drawn section as a user does: a shape selected by a click
+// in the editor, "Add/Change Reinforcement", the pattern dialog filled in
+// (material levels from the section's shipped materials, the pattern, its
+// page) and OK; the bars placed against the hand layout, one undo step per
+// placement, the refusals that place nothing, the bars following a moved
+// shape, and the section saved and opened again in a fresh document.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ConfigSetting.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentHost.h"
+#include "document/DocumentPorts.h"
+#include "graphics/XSectionEditorView.h"
+#include "platform/Archive.h"
+#include "platform/Ports.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/xsection/CrossSectionRun.h"
+#include "ui/ReinPatternDialogs.h"
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/geometry/ReinFormulas.h"
+
+namespace xspatterntest {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class UndoHost : public BuiltinDocumentHost {
+public:
+    void AddUndoStep(const std::string& label, CDruxDoc*) override { labels.push_back(label); }
+    std::vector<std::string> labels;
+};
+
+struct Centre {
+    double x, y;
+};
+
+// What the user types and picks in the pattern dialog: the bar size by its
+// name, the bundle row, the pattern's row in the list, then each field.
+struct Entry {
+    std::string size = "N20";
+    int bundle = 0;
+    int patternRow = 0;
+    std::vector<std::pair<int, std::string>> typed;
+    std::vector<int> clicked;  // check boxes
+};
+
+class XSectionPatterns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        crosssectionrun::Start(folder_);
+        DocServices().SetRuntimeDirectory(folder_);
+        savedXml_ = CConfigSetting::GetSaveOutputXml();
+        CConfigSetting::SetSaveOutputXml(0);
+        TheApp().OnNewCrossSection();
+        doc_ = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
+        ASSERT_NE(doc_, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        // The undo steps are counted by a host of the test's own from here.
+        before_ = &DocHost();
+        SetDocHost(&host_);
+        view_ = std::make_unique<XSectionEditorView>(*doc_);
+        view_->SetClientSize(1000, 800);
+        view_->SetZoom(1.0f);
+        view_->SetScroll(0, 0);
+        // No snapping: a drag moves by what the pointer moved.
+        view_->SetGrid(XSectionGridLook{}, false, false);
+    }
+    void TearDown() override {
+        DialogPort::SetScript(nullptr);
+        view_.reset();
+        SetDocHost(before_);
+        CConfigSetting::SetSaveOutputXml(savedXml_);
+        crosssectionrun::End();
+    }
+
+    CShape2D* Add(std::unique_ptr<CShape2D> s, float x, float y) {
+        s->MoveTo(x, y);
+        return doc_->GetShapeList().AddShape(std::move(s));
+    }
+    // A press and release at the model point (zoom 1, no scroll).
+    void Click(float x, float y) {
+        view_->MousePress(0, static_cast<int>(x), static_cast<int>(y));
+        view_->MouseRelease(0, static_cast<int>(x), static_cast<int>(y));
+    }
+    // The next pattern dialog as the user fills it in; the dialog's own
+    // messages (a refused field) are kept in shown.
+    void Answer(const Entry& e, bool pressOk = true) {
+        DialogPort::SetScript([this, e, pressOk](CDlgBase& d) {
+            caption = d.GetCaption();
+            if (const DlgControl* sizes = d.FindControl(reindlg::kLevel3))
+                for (size_t i = 0; i < sizes->items.size(); ++i)
+                    if (sizes->items[i].rfind(e.size, 0) == 0) d.SelectComboFromWindow(reindlg::kLevel3, int(i));
+            d.SelectComboFromWindow(reindlg::kLevel4, e.bundle);
+            d.ClickListRowFromWindow(reindlg::kPatternList, e.patternRow);
+            for (const auto& [id, text] : e.typed) {
+                d.SetItemTextFromWindow(id, text);
+                d.OnKillFocus(id);
+            }
+            for (int id : e.clicked) d.OnCommand(id);
+            if (!pressOk) {
+                d.OnCommand(kIdCancel);
+                return;
+            }
+            const size_t before = plat::DefaultHeadlessUi().messages.size();
+            d.OnCommand(kIdOk);
+            const auto& m = plat::DefaultHeadlessUi().messages;
+            shown = m.size() > before ? plat::DefaultHeadlessUi().LastMessage() : std::string();
+            focused = d.GetFocusItem();
+            // A refused OK leaves the dialog open: the user cancels.
+            if (!shown.empty()) d.OnCommand(kIdCancel);
+        });
+    }
+    const std::vector<CReinforcement>& Sets(const CShape2D* s) { return doc_->GetShapeList().GetReinforcement(s); }
+    static std::vector<Centre> Centres(const CReinforcement& set) {
+        std::vector<Centre> out;
+        for (const ReinBar& b : set.bars) {
+            const CFPoint c = rein::BarCentre(b);
+            out.push_back({c.x, c.y});
+        }
+        return out;
+    }
+    static void ExpectCentres(const CReinforcement& set, const std::vector<Centre>& expected, double tol = 1e-3) {
+        const std::vector<Centre> got = Centres(set);
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(got[i].x, expected[i].x, tol);
+            EXPECT_NEAR(got[i].y, expected[i].y, tol);
+        }
+    }
+    static float Diameter(const ReinBar& b) {
+        CFRect r;
+        b.shape->GetBoundingRect(r);
+        return std::fabs(r.maxX - r.minX);
+    }
+
+    std::string folder_;
+    int savedXml_ = 0;
+    UndoHost host_;
+    DocumentHost* before_ = nullptr;
+    CXSectionDoc* doc_ = nullptr;
+    std::unique_ptr<XSectionEditorView> view_;
+    std::string caption, shown;
+    int focused = 0;
+};
+
+using namespace reindlg;
+
+// The rectangle's "Number of Bars" page with every cover and number.
+Entry RectEntry(const std::string& size, int cover, int left, int right, int top, int bottom, bool noCorner) {
+    Entry e;
+    e.size = size;
+    e.typed = {{kRectCoverLeft, std::to_string(cover)}, {kRectCoverRight, std::to_string(cover)},
+               {kRectCoverTop, std::to_string(cover)},  {kRectCoverBottom, std::to_string(cover)},
+               {kRectBarsLeft, std::to_string(left)},   {kRectBarsRight, std::to_string(right)},
+               {kRectBarsTop, std::to_string(top)},     {kRectBarsBottom, std::to_string(bottom)}};
+    if (noCorner) e.clicked = {kRectNoCorner};
+    return e;
+}
+
+// A 400 x 600 column at (100, 100): 4 N20 corner bars, then 2 N16 on each
+// long (vertical) face without corners, both at 40 cover, each through the
+// dialog. Hand layout: the N20 centres 40 + 20 / 2 = 50 in from the faces:
+// x 150 and 500 - 50 = 450, y 150 and 700 - 50 = 650. The N16s lie in
+// columns x = 100 + 40 + 8 = 148 and 500 - 40 - 8 = 452, spread over three
+// gaps between y0 = 140 and y1 = 700 - 40 - 16 = 644 by their tops
+// (step 168): centres 140 + 168 + 8 = 316 and 140 + 336 + 8 = 484.
+TEST_F(XSectionPatterns, AColumnReinforcedThroughTheDialog) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    ASSERT_TRUE(view_->Editor().IsSelected(rect));
+    DocCommandState state;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kReinforcement, state));
+    EXPECT_TRUE(state.enabled) << state.reason;
+
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(caption, "Add Element Reinforcement");
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(shown, "");
+
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    const CReinforcement& corners = Sets(rect)[0];
+    ExpectCentres(corners, {{150, 150}, {450, 650}, {150, 650}, {450, 150}});
+    for (const ReinBar& b : corners.bars) EXPECT_FLOAT_EQ(Diameter(b), 20.0f);
+    const CReinforcement& faces = Sets(rect)[1];
+    ExpectCentres(faces, {{148, 316}, {148, 484}, {452, 316}, {452, 484}});
+    for (const ReinBar& b : faces.bars) EXPECT_FLOAT_EQ(Diameter(b), 16.0f);
+    // The bar data names the chosen bar: reinforcing bar, type 0 (D500N),
+    // size 3 (N20) or 2 (N16), no bundle.
+    EXPECT_EQ(corners.formula->barData, (std::vector<int32_t>{kBarDataBars, 0, 3, 0}));
+    EXPECT_EQ(faces.formula->barData, (std::vector<int32_t>{kBarDataBars, 0, 2, 0}));
+    // One undo step a placement; the section's bars are the drawn ones
+    // (areas pi 20^2 / 4 = 314.16 and pi 16^2 / 4 = 201.06).
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Add/Change Reinforcement", "Add/Change Reinforcement"}));
+    EXPECT_TRUE(doc_->IsModified());
+    const std::vector<XSectionBar> bars = doc_->GetShapeList().GetBars();
+    ASSERT_EQ(bars.size(), 8u);
+    EXPECT_NEAR(bars[0].area, kPi * 100.0, 0.01);
+    EXPECT_NEAR(bars[4].area, kPi * 64.0, 0.01);
+
+    // Saved, then opened in a fresh document: the same bars.
+    const std::string path = folder_ + "column.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_EQ(fresh.GetShapeList().GetCount(), 1);
+    const std::vector<CReinforcement>& read = fresh.GetShapeList().GetReinforcement(fresh.GetShapeList().GetAt(0));
+    ASSERT_EQ(read.size(), 2u);
+    ExpectCentres(read[0], {{150, 150}, {450, 650}, {150, 650}, {450, 150}});
+    ExpectCentres(read[1], {{148, 316}, {148, 484}, {452, 316}, {452, 484}});
+    EXPECT_EQ(read[1].formula->parameters, faces.formula->parameters);
+    const std::vector<XSectionBar> again = fresh.GetShapeList().GetBars();
+    ASSERT_EQ(again.size(), bars.size());
+    for (size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_FLOAT_EQ(again[i].x, bars[i].x);
+        EXPECT_FLOAT_EQ(again[i].y, bars[i].y);
+        EXPECT_FLOAT_EQ(again[i].area, bars[i].area);
+    }
+}
+
+// What the dialog refuses, each with its field's message, the dialog left
+// open and nothing placed: a cover of half the shape or more (the 400 wide
+// rectangle: 200), a zero cover, more bars than fit (20 N20 on a 400 face:
+// 20 x 20 = 400 mm of bars on a free 400 - 2 x 40 = 320 mm), a negative
+// count, a count that is not a number, a zero spacing on a circle, and FRP.
+TEST_F(XSectionPatterns, BadInputIsRefusedAndPlacesNothing) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 600, 100);
+    // As if just saved: what follows must leave the document unmodified.
+    doc_->SetModifiedFlag(false);
+    struct Case {
+        const char* what;
+        float clickX, clickY;
+        Entry entry;
+        std::string message;
+        int field;  // where the focus goes
+    };
+    Entry zeroSpacing;
+    zeroSpacing.patternRow = 1;
+    zeroSpacing.typed = {{kCircleSpacing, "0"}};
+    Entry notNumber = RectEntry("N20", 40, 2, 2, 2, 2, false);
+    notNumber.typed.push_back({kRectBarsTop, "two"});
+    const std::vector<Case> cases = {
+        {"half the width", 300, 400, RectEntry("N20", 200, 2, 2, 2, 2, false),
+         "The cover is larger than half the shape.", kRectCoverLeft},
+        {"zero cover", 300, 400, RectEntry("N20", 0, 2, 2, 2, 2, false), "The cover must be greater than 0.",
+         kRectCoverLeft},
+        {"more bars than fit", 300, 400, RectEntry("N20", 40, 2, 2, 20, 2, false),
+         "More bars than fit: the bars would overlap.", kRectBarsTop},
+        {"negative count", 300, 400, RectEntry("N20", 40, 2, -1, 2, 2, false),
+         "The number of bars must not be negative.", kRectBarsRight},
+        {"not a number", 300, 400, notNumber, "Invalid Input", kRectBarsTop},
+        {"zero spacing", 850, 350, zeroSpacing, "The spacing must be greater than 0.", kCircleSpacing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host_.labels.clear();
+        Click(c.clickX, c.clickY);
+        Answer(c.entry);
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+        EXPECT_EQ(shown, c.message);
+        EXPECT_EQ(focused, c.field);
+        EXPECT_TRUE(Sets(rect).empty());
+        EXPECT_TRUE(Sets(circle).empty());
+        EXPECT_TRUE(host_.labels.empty());
+    }
+    // FRP: the message as it is chosen; no pattern page, OK does nothing.
+    Click(300, 400);
+    DialogPort::SetScript([this](CDlgBase& d) {
+        d.SelectComboFromWindow(kLevel1, kBarDataStrip);
+        shown = plat::DefaultHeadlessUi().LastMessage();
+        EXPECT_FALSE(d.IsItemVisible(kLevel2));
+        d.OnCommand(kIdOk);
+        d.OnCommand(kIdCancel);
+    });
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(shown, "The FRP option is not available yet.");
+    EXPECT_TRUE(Sets(rect).empty());
+    // Cancel places nothing either.
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false), false);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_TRUE(Sets(rect).empty());
+    EXPECT_FALSE(doc_->IsModified());
+}
+
+// A circle of diameter 500 at (100, 100) with 8 N24 at 50 cover: centres on
+// the radius 250 - 50 - 12 = 188 about (350, 350) at 45 degree steps from
+// the top; a quadrant circle's arc pattern; bundles of three N28 touching.
+TEST_F(XSectionPatterns, CircleQuadrantAndBundles) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    Click(350, 350);
+    Entry e;
+    e.size = "N24";
+    e.typed = {{kCircleCount, "8"}, {kCircleCover, "50"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(circle).size(), 1u);
+    std::vector<Centre> ring;
+    for (int i = 0; i < 8; ++i)
+        ring.push_back({350.0 + 188.0 * std::sin(i * kPi / 4.0), 350.0 - 188.0 * std::cos(i * kPi / 4.0)});
+    ExpectCentres(Sets(circle)[0], ring);
+
+    // Quadrant circle of radius 500, its arc upper left, its centre corner
+    // at (1100, 600) (origin (600, 100)); N16, covers 40, 2 bars per side
+    // and 3 on the arc, each count holding its edge's corner bars. Arc bars
+    // on rho = 500 - 40 - 8 = 452: A1 = (1100 - 48, 600 - sqrt(452^2 -
+    // 48^2)) = (1052, 150.556), the middle at 45 degrees (1100 - 319.612,
+    // 600 - 319.612), A2 = (650.556, 552); the two sides' bars are their
+    // corners: A1 and A2 (the arc's) and K = (1052, 552), placed by side 1.
+    CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 0, 500.0f), 600, 100);
+    Click(900, 400);
+    ASSERT_TRUE(view_->Editor().IsSelected(quad));
+    Entry q;
+    q.size = "N16";
+    q.typed = {{kQuadCoverSide1, "40"}, {kQuadCoverSide2, "40"}, {kQuadCoverArc, "40"},
+               {kQuadBarsSide1, "2"},   {kQuadBarsSide2, "2"},   {kQuadBarsArc, "3"}};
+    Answer(q);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(quad).size(), 1u);
+    const double a = 600.0 - std::sqrt(452.0 * 452.0 - 48.0 * 48.0);
+    const double m = 452.0 * std::sin(kPi / 4.0);
+    ExpectCentres(Sets(quad)[0], {{1052, a}, {1100 - m, 600 - m}, {650.556, 552}, {1052, 552}}, 2e-3);
+
+    // Bundles of three N28 around the circle (second set): every bundle's
+    // bars touch (centres 28 apart).
+    Click(350, 350);
+    Entry b;
+    b.size = "N28";
+    b.bundle = 2;
+    b.typed = {{kCircleCount, "6"}, {kCircleCover, "40"}};
+    Answer(b);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(circle).size(), 2u);
+    const std::vector<Centre> c = Centres(Sets(circle)[1]);
+    ASSERT_EQ(c.size(), 18u);
+    for (size_t g = 0; g < 6; ++g)
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t j = i + 1; j < 3; ++j)
+                EXPECT_NEAR(std::hypot(c[3 * g + i].x - c[3 * g + j].x, c[3 * g + i].y - c[3 * g + j].y), 28.0,
+                            1e-3);
+    // Every bar stays 40 inside the circle's face: its centre at most 250 -
+    // 40 - 14 = 196 from (350, 350).
+    for (const Centre& p : c) EXPECT_LE(std::hypot(p.x - 350.0, p.y - 350.0), 196.0 + 1e-3);
+}
+
+// A reinforced rectangle moved by a drag: its bars are placed again in the
+// new place (the move's one undo step, "Move Shape"); a resize by the
+// bottom grip re-spreads them.
+TEST_F(XSectionPatterns, BarsFollowTheirShape) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    host_.labels.clear();
+    // A drag of 50 px right and 30 down at zoom 1 with no snapping.
+    view_->MousePress(0, 300, 400);
+    view_->MouseMove(1, 320, 410);
+    view_->MouseMove(1, 350, 430);
+    view_->MouseRelease(0, 350, 430);
+    ASSERT_FLOAT_EQ(rect->GetOriginX(), 150.0f);
+    ASSERT_FLOAT_EQ(rect->GetOriginY(), 130.0f);
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Move Shape"}));
+    ExpectCentres(Sets(rect)[0], {{200, 180}, {500, 680}, {200, 680}, {500, 180}});
+}
+
+// A reinforcement line along the common top face of three 300 x 200
+// rectangles side by side at y = 0 (x 0 to 900). The solid outline runs
+// right to left along the top, so the line runs from (900, 0) to (0, 0)
+// with the section below it. 4 N16 at cover 40 and end covers 40: centres
+// 40 + 8 = 48 below the face, from 48 to 900 - 48 = 852 along it in three
+// steps of 268: x = 852, 584, 316, 48. The right rectangle dragged 100
+// down: the face left on the line runs from (600, 0) to (0, 0), and the
+// bars spread over it: x = 600 - 48 - 168 k = 552, 384, 216, 48.
+TEST_F(XSectionPatterns, AReinforcementLineFollowsTheOutline) {
+    for (float x : {0.0f, 300.0f, 600.0f}) Add(std::make_unique<CRecta>(1, 300.0f, 200.0f), x, 0);
+    CShape2D* right = doc_->GetShapeList().GetAt(2);
+    // Away from the outline the command says why it is not available.
+    DocCommandState away;
+    view_->SetContextPoint(450, 100);
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kLineReinforcement, away));
+    EXPECT_FALSE(away.enabled);
+    EXPECT_EQ(away.reason, "Point at an edge of the section's outline to lay reinforcement along it.");
+    DocCommandState state;
+    view_->SetContextPoint(450, 1);
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kLineReinforcement, state));
+    EXPECT_TRUE(state.enabled) << state.reason;
+    Entry e;
+    e.size = "N16";
+    e.typed = {{kLineCover, "40"}, {kLineStartCover, "40"}, {kLineEndCover, "40"}, {kLineCount, "4"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kLineReinforcement));
+    ASSERT_EQ(shown, "");
+    EXPECT_EQ(caption, "Add Line Reinforcement");
+    ASSERT_EQ(doc_->GetShapeList().GetReinLines().size(), 1u);
+    const CReinLine& line = doc_->GetShapeList().GetReinLines()[0];
+    ASSERT_EQ(line.sets.size(), 1u);
+    ExpectCentres(line.sets[0], {{852, 48}, {584, 48}, {316, 48}, {48, 48}});
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Add Line Reinforcement"}));
+    // The section's bars include the line's.
+    EXPECT_EQ(doc_->GetShapeList().GetBars().size(), 4u);
+
+    // Saved and opened in a fresh document: the same line and bars.
+    const std::string path = folder_ + "slab.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    {
+        CXSectionDoc fresh;
+        ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_EQ(fresh.GetShapeList().GetReinLines().size(), 1u);
+        const CReinLine& read = fresh.GetShapeList().GetReinLines()[0];
+        EXPECT_DOUBLE_EQ(read.start.x, 900.0);
+        EXPECT_DOUBLE_EQ(read.end.x, 0.0);
+        ASSERT_EQ(read.sets.size(), 1u);
+        ExpectCentres(read.sets[0], {{852, 48}, {584, 48}, {316, 48}, {48, 48}});
+    }
+
+    // The right rectangle dragged 100 down (from its centre (750, 100)).
+    host_.labels.clear();
+    view_->MousePress(0, 750, 100);
+    view_->MouseMove(1, 750, 150);
+    view_->MouseMove(1, 750, 200);
+    view_->MouseRelease(0, 750, 200);
+    ASSERT_FLOAT_EQ(right->GetOriginY(), 100.0f);
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Move Shape"}));
+    const CReinLine& moved = doc_->GetShapeList().GetReinLines()[0];
+    EXPECT_NEAR(moved.start.x, 600.0, 1e-3);
+    EXPECT_NEAR(moved.end.x, 0.0, 1e-3);
+    ExpectCentres(moved.sets[0], {{552, 48}, {384, 48}, {216, 48}, {48, 48}});
+}
+
+// The drawing's record with a reinforcement line: written, read and written
+// again, the bytes are the same; a line count larger than the bytes left, a
+// line cut short and a line end beyond any drawing are refused as damage.
+TEST(XSectionPatternRecords, AReinforcementLineRoundTripsAndItsDamageIsRefused) {
+    CXSectionShapeList list;
+    list.AddShape(std::make_unique<CRecta>(1, 900.0f, 200.0f));
+    CReinLine line(CDPoint(900, 0), CDPoint(0, 0));
+    CReinforcement set;
+    set.formula = std::make_unique<ReinPattern>();
+    set.formula->id = kPatternLineNumber;
+    set.formula->barData = {kBarDataBars, 0, 2, 0};
+    set.formula->barTemplate = rein::MakeBarShape(16.0f);
+    set.formula->parameters = rein::Pack(rein::LineNumberFields{});
+    ASSERT_TRUE(rein::PlaceLineBars(line, set, nullptr));
+    line.sets.push_back(std::move(set));
+    list.AddReinLine(std::move(line));
+    auto bytesOf = [](CXSectionShapeList& l) {
+        Archive ar(Archive::store);
+        l.Serialize(ar, -1);
+        return ar.TakeBytes();
+    };
+    const std::vector<uint8_t> first = bytesOf(list);
+    CXSectionShapeList read;
+    {
+        Archive ar(first);
+        read.Serialize(ar, -1);
+    }
+    ASSERT_EQ(read.GetReinLines().size(), 1u);
+    EXPECT_EQ(read.GetBars().size(), 4u);
+    EXPECT_EQ(bytesOf(read), first);
+
+    // The line record: 4 doubles, selected, match score, then its sets; the
+    // count stands just before it.
+    CXSectionShapeList plain;
+    plain.AddShape(std::make_unique<CRecta>(1, 900.0f, 200.0f));
+    const std::vector<uint8_t> noLines = bytesOf(plain);
+    const size_t countAt = noLines.size() - 4;
+    auto withCount = [&](int32_t n, size_t extra) {
+        std::vector<uint8_t> b = noLines;
+        std::memcpy(&b[countAt], &n, 4);
+        b.insert(b.end(), extra, uint8_t(0));
+        return b;
+    };
+    std::vector<uint8_t> farEnd = withCount(1, 0);
+    const double far = 1.0e12;
+    for (int i = 0; i < 4; ++i) {
+        const uint8_t* p = reinterpret_cast<const uint8_t*>(&far);
+        farEnd.insert(farEnd.end(), p, p + 8);
+    }
+    farEnd.insert(farEnd.end(), 12, uint8_t(0));
+    const std::vector<std::vector<uint8_t>> damaged = {withCount(1000000, 0), withCount(1, 20), farEnd};
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        CXSectionShapeList target;
+        Archive ar(damaged[i]);
+        EXPECT_THROW(target.Serialize(ar, -1), ArchiveException);
+    }
+}
+
+}  // namespace xspatterntest

@@ -1,0 +1,214 @@
+// The property pages of the drawing palette in the window: a reinforced
+// section (a rectangle with its sets, saved by the engine as a file holds
+// them) opened with File > Open, its editor shown, and the page of each
+// selection looked at; a bar's X offset typed on the single-bar page moves
+// the bar in the drawing, and Undo puts it back. Screenshots go to the
+// build folder's "screenshots/".
+#include <QApplication>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "ui/qt/InputTree.h"
+#include "platform/Ports.h"
+#include "tests/app/qt/PagePathSession.h"
+#include "ui/XSectionPropertyPages.h"
+#include "ui/qt/DialogWidget.h"
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/qt/XSectionViewWidget.h"
+
+namespace xspalettepages_test {
+
+ReinBar CircleBar(float diameter, float x, float y) {
+    ReinBar bar;
+    bar.kind = kShapeCircle;
+    bar.shape = std::make_unique<CCircle>(0, diameter / 2.0f);
+    bar.shape->MoveTo(x - diameter / 2.0f, y - diameter / 2.0f);
+    bar.fields.bar = 1;
+    return bar;
+}
+
+CReinforcement SetOf(const std::vector<std::pair<float, float>>& at, int selected) {
+    CReinforcement set;
+    for (const auto& p : at) set.AddBar(CircleBar(20.0f, p.first, p.second));
+    set.formula = std::make_unique<ReinPattern>();
+    set.formula->id = kPatternRectGeneralBar;
+    set.formula->distanceToEnd = 100000.0f;
+    set.formula->barData = {kBarDataBars, 0, 3, 0};
+    set.formula->barTemplate = CircleBar(20.0f, 10.0f, 10.0f);
+    set.formula->parameters = {0, 0, 0};  // x and y offset, direction
+    set.selected = selected;
+    return set;
+}
+
+class XSectionPalettePages : public PagePathSession {
+protected:
+    CXSectionDoc* Section() const { return dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230)); }
+    CXSectionPaletteWidget* Palette() const { return window_->findChild<CXSectionPaletteWidget*>(); }
+    CXSectionViewWidget* Editor() const { return window_->findChild<CXSectionViewWidget*>(); }
+    void ClickSectionNode(int viewId) {
+        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
+        ASSERT_NE(tree, nullptr);
+        const int i = tree->FindItemByViewId(viewId);
+        ASSERT_GE(i, 0) << viewId;
+        QTreeWidgetItem* item = tree->GetControlItem(i);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+    }
+    // The 400 x 600 rectangle at (100, 100) with a set of one N20 at
+    // (150, 650) (selected as the file says) and a set of two at the top,
+    // saved, closed and opened again; the editor shown.
+    void OpenReinforcedSection() {
+        ASSERT_TRUE(Start());
+        window_->resize(1280, 800);  // the screen the pages are to fit
+        window_->OnCommand(12772);  // File > New > Cross Section
+        QApplication::processEvents();
+        CXSectionDoc* doc = Section();
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        auto rect = std::make_unique<CRecta>(1, 400.0f, 600.0f);
+        rect->MoveTo(100.0f, 100.0f);
+        CShape2D* shape = doc->GetShapeList().AddShape(std::move(rect));
+        auto hole = std::make_unique<CCircle>(0, 50.0f);
+        hole->MoveTo(250.0f, 300.0f);
+        doc->GetShapeList().AddShape(std::move(hole));
+        std::vector<CReinforcement> sets;
+        sets.push_back(SetOf({{150.0f, 650.0f}}, 1));
+        sets.push_back(SetOf({{150.0f, 150.0f}, {450.0f, 150.0f}}, 0));
+        doc->GetShapeList().SetReinforcement(shape, std::move(sets));
+        const std::string path = folder_ + "reinforced.kpx";
+        ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+        doc->SetModifiedFlag(false);
+        GetMainFrame()->CloseCurrentDoc();
+        QApplication::processEvents();
+        ASSERT_NE(TheApp().OpenDocumentFile(path), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        QApplication::processEvents();
+        ClickSectionNode(42);
+        ASSERT_NE(Editor(), nullptr);
+        ASSERT_NE(Palette(), nullptr);
+        Palette()->RefreshPage();
+        QApplication::processEvents();
+    }
+    // The window of the page shown, which must be the page of the index.
+    CDialogWidget* ShownPage(int index) {
+        CXSectionPropertySheet* sheet = Palette()->Sheet();
+        if (!sheet || sheet->Sheet().GetActiveIndex() != index) return nullptr;
+        CDialogWidget* w = Palette()->PageWindow(sheet->Page(index));
+        return w && w->isVisible() ? w : nullptr;
+    }
+    // The screenshot of the window with the page; the page lies inside the
+    // palette's pane and the window within 1280 x 800.
+    void ShotOfPage(CDialogWidget* page, const std::string& name) {
+        ASSERT_NE(page, nullptr);
+        const QImage img = Shot(name);
+        EXPECT_LE(img.width(), 1280);
+        EXPECT_LE(img.height(), 800);
+        const QRect inPane(page->mapTo(Palette(), QPoint(0, 0)), page->size());
+        EXPECT_TRUE(Palette()->rect().contains(inPane)) << name << " " << inPane.x() << "," << inPane.y() << " " << inPane.width() << "x" << inPane.height() << " in " << Palette()->width() << "x" << Palette()->height();
+        // Every control of the page that shows lies inside the pane.
+        for (QWidget* c : page->findChildren<QWidget*>()) {
+            bool number = false;
+            c->objectName().toInt(&number);
+            if (!number || !c->isVisible()) continue;
+            const QRect r(c->mapTo(Palette(), QPoint(0, 0)), c->size());
+            EXPECT_TRUE(Palette()->rect().contains(r)) << name << " control " << c->objectName().toStdString();
+        }
+    }
+    const CCircle* Bar(int set, int bar) {
+        CXSectionShapeList& list = Section()->GetShapeList();
+        return dynamic_cast<const CCircle*>(list.GetReinforcement(list.GetAt(0))[static_cast<size_t>(set)]
+                                                .bars[static_cast<size_t>(bar)]
+                                                .shape.get());
+    }
+};
+
+TEST_F(XSectionPalettePages, TheSingleBarPageMovesTheBarAndUndoPutsItBack) {
+    OpenReinforcedSection();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr);
+    // The file's selected set of one bar shows the single-bar page: the
+    // bar's centre (150, 650) from the rectangle's corner (100, 100).
+    CDialogWidget* page = ShownPage(CXSectionPropertySheet::kSingleBarPage);
+    ASSERT_NE(page, nullptr);
+    QLineEdit* offsetX = Edit(*page, kPageOffsetX);
+    ASSERT_NE(offsetX, nullptr);
+    EXPECT_EQ(offsetX->text().toFloat(), 50.0f);
+    EXPECT_EQ(Edit(*page, kPageOffsetY)->text().toFloat(), 550.0f);
+    ShotOfPage(page, "xsection_page_single_bar");
+
+    // X Offset 80: the bar's centre to x 100 + 80 = 180, in the drawing.
+    Type(*page, kPageOffsetX, "80");
+    QApplication::processEvents();
+    ASSERT_NE(Bar(0, 0), nullptr);
+    EXPECT_FLOAT_EQ(Bar(0, 0)->GetCentreX(), 180.0f);
+    EXPECT_FLOAT_EQ(Bar(0, 0)->GetCentreY(), 650.0f);
+    EXPECT_TRUE(Section()->IsModified());
+    // Undo (the tool bar's button) brings the bar back to x 150, and the
+    // page shows its offset 50 again.
+    ClickButton(1223);
+    QApplication::processEvents();
+    ASSERT_NE(Bar(0, 0), nullptr);
+    EXPECT_FLOAT_EQ(Bar(0, 0)->GetCentreX(), 150.0f);
+    Palette()->RefreshPage();
+    page = ShownPage(CXSectionPropertySheet::kSingleBarPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Edit(*page, kPageOffsetX)->text().toFloat(), 50.0f);
+}
+
+// The other pages for their selections, each looked at: both sets
+// selected (the list), the rectangle alone (its page), the rectangle and
+// the hole (the shared page).
+TEST_F(XSectionPalettePages, EachSelectionShowsItsPage) {
+    OpenReinforcedSection();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr);
+    CXSectionShapeList& list = doc->GetShapeList();
+    CShape2D* rect = list.GetAt(0);
+    CShape2D* hole = list.GetAt(1);
+    std::vector<CReinforcement> sets = list.GetReinforcement(rect);
+    sets[1].selected = 1;
+    list.SetReinforcement(rect, std::move(sets));
+    Palette()->RefreshPage();
+    CDialogWidget* page = ShownPage(CXSectionPropertySheet::kReinListPage);
+    ASSERT_NE(page, nullptr);
+    auto* rows = page->findChild<QWidget*>(QString::number(kPageReinList));
+    ASSERT_NE(rows, nullptr);
+    ShotOfPage(page, "xsection_page_reinforcement_list");
+
+    sets = list.GetReinforcement(rect);
+    for (CReinforcement& s : sets) s.selected = 0;
+    list.SetReinforcement(rect, std::move(sets));
+    XSectionEditor& editor = Editor()->Engine()->Editor();
+    editor.SetSelected(rect, true);
+    Palette()->RefreshPage();
+    page = ShownPage(CXSectionPropertySheet::kRectPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Edit(*page, kPageWidth)->text().toFloat(), 400.0f);
+    ShotOfPage(page, "xsection_page_rectangle");
+
+    editor.SetSelected(hole, true);
+    Palette()->RefreshPage();
+    page = ShownPage(CXSectionPropertySheet::kSharedPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(Edit(*page, kPageX)->isVisible());
+    EXPECT_FALSE(Edit(*page, kPageWidth)->isVisible());
+    ShotOfPage(page, "xsection_page_shared");
+
+    editor.DeselectAll();
+    editor.SetSelected(hole, true);
+    Palette()->RefreshPage();
+    page = ShownPage(CXSectionPropertySheet::kCirclePage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Edit(*page, kPageRadius)->text().toFloat(), 50.0f);
+    ShotOfPage(page, "xsection_page_circle");
+}
+
+}  // namespace xspalettepages_test

@@ -1,0 +1,164 @@
+// The reinforcement pattern dialogs of the cross-section editor: the
+// reinforcement material chosen in a cascade of lists filled from the
+// section's materials (type, then the bar type, size and bundle, or the
+// mesh type and size), a pattern chosen from the list of the host shape's
+// patterns, and the pattern's page of covers, counts, spacings and offsets.
+// OK checks the page and places the bars on a copy of the set; the dialog
+// stays open, with the field's message and the focus on it, when the values
+// are refused, so that nothing is placed. The editor reads `set` after OK.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/DlgBase.h"
+#include "xsection/geometry/Reinforcement.h"
+
+class CReinLine;
+class CShape2D;
+class CXSectionDoc;
+
+namespace reindlg {
+// The levels of the material cascade and their captions.
+constexpr int kLevel1 = 3252, kLevel2 = 3253, kLevel3 = 3254, kLevel4 = 3255, kLevel5 = 3256, kLevel6 = 3257;
+constexpr int kCaptionOffset = 6;
+// The list of the patterns (pages) of the host.
+constexpr int kPatternList = 1003;
+
+// The fields of the pages.
+enum Field : int {
+    // "Number of Bars" of a rectangle.
+    kRectCoverLeft = 4001,
+    kRectCoverRight,
+    kRectCoverTop,
+    kRectCoverBottom,
+    kRectBarsLeft,
+    kRectBarsRight,
+    kRectBarsTop,
+    kRectBarsBottom,
+    kRectNoCorner,
+    // "General Bar" of every shape.
+    kOffsetX = 4101,
+    kOffsetY,
+    kOffsetDirection,
+    // "Number of Bars" of a circle.
+    kCircleCount = 4201,
+    kCircleCover,
+    kCircleStartAtTop,
+    // "Spacing of Bars" of a circle.
+    kCircleSpacing = 4301,
+    kCircleSpacingCover,
+    kCircleSpacingStartAtTop,
+    // "Number of Bars" of a quadrant circle.
+    kQuadCoverSide1 = 4401,
+    kQuadCoverSide2,
+    kQuadCoverArc,
+    kQuadBarsSide1,
+    kQuadBarsSide2,
+    kQuadBarsArc,
+    kQuadNoCorner,
+    // "Number of Bars" of a reinforcement line.
+    kLineCover = 4601,
+    kLineStartCover,
+    kLineEndCover,
+    kLineCount,
+    kLineNoCorner,
+    // "Spacing of Bars" of a reinforcement line.
+    kLineSpacingCover = 4701,
+    kLineSpacingStartCover,
+    kLineSpacingEndCover,
+    kLineSpacing,
+    kLineSpacingNoCorner,
+};
+// The label of a field.
+constexpr int kLabelOffset = 1000;
+// The distance to end, shared by every page.
+constexpr int kDistanceToEnd = 4901;
+}  // namespace reindlg
+
+// The base of the shape dialogs: the cascade, the pattern list and the
+// switching between pages.
+class CSwitchDlg : public CDlgBase {
+public:
+    CSwitchDlg(CXSectionDoc& doc, const CShape2D& shape, void* parent = nullptr);
+    // The dialog of a reinforcement line.
+    CSwitchDlg(CXSectionDoc& doc, const CReinLine& line, void* parent = nullptr);
+
+    bool OnInitDialog() override;
+    void OnSelChange(int controlId) override;
+    bool OnCommand(int controlId) override;
+    void OnOK() override;
+
+    // The selected rows of the levels up to the first without a selection.
+    std::vector<int32_t> GetBarData() const;
+    // The page ids of the host's patterns, in list order.
+    const std::vector<int>& GetPages() const { return pages_; }
+    // The page shown; 0 when none (after FRP was chosen).
+    int GetCurrentPage() const { return currentPage_; }
+    void SelectPage(int pageId);
+
+    // The set made by OK: the pattern and its bars placed on the host.
+    CReinforcement set;
+
+protected:
+    // The patterns of the host kind (page ids).
+    virtual std::vector<int> BarPatterns() const = 0;
+
+private:
+    void BuildControls();
+    void AddField(int id, int labelId, int row, bool check = false);
+    void OnTypeChanged();
+    void OnLevel2Changed();
+    void LoadPages(bool mesh);
+    void ClearPages();
+    void ShowLevel(int levelId);
+    void SetLevel(int levelId, const std::string& caption, const std::vector<std::string>& rows, int selection);
+    void ShowPageFields();
+    std::vector<int> FieldsOf(int pageId) const;
+    // The page's pattern fields from its edits; false with the field's
+    // message shown and the focus on it.
+    bool ReadPage(std::vector<uint32_t>& fields);
+    bool Refuse(int controlId, int messageId);
+    bool ReadNumber(int controlId, float& value);
+
+    CXSectionDoc& doc_;
+    const CShape2D* shape_ = nullptr;
+    const CReinLine* line_ = nullptr;
+    std::vector<int> pages_;
+    int currentPage_ = 0;
+    // -1 none, 0 bar patterns, 1 mesh patterns.
+    int pageGroup_ = -1;
+};
+
+class CReinRectDlg : public CSwitchDlg {
+public:
+    using CSwitchDlg::CSwitchDlg;
+
+protected:
+    std::vector<int> BarPatterns() const override;
+};
+
+class CReinCircleDlg : public CSwitchDlg {
+public:
+    using CSwitchDlg::CSwitchDlg;
+
+protected:
+    std::vector<int> BarPatterns() const override;
+};
+
+class CReinLineDlg : public CSwitchDlg {
+public:
+    using CSwitchDlg::CSwitchDlg;
+
+protected:
+    std::vector<int> BarPatterns() const override;
+};
+
+class CReinQuadCircleDlg : public CSwitchDlg {
+public:
+    using CSwitchDlg::CSwitchDlg;
+
+protected:
+    std::vector<int> BarPatterns() const override;
+};

@@ -1,0 +1,867 @@
+#include "ui/XSectionPropertyPages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "foundation/UnitConverter.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "ui/ElementDialogs.h"
+#include "ui/XSectionDialogs.h"
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/editor/XSectionEditor.h"
+
+namespace xspages {
+
+constexpr int kModifyShape = 33720, kDeleteReinforcement = 33724, kSelectedFormat = 33600, kOutOfBounds = 33603;
+constexpr int kXLabel = 78825, kYLabel = 78826, kWidthLabel = 70780, kDepthLabel = 70781, kTopWidthLabel = 70782,
+              kBottomWidthLabel = 70783, kHeightLabel = 70784, kTopLeftXLabel = 70785, kRadiusLabel = 70786,
+              kDirectionLabel = 70787, kFirstDirection = 70788, kMoveToText = 70792, kMoveByText = 70793,
+              kOffsetXLabel = 70794, kOffsetYLabel = 70795, kSelectedReinText = 70796, kDeleteText = 70797,
+              kSetFormat = 70798, kLengthLabel = 70799, kFirstSteelName = 70800;
+constexpr float kLargest = 100000.0f;
+
+// The label of a length unit: what a formatted value carries after its
+// number.
+std::string UnitLabel(int unit) {
+    std::string plain, labelled;
+    UnitConverter::FormatValue(1.0f, unit, plain, false);
+    UnitConverter::FormatValue(1.0f, unit, labelled, true);
+    std::string label = labelled.size() > plain.size() ? labelled.substr(plain.size()) : std::string();
+    while (!label.empty() && label.front() == ' ') label.erase(label.begin());
+    return label;
+}
+
+void AddField(CDlgBase& d, int labelId, int labelText, int editId, int row) {
+    d.AddControl(labelId, DlgControl::label, LoadStr(labelText), row, 0);
+    d.AddControl(editId, DlgControl::edit, "", row, 1);
+}
+
+bool IsShapeField(int id) { return id == kPageRadius || (id >= kPageX && id <= kPageTopLeftX); }
+
+// The geometry of `from` given to `to`, a shape of the same kind.
+bool AssignSame(CShape2D& to, const CShape2D& from) {
+    if (to.GetKind() != from.GetKind()) return false;
+    if (auto* r = dynamic_cast<CRecta*>(&to)) *r = static_cast<const CRecta&>(from);
+    else if (auto* t = dynamic_cast<CTrape*>(&to)) *t = static_cast<const CTrape&>(from);
+    else if (auto* c = dynamic_cast<CCircle*>(&to)) *c = static_cast<const CCircle&>(from);
+    else if (auto* q = dynamic_cast<CQuadCircle*>(&to)) *q = static_cast<const CQuadCircle&>(from);
+    else if (auto* l = dynamic_cast<CRefLine*>(&to)) *l = static_cast<const CRefLine&>(from);
+    else return false;
+    return true;
+}
+
+// A shape of the kind made anew with the sizes given, standing where the
+// old one's reference point was.
+template <class T>
+void Remake(CShape2D& shape, const T& made) {
+    const CFPoint ref = shape.GetRefPoint();
+    const int id = shape.GetId();
+    static_cast<T&>(shape) = made;
+    shape.SetId(id);
+    const CFPoint now = shape.GetRefPoint();
+    const CFPoint o = shape.GetOrigin();
+    shape.MoveTo(o.x + (ref.x - now.x), o.y + (ref.y - now.y));
+}
+
+bool InRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
+
+// The bars of the shape's sets moved with it.
+void MoveBars(CXSectionShapeList& list, const CShape2D& shape, float dx, float dy) {
+    if (dx == 0.0f && dy == 0.0f) return;
+    std::vector<CReinforcement> sets = list.GetReinforcement(&shape);
+    if (sets.empty()) return;
+    for (CReinforcement& set : sets)
+        for (ReinBar& bar : set.bars)
+            if (bar.shape) bar.shape->MoveTo(bar.shape->GetOrigin().x + dx, bar.shape->GetOrigin().y + dy);
+    list.SetReinforcement(&shape, std::move(sets));
+}
+
+// The value of one field of a shape (in mm, x and y from the origin); false
+// when the shape has no such field.
+bool FieldValue(const CShape2D& s, int id, CFPoint origin, float& v) {
+    switch (id) {
+    case kPageX:
+        if (s.GetKind() == kShapeHorizontalRefLine) return false;
+        v = s.GetRefPoint().x - origin.x;
+        return true;
+    case kPageY:
+        if (s.GetKind() == kShapeVerticalRefLine) return false;
+        v = s.GetRefPoint().y - origin.y;
+        return true;
+    default: break;
+    }
+    if (auto* r = dynamic_cast<const CRecta*>(&s)) {
+        if (id == kPageWidth) v = r->GetWidth();
+        else if (id == kPageDepth) v = r->GetHeight();
+        else return false;
+        return true;
+    }
+    if (auto* t = dynamic_cast<const CTrape*>(&s)) {
+        if (id == kPageTopWidth) v = t->GetTopWidth();
+        else if (id == kPageBottomWidth) v = t->GetBottomWidth();
+        else if (id == kPageHeight) v = t->GetHeight();
+        else if (id == kPageTopLeftX) v = t->GetBottomOffset();
+        else return false;
+        return true;
+    }
+    if (auto* c = dynamic_cast<const CCircle*>(&s)) {
+        if (id != kPageRadius) return false;
+        v = c->GetRadius();
+        return true;
+    }
+    if (auto* q = dynamic_cast<const CQuadCircle*>(&s)) {
+        if (id == kPageRadius) v = q->GetRadius();
+        else if (id == kPageDirection) v = static_cast<float>(q->GetQuadrant());
+        else return false;
+        return true;
+    }
+    return false;
+}
+
+// Applies the value (mm) of a field to the shape: false when it is out of
+// range or the shape has no such field. The reference point stays where it
+// is unless the field is X or Y.
+bool ApplyValue(CShape2D& s, int id, float v, CFPoint origin) {
+    if (id == kPageX || id == kPageY) {
+        if (!std::isfinite(v) || std::fabs(v) > CXSectionShapeList::kMaxExtent) return false;
+        float now = 0.0f;
+        if (!FieldValue(s, id, origin, now)) return false;
+        const float d = v - now;
+        s.MoveTo(s.GetOrigin().x + (id == kPageX ? d : 0.0f), s.GetOrigin().y + (id == kPageY ? d : 0.0f));
+        return true;
+    }
+    if (auto* r = dynamic_cast<CRecta*>(&s)) {
+        if (!InRange(v, 1.0f, kLargest)) return false;
+        if (id == kPageWidth) Remake(s, CRecta(s.IsSolid(), v, r->GetHeight()));
+        else if (id == kPageDepth) Remake(s, CRecta(s.IsSolid(), r->GetWidth(), v));
+        else return false;
+        return true;
+    }
+    if (auto* t = dynamic_cast<CTrape*>(&s)) {
+        float top = t->GetTopWidth(), bottom = t->GetBottomWidth(), height = t->GetHeight(),
+              offset = t->GetBottomOffset();
+        switch (id) {
+        case kPageTopWidth:
+            // A trapezium keeps one side of some length.
+            if (!InRange(v, bottom == 0.0f ? 1.0f : 0.0f, kLargest)) return false;
+            top = v;
+            break;
+        case kPageBottomWidth:
+            if (!InRange(v, top == 0.0f ? 1.0f : 0.0f, kLargest)) return false;
+            bottom = v;
+            break;
+        case kPageHeight:
+            if (!InRange(v, 1.0f, kLargest)) return false;
+            height = v;
+            break;
+        case kPageTopLeftX:
+            if (!InRange(v, -kLargest, kLargest)) return false;
+            offset = v;
+            break;
+        default: return false;
+        }
+        Remake(s, CTrape(s.IsSolid(), top, bottom, offset, height));
+        return true;
+    }
+    if (dynamic_cast<CCircle*>(&s)) {
+        if (id != kPageRadius || !InRange(v, 1.0f, kLargest)) return false;
+        Remake(s, CCircle(s.IsSolid(), v));
+        return true;
+    }
+    if (auto* q = dynamic_cast<CQuadCircle*>(&s)) {
+        if (id != kPageRadius || !InRange(v, 1.0f, kLargest)) return false;
+        Remake(s, CQuadCircle(s.IsSolid(), q->GetQuadrant(), v));
+        return true;
+    }
+    return false;
+}
+
+std::string Format(float v, int unit, bool full) {
+    std::string text;
+    UnitConverter::FormatValue(v, unit, text, false, true, full ? 5 : -1, full);
+    return text;
+}
+
+}  // namespace xspages
+
+using namespace xspages;
+
+// ---------------------------------------------------------------- commit protocol
+
+CPalettePageImp::CPalettePageImp(CDlgBase& page) : lengthUnit_(xsdlg::SectionLengthUnit()), page_(page) {}
+
+void CPalettePageImp::SetLengthUnit(int unitId) {
+    if (unitId == lengthUnit_) return;
+    lengthUnit_ = unitId;
+    AttachUnitLabels();
+}
+
+std::string CPalettePageImp::TitleText(const std::string& name) const {
+    const std::string label = UnitLabel(lengthUnit_);
+    return label.empty() ? name : name + " (" + label + ")";
+}
+
+bool CPalettePageImp::FilterKey(int key) {
+    if (key != kPageKeyTab && key != kPageKeyEnter && key != kPageKeyEscape && key != kPageMouseDown) return false;
+    const int id = page_.GetFocusItem();
+    if (id > 0 && key == kPageKeyEscape) {
+        // The stored value again, in full (the second argument asks for 5 decimals).
+        page_.RedisplayUnitValue(id, true);
+        return false;
+    }
+    if (id > 0 && !CommitEdit(id)) {
+        page_.SetFocusItem(id);
+        return true;
+    }
+    if (key == kPageKeyEnter) page_.FocusNextTabStop(false, true);
+    return false;
+}
+
+// ---------------------------------------------------------------- shape pages
+
+CDlgShape2D::CDlgShape2D(int templateId, XSectionPageHost host)
+    : CDlgBase(templateId, nullptr), CPalettePageImp(static_cast<CDlgBase&>(*this)), host_(std::move(host)) {
+    SetShowUnitLabels(false);
+    AddControl(kPageTitle, DlgControl::label, "", 0, 0, 2);
+}
+
+bool CDlgShape2D::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    AttachUnitLabels();
+    return true;
+}
+
+std::vector<int> CDlgShape2D::LengthFields() const {
+    std::vector<int> out;
+    const int fields[] = {kPageX,           kPageY,      kPageWidth,    kPageDepth, kPageTopWidth,
+                          kPageBottomWidth, kPageHeight, kPageTopLeftX, kPageRadius};
+    for (int id : fields)
+        if (HasControl(id)) out.push_back(id);
+    return out;
+}
+
+void CDlgShape2D::AttachUnitLabels() {
+    if (!GetUnitLabels().empty()) {
+        // Stored values keep their mm; only the unit they show in changes.
+        for (int id : LengthFields()) {
+            float v = 0.0f;
+            if (GetStoredValue(id, v)) SetUnitValue(id, lengthUnit_, v);
+        }
+    }
+    std::vector<DlgUnitLabel>& labels = unitLabels_;
+    labels.clear();
+    for (int id : LengthFields()) AddUnitLabel(lengthUnit_, id);
+}
+
+std::vector<CShape2D*> CDlgShape2D::GetSelectedShapes() const {
+    if (!host_.doc) return {};
+    if (host_.editor) {
+        if (host_.editor->GetFloatingShape()) return {};
+        return host_.editor->GetSelectedShapes();
+    }
+    std::vector<CShape2D*> out;
+    CXSectionShapeList& list = host_.doc->GetShapeList();
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.GetFileFields(list.GetAt(i)).selected != 0) out.push_back(list.GetAt(i));
+    return out;
+}
+
+void CDlgShape2D::RecordEdit() {
+    if (!host_.doc) return;
+    host_.doc->GetShapeList().RebuildOutline();
+    host_.doc->SetModifiedFlag(true);
+    if (host_.editor && host_.editor->recordUndo) host_.editor->recordUndo(kModifyShape, 0, nullptr);
+    if (host_.repaint) host_.repaint();
+}
+
+bool CDlgShape2D::ApplyEditToShape(int id, CShape2D& shape, bool& changed) {
+    changed = false;
+    if (!IsShapeField(id) || GetItemText(id).empty() || !host_.doc) return true;
+    float v = 0.0f;
+    if (!UnitConverter::ParseValue(lengthUnit_, GetItemText(id), v)) return false;
+    CXSectionShapeList& list = host_.doc->GetShapeList();
+    const std::unique_ptr<CShape2D> copy = shape.Clone();
+    const CFPoint origin = host_.doc->GetOrigin();
+    if (!ApplyValue(shape, id, v, origin) || list.OverlapsSameKind(&shape)) {
+        AssignSame(shape, *copy);
+        return false;
+    }
+    StoreUnitValue(id, v);
+    if (shape.IsEqual(*copy, false)) return true;
+    // The bars go with a shape that moved.
+    MoveBars(list, shape, shape.GetOrigin().x - copy->GetOrigin().x, shape.GetOrigin().y - copy->GetOrigin().y);
+    changed = true;
+    return true;
+}
+
+bool CDlgShape2D::CommitEdit(int id) {
+    if (!IsShapeField(id) || GetItemText(id).empty()) return true;
+    bool any = false, accepted = true;
+    for (CShape2D* s : GetSelectedShapes()) {
+        bool changed = false;
+        if (!ApplyEditToShape(id, *s, changed)) {
+            accepted = false;
+            break;
+        }
+        any = any || changed;
+    }
+    if (any) RecordEdit();
+    return accepted;
+}
+
+bool CDlgShape2D::ApplyToSelection(const std::function<void(CShape2D&)>& change) {
+    bool any = false;
+    for (CShape2D* s : GetSelectedShapes()) {
+        const std::unique_ptr<CShape2D> copy = s->Clone();
+        change(*s);
+        if (!s->IsEqual(*copy, false)) any = true;
+    }
+    if (any) RecordEdit();
+    return any;
+}
+
+bool CDlgShape2D::OnCommand(int id) {
+    if (id == kPageSolid || id == kPageVoid) {
+        CheckRadioButton(kPageSolid, kPageVoid, id);
+        const int solid = id == kPageSolid ? 1 : 0;
+        ApplyToSelection([solid](CShape2D& s) { s.SetSolid(solid); });
+        return true;
+    }
+    return CDlgBase::OnCommand(id);
+}
+
+void CDlgShape2D::OnSelChange(int id) {
+    if (id != kPageDirection) return;
+    const int quadrant = GetComboSelection(id);
+    if (quadrant < 0 || quadrant > 3) return;
+    ApplyToSelection([quadrant](CShape2D& s) {
+        if (auto* q = dynamic_cast<CQuadCircle*>(&s)) Remake(s, CQuadCircle(s.IsSolid(), quadrant, q->GetRadius()));
+    });
+}
+
+void CDlgShape2D::OnOK() { FilterKey(kPageKeyEnter); }
+
+void CDlgShape2D::OnCancel() { FilterKey(kPageKeyEscape); }
+
+void CDlgShape2D::OnKillFocus(int id) {
+    // Only Tab, Enter or a click on the page commits (the page may already
+    // show another selection when the focus leaves); a field left
+    // otherwise shows its value again.
+    if (IsShapeField(id)) RedisplayUnitValue(id, false);
+}
+
+void CDlgShape2D::OnSetFocus(int id) {
+    float v = 0.0f;
+    if (!IsShapeField(id) || !GetStoredValue(id, v)) return;
+    if (focused_ != 0 && focused_ != id) RedisplayUnitValue(focused_, false);
+    focused_ = id;
+    // The full value while the field is edited.
+    SetItemText(id, Format(v, lengthUnit_, true));
+    SelectItemText(id, 0, -1);
+}
+
+void CDlgShape2D::PreTranslateMessage(int message) {
+    if (message == kDlgTabDown) FilterKey(kPageKeyTab);
+    else if (message == kDlgLButtonDown) FilterKey(kPageMouseDown);
+}
+
+void CDlgShape2D::Fill(const CShape2D& shape) {
+    if (!host_.doc) return;
+    const CFPoint origin = host_.doc->GetOrigin();
+    SetItemText(kPageTitle, TitleText(shape.GetTypeName()));
+    for (int id : LengthFields()) {
+        float v = 0.0f;
+        if (FieldValue(shape, id, origin, v)) SetUnitValue(id, lengthUnit_, v);
+    }
+    float quadrant = 0.0f;
+    if (HasControl(kPageDirection) && FieldValue(shape, kPageDirection, origin, quadrant))
+        SetComboSelection(kPageDirection, static_cast<int>(quadrant));
+    if (HasControl(kPageSolid)) CheckSolidVoid(shape.IsSolid() != 0);
+}
+
+namespace xspages {
+
+void AddSolidVoid(CDlgBase& d, int row) {
+    d.AddControl(kPageSolid, DlgControl::radio, LoadStr(1019), row, 0);
+    d.AddControl(kPageVoid, DlgControl::radio, LoadStr(1022), row, 1);
+}
+
+void AddDirection(CDlgBase& d, int row) {
+    d.AddControl(3465, DlgControl::label, LoadStr(kDirectionLabel), row, 0);
+    d.AddControl(kPageDirection, DlgControl::combo, "", row, 1);
+    std::vector<std::string> items;
+    for (int i = 0; i < 4; ++i) items.push_back(LoadStr(kFirstDirection + i));
+    d.SetComboItems(kPageDirection, items);
+}
+
+}  // namespace xspages
+
+CDlgRectShape::CDlgRectShape(XSectionPageHost host) : CDlgShape2D(560, std::move(host)) {
+    AddField(*this, 3458, kXLabel, kPageX, 1);
+    AddField(*this, 3459, kYLabel, kPageY, 2);
+    AddField(*this, 3466, kWidthLabel, kPageWidth, 3);
+    AddField(*this, 3467, kDepthLabel, kPageDepth, 4);
+    AddSolidVoid(*this, 5);
+}
+
+CDlgTrapShape::CDlgTrapShape(XSectionPageHost host) : CDlgShape2D(561, std::move(host)) {
+    AddField(*this, 3458, kXLabel, kPageX, 1);
+    AddField(*this, 3459, kYLabel, kPageY, 2);
+    AddField(*this, 3460, kTopWidthLabel, kPageTopWidth, 3);
+    AddField(*this, 3461, kBottomWidthLabel, kPageBottomWidth, 4);
+    AddField(*this, 3462, kHeightLabel, kPageHeight, 5);
+    AddField(*this, 3463, kTopLeftXLabel, kPageTopLeftX, 6);
+    AddSolidVoid(*this, 7);
+}
+
+CDlgQuadCircleShape::CDlgQuadCircleShape(XSectionPageHost host) : CDlgShape2D(562, std::move(host)) {
+    AddField(*this, 3458, kXLabel, kPageX, 1);
+    AddField(*this, 3459, kYLabel, kPageY, 2);
+    AddField(*this, 3464, kRadiusLabel, kPageRadius, 3);
+    AddDirection(*this, 4);
+    AddSolidVoid(*this, 5);
+}
+
+CDlgCircleShape::CDlgCircleShape(XSectionPageHost host) : CDlgShape2D(563, std::move(host)) {
+    AddField(*this, 3458, kXLabel, kPageX, 1);
+    AddField(*this, 3459, kYLabel, kPageY, 2);
+    AddField(*this, 3464, kRadiusLabel, kPageRadius, 3);
+    AddSolidVoid(*this, 4);
+}
+
+CDlgHRefShape::CDlgHRefShape(XSectionPageHost host) : CDlgShape2D(2134, std::move(host)) {
+    AddField(*this, 3459, kYLabel, kPageY, 1);
+}
+
+CDlgVRefShape::CDlgVRefShape(XSectionPageHost host) : CDlgShape2D(2135, std::move(host)) {
+    AddField(*this, 3458, kXLabel, kPageX, 1);
+}
+
+// ---------------------------------------------------------------- shared page
+
+CDlgSharedProp::CDlgSharedProp(XSectionPageHost host) : CDlgShape2D(2136, std::move(host)) {
+    // The rows of one shape kind share their places with those of the
+    // others: only shapes of one kind show them, so two never show at once.
+    AddField(*this, 3458, kXLabel, kPageX, 1);
+    AddField(*this, 3459, kYLabel, kPageY, 2);
+    AddField(*this, 3466, kLengthLabel, kPageWidth, 3);
+    AddField(*this, 3467, kWidthLabel, kPageDepth, 4);
+    AddField(*this, 3460, kTopWidthLabel, kPageTopWidth, 3);
+    AddField(*this, 3461, kBottomWidthLabel, kPageBottomWidth, 4);
+    AddField(*this, 3462, kHeightLabel, kPageHeight, 5);
+    AddField(*this, 3463, kTopLeftXLabel, kPageTopLeftX, 6);
+    AddField(*this, 3464, kRadiusLabel, kPageRadius, 3);
+    AddDirection(*this, 4);
+    AddSolidVoid(*this, 7);
+    AddControl(kPageMoveTo, DlgControl::button, LoadStr(kMoveToText), 8, 0);
+    AddControl(kPageMoveBy, DlgControl::button, LoadStr(kMoveByText), 8, 1);
+}
+
+void CDlgSharedProp::SetRows(const std::vector<CShape2D*>& shapes) {
+    if (!host_.doc) return;
+    char title[160];
+    std::snprintf(title, sizeof title, LoadStr(kSelectedFormat).c_str(), static_cast<int>(shapes.size()),
+                  UnitLabel(lengthUnit_).c_str());
+    if (GetItemText(kPageTitle) != title) SetItemText(kPageTitle, title);
+    const CFPoint origin = host_.doc->GetOrigin();
+    const bool anyLine =
+        std::any_of(shapes.begin(), shapes.end(), [](const CShape2D* s) { return s->IsReferenceLine(); });
+    auto labelOf = [](int id) {
+        switch (id) {
+        case kPageX: return 3458;
+        case kPageY: return 3459;
+        case kPageWidth: return 3466;
+        case kPageDepth: return 3467;
+        case kPageTopWidth: return 3460;
+        case kPageBottomWidth: return 3461;
+        case kPageHeight: return 3462;
+        case kPageTopLeftX: return 3463;
+        case kPageRadius: return 3464;
+        default: return 3465;
+        }
+    };
+    const int rows[] = {kPageX,      kPageY,       kPageWidth,  kPageDepth,  kPageTopWidth,
+                        kPageBottomWidth, kPageHeight, kPageTopLeftX, kPageRadius, kPageDirection};
+    for (int id : rows) {
+        // A row every selected shape has (reference lines have none here).
+        bool shared = !shapes.empty() && !anyLine;
+        std::set<float> values;
+        for (const CShape2D* s : shapes) {
+            float v = 0.0f;
+            if (!FieldValue(*s, id, origin, v)) {
+                shared = false;
+                break;
+            }
+            values.insert(v);
+        }
+        ShowItem(id, shared);
+        ShowItem(labelOf(id), shared);
+        if (!shared) continue;
+        if (id == kPageDirection) {
+            SetComboSelection(id, values.size() == 1 ? static_cast<int>(*values.begin()) : -1);
+            continue;
+        }
+        // The shapes' value where they agree; empty where they differ.
+        if (values.size() == 1) SetUnitValue(id, lengthUnit_, *values.begin());
+        else {
+            storedValues_.erase(id);
+            SetItemText(id, "");
+        }
+    }
+    ShowItem(kPageSolid, !anyLine && !shapes.empty());
+    ShowItem(kPageVoid, !anyLine && !shapes.empty());
+    if (!anyLine && !shapes.empty()) {
+        const bool allSolid =
+            std::all_of(shapes.begin(), shapes.end(), [](const CShape2D* s) { return s->IsSolid() != 0; });
+        const bool allVoid =
+            std::all_of(shapes.begin(), shapes.end(), [](const CShape2D* s) { return s->IsSolid() == 0; });
+        CheckItem(kPageSolid, allSolid);
+        CheckItem(kPageVoid, allVoid);
+    }
+}
+
+bool CDlgSharedProp::OnCommand(int id) {
+    if (id == kPageMoveTo || id == kPageMoveBy) {
+        CDlgMoveToBy dialog(this);
+        dialog.SetMode(id == kPageMoveTo ? 0 : 1);
+        if (dialog.DoModal() != kIdOk) return true;
+        MoveSelection(dialog.m_fX, dialog.m_fY, id == kPageMoveTo ? 0 : 1);
+        return true;
+    }
+    return CDlgShape2D::OnCommand(id);
+}
+
+bool CDlgSharedProp::MoveSelection(float x, float y, int mode) {
+    if (!host_.doc) return false;
+    std::vector<CShape2D*> shapes = GetSelectedShapes();
+    if (shapes.empty()) return true;
+    const CFPoint origin = host_.doc->GetOrigin();
+    const CFPoint size = host_.doc->GetViewSize();
+    CFPoint offset(x, y);
+    if (mode == 0) {
+        const CFPoint ref = shapes.back()->GetRefPoint();
+        offset = CFPoint(x + origin.x - ref.x, y + origin.y - ref.y);
+    }
+    if (offset.x == 0.0f && offset.y == 0.0f) return true;
+    std::vector<std::unique_ptr<CShape2D>> copies;
+    bool inside = true;
+    for (auto it = shapes.rbegin(); it != shapes.rend(); ++it) {
+        CShape2D& s = **it;
+        copies.push_back(s.Clone());
+        s.MoveTo(s.GetOrigin().x + offset.x, s.GetOrigin().y + offset.y);
+        CFRect r;
+        s.GetBoundingRect(r);
+        // Strictly inside the drawing area: touching its border is outside.
+        if (!(r.minX > 0.0f && r.minY > 0.0f && r.maxX < size.x && r.maxY < size.y)) {
+            inside = false;
+            break;
+        }
+    }
+    if (!inside) {
+        for (size_t i = 0; i < copies.size(); ++i) AssignSame(*shapes[shapes.size() - 1 - i], *copies[i]);
+        plat::Ui().MessageBox(LoadStr(kOutOfBounds), plat::MsgOk | plat::MsgIconWarning);
+        return false;
+    }
+    CXSectionShapeList& list = host_.doc->GetShapeList();
+    for (CShape2D* s : shapes) MoveBars(list, *s, offset.x, offset.y);
+    RecordEdit();
+    SetRows(shapes);
+    return true;
+}
+
+// ---------------------------------------------------------------- reinforcement pages
+
+SelectedBar FindSingleSelectedBar(CXSectionDoc& doc) {
+    SelectedBar found;
+    int selectedSets = 0;
+    CXSectionShapeList& list = doc.GetShapeList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const std::vector<CReinforcement>& sets = list.GetReinforcement(list.GetAt(i));
+        for (size_t k = 0; k < sets.size(); ++k)
+            if (sets[k].selected != 0) {
+                ++selectedSets;
+                found.owner = list.GetAt(i);
+                found.setIndex = static_cast<int>(k);
+            }
+    }
+    if (selectedSets != 1) return SelectedBar();
+    const CReinforcement& set = list.GetReinforcement(found.owner)[static_cast<size_t>(found.setIndex)];
+    if (set.bars.size() != 1 || !dynamic_cast<const CCircle*>(set.bars[0].shape.get())) return SelectedBar();
+    // The general-angle circle pattern places its bar by angle, not by offsets.
+    if (set.formula && set.formula->id == kPatternCircleGeneralAngleBar) return SelectedBar();
+    return found;
+}
+
+CDlgSingleReinBar::CDlgSingleReinBar(XSectionPageHost host)
+    : CDlgBase(2140, nullptr), host_(std::move(host)), lengthUnit_(xsdlg::SectionLengthUnit()) {
+    SetShowUnitLabels(false);
+    AddControl(kPageTitle, DlgControl::label, "", 0, 0, 2);
+    AddField(*this, 3247, kOffsetXLabel, kPageOffsetX, 1);
+    AddField(*this, 3248, kOffsetYLabel, kPageOffsetY, 2);
+}
+
+bool CDlgSingleReinBar::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    if (GetUnitLabels().empty()) {
+        AddUnitLabel(lengthUnit_, kPageOffsetX);
+        AddUnitLabel(lengthUnit_, kPageOffsetY);
+    }
+    return true;
+}
+
+bool CDlgSingleReinBar::Fill() {
+    if (!host_.doc) return false;
+    const SelectedBar bar = FindSingleSelectedBar(*host_.doc);
+    if (!bar.owner) return false;
+    const ReinBar& b = host_.doc->GetShapeList().GetReinforcement(bar.owner)[static_cast<size_t>(bar.setIndex)].bars[0];
+    const CFPoint centre = b.shape->GetRefPoint(), ref = bar.owner->GetRefPoint();
+    std::string title = b.shape->GetTypeName();
+    const std::string label = UnitLabel(lengthUnit_);
+    if (!label.empty()) title += " (" + label + ")";
+    SetItemText(kPageTitle, title);
+    SetUnitValue(kPageOffsetX, lengthUnit_, centre.x - ref.x);
+    SetUnitValue(kPageOffsetY, lengthUnit_, centre.y - ref.y);
+    return true;
+}
+
+bool CDlgSingleReinBar::CommitEdit(int id) {
+    if ((id != kPageOffsetX && id != kPageOffsetY) || GetItemText(id).empty()) return true;
+    if (!host_.doc) return false;
+    const SelectedBar bar = FindSingleSelectedBar(*host_.doc);
+    if (!bar.owner) return false;
+    const float v = ReadUnitValue(id, lengthUnit_, true);
+    CXSectionShapeList& list = host_.doc->GetShapeList();
+    std::vector<CReinforcement> sets = list.GetReinforcement(bar.owner);
+    CShape2D& b = *sets[static_cast<size_t>(bar.setIndex)].bars[0].shape;
+    const CFPoint ref = bar.owner->GetRefPoint(), centre = b.GetRefPoint();
+    const float dx = id == kPageOffsetX ? (ref.x + v) - centre.x : 0.0f;
+    const float dy = id == kPageOffsetY ? (ref.y + v) - centre.y : 0.0f;
+    StoreUnitValue(id, v);
+    // An offset that moves nothing records nothing.
+    if (dx == 0.0f && dy == 0.0f) return true;
+    b.MoveTo(b.GetOrigin().x + dx, b.GetOrigin().y + dy);
+    // An offset pattern keeps the offset in its own fields (x, y offset,
+    // direction), so that the file says where the bar is.
+    if (ReinPattern* f = sets[static_cast<size_t>(bar.setIndex)].formula.get())
+        if ((f->id == kPatternRectGeneralBar || f->id == kPatternCircleGeneralBar ||
+             f->id == kPatternQuadGeneralBar) &&
+            f->parameters.size() >= 2) {
+            uint32_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            f->parameters[id == kPageOffsetX ? 0 : 1] = bits;
+        }
+    list.SetReinforcement(bar.owner, std::move(sets));
+    host_.doc->SetModifiedFlag(true);
+    if (host_.editor && host_.editor->recordUndo) host_.editor->recordUndo(kModifyShape, 0, nullptr);
+    if (host_.repaint) host_.repaint();
+    return true;
+}
+
+void CDlgSingleReinBar::OnOK() {
+    const int id = GetFocusItem();
+    if (id > 0 && !CommitEdit(id)) return;
+    FocusNextTabStop(false, true);
+}
+
+void CDlgSingleReinBar::OnKillFocus(int id) {
+    // As on the shape pages: leaving the field by other means commits nothing.
+    float v = 0.0f;
+    if ((id == kPageOffsetX || id == kPageOffsetY) && GetStoredValue(id, v)) RedisplayUnitValue(id, false);
+}
+
+void CDlgSingleReinBar::PreTranslateMessage(int message) {
+    if (message != kDlgTabDown && message != kDlgLButtonDown) return;
+    const int id = GetFocusItem();
+    if (id > 0 && !CommitEdit(id)) SetFocusItem(id);
+}
+
+CDlgReinList::CDlgReinList(XSectionPageHost host) : CDlgBase(492, nullptr), host_(std::move(host)) {
+    AddControl(4920, DlgControl::label, LoadStr(kSelectedReinText), 0, 0, 2);
+    AddControl(kPageReinList, DlgControl::list, "", 1, 0, 2);
+    AddControl(kPageReinDelete, DlgControl::button, LoadStr(kDeleteText), 2, 0);
+}
+
+bool CDlgReinList::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    FillRows();
+    return true;
+}
+
+std::string CDlgReinList::Describe(const CReinforcement& set) {
+    const int kind = set.formula ? set.formula->GetBarDataKind() : -1;
+    const std::string steel = kind >= 0 && kind <= 5 ? LoadStr(kFirstSteelName + kind) : std::string("?");
+    char text[160];
+    std::snprintf(text, sizeof text, LoadStr(kSetFormat).c_str(), steel.c_str(), static_cast<int>(set.bars.size()));
+    return text;
+}
+
+void CDlgReinList::FillRows() {
+    std::vector<std::string> rows;
+    if (host_.doc) {
+        CXSectionShapeList& list = host_.doc->GetShapeList();
+        for (int i = 0; i < list.GetCount(); ++i)
+            for (const CReinforcement& set : list.GetReinforcement(list.GetAt(i)))
+                if (set.selected != 0) rows.push_back(Describe(set));
+    }
+    SetListRows(kPageReinList, rows);
+    EnableItem(kPageReinDelete, false);
+}
+
+void CDlgReinList::OnSelChange(int id) {
+    if (id != kPageReinList) return;
+    // A click on a row selects it, a click on a selected row lets it go.
+    const DlgControl* list = FindControl(id);
+    std::vector<int> rows = GetListSelectedRows(id);
+    if (list && list->selection >= 0) {
+        auto it = std::find(rows.begin(), rows.end(), list->selection);
+        if (it == rows.end()) rows.push_back(list->selection);
+        else rows.erase(it);
+        SetListSelectedRows(id, rows);
+    }
+    EnableItem(kPageReinDelete, !GetListSelectedRows(id).empty());
+}
+
+bool CDlgReinList::OnCommand(int id) {
+    if (id == kPageReinDelete) {
+        OnDelete();
+        return true;
+    }
+    return CDlgBase::OnCommand(id);
+}
+
+void CDlgReinList::OnDelete() {
+    if (!host_.doc) return;
+    const std::vector<int> rows = GetListSelectedRows(kPageReinList);
+    if (rows.empty()) return;
+    CXSectionShapeList& list = host_.doc->GetShapeList();
+    int k = 0;
+    bool any = false;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CShape2D* shape = list.GetAt(i);
+        std::vector<CReinforcement> sets = list.GetReinforcement(shape);
+        std::vector<CReinforcement> kept;
+        for (CReinforcement& set : sets) {
+            const bool chosen = set.selected != 0 && std::find(rows.begin(), rows.end(), k) != rows.end();
+            if (set.selected != 0) ++k;
+            if (chosen) any = true;
+            else kept.push_back(std::move(set));
+        }
+        if (kept.size() != list.GetReinforcement(shape).size()) list.SetReinforcement(shape, std::move(kept));
+    }
+    if (!any) return;
+    host_.doc->SetModifiedFlag(true);
+    if (host_.editor && host_.editor->recordUndo) host_.editor->recordUndo(kDeleteReinforcement, 0, nullptr);
+    if (host_.repaint) host_.repaint();
+    FillRows();
+}
+
+// ---------------------------------------------------------------- the sheet
+
+CXSectionPropertySheet::CXSectionPropertySheet(XSectionPageHost host, SheetWindow* window)
+    : host_(std::move(host)), sheet_(window, SheetRect{0, 0, 300, 360}) {
+    sheet_.AddPage(std::make_unique<CDlgRectShape>(host_), 560);
+    sheet_.AddPage(std::make_unique<CDlgTrapShape>(host_), 561);
+    sheet_.AddPage(std::make_unique<CDlgQuadCircleShape>(host_), 562);
+    sheet_.AddPage(std::make_unique<CDlgCircleShape>(host_), 563);
+    sheet_.AddPage(std::make_unique<CDlgHRefShape>(host_), 2134);
+    sheet_.AddPage(std::make_unique<CDlgVRefShape>(host_), 2135);
+    sheet_.AddPage(std::make_unique<CDlgSharedProp>(host_), 2136);
+    sheet_.AddPage(std::make_unique<CDlgSingleReinBar>(host_), 2140);
+    sheet_.AddPage(std::make_unique<CDlgReinList>(host_), 492);
+}
+
+CDlgBase* CXSectionPropertySheet::Page(int index) const {
+    CDialogPage* page = sheet_.GetPage(index);
+    return page ? page->GetDialog() : nullptr;
+}
+
+void CXSectionPropertySheet::Update() {
+    if (!host_.doc) return;
+    // A bar of its own first, then the sets, then the shapes.
+    if (FindSingleSelectedBar(*host_.doc).owner) {
+        sheet_.SetActivePage(kSingleBarPage);
+        static_cast<CDlgSingleReinBar*>(Page(kSingleBarPage))->Fill();
+        return;
+    }
+    int selectedSets = 0;
+    CXSectionShapeList& list = host_.doc->GetShapeList();
+    for (int i = 0; i < list.GetCount(); ++i)
+        for (const CReinforcement& set : list.GetReinforcement(list.GetAt(i)))
+            if (set.selected != 0) ++selectedSets;
+    if (selectedSets >= 2) {
+        sheet_.SetActivePage(kReinListPage);
+        static_cast<CDlgReinList*>(Page(kReinListPage))->FillRows();
+        return;
+    }
+    std::vector<const CShape2D*> shapes;
+    if (host_.editor && host_.editor->GetFloatingShape()) shapes.push_back(host_.editor->GetFloatingShape());
+    else
+        for (CShape2D* s : static_cast<CDlgShape2D*>(Page(kRectPage))->GetSelectedShapes()) shapes.push_back(s);
+    if (shapes.empty()) {
+        sheet_.HideActivePage();
+        return;
+    }
+    if (shapes.size() >= 2) {
+        sheet_.SetActivePage(kSharedPage);
+        std::vector<CShape2D*> editable;
+        for (const CShape2D* s : shapes) editable.push_back(const_cast<CShape2D*>(s));
+        static_cast<CDlgSharedProp*>(Page(kSharedPage))->SetRows(editable);
+        return;
+    }
+    int index = kRectPage;
+    switch (shapes[0]->GetKind()) {
+    case kShapeRectangle: index = kRectPage; break;
+    case kShapeTrapezium: index = kTrapPage; break;
+    case kShapeQuadCircle: index = kQuadPage; break;
+    case kShapeCircle: index = kCirclePage; break;
+    case kShapeHorizontalRefLine: index = kHRefPage; break;
+    case kShapeVerticalRefLine: index = kVRefPage; break;
+    default: sheet_.HideActivePage(); return;
+    }
+    sheet_.SetActivePage(index);
+    static_cast<CDlgShape2D*>(Page(index))->Fill(*shapes[0]);
+}
+
+std::string CXSectionPropertySheet::StateKey() const {
+    if (!host_.doc) return std::string();
+    std::string key;
+    char part[64];
+    auto add = [&](float v) {
+        std::snprintf(part, sizeof part, "%.6g,", v);
+        key += part;
+    };
+    const CFPoint origin = host_.doc->GetOrigin();
+    add(origin.x);
+    add(origin.y);
+    const int fields[] = {kPageX,           kPageY,      kPageWidth,    kPageDepth,  kPageTopWidth,
+                          kPageBottomWidth, kPageHeight, kPageTopLeftX, kPageRadius, kPageDirection};
+    auto addShape = [&](const CShape2D& s) {
+        key += "s" + std::to_string(s.GetKind()) + (s.IsSolid() ? "+" : "-");
+        for (int id : fields) {
+            float v = 0.0f;
+            if (FieldValue(s, id, origin, v)) add(v);
+        }
+    };
+    if (host_.editor && host_.editor->GetFloatingShape()) {
+        key += "f";
+        addShape(*host_.editor->GetFloatingShape());
+    } else {
+        for (CShape2D* s : static_cast<CDlgShape2D*>(Page(kRectPage))->GetSelectedShapes()) addShape(*s);
+    }
+    CXSectionShapeList& list = host_.doc->GetShapeList();
+    for (int i = 0; i < list.GetCount(); ++i)
+        for (const CReinforcement& set : list.GetReinforcement(list.GetAt(i)))
+            if (set.selected != 0) {
+                key += "r" + std::to_string(set.bars.size()) + ":";
+                for (const ReinBar& b : set.bars)
+                    if (b.shape) {
+                        add(b.shape->GetOrigin().x);
+                        add(b.shape->GetOrigin().y);
+                    }
+            }
+    return key;
+}

@@ -1,0 +1,253 @@
+// The property pages of the cross-section drawing palette, shown one at a
+// time in the palette's page sheet for what the editor has selected: the
+// position, size and solid or void state of one shape (a page per shape
+// kind), the properties that several selected shapes share, with moves of
+// the whole selection to a point or by an offset, the list of the selected
+// reinforcement sets, and the offsets of a single selected bar from its
+// shape.
+//
+// The pages have no OK or Cancel: a value is applied to the selection the
+// moment it is committed (Tab, Enter or a click elsewhere), the editor
+// repaints and one undo step is recorded; a value refused (it does not
+// read as a length, lies outside its range, or would make the shape
+// overlap another of its kind) leaves the shapes as they were and the
+// focus in the field. Escape shows the field's value again. A page holds
+// no shape: every commit works on the selection of the moment.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/DialogSheet.h"
+#include "ui/DlgBase.h"
+
+class CShape2D;
+class CXSectionDoc;
+class XSectionEditor;
+class CReinforcement;
+
+// What the pages work on: the document, its editor (the selection, the
+// floating shape and the undo steps) and the repaint of the editor.
+struct XSectionPageHost {
+    CXSectionDoc* doc = nullptr;
+    XSectionEditor* editor = nullptr;
+    std::function<void()> repaint;
+};
+
+// Control ids shared by the pages.
+enum XSectionPageControl : int {
+    kPageTitle = 1103,
+    kPageX = 3450,
+    kPageY = 3451,
+    kPageWidth = 3452,
+    kPageDepth = 3453,
+    kPageTopWidth = 3454,
+    kPageBottomWidth = 3455,
+    kPageHeight = 3456,
+    kPageTopLeftX = 3457,
+    kPageRadius = 3443,
+    kPageDirection = 1044,
+    kPageSolid = 1019,
+    kPageVoid = 1022,
+    kPageMoveTo = 3469,
+    kPageMoveBy = 3470,
+    kPageOffsetX = 3249,
+    kPageOffsetY = 3250,
+    kPageReinList = 3490,
+    kPageReinDelete = 32794,
+};
+
+// Keys the commit protocol looks at.
+enum PageKey : int { kPageKeyTab = 9, kPageKeyEnter = 13, kPageKeyEscape = 27, kPageMouseDown = -1 };
+
+// The commit protocol of a page: the length unit of its fields and the
+// handling of Enter, Tab, Escape and clicks.
+class CPalettePageImp {
+public:
+    explicit CPalettePageImp(CDlgBase& page);
+    virtual ~CPalettePageImp() = default;
+    // Applies the text of one control; false refuses it.
+    virtual bool CommitEdit(int controlId) = 0;
+    // Attaches the length unit to the page's length fields.
+    virtual void AttachUnitLabels() = 0;
+    // Enter, Tab or a click commits the focused field (true: the key or
+    // click is swallowed, the focus stays in a refused field); Enter then
+    // moves on as Tab does; Escape shows the field's stored value again.
+    virtual bool FilterKey(int key);
+    // A new length unit: stored and attached when it differs.
+    void SetLengthUnit(int unitId);
+    int GetLengthUnit() const { return lengthUnit_; }
+    // "<name> (<unit>)".
+    std::string TitleText(const std::string& name) const;
+
+protected:
+    int lengthUnit_ = 0;
+    CDlgBase& page_;
+};
+
+// The base of the shape pages (and of the shared page).
+class CDlgShape2D : public CDlgBase, public CPalettePageImp {
+public:
+    CDlgShape2D(int templateId, XSectionPageHost host);
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    bool OnCommand(int controlId) override;
+    void OnSelChange(int controlId) override;
+    void OnKillFocus(int controlId) override;
+    void OnSetFocus(int controlId) override;
+    void PreTranslateMessage(int message) override;
+
+    bool CommitEdit(int controlId) override;
+    void AttachUnitLabels() override;
+    // Applies one control's value to one shape; false refuses it (the shape
+    // is then as it was). changed: the shape differs afterwards.
+    virtual bool ApplyEditToShape(int controlId, CShape2D& shape, bool& changed);
+    // The page shows the shape's values.
+    virtual void Fill(const CShape2D& shape);
+    void CheckSolidVoid(bool solid) { CheckRadioButton(kPageSolid, kPageVoid, solid ? kPageSolid : kPageVoid); }
+    // The selected shapes the page works on: none while a new shape floats.
+    std::vector<CShape2D*> GetSelectedShapes() const;
+
+protected:
+    // The length fields of the page.
+    virtual std::vector<int> LengthFields() const;
+    // Records one "Modify Shape" step and repaints.
+    void RecordEdit();
+    // Every selected shape given the change; true when any changed.
+    bool ApplyToSelection(const std::function<void(CShape2D&)>& change);
+
+    XSectionPageHost host_;
+    int focused_ = 0;
+};
+
+// One shape of a kind: 560 rectangle, 561 trapezium, 562 quad-circle, 563
+// circle, 2134 horizontal and 2135 vertical reference line.
+class CDlgRectShape : public CDlgShape2D {
+public:
+    explicit CDlgRectShape(XSectionPageHost host);
+};
+class CDlgTrapShape : public CDlgShape2D {
+public:
+    explicit CDlgTrapShape(XSectionPageHost host);
+};
+class CDlgQuadCircleShape : public CDlgShape2D {
+public:
+    explicit CDlgQuadCircleShape(XSectionPageHost host);
+};
+class CDlgCircleShape : public CDlgShape2D {
+public:
+    explicit CDlgCircleShape(XSectionPageHost host);
+};
+class CDlgHRefShape : public CDlgShape2D {
+public:
+    explicit CDlgHRefShape(XSectionPageHost host);
+};
+class CDlgVRefShape : public CDlgShape2D {
+public:
+    explicit CDlgVRefShape(XSectionPageHost host);
+};
+
+// The properties every selected shape has (template 2136): each field
+// shows the shapes' value when they agree and is empty when they differ;
+// a value entered goes to every shape. "Move to ..." and "Move by ..."
+// move the whole selection.
+class CDlgSharedProp : public CDlgShape2D {
+public:
+    explicit CDlgSharedProp(XSectionPageHost host);
+    bool OnCommand(int controlId) override;
+    // Shows the rows the selected shapes share, with their values.
+    void SetRows(const std::vector<CShape2D*>& shapes);
+    // Moves the selection: mode 0 its last shape's reference point to (x,
+    // y) from the document origin, mode 1 by (x, y). False, with every
+    // shape where it was and message 33603, when a shape would leave the
+    // drawing area or touch its border.
+    bool MoveSelection(float x, float y, int mode);
+    void Fill(const CShape2D&) override {}
+};
+
+// Reinforcement list (template 492): one row per selected set.
+class CDlgReinList : public CDlgBase {
+public:
+    explicit CDlgReinList(XSectionPageHost host);
+    bool OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+    bool OnCommand(int controlId) override;
+    void OnSelChange(int controlId) override;
+    // Rows anew from the selected sets of the document.
+    void FillRows();
+    // Deletes the sets of the selected rows: one "Delete Reinforcement".
+    void OnDelete();
+    // The description of a set in its row.
+    static std::string Describe(const CReinforcement& set);
+
+private:
+    XSectionPageHost host_;
+};
+
+// The offsets of a single selected bar from the reference point of its
+// shape (template 2140); an offset entered moves the bar.
+class CDlgSingleReinBar : public CDlgBase {
+public:
+    explicit CDlgSingleReinBar(XSectionPageHost host);
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override {}
+    void OnKillFocus(int controlId) override;
+    void PreTranslateMessage(int message) override;
+    bool CommitEdit(int controlId);
+    // Shows the bar's offsets; false when there is no single selected bar.
+    bool Fill();
+    int GetLengthUnit() const { return lengthUnit_; }
+
+private:
+    XSectionPageHost host_;
+    int lengthUnit_ = 0;
+};
+
+// The single selected bar of a document: the only selected set, holding
+// one circle bar. Its shape and the set's place in the shape's sets.
+struct SelectedBar {
+    CShape2D* owner = nullptr;
+    int setIndex = -1;
+};
+SelectedBar FindSingleSelectedBar(CXSectionDoc& doc);
+
+// The palette's page sheet with its pages, in the order the palette adds
+// them (0 to 5 the shape kinds, 6 shared, 7 single bar, 8 the list), and
+// the choice of the page for the selection.
+class CXSectionPropertySheet {
+public:
+    enum PageIndex : int {
+        kRectPage = 0,
+        kTrapPage = 1,
+        kQuadPage = 2,
+        kCirclePage = 3,
+        kHRefPage = 4,
+        kVRefPage = 5,
+        kSharedPage = 6,
+        kSingleBarPage = 7,
+        kReinListPage = 8,
+    };
+    explicit CXSectionPropertySheet(XSectionPageHost host, SheetWindow* window = nullptr);
+
+    // Shows and fills the page of what is selected: a single selected bar
+    // its page; two or more selected sets the list; one shape (or the
+    // floating new shape) its kind's page; two or more shapes the shared
+    // page; nothing hides the page shown.
+    void Update();
+    // What the page shown depends on (the selection, its values, the
+    // selected sets and bars): the window shows the page anew only when
+    // it changed, so that a text being typed is not overwritten.
+    std::string StateKey() const;
+    CDialogSheet& Sheet() { return sheet_; }
+    CDlgBase* Page(int index) const;
+
+private:
+    XSectionPageHost host_;
+    CDialogSheet sheet_;
+};

@@ -1,0 +1,67 @@
+// Reinforcement lines: a straight piece of the section's outline that
+// carries reinforcement sets of its own, whose patterns place bars along it
+// at a cover inside the section: a number of bars between the covers from
+// its two ends, or bars at a spacing. The line runs as the solid outline
+// runs (counter-clockwise on the screen), so the inside of the section lies
+// to the left of its direction as the screen shows it. A line follows the
+// shapes its ends lie on when they move.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "xsection/geometry/ReinFormulas.h"
+
+namespace rein {
+
+// Bars along a line by number. Fields: cover (from the line to the bars'
+// faces), start cover, end cover (from the ends along the line), bar count,
+// no corner bars (the two end positions left out, the bars spread between
+// them).
+struct LineNumberFields {
+    float cover = 40.0f, startCover = 40.0f, endCover = 40.0f;
+    int32_t count = 4;
+    int32_t noCornerBars = 0;
+};
+// Bars along a line at a spacing (the rounding mode: 0 "Rounded Distance",
+// 1 "Max Distance").
+struct LineSpacingFields {
+    float cover = 40.0f, startCover = 40.0f, endCover = 40.0f;
+    float spacing = 200.0f;
+    int32_t roundingMode = 0;
+    int32_t noCornerBars = 0;
+};
+std::vector<uint32_t> Pack(const LineNumberFields& f);
+std::vector<uint32_t> Pack(const LineSpacingFields& f);
+LineNumberFields LineNumberOf(const ReinPattern& p);
+LineSpacingFields LineSpacingOf(const ReinPattern& p);
+
+}  // namespace rein
+
+class CReinLine {
+public:
+    CReinLine() = default;
+    CReinLine(CDPoint s, CDPoint e) : start(s), end(e) {}
+
+    double GetLength() const;
+    // Unit vector along the line, and the normal into the section.
+    CDPoint Direction() const;
+    CDPoint Inward() const;
+    // Both ends moved by (dx, dy) where each lies; every set placed again.
+    void MoveEnds(bool moveStart, bool moveEnd, double dx, double dy);
+    // Places the bars of every set again.
+    void PlaceAllBars();
+
+    CDPoint start, end;
+    int32_t selected = 0;
+    int32_t matchScore = 0;
+    std::vector<CReinforcement> sets;
+};
+
+namespace rein {
+// True for the patterns of a reinforcement line this program places.
+bool IsLinePattern(int32_t patternId);
+// Replaces the set's bars by those its pattern places along the line.
+bool PlaceLineBars(const CReinLine& line, CReinforcement& set, std::string* error);
+}  // namespace rein

@@ -1,0 +1,812 @@
+#include "xsection/items/OutXSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/items/DefReinBar.h"
+#include "design/XSectionLoad.h"
+#include "foundation/UnitFormat.h"
+#include "platform/Archive.h"
+#include "platform/StringTable.h"
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/items/XSectionItems.h"
+
+namespace outxsection {
+
+constexpr float kKnmToNmm = 1000000.0f;
+constexpr float kNominalMoment = 0.001f;  // kN m: a zero moment is taken as this, of the sense of the others
+constexpr float kBarYield = 500.0f;
+constexpr float kBarModulus = 200000.0f;
+constexpr int kStrOverReinforced = 70694;  // no tension area carries M*
+
+float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
+
+// Area, first and second moment about the top of the working concrete
+// between the depths a and b (a < b): the trapezia of the working section,
+// their width linear over their height.
+struct ConcreteSums {
+    double area = 0.0, first = 0.0, second = 0.0;
+};
+
+ConcreteSums ConcreteBetween(const SectionData& s, double a, double b) {
+    ConcreteSums sums;
+    for (int i = 1; i <= s.elementCount; ++i) {
+        const SectionElement& e = s.workingElements.Get(i);
+        const double top = std::max<double>(e.topY, a), bottom = std::min<double>(e.bottomY, b);
+        const double h = e.bottomY - e.topY;
+        if (bottom <= top || h <= 0.0) continue;
+        const double sign = e.solidity == 0 ? -1.0 : 1.0;
+        const double m = e.multiplicity > 0 ? e.multiplicity : 1.0;
+        // w(y) = w0 + k (y - topY); integrate w, w y, w y^2 over [top, bottom].
+        const double k = (e.bottomWidth - e.topWidth) / h;
+        const double w0 = e.topWidth - k * e.topY;  // width at y = 0 of the line
+        auto prim = [&](double y, int power) {
+            // integral of (w0 + k y) y^power
+            return w0 * std::pow(y, power + 1) / (power + 1) + k * std::pow(y, power + 2) / (power + 2);
+        };
+        sums.area += sign * m * (prim(bottom, 0) - prim(top, 0));
+        sums.first += sign * m * (prim(bottom, 1) - prim(top, 1));
+        sums.second += sign * m * (prim(bottom, 2) - prim(top, 2));
+    }
+    return sums;
+}
+
+}  // namespace outxsection
+
+using namespace outxsection;
+
+OutXSection::OutXSection(CXSectionDoc* doc) : OutSectanal(doc), doc_(doc) {
+    designActions.Create(0.0f, 10, 5);
+    auxiliaryActions.Create(0.0f, 10, 5);
+    resultCase = 1;
+    momentRedistribution = 0.0f;
+    designNotes.Create(CStr(), 2, 1, 16);
+    capacityLayers.Create(SectionLayer(), 3, 10);
+    designLayers.Create(SectionLayer(), 3, 10);
+    serviceLayers.Create(SectionLayer(), 3, 10);
+    reserveLayers.Create(SectionLayer(), 3, 10);
+    stressLimitLayers.Create(SectionLayer(), 3, 10);
+    designResults.Create(SectionResultRecord(), 1, 2, 2);
+}
+
+OutXSection::~OutXSection() = default;
+
+void OutXSection::ResetResults() { calculated = 0; }
+
+void OutXSection::Serialize(Archive& ar) { SerializeBase(ar); }
+
+// ---------------------------------------------------------------- design data
+
+void OutXSection::GetConcreteStrength() {
+    XSectionDataSets* sets = doc_ ? doc_->GetDataSets() : nullptr;
+    if (!sets) return;
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
+    XSectionGeneral* general = sets->GetGeneral();
+    if (!concrete || !general) return;
+    concreteRow = static_cast<short>(general->concreteStrength);
+    // The concrete table gives the grade on the design code's strength
+    // basis: a grade of a materials file on the other basis is divided by
+    // 0.8 (cylinder to cube) or multiplied by it.
+    const float f = concrete->GetCompressiveStrength(false, concreteRow);
+    fck = f;
+    characteristicStrength = f;
+}
+
+float OutXSection::ConcreteStrengthAtAge(float f28, float days) const {
+    const float k = gainConstantB * days + gainConstantA;
+    if (k > 0.0f && strengthGainRate == 3) return f28 * days / k;  // ACI 209R-92 eq. 2-1
+    // CEB-FIP Model Code 1990 cl. 2.1.6.1: s by the cement's gain rate.
+    const double s = strengthGainRate == 0 ? 0.38 : (strengthGainRate == 2 ? 0.20 : 0.25);
+    if (days <= 0.0f) return 0.0f;
+    return static_cast<float>(f28 * std::exp(s * (1.0 - std::sqrt(28.0 / days))));
+}
+
+int OutXSection::SetUpDesignData() {
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 16; ++i) designNotes.At(r, 0, i) = CStr();
+    GetConcreteStrength();
+    XSectionDataSets* sets = doc_ ? doc_->GetDataSets() : nullptr;
+    if (XDesignData* d = sets ? sets->GetDesignData() : nullptr) {
+        // The section's design data holds its own age and strength at
+        // loading (the deflection defaults of its design code when made).
+        loadingAgeDays = d->loadingAge;
+        lossesBasis = d->longTermBasis;
+        strengthGainRate = d->strengthGainRate;
+        gainConstantA = strengthGainRate == 3 ? d->gainConstantA : 0.0f;
+        gainConstantB = strengthGainRate == 3 ? d->gainConstantB : 0.0f;
+        strengthGainA = gainConstantA;
+        strengthGainB = gainConstantB;
+        fcAtLoading = d->strengthAtLoading;
+        if (fcAtLoading < 0.01f) fcAtLoading = ConcreteStrengthAtAge(fck, loadingAgeDays);
+        strengthAtLoading = fcAtLoading;
+        relativeHumidity = d->relativeHumidity;
+        loadedPeriodYears = d->designPeriod;
+        averageTemperature = d->averageTemperature;
+        phiFlexure = d->phiTension;
+        phiLowerBound = d->phiCompression;
+        phiShear = d->phiShear;
+        concreteMaterialFactor = d->gammaConcreteFlexure;
+        concreteShearMaterialFactor = d->gammaConcreteShear;
+        reinforcementMaterialFactor = d->gammaReinforcement;
+        ductilityRatioLimit = d->maxNeutralAxisRatio;
+        stressChangeLimit = d->maxStressChange;
+        stressChangeLimitB = d->maxStressChange;
+        crackWidthMethod = d->crackWidth;
+        minReinforcementBasis = static_cast<float>(d->unbondedMinBasis);
+        minReinforcementStrengthLimit = d->minReinforcementStrength;
+        transferStrength = d->transferStrength;
+    }
+    // The design actions: set 1 the moments of the design-actions page,
+    // set 2 their reverse moments (rows: ultimate, service total, service
+    // external, transfer total and external; columns moment, shear,
+    // reverse moment, reverse shear).
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 5; ++c) designActions.At(r, c) = 0.0f;
+    if (XDesignAction* a = sets ? sets->GetDesignAction() : nullptr) {
+        for (int set = 0; set < 2; ++set) {
+            const int column = set == 0 ? 0 : 2;
+            designActions.At(1, set + 1) = a->actions[0][column];
+            designActions.At(2, set + 1) = a->actions[1][column];
+            designActions.At(3, set + 1) = a->actions[2][column];
+        }
+        designActions.At(4, 1) = a->actions[3][0];
+        designActions.At(4, 2) = a->actions[4][0];
+    }
+    firstSet = 1;
+    secondSet = 2;
+    currentSet = firstSet;
+    const SectionResultRecord blank;
+    for (int c = 0; c < designResults.GetExtent(1); ++c)
+        for (int d = 0; d < designResults.GetExtent(2); ++d) designResults.At(0, c, d) = blank;
+    return designResults.Resize(1, 2, 2);
+}
+
+void OutXSection::SplitBarRow(short row, short* table, short* rowInTable) {
+    XSectionDataSets* sets = doc_ ? doc_->GetDataSets() : nullptr;
+    auto* bars = sets ? dynamic_cast<DefReinBar*>(sets->GetItem(27, 0)) : nullptr;
+    const short n = bars ? static_cast<short>(bars->GetTypeCount()) : 0;
+    if (row >= n) {
+        *table = 1;
+        *rowInTable = static_cast<short>(row - n);
+    } else {
+        *table = 0;
+        *rowInTable = row;
+    }
+}
+
+void OutXSection::StoreDesignReinforcement() {
+    XSectionDataSets* sets = doc_ ? doc_->GetDataSets() : nullptr;
+    XDesignRein* rein = sets ? sets->GetDesignRein() : nullptr;
+    if (!rein) return;
+    rein->rein.layers[0].area = designArea_[0];
+    rein->rein.layers[1].area = designArea_[1];
+    rein->MarkForUpdate(kXDesignReinId);
+}
+
+// ---------------------------------------------------------------- the section
+
+bool OutXSection::LoadSection(bool sagging, float topArea, float bottomArea) {
+    topDesignLayer_ = bottomDesignLayer_ = 0;
+    if (!doc_) return false;
+    XSectionDataSets* sets = doc_->GetDataSets();
+    XDesignRein* rein = sets ? sets->GetDesignRein() : nullptr;
+    if (topArea < 0.0f) topArea = rein ? rein->rein.layers[0].area : 0.0f;
+    if (bottomArea < 0.0f) bottomArea = rein ? rein->rein.layers[1].area : 0.0f;
+    designArea_[0] = topArea;
+    designArea_[1] = bottomArea;
+    // The extent of the drawing places the design layers.
+    XSectionExtent extent;
+    if (!LoadXSectionShapes(*this, doc_->GetShapeList(), 24, extent)) return false;
+    std::vector<SectionBarLayer> bars = doc_->GetBarLayers();
+    const size_t own = doc_->GetShapeList().HasReinforcement() ? doc_->GetShapeList().GetBars().size() : 0;
+    int inputLayers = 0;
+    if (own > 0) {
+        for (const XSectionBar& b : doc_->GetShapeList().GetBars())
+            if (IsBarOrMeshKind(b.layerKind) && b.area > 0.0f) ++inputLayers;
+    } else {
+        for (const SectionBarLayer& b : bars)
+            if (b.area > 0.0f) ++inputLayers;
+    }
+    const float areas[2] = {topArea, bottomArea};
+    short next = static_cast<short>(inputLayers);
+    for (int r = 0; r < 2; ++r) {
+        if (!(areas[r] > 0.0f)) continue;
+        SectionBarLayer d;
+        d.y = DesignReinforcementY(*doc_, r, extent);
+        d.area = areas[r];
+        d.fromDesign = true;
+        bars.push_back(d);
+        (r == 0 ? topDesignLayer_ : bottomDesignLayer_) = ++next;
+    }
+    // The design case of the step that loads the section stays its own.
+    const int stepCase = designCase;
+    const bool loaded = LoadFlexuralSection(*this, *doc_, bars, sagging, kBarYield, kBarModulus, nullptr);
+    designCase = stepCase;
+    if (!loaded) {
+        topDesignLayer_ = bottomDesignLayer_ = 0;
+        return false;
+    }
+    // The grade's strength on the design code's basis.
+    if (fck > 0.0f) {
+        concreteStrength = characteristicStrength = fck;
+        stressBlockFactor = GetStressBlockFactor(fck);
+    }
+    for (int i = 1; i <= layerCount; ++i) {
+        SectionLayer& l = layers.At(i);
+        if (i == topDesignLayer_ || i == bottomDesignLayer_) l.name = "Design";
+    }
+    return true;
+}
+
+void OutXSection::SolveLoaded() { SolveSection(1, 1, 1, 0.0f); }
+
+void OutXSection::SaveLayerSnapshot(MultiDimArray<SectionLayer>& store, short dir, int positive) {
+    const int n = layerCount;
+    if (n + 1 >= store.GetExtent(1)) store.Resize(3, n + 1);
+    for (int i = 1; i <= n; ++i) {
+        // The working layers of hogging bending are measured from the
+        // bottom face: the report gives depths from the top.
+        SectionLayer w = workingLayers.Get(i);
+        if (positive == 0) w.depth = sectionDepth - w.depth;
+        store.At(dir, i) = w;
+    }
+}
+
+int OutXSection::ClearCalculated(int) {
+    calculated = 0;
+    return 0;
+}
+
+// ---------------------------------------------------------------- the steps
+
+void OutXSection::LoadDesignActions() {
+    const short s = currentSet;
+    float a1 = designActions.Get(1, s), a2 = designActions.Get(2, s), a3 = designActions.Get(3, s);
+    ultimateMagnitude = std::fabs(a1) * kKnmToNmm;
+    if (a1 == 0.0f && a2 == 0.0f) a1 = kNominalMoment;
+    if (a1 == 0.0f) a1 = Sign(a2) * kNominalMoment;
+    if (a2 == 0.0f) a2 = Sign(a1) * kNominalMoment;
+    if (a3 == 0.0f) a3 = Sign(a1) * kNominalMoment;
+    ultimateMoment = a1 * kKnmToNmm;
+    serviceMoment = a2 * kKnmToNmm;
+    thirdMoment = a3 * kKnmToNmm;
+    designMoment = ultimateMoment;
+    designMomentMagnitude = ultimateMagnitude;
+    referenceMoment = serviceMoment;
+    const short dir = Sign(a3) == Sign(designActions.Get(1, firstSet)) ? 0 : 1;
+    startCapacity = Result(dir).finalPhiMu() * kKnmToNmm;
+}
+
+int OutXSection::CalcInitialCapacity(short dir) {
+    designCase = 0;
+    momentSign = ultimateMoment > 0.0f ? 1 : 0;
+    const bool loaded = LoadSection(momentSign == 1);
+    calculated = 0;
+    FlexuralCapacity& c = initial_[dir == 1 ? 1 : 0];
+    c = FlexuralCapacity{};
+    if (loaded) {
+        SolveLoaded();
+        calculated = 1;
+        c.solved = true;
+        c.neutralAxisDepth = neutralAxisDepth;
+        c.moment = sectionMoment / 1e6;
+        c.depth = sectionDepth;
+        c.designStrength = designStrength / 1e6;
+        SectionResultRecord& r = Result(dir);
+        r.designMoment() = ultimateMagnitude > 0.0f ? ultimateMoment / kKnmToNmm : 0.0f;
+        r.initialPhiMu() = designStrength / kKnmToNmm;
+        const float d = TensionResultantDepth();
+        r.initialKu() = d > 0.0f ? static_cast<float>(neutralAxisDepth / d) : 0.0f;
+        float width = 0.0f;
+        GetSectionWidthAt(static_cast<float>(sectionDepth * 0.5), &width);
+        float least = width;
+        for (int i = 1; i <= elementCount; ++i) {
+            const SectionElement& e = workingElements.Get(i);
+            float w = 0.0f;
+            GetSectionWidthAt(0.5f * (e.topY + e.bottomY), &w);
+            if (w > 0.0f) least = least > 0.0f ? std::min(least, w) : w;
+        }
+        r.minWidth() = least;
+    }
+    SaveLayerSnapshot(capacityLayers, dir, momentSign);
+    return calculated;
+}
+
+int OutXSection::CalcFinalDesign(short dir) {
+    designCase = 0;
+    const bool sagging = ultimateMoment > 0.0f;
+    momentSign = sagging ? 1 : 0;
+    XSectionDataSets* sets = doc_ ? doc_->GetDataSets() : nullptr;
+    XDesignRein* rein = sets ? sets->GetDesignRein() : nullptr;
+    const float before[2] = {rein ? rein->rein.layers[0].area : 0.0f, rein ? rein->rein.layers[1].area : 0.0f};
+    const int tensionRecord = sagging ? 1 : 0;
+    float areas[2] = {before[0], before[1]};
+    designCase = 1;
+    if (ultimateMagnitude > 0.0f) {
+        // The least area added at the tension record that gives phi Mu >=
+        // |M*| with the bars of the section and the other record as held.
+        std::vector<SectionBarLayer> bars = doc_->GetBarLayers();
+        XSectionExtent extent;
+        if (!LoadXSectionShapes(*this, doc_->GetShapeList(), 24, extent)) {
+            calculated = 0;
+            return calculated;
+        }
+        for (int r = 0; r < 2; ++r)
+            if (before[r] > 0.0f) {
+                SectionBarLayer d;
+                d.y = DesignReinforcementY(*doc_, r, extent);
+                d.area = before[r];
+                d.fromDesign = true;
+                bars.push_back(d);
+            }
+        const FlexuralDesign found = DesignForFlexure(*doc_, bars, ultimateMoment / kKnmToNmm);
+        if (!found.solved) {
+            calculated = 0;
+            // The section cannot carry M* with tension steel alone.
+            if (found.overReinforced) designNotes.At(0, 0, 5) = CStr(LoadStr(kStrOverReinforced).c_str());
+            SaveLayerSnapshot(designLayers, dir, momentSign);
+            return calculated;
+        }
+        areas[tensionRecord] += static_cast<float>(found.area);
+    }
+    if (!LoadSection(sagging, areas[0], areas[1])) {
+        calculated = 0;
+        return calculated;
+    }
+    SolveLoaded();
+    calculated = 1;
+    SectionResultRecord& r = Result(dir);
+    r.finalPhiMu() = designStrength / kKnmToNmm;
+    const float d = TensionResultantDepth();
+    r.finalKu() = d > 0.0f ? static_cast<float>(neutralAxisDepth / d) : 0.0f;
+    r.dTens() = d;
+    r.topSteelArea() += areas[0] - before[0];
+    r.bottomSteelArea() += areas[1] - before[1];
+    for (int i = 1; i <= layerCount; ++i) {
+        const SectionLayer& w = workingLayers.Get(i);
+        // The ratio of a bar's strain to its yield strain.
+        const float yieldStrain = w.elasticModulus > 0.0f ? w.yieldStrength / w.elasticModulus : 0.0f;
+        if (yieldStrain == 0.0f) continue;
+        const float ratio = std::fabs(w.workingStrain) / yieldStrain;
+        if (ratio > r.maxStrainRatio()) r.maxStrainRatio() = ratio;
+    }
+    for (short k = 0; k < 2; ++k) {
+        Result(k).topTotalArea() = areas[0];
+        Result(k).bottomTotalArea() = areas[1];
+    }
+    SaveLayerSnapshot(designLayers, dir, momentSign);
+    return calculated;
+}
+
+OutXSection::ServiceState OutXSection::AnalyseServiceSection(double M) {
+    ServiceState st;
+    // The concrete's modulus for the section's grade (AS 3600-2018 cl.
+    // 3.1.2) and the modular ratio n = Es / Ec.
+    const ConcretePropertySet* grades = GetConcreteGrades();
+    const double Ec = grades ? grades->designModulus.Get(concreteRow) : 0.0;
+    const double n = Ec > 0.0 ? kBarModulus / Ec : 0.0;
+
+    // The gross section (concrete alone) and its stresses M / Z at the faces
+    // (compression positive); no prestress, so P / A is 0.
+    const ConcreteSums gross = ConcreteBetween(*this, 0.0, sectionDepth);
+    const double yc = gross.area > 0.0 ? gross.first / gross.area : 0.0;  // from the compression face
+    const double Ig = gross.second - gross.area * yc * yc;
+    st.compressionFace = Ig > 0.0 ? static_cast<float>(M * yc / Ig) : 0.0f;
+    st.tensionFace = Ig > 0.0 ? static_cast<float>(-M * (sectionDepth - yc) / Ig) : 0.0f;
+
+    // The uncracked transformed section: the bars as (n - 1) As of concrete.
+    double At = gross.area, St = gross.first;
+    for (int i = 1; i <= layerCount; ++i) {
+        const SectionLayer& w = workingLayers.Get(i);
+        At += (n - 1.0) * w.steelArea;
+        St += (n - 1.0) * w.steelArea * w.depth;
+    }
+    const double yt = At > 0.0 ? St / At : 0.0;
+    double It = gross.second - 2.0 * yt * gross.first + yt * yt * gross.area;
+    for (int i = 1; i <= layerCount; ++i) {
+        const SectionLayer& w = workingLayers.Get(i);
+        It += (n - 1.0) * w.steelArea * (w.depth - yt) * (w.depth - yt);
+    }
+    st.transformedInertia = static_cast<float>(It);
+    st.transformedArea = static_cast<float>(At);
+    st.transformedCentroid = static_cast<float>(yt);
+    st.grossArea = static_cast<float>(gross.area);
+    st.grossCentroid = static_cast<float>(yc);
+    st.grossInertia = static_cast<float>(Ig);
+
+    // The cracked transformed section: the concrete above kd and the bars
+    // (n As in tension, (n - 1) As in compression); kd where the first
+    // moment about the neutral axis is 0, by halving.
+    auto firstMoment = [&](double kd) {
+        const ConcreteSums c = ConcreteBetween(*this, 0.0, kd);
+        double q = kd * c.area - c.first;
+        for (int i = 1; i <= layerCount; ++i) {
+            const SectionLayer& w = workingLayers.Get(i);
+            const double m = w.depth < kd ? n - 1.0 : n;
+            q -= m * w.steelArea * (w.depth - kd);
+        }
+        return q;
+    };
+    double lo = 0.0, hi = sectionDepth;
+    for (int k = 0; k < 100 && hi - lo > 1e-6; ++k) {
+        const double mid = 0.5 * (lo + hi);
+        if (firstMoment(mid) > 0.0) hi = mid;
+        else lo = mid;
+    }
+    const double kd = 0.5 * (lo + hi);
+    const ConcreteSums c = ConcreteBetween(*this, 0.0, kd);
+    double Icr = c.second - 2.0 * kd * c.first + kd * kd * c.area;
+    for (int i = 1; i <= layerCount; ++i) {
+        const SectionLayer& w = workingLayers.Get(i);
+        const double m = w.depth < kd ? n - 1.0 : n;
+        Icr += m * w.steelArea * (w.depth - kd) * (w.depth - kd);
+    }
+    st.crackedInertia = static_cast<float>(Icr);
+    st.compressionStress = Icr > 0.0 ? static_cast<float>(M * kd / Icr) : 0.0f;
+    st.neutralAxisDepth = static_cast<float>(kd);
+    lastCrackedDepth_ = st.neutralAxisDepth;
+    // The stresses of the layers: f = n M (d - kd) / Icr, tension negative.
+    for (int i = 1; i <= layerCount; ++i) {
+        SectionLayer& w = workingLayers.At(i);
+        const double m = w.depth < kd ? n - 1.0 : n;
+        const double f = Icr > 0.0 ? -m * M * (w.depth - kd) / Icr : 0.0;
+        w.workingStress = static_cast<float>(f);
+        w.stressChange = static_cast<float>(f);
+        w.workingStrain = static_cast<float>(f / kBarModulus);
+    }
+    const SectionLayer& deepest = workingLayers.Get(deepestLayer);
+    st.steelStress = Icr > 0.0 ? static_cast<float>(n * M * (deepest.depth - kd) / Icr) : 0.0f;
+    return st;
+}
+
+int OutXSection::CalcWorkingStress(short dir) {
+    designCase = 9;
+    const bool sagging = serviceMoment > 0.0f;
+    momentSign = sagging ? 1 : 0;
+    if (!LoadSection(sagging, designArea_[0], designArea_[1])) return 1;
+    SectionResultRecord& r = Result(dir);
+    r.serviceMoment() = serviceMoment / kKnmToNmm;
+    r.serviceModMoment() = serviceMoment / kKnmToNmm;
+    const ServiceState st = AnalyseServiceSection(std::fabs(serviceMoment));
+    r.serviceAxialStress() = 0.0f;
+    r.serviceTopStress() = sagging ? st.compressionFace : st.tensionFace;
+    r.serviceBottomStress() = sagging ? st.tensionFace : st.compressionFace;
+    r.serviceGrossSecondMoment() = st.transformedInertia;
+    r.crackedSecondMoment() = st.crackedInertia;
+    r.serviceCrackedCompStress() = st.compressionStress;
+    r.serviceNeutralAxisDepth() = st.neutralAxisDepth;
+    float fs = st.steelStress;
+    r.tensionStressChange() = fs;
+    r.serviceSteelStress() = fs;
+    const SectionLayer& deepest = workingLayers.Get(deepestLayer);
+    effectiveDepth = deepest.depth;
+
+    // Extra tension steel: none is added by this check (no stress limit
+    // raises the steel), so the tension layer holds what the design gave.
+    const float designedTension = deepestLayer == topDesignLayer_       ? Result(0).topTotalArea()
+                                  : deepestLayer == bottomDesignLayer_ ? Result(0).bottomTotalArea()
+                                                                       : deepest.steelArea;
+    r.serviceExtraTensionArea() = deepest.steelArea - designedTension;
+
+    // Crack control at the tension steel's stress (AS 3600-2018 cl. 8.6.1:
+    // the bar diameter of Table 8.6.1(A) and the spacing of Table 8.6.1(B)
+    // for the crack width of the design data).
+    float spacing = 0.0f, barSize = 0.0f, width = 0.0f;
+    if (currentSet == firstSet && (tendonLayerCount == 0 || designCode != 0)) {
+        SetCrackWidthLimit();
+        CalcCrackControlSpacing(&spacing, &barSize, &fs, &width);
+    }
+    SectionResultRecord& limits = Result(currentSet == firstSet ? 0 : 1);
+    limits.crackBarDiameter() = barSize;
+    limits.crackBarSpacing() = spacing;
+    SaveLayerSnapshot(serviceLayers, dir, momentSign);
+    return 1;
+}
+
+int OutXSection::CalcStressLimits(short dir) {
+    // The pair of moments of the stress-limit row: the first set's is the
+    // moment checked, the second set's the third moment.
+    serviceMoment = designActions.Get(4, 1) * kKnmToNmm;
+    thirdMoment = designActions.Get(4, 2) * kKnmToNmm;
+    const bool sagging = serviceMoment >= 0.0f;
+    momentSign = sagging ? 1 : 0;
+    StressLimitResult& r = stressLimit[dir == 1 ? 1 : 0];
+    r = StressLimitResult{};
+    if (LoadSection(sagging, designArea_[0], designArea_[1])) {
+        const ServiceState st = AnalyseServiceSection(std::fabs(serviceMoment));
+        r.axialStress = 0.0f;
+        r.topStress = sagging ? st.compressionFace : st.tensionFace;
+        r.bottomStress = sagging ? st.tensionFace : st.compressionFace;
+        r.compressionStress = st.compressionStress;
+        r.neutralAxisDepth = st.neutralAxisDepth;
+    }
+    // Always the first row of the store, whatever the direction.
+    SaveLayerSnapshot(stressLimitLayers, 0, momentSign);
+    // This check adds no steel: the extras stay 0 unless the design layers
+    // hold more than the totals recorded for them.
+    SectionResultRecord& rec = Result(dir);
+    if (designArea_[0] > rec.topTotalArea())
+        r.topExtraSteel = designArea_[0] - (rec.serviceExtraTopArea() + rec.topSteelArea());
+    if (designArea_[1] > rec.bottomTotalArea())
+        r.bottomExtraSteel = designArea_[1] - (rec.serviceExtraBottomArea() + rec.bottomSteelArea());
+    return 1;
+}
+
+int OutXSection::CalcStressLimitCase(int, bool reset) {
+    if (reset) calculated = 0;
+    designCase = 2;
+    CalcStressLimits(0);
+    StoreDesignReinforcement();
+    return calculated;
+}
+
+int OutXSection::CalcTransformedSectionCase(int, bool reset) {
+    if (reset) calculated = 0;
+    designCase = 4;
+    currentSet = 1;
+    LoadDesignActions();
+    momentSign = ultimateMoment > 0.0f ? 1 : 0;
+    if (!LoadSection(momentSign == 1, designArea_[0], designArea_[1])) return calculated;
+    const ServiceState st = AnalyseServiceSection(std::fabs(serviceMoment));
+    transformedArea = st.transformedArea;
+    transformedInertia = st.transformedInertia;
+    transformedCentroidDepth = st.transformedCentroid;
+    grossArea = st.grossArea;
+    grossInertia = st.grossInertia;
+    // The prestress of the tendon layers (kN in the layers, N here).
+    double p = 0.0;
+    for (int i = 1; i <= layerCount; ++i)
+        if (IsTendonKind(workingLayers.Get(i).kind)) p += workingLayers.Get(i).serviceForce * 1000.0;
+    prestressForce = static_cast<float>(p);
+    return calculated;
+}
+
+int OutXSection::CalcServiceStressCase(int, bool reset) {
+    if (reset) calculated = 0;
+    designCase = 3;
+    currentSet = 1;
+    LoadDesignActions();
+    const bool sagging = serviceMoment > 0.0f;
+    momentSign = sagging ? 1 : 0;
+    if (!LoadSection(sagging, designArea_[0], designArea_[1])) return calculated;
+    const ServiceState st = AnalyseServiceSection(std::fabs(serviceMoment));
+    grossArea = st.grossArea;
+    grossInertia = st.grossInertia;
+    serviceTopStress = sagging ? st.compressionFace : st.tensionFace;
+    serviceBottomStress = sagging ? st.tensionFace : st.compressionFace;
+    crackedCompressionStress = st.compressionStress;
+    stressCheckMoment = serviceMoment;
+    return calculated;
+}
+
+float OutXSection::MinReinforcementForTension(float stress, float width) {
+    float result = 0.0f;
+    // The unbonded-tendon rule is a frame's (its general data's tendon
+    // kind); a cross section goes straight to the rule of its code.
+    if (prestressFlag != 'N') {
+        const int code = designCode;
+        const float k = (code == 1 || code == 10 || code == 13)                  ? 0.5f
+                        : (code == 3 || code == 5 || code == 6 || code == 7) ? 0.36f
+                        : code == 8                                          ? 3.0f
+                        : code == 2                                          ? 0.0f
+                                                                             : 0.25f;
+        const bool cracks = code == 8 ? stress < -3.0f : stress < -k * std::sqrt(concreteStrength);
+        if (cracks) {
+            float count = 0.0f;
+            const float tendons = SumTendonLayerValues(&count);
+            stressBlockDepth = lastCrackedDepth_;
+            CalcConcreteProperties();
+            const float spacing = GetMaxBarSpacing(300.0f);
+            const float bars = spacing > 0.0f ? std::ceil(width / spacing) : 0.0f;
+            SetDeepestLayerBarArea();
+            const float v = std::min(deepestLayerValue * bars, 0.001f * grossArea);
+            // Bonded tendons that already give the area leave nothing to add
+            // (never a negative area).
+            if (v > tendons) {
+                result = v - tendons;
+                SectionLayer& w = workingLayers.At(deepestLayer);
+                w.steelArea += result;
+                layers.At(deepestLayer).steelArea = w.steelArea;
+            }
+        }
+    }
+    if (designCode == 2) {
+        // Eurocode 2 cl. 7.3.2 (2): As,min = kc k fct,eff Act / sigma_s with
+        // kc 0.4 (pure bending), k 0.8 and sigma_s = fyk; Act the concrete
+        // below the depth of zero stress of the gross section.
+        const ConcreteSums gross = ConcreteBetween(*this, 0.0, sectionDepth);
+        const double yc = gross.area > 0.0 ? gross.first / gross.area : 0.0;
+        const double Ig = gross.second - gross.area * yc * yc;
+        const double M = std::fabs(serviceMoment);
+        const double x = gross.area > 0.0 ? (prestressForce + axialLoad) / gross.area : 0.0;
+        const double top = x + (yc > 0.0 ? M * yc / Ig : 0.0);
+        const double bottom = x - (sectionDepth - yc > 0.0 ? M * (sectionDepth - yc) / Ig : 0.0);
+        const double D = sectionDepth;
+        const double h = top == bottom ? 99999.0
+                         : top > bottom ? D + D * bottom / (top - bottom)
+                                        : D + D * top / (bottom - top);
+        if (D > h) {
+            const double above = ConcreteBetween(*this, 0.0, h).area;
+            const double fct = GetLowerTensileStrength();
+            const double fy = workingLayers.Get(deepestLayer).yieldStrength;
+            if (fy > 0.0)
+                result = static_cast<float>((gross.area - above) * static_cast<double>(0.4f) *
+                                            static_cast<double>(0.8f) * fct / fy);
+        }
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- node calculations
+
+int OutXSection::CalcFlexuralCapacity(int, bool) {
+    ClearCalculated(0);
+    currentSet = firstSet;
+    LoadDesignActions();
+    if (CalcInitialCapacity(0) && CalcFinalDesign(0)) CalcWorkingStress(0);
+    currentSet = secondSet;
+    LoadDesignActions();
+    const float m1 = designActions.Get(1, 1), m2 = designActions.Get(1, 2);
+    if (Sign(m2) != Sign(m1) && designActions.Get(1, secondSet) != 0.0f) {
+        if (!CalcInitialCapacity(1)) {
+            StoreDesignReinforcement();
+            return 1;
+        }
+        CalcFinalDesign(1);
+    }
+    if (calculated != 0) {
+        const bool serviceReversed =
+            Sign(designActions.Get(2, 2)) != Sign(designActions.Get(2, 1)) && designActions.Get(2, secondSet) != 0.0f;
+        const bool thirdReversed =
+            Sign(designActions.Get(3, 2)) != Sign(designActions.Get(3, 1)) && designActions.Get(3, secondSet) != 0.0f;
+        if (serviceReversed || thirdReversed) CalcWorkingStress(1);
+    }
+    StoreDesignReinforcement();
+    return 1;
+}
+
+int OutXSection::CalcStrain(int, bool reset) {
+    if (reset) calculated = 0;
+    currentSet = firstSet;
+    LoadDesignActions();
+    momentSign = ultimateMoment > 0.0f ? 1 : 0;
+    designCase = 0;
+    if (!LoadSection(momentSign == 1)) {
+        calculated = 0;
+        return 0;
+    }
+    double sum = 0.0;
+    for (int i = 1; i <= layerCount; ++i) sum += workingLayers.Get(i).steelArea;
+    if (sum == 0.0) {
+        calculated = 0;
+        return 0;
+    }
+    // The strain state of the capacity: the concrete at its ultimate strain
+    // at the compression face, the bars strained in proportion to their
+    // distance from the neutral axis (plane sections, AS 3600-2018 cl.
+    // 8.1.2).
+    SolveLoaded();
+    const double d = tensionForce != 0.0f ? tensionMoment / tensionForce : 0.0;
+    strainEffectiveDepth = d > 0.0 ? static_cast<float>(d) : TensionResultantDepth();
+    strainKu = strainEffectiveDepth > 0.0f ? static_cast<float>(neutralAxisDepth / strainEffectiveDepth) : 0.0f;
+    calculated = 1;
+    return calculated;
+}
+
+int OutXSection::CalcShearDesign(int, bool reset) {
+    if (reset) calculated = 0;
+    designCase = 11;
+    return calculated;
+}
+
+// ---------------------------------------------------------------- further drivers
+
+int OutXSection::CalcCapacityBothDirections(int, bool reset) {
+    if (reset) calculated = 0;
+    currentSet = firstSet;
+    LoadDesignActions();
+    CalcInitialCapacity(0);
+    currentSet = secondSet;
+    if (calculated == 0) return calculated;
+    if (Sign(designActions.Get(1, 2)) != Sign(designActions.Get(1, 1)) && designActions.Get(1, secondSet) != 0.0f) {
+        LoadDesignActions();
+        CalcInitialCapacity(1);
+    }
+    return calculated;
+}
+
+int OutXSection::DesignBothDirections(int, bool reset) {
+    if (reset) calculated = 0;
+    CopyDesignComments(1, 0);
+    currentSet = firstSet;
+    // The actions of the first set are loaded afresh (the last loaded may
+    // be another set's).
+    LoadDesignActions();
+    if (CalcInitialCapacity(0)) CalcFinalDesign(0);
+    if (calculated != 0 && currentSet == firstSet) {
+        currentSet = secondSet;
+        LoadDesignActions();
+        if (Sign(designActions.Get(1, 2)) != Sign(designActions.Get(1, 1)) &&
+            designActions.Get(1, secondSet) != 0.0f) {
+            if (CalcInitialCapacity(1)) CalcFinalDesign(1);
+        }
+    }
+    StoreDesignReinforcement();
+    CopyDesignComments(0, 1);
+    return calculated;
+}
+
+int OutXSection::WorkingStressBothDirections(int, bool reset) {
+    if (reset) calculated = 0;
+    CopyDesignComments(1, 0);
+    currentSet = firstSet;
+    LoadDesignActions();
+    designCase = 0;
+    calculated = LoadSection(serviceMoment > 0.0f) ? 1 : 0;
+    CalcWorkingStress(0);
+    if (currentSet == firstSet) {
+        currentSet = secondSet;
+        LoadDesignActions();
+        const bool serviceReversed =
+            Sign(designActions.Get(2, 2)) != Sign(designActions.Get(2, 1)) && designActions.Get(2, secondSet) != 0.0f;
+        const bool thirdReversed =
+            Sign(designActions.Get(3, 2)) != Sign(designActions.Get(3, 1)) && designActions.Get(3, secondSet) != 0.0f;
+        if (serviceReversed || thirdReversed) {
+            calculated = LoadSection(serviceMoment > 0.0f) ? 1 : 0;
+            CalcWorkingStress(1);
+        }
+    }
+    StoreDesignReinforcement();
+    CopyDesignComments(0, 1);
+    return calculated;
+}
+
+void OutXSection::CopyDesignComments(short fromRow, short toRow) {
+    for (int i = 0; i < 16; ++i) designNotes.At(toRow, 0, i) = designNotes.Get(fromRow, 0, i);
+}
+
+void OutXSection::SetPrestressedFlag() {
+    prestressFlag = 'N';
+    for (int i = 1; i <= layerCount; ++i) {
+        const SectionLayer& w = workingLayers.Get(i);
+        if (w.serviceForce + w.transferForce > 1.0f) prestressFlag = 'Y';
+    }
+}
+
+// ---------------------------------------------------------------- report units
+
+int OutXSection::LayerColumnUnitIdOf(int column, int unitSystem) {
+    if (unitSystem < 0 || unitSystem > 2) return 652;
+    auto pick = [&](int si, int metric, int imperial) { return unitSystem == 0 ? si : unitSystem == 1 ? metric : imperial; };
+    switch (column) {
+    case 0: return 654;
+    case 1: return pick(680, 681, 683);
+    case 2: return pick(694, 690, 692);
+    case 3:
+    case 4: return 653;
+    case 5: return pick(711, 730, 733);
+    case 6:
+    case 7:
+    case 8: return pick(CUnitFormatProvider::IsStressLabelMPa() ? 657 : 658, 659, 660);
+    case 9: return pick(784, 785, 786);
+    default: return 652;
+    }
+}
+
+int OutXSection::GetLayerColumnUnitId(int column) const {
+    int system = -1;
+    if (const CUserDefinedFormat* format = CUnitFormatProvider::GetFormatInUse()) {
+        const CUnitFormat* source = format->GetSourceFormat();
+        if (source == CSIFormat::GetInstance()) system = 0;
+        else if (source == CMetricFormat::GetInstance()) system = 1;
+        else if (source == CImperialFormat::GetInstance()) system = 2;
+    }
+    return LayerColumnUnitIdOf(column, system);
+}
+
+bool OutXSection::HasSecondServiceRow(float serviceA, float serviceB, float modifiedA, float modifiedB) {
+    if (serviceA != 0.0f && serviceB != 0.0f && Sign(serviceA) != Sign(serviceB)) return true;
+    if (serviceB != 0.0f && modifiedB != 0.0f && Sign(modifiedA) != Sign(modifiedB)) return true;
+    return std::fabs(serviceB) > std::fabs(serviceA) || std::fabs(modifiedB) > std::fabs(modifiedA);
+}

@@ -1,0 +1,214 @@
+// OutXSection: the results item of a cross-section document. It is the
+// document's design section (a section engine of its own) and holds what
+// the calculation of the section gives: the design actions it ran with, the
+// flexural capacity and design results and the working-stress results of
+// each bending direction, the section's layers as each analysis left them
+// (the per-layer report tables), and the design comments.
+//
+// Direction 0 is the bending of the first action set, direction 1 the
+// reversed bending of the second set. The result records are those of the
+// frame's section design (SectionResultRecord, under its names), one per
+// direction of the result case 1: record [0][1][dir].
+//
+// The section is loaded from the document for every step (the drawing as
+// trapezium strips, the bars of the drawing or the bar layers the document
+// was given, the design reinforcement records with an area); its steel
+// layers are numbered from 1 in that order.
+//
+// Units: results in mm, mm2, kN m, MPa; the section engine works in N, N mm.
+#pragma once
+
+#include <vector>
+
+#include "design/OutSectanal.h"
+#include "xsection/calc/XSectionFlexure.h"
+
+class Archive;
+class CXSectionDoc;
+
+class OutXSection : public OutSectanal {
+public:
+    explicit OutXSection(CXSectionDoc* doc);
+    ~OutXSection() override;
+
+    // Clears the calculated flag; the results stay as they are.
+    void ResetResults() override;
+    // The calculated flag only (read from files of version 6003 on).
+    void Serialize(Archive& ar) override;
+
+    // ------------------------------------------------------------ design data
+    // Reads the section's concrete strength and the design data into the
+    // section, empties the design comments, the design actions of the
+    // document's design-actions page into `designActions`, and every result
+    // record back to its default (1 x 2 x 2 records). Non-zero on success.
+    int SetUpDesignData();
+    // `characteristicStrength` of the section's grade, on the design code's
+    // strength basis (a materials file on the other basis: / 0.8 or x 0.8).
+    void GetConcreteStrength();
+    // The strength of concrete of 28-day strength f28 at an age in days, by
+    // the design data's strength-gain rate.
+    float ConcreteStrengthAtAge(float f28, float days) const;
+    float GetShearConcreteFactor() const { return concreteShearMaterialFactor; }
+    float GetShearCapacityFactor() const { return phiShear; }
+    float GetReinforcementMaterialFactor() const { return reinforcementMaterialFactor; }
+    // A row of the combined bar list (the bar sizes, then the mesh sizes)
+    // as table 0 (bars) or 1 (meshes) and the row in it.
+    void SplitBarRow(short row, short* table, short* rowInTable);
+    // The designed areas of the top and bottom design layers into the Area
+    // cells of the design reinforcement's top and bottom records.
+    void StoreDesignReinforcement();
+
+    // ------------------------------------------------------------ the node calculations
+    // "Flexural Capacity": the initial capacity, the final design and the
+    // working-stress check of direction 0, then of direction 1 where the
+    // second action set bends the other way; the comments and the write-back
+    // of the designed reinforcement. Always 1; the calculated flag holds
+    // the outcome.
+    int CalcFlexuralCapacity(int designPoint, bool reset);
+    // "Strain": the strain state of the section at its ultimate capacity
+    // (plane sections, the concrete at its ultimate strain); 0 when the
+    // section has no steel.
+    int CalcStrain(int ignored, bool reset);
+    // "Shear Design": design case 11; the shear design belongs to the
+    // document's beam-shear item. Returns the calculated flag as it was.
+    int CalcShearDesign(int ignored, bool reset);
+
+    // ------------------------------------------------------------ the steps
+    // The moments of the current action set (kN m into N mm), each zero
+    // replaced by 1000 N mm of the sense of the others, and the capacity
+    // found for that direction as the start of the next analysis.
+    void LoadDesignActions();
+    int CalcInitialCapacity(short dir);
+    int CalcFinalDesign(short dir);
+    // The gross-section stresses, the cracked transformed section and the
+    // crack-control limits under the service moment. Always 1.
+    int CalcWorkingStress(short dir);
+    // The working layers 1 .. layerCount into store[dir][1 ..].
+    void SaveLayerSnapshot(MultiDimArray<SectionLayer>& store, short dir, int positive);
+    int ClearCalculated(int);
+
+    // ------------------------------------------------------------ further drivers
+    int CalcCapacityBothDirections(int ignored, bool reset);
+    int DesignBothDirections(int ignored, bool reset);
+    int WorkingStressBothDirections(int ignored, bool reset);
+    // The stress-limit analysis: the section under the first moment of the
+    // stress-limit row (cracked transformed section), its layers into row 0
+    // of `stressLimitLayers`. Always 1.
+    int CalcStressLimits(short dir);
+    // Design case 2: the stress limits of direction 0 and the write-back of
+    // the design reinforcement; the calculated flag.
+    int CalcStressLimitCase(int ignored, bool reset);
+    // Design case 4: the uncracked transformed section under the moments
+    // of action set 1 (`transformedArea`, `transformedInertia`,
+    // `transformedCentroidDepth`, the prestress force of the tendon layers).
+    int CalcTransformedSectionCase(int ignored, bool reset);
+    // Design case 3: the service stresses of action set 1 (the gross-section
+    // face stresses into `serviceTopStress` and `serviceBottomStress`, the
+    // cracked section's concrete stress and neutral-axis depth).
+    int CalcServiceStressCase(int ignored, bool reset);
+    // The tension reinforcement (mm2) to add for the concrete stress at the
+    // tension face (MPa, tension negative) over the width (mm) of the
+    // section as the last calculation loaded it: for a prestressed section
+    // the bars of the code's minimum rule less the bonded tendons, and under
+    // Eurocode 2 the minimum area of its cl. 7.3.2 for the tension zone of
+    // the gross section. 0 when none is needed.
+    float MinReinforcementForTension(float stress, float width);
+    // Design comments [toRow][0][i] = [fromRow][0][i], i = 0 .. 15.
+    void CopyDesignComments(short fromRow, short toRow);
+    // 'Y' when a working layer carries a prestress force above 1 kN.
+    void SetPrestressedFlag();
+
+    // ------------------------------------------------------------ report units
+    // The unit id of a column of the per-layer table in the unit system in
+    // use (LayerColumnUnitIdOf with 0 SI, 1 Metric, 2 Imperial; any other
+    // system gives 652).
+    int GetLayerColumnUnitId(int column) const;
+    static int LayerColumnUnitIdOf(int column, int unitSystem);
+    // Whether the working-stress table shows direction 1: the service or
+    // modified moments change sign between the directions, or direction
+    // 1's is the larger.
+    static bool HasSecondServiceRow(float serviceA, float serviceB, float modifiedA, float modifiedB);
+
+    // ------------------------------------------------------------ results
+    SectionResultRecord& Result(short dir) { return designResults.At(0, resultCase, dir); }
+    const SectionResultRecord& Result(short dir) const { return designResults.At(0, resultCase, dir); }
+    // The capacity of the section as input (Mu unfactored, dn, D) of a
+    // direction, as the flexural-capacity page shows it.
+    const FlexuralCapacity& InitialCapacity(short dir) const { return initial_[dir == 1 ? 1 : 0]; }
+    // The top and bottom design layers of the last load (0: none).
+    short TopDesignLayer() const { return topDesignLayer_; }
+    short BottomDesignLayer() const { return bottomDesignLayer_; }
+    // The text of a design comment of row 0 (empty when there is none).
+    std::string DesignComment(int index) const { return designNotes.Get(0, 0, index).c_str(); }
+
+    // [quantity row 1 ultimate M*, 2 service, 3 third moment, 4 stress-limit
+    // pair][action set 1 or 2], kN m.
+    MultiDimArray<float> designActions;
+    MultiDimArray<float> auxiliaryActions;
+    // The result case every calculation and table of the section uses.
+    short resultCase = 1;
+    MultiDimArray<SectionLayer> capacityLayers;
+    MultiDimArray<SectionLayer> designLayers;
+    MultiDimArray<SectionLayer> serviceLayers;
+    MultiDimArray<SectionLayer> reserveLayers;
+    MultiDimArray<SectionLayer> stressLimitLayers;
+    MultiDimArray<SectionResultRecord> designResults;  // [0][case][direction]
+    // The stress-limit analysis of each direction (MPa, mm, mm2).
+    struct StressLimitResult {
+        float topStress = 0.0f, bottomStress = 0.0f, axialStress = 0.0f;
+        float compressionStress = 0.0f, neutralAxisDepth = 0.0f;
+        float topExtraSteel = 0.0f, bottomExtraSteel = 0.0f;
+    };
+    StressLimitResult stressLimit[2];
+
+    // The action sets: the first, the second and the current one.
+    short firstSet = 1;
+    short secondSet = 2;
+    short currentSet = 1;
+    // The loaded moments (N mm) and |M*| as read.
+    float ultimateMoment = 0.0f;
+    float serviceMoment = 0.0f;
+    float thirdMoment = 0.0f;
+    float ultimateMagnitude = 0.0f;
+    // The capacity the next analysis starts from (N mm).
+    float startCapacity = 0.0f;
+    // 1 when the loaded ultimate moment sags (tension at the bottom).
+    int momentSign = 1;
+    // The strain solution's effective depth (tension resultant) and ku.
+    float strainEffectiveDepth = 0.0f;
+    float strainKu = 0.0f;
+    short prestressFlag = 'N';
+    // The design data that the section engine has no field for.
+    float fck = 0.0f;
+    float fcAtLoading = 0.0f;
+    float gainConstantA = 0.0f;
+    float gainConstantB = 0.0f;
+    float stressChangeLimitB = 0.0f;
+    float minReinforcementStrengthLimit = 0.0f;
+
+private:
+    // The section as loaded under a service moment M (N mm, its size):
+    // the gross-section face stresses (compression positive), the
+    // uncracked and cracked transformed sections, the cracked section's
+    // concrete stress, neutral-axis depth and the stress of the tension
+    // layer; the working layers take their stresses.
+    struct ServiceState {
+        float compressionFace = 0.0f, tensionFace = 0.0f, transformedInertia = 0.0f;
+        float crackedInertia = 0.0f, compressionStress = 0.0f, neutralAxisDepth = 0.0f, steelStress = 0.0f;
+        float transformedArea = 0.0f, transformedCentroid = 0.0f;
+        float grossArea = 0.0f, grossCentroid = 0.0f, grossInertia = 0.0f;
+    };
+    ServiceState AnalyseServiceSection(double M);
+    CXSectionDoc* doc_;
+    // Loads the document's section for bending either way, with the design
+    // layers' areas (the records' own when negative); false when nothing
+    // can be solved.
+    bool LoadSection(bool sagging, float topArea = -1.0f, float bottomArea = -1.0f);
+    // The neutral axis of the loaded section at its ultimate capacity.
+    void SolveLoaded();
+    short topDesignLayer_ = 0, bottomDesignLayer_ = 0;
+    float designArea_[2] = {0.0f, 0.0f};  // the design layers' areas: top, bottom
+    FlexuralCapacity initial_[2];
+    // The last service analysis' cracked neutral-axis depth (mm).
+    float lastCrackedDepth_ = 0.0f;
+};
