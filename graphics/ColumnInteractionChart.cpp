@@ -48,6 +48,35 @@ struct Ranges {
 
 CXSectionChart::CXSectionChart(PrintViewState* view) : CChart2D(view) {}
 
+void CXSectionChart::RecalcLayout(CClipDC* dc, int minWidth) {
+    if (IsScreenLayoutWhilePrinting(dc)) return;
+    PrintViewState* view = GetView();
+    if (!Printing()) {
+        if (screenHeight_ >= 0) SetHeight(screenHeight_);
+        screenHeight_ = -1;
+        CChart2D::RecalcLayout(dc, minWidth);
+        const int width = RowWidth(), height = PlotHeight();
+        if (width > 0 && height > 0) screenProportion_ = static_cast<float>(height) / static_cast<float>(width);
+        return;
+    }
+    if (screenHeight_ < 0) screenHeight_ = GetHeight();
+    CChart2D::RecalcLayout(dc, minWidth);
+    const float fy = view ? view->GetScaleY() : 0.0f;
+    const float width = static_cast<float>(RowWidth());
+    if (!(fy > 0.0f) || !(width > 0.0f)) return;
+    const float proportion = screenProportion_ > 0.0f ? screenProportion_ : 0.5f;
+    // Device lengths: the printed plot's height from its width.
+    SetHeight(static_cast<int>(std::lround(width * proportion / fy)));
+    GetXScale(dc, true);
+    GetYScale(dc, true);
+}
+
+void CXSectionChart::OnEndPrinting(CClipDC* dc) {
+    CChart2D::OnEndPrinting(dc);
+    if (screenHeight_ >= 0) SetHeight(screenHeight_);
+    screenHeight_ = -1;
+}
+
 void CXSectionChart::AddMark(const InteractionMark& mark) {
     marks_.push_back(mark);
     std::string label = mark.label;

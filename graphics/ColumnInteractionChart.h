@@ -58,8 +58,20 @@ public:
     void AddMark(const InteractionMark& mark);
     const std::vector<InteractionMark>& GetMarks() const { return marks_; }
 
+    // On the screen the chart keeps the height it was given; on paper its
+    // plot takes the page's width and the height/width proportion the
+    // screen last showed (half as high as wide when it was never on the
+    // screen), and goes back to its screen height after printing.
+    void RecalcLayout(CClipDC* dc, int minWidth) override;
+    void OnEndPrinting(CClipDC* dc) override;
+    // The plot's height over its width as the screen last laid it out (0
+    // before any screen layout).
+    float GetScreenProportion() const { return screenProportion_; }
+
 private:
     std::vector<InteractionMark> marks_;
+    float screenProportion_ = 0.0f;
+    int screenHeight_ = -1;  // layout units, kept while printing
 };
 
 // The chart of design rotation p for a report (33609 "Defined", 33608 "Bar

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -410,13 +411,46 @@ OutlineBox SectionOutlineOnPage(const QImage& page) {
     return box;
 }
 
+// The extent of the interaction curve (its dark blue pixels) in a picture
+// of the report: from the first row holding one down to the first gap of
+// a few rows without any (the legend below the chart stands apart).
+struct CurveExtent {
+    int width = 0, height = 0;
+};
+CurveExtent CurveExtentIn(const QImage& picture) {
+    auto blue = [&picture](int x, int y) {
+        const QRgb c = picture.pixel(x, y);
+        return qBlue(c) > 90 && qBlue(c) - std::max(qRed(c), qGreen(c)) > 60;
+    };
+    int left = picture.width(), right = -1, top = -1, bottom = -1;
+    for (int y = 0, gap = 0; y < picture.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < picture.width(); ++x)
+            if (blue(x, y)) {
+                any = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (any) {
+            if (top < 0) top = y;
+            bottom = y;
+            gap = 0;
+        } else if (top >= 0 && ++gap > 4) {
+            break;
+        }
+    }
+    if (top < 0) return {};
+    return {right - left + 1, bottom - top + 1};
+}
+
 // The graphic report of the 400 x 400 column's "Defined" diagram saved as
 // PDF: page 1 rendered by pdftoppm and its words placed by pdftotext, both
 // in second processes. The section stands at one scale on paper as on the
 // screen: a square section prints as a square box (its width over its
 // height 1 within two pixels of a box of about 250 points), and every word
 // beside it ends left of the box (the long line "Composite Elements 0.00
-// degrees clockwise. - Top Face in Compression" wraps in its half).
+// degrees clockwise. - Top Face in Compression" wraps in its half). The
+// interaction chart below keeps the proportions the screen shows it at.
 TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
     OpenColumn();
     if (HasFatalFailure()) return;
@@ -430,6 +464,11 @@ TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
     CGraphicReportView* view = tree_->OpenReport(graphics);
     QApplication::processEvents();
     ASSERT_NE(view, nullptr);
+    // The interaction curve as the screen shows it, measured on the view's
+    // own picture.
+    const CurveExtent onScreen = CurveExtentIn(view->grab().toImage());
+    ASSERT_GT(onScreen.width, 100) << "no curve on the screen";
+    ASSERT_GT(onScreen.height, 50) << "no curve on the screen";
     const std::string pdf = folder_ + "section_scale.pdf";
     ASSERT_TRUE(composedreport::SaveAsPdf(*view, pdf));
     const std::string png = folder_ + "section_scale";
@@ -440,6 +479,18 @@ TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
     const OutlineBox box = SectionOutlineOnPage(page);
     ASSERT_GT(box.height, 100) << "no section outline found";
     EXPECT_NEAR(box.width, box.height, 3) << box.width << " x " << box.height;
+
+    // The interaction chart below it prints at the screen's proportions:
+    // the curve's height over its width on paper as on the screen (within
+    // the pixels' rounding of two pictures of a few hundred pixels each).
+    QImage below = page.copy(0, box.bottom + 2, page.width(), page.height() - box.bottom - 2);
+    const CurveExtent onPaper = CurveExtentIn(below);
+    ASSERT_GT(onPaper.width, 100) << "no curve on paper";
+    const double screenShape = double(onScreen.height) / onScreen.width;
+    const double paperShape = double(onPaper.height) / onPaper.width;
+    EXPECT_NEAR(paperShape, screenShape, 0.04 * screenShape)
+        << "screen " << onScreen.width << " x " << onScreen.height << ", paper " << onPaper.width << " x "
+        << onPaper.height;
 
     // The words of page 1 with their boxes in points: none that lies
     // beside the section's box reaches into it.
@@ -528,6 +579,7 @@ TEST_F(ColumnWindowPath, DesignPointButtonsLabelHideAndSelectThePoints) {
         bool cancel;
         Labels labels;
         int pressed;             // the button shown pressed (0 none)
+        bool keyboard = false;   // rows ticked with Space on the current row instead of a click
     };
     const std::vector<Case> cases = {
         {"values alone", 1245, {}, false, false, {"150, 2000", "80, 1200", "20, 500"}, 1245},
@@ -539,6 +591,8 @@ TEST_F(ColumnWindowPath, DesignPointButtonsLabelHideAndSelectThePoints) {
         {"selected again hides without the dialog", 1248, {}, false, false, {}, 0},
         {"the dialog cancelled leaves them hidden", 1248, {0}, false, true, {}, 0},
         {"selected: Design with both labels", 1248, {0}, false, false, {"Design: 150, 2000", "Design: 20, 500"}, 1248},
+        {"hidden again", 1248, {}, false, false, {}, 0},
+        {"Space ticks Wind as a click does", 1248, {1}, false, false, {"Wind: 80, 1200"}, 1248, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -555,6 +609,12 @@ TEST_F(ColumnWindowPath, DesignPointButtonsLabelHideAndSelectThePoints) {
             ASSERT_NE(ok, nullptr);
             okBeforeTick = ok->isEnabled();
             for (int row : c.tick) {
+                if (c.keyboard) {
+                    list->setFocus(Qt::TabFocusReason);
+                    list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+                    QTest::keyClick(list, Qt::Key_Space);
+                    continue;
+                }
                 const QRect r = list->visualItemRect(list->item(row));
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
             }
