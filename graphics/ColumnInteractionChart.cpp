@@ -48,6 +48,35 @@ struct Ranges {
 
 CXSectionChart::CXSectionChart(PrintViewState* view) : CChart2D(view) {}
 
+void CXSectionChart::RecalcLayout(CClipDC* dc, int minWidth) {
+    if (IsScreenLayoutWhilePrinting(dc)) return;
+    PrintViewState* view = GetView();
+    if (!Printing()) {
+        if (screenHeight_ >= 0) SetHeight(screenHeight_);
+        screenHeight_ = -1;
+        CChart2D::RecalcLayout(dc, minWidth);
+        const int width = RowWidth(), height = PlotHeight();
+        if (width > 0 && height > 0) screenProportion_ = static_cast<float>(height) / static_cast<float>(width);
+        return;
+    }
+    if (screenHeight_ < 0) screenHeight_ = GetHeight();
+    CChart2D::RecalcLayout(dc, minWidth);
+    const float fy = view ? view->GetScaleY() : 0.0f;
+    const float width = static_cast<float>(RowWidth());
+    if (!(fy > 0.0f) || !(width > 0.0f)) return;
+    const float proportion = screenProportion_ > 0.0f ? screenProportion_ : 0.5f;
+    // Device lengths: the printed plot's height from its width.
+    SetHeight(static_cast<int>(std::lround(width * proportion / fy)));
+    GetXScale(dc, true);
+    GetYScale(dc, true);
+}
+
+void CXSectionChart::OnEndPrinting(CClipDC* dc) {
+    CChart2D::OnEndPrinting(dc);
+    if (screenHeight_ >= 0) SetHeight(screenHeight_);
+    screenHeight_ = -1;
+}
+
 void CXSectionChart::AddMark(const InteractionMark& mark) {
     marks_.push_back(mark);
     std::string label = mark.label;
@@ -83,7 +112,8 @@ float MinimumEccentricity(int designCode, float depth) {
 }
 
 CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, int reportId, short p,
-                                      const std::vector<ColumnAction>& actions) {
+                                      const std::vector<ColumnAction>& actions,
+                                      const DesignPointDisplay* display) {
     using namespace columnchart;
     auto chart = std::make_unique<CXSectionChart>(view);
     const bool slenderness = reportId == kSlendernessReport;
@@ -238,12 +268,24 @@ CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, i
             }
         }
     } else {
+        const DesignPointDisplay all;
+        const DesignPointDisplay& shown = display ? *display : all;
+        const int labels = shown.LabelMode();
+        const bool values = labels == DesignPointDisplay::kValues || labels == DesignPointDisplay::kValuesAndDescription;
+        const bool described =
+            labels == DesignPointDisplay::kDescription || labels == DesignPointDisplay::kValuesAndDescription;
         for (const ColumnAction& a : actions) {
-            InteractionMark m = mark(InteractionMark::kDesignAction, a.moment, a.axial, 0, true,
-                                     PointText(a.moment, a.axial, chartKind));
-            m.description = a.label;
-            chart->AddMark(m);
+            // A hidden point still widens the axes: they do not jump when
+            // the user switches the marks off and on.
             range.Take(a.moment, a.axial);
+            if (!shown.Marks(a.label)) continue;
+            InteractionMark m = mark(InteractionMark::kDesignAction, a.moment, a.axial, 0, values,
+                                     values ? PointText(a.moment, a.axial, chartKind) : std::string());
+            if (described) {
+                m.description = a.label;
+                m.style2 = 1;
+            }
+            chart->AddMark(m);
         }
     }
 
@@ -262,7 +304,8 @@ CTextGlyph* BuildColumnReportText(OutColumn& column, PrintViewState* view, int r
     auto text = std::make_unique<CTextGlyph>(view);
     text->SetFlowRight(true);
     text->SetWidthFraction(0.5f);
-    for (const std::string& line : column.BuildReportText(reportId, p)) text->AddLine(line);
+    // Each line wraps at the block's width, clear of the picture beside it.
+    for (const std::string& line : column.BuildReportText(reportId, p)) text->AddLine(line, 0, false);
     // The block takes the page's height beside the section picture.
     text->SetFullPageHeight(true);
     return text.release();

@@ -61,16 +61,31 @@ public:
     void AddMark(const InteractionMark& mark);
     const std::vector<InteractionMark>& GetMarks() const { return marks_; }
 
+    // On the screen the chart keeps the height it was given; on paper its
+    // plot takes the page's width and the height/width proportion the
+    // screen last showed (half as high as wide when it was never on the
+    // screen), and goes back to its screen height after printing.
+    void RecalcLayout(CClipDC* dc, int minWidth) override;
+    void OnEndPrinting(CClipDC* dc) override;
+    // The plot's height over its width as the screen last laid it out (0
+    // before any screen layout).
+    float GetScreenProportion() const { return screenProportion_; }
+
 private:
     std::vector<InteractionMark> marks_;
+    float screenProportion_ = 0.0f;
+    int screenHeight_ = -1;  // layout units, kept while printing
 };
 
 // The chart of design rotation p for a report (33609 "Defined", 33608 "Bar
 // Size Range", 33610 "Strength Range", 33612 "Slenderness"; any other id
 // draws no curve), with the design actions of the rotation marked on every
 // report but the slenderness one. The caller owns the chart.
+// The display chooses which design actions are marked and how they are
+// labelled (null: all, with values and descriptions).
 CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, int reportId, short p,
-                                      const std::vector<ColumnAction>& actions);
+                                      const std::vector<ColumnAction>& actions,
+                                      const DesignPointDisplay* display = nullptr);
 
 // The minimum eccentricity (mm) of a column section D deep by design code:
 // 0.05 D, at most 20 mm for codes 3 and 5 to 8; 0 (no line) for code 1.

@@ -52,6 +52,38 @@ void AddTable(CColumnDoc& doc, CGlyph& parent, int gridId, int sub) {
     parent.AddChild(table.release());
 }
 
+// The section drawn to scale: one millimetre is as long across as up, on
+// the screen and on the printed page alike. Its width comes from the page
+// (half of it beside the report text); its height follows from the width
+// and the section's proportions, at most as high as the chart is wide (a
+// tall section is narrowed instead).
+class CSectionChart : public CChart2D {
+public:
+    using CChart2D::CChart2D;
+    void RecalcLayout(CClipDC* dc, int minWidth) override {
+        CChart2D::RecalcLayout(dc, minWidth);
+        if (IsScreenLayoutWhilePrinting(dc)) return;
+        PrintViewState* view = GetView();
+        const float across = GetTotalLength(), up = GetYMax() - GetYMin();
+        if (!view || !(across > 0.0f) || !(up > 0.0f)) return;
+        const float fx = view->GetScaleX(), fy = view->GetScaleY();
+        if (!(fx > 0.0f) || !(fy > 0.0f)) return;
+        // Device lengths: the plot's width, and the height at its x scale.
+        const float width = static_cast<float>(RowWidth());
+        if (!(width > 0.0f)) return;
+        float height = width * up / across;
+        if (height > width) {
+            // Too tall for a square: the height is the width and the
+            // width shrinks to keep the one scale.
+            height = width;
+            SetWidth(static_cast<int>(std::lround(height * across / up / fx)));
+        }
+        SetHeight(static_cast<int>(std::lround(height / fy)));
+        GetXScale(dc, true);
+        GetYScale(dc, true);
+    }
+};
+
 }  // namespace
 
 std::vector<SectionStroke> RotationMarkStrokes(const CFRect& box, float rotation) {
@@ -88,7 +120,7 @@ CChart2D* BuildSectionChart(CColumnDoc& doc, PrintViewState* view, float rotatio
     static const DrawPen kOutlinePen{DrawPen::kSolid, 1, 0};
     static const DrawPen kArrowPen{DrawPen::kSolid, 1, MakeRgb(255, 0, 0)};
     static const DrawBrush kHollow{DrawBrush::kHollow, 0};
-    auto chart = std::make_unique<CChart2D>(view);
+    auto chart = std::make_unique<CSectionChart>(view);
     chart->ShowSupportLabels(false, false);
     chart->SetMarginsInChars(1, 1, 1, 1);
     CXSectionShapeList& list = doc.GetShapeList();
@@ -261,14 +293,15 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
             if (ColumnDesignPoint* points = doc.GetDesignPoints())
                 if (p < points->RotationCount()) angle = points->rotations[static_cast<size_t>(p)].rotation;
             CChart2D* section = BuildSectionChart(doc, view, angle);
-            // The other half of the page beside the text, about as high as
-            // wide.
+            // The other half of the page beside the text, its height from
+            // its width at the section's proportions.
             section->SetWidthFraction(0.5f);
             section->SetSize(-1, kHalfPageWidth);
             page->AddChild(section);
         }
         CGlyph* chart = BuildInteractionChart(*column, view, label, p,
-                                              label == kSlendernessLabel ? std::vector<ColumnAction>{} : doc.ActionsOf(p));
+                                              label == kSlendernessLabel ? std::vector<ColumnAction>{} : doc.ActionsOf(p),
+                                              &doc.GetDesignPointDisplay());
         // Half the page's width (600 layout units), as high as wide.
         chart->SetSize(kHalfPageWidth, kHalfPageWidth);
         page->AddChild(chart);
@@ -283,6 +316,28 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
         page->AddChild(grid);
     }
     return page.release();
+}
+
+CChart2D* FindInteractionChart(CGlyph* root) {
+    if (!root) return nullptr;
+    // Kind 25 is the interaction diagram, 26 the slenderness chart.
+    if (auto* chart = dynamic_cast<CXSectionChart*>(root)) return chart->GetKind() == 26 ? nullptr : chart;
+    for (int i = 0; i < root->GetChildCount(); ++i)
+        if (CChart2D* found = FindInteractionChart(root->GetChild(i))) return found;
+    return nullptr;
+}
+
+bool ApplyDesignPointCommand(DesignPointDisplay& display, int command,
+                             const std::function<bool(DesignPointDisplay&)>& choose) {
+    if (command < DesignPointDisplay::kValues || command > DesignPointDisplay::kSelected) return false;
+    DesignPointDisplay next = display;
+    if (command == DesignPointDisplay::kSelected && next.mode != DesignPointDisplay::kSelected)
+        if (!choose || !choose(next)) return false;
+    if (next.mode > 0 && next.mode != command) next.mode = command;  // another label mode, still shown
+    else if (next.mode > 0) next.mode = -1;                          // the active one again: hidden
+    else next.mode = command;                                        // hidden: shown in its mode
+    display = next;
+    return true;
 }
 
 }  // namespace columnreport

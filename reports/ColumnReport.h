@@ -9,8 +9,10 @@
 // warnings).
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "design/column/OutColumn.h"
 #include "xsection/geometry/GeomPrimitives.h"
 
 class CChart2D;
@@ -47,5 +49,17 @@ CGlyph* BuildTitlePage(CColumnDoc& doc, PrintViewState* view);
 // knowing its node; the material properties after the input's last
 // ticked child.
 CGlyph* BuildReport(CColumnDoc& doc, CTreeDoc* tree, PrintViewState* view, bool allNodes);
+
+// The interaction chart of a column report page (null for the
+// slenderness chart and a page without a chart).
+CChart2D* FindInteractionChart(CGlyph* root);
+// A design-point command (1245 to 1248) on the display: a second press of
+// the active command hides the points, another command switches to its
+// labels, a press while hidden shows them. 1248, unless it is active,
+// first asks `choose` for the points and their label mode (it fills names
+// and detail; false, the user's Cancel, leaves the display as it was and
+// gives false).
+bool ApplyDesignPointCommand(DesignPointDisplay& display, int command,
+                             const std::function<bool(DesignPointDisplay&)>& choose);
 
 }  // namespace columnreport

@@ -57,14 +57,24 @@ bool BodyCellText(CGridDataItem* item, CGridDataItemList* list, const CellValueR
             return true;
         }
         return false;
-    case 650:
-        if (const short* p = ref.AsShort()) {
-            const std::string value = FormatC("%d", *p);
-            const std::string label = item->GetChoiceLabel(grid, row, col, value);
-            text = label.empty() ? value : label;
-            return true;
-        }
-        return false;
+    case 650: {
+        // A choice is held as a short or as a 32-bit index (as the grid
+        // view reads it); the cell shows the text of its list's entry.
+        int index = 0;
+        if (const short* p = ref.AsShort()) index = *p;
+        else if (const int* i = ref.AsInt()) index = *i;
+        else return false;
+        const std::string value = FormatC("%d", index);
+        // The grid view grows the choice table to the cell before it
+        // reads it; the table does the same.
+        item->ExtendChoiceLists(grid, row, col);
+        const std::string label = item->GetChoiceLabel(grid, row, col, value);
+        // A value with no entry in the cell's list (a list of defaults
+        // files that holds none) shows an empty drop list in the grid, and
+        // so an empty cell in the table, never the bare index.
+        text = label;
+        return true;
+    }
     case 654:
         if (const CStr* p = ref.AsText()) {
             text = p->c_str();

@@ -15,6 +15,7 @@ constexpr int kStrMinStrength = 70992, kStrMaxStrength = 70993;
 constexpr int kStrBarSizeCaption = 33608, kStrStrengthCaption = 33610;
 constexpr int kStrCalculate = 78638, kStrCancel = 78822;
 constexpr int kBarItem = 27, kConcreteItem = 26;
+constexpr int kStrSelectCaption = 2142, kStrOk = 78821;
 // The default sizes: the bars nearest these areas (mm2).
 constexpr float kDefaultMinArea = 200.0f, kDefaultMaxArea = 1000.0f;
 
@@ -170,4 +171,73 @@ void CDlgStrengthRange::DoDataExchange(DlgExchange& dx) {
     }
     minStrength_ = first;
     maxStrength_ = last;
+}
+
+// ---------------------------------------------------------------- design points
+
+CDlgDesignPointSel::CDlgDesignPointSel(CColumnDoc& doc, void* parent) : CDlgBase(2142, parent), doc_(doc) {
+    using namespace columndialogs;
+    SetCaption(LoadStr(kStrSelectCaption));
+    AddControl(kList + 1000, DlgControl::label, LoadStr(kList), 0, 0, 2);
+    AddControl(kList, DlgControl::list, "", 1, 0, 2);
+    AddControl(kShowCoordinate, DlgControl::check, LoadStr(kShowCoordinate), 2, 0);
+    AddControl(kShowDescription, DlgControl::check, LoadStr(kShowDescription), 2, 1);
+    AddControl(kIdOk, DlgControl::button, LoadStr(kStrOk), 3, 0).isDefault = true;
+    AddControl(kIdCancel, DlgControl::button, LoadStr(kStrCancel), 3, 1);
+}
+
+bool CDlgDesignPointSel::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    // The descriptions of every rotation's interaction points, each once,
+    // in the order of the rotations and their points.
+    rows_.clear();
+    if (ColumnDesignPoint* points = doc_.GetDesignPoints())
+        for (const DesignRotation& r : points->rotations)
+            for (const DesignRotation::Point& p : r.points) {
+                const std::string text = p.description.c_str();
+                bool listed = false;
+                for (const std::string& row : rows_) listed = listed || row == text;
+                if (!listed) rows_.push_back(text);
+            }
+    SetListRows(kList, rows_);
+    SetListSelectedRows(kList, {});
+    CheckItem(kShowCoordinate, showCoordinate_);
+    CheckItem(kShowDescription, showDescription_);
+    EnableItem(kIdOk, false);
+    return true;
+}
+
+void CDlgDesignPointSel::OnSelChange(int controlId) {
+    if (controlId != kList) return;
+    // The window has ticked or cleared the clicked row: OK follows.
+    CollectChecked();
+    EnableItem(kIdOk, !names_.empty());
+}
+
+void CDlgDesignPointSel::CollectChecked() {
+    names_.clear();
+    const std::vector<int> ticked = GetListSelectedRows(kList);
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
+        for (int t : ticked)
+            if (t == row) names_.push_back(rows_[static_cast<size_t>(row)]);
+}
+
+void CDlgDesignPointSel::DoDataExchange(DlgExchange& dx) {
+    if (!dx.IsSaving()) return;
+    CollectChecked();
+    if (names_.empty()) {
+        // OK stays disabled without a point; a keyboard OK is refused too.
+        dx.PrepareControl(kList);
+        dx.Fail();
+        return;
+    }
+    showCoordinate_ = IsItemChecked(kShowCoordinate);
+    showDescription_ = IsItemChecked(kShowDescription);
+}
+
+int CDlgDesignPointSel::GetDetail() const {
+    if (showDescription_ && showCoordinate_) return DesignPointDisplay::kValuesAndDescription;
+    if (showDescription_) return DesignPointDisplay::kDescription;
+    if (showCoordinate_) return DesignPointDisplay::kValues;
+    return 0;
 }

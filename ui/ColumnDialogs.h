@@ -5,6 +5,9 @@
 // open.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/DlgBase.h"
 
 class CColumnDoc;
@@ -53,6 +56,38 @@ private:
     CColumnDoc& doc_;
     int minStrength_ = -1;
     int maxStrength_ = -1;
+};
+
+// "Select Design Points": the design points (the descriptions of the
+// rotations' interaction points, each once) the column's charts show, and
+// whether their labels give the values, the description or both. OK needs
+// at least one point chosen.
+class CDlgDesignPointSel : public CDlgBase {
+public:
+    enum { kList = 3416, kShowCoordinate = 3499, kShowDescription = 3500 };
+    explicit CDlgDesignPointSel(CColumnDoc& doc, void* parent = nullptr);
+
+    bool OnInitDialog() override;
+    // A row of the list ticked or cleared: OK is enabled while one is.
+    void OnSelChange(int controlId) override;
+    const std::vector<std::string>& GetNames() const { return names_; }
+    bool GetShowDescription() const { return showDescription_; }
+    bool GetShowCoordinate() const { return showCoordinate_; }
+    // The label mode of the flags: 1247 both, 1246 the description, 1245
+    // the values, 0 neither.
+    int GetDetail() const;
+
+protected:
+    void DoDataExchange(DlgExchange& dx) override;
+
+private:
+    // The names become the ticked rows' texts in list order.
+    void CollectChecked();
+    CColumnDoc& doc_;
+    std::vector<std::string> rows_;
+    std::vector<std::string> names_;
+    bool showDescription_ = true;
+    bool showCoordinate_ = true;
 };
 
 namespace columndialogs {

@@ -120,6 +120,22 @@ std::vector<size_t> ProviderRotation(const std::vector<std::string>& found, cons
     return order;
 }
 
+// The files a defaults table lists: the user's own files of the folder of
+// the configured one, and the configured file itself when it is not among
+// them (a standard file chosen at the first start is no ".kdc"/".kmc" of
+// the user's; without it the table would have no row for the defaults the
+// program uses).
+std::vector<std::string> ProviderTableFiles(const std::string& folder, const char* pattern,
+                                            const std::string& configured) {
+    std::vector<std::string> found = ProviderFind(folder, pattern, true);
+    if (configured.empty() || !plat::FileExists(configured)) return found;
+    const std::string wanted = plat::NormalizeSeparators(configured);
+    for (const std::string& f : found)
+        if (EqualsNoCase(plat::NormalizeSeparators(f), wanted)) return found;
+    found.insert(found.begin(), configured);
+    return found;
+}
+
 }  // namespace
 
 std::string CDefaultProvider::designCodeTemplates_;
@@ -528,7 +544,7 @@ void CDefaultProvider::BuildMaterialsFileLists(std::vector<MaterialsFileEntry>& 
 }
 
 std::string CDefaultProvider::GetDesignCodeFileTableForProject(const std::string& projectDefault) {
-    const std::vector<std::string> found = ProviderFind(GetDesignCodeFileFolder(), "*.kdc", true);
+    const std::vector<std::string> found = ProviderTableFiles(GetDesignCodeFileFolder(), "*.kdc", designCodeFile_);
     std::string table = LoadStr(kStrDesignCodeTableTitle);
     int row = 0;
     if (CDruxDoc* doc = ProviderCurrentDoc(); doc && doc->IsLoadedFromFile()) {
@@ -559,7 +575,7 @@ std::string CDefaultProvider::GetDesignCodeFileTableForProject(const std::string
 }
 
 std::string CDefaultProvider::GetMaterialsFileTableForProject(const std::string& projectDefault) {
-    const std::vector<std::string> found = ProviderFind(GetMaterialsFileFolder(), "*.kmc", true);
+    const std::vector<std::string> found = ProviderTableFiles(GetMaterialsFileFolder(), "*.kmc", materialsFile_);
     std::string table = LoadStr(kStrMaterialsTableTitle);
     int row = 0;
     if (CDruxDoc* doc = ProviderCurrentDoc(); doc && doc->IsLoadedFromFile()) {

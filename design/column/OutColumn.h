@@ -103,6 +103,32 @@ struct ColumnAction {
     std::string label;
 };
 
+// How the interaction charts mark the design points (the defined
+// actions): mode -1 hides them, 1245 labels them with their values, 1246
+// with their descriptions, 1247 with both, and 1248 shows only the points
+// whose description is in `names`, labelled by `detail` (0 no label, or
+// one of 1245 to 1247).
+struct DesignPointDisplay {
+    enum { kValues = 1245, kDescription = 1246, kValuesAndDescription = 1247, kSelected = 1248 };
+    int mode = kValuesAndDescription;
+    int detail = 0;
+    std::vector<std::string> names;
+
+    bool IsShown() const { return mode > 0; }
+    // The exact (case-sensitive) description is among the names.
+    bool HasName(const std::string& name) const {
+        for (const std::string& n : names)
+            if (n == name) return true;
+        return false;
+    }
+    // Whether a point with this description is marked, and how its label
+    // reads: values, description or both.
+    bool Marks(const std::string& description) const {
+        return IsShown() && (mode != kSelected || HasName(description));
+    }
+    int LabelMode() const { return mode == kSelected ? detail : mode; }
+};
+
 // Where the design curve (phi M, phi N) of one variant crosses the lines
 // through a defined action: the line of its axial force, of its moment,
 // and the line from the origin through it; each in curve order.

@@ -33,6 +33,9 @@ public:
     // for the "Report" node); a node without output shows why.
     void BuildReport(CTreeDoc* tree, int node);
     CGlyph* GetRoot() const { return root_.get(); }
+    // The output tree and node the report was built for.
+    CTreeDoc* GetReportTree() const { return tree_; }
+    int GetReportNode() const { return node_; }
     // True when the report builder gave a glyph (not the "no output" text).
     bool HasReport() const { return hasReport_; }
     // The help page F1 opens in a text report (empty: none).

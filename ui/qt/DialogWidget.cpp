@@ -69,6 +69,24 @@ private:
     std::function<void(int, int)> dropped_;
 };
 
+// A list of rows the user ticks: Space on the current row ticks or clears
+// it as a click does, and the dialog hears of it as of a click.
+class DialogList : public QListWidget {
+public:
+    DialogList(QWidget* parent, std::function<void(int)> toggled) : QListWidget(parent), toggled_(std::move(toggled)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool toggles = (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) &&
+                             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        QListWidget::keyPressEvent(event);
+        if (toggles && currentRow() >= 0) toggled_(currentRow());
+    }
+
+private:
+    std::function<void(int)> toggled_;
+};
+
 
 std::function<void(CDialogWidget&)>& ShownHook() {
     static std::function<void(CDialogWidget&)> hook;
@@ -341,7 +359,12 @@ void CDialogWidget::Build() {
         case DlgControl::list: {
             // Several rows may be selected; a click makes its row the
             // current one and the dialog decides the selection.
-            auto* l = new QListWidget(parentOf);
+            auto* l = new dialogwidget::DialogList(parentOf, [this, id](int row) {
+                if (syncing_) return;
+                dialog_.ClickListRowFromWindow(id, row);
+                QMetaObject::invokeMethod(this, [this, id] { ControlChanged(id); }, Qt::QueuedConnection);
+                AfterEvent();
+            });
             l->setSelectionMode(QAbstractItemView::MultiSelection);
             l->setMinimumSize(360, 200);
             connect(l, &QListWidget::itemSelectionChanged, this, [this, id, l] {

@@ -8,6 +8,7 @@
 #include "defaults/items/ReinforcementLookups.h"
 #include "document/DocumentHost.h"
 #include "document/DruxDoc.h"
+#include "document/dataset/FrameDataSets.h"
 #include "foundation/MyUtil.h"
 #include "platform/Archive.h"
 #include "xsection/documents/ColumnDoc.h"
@@ -129,6 +130,9 @@ ColumnGeneral::ColumnGeneral(CGridDataItemList* owner) : XSectionGeneral(owner) 
     OnMaterialsChanged(0);
     SetHeaderCounts(id, 1, 2);
     SetRowTitles(id, 0, 33584, 1);
+    // The defaults files' lists on the column's own grid: the section's
+    // constructor put them on the section's grid id.
+    SetDefaultsFileLists(FrameDefaults().GetDesignCodeFileTable(), FrameDefaults().GetMaterialsFileTable());
 }
 
 void ColumnGeneral::OnMaterialsChanged(int highlight) {

@@ -94,6 +94,7 @@ CColumnDoc& CColumnDoc::operator=(const CColumnDoc& other) {
     CXSectionDoc::operator=(other);
     plotAxialForces_ = other.plotAxialForces_;
     plotPoints_ = other.plotPoints_;
+    designPointDisplay_ = other.designPointDisplay_;
     SyncColumnResults();
     return *this;
 }

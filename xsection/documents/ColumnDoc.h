@@ -145,6 +145,10 @@ public:
     void ClearPlotPoints() { plotPoints_.clear(); }
     const std::vector<float>& GetPlotAxialForces() const { return plotAxialForces_; }
     const std::vector<std::pair<float, float>>& GetPlotPoints() const { return plotPoints_; }
+    // How the charts mark the design points; a new document shows them
+    // all with values and descriptions.
+    const DesignPointDisplay& GetDesignPointDisplay() const { return designPointDisplay_; }
+    void SetDesignPointDisplay(const DesignPointDisplay& d) { designPointDisplay_ = d; }
 
     // ------------------------------------------------ design rotations
     // The column results as many as the design rotations.
@@ -181,4 +185,5 @@ private:
     bool rangeGradeActive_ = false;
     std::vector<float> plotAxialForces_;
     std::vector<std::pair<float, float>> plotPoints_;
+    DesignPointDisplay designPointDisplay_;
 };

@@ -4,9 +4,15 @@
 #include <string>
 
 #include "grid/ColumnGridViews.h"
+#include "reports/ColumnReport.h"
+#include "ui/ColumnDialogs.h"
+#include "xsection/documents/ColumnDoc.h"
 #include "grid/XSectionViews.h"
 #include "grid/qt/GridWidget.h"
 #include "reports/qt/ReportViews.h"
+#include "app/MainFrame.h"
+#include "grid/GridParentView.h"
+#include "platform/StringTable.h"
 #include "ui/qt/ViewFactory.h"
 #include "xsection/qt/XSectionViewWidget.h"
 
@@ -19,6 +25,87 @@ void RegisterGrid(const std::string& name, int gridId) {
         return new CGridViewWidget(doc, viewId, name, std::make_unique<CXSectionGridView>(doc, gridId), parent);
     });
 }
+
+// The graphic report of a column's interaction diagram: the report view
+// with the design-point commands of the column's tool bar. The display
+// they set is the document's, so every rotation's view shows it.
+class CColumnGraphicReportView : public CGraphicReportView {
+public:
+    using CGraphicReportView::CGraphicReportView;
+
+    bool OnCommand(int id) override {
+        if (id == kCmdAddDesignPoint) {
+            AddDesignPoint();
+            return true;
+        }
+        if (id < DesignPointDisplay::kValues || id > DesignPointDisplay::kSelected)
+            return CGraphicReportView::OnCommand(id);
+        auto* doc = dynamic_cast<CColumnDoc*>(GetDocument());
+        if (!doc || !columnreport::FindInteractionChart(GetRoot())) return true;
+        DesignPointDisplay display = doc->GetDesignPointDisplay();
+        const bool changed = columnreport::ApplyDesignPointCommand(display, id, [doc](DesignPointDisplay& d) {
+            CDlgDesignPointSel dialog(*doc);
+            if (dialog.DoModal() != kIdOk) return false;
+            d.names = dialog.GetNames();
+            d.detail = dialog.GetDetail();
+            return true;
+        });
+        if (!changed) return true;
+        doc->SetDesignPointDisplay(display);
+        RebuildPicture();
+        return true;
+    }
+
+    bool OnUpdateCommand(int id, DocCommandState& state) override {
+        if (id == kCmdAddDesignPoint) {
+            if (Rotation() < 0) state.Disable(LoadStr(kStrNoRotation));
+            return true;
+        }
+        if (id < DesignPointDisplay::kValues || id > DesignPointDisplay::kSelected)
+            return CGraphicReportView::OnUpdateCommand(id, state);
+        auto* doc = dynamic_cast<CColumnDoc*>(GetDocument());
+        state.enabled = doc && columnreport::FindInteractionChart(GetRoot());
+        if (!state.enabled) state.Disable(LoadStr(kStrNoInteractionChart));
+        const int mode = doc ? doc->GetDesignPointDisplay().mode : -1;
+        state.checked = mode > 0 && mode == id;
+        return true;
+    }
+
+private:
+    static constexpr int kCmdAddDesignPoint = 1260;
+    static constexpr int kStrNoInteractionChart = 34960, kStrNoRotation = 34961;
+    static constexpr int kColumnDocKind = 952, kRotationGrid = 186;
+
+    // The design rotation of the view's node (-1 for a node of none).
+    int Rotation() const {
+        auto* doc = dynamic_cast<CColumnDoc*>(const_cast<CColumnGraphicReportView*>(this)->GetDocument());
+        CTreeDoc* tree = GetReportTree();
+        if (!doc || !tree || !tree->IsValidIndex(GetReportNode())) return -1;
+        int label = -1, rotation = -1;
+        doc->GetRotationOfNode(GetReportNode(), label, rotation);
+        if (!CColumnDoc::IsCalculableNode(label) || label == kSlendernessLabel) return -1;
+        ColumnDesignPoint* points = doc->GetDesignPoints();
+        return points && rotation >= 0 && rotation < points->RotationCount() ? rotation : -1;
+    }
+
+    // The design-rotation page opened on the view's rotation: its row of
+    // the rotation list current and chosen, so that the tabs below show
+    // that rotation's interaction points to add to.
+    void AddDesignPoint() {
+        CMainFrame* frame = GetMainFrame();
+        const int rotation = Rotation();
+        if (!frame || rotation < 0 || !frame->OpenView(kColumnDocKind, kRotationGrid)) return;
+        auto* grid = dynamic_cast<CGridViewWidget*>(
+            static_cast<CViewWidget*>(frame->FindView(kRotationGrid, kColumnDocKind, -1)));
+        if (!grid) return;
+        CGridBaseView& view = grid->View();
+        const int row = view.GetHeaderRowCount() + rotation, col = view.GetHeaderColCount();
+        view.SetCurrentCell(row, col, 10);
+        if (auto* parent = dynamic_cast<CGridParentView*>(&view)) parent->CheckRecordChanged(row, col);
+        view.SelectRecord(row);
+    }
+    static constexpr int kSlendernessLabel = 33612;
+};
 
 template <class View>
 void RegisterView(const char* className) {
@@ -46,7 +133,7 @@ void Register() {
                              "CColumnStrengthRangeGraphicView", "CColumnGraphicReportView"}) {
         const std::string className = name;
         view_factory::Register(className, [className](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
-            return new CGraphicReportView(doc, viewId, className, parent);
+            return new CColumnGraphicReportView(doc, viewId, className, parent);
         });
     }
     view_factory::Register("CColumnDocView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {

@@ -38,6 +38,7 @@
 #include "app/qt/MainWindow.h"
 #include "app/qt/MessageViewWidget.h"
 #include "defaults/documents/DefaultProvider.h"
+#include "defaults/items/DefGeneral.h"
 #include "defaults/documents/FolderBrowser.h"
 #include "defaults/qt/DefaultsDialogsQt.h"
 #include "document/ErrorList.h"
@@ -53,7 +54,12 @@
 #include "platform/StringTable.h"
 #include "tests/app/qt/WindowSession.h"
 #include "ui/NewFrameDialog.h"
+#include "ui/qt/ChildFrames.h"
 #include "ui/qt/DialogWidget.h"
+#include "grid/qt/GridWidget.h"
+#include "tests/xsection/ColumnFixture.h"
+#include "xsection/documents/ColumnDataSets.h"
+#include "xsection/documents/ColumnDoc.h"
 
 namespace newcomer_path_test {
 
@@ -324,6 +330,74 @@ TEST_F(NewcomerPath, FromAFreshHomeToASavedFrameWithoutTypingAPath) {
     EXPECT_EQ(again->GetPathName(), path);
     ExpectNewcomersFrame(*again);
     EXPECT_EQ(CDefaultProvider::GetDesignCodeFilePath(), own + "AS3600-2018.kdc");
+}
+
+// File > New > Column after the first start from a fresh home, every
+// question taken with Enter (the user's own copies made from the shipped
+// files): the column's General page shows the design code and the
+// materials in use (the shipped AS3600-2018 code of Australia, stored 11,
+// and "Standard Materials", "AS 3600 concrete with bars and strand"), and
+// the square column drawn on it calculates its "Defined" diagram with them.
+// A new cross section shows them too.
+TEST_F(NewcomerPath, ANewColumnShowsAndUsesTheDefaultsOfTheFirstStart) {
+    {
+        EnterOnEveryQuestion user;
+        ASSERT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        EXPECT_TRUE(user.stuck.empty()) << user.stuck.front();
+        // File > New > Column: the General page opens.
+        window_->CommandAction(12773)->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(user.stuck.empty()) << user.stuck.front();
+    }
+    {
+        auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        CBaseChildFrame* page = GetMainFrame()->GetChildFrame(184);
+        ASSERT_NE(page, nullptr);
+        auto* grid = qobject_cast<CGridViewWidget*>(page->GetMainView());
+        ASSERT_NE(grid, nullptr);
+        CGridBaseView& v = grid->View();
+        const int header = v.GetHeaderRowCount();
+        auto shown = [&](int row) {
+            return grid->Table()->model()->data(grid->BodyIndex(header + row, 2)).toString().toStdString();
+        };
+        EXPECT_EQ(v.GetValueRowCol(header + 4, 0), "Design Code");
+        EXPECT_EQ(v.GetValueRowCol(header + 5, 0), "Material");
+        EXPECT_NE(shown(4).find("AS3600-2018"), std::string::npos) << "shown: \"" << shown(4) << "\"";
+        EXPECT_NE(shown(5).find("AS 3600 concrete with bars and strand"), std::string::npos) << "shown: \"" << shown(5) << "\"";
+        Shot("newcomer_column_general");
+        CColumnDataSets* sets = doc->GetColumnDataSets();
+        ASSERT_NE(sets, nullptr);
+        auto* code = dynamic_cast<DefGeneral*>(sets->GetItem(17, 0));
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code->GetDesignCode(), 11);
+
+        // The square column drawn on it, "Defined" chosen, Calculate.
+        columnfixture::DrawSquareColumn(doc->GetShapeList());
+        const int defined = doc->GetOutputTreeDoc()->FindItemByLabel(33609);
+        ASSERT_GE(defined, 0);
+        doc->SelectOutputNode(defined);
+        ClickCalculate();
+        EXPECT_TRUE(doc->IsKeyCalculated(33609, 0)) << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_NE(doc->GetColumnResult(), nullptr);
+        EXPECT_EQ(doc->GetColumnResult()->variantCounts.Get(0, 0), 1);
+        doc->SetModifiedFlag(false);
+    }
+    // File > New > Cross Section: its General page shows the same.
+    window_->CommandAction(12772)->trigger();
+    QApplication::processEvents();
+    CBaseChildFrame* page = GetMainFrame()->GetChildFrame(183);
+    ASSERT_NE(page, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* grid = qobject_cast<CGridViewWidget*>(page->GetMainView());
+    ASSERT_NE(grid, nullptr);
+    const int header = grid->View().GetHeaderRowCount();
+    auto shown = [&](int row) {
+        return grid->Table()->model()->data(grid->BodyIndex(header + row, 2)).toString().toStdString();
+    };
+    EXPECT_NE(shown(4).find("AS3600-2018"), std::string::npos) << "shown: \"" << shown(4) << "\"";
+    EXPECT_NE(shown(5).find("AS 3600 concrete with bars and strand"), std::string::npos) << "shown: \"" << shown(5) << "\"";
+    if (CDruxDoc* section = GetMainFrame()->GetCurrentDoc(230)) section->SetModifiedFlag(false);
 }
 
 // The New Frame dialog on screens of the sizes users have: inside the

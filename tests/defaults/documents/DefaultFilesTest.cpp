@@ -63,6 +63,41 @@ TEST_F(DefaultFiles, TheTableStartsAtTheDefaultFileAndGoesRound) {
     EXPECT_EQ(CDefaultProvider::GetDesignCodeFileTable().substr(0, 9), "  \tCountr");
 }
 
+// The first start can leave the shipped standard files themselves as the
+// defaults (".kds", ".ksm" in the program's folders, where the user has no
+// ".kdc"/".kmc"): the tables still have them as their first row, the row a
+// new section or column shows and calculates with.
+TEST_F(DefaultFiles, AStandardFileChosenAsTheDefaultHeadsItsTable) {
+    const std::string code = defaultstest::StandardCodeFile("AS3600-2018");
+    const std::string materials = defaultstest::StandardMaterialsFile();
+    CDefaultProvider::SetDesignCodeFilePath(code);
+    CDefaultProvider::SetMaterialsFilePath(materials);
+    struct Case {
+        const char* what;
+        std::string table, path, shown;  // shown: the row's text column as the grid shows it
+        size_t shownColumn;
+    };
+    const Case cases[] = {
+        {"design code", CDefaultProvider::GetDesignCodeFileTable(), code, "Australia - AS3600-2018", 2},
+        {"materials", CDefaultProvider::GetMaterialsFileTable(), materials, "Australia - AS 3600 concrete with bars and strand", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> rows = Rows(c.table);
+        ASSERT_EQ(rows.size(), 1u);
+        std::vector<std::string> columns;
+        CMyUtil::SplitString(columns, rows[0], "\t");
+        ASSERT_GT(columns.size(), 3u) << rows[0];
+        EXPECT_EQ(columns[0], "0");
+        EXPECT_EQ(columns[c.shownColumn], c.shown);
+        EXPECT_EQ(columns[3], c.path);
+    }
+    // A configured file that is one of the user's own files is listed once.
+    const std::string a = CodeFile("a.kdc", 0, "A");
+    CDefaultProvider::SetDesignCodeFilePath(a);
+    EXPECT_EQ(Rows(CDefaultProvider::GetDesignCodeFileTable()).size(), 1u);
+}
+
 TEST_F(DefaultFiles, SavedDefaultsAndTheProjectDefaultHaveTheirRows) {
     const std::string a = CodeFile("a.kdc", 0, "Australia");
     CDefaultProvider::SetDesignCodeFilePath(a);

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,15 @@
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/InputTree.h"
 #include "ui/ValueInputDialogs.h"
+#include <QCheckBox>
+#include <QImage>
+#include <QListWidget>
+#include <QToolBar>
 #include <QLabel>
+#include <QRegularExpression>
 #include "xsection/documents/ColumnDoc.h"
+#include "graphics/ColumnInteractionChart.h"
+#include "reports/ColumnReport.h"
 
 namespace column_window_test {
 
@@ -368,6 +376,321 @@ TEST_F(ColumnWindowPath, DefinedDiagramIsCalculatedPrintedAndReadBack) {
     composedreport::ShootFirstPage(pdf, "column_defined_pdf");
 }
 
+// The black outline of the section on a page rendered at 72 dots per inch
+// (a pixel is a point of the PDF), in the page's upper right quarter where
+// the section stands beside the report text: the longest vertical run of
+// black pixels (a side of the box: its left edge, top and bottom) and the
+// longest horizontal run between its top and bottom.
+struct OutlineBox {
+    int width = 0, height = 0, left = -1, top = -1, bottom = -1;
+};
+OutlineBox SectionOutlineOnPage(const QImage& page) {
+    OutlineBox box;
+    auto black = [&page](int x, int y) {
+        const QRgb c = page.pixel(x, y);
+        return qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90;
+    };
+    const int x0 = page.width() / 2, y1 = page.height() / 2;
+    for (int x = x0; x < page.width(); ++x)
+        for (int y = 0, run = 0; y < y1; ++y) {
+            run = black(x, y) ? run + 1 : 0;
+            if (run > box.height) {
+                box.height = run;
+                box.left = x;
+                box.bottom = y;
+                box.top = y - run + 1;
+            }
+        }
+    // The widest run between the box's top and bottom (the header's rule
+    // above it spans the page).
+    for (int y = std::max(box.top, 0); y <= box.bottom; ++y)
+        for (int x = x0, run = 0; x < page.width(); ++x) {
+            run = black(x, y) ? run + 1 : 0;
+            box.width = std::max(box.width, run);
+        }
+    return box;
+}
+
+// The extent of the interaction curve (its dark blue pixels) in a picture
+// of the report: from the first row holding one down to the first gap of
+// a few rows without any (the legend below the chart stands apart).
+struct CurveExtent {
+    int width = 0, height = 0;
+};
+CurveExtent CurveExtentIn(const QImage& picture) {
+    auto blue = [&picture](int x, int y) {
+        const QRgb c = picture.pixel(x, y);
+        return qBlue(c) > 90 && qBlue(c) - std::max(qRed(c), qGreen(c)) > 60;
+    };
+    int left = picture.width(), right = -1, top = -1, bottom = -1;
+    for (int y = 0, gap = 0; y < picture.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < picture.width(); ++x)
+            if (blue(x, y)) {
+                any = true;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (any) {
+            if (top < 0) top = y;
+            bottom = y;
+            gap = 0;
+        } else if (top >= 0 && ++gap > 4) {
+            break;
+        }
+    }
+    if (top < 0) return {};
+    return {right - left + 1, bottom - top + 1};
+}
+
+// The graphic report of the 400 x 400 column's "Defined" diagram saved as
+// PDF: page 1 rendered by pdftoppm and its words placed by pdftotext, both
+// in second processes. The section stands at one scale on paper as on the
+// screen: a square section prints as a square box (its width over its
+// height 1 within two pixels of a box of about 250 points), and every word
+// beside it ends left of the box (the long line "Composite Elements 0.00
+// degrees clockwise. - Top Face in Compression" wraps in its half). The
+// interaction chart below keeps the proportions the screen shows it at.
+TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    if (!secondprocess::HaveProgram("/usr/bin/pdftoppm") || !secondprocess::HaveProgram("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "poppler's tools are not installed";
+    const int graphics = NodeOf(kDefined, 21725);
+    ASSERT_GE(graphics, 0);
+    doc_->SelectOutputNode(model_->FindItemByLabel(kDefined));
+    ClickCalculate();
+    ASSERT_TRUE(doc_->IsKeyCalculated(kDefined, 0));
+    CGraphicReportView* view = tree_->OpenReport(graphics);
+    QApplication::processEvents();
+    ASSERT_NE(view, nullptr);
+    // The interaction curve as the screen shows it, measured on the view's
+    // own picture.
+    const CurveExtent onScreen = CurveExtentIn(view->grab().toImage());
+    ASSERT_GT(onScreen.width, 100) << "no curve on the screen";
+    ASSERT_GT(onScreen.height, 50) << "no curve on the screen";
+    const std::string pdf = folder_ + "section_scale.pdf";
+    ASSERT_TRUE(composedreport::SaveAsPdf(*view, pdf));
+    const std::string png = folder_ + "section_scale";
+    secondprocess::Run("/usr/bin/pdftoppm -r 72 -png -f 1 -l 1 -singlefile " + secondprocess::Quote(pdf) + " " +
+                       secondprocess::Quote(png));
+    QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    const OutlineBox box = SectionOutlineOnPage(page);
+    ASSERT_GT(box.height, 100) << "no section outline found";
+    EXPECT_NEAR(box.width, box.height, 3) << box.width << " x " << box.height;
+
+    // The interaction chart below it prints at the screen's proportions:
+    // the curve's height over its width on paper as on the screen (within
+    // the pixels' rounding of two pictures of a few hundred pixels each).
+    QImage below = page.copy(0, box.bottom + 2, page.width(), page.height() - box.bottom - 2);
+    const CurveExtent onPaper = CurveExtentIn(below);
+    ASSERT_GT(onPaper.width, 100) << "no curve on paper";
+    const double screenShape = double(onScreen.height) / onScreen.width;
+    const double paperShape = double(onPaper.height) / onPaper.width;
+    EXPECT_NEAR(paperShape, screenShape, 0.04 * screenShape)
+        << "screen " << onScreen.width << " x " << onScreen.height << ", paper " << onPaper.width << " x "
+        << onPaper.height;
+
+    // The words of page 1 with their boxes in points: none that lies
+    // beside the section's box reaches into it.
+    const std::string words =
+        secondprocess::Run("/usr/bin/pdftotext -bbox -f 1 -l 1 " + secondprocess::Quote(pdf) + " -").text;
+    const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    int beside = 0;
+    for (auto it = word.globalMatch(QString::fromStdString(words)); it.hasNext();) {
+        const auto m = it.next();
+        const double yMin = m.captured(2).toDouble(), yMax = m.captured(4).toDouble();
+        const double xMax = m.captured(3).toDouble();
+        if (yMax < box.top || yMin > box.bottom) continue;
+        if (m.captured(1).toDouble() >= box.left) continue;  // inside the chart: its own labels
+        ++beside;
+        EXPECT_LT(xMax, box.left) << m.captured(5).toStdString() << " ends at " << xMax << ", the box at " << box.left;
+    }
+    EXPECT_GT(beside, 3) << "the report text beside the section";
+    EXPECT_NE(words.find(">Compression</word>"), std::string::npos);
+    composedreport::ShootFirstPage(pdf, "column_section_scale_pdf");
+}
+
+// The labels of the design-action marks of the view's interaction chart,
+// in the order of the rotation's points.
+std::vector<std::string> DesignMarkLabels(CGraphicReportView& view) {
+    std::vector<std::string> out;
+    auto* chart = dynamic_cast<CXSectionChart*>(columnreport::FindInteractionChart(view.GetRoot()));
+    if (!chart) return {"no chart"};
+    for (const InteractionMark& m : chart->GetMarks()) {
+        if (m.kind != InteractionMark::kDesignAction) continue;
+        std::string label = m.label;
+        if (!m.description.empty()) label = label.empty() ? m.description : m.description + ": " + label;
+        out.push_back(label);
+    }
+    return out;
+}
+
+// The diagram's view of rotation 0 with two interaction points ("Design"
+// 150 kNm at 2000 kN, and "Wind" 80 kNm at 1200 kN typed on the
+// rotation's page): the column tool bar's buttons switch the labels of
+// the design points and hide them; "Show selected design points" asks
+// which points to show ("Select Design Points", each description once)
+// and how to label them, and shows only those. Each case: the command
+// pressed, what the dialog is given (nothing: it must not open), the marks'
+// labels after it and the pressed button.
+TEST_F(ColumnWindowPath, DesignPointButtonsLabelHideAndSelectThePoints) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    DesignRotation& rotation = doc_->GetDesignPoints()->rotations[0];
+    ASSERT_EQ(rotation.points.size(), 1u);
+    DesignRotation::Point wind = rotation.points[0];
+    wind.moment = 80.0f;
+    wind.axial = 1200.0f;
+    wind.description = CStr("Wind");
+    rotation.points.push_back(wind);
+    // A second "Design" point: the dialog lists the description once.
+    DesignRotation::Point again = rotation.points[0];
+    again.moment = 20.0f;
+    again.axial = 500.0f;
+    rotation.points.push_back(again);
+    const int graphics = NodeOf(kDefined, 21725);
+    ASSERT_GE(graphics, 0);
+    CGraphicReportView* view = tree_->OpenReport(graphics);
+    QApplication::processEvents();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetViewId(), 612);
+    // A new document shows every point with its values and description.
+    using Labels = std::vector<std::string>;
+    EXPECT_EQ(DesignMarkLabels(*view), (Labels{"Design: 150, 2000", "Wind: 80, 1200", "Design: 20, 500"}));
+
+    // The main window shows the column's tool bar for the diagram.
+    QToolBar* bar = window_->findChild<QToolBar*>("ChildToolBar1230");
+    ASSERT_NE(bar, nullptr);
+    auto button = [bar](int id) -> QAction* {
+        for (QAction* a : bar->actions())
+            if (a->objectName() == QString::number(id)) return a;
+        return nullptr;
+    };
+    for (int id : {1245, 1246, 1247, 1248}) ASSERT_NE(button(id), nullptr) << id;
+
+    struct Case {
+        const char* what;
+        int command;
+        std::vector<int> tick;   // rows ticked in the dialog; empty: no dialog expected
+        bool clearCoordinate;    // "Show Coordinate" cleared in the dialog
+        bool cancel;
+        Labels labels;
+        int pressed;             // the button shown pressed (0 none)
+        bool keyboard = false;   // rows ticked with Space on the current row instead of a click
+    };
+    const std::vector<Case> cases = {
+        {"values alone", 1245, {}, false, false, {"150, 2000", "80, 1200", "20, 500"}, 1245},
+        {"the same button again hides the points", 1245, {}, false, false, {}, 0},
+        {"description while hidden shows them", 1246, {}, false, false, {"Design", "Wind", "Design"}, 1246},
+        {"another mode switches without hiding", 1247, {}, false, false,
+         {"Design: 150, 2000", "Wind: 80, 1200", "Design: 20, 500"}, 1247},
+        {"selected: Wind, described only", 1248, {1}, true, false, {"Wind"}, 1248},
+        {"selected again hides without the dialog", 1248, {}, false, false, {}, 0},
+        {"the dialog cancelled leaves them hidden", 1248, {0}, false, true, {}, 0},
+        {"selected: Design with both labels", 1248, {0}, false, false, {"Design: 150, 2000", "Design: 20, 500"}, 1248},
+        {"hidden again", 1248, {}, false, false, {}, 0},
+        {"Space ticks Wind as a click does", 1248, {1}, false, false, {"Wind: 80, 1200"}, 1248, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int shown = 0;
+        std::vector<std::string> rows;
+        bool okBeforeTick = true, okAfterTick = false;
+        WhenDialogShown([&](CDialogWidget& w) {
+            ++shown;
+            EXPECT_EQ(w.windowTitle().toStdString(), "Select Design Points");
+            auto* list = qobject_cast<QListWidget*>(w.ControlWidget(CDlgDesignPointSel::kList));
+            ASSERT_NE(list, nullptr);
+            for (int i = 0; i < list->count(); ++i) rows.push_back(list->item(i)->text().toStdString());
+            auto* ok = w.findChild<QPushButton*>("1");
+            ASSERT_NE(ok, nullptr);
+            okBeforeTick = ok->isEnabled();
+            for (int row : c.tick) {
+                if (c.keyboard) {
+                    list->setFocus(Qt::TabFocusReason);
+                    list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+                    QTest::keyClick(list, Qt::Key_Space);
+                    continue;
+                }
+                const QRect r = list->visualItemRect(list->item(row));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+            }
+            QApplication::processEvents();
+            okAfterTick = ok->isEnabled();
+            if (c.clearCoordinate)
+                QTest::mouseClick(qobject_cast<QCheckBox*>(w.ControlWidget(CDlgDesignPointSel::kShowCoordinate)),
+                                  Qt::LeftButton);
+            if (c.cancel) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        button(c.command)->trigger();
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook(nullptr);
+        EXPECT_EQ(shown, c.tick.empty() ? 0 : 1);
+        if (!c.tick.empty()) {
+            EXPECT_EQ(rows, (std::vector<std::string>{"Design", "Wind"}));
+            EXPECT_FALSE(okBeforeTick) << "OK needs a ticked point";
+            EXPECT_TRUE(okAfterTick);
+        }
+        EXPECT_EQ(DesignMarkLabels(*view), c.labels);
+        for (int id : {1245, 1246, 1247, 1248}) {
+            DocCommandState state;
+            ASSERT_TRUE(view->OnUpdateCommand(id, state));
+            EXPECT_TRUE(state.enabled) << id;
+            EXPECT_EQ(state.checked, id == c.pressed) << id;
+        }
+    }
+    Shot("column_selected_design_points");
+}
+
+// "Add Design Point" on the diagram of the second rotation (90 degrees,
+// its one point 60 kNm at 900 kN) opens the design-rotation page with that
+// rotation's row current, so that the interaction-point tab below shows
+// the second rotation's point to add to.
+TEST_F(ColumnWindowPath, AddDesignPointOpensTheRotationsPageOnTheViewsRotation) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    ColumnDesignPoint* points = doc_->GetDesignPoints();
+    DesignRotation second = points->rotations[0];
+    second.rotation = 90.0f;
+    second.points.resize(1);
+    second.points[0].moment = 60.0f;
+    second.points[0].axial = 900.0f;
+    points->rotations.push_back(second);
+    doc_->OnRotationsInserted(1, 1);
+    doc_->RefreshRotationBranches();
+    const int defined = model_->FindItemByLabel(kDefined);
+    ASSERT_EQ(model_->GetChildren(defined).size(), 2u);
+    const int graphics = model_->GetChildren(model_->GetChildren(defined)[1])[0];
+    CGraphicReportView* view = tree_->OpenReport(graphics);
+    QApplication::processEvents();
+    ASSERT_NE(view, nullptr);
+    QToolBar* bar = window_->findChild<QToolBar*>("ChildToolBar1230");
+    ASSERT_NE(bar, nullptr);
+    QAction* add = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->objectName() == "1260") add = a;
+    ASSERT_NE(add, nullptr);
+    DocCommandState state;
+    ASSERT_TRUE(view->OnUpdateCommand(1260, state));
+    EXPECT_TRUE(state.enabled) << state.reason;
+    add->trigger();
+    QApplication::processEvents();
+    CGridViewWidget* rotations = Grid(186, 186);
+    CGridViewWidget* pointGrid = Grid(186, 626);
+    ASSERT_NE(rotations, nullptr);
+    ASSERT_NE(pointGrid, nullptr);
+    int row = -1, col = -1;
+    ASSERT_TRUE(rotations->View().GetCurrentCell(row, col));
+    EXPECT_EQ(row, rotations->View().GetHeaderRowCount() + 1);
+    EXPECT_EQ(col, rotations->View().GetHeaderColCount());
+    QApplication::processEvents();
+    EXPECT_EQ(pointGrid->View().GetCellText(pointGrid->View().GetHeaderRowCount(), pointGrid->View().GetHeaderColCount()),
+              "60");  // the second rotation's point
+}
+
 // The whole report ("Report" in the output tree) with its default ticks
 // (the input's two nodes and "Warnings"), and "Defined" > "Rotation 0" >
 // "Graphics" ticked too, printed to PDF and read back by pdftotext in a
@@ -399,6 +722,12 @@ TEST_F(ColumnWindowPath, TheWholeReportPrintsTheTitleAndInputPages) {
     for (const char* expected : {"Project Name: Harbour Tower", "Designer: K. Ng", "Version", "Input",
                                  "General Interaction Diagram", "Rotation", "Design", "2000", "150"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text.substr(0, 1200);
+    // The general data's choice cells print the entry's text as the grid
+    // shows it: the shipped concrete table's only type and the fixture's
+    // f'c 40 (grade "N40" of the AS3600 grades N20 ... N100). pdftotext
+    // reads the table's value column downwards: the type, the strength,
+    // then the tension curve's "N".
+    EXPECT_NE(text.find("\nStandard Concrete\nN40\nN\n"), std::string::npos) << text.substr(0, 1200);
     EXPECT_EQ(text.find("No Output Available"), std::string::npos) << text.substr(0, 1200);
     composedreport::ShootFirstPage(pdf, "column_whole_report_pdf");
 }
