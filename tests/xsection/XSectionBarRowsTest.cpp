@@ -28,6 +28,7 @@
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/xsection/CrossSectionFixture.h"
 #include "tests/xsection/CrossSectionRun.h"
 #include "xsection/calc/XSectionFlexure.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -95,51 +96,9 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
     return bytes;
 }
 
-// The save time: after the version mark, the version and the signature,
-// a 4-byte status and an 8-byte date.
-size_t SaveTimeAt(const std::vector<uint8_t>& bytes) {
-    Archive ar(bytes);
-    ar.ReadUInt16();
-    ar.ReadUInt32();
-    std::string signature;
-    EXPECT_TRUE(CSignature::Read(ar, signature));
-    return ar.Position();
-}
-
-class XSectionBarRows : public ::testing::Test {
+class XSectionBarRows : public CrossSectionTest {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        crosssectionrun::Start(folder_);
-        DocServices().SetRuntimeDirectory(folder_);
-        savedXml_ = CConfigSetting::GetSaveOutputXml();
-        CConfigSetting::SetSaveOutputXml(0);
-    }
-    void TearDown() override {
-        CConfigSetting::SetSaveOutputXml(savedXml_);
-        crosssectionrun::End();
-    }
-    CDruxDocTemplate* Template() { return CDruxRegistry::FindDocTemplate(230, -1); }
-    CXSectionDoc* NewSection() {
-        TheApp().OnNewCrossSection();
-        auto* doc = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
-        EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-        return doc;
-    }
-    CXSectionDoc* Open(const std::string& path) {
-        return dynamic_cast<CXSectionDoc*>(Template()->OpenDocumentFile(path.c_str(), false, false));
-    }
-    // f'c 32 MPa, the grade of the shipped concrete table that has it.
-    static short UseGrade32(CXSectionDoc& doc) {
-        auto* concrete = dynamic_cast<InConcreteDataSet*>(doc.GetDataSets()->GetItem(26, 0));
-        if (!concrete) return -1;
-        for (short g = 0; g < 30; ++g)
-            if (std::fabs(concrete->GetCompressiveStrength(false, g) - 32.0f) < 1e-3f) {
-                doc.GetDataSets()->GetGeneral()->concreteStrength = g;
-                return g;
-            }
-        return -1;
-    }
+    static short UseGrade32(CXSectionDoc& doc) { return SetGrade32(doc); }
     // The design section of the document's drawing with the concrete of the
     // flexure node (the rectangular block of the design code at f'c 32).
     static void LoadDrawing(Engine& s, CXSectionDoc& doc, short grade, XSectionExtent& extent) {
@@ -161,9 +120,6 @@ protected:
         ASSERT_TRUE(LoadXSectionReinforcement(s, doc.GetShapeList().GetBarRows(extent.top)));
         s.PrepareWorkingSection();
     }
-
-    std::string folder_;
-    int savedXml_ = 0;
 };
 
 // The two sets give two rows (their bar data differ) in set order; every

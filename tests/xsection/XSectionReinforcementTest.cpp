@@ -30,6 +30,7 @@
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/xsection/CrossSectionFixture.h"
 #include "tests/xsection/CrossSectionRun.h"
 #include "xsection/calc/XSectionFlexure.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -133,50 +134,9 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 void PutI32(std::vector<uint8_t>& bytes, size_t at, int32_t v) { std::memcpy(&bytes.at(at), &v, 4); }
 
-// The save time: after the version mark, the version and the signature.
-size_t SaveTimeAt(const std::vector<uint8_t>& bytes) {
-    Archive ar(bytes);
-    ar.ReadUInt16();
-    ar.ReadUInt32();
-    std::string signature;
-    EXPECT_TRUE(CSignature::Read(ar, signature));
-    return ar.Position();
-}
-
-class XSectionReinforcement : public ::testing::Test {
+class XSectionReinforcement : public CrossSectionTest {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        crosssectionrun::Start(folder_);
-        DocServices().SetRuntimeDirectory(folder_);
-        savedXml_ = CConfigSetting::GetSaveOutputXml();
-        CConfigSetting::SetSaveOutputXml(0);
-    }
-    void TearDown() override {
-        CConfigSetting::SetSaveOutputXml(savedXml_);
-        crosssectionrun::End();
-    }
-    CDruxDocTemplate* Template() { return CDruxRegistry::FindDocTemplate(230, -1); }
-    CXSectionDoc* NewSection() {
-        TheApp().OnNewCrossSection();
-        auto* doc = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
-        EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-        return doc;
-    }
-    CXSectionDoc* Open(const std::string& path) {
-        return dynamic_cast<CXSectionDoc*>(Template()->OpenDocumentFile(path.c_str(), false, false));
-    }
-    // f'c 32 MPa, the grade of the shipped concrete table that has it.
-    static bool UseGrade32(CXSectionDoc& doc) {
-        auto* concrete = dynamic_cast<InConcreteDataSet*>(doc.GetDataSets()->GetItem(26, 0));
-        if (!concrete) return false;
-        for (short g = 0; g < 30; ++g)
-            if (std::fabs(concrete->GetCompressiveStrength(false, g) - 32.0f) < 1e-3f) {
-                doc.GetDataSets()->GetGeneral()->concreteStrength = g;
-                return true;
-            }
-        return false;
-    }
+    static bool UseGrade32(CXSectionDoc& doc) { return SetGrade32(doc) >= 0; }
     // The reinforced section, f'c 32, saved under the name.
     std::string SavedReinforced(const std::string& name) {
         CXSectionDoc* doc = NewSection();
@@ -188,9 +148,6 @@ protected:
         return path;
     }
     size_t OpenSections() { return Template()->GetDocuments().size(); }
-
-    std::string folder_;
-    int savedXml_ = 0;
 };
 
 // One shape with one set of one bar, written field by field as the file
