@@ -297,7 +297,9 @@ bool CSwitchDlg::OnInitDialog() {
     SetUnitValue(kCircleSpacing, 150.0f);
     SetUnitValue(kOffsetX, 0.0f);
     SetUnitValue(kOffsetY, 0.0f);
-    SetUnitValue(kDistanceToEnd, 0.0f);
+    // 10 m of bar beyond the section unless the user says otherwise: a bar
+    // that ends at the section would be undeveloped and carry nothing.
+    SetUnitValue(kDistanceToEnd, 10000.0f);
     SetItemText(kOffsetDirection, "0");
     for (int id : std::initializer_list<int>{kRectBarsLeft, kRectBarsRight, kRectBarsTop, kRectBarsBottom, kQuadBarsSide1, kQuadBarsSide2})
         SetItemText(id, "2");

@@ -25,6 +25,9 @@
 #include "tests/xsection/CrossSectionRun.h"
 #include "ui/ReinPatternDialogs.h"
 #include "xsection/documents/XSectionDoc.h"
+#include "xsection/calc/XSectionFlexure.h"
+#include "design/OutSectanal.h"
+#include "design/XSectionLoad.h"
 #include "xsection/geometry/ReinFormulas.h"
 
 namespace xspatterntest {
@@ -165,6 +168,13 @@ Entry RectEntry(const std::string& size, int cover, int left, int right, int top
     return e;
 }
 
+// The section engine without a results item above it.
+class DesignEngine : public OutSectanal {
+public:
+    explicit DesignEngine(CDruxDoc* document) : OutSectanal(document) {}
+    void ResetResults() override { calculated = 0; }
+};
+
 // A 400 x 600 column at (100, 100): 4 N20 corner bars, then 2 N16 on each
 // long (vertical) face without corners, both at 40 cover, each through the
 // dialog. Hand layout: the N20 centres 40 + 20 / 2 = 50 in from the faces:
@@ -207,6 +217,25 @@ TEST_F(XSectionPatterns, AColumnReinforcedThroughTheDialog) {
     ASSERT_EQ(bars.size(), 8u);
     EXPECT_NEAR(bars[0].area, kPi * 100.0, 0.01);
     EXPECT_NEAR(bars[4].area, kPi * 64.0, 0.01);
+    // The bars the dialog placed carry into the design: 10 m of bar beyond
+    // the section by default (a bar ending at the section would be
+    // undeveloped and withdrawn), so the design section holds all eight,
+    // each fully developed, at its centre's depth below the top (y - 100).
+    EXPECT_FLOAT_EQ(corners.formula->distanceToEnd, 10000.0f);
+    EXPECT_FLOAT_EQ(faces.formula->distanceToEnd, 10000.0f);
+    {
+        DesignEngine s(doc_);
+        XSectionExtent extent;
+        ASSERT_TRUE(LoadFlexuralSection(s, *doc_, {}, true, 500.0f, 200000.0f, &extent));
+        ASSERT_EQ(s.layerCount, 8);
+        const float depths[] = {50, 550, 550, 50, 216, 384, 216, 384};
+        for (int i = 1; i <= 8; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(s.layers.At(i).depth, depths[i - 1], 1e-3);
+            EXPECT_EQ(s.layers.At(i).TensionDevFraction(2), 1.0f);
+            EXPECT_EQ(s.layers.At(i).CompressionDevFraction(2), 1.0f);
+        }
+    }
 
     // Saved, then opened in a fresh document: the same bars.
     const std::string path = folder_ + "column.kpx";
