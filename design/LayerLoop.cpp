@@ -299,7 +299,7 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
     }
 
     if (designCase == 0 && tensionLayersOff == 1.0f && layerStrain <= 0.0f) return;
-    if ((designCase == 0 || designCase == 1) && *stress < 0.0f && layer != deepestLayer && !tendon) {
+    if (!drawnSection && (designCase == 0 || designCase == 1) && *stress < 0.0f && layer != deepestLayer && !tendon) {
         const float designDepth = std::as_const(workingLayers).At(deepestLayer).depth;
         if (layerLevel < std::max(designDepth, sectionDepth / 3.0f)) *stress = 0.0f;
     }

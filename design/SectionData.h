@@ -371,6 +371,12 @@ public:
     std::unique_ptr<CShapeList> shapes;
     short deepestLayer = 0;
     short shallowestLayer = 0;
+    // A drawn cross section: every layer is reinforcement the user placed,
+    // none a frame's design layer. Its deepest and shallowest layers are
+    // sought among all layers, and a bar in tension carries its stress
+    // wherever it lies (a frame's input layers in tension above its design
+    // layer carry none).
+    bool drawnSection = false;
     float surfaceTopDepth = 0.0f;
     float surfaceBottomDepth = 0.0f;
     float flexureValue = 0.0f;

@@ -124,11 +124,11 @@ void OutSectdes::PrepareWorkingSection() {
     }
 
     // Deepest and shallowest layer: layers 1 and 2, or every layer in the
-    // column design.
+    // column design and in a drawn cross section.
     const auto& working = std::as_const(workingLayers);
     shallowestBarDepth = 9.999e10f;
     deepestBarDepth = 0.0f;
-    const int examined = designCase == 12 ? layerCount : 2;
+    const int examined = designCase == 12 || drawnSection ? layerCount : 2;
     for (int i = 1; i <= examined; ++i) {
         const float depth = working.At(i).depth;
         if (depth > deepestBarDepth) {

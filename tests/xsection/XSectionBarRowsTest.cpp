@@ -269,7 +269,8 @@ TEST_F(XSectionBarRows, TheReinforcedColumnsCapacitiesEqualTheHandValues) {
     const double hand = HandColumnMoment();
     EXPECT_NEAR(hand, 269.7, 0.5);  // the bisection agrees with the hand working
     ASSERT_TRUE(doc->CalculateNode(true, kCapacityLabel)) << plat::DefaultHeadlessUi().LastMessage();
-    const FlexuralCapacity& c = doc->GetFlexuralCapacity();
+    // A copy: the document goes when every document is closed below.
+    const FlexuralCapacity c = doc->GetFlexuralCapacity();
     ASSERT_TRUE(c.solved);
     EXPECT_NEAR(c.moment, hand, hand * 0.01);
 

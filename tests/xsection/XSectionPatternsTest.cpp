@@ -236,6 +236,16 @@ TEST_F(XSectionPatterns, AColumnReinforcedThroughTheDialog) {
             EXPECT_EQ(s.layers.At(i).CompressionDevFraction(2), 1.0f);
         }
     }
+    // Every bar counts whatever the order it was placed in: the "Flexural
+    // Capacity" node gives the column's hand value of XSectionBarRowsTest
+    // (Mu 269.7 kNm at f'c 32 by strain compatibility with the AS 3600-2018
+    // cl. 8.1.3 block: dn 69, the N16s and the bottom N20s yielding; those
+    // N16 centres lie 0.7 mm from these, well under 0.1 % of Mu). Before,
+    // a drawing whose first two bars were a top and a bottom one had its
+    // N16s in tension carry nothing (168 kNm).
+    ASSERT_TRUE(doc_->CalculateNode(true, 33793)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(doc_->GetFlexuralCapacity().solved);
+    EXPECT_NEAR(doc_->GetFlexuralCapacity().moment, 269.7, 269.7 * 0.01);
 
     // Saved, then opened in a fresh document: the same bars.
     const std::string path = folder_ + "column.kpx";

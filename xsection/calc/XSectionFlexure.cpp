@@ -89,6 +89,9 @@ bool LoadFlexuralSection(OutSectanal& s, CXSectionDoc& doc, const std::vector<Se
     }
     if (s.layerCount == 0 || s.elementCount == 0) return false;
     s.isSagging = sagging ? 1 : 0;
+    // Every bar of the drawing is reinforcement in its own right, whatever
+    // order the bars were placed in.
+    s.drawnSection = true;
     s.PrepareWorkingSection();
     s.phiFlexure = design->phiTension;
     s.phiLowerBound = design->phiCompression;
