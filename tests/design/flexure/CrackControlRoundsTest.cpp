@@ -37,6 +37,7 @@
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/design/flexure/ThreeSpanSlabTest.h"
 
 namespace crack_control_rounds_test {
 
@@ -177,37 +178,8 @@ TEST(CrackControlRounds, TheBenchmarkFrameEndsOnTheSameStatesWithFewerAnalyses) 
     }
 }
 
-class CrackControlRoundsOfNewFrames : public newframecommand::NewFrameCommandTest {
+class CrackControlRoundsOfNewFrames : public ThreeSpanSlabTest {
 protected:
-    void SetUp() override {}  // each case starts the program with its own code
-    void TearDown() override {}
-
-    // File > New > Frame: "One-way Slab & Walls", three 8 m spans, a
-    // 220 mm slab in 1 m, post-tensioned with one tendon or reinforced.
-    CFrameDoc* ThreeSpanSlab(bool prestressed) {
-        CFrameDoc* doc = NewFrameBy([&](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 3);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            d.CheckItem(D::kPrestressed, prestressed);
-            d.OnCommand(D::kPrestressed);
-            Type(d, D::kSpanLength, "8000");
-            Type(d, D::kSlabDepth, "220");
-            if (d.IsItemEnabled(D::kPanelWidth)) Type(d, D::kPanelWidth, "1000");
-            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
-            if (d.IsItemEnabled(D::kHeightAbove)) Type(d, D::kHeightAbove, "3000");
-            if (d.IsItemEnabled(D::kLive)) Type(d, D::kLive, "5");
-            if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, "1");
-        });
-        if (!doc) return nullptr;
-        InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
-        if (prestressed && prestress && prestress->tendonCount == 0) prestress->AddTendon(-1, 2, 3203, 0);
-        return doc;
-    }
-    static std::string FirstError(CFrameDoc* doc) {
-        return doc->GetOutputErrorList()->GetCount() > 0 ? doc->GetOutputErrorList()->GetAt(0)->GetText()
-                                                         : std::string();
-    }
     // Every design point's two records after Calculate.
     static std::vector<Numbers> Run(CFrameDoc* doc, bool skip, int* points) {
         OutFramedes& item = *doc->GetOutFramedes();

@@ -26,6 +26,7 @@
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/design/flexure/ThreeSpanSlabTest.h"
 #include "tests/support/SecondRun.h"
 
 namespace repeat_calculate_test {
@@ -96,38 +97,13 @@ std::string Differences(const std::vector<Value>& was, const std::vector<Value>&
     return text;
 }
 
-class RepeatCalculate : public newframecommand::NewFrameCommandTest {
+class RepeatCalculate : public ThreeSpanSlabTest {
 protected:
-    void SetUp() override {}  // each case starts the program with its own code
-    void TearDown() override {}
-
-    // File > New > Frame: "One-way Slab & Walls", three 8 m spans, a
-    // 220 mm slab in 1 m, post-tensioned with one tendon or reinforced,
-    // crack control at a design crack width of 0.2 mm.
-    CFrameDoc* ThreeSpanSlab(bool prestressed) {
-        CFrameDoc* doc = NewFrameBy([&](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 3);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            d.CheckItem(D::kPrestressed, prestressed);
-            d.OnCommand(D::kPrestressed);
-            Type(d, D::kSpanLength, "8000");
-            Type(d, D::kSlabDepth, "220");
-            if (d.IsItemEnabled(D::kPanelWidth)) Type(d, D::kPanelWidth, "1000");
-            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
-            if (d.IsItemEnabled(D::kHeightAbove)) Type(d, D::kHeightAbove, "3000");
-            if (d.IsItemEnabled(D::kLive)) Type(d, D::kLive, "5");
-            if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, "1");
-        });
-        if (!doc) return nullptr;
-        InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
-        if (prestressed && prestress && prestress->tendonCount == 0) prestress->AddTendon(-1, 2, 3203, 0);
-        doc->GetDataSets()->GetDesignDataSet()->crackWidthOption = 3;  // 0.2 mm
+    // The slab with crack control at a design crack width of 0.2 mm.
+    CFrameDoc* CrackControlledSlab(bool prestressed) {
+        CFrameDoc* doc = ThreeSpanSlab(prestressed);
+        if (doc) doc->GetDataSets()->GetDesignDataSet()->crackWidthOption = 3;  // 0.2 mm
         return doc;
-    }
-    static std::string FirstError(CFrameDoc* doc) {
-        return doc->GetOutputErrorList()->GetCount() > 0 ? doc->GetOutputErrorList()->GetAt(0)->GetText()
-                                                         : std::string();
     }
 };
 
@@ -177,7 +153,7 @@ TEST_F(RepeatCalculate, ASecondCalculateAndASecondRunOfEveryShippedCodesSlabGive
             folder_ = testenv::MakeTempFolder("RepeatCalculate" + std::to_string(++run));
             filenewframe::StartRun(folder_, &window_, code);
             saved_ = TheNewFrameSettings();
-            CFrameDoc* doc = ThreeSpanSlab(prestressed);
+            CFrameDoc* doc = CrackControlledSlab(prestressed);
             ASSERT_NE(doc, nullptr);
             ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
             const std::vector<uint8_t> input = InputBlock(doc);
@@ -246,7 +222,7 @@ TEST_F(RepeatCalculate, UndoAndRedoBringBackTheDesignOfTheirInput) {
         filenewframe::StartRun(folder_, &window_, code);
         saved_ = TheNewFrameSettings();
         GetMainFrame()->CreateUndoList(10);
-        CFrameDoc* doc = ThreeSpanSlab(true);
+        CFrameDoc* doc = CrackControlledSlab(true);
         ASSERT_NE(doc, nullptr);
         GetMainFrame()->ClearUndo();
         GetMainFrame()->AddUndo("Initial", doc);
