@@ -85,7 +85,7 @@ public:
     void CreateOutputItems();
     // Check boxes off, the input's children and the "Graphics" nodes of
     // the calculated keys on, "Warnings" on.
-    void ResetReportItems();
+    void ResetReportItems() override;
     // "Bar Size Range" is enabled only when the section holds reinforcing
     // bars.
     void UpdateOutputTree();
