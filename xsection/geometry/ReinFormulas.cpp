@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/StringTable.h"
+#include "xsection/geometry/ReinFrpFormulas.h"
 
 namespace rein {
 
@@ -558,9 +559,38 @@ struct QuadLines {
     }
 };
 
+// The cover geometry of a void quadrant circle: the bars lie outside it,
+// in the concrete around the void. The side cover lines lie outside the
+// straight sides at the covers plus half a bar; the arc bars lie on a
+// circle about the centre corner moved away from the quadrant by m = half
+// a bar plus the larger side cover in x and in y, of the radius that
+// leaves the arc cover between the bars and the arc on the quadrant's
+// diagonal: rho = sqrt(2) m + arc cover + R + half a bar.
+bool VoidQuadLinesOf(const CQuadCircle& q, float d, float coverSide1, float coverSide2, float coverArc, QuadLines* g) {
+    const int quadrant = q.GetQuadrant();
+    g->sx = (quadrant == 1 || quadrant == 2) ? 1.0 : -1.0;
+    g->sy = (quadrant == 2 || quadrant == 3) ? 1.0 : -1.0;
+    const double u1 = coverSide1 + d / 2.0, u2 = coverSide2 + d / 2.0;
+    const double m = d / 2.0 + std::max(coverSide1, coverSide2);
+    g->rho = std::sqrt(2.0) * m + coverArc + q.GetRadius() + d / 2.0;
+    g->cx = q.GetCentreX() - g->sx * m;
+    g->cy = q.GetCentreY() - g->sy * m;
+    // Seen from the moved centre the side cover lines lie m - u into the
+    // quadrant (0 for the larger cover).
+    g->alpha1 = std::asin((m - u1) / g->rho);
+    const double alpha2 = std::asin((m - u2) / g->rho);
+    g->phi = kPi / 2.0 - g->alpha1 - alpha2;
+    if (g->phi < 0.0) return false;
+    g->A1 = g->OnArc(g->alpha1);
+    g->A2 = g->OnArc(kPi / 2.0 - alpha2);
+    g->K = CFPoint(static_cast<float>(q.GetCentreX() - g->sx * u1), static_cast<float>(q.GetCentreY() - g->sy * u2));
+    return true;
+}
+
 bool QuadLinesOf(const CQuadCircle& q, float d, float coverSide1, float coverSide2, float coverArc, QuadLines* g) {
     const float R = q.GetRadius();
     if (coverSide1 < 0.0f || coverSide2 < 0.0f || coverArc < 0.0f || d <= 0.0f) return false;
+    if (q.IsSolid() == 0) return VoidQuadLinesOf(q, d, coverSide1, coverSide2, coverArc, g);
     if (R < coverSide1 + coverArc + 2.0f * d || R < coverSide2 + coverArc + 2.0f * d) return false;
     g->rho = R - coverArc - d / 2.0;
     if (static_cast<double>(coverSide1) * coverSide1 + static_cast<double>(coverSide2) * coverSide2 > g->rho * g->rho)
@@ -595,8 +625,8 @@ bool PlaceQuadNumber(const CShape2D& host, const ReinPattern& p, CReinforcement&
     const auto& q = static_cast<const CQuadCircle&>(host);
     const QuadNumberFields f = QuadNumberOf(p);
     BarPlacer place(p, set);
-    // The bundle form and the void form of this pattern are not placed here.
-    if (place.IsBundle() || q.IsSolid() == 0) return Fail(error);
+    // The bundle form of this pattern is not placed here.
+    if (place.IsBundle()) return Fail(error);
     if (f.side1 < 0 || f.side2 < 0 || f.arc < 0) return Fail(error);
     QuadLines g;
     if (!QuadLinesOf(q, place.Diameter(), f.coverSide1, f.coverSide2, f.coverArc, &g)) return Fail(error);
@@ -655,7 +685,7 @@ bool PlaceQuadSpacing(const CShape2D& host, const ReinPattern& p, CReinforcement
     const auto& q = static_cast<const CQuadCircle&>(host);
     const QuadSpacingFields f = QuadSpacingOf(p);
     BarPlacer place(p, set);
-    if (place.IsBundle() || q.IsSolid() == 0) return Fail(error);
+    if (place.IsBundle()) return Fail(error);
     if (!(f.spacingSide1 > 0.0f && f.spacingSide2 > 0.0f && f.spacingArc > 0.0f)) return Fail(error);
     QuadLines g;
     if (!QuadLinesOf(q, place.Diameter(), f.coverSide1, f.coverSide2, f.coverArc, &g)) return Fail(error);
@@ -988,6 +1018,12 @@ bool CanPlace(int32_t patternId, uint32_t hostKind) {
     case kPatternQuadNumber:
     case kPatternQuadSpacing:
     case kPatternQuadGeneralBar: return hostKind == kShapeQuadCircle;
+    // Strips: on the faces of a rectangle or trapezium, on the edges of a
+    // quadrant circle.
+    case kPatternRectSideNumber:
+    case kPatternRectSideSpacing: return hostKind == kShapeRectangle || hostKind == kShapeTrapezium;
+    case kPatternQuadSideNumber:
+    case kPatternQuadSideSpacing: return hostKind == kShapeQuadCircle;
     default: return false;
     }
 }
@@ -998,6 +1034,7 @@ bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error) {
     if (!set.formula) return true;
     const ReinPattern& p = *set.formula;
     if (!CanPlace(p.id, host.GetKind()) || TemplateDiameter(p) <= 0.0f) return Fail(error);
+    if (IsStripPattern(p.id)) return PlaceStrips(host, set, error);
     bool ok = false;
     switch (p.id) {
     case kPatternRectNumber: ok = PlaceRectNumber(host, p, set, error); break;
