@@ -3,7 +3,9 @@
 // from `layerCount`. Ordinary bars and mesh take their steel from the bar
 // and mesh types of the owner's materials and are developed by the length
 // of bar beyond the section; prestressing steel takes its values straight
-// from its size table and counts as fully developed.
+// from its size table and counts as fully developed; fibre-reinforced
+// polymer strips take their type's strength and modulus and their size's
+// area, one layer a strip, bonded and so fully developed.
 #include <algorithm>
 
 #include "design/SectionData.h"

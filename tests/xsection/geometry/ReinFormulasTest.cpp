@@ -725,3 +725,57 @@ TEST(ReinFormulas, FieldsKeepTheirOrder) {
 }
 
 }  // namespace reinformulatest
+
+namespace reinformulatest {
+
+// A void quadrant circle places its bars outside, in the concrete around
+// it, as a void rectangle does. Void quadrant 0 of radius 400 at (0, 0)
+// (centre corner (400, 400), arc to the upper left), 3 N20 on each edge at
+// 40 cover: the side cover lines lie outside the sides at 40 + 10 = 50 (x
+// = 450 and y = 450, meeting at K (450, 450)); the arc bars lie about the
+// centre moved away from the quadrant by m = 10 + 40 = 50, (450, 450), on
+// rho = 50 sqrt 2 + 40 + 400 + 10 = 520.711, which leaves 40 between bar
+// and arc on the diagonal (the middle bar (81.802, 81.802) is 450 from the
+// corner). Both cover lines pass through the moved centre, so the arc runs
+// the whole quarter: A1 (450, 450 - 520.711), A2 (450 - 520.711, 450).
+// Side 1 has its middle bar half way from A1 to K and the corner bar at K;
+// side 2 its middle bar.
+TEST(ReinFormulas, AVoidQuadrantCirclesBarsLieOutsideIt) {
+    CQuadCircle host(0, 0, 400.0f);
+    rein::QuadNumberFields f;
+    f.coverSide1 = f.coverSide2 = f.coverArc = 40.0f;
+    f.side1 = f.side2 = f.arc = 3;
+    CReinforcement set = SetOf(kPatternQuadNumber, rein::Pack(f), 20);
+    std::string error;
+    ASSERT_TRUE(rein::PlaceBars(host, set, &error)) << error;
+    const double rho = 50.0 * std::sqrt(2.0) + 450.0;
+    const double a = 450.0 - rho, mid = 450.0 - rho * std::sin(kPi / 4.0);
+    ExpectCentres(set, {{450, a, 4},
+                        {mid, mid, 4},
+                        {a, 450, 4},
+                        {450, (a + 450) / 2, 5},
+                        {450, 450, 5},
+                        {(a + 450) / 2, 450, 6}});
+    // No bar lies within the void or nearer its outline than the cover:
+    // outside the quarter disc by 40 + 10 from the arc, or beyond a
+    // straight side by 50.
+    for (const ReinBar& b : set.bars) {
+        const CFPoint c = rein::BarCentre(b);
+        const bool beyondSide = c.x >= 450.0 - 1e-3 || c.y >= 450.0 - 1e-3;
+        EXPECT_TRUE(beyondSide || std::hypot(c.x - 400.0, c.y - 400.0) >= 450.0 - 1e-3) << c.x << ", " << c.y;
+    }
+    // By spacing the void quadrant places too, its bars on the same lines.
+    rein::QuadSpacingFields g;
+    g.coverSide1 = g.coverSide2 = g.coverArc = 40.0f;
+    g.spacingSide1 = g.spacingSide2 = g.spacingArc = 200.0f;
+    CReinforcement spaced = SetOf(kPatternQuadSpacing, rein::Pack(g), 20);
+    ASSERT_TRUE(rein::PlaceBars(host, spaced, &error)) << error;
+    ASSERT_FALSE(spaced.bars.empty());
+    for (const ReinBar& b : spaced.bars) {
+        const CFPoint c = rein::BarCentre(b);
+        const bool onSide = std::fabs(c.x - 450.0) < 1e-3 || std::fabs(c.y - 450.0) < 1e-3;
+        EXPECT_TRUE(onSide || std::fabs(std::hypot(c.x - 450.0, c.y - 450.0) - rho) < 1e-3) << c.x << ", " << c.y;
+    }
+}
+
+}  // namespace reinformulatest
