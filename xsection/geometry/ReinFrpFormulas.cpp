@@ -10,7 +10,9 @@
 
 namespace rein {
 
-namespace {
+// The strip rules' own helpers (a named namespace: the engine is built in
+// unity batches with the bar rules).
+namespace strips {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -312,30 +314,31 @@ bool PlaceQuadStripSpacing(const CShape2D& host, const ReinPattern& p, CReinforc
     return PlaceQuadStrips(q, n, *strip, p, set, error);
 }
 
-}  // namespace
+}  // namespace strips
+
 
 // ---------------------------------------------------------------- fields
 
 std::vector<uint32_t> Pack(const RectStripNumberFields& f) {
-    return {Int(f.top),          Int(f.bottom),       Int(f.left),          Int(f.right),
-            Bits(f.topLeft),     Bits(f.topRight),    Bits(f.bottomLeft),   Bits(f.bottomRight),
-            Bits(f.leftTop),     Bits(f.leftBottom),  Bits(f.rightTop),     Bits(f.rightBottom)};
+    return {strips::Int(f.top),          strips::Int(f.bottom),       strips::Int(f.left),          strips::Int(f.right),
+            strips::Bits(f.topLeft),     strips::Bits(f.topRight),    strips::Bits(f.bottomLeft),   strips::Bits(f.bottomRight),
+            strips::Bits(f.leftTop),     strips::Bits(f.leftBottom),  strips::Bits(f.rightTop),     strips::Bits(f.rightBottom)};
 }
 
 std::vector<uint32_t> Pack(const RectStripSpacingFields& f) {
-    return {Bits(f.top),        Bits(f.bottom),      Bits(f.left),       Bits(f.right),      Bits(f.topLeft),
-            Bits(f.topRight),   Bits(f.bottomLeft),  Bits(f.bottomRight), Bits(f.leftTop),   Bits(f.leftBottom),
-            Bits(f.rightTop),   Bits(f.rightBottom), Int(f.roundingMode)};
+    return {strips::Bits(f.top),        strips::Bits(f.bottom),      strips::Bits(f.left),       strips::Bits(f.right),      strips::Bits(f.topLeft),
+            strips::Bits(f.topRight),   strips::Bits(f.bottomLeft),  strips::Bits(f.bottomRight), strips::Bits(f.leftTop),   strips::Bits(f.leftBottom),
+            strips::Bits(f.rightTop),   strips::Bits(f.rightBottom), strips::Int(f.roundingMode)};
 }
 
 std::vector<uint32_t> Pack(const QuadStripNumberFields& f) {
-    return {Bits(f.side1Arc),   Bits(f.side1Centre), Bits(f.side2Arc), Bits(f.side2Centre), Bits(f.arcAtSide1),
-            Bits(f.arcAtSide2), Int(f.side1),        Int(f.side2),     Int(f.arc)};
+    return {strips::Bits(f.side1Arc),   strips::Bits(f.side1Centre), strips::Bits(f.side2Arc), strips::Bits(f.side2Centre), strips::Bits(f.arcAtSide1),
+            strips::Bits(f.arcAtSide2), strips::Int(f.side1),        strips::Int(f.side2),     strips::Int(f.arc)};
 }
 
 std::vector<uint32_t> Pack(const QuadStripSpacingFields& f) {
-    return {Bits(f.side1Arc),   Bits(f.side2Arc), Bits(f.side1Centre), Bits(f.side2Centre), Bits(f.arcAtSide1),
-            Bits(f.arcAtSide2), Bits(f.side1),    Bits(f.side2),       Bits(f.arc),         Int(f.roundingMode)};
+    return {strips::Bits(f.side1Arc),   strips::Bits(f.side2Arc), strips::Bits(f.side1Centre), strips::Bits(f.side2Centre), strips::Bits(f.arcAtSide1),
+            strips::Bits(f.arcAtSide2), strips::Bits(f.side1),    strips::Bits(f.side2),       strips::Bits(f.arc),         strips::Int(f.roundingMode)};
 }
 
 RectStripNumberFields RectStripNumberOf(const ReinPattern& p) {
@@ -417,15 +420,15 @@ bool IsStripPattern(int32_t patternId) {
 
 bool PlaceStrips(const CShape2D& host, CReinforcement& set, std::string* error) {
     set.ClearBars();
-    if (!set.formula) return Fail(error);
+    if (!set.formula) return strips::Fail(error);
     const ReinPattern& p = *set.formula;
     bool ok = false;
     switch (p.id) {
-    case kPatternRectSideNumber: ok = PlaceRectStripNumber(host, p, set, error); break;
-    case kPatternRectSideSpacing: ok = PlaceRectStripSpacing(host, p, set, error); break;
-    case kPatternQuadSideNumber: ok = PlaceQuadStripNumber(host, p, set, error); break;
-    case kPatternQuadSideSpacing: ok = PlaceQuadStripSpacing(host, p, set, error); break;
-    default: ok = Fail(error); break;
+    case kPatternRectSideNumber: ok = strips::PlaceRectStripNumber(host, p, set, error); break;
+    case kPatternRectSideSpacing: ok = strips::PlaceRectStripSpacing(host, p, set, error); break;
+    case kPatternQuadSideNumber: ok = strips::PlaceQuadStripNumber(host, p, set, error); break;
+    case kPatternQuadSideSpacing: ok = strips::PlaceQuadStripSpacing(host, p, set, error); break;
+    default: ok = strips::Fail(error); break;
     }
     if (!ok) set.ClearBars();
     return ok;

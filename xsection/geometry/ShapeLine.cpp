@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace shapeline {
 constexpr double kTwoPi = 6.283185307179586;
 }
 
@@ -38,7 +38,7 @@ bool CLine::ContainsPoint(double x, double y) const {
                                           : (e <= R && R - e <= thickness);
     if (!inBand || e <= 0.0) return false;
     double a = std::atan2(arcCentre.y - y, x - arcCentre.x);
-    while (a < angle) a += kTwoPi;
+    while (a < angle) a += shapeline::kTwoPi;
     return a <= angle + length / R;
 }
 
