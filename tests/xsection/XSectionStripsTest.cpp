@@ -20,12 +20,15 @@
 #include "design/OutSectanal.h"
 #include "design/SectionRecords.h"
 #include "design/XSectionLoad.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/XSectionEditorDrawing.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/xsection/CrossSectionFixture.h"
 #include "xsection/documents/ReinPlacement.h"
 #include "xsection/documents/XSectionDoc.h"
+#include "xsection/editor/XSectionEditor.h"
 #include "xsection/geometry/ReinFormulas.h"
 #include "xsection/geometry/ReinFrpFormulas.h"
 #include "xsection/geometry/ShapeLine.h"
@@ -168,6 +171,38 @@ TEST_F(XSectionStrips, AFilesStripsOpenWhereTheHandLayoutPutsThemAndBecomeFrpLay
     CXSectionShapeList& shapes = opened->GetShapeList();
     ASSERT_EQ(shapes.GetCount(), 2);
     ExpectCentres(StripCentres(shapes), HandCentres());
+    // The editor draws each straight strip as a stroke of at least 3
+    // pixels through the middle of its thickness, at zoom 1: the first top
+    // strip from (120, 99.4) to (220, 99.4), the quadrant's bottom strip
+    // from (550, 700.6) to (650, 700.6), rounded to the pixel.
+    {
+        XSectionEditor editor(*opened);
+        XSectionViewPlace place;
+        place.clientWidth = 2000;
+        place.clientHeight = 1000;
+        RecordingTarget target(RecordingTarget::Screen(2000, 1000), false);
+        DrawXSectionEditor(target, *opened, editor, XSectionGridLook{}, place);
+        // A line's record holds where it starts and where it ends.
+        auto stroke = [&](int x0, int y0, int x1, int y1) {
+            for (const auto& c : target.CallsOf("LineTo"))
+                if (c.args.size() >= 4 && c.args[0] == x0 && c.args[1] == y0 && c.args[2] == x1 && c.args[3] == y1 &&
+                    c.pen.width == 3)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(stroke(120, 99, 220, 99));
+        EXPECT_TRUE(stroke(550, 701, 650, 701));
+    }
+    // Saved again by the reader: the same bytes but the save time.
+    const std::string again = folder_ + "strips2.kpx";
+    ASSERT_TRUE(opened->OnSaveDocument(again)) << plat::DefaultHeadlessUi().LastMessage();
+    std::vector<uint8_t> a, b;
+    ASSERT_TRUE(plat::ReadFileBytes(path, a));
+    ASSERT_TRUE(plat::ReadFileBytes(again, b));
+    ASSERT_EQ(a.size(), b.size());
+    const size_t timeAt = SaveTimeAt(a);
+    for (size_t i = timeAt; i < timeAt + 12 && i < a.size(); ++i) a[i] = b[i] = 0;
+    EXPECT_TRUE(a == b);
     // The sets keep their patterns and the strip template.
     const CReinforcement& quadSet = shapes.GetReinforcement(shapes.GetAt(1)).at(0);
     EXPECT_EQ(quadSet.formula->id, kPatternQuadSideNumber);
