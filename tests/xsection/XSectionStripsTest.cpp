@@ -35,8 +35,6 @@
 
 namespace xsstrips {
 
-constexpr double kPi = 3.14159265358979323846;
-
 class Engine : public OutSectanal {
 public:
     explicit Engine(CDruxDoc* document) : OutSectanal(document) {}
