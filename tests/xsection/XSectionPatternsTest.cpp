@@ -591,6 +591,60 @@ TEST_F(XSectionPatterns, CircleQuadrantAndBundles) {
     for (const Centre& p : c) EXPECT_LE(std::hypot(p.x - 350.0, p.y - 350.0), 196.0 + 1e-3);
 }
 
+// Bundles of two on a trapezium and a quadrant circle through the dialog
+// (the "Number of bundled bars" row 2 on their "Number of Bars" pages).
+// The trapezium with upright sides, 400 x 600 at (100, 100), N20 at 40
+// cover, 3 a side: a corner bundle stands on the corner's diagonal from
+// the single bar's centre I (150, 150) away from the cover corner (140,
+// 140) by one bar radius, turned toward the corner, so that its first bar
+// lies at I and its second at I + 20 (cos 45, sin 45); the top's middle
+// bundle at (300, 160) has its bars at (300, 170) and (300, 150), 40 from
+// the top. The quadrant circle of radius 500 at (600, 100) (centre corner
+// (1100, 600)), N16 bundles at 40 cover, 3 an edge: the arc's first
+// bundle stands on radius 500 - (16 + 40) = 444 with its outer bar at the
+// single bar's A1 (1052, 600 - sqrt(452^2 - 48^2)); 6 bundles in all.
+TEST_F(XSectionPatterns, BundlesOnATrapeziumAndAQuadrantCircle) {
+    CShape2D* trape = Add(std::make_unique<CTrape>(1, 400.0f, 400.0f, 0.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    ASSERT_TRUE(view_->Editor().IsSelected(trape));
+    Entry e = RectEntry("N20", 40, 3, 3, 3, 3, false);
+    e.bundle = 1;
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(trape).size(), 1u);
+    EXPECT_EQ(Sets(trape)[0].formula->id, kPatternTrapeNumber);
+    EXPECT_EQ(Sets(trape)[0].formula->barData.at(3), 1);
+    const std::vector<Centre> t = Centres(Sets(trape)[0]);
+    ASSERT_EQ(t.size(), 16u);  // 8 bundles of two
+    const double d = 20.0 * std::cos(kPi / 4.0);
+    EXPECT_NEAR(t[0].x, 150.0, 1e-3);
+    EXPECT_NEAR(t[0].y, 150.0, 1e-3);
+    EXPECT_NEAR(t[1].x, 150.0 + d, 1e-3);
+    EXPECT_NEAR(t[1].y, 150.0 + d, 1e-3);
+    EXPECT_NEAR(t[2].x, 300.0, 1e-3);
+    EXPECT_NEAR(t[2].y, 170.0, 1e-3);
+    EXPECT_NEAR(t[3].y, 150.0, 1e-3);
+
+    CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 0, 500.0f), 600, 100);
+    Click(900, 400);
+    ASSERT_TRUE(view_->Editor().IsSelected(quad));
+    Entry q;
+    q.size = "N16";
+    q.bundle = 1;
+    q.typed = {{kQuadCoverSide1, "40"}, {kQuadCoverSide2, "40"}, {kQuadCoverArc, "40"},
+               {kQuadBarsSide1, "3"},   {kQuadBarsSide2, "3"},   {kQuadBarsArc, "3"}};
+    Answer(q);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(quad).size(), 1u);
+    const std::vector<Centre> c = Centres(Sets(quad)[0]);
+    ASSERT_EQ(c.size(), 12u);
+    EXPECT_NEAR(c[1].x, 1052.0, 2e-3);
+    EXPECT_NEAR(c[1].y, 600.0 - std::sqrt(452.0 * 452.0 - 48.0 * 48.0), 2e-3);
+    for (size_t g = 0; g < 6; ++g) EXPECT_NEAR(std::hypot(c[2 * g].x - c[2 * g + 1].x, c[2 * g].y - c[2 * g + 1].y), 16.0, 1e-3);
+}
+
 // A reinforced rectangle moved by a drag: its bars are placed again in the
 // new place (the move's one undo step, "Move Shape"); a resize by the
 // bottom grip re-spreads them.

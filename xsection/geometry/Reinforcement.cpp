@@ -68,11 +68,16 @@ int PatternParameterCount(int32_t patternId, int version) {
     // no-corner flag, or the spacing, the rounding mode and the flag.
     case kPatternLineNumber: return 5;
     case kPatternLineSpacing: return 6;
-    case kPatternCircleGeneralAngleBar:
+    // Quadrant-circle strips: six end distances, then three counts, or
+    // three spacings and the rounding mode.
+    case kPatternQuadSideNumber: return 9;
+    case kPatternQuadSideSpacing: return 10;
+    // Quadrant circle by spacing: three covers, three spacings, the
+    // rounding mode, the no-corner flag, three no-bar flags.
+    case kPatternQuadSpacing: return 11;
+    // One circle bar: angle, cover, direction.
+    case kPatternCircleGeneralAngleBar: return 3;
     case kPatternCircleCover:
-    case kPatternQuadSpacing:
-    case kPatternQuadSideNumber:
-    case kPatternQuadSideSpacing:
     case kPatternQuadMesh:
     case kPatternLineMesh: return -1;
     default: return -2;
