@@ -3,9 +3,9 @@
 // from `layerCount`. Ordinary bars and mesh take their steel from the bar
 // and mesh types of the owner's materials and are developed by the length
 // of bar beyond the section; prestressing steel takes its values straight
-// from its size table and counts as fully developed; fibre-reinforced
-// polymer strips take their type's strength and modulus and their size's
-// area, one layer a strip, bonded and so fully developed.
+// from its size table and counts as fully developed. Fibre-reinforced
+// polymer strips are drawn and kept with the section but take no part in
+// its design: FRP is not available to the design yet.
 #include <algorithm>
 
 #include "design/SectionData.h"
@@ -165,30 +165,6 @@ void LoadOrdinaryRow(SectionData& s, const BarRow& row, bool mesh) {
                 developed = true;
         // A bar developed nowhere is withdrawn: the next bar takes its index.
         if (!developed) --s.layerCount;
-    }
-}
-
-// Fibre-reinforced polymer strips: each strip one FRP layer at its area's
-// centre with the type's strength and modulus and the size's area. A strip
-// is bonded along the member, so it counts as developed whatever the
-// length beyond the section (as the frame's FRP sheets do).
-void LoadFrpRow(SectionData& s, const BarRow& row) {
-    const int typeRow = row.Data(1);
-    const int sizeRow = row.Data(2);
-    for (const BarPosition& bar : row.bars) {
-        const short index = ++s.layerCount;
-        s.SetFrpLayerMaterial(0, 0, typeRow, sizeRow, index);
-        SectionLayer& l = s.layers.At(index);
-        l.maxBarDiameter = l.minBarDiameter = l.barDiameter;
-        l.distanceToEnd = bar.distanceToEnd;
-        l.depth = bar.y;
-        l.barCount = 1.0f;
-        l.barSizeRow = static_cast<short>(sizeRow);
-        l.steelArea = l.barArea;
-        l.requiredSteelArea = 0.0f;
-        l.mainBarSpacing = 0.0f;
-        l.tensionDevFraction0 = l.tensionDevFraction1 = l.tensionDevFraction2 = 1.0f;
-        l.compressionDevFraction0 = l.compressionDevFraction1 = l.compressionDevFraction2 = 1.0f;
     }
 }
 
@@ -359,11 +335,10 @@ bool LoadXSectionReinforcement(SectionData& s, const std::vector<BarRow>& rows, 
         switch (row.Kind()) {
         case 0: s.LoadXSectionBarRow(row); break;
         case 1: s.LoadXSectionMeshRow(row); break;
-        case 2: LoadFrpRow(s, row); break;
         case 3: s.LoadXSectionStrandRow(row); break;
         case 4: s.LoadXSectionPrestressBarRow(row); break;
         case 5: s.LoadXSectionWireRow(row); break;
-        default: break;  // unknown steel takes no part
+        default: break;  // FRP strips and unknown steel take no part
         }
     }
     return extraLayers + s.layerCount >= 1 && s.elementCount >= 1;

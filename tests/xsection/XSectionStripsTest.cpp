@@ -4,8 +4,9 @@
 // and a quadrant circle against its right face, strips placed on their
 // outer faces), opened as the user opens it, and its strips lie where the
 // hand layout puts them; they follow a moved shape; and Calculate's design
-// section holds each strip as one FRP layer with the size's area at the
-// depth of its centre. The FRP type and size are the section's own
+// section takes no part of them (FRP is not available to the design: its
+// rows are skipped, so a section reinforced by strips alone has no
+// reinforcement to design with). The FRP type and size are the section's own
 // materials: a carbon strip of 2800 MPa and 165000 MPa, 1.2 x 100, 120 mm².
 #include <gtest/gtest.h>
 
@@ -143,7 +144,7 @@ void ExpectCentres(const std::vector<Centre>& got, const std::vector<Centre>& ex
 
 class XSectionStrips : public CrossSectionTest {};
 
-TEST_F(XSectionStrips, AFilesStripsOpenWhereTheHandLayoutPutsThemAndBecomeFrpLayers) {
+TEST_F(XSectionStrips, AFilesStripsOpenWhereTheHandLayoutPutsThemAndTheDesignSkipsThem) {
     CXSectionDoc* doc = NewSection();
     ASSERT_NE(doc, nullptr);
     ASSERT_GE(SetGrade32(*doc), 0);
@@ -208,30 +209,18 @@ TEST_F(XSectionStrips, AFilesStripsOpenWhereTheHandLayoutPutsThemAndBecomeFrpLay
     ASSERT_NE(dynamic_cast<const CLine*>(quadSet.formula->barTemplate.shape.get()), nullptr);
     EXPECT_TRUE(quadSet.bars.at(0).fields.bar == 1);
 
-    // The design section: every strip one FRP layer at its centre's depth
-    // below the top of the concrete (y 100), with the size's 120 mm² and
-    // the type's modulus and strength.
+    // The design section: the strips' row is there, of the FRP kind, and
+    // the loading skips it: no layer, so nothing to design with.
     Engine s(opened);
     XSectionExtent extent;
     ASSERT_TRUE(LoadXSectionShapes(s, shapes, 24, extent));
     EXPECT_FLOAT_EQ(extent.top, 100.0f);
     const std::vector<BarRow> rows = shapes.GetBarRows(extent.top);
     ASSERT_EQ(rows.size(), 1u);
-    ASSERT_TRUE(LoadXSectionReinforcement(s, rows));
-    ASSERT_EQ(s.layerCount, 8);
-    for (int i = 1; i <= 8; ++i) {
-        SCOPED_TRACE(i);
-        const SectionLayer& l = s.layers.At(i);
-        EXPECT_EQ(l.kind, kFrpLayer);
-        EXPECT_NEAR(l.depth, HandCentres()[static_cast<size_t>(i - 1)].y - 100.0, 2e-3);
-        EXPECT_FLOAT_EQ(l.steelArea, 120.0f);
-        EXPECT_FLOAT_EQ(l.barDiameter, 1.2f);
-        EXPECT_FLOAT_EQ(l.elasticModulus, 165000.0f);
-        EXPECT_FLOAT_EQ(l.yieldStrength, 2800.0f);
-        EXPECT_EQ(l.barCount, 1.0f);
-        // Bonded along the member: developed whatever the length beyond.
-        EXPECT_EQ(l.TensionDevFraction(2), 1.0f);
-    }
+    EXPECT_EQ(rows.at(0).Kind(), 2);
+    EXPECT_EQ(rows.at(0).bars.size(), 8u);
+    EXPECT_FALSE(LoadXSectionReinforcement(s, rows));
+    EXPECT_EQ(s.layerCount, 0);
 
     // The quadrant moved 10 right and 20 down: its strips are placed again
     // with it; the rectangle's stay.
