@@ -275,9 +275,13 @@ TEST_F(XSectionPatternWindow, BarsPickedInTheDrawingAreChangedFromTheList) {
     }
     const std::vector<CReinforcement>& sets = doc->GetShapeList().GetReinforcement(rect);
     ASSERT_EQ(sets.size(), 2u) << plat::DefaultHeadlessUi().LastMessage();
+    // The rectangle as the drawing holds it now (Undo puts a copy in its
+    // place).
     auto expectCentres = [&](size_t set, const double (&xy)[4][2], double diameter) {
-        ASSERT_EQ(doc->GetShapeList().GetReinforcement(rect).size(), 2u);
-        const CReinforcement& s = doc->GetShapeList().GetReinforcement(rect)[set];
+        ASSERT_EQ(doc->GetShapeList().GetCount(), 1);
+        const CShape2D* now = doc->GetShapeList().GetAt(0);
+        ASSERT_EQ(doc->GetShapeList().GetReinforcement(now).size(), 2u);
+        const CReinforcement& s = doc->GetShapeList().GetReinforcement(now)[set];
         ASSERT_EQ(s.bars.size(), 4u);
         for (size_t i = 0; i < 4; ++i) {
             SCOPED_TRACE(i);
@@ -375,6 +379,9 @@ TEST_F(XSectionPatternWindow, BarsPickedInTheDrawingAreChangedFromTheList) {
     QApplication::processEvents();
     expectCentres(0, a20, 20.0);
     expectCentres(1, b16, 16.0);
+    Editor()->update();
+    QApplication::processEvents();
+    Shot("xsection_reinforcement_undone");
 }
 
 }  // namespace xspattern_window_test
