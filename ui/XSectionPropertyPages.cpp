@@ -23,7 +23,7 @@ constexpr int kXLabel = 78825, kYLabel = 78826, kWidthLabel = 70780, kDepthLabel
               kDirectionLabel = 70787, kFirstDirection = 70788, kMoveToText = 70792, kMoveByText = 70793,
               kOffsetXLabel = 70794, kOffsetYLabel = 70795, kSelectedReinText = 70796, kDeleteText = 70797,
               kSetFormat = 70798, kLengthLabel = 70799, kFirstSteelName = 70800,
-              kModifyText = 32795, kChooseRowsFirst = 78981, kOneRowToModify = 78982;
+              kModifyText = 32795, kChooseRowsFirst = 78981, kOneRowToModify = 78982, kSetSizeFormat = 78983;
 constexpr float kLargest = 100000.0f;
 
 // The label of a length unit: what a formatted value carries after its
@@ -708,6 +708,26 @@ std::string CDlgReinList::Describe(const CReinforcement& set) {
     return text;
 }
 
+std::string CDlgReinList::Describe(CXSectionDoc& doc, const CReinforcement& set) {
+    // The bar or mesh size by its name, when the section's materials hold it,
+    // so that rows of the same kind tell their sets apart.
+    std::string size;
+    if (set.formula && set.formula->barData.size() >= 3) {
+        const std::vector<int32_t>& d = set.formula->barData;
+        std::vector<reinplace::Choice> sizes;
+        if (d[0] == kBarDataBars) sizes = reinplace::BarSizes(doc, d[1]);
+        else if (d[0] == kBarDataMesh) sizes = reinplace::MeshSizes(doc, d[1]);
+        if (d[2] >= 0 && d[2] < static_cast<int32_t>(sizes.size())) size = sizes[static_cast<size_t>(d[2])].text;
+        size = size.substr(0, size.find(','));
+    }
+    if (size.empty()) return Describe(set);
+    const int kind = set.formula->GetBarDataKind();
+    char text[200];
+    std::snprintf(text, sizeof text, LoadStr(kSetSizeFormat).c_str(), LoadStr(kFirstSteelName + kind).c_str(),
+                  static_cast<int>(set.bars.size()), size.c_str());
+    return text;
+}
+
 std::vector<std::pair<int, std::string>> CDlgReinList::MenuCommands() {
     return {{kPageReinDelete, LoadStr(kPageReinDelete)}, {kPageReinModify, LoadStr(kPageReinModify)}};
 }
@@ -720,7 +740,7 @@ void CDlgReinList::FillRows() {
         // shown anew keeps the user's choice.
         for (const ReinSetRef& r : host_.doc->GetShapeList().GetSelectedReinforcement()) {
             if (r.set->marked != 0) chosen.push_back(static_cast<int>(rows.size()));
-            rows.push_back(Describe(*r.set));
+            rows.push_back(Describe(*host_.doc, *r.set));
         }
     }
     SetListRows(kPageReinList, rows);

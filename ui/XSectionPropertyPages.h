@@ -208,8 +208,10 @@ public:
     bool CanRun(int commandId, std::string* reason) const;
     // The right-click menu of the list: command id and text.
     static std::vector<std::pair<int, std::string>> MenuCommands();
-    // The description of a set in its row.
+    // The description of a set in its row: its kind and bar count, and
+    // with the document its bar or mesh size.
     static std::string Describe(const CReinforcement& set);
+    static std::string Describe(CXSectionDoc& doc, const CReinforcement& set);
 
 private:
     void UpdateButtons();

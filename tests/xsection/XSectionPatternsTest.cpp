@@ -690,7 +690,7 @@ TEST_F(XSectionPatterns, TheListOfPickedSetsModifiesTheChosenOne) {
     ASSERT_EQ(sheet.Sheet().GetActiveIndex(), CXSectionPropertySheet::kReinListPage);
     auto& page = static_cast<CDlgReinList&>(*sheet.Page(CXSectionPropertySheet::kReinListPage));
     ASSERT_EQ(page.FindControl(kPageReinList)->items,
-              (std::vector<std::string>{"Reinforcement Bar, 4 bars", "Reinforcement Bar, 4 bars"}));
+              (std::vector<std::string>{"Reinforcement Bar, 4 bars of N20", "Reinforcement Bar, 4 bars of N16"}));
     std::string reason;
     EXPECT_FALSE(page.CanRun(kPageReinModify, &reason));
     EXPECT_EQ(reason, "Select the rows of the reinforcement to change first.");
@@ -723,6 +723,8 @@ TEST_F(XSectionPatterns, TheListOfPickedSetsModifiesTheChosenOne) {
     EXPECT_EQ(Sets(rect)[1].selected, 1);
     EXPECT_EQ(host_.labels, std::vector<std::string>({"Add/Change Reinforcement"}));
     EXPECT_EQ(page.GetListSelectedRows(kPageReinList), std::vector<int>({0}));
+    EXPECT_EQ(page.FindControl(kPageReinList)->items,
+              (std::vector<std::string>{"Reinforcement Bar, 4 bars of N24", "Reinforcement Bar, 4 bars of N16"}));
 
     // Two rows chosen: Modify says why it waits. Then the first row let
     // go: Delete takes the face set only.
