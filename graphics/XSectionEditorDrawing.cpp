@@ -214,6 +214,28 @@ void DrawShapes(DrawTarget& dc, const Mapper& m, CXSectionShapeList& list) {
         dc.Ellipse(m.X(b.x) - r, m.Y(b.y) - r, m.X(b.x) + r + 1, m.Y(b.y) + r + 1);
     }
     DrawStrips(dc, m, list);
+    // The selected sets over them in the selection colour, the highlighted
+    // ones (chosen in the palette's list) last in their own.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const ReinSetRef& ref : list.GetSelectedReinforcement()) {
+            if ((ref.set->marked != 0) != (pass == 1)) continue;
+            const COLORREF colour = pass == 1 ? kHighlightColour : kSelectedColour;
+            dc.SelectPen(DrawPen{DrawPen::kSolid, pass == 1 ? 2 : 0, colour});
+            dc.SelectBrush(DrawBrush{DrawBrush::kSolid, colour});
+            for (const ReinBar& bar : ref.set->bars) {
+                if (!bar.shape) continue;
+                if (const auto* c = dynamic_cast<const CCircle*>(bar.shape.get())) {
+                    const int r = std::max(1, static_cast<int>(std::lround(std::fabs(c->GetRadius()) * m.place.zoom)));
+                    const int x = m.X(c->GetCentreX()), y = m.Y(c->GetCentreY());
+                    dc.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+                } else {
+                    CFRect box;
+                    bar.shape->GetBoundingRect(box);
+                    box.Normalize();
+                    dc.Rectangle(m.X(box.minX), m.Y(box.minY), m.X(box.maxX) + 1, m.Y(box.maxY) + 1);
+                }
+            }
+        }
 }
 
 void DrawGrips(DrawTarget& dc, const Mapper& m, const XSectionEditor& editor) {

@@ -174,6 +174,25 @@ bool CXSectionShapeList::HasReinforcement() const {
 
 void CXSectionShapeList::AddReinLine(CReinLine line) { lines_.push_back(std::move(line)); }
 
+std::vector<ReinSetRef> CXSectionShapeList::GetAllReinforcement() {
+    std::vector<ReinSetRef> out;
+    for (int i = 0; i < GetCount(); ++i) {
+        auto it = sets_.find(GetAt(i));
+        if (it == sets_.end()) continue;
+        for (CReinforcement& set : it->second) out.push_back(ReinSetRef{GetAt(i), nullptr, &set});
+    }
+    for (CReinLine& line : lines_)
+        for (CReinforcement& set : line.sets) out.push_back(ReinSetRef{nullptr, &line, &set});
+    return out;
+}
+
+std::vector<ReinSetRef> CXSectionShapeList::GetSelectedReinforcement() {
+    std::vector<ReinSetRef> out;
+    for (const ReinSetRef& r : GetAllReinforcement())
+        if (r.set->selected != 0) out.push_back(r);
+    return out;
+}
+
 namespace xsshapes {
 
 // Kind (4 bytes) and head (40 bytes): the least a shape takes in a file.
