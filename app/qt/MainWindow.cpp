@@ -666,6 +666,9 @@ void MainWindow::CreateTreePanels() {
             addTree(2, 21728);
         }
         connect(panelTabs_[i], &QTabWidget::currentChanged, this, [this, i](int tab) {
+            // An entry being typed into the active grid is stored before
+            // the tree changes.
+            GetMainFrame()->CommitGridEdit();
             if (switchingPanels_) return;
             // The document hears of the tree shown now, and the tree takes
             // up its selected node again.
