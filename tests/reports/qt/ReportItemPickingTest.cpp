@@ -236,9 +236,23 @@ TEST_F(ReportItemPicking, AClickOnABarNamesItAndTheItemKeysStepThroughTheLayouts
     QApplication::processEvents();
     EXPECT_EQ(view->PrintView().State().IsItemByItem(), itemByItem);
 
+    // A double click on a bar, at the place of its press, turns item by
+    // item over: the view then shows the picked entry's spans alone.
+    ClickAt(view, mid);
+    ASSERT_TRUE(chart->HasSelection());
+    const DevicePoint m = view->PrintView().State().DocToClient(mid.x, mid.y);
+    QTest::mouseDClick(view->PrintView().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(m.x, m.y));
+    QApplication::processEvents();
+    EXPECT_NE(view->PrintView().State().IsItemByItem(), itemByItem);
+    // Item by item off again with its button.
+    view->OnCommand(12934);
+    EXPECT_EQ(view->PrintView().State().IsItemByItem(), itemByItem);
+
     QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
     ClickAt(view, mid);
     EXPECT_TRUE(view->grab().save(DRUX_BINARY_DIR "/screenshots/layout_bar_picked.png"));
+    ASSERT_NE(ChartInfoWindow::Existing(), nullptr);
+    EXPECT_TRUE(ChartInfoWindow::Existing()->grab().save(DRUX_BINARY_DIR "/screenshots/layout_bar_info.png"));
     Shot("layout_bar_picked_main_window");
     doc->SetModifiedFlag(false);
 }
@@ -318,6 +332,8 @@ TEST_F(ReportItemPicking, AClickOnATendonLoadNamesItAndTheItemKeysStepThroughThe
 
     QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
     EXPECT_TRUE(view->grab().save(DRUX_BINARY_DIR "/screenshots/tendon_load_picked.png"));
+    ASSERT_NE(ChartInfoWindow::Existing(), nullptr);
+    EXPECT_TRUE(ChartInfoWindow::Existing()->grab().save(DRUX_BINARY_DIR "/screenshots/tendon_load_info.png"));
     doc->SetModifiedFlag(false);
 }
 
