@@ -319,7 +319,10 @@ void CGraphicReportView::PickAt(int x, int y, bool doubleClick) {
         if (doubleClick) itempicking::DoubleClickLoad(view, ChartGroup(), pick_);
         else itempicking::ClickLoad(ChartGroup(), pick_, doc.x, doc.y, info->Content());
     }
+    // A pick shows the window; a click on nothing leaves it as the view
+    // wrote it (the layout's bars cleared).
     if (!doubleClick && pick_.displayMode != 2) ShowPickedInfo();
+    else if (!doubleClick && info->isVisible()) info->Refresh();
     SyncToolBar();
     print_->viewport()->update();
 }
@@ -630,7 +633,8 @@ void CGraphicReportView::RebuildPicture() {
     ShareChartHeights();
     print_->SetRoot(root_.get());
     SyncToolBar();
-    // A new tree has nothing picked; the layout's bars keep no read-out.
+    // A new tree has nothing picked, and the picking views keep no
+    // read-out position to go back to.
     pick_ = itempicking::PickState();
     if (PicksItems()) return;
     // The cursors go to the position the information window keeps.

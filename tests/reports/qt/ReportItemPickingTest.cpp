@@ -230,6 +230,7 @@ TEST_F(ReportItemPicking, AClickOnABarNamesItAndTheItemKeysStepThroughTheLayouts
     ClickAt(view, empty);
     EXPECT_EQ(view->GetPickState().displayMode, 2);
     EXPECT_FALSE(chart->HasSelection());
+    EXPECT_TRUE(InfoLines().empty());  // no bar to tell about
     const bool itemByItem = view->PrintView().State().IsItemByItem();
     const DevicePoint c = view->PrintView().State().DocToClient(empty.x, empty.y);
     QTest::mouseDClick(view->PrintView().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(c.x, c.y));
@@ -312,7 +313,7 @@ TEST_F(ReportItemPicking, AClickOnATendonLoadNamesItAndTheItemKeysStepThroughThe
     if (markIndex + 1 < chart->GetLoadGraphCount()) {
         EXPECT_EQ(chart->GetSelectedIndex(), next);
         const int kind = chart->GetLoadGraph(next)->GetLoadKind();
-        const char* names[] = {"Line Load", "Panel Load", "Area Load", "Point Load", "Point Moment"};
+        const char* names[] = {"Line Load", "Panel load", "Area Load", "Point Load", "Point Moment"};
         // (the chart holds line loads, point loads and moments only)
         ASSERT_GE(kind, 0);
         ASSERT_LE(kind, 4);
