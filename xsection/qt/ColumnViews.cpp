@@ -1,9 +1,18 @@
 #include "xsection/qt/ColumnViews.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <QAbstractScrollArea>
+#include <QWidget>
+
+#include "foundation/UnitFormat.h"
+#include "graphics/Chart2D.h"
+#include "graphics/qt/PrintViewWidget.h"
 #include "grid/ColumnGridViews.h"
+#include "ui/ValueInputDialogs.h"
 #include "reports/ColumnReport.h"
 #include "ui/ColumnDialogs.h"
 #include "xsection/documents/ColumnDoc.h"
@@ -38,6 +47,22 @@ public:
             AddDesignPoint();
             return true;
         }
+        if (id == kCmdPlotMoment) {
+            PlotMomentForAxialForce();
+            return true;
+        }
+        if (id == kCmdIntersections) {
+            IntersectionForPoint();
+            return true;
+        }
+        if (id == kCmdClearPlots) {
+            ClearPlots();
+            return true;
+        }
+        if (id == kCmdTileWindows) {
+            if (CMainFrame* frame = GetMainFrame()) frame->CloseOtherColumnFrames(GetViewId());
+            return true;
+        }
         if (id < DesignPointDisplay::kValues || id > DesignPointDisplay::kSelected)
             return CGraphicReportView::OnCommand(id);
         auto* doc = dynamic_cast<CColumnDoc*>(GetDocument());
@@ -61,6 +86,15 @@ public:
             if (Rotation() < 0) state.Disable(LoadStr(kStrNoRotation));
             return true;
         }
+        if (id == kCmdPlotMoment || id == kCmdIntersections || id == kCmdClearPlots) {
+            if (!columnreport::FindInteractionChart(GetRoot())) state.Disable(LoadStr(kStrNoInteractionChart));
+            return true;
+        }
+        if (id == kCmdTileWindows) {
+            if (GetViewId() != 612 && GetViewId() != 616 && GetViewId() != 620)
+                state.Disable(LoadStr(kStrNoRotation));
+            return true;
+        }
         if (id < DesignPointDisplay::kValues || id > DesignPointDisplay::kSelected)
             return CGraphicReportView::OnUpdateCommand(id, state);
         auto* doc = dynamic_cast<CColumnDoc*>(GetDocument());
@@ -71,8 +105,70 @@ public:
         return true;
     }
 
+protected:
+    // The window commands of the view's menu after the report's own.
+    std::vector<int> ExtraMenuCommands() const override { return {kCmdTileWindows}; }
+
 private:
     static constexpr int kCmdAddDesignPoint = 1260;
+    static constexpr int kCmdPlotMoment = 1255, kCmdClearPlots = 1256, kCmdIntersections = 1257;
+    static constexpr int kCmdTileWindows = 33981;
+    static constexpr int kStrAxialForcePrompt = 34962, kStrMoment = 34003, kStrAxialForce = 34004;
+
+    // The force and moment units of the unit system in use.
+    static CUserDefinedFormat* Units() {
+        CMainFrame* frame = GetMainFrame();
+        return frame ? frame->GetUnitFormat() : nullptr;
+    }
+    void Repaint() { PrintView().viewport()->update(); }
+
+    // The diagram's capacities at an axial force the user gives, within
+    // the diagram's force range: guides to every crossing of the curves
+    // at that force. The document keeps the force for every rebuild.
+    void PlotMomentForAxialForce() {
+        auto* doc = dynamic_cast<CColumnDoc*>(GetDocument());
+        CChart2D* chart = columnreport::FindInteractionChart(GetRoot());
+        CUserDefinedFormat* units = Units();
+        if (!doc || !chart || !units) return;
+        CFloatInputDlg dialog(units->GetForceUnit());
+        dialog.SetInitialItemText(CInputDlg::kPrompt, LoadStr(kStrAxialForcePrompt));
+        dialog.SetRange(chart->GetYMin(), chart->GetYMax());
+        dialog.m_fValue = std::clamp(0.0f, dialog.m_fMin, dialog.m_fMax);
+        if (dialog.DoModal() != kIdOk) return;
+        doc->SetPlotAxialForce(dialog.m_fValue);
+        chart->AddLevelGuides(doc->GetPlotAxialForces());
+        Repaint();
+    }
+
+    // The intersections of a point (moment, axial force) the user gives
+    // within the diagram's ranges.
+    void IntersectionForPoint() {
+        auto* doc = dynamic_cast<CColumnDoc*>(GetDocument());
+        CChart2D* chart = columnreport::FindInteractionChart(GetRoot());
+        CUserDefinedFormat* units = Units();
+        if (!doc || !chart || !units) return;
+        CFloatInputDlg2 dialog(units->GetMomentUnit(), units->GetForceUnit());
+        dialog.SetInitialItemText(CFloatInputDlg2::kPrompt1, LoadStr(kStrMoment));
+        dialog.SetInitialItemText(CFloatInputDlg2::kPrompt2, LoadStr(kStrAxialForce));
+        dialog.SetRange1(chart->GetXOrigin(), chart->GetXOrigin() + chart->GetTotalLength());
+        dialog.SetRange2(chart->GetYMin(), chart->GetYMax());
+        if (dialog.DoModal() != kIdOk) return;
+        doc->SetPlotPoint(dialog.m_fValue1, dialog.m_fValue2);
+        const auto& pt = doc->GetPlotPoints().front();
+        chart->AddDesignPointGuides({CFPoint(pt.first, pt.second)});
+        Repaint();
+    }
+
+    void ClearPlots() {
+        auto* doc = dynamic_cast<CColumnDoc*>(GetDocument());
+        CChart2D* chart = columnreport::FindInteractionChart(GetRoot());
+        if (!doc || !chart) return;
+        chart->RemoveLinesByCurve(CChart2D::kGuideCurve);
+        chart->RemoveDotsByTag(CChart2D::kGuideCurve);
+        doc->ClearPlotAxialForces();
+        doc->ClearPlotPoints();
+        Repaint();
+    }
     static constexpr int kStrNoInteractionChart = 34960, kStrNoRotation = 34961;
     static constexpr int kColumnDocKind = 952, kRotationGrid = 186;
 
