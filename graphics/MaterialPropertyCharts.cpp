@@ -48,6 +48,10 @@ CSteelPropChart* BuildConcreteCurve(PrintViewState* view, InConcreteDataSet* con
     // The step count is bounded by the table's strain limit; the short
     // counter of the table's interface stops at its largest value.
     for (short i = 0; i < 32767 && concrete->GetStressStrainPoint(codeIndex, grade, i, &stress, &strain); ++i) {
+        // A step past the strain limit comes back as the limit itself: a
+        // point within the table's strain tolerance (0.00001) of the one
+        // drawn before adds no segment.
+        if (i > 0 && !(strain > px + 0.00001f)) continue;
         if (i > 0) chart->AddLine(px, py, strain, stress, nullptr, -1);
         px = strain;
         py = stress;

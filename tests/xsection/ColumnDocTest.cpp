@@ -678,15 +678,18 @@ namespace columndoctest {
 // class N (fcm > 35 MPa):
 //   alpha1 = (35 / fcm)^0.7, alpha2 = (35 / fcm)^0.2, alpha3 = (35 / fcm)^0.5
 //   phiRH = [1 + (1 - RH / 100) / (0.1 h0^(1/3)) alpha1] alpha2     (B.3b)
-//   beta(fcm) = 16.8 / sqrt(fcm)                                     (B.4)
+//   beta(fcm) = 16.8 / sqrt(fcm)                                     (B.4),
+//     here the grade's basic creep factor times its creep multiplier as
+//     the concrete table holds them (the user's data; Recalculate for
+//     Eurocode 2 puts 16.8 / sqrt(fcm) there)
 //   beta(t0) = 1 / (0.1 + t0^0.2)                                    (B.5)
 //   betaH = min(1.5 [1 + (0.012 RH)^18] h0 + 250 alpha3, 1500 alpha3) (B.8b)
 //   betac = ((t - t0) / (betaH + t - t0))^0.3                        (B.7)
 //   phi = phiRH beta(fcm) beta(t0) betac                             (B.1, B.2)
 // e.g. fcm 48, RH 50 %, t0 28 days, t = 50 x 365.25 days: alpha1 0.8015,
 // alpha2 0.9388, alpha3 0.8539; phiRH = (1 + 0.5 / 0.5848 x 0.8015) x
-// 0.9388 = 1.5822; beta(fcm) 2.4249; beta(t0) 0.4884; betaH 513.5; betac
-// 0.9918; phi = 1.859.
+// 0.9388 = 1.5822; beta(fcm) 2.4249 (16.8 / sqrt(48)); beta(t0) 0.4884;
+// betaH 513.5; betac 0.9918; phi = 1.859.
 TEST_F(ColumnDocument, TheCreepCoefficientOfTheSlendernessComesFromTheDesignData) {
     shippeddefaults::Configure(folder_, "Eurocode 2");
     CColumnDoc* doc = OpenSquareColumn("creep.kpo", {0.0f});
@@ -735,7 +738,13 @@ TEST_F(ColumnDocument, TheCreepCoefficientOfTheSlendernessComesFromTheDesignData
         const double rh = k.humidity, h0 = 200.0, t0 = k.loadedAt, t = k.years * 365.25;
         const double a1 = std::pow(35.0 / fcm, 0.7), a2 = std::pow(35.0 / fcm, 0.2), a3 = std::pow(35.0 / fcm, 0.5);
         const double phiRH = (1.0 + (1.0 - rh / 100.0) / (0.1 * std::cbrt(h0)) * a1) * a2;
-        const double betaFcm = 16.8 / std::sqrt(fcm), betaT0 = 1.0 / (0.1 + std::pow(t0, 0.2));
+        auto* table = dynamic_cast<InConcreteDataSet*>(doc->GetColumnDataSets()->GetItem(26, 0));
+        ASSERT_NE(table, nullptr);
+        const ConcretePropertySet& grades = table->GetCodeRecord();
+        const double betaFcm = static_cast<double>(grades.basicCreepFactor.Get(c->concreteRow)) *
+                               grades.creepMultiplier.Get(c->concreteRow);
+        ASSERT_GT(betaFcm, 0.0);
+        const double betaT0 = 1.0 / (0.1 + std::pow(t0, 0.2));
         const double betaH = std::min(1.5 * (1.0 + std::pow(0.012 * rh, 18.0)) * h0 + 250.0 * a3, 1500.0 * a3);
         const double betaC = std::pow((t - t0) / (betaH + t - t0), 0.3);
         const double phi = phiRH * betaFcm * betaT0 * betaC;

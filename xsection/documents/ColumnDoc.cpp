@@ -286,6 +286,9 @@ bool CColumnDoc::LoadRotatedSection(OutColumn& s, float rotation) {
         const float perimeter = const_cast<CXSectionShapeList&>(shapes).GetPerimeter();
         s.notionalThickness = area > 0.0f && perimeter > 0.0f ? 2.0f * area / perimeter : 0.0f;
     }
+    // The creep coefficient is the design data's, worked out afresh by the
+    // slenderness check (none known until then).
+    s.creepCoefficient = 0.0f;
 
     // The bars and meshes in the same frame, with the yield strength and
     // modulus of the first bar type of the materials.
