@@ -22,6 +22,12 @@ public:
     ~CMaterialPropertyView() override;
 
     bool IsPrintView() const override { return true; }
+    // A pane is made under its frame's view id, the id of the frame's
+    // grids too: the pane answers to a print view id of its own (185 for
+    // the concrete curve), so that the grids' updates find the grids.
+    int GetViewId() const override { return 185; }
+    // The document's updates redraw the curve from the grids.
+    void RebuildPicture() override { ScheduleFollow(); }
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, DocCommandState& state) override;
     // Builds the chart of the values last set.
@@ -83,6 +89,7 @@ public:
         curveViewId_ = viewId;
     }
     int GetCurveViewId() const { return curveViewId_; }
+    int GetViewId() const override { return curveViewId_; }
     void RefreshView() override;
     void FollowGrids() override;
 
