@@ -6,6 +6,8 @@
 
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefStrand.h"
+#include "foundation/MyUtil.h"
+#include "graphics/ClipDC.h"
 #include "platform/StringTable.h"
 
 namespace materialcharts {
@@ -99,4 +101,25 @@ void CSteelPropChart::RecalcLayout(CClipDC* dc, int minWidth) {
     GetXScale(dc, true);
     GetYScale(dc, true);
     CGlyph::RecalcLayout(dc, minWidth);
+}
+
+void CSteelPropChart::DrawSpans(CClipDC* dc, float xScale, float yScale) {
+    CChart2D::DrawSpans(dc, xScale, yScale);
+    if (!dc->IsDeviceDC() || !GetOption(kOptXValueLabels) || !(totalLength_ > 0.0f)) return;
+    const int parts = std::max(1, xIntervalsPerSpan_);
+    const float step = totalLength_ / static_cast<float>(parts);
+    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-4f)), 0, 5);
+    const float ch = static_cast<float>(GetCharHeight(dc, false));
+    const float axis = AxisValue(yMin_, yMax_);
+    for (int k = 1; k <= parts; ++k) {
+        const float x = xOrigin_ + step * static_cast<float>(k);
+        const DevicePoint d = ChartToDevice(x, axis, xScale, yScale);
+        DevicePoint w;
+        WrapPoint(&w, dc, d.x, d.y, keepEndInRow_);
+        const std::string text = CMyUtil::FormatNumber(x, decimals, false, false);
+        const float tw = static_cast<float>(dc->GetTextExtent(text).cx);
+        const float cx = static_cast<float>(w.x), top = static_cast<float>(w.y);
+        CFRect r(cx - tw / 2.0f - 1.0f, top, cx + tw / 2.0f + 1.0f, top + ch);
+        dc->DrawText(text, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
 }

@@ -18,6 +18,12 @@ class CSteelPropChart : public CChart2D {
 public:
     explicit CSteelPropChart(PrintViewState* view) : CChart2D(view) {}
     void RecalcLayout(CClipDC* dc, int minWidth) override;
+
+protected:
+    // The strain axis is marked at each of its divisions with the strain
+    // in as many decimals as a division needs (the plain-number unit of
+    // the axis would round a concrete strain to 0).
+    void DrawSpans(CClipDC* dc, float xScale, float yScale) override;
 };
 
 namespace materialcharts {
