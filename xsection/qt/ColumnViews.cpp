@@ -1,6 +1,7 @@
 #include "xsection/qt/ColumnViews.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,17 @@
 namespace column_views {
 
 namespace {
+
+// "Rotation %g" with the angle; a text without its one "%g" is shown as
+// it stands.
+std::string RotationText(float angle) {
+    const std::string format = LoadStr(12832);
+    const size_t at = format.find("%g");
+    if (at == std::string::npos || format.find('%', at + 2) != std::string::npos) return format;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(angle));
+    return format.substr(0, at) + buf + format.substr(at + 2);
+}
 
 void RegisterGrid(const std::string& name, int gridId) {
     view_factory::Register(name, [name, gridId](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
@@ -103,6 +115,27 @@ public:
         const int mode = doc ? doc->GetDesignPointDisplay().mode : -1;
         state.checked = mode > 0 && mode == id;
         return true;
+    }
+
+    // "Defined", "Bar Size Range" or "Strength Range" and the rotation of
+    // the view's node ("Defined Rotation 45"); empty for the slenderness
+    // report (no rotation of its own) and a node past the last rotation.
+    std::string GetViewTitle() const override {
+        int labelId = 0;
+        switch (GetViewId()) {
+        case 612: labelId = 33609; break;
+        case 616: labelId = 33608; break;
+        case 620: labelId = 33610; break;
+        default: return std::string();
+        }
+        auto* doc = dynamic_cast<CColumnDoc*>(const_cast<CColumnGraphicReportView*>(this)->GetDocument());
+        CTreeDoc* tree = GetReportTree();
+        if (!doc || !tree || !tree->IsValidIndex(GetReportNode())) return std::string();
+        int label = -1, rotation = -1;
+        doc->GetRotationOfNode(GetReportNode(), label, rotation);
+        ColumnDesignPoint* points = doc->GetDesignPoints();
+        if (!points || rotation < 0 || rotation >= points->RotationCount()) return std::string();
+        return LoadStr(labelId) + " " + RotationText(points->rotations[static_cast<size_t>(rotation)].rotation);
     }
 
 protected:

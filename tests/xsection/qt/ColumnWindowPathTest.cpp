@@ -799,6 +799,14 @@ TEST_F(ColumnWindowPath, PlotCommandsDrawGuidesToTheCurveAndKeepThemInTheDocumen
         return l[0] == 0.0f && l[1] == 0.0f && l[2] > 50.0f && std::fabs(l[3] / l[2] - 1500.0f / 50.0f) < 0.3f;
     });
     EXPECT_TRUE(ray);
+    // Rebuilt, the view draws the point's guides alone.
+    view->RebuildPicture();
+    QApplication::processEvents();
+    const auto rebuilt = GuideLinesOf(*view);
+    EXPECT_EQ(rebuilt.size(), lines.size());
+    EXPECT_FALSE(std::any_of(rebuilt.begin(), rebuilt.end(), [](const std::vector<float>& l) {
+        return l[1] == 1000.0f && l[3] == 1000.0f;
+    }));
     Shot("column_plotted_point");
 
     // "Clear" removes the guides and the document's plot.
@@ -827,6 +835,8 @@ TEST_F(ColumnWindowPath, TileWindowsKeepsOnlyTheDiagramsWindows) {
     QApplication::processEvents();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetViewId(), 612);
+    // The window is titled by its report and rotation.
+    EXPECT_EQ(view->GetViewTitle(), "Defined Rotation 0");
     EXPECT_EQ(view->ExtraMenuCommands(), std::vector<int>{33981});
     DocCommandState state;
     ASSERT_TRUE(view->OnUpdateCommand(33981, state));
@@ -860,6 +870,7 @@ TEST_F(ColumnWindowPath, AddDesignPointOpensTheRotationsPageOnTheViewsRotation) 
     CGraphicReportView* view = tree_->OpenReport(graphics);
     QApplication::processEvents();
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetViewTitle(), "Defined Rotation 90");
     QToolBar* bar = window_->findChild<QToolBar*>("ChildToolBar1230");
     ASSERT_NE(bar, nullptr);
     QAction* add = nullptr;
