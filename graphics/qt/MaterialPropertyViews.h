@@ -80,7 +80,11 @@ private:
 
 class CSteelPropGraphicView : public CMaterialPropertyView {
 public:
-    using CMaterialPropertyView::CMaterialPropertyView;
+    // A pane made as the curve view of its tab (193 to 195) answers to that
+    // id from the start; any other starts at 185 until its first curve.
+    CSteelPropGraphicView(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent)
+        : CMaterialPropertyView(doc, viewId, className, parent),
+          curveViewId_(viewId >= 193 && viewId <= 195 ? viewId : 185) {}
     // view id 193 for strands (item 31), 195 (item 38), 194 the
     // prestressing bars.
     void SetCurve(short record, int itemId, int viewId) {
@@ -96,5 +100,5 @@ public:
 private:
     short record_ = 0;
     int itemId_ = 0;
-    int curveViewId_ = 185;
+    int curveViewId_;
 };

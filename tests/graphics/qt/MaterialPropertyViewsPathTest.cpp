@@ -5,6 +5,7 @@
 // force-strain curve of the current size. Each pane saves itself as PDF,
 // which a second process reads.
 #include <QApplication>
+#include <QTabWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,41 @@ TEST_F(MaterialViewsPath, TheStrandPaneDrawsTheCurrentSize) {
     Shot("strand_force_strain_pane");
     const std::string text = SavedText(*pane, "strand_curve");
     EXPECT_NE(text.find("Stress-Strain Curve"), std::string::npos) << text.substr(0, 400);
+}
+
+// The prestressing bar page: its third tab is the pane of the current
+// bar size, drawn as the bars' force-strain curve (view 194).
+TEST_F(MaterialViewsPath, ThePrestressBarTabDrawsTheCurrentBar) {
+    ASSERT_NE(NewFlatPlate(true), nullptr);
+    CMainFrame* mf = GetMainFrame();
+    mf->OpenTreeItemView(37, 232);
+    QApplication::processEvents();
+    auto* frame = dynamic_cast<CSplitterFrame*>(mf->GetChildFrame(37));
+    ASSERT_NE(frame, nullptr);
+    QTabWidget* tabs = frame->GetTabWindow();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(2).toStdString(), "Stress-Strain Curve");
+    tabs->setCurrentIndex(2);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto* pane = PaneOf<CSteelPropGraphicView>(frame);
+    ASSERT_NE(pane, nullptr) << "the chart tab is a placeholder";
+    auto* grid = qobject_cast<CGridViewWidget*>(frame->GetMainView());
+    ASSERT_NE(grid, nullptr);
+    auto* bars = dynamic_cast<DefStrand*>(grid->View().GetDataItem());
+    ASSERT_NE(bars, nullptr);
+    ASSERT_GE(bars->sizes.GetExtent(0), 1);
+    EXPECT_EQ(pane->GetCurveViewId(), 194);
+    CChart2D* chart = ChartOf(*pane);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->GetKind(), 24);
+    const StrandSizeRecord s = bars->sizes.Get(0);
+    EXPECT_NEAR(chart->GetTotalLength(), s.breakingStrain * 100.0f, 0.1f);
+    // Elastic at 0.1 %: Ep x 0.001 x Ap / 1000 kN.
+    ASSERT_GE(chart->GetSegmentCount(), 2);
+    const float elastic = s.elasticModulus * 0.001f * s.area / 1000.0f;
+    EXPECT_NEAR(chart->GetSegment(1).y1, elastic, 0.01f * elastic);
 }
 
 }  // namespace material_views_path_test
