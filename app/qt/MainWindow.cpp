@@ -83,6 +83,7 @@
 #include "graphics/qt/View3DWidget.h"  // 3D view
 #include "xsection/qt/XSectionViewWidget.h"  // cross-section editor
 #include "xsection/qt/ColumnViews.h"  // column pages
+#include "graphics/qt/MaterialPropertyViews.h"  // stress-strain curves of the materials
 
 namespace {
 
@@ -372,6 +373,7 @@ void MainWindow::Install() {
     CMessageViewWidget::Register();
     CXSectionViewWidget::Register();  // the cross-section editor
     column_views::Register();         // the column document's pages
+    CMaterialPropertyView::Register();  // the materials' stress-strain curves
     commandlineprint::Install();
     View3DWindow::InstallCommand(this);  // 3D view
     // Message box: the cover question of the adopted-profiles table.

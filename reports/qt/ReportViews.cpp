@@ -190,7 +190,13 @@ void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
     const int ids[] = {kCmdNextPoint, kCmdPreviousPoint, kCmdToggleChartInfo, 0, kCmdPrint, kCmdPrintPreview,
                        kCmdSavePdf, kCmdExportDxf, 0, kCmdInsertComment, kCmdEditComment, kCmdRemoveComment,
                        kCmdRemoveAllComments, kCmdShowExcludedComments, kCmdPreviousComment, kCmdNextComment};
-    for (int id : ids) {
+    std::vector<int> all(std::begin(ids), std::end(ids));
+    const std::vector<int> extra = ExtraMenuCommands();
+    if (!extra.empty()) {
+        all.push_back(0);
+        all.insert(all.end(), extra.begin(), extra.end());
+    }
+    for (int id : all) {
         if (id == 0) {
             menu.addSeparator();
             continue;

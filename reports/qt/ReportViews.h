@@ -5,6 +5,8 @@
 // previews, saves as PDF and exports to DXF from there.
 #pragma once
 
+#include <vector>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +55,9 @@ public:
     // Whether the last print, preview or PDF command printed its pages.
     bool LastPrintSucceeded() const { return lastPrintOk_; }
     bool OnUpdateCommand(int id, DocCommandState& state) override;
+    // The commands a report of a kind adds to the view's menu, after a
+    // separator (none by default).
+    virtual std::vector<int> ExtraMenuCommands() const { return {}; }
 
     // The DXF export to the path (the file dialog's choice when empty);
     // false with message 33871 shown when nothing was written.
