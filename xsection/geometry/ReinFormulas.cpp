@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/StringTable.h"
+#include "xsection/geometry/ReinMeshFormulas.h"
 
 namespace rein {
 
@@ -988,6 +989,8 @@ bool CanPlace(int32_t patternId, uint32_t hostKind) {
     case kPatternQuadNumber:
     case kPatternQuadSpacing:
     case kPatternQuadGeneralBar: return hostKind == kShapeQuadCircle;
+    case kPatternRectMesh: return hostKind == kShapeRectangle || hostKind == kShapeTrapezium;
+    case kPatternCircleCover: return hostKind == kShapeCircle;
     default: return false;
     }
 }
@@ -1012,6 +1015,8 @@ bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error) {
     case kPatternRectGeneralBar:
     case kPatternCircleGeneralBar:
     case kPatternQuadGeneralBar: ok = PlaceOffsetBar(host, p, set, error); break;
+    case kPatternRectMesh:
+    case kPatternCircleCover: ok = PlaceMeshBars(host, set, error); break;
     default: break;
     }
     // A failed set keeps no bars.

@@ -68,13 +68,15 @@ int PatternParameterCount(int32_t patternId, int version) {
     // no-corner flag, or the spacing, the rounding mode and the flag.
     case kPatternLineNumber: return 5;
     case kPatternLineSpacing: return 6;
+    // Circle mesh: the cover.
+    case kPatternCircleCover: return 1;
+    // Line mesh: cover, start cover, end cover.
+    case kPatternLineMesh: return 3;
     case kPatternCircleGeneralAngleBar:
-    case kPatternCircleCover:
     case kPatternQuadSpacing:
     case kPatternQuadSideNumber:
     case kPatternQuadSideSpacing:
-    case kPatternQuadMesh:
-    case kPatternLineMesh: return -1;
+    case kPatternQuadMesh: return -1;
     default: return -2;
     }
 }
