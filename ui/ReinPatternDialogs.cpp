@@ -38,7 +38,6 @@ constexpr int kCoverOutOfShape = 78901;   // the cover beyond half the shape
 constexpr int kBarsDoNotFit = 78902;      // bars that would overlap
 constexpr int kSpacingNotPositive = 78903;
 constexpr int kCountNegative = 78904;
-constexpr int kTypeNotYet = 78905;        // mesh and tendon patterns
 constexpr int kPatternCaption = 78906;    // "Pattern"
 constexpr int kCoverNotPositive = 78907;
 constexpr int kOffsetOutside = 78908;
@@ -112,6 +111,12 @@ int FieldText(int id) {
     case kLineMeshCover: return 78923;
     case kLineMeshStartCover: return 78935;
     case kLineMeshEndCover: return 78936;
+    case kQuadMeshCoverSide1: return 78926;
+    case kQuadMeshCoverSide2: return 78927;
+    case kQuadMeshCoverArc: return 78928;
+    case kQuadMeshNoSide1:
+    case kQuadMeshNoSide2:
+    case kQuadMeshNoArc: return kNoMesh;
     case kLineCover:
     case kLineSpacingCover: return 78923;
     case kLineStartCover:
@@ -169,6 +174,9 @@ int BesideOf(int id) {
     case kRectMeshNoRight: return kRectMeshCoverRight;
     case kRectMeshNoTop: return kRectMeshCoverTop;
     case kRectMeshNoBottom: return kRectMeshCoverBottom;
+    case kQuadMeshNoSide1: return kQuadMeshCoverSide1;
+    case kQuadMeshNoSide2: return kQuadMeshCoverSide2;
+    case kQuadMeshNoArc: return kQuadMeshCoverArc;
     default: return 0;
     }
 }
@@ -183,7 +191,8 @@ bool IsCheck(int id) {
 constexpr int kAllPages[] = {kPatternRectNumber, kPatternRectSpacing,    kPatternCircleNumber, kPatternCircleSpacing,
                              kPatternCircleGeneralAngleBar,
                              kPatternQuadNumber, kPatternQuadSpacing,    kPatternRectGeneralBar, kPatternLineNumber,
-                             kPatternLineSpacing, kPatternRectMesh, kPatternCircleCover, kPatternLineMesh};
+                             kPatternLineSpacing, kPatternRectMesh, kPatternCircleCover, kPatternLineMesh,
+                             kPatternQuadMesh};
 
 bool IsCount(int id) {
     return id == kRectBarsLeft || id == kRectBarsRight || id == kRectBarsTop || id == kRectBarsBottom ||
@@ -307,6 +316,9 @@ std::vector<int> CSwitchDlg::FieldsOf(int pageId) const {
                 kRectMeshNoLeft,    kRectMeshNoRight,    kRectMeshNoTop,    kRectMeshNoBottom};
     case kPatternCircleCover: return {kCircleMeshCover};
     case kPatternLineMesh: return {kLineMeshCover, kLineMeshStartCover, kLineMeshEndCover};
+    case kPatternQuadMesh:
+        return {kQuadMeshCoverSide1, kQuadMeshCoverSide2, kQuadMeshCoverArc,
+                kQuadMeshNoSide1,    kQuadMeshNoSide2,    kQuadMeshNoArc};
     default: return {};
     }
 }
@@ -322,7 +334,8 @@ bool CSwitchDlg::OnInitDialog() {
                    kRectSpCoverTop, kRectSpCoverBottom, kRectSpLeft, kRectSpRight, kRectSpTop, kRectSpBottom,
                    kQuadSpCoverSide1, kQuadSpSide1, kQuadSpCoverSide2, kQuadSpSide2, kQuadSpCoverArc, kQuadSpArc,
                    kAngleBarCover, kRectMeshCoverLeft, kRectMeshCoverRight, kRectMeshCoverTop, kRectMeshCoverBottom,
-                   kCircleMeshCover, kLineMeshCover, kLineMeshStartCover, kLineMeshEndCover})
+                   kCircleMeshCover, kLineMeshCover, kLineMeshStartCover, kLineMeshEndCover, kQuadMeshCoverSide1,
+                   kQuadMeshCoverSide2, kQuadMeshCoverArc})
         AddUnitLabel(unit, id);
     {
         const CUserDefinedFormat* format = Units().GetUnitFormat();
@@ -336,7 +349,8 @@ bool CSwitchDlg::OnInitDialog() {
                    kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover, kRectSpCoverLeft,
                    kRectSpCoverRight, kRectSpCoverTop, kRectSpCoverBottom, kQuadSpCoverSide1, kQuadSpCoverSide2,
                    kQuadSpCoverArc, kAngleBarCover, kRectMeshCoverLeft, kRectMeshCoverRight, kRectMeshCoverTop,
-                   kRectMeshCoverBottom, kCircleMeshCover, kLineMeshCover, kLineMeshStartCover, kLineMeshEndCover})
+                   kRectMeshCoverBottom, kCircleMeshCover, kLineMeshCover, kLineMeshStartCover, kLineMeshEndCover,
+                   kQuadMeshCoverSide1, kQuadMeshCoverSide2, kQuadMeshCoverArc})
         SetUnitValue(id, 40.0f);
     SetItemText(kAngleBarAngle, "0");
     SetItemText(kAngleBarDirection, "0");
@@ -526,6 +540,16 @@ void CSwitchDlg::LoadPageValues(int pageId, const std::vector<uint32_t>& fields)
         break;
     }
     case kPatternCircleCover: SetUnitValue(kCircleMeshCover, rein::CircleMeshOf(p).cover); break;
+    case kPatternQuadMesh: {
+        const rein::QuadMeshFields f = rein::QuadMeshOf(p);
+        SetUnitValue(kQuadMeshCoverSide1, f.coverSide1);
+        SetUnitValue(kQuadMeshCoverSide2, f.coverSide2);
+        SetUnitValue(kQuadMeshCoverArc, f.coverArc);
+        CheckItem(kQuadMeshNoSide1, f.noMeshSide1 != 0);
+        CheckItem(kQuadMeshNoSide2, f.noMeshSide2 != 0);
+        CheckItem(kQuadMeshNoArc, f.noMeshArc != 0);
+        break;
+    }
     case kPatternLineMesh: {
         const rein::LineMeshFields f = rein::LineMeshOf(p);
         SetUnitValue(kLineMeshCover, f.cover);
@@ -737,11 +761,6 @@ void CSwitchDlg::LoadPages(bool mesh) {
     }
     ClearPages();
     pages_ = mesh ? MeshPatterns() : BarPatterns();
-    if (pages_.empty()) {
-        // A host without patterns of the group.
-        plat::Ui().MessageBox(LoadStr(kTypeNotYet), plat::MsgOk);
-        return;
-    }
     std::vector<std::string> labels;
     for (int id : pages_) labels.push_back(LoadStr(id));
     SetListRows(kPatternList, labels);
@@ -1035,6 +1054,17 @@ bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
         fields = rein::Pack(f);
         return true;
     }
+    case kPatternQuadMesh: {
+        rein::QuadMeshFields f;
+        if (!cover(kQuadMeshCoverSide1, f.coverSide1) || !cover(kQuadMeshCoverSide2, f.coverSide2) ||
+            !cover(kQuadMeshCoverArc, f.coverArc))
+            return false;
+        f.noMeshSide1 = IsItemChecked(kQuadMeshNoSide1) ? 1 : 0;
+        f.noMeshSide2 = IsItemChecked(kQuadMeshNoSide2) ? 1 : 0;
+        f.noMeshArc = IsItemChecked(kQuadMeshNoArc) ? 1 : 0;
+        fields = rein::Pack(f);
+        return true;
+    }
     case kPatternCircleCover: {
         rein::CircleMeshFields f;
         if (!cover(kCircleMeshCover, f.cover)) return false;
@@ -1117,7 +1147,9 @@ void CSwitchDlg::OnOK() {
         return;
     }
     int tag = -1;
-    if (BarsOverlap(made, &tag)) {
+    // The wires of a mesh may lap where its run closes on itself; bars and
+    // tendons must not overlap.
+    if (made.formula->GetBarDataKind() != kBarDataMesh && BarsOverlap(made, &tag)) {
         // The count of the side where the bars meet; else the page's first
         // count (the covers fit, the bars do not).
         int at = 0;
@@ -1167,6 +1199,4 @@ std::vector<int> CReinQuadCircleDlg::BarPatterns() const {
     return {kPatternQuadNumber, kPatternQuadSpacing, kPatternQuadGeneralBar};
 }
 
-// The quadrant circle's mesh pattern is not placed yet: choosing mesh
-// says so.
-std::vector<int> CReinQuadCircleDlg::MeshPatterns() const { return {}; }
+std::vector<int> CReinQuadCircleDlg::MeshPatterns() const { return {kPatternQuadMesh}; }

@@ -120,6 +120,13 @@ enum Field : int {
     kLineMeshCover = 5201,
     kLineMeshStartCover,
     kLineMeshEndCover,
+    // "Mesh Covers" of a quadrant circle; each "No Mesh" beside its cover.
+    kQuadMeshCoverSide1 = 5301,
+    kQuadMeshCoverSide2,
+    kQuadMeshCoverArc,
+    kQuadMeshNoSide1,
+    kQuadMeshNoSide2,
+    kQuadMeshNoArc,
 };
 // The label of a field.
 constexpr int kLabelOffset = 1000;

@@ -402,7 +402,7 @@ TEST_F(XSectionFile, AShapeRecordThatIsNoShapeIsRefused) {
 }
 
 // Reinforcement this version cannot read yet (a set of the quadrant circle's
-// mesh pattern, whose own fields it does not read) is said so,
+// strip pattern by spacing, whose own fields it does not read) is said so,
 // not taken for damage, and no section is opened.
 TEST_F(XSectionFile, ASectionWithReinforcementSaysItCannotBeReadYet) {
     CXSectionDoc* doc = NewSection();
@@ -410,7 +410,7 @@ TEST_F(XSectionFile, ASectionWithReinforcementSaysItCannotBeReadYet) {
     Draw(*doc);
     CReinforcement set;
     set.formula = std::make_unique<ReinPattern>();
-    set.formula->id = kPatternQuadMesh;
+    set.formula->id = kPatternQuadSideSpacing;
     set.formula->barTemplate.shape = std::make_unique<CCircle>(0, 8.0f);
     std::vector<CReinforcement> sets;
     sets.push_back(std::move(set));

@@ -478,6 +478,37 @@ TEST_F(XSectionTendonMesh, MeshRoundACircleThroughTheDialog) {
     ExpectCentres(Sets(circle)[0], wires, 2e-3);
 }
 
+// A quadrant circle of radius 500 at (0, 0), its arc upper left (centre
+// corner (500, 500)), with SL82 at 40 cover and "No Mesh" on side 1
+// ("Mesh Covers"): the side-2 wires 43.8 above the bottom side from K
+// (456.2, 456.2) toward A2 (500 - sqrt(456.2^2 - 43.8^2), 456.2) = (45.907,
+// 456.2), 410.293 long: x 456.2, 256.2, 56.2 (rest 10.293); the arc on
+// rho = 456.2 from A2 back toward side 1, its first wire 189.707 on:
+// alpha = asin(43.8 / 456.2) = 0.096159, the free arc (pi / 2 - 2 alpha)
+// rho = 628.862, less 189.707 = 439.155, so 3 wires at psi = alpha +
+// 439.155 / 456.2 - 0.43840 i from side 1 (1.05879, 0.62039, 0.18199).
+TEST_F(XSectionTendonMesh, MeshAlongAQuadrantCircleThroughTheDialog) {
+    CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 0, 500.0f), 0, 0);
+    Click(300, 300);
+    ASSERT_TRUE(view_->Editor().IsSelected(quad));
+    const Seen seen = Run(MeshPick({{kQuadMeshCoverSide1, "40"}, {kQuadMeshCoverSide2, "40"}, {kQuadMeshCoverArc, "40"}},
+                                   {kQuadMeshNoSide1}));
+    EXPECT_EQ(seen.message, "");
+    EXPECT_EQ(seen.page, kPatternQuadMesh);
+    ASSERT_EQ(Sets(quad).size(), 1u);
+    const double rho = 456.2, alpha = std::asin(43.8 / rho);
+    const double a2x = 500.0 - std::sqrt(rho * rho - 43.8 * 43.8);
+    const double rest = (456.2 - a2x) - 400.0;
+    const double run = (3.14159265358979 / 2.0 - 2.0 * alpha) * rho - (200.0 - rest);
+    EXPECT_NEAR(run, 439.155, 1e-3);  // the working in the comment
+    std::vector<Centre> wires = {{456.2, 456.2}, {256.2, 456.2}, {56.2, 456.2}};
+    for (int i = 0; i < 3; ++i) {
+        const double psi = alpha + run / rho - i * 200.0 / rho;
+        wires.push_back({500.0 - rho * std::sin(psi), 500.0 - rho * std::cos(psi)});
+    }
+    ExpectCentres(Sets(quad)[0], wires, 2e-3);
+}
+
 // A reinforcement line along the top face of three 300 x 200 rectangles
 // (from (900, 0) to (0, 0), the section below it) with SL82, cover 40 and
 // end covers 40: the wires 43.8 below the face from 43.8 along the line, a

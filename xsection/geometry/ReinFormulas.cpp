@@ -991,6 +991,7 @@ bool CanPlace(int32_t patternId, uint32_t hostKind) {
     case kPatternQuadGeneralBar: return hostKind == kShapeQuadCircle;
     case kPatternRectMesh: return hostKind == kShapeRectangle || hostKind == kShapeTrapezium;
     case kPatternCircleCover: return hostKind == kShapeCircle;
+    case kPatternQuadMesh: return hostKind == kShapeQuadCircle;
     default: return false;
     }
 }
@@ -1016,7 +1017,8 @@ bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error) {
     case kPatternCircleGeneralBar:
     case kPatternQuadGeneralBar: ok = PlaceOffsetBar(host, p, set, error); break;
     case kPatternRectMesh:
-    case kPatternCircleCover: ok = PlaceMeshBars(host, set, error); break;
+    case kPatternCircleCover:
+    case kPatternQuadMesh: ok = PlaceMeshBars(host, set, error); break;
     default: break;
     }
     // A failed set keeps no bars.

@@ -84,6 +84,29 @@ std::vector<uint32_t> Pack(const LineMeshFields& f) {
     return p.parameters;
 }
 
+std::vector<uint32_t> Pack(const QuadMeshFields& f) {
+    ReinPattern p;
+    SetFieldF(p, 0, f.coverSide1);
+    SetFieldF(p, 1, f.coverSide2);
+    SetFieldF(p, 2, f.coverArc);
+    SetFieldI(p, 3, f.noMeshSide1);
+    SetFieldI(p, 4, f.noMeshSide2);
+    SetFieldI(p, 5, f.noMeshArc);
+    return p.parameters;
+}
+
+QuadMeshFields QuadMeshOf(const ReinPattern& p) {
+    QuadMeshFields f;
+    f.coverSide1 = FieldF(p, 0);
+    f.coverSide2 = FieldF(p, 1);
+    f.coverArc = FieldF(p, 2);
+    // An older file's mesh has every edge meshed.
+    f.noMeshSide1 = FieldI(p, 3);
+    f.noMeshSide2 = FieldI(p, 4);
+    f.noMeshArc = FieldI(p, 5);
+    return f;
+}
+
 RectMeshFields RectMeshOf(const ReinPattern& p) {
     RectMeshFields f;
     f.coverLeft = FieldF(p, 0);
@@ -113,7 +136,7 @@ LineMeshFields LineMeshOf(const ReinPattern& p) {
 }
 
 bool IsShapeMeshPattern(int32_t patternId) {
-    return patternId == kPatternRectMesh || patternId == kPatternCircleCover;
+    return patternId == kPatternRectMesh || patternId == kPatternCircleCover || patternId == kPatternQuadMesh;
 }
 
 namespace meshwires {
@@ -216,6 +239,77 @@ bool PlaceCircleMesh(const CShape2D& host, const ReinPattern& p, CReinforcement&
     return true;
 }
 
+// Mesh along the edges of a solid quadrant circle. The wires of the arc
+// lie on the circle rho = R - arc cover - d / 2; those of the sides on the
+// lines a side cover and half a wire in from the straight sides. A1 and A2
+// are where the side-1 and side-2 lines meet that circle (at the angles
+// alpha1 = asin((c1 + d / 2) / rho) from side 1 and alpha2 likewise from
+// side 2), K where the two lines meet. The edges are walked as one loop:
+// side 2 from K to A2, the arc from A2 back to A1, side 1 from A1 to K,
+// each edge's first wire a pitch past the last of the edge before it;
+// the walk starts at the first edge without mesh (side 2, arc, side 1),
+// which breaks the carry, or at side 2.
+bool PlaceQuadMesh(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
+    const auto* q = dynamic_cast<const CQuadCircle*>(&host);
+    // The void form of this pattern is not placed here.
+    if (!q || host.IsSolid() == 0) return Fail(error);
+    const QuadMeshFields f = QuadMeshOf(p);
+    const double d = TemplateDiameter(p), w = p.crossWireDiameter, pitch = p.meshPitch, R = q->GetRadius();
+    const double c1 = f.coverSide1, c2 = f.coverSide2, ca = f.coverArc;
+    if (!(d > 0.0) || !(pitch > 0.0)) return Fail(error);
+    if (w > c1 || w > c2 || w > ca || c1 <= 0.0 || c2 <= 0.0 || ca <= 0.0) return Fail(error);
+    if (R < c1 + ca + 2.0 * d || R < c2 + ca + 2.0 * d) return Fail(error);
+    const double rho = R - ca - d / 2.0;
+    if (c1 * c1 + c2 * c2 > rho * rho) return Fail(error);
+    const double u1 = c1 + d / 2.0, u2 = c2 + d / 2.0;
+    if (u1 >= rho || u2 >= rho) return Fail(error);
+    const double alpha1 = std::asin(u1 / rho), alpha2 = std::asin(u2 / rho);
+    const double phi = kTwoPi / 4.0 - alpha1 - alpha2;
+    if (phi < 0.0) return Fail(error);
+    // The arc lies to the left (sx = -1) or right of the centre corner, and
+    // above (sy = -1) or below it; psi is measured at the centre from side 1.
+    const int quadrant = q->GetQuadrant();
+    const double sx = (quadrant == 1 || quadrant == 2) ? 1.0 : -1.0, sy = (quadrant == 2 || quadrant == 3) ? 1.0 : -1.0;
+    const double cx = q->GetCentreX(), cy = q->GetCentreY();
+    auto onArc = [&](double psi) { return Pt{cx + sx * rho * std::sin(psi), cy + sy * rho * std::cos(psi)}; };
+    const Pt a1 = onArc(alpha1), a2 = onArc(kTwoPi / 4.0 - alpha2), k = {cx + sx * u1, cy + sy * u2};
+    // Edges: 0 side 2, 1 the arc, 2 side 1.
+    const int noMesh[3] = {f.noMeshSide2, f.noMeshArc, f.noMeshSide1};
+    int first = 0;
+    for (int e = 0; e < 3; ++e)
+        if (noMesh[e] != 0) {
+            first = e;
+            break;
+        }
+    double r = 0.0;
+    for (int j = 0; j < 3; ++j) {
+        const int e = (first + j) % 3;
+        if (noMesh[e] != 0) {
+            r = 0.0;
+            continue;
+        }
+        double L = e == 1 ? phi * rho : (e == 0 ? std::hypot(a2.x - k.x, a2.y - k.y) : std::hypot(k.x - a1.x, k.y - a1.y));
+        const double lead = r > 0.0 ? pitch - r : 0.0;
+        L -= lead;
+        const int n = L >= 0.0 ? static_cast<int>(L / pitch + 1.0) : 0;
+        if (e == 1) {
+            // From A2 back toward A1.
+            for (int i = 0; i < n; ++i) {
+                const Pt c = onArc(alpha1 + L / rho - i * pitch / rho);
+                AddWire(p, set, c.x, c.y, 4);
+            }
+        } else {
+            const Pt from = e == 0 ? k : a1, to = e == 0 ? a2 : k;
+            const double len = std::hypot(to.x - from.x, to.y - from.y);
+            const double ux = len > 0.0 ? (to.x - from.x) / len : 0.0, uy = len > 0.0 ? (to.y - from.y) / len : 0.0;
+            for (int i = 0; i < n; ++i)
+                AddWire(p, set, from.x + (lead + i * pitch) * ux, from.y + (lead + i * pitch) * uy, e == 0 ? 6 : 5);
+        }
+        r = L - (n - 1) * pitch;
+    }
+    return true;
+}
+
 }  // namespace meshwires
 
 bool PlaceMeshBars(const CShape2D& host, CReinforcement& set, std::string* error) {
@@ -227,6 +321,8 @@ bool PlaceMeshBars(const CShape2D& host, CReinforcement& set, std::string* error
         ok = meshwires::PlaceRectMesh(host, p, set, error);
     else if (p.id == kPatternCircleCover && host.GetKind() == kShapeCircle)
         ok = meshwires::PlaceCircleMesh(host, p, set, error);
+    else if (p.id == kPatternQuadMesh && host.GetKind() == kShapeQuadCircle)
+        ok = meshwires::PlaceQuadMesh(host, p, set, error);
     else
         ok = meshwires::Fail(error);
     if (!ok) set.ClearBars();

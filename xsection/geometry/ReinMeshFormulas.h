@@ -31,6 +31,13 @@ struct RectMeshFields {
 struct CircleMeshFields {
     float cover = 40.0f;
 };
+// Mesh along the edges of a quadrant circle (side 1 the vertical side,
+// side 2 the horizontal). Fields, as the file keeps them: side-1, side-2
+// and arc covers; no mesh on side 1, side 2, the arc.
+struct QuadMeshFields {
+    float coverSide1 = 40.0f, coverSide2 = 40.0f, coverArc = 40.0f;
+    int32_t noMeshSide1 = 0, noMeshSide2 = 0, noMeshArc = 0;
+};
 // Mesh along a reinforcement line. Fields: cover (from the line), start
 // cover and end cover (along the line from its ends).
 struct LineMeshFields {
@@ -40,6 +47,8 @@ struct LineMeshFields {
 std::vector<uint32_t> Pack(const RectMeshFields& f);
 std::vector<uint32_t> Pack(const CircleMeshFields& f);
 std::vector<uint32_t> Pack(const LineMeshFields& f);
+std::vector<uint32_t> Pack(const QuadMeshFields& f);
+QuadMeshFields QuadMeshOf(const ReinPattern& p);
 RectMeshFields RectMeshOf(const ReinPattern& p);
 CircleMeshFields CircleMeshOf(const ReinPattern& p);
 LineMeshFields LineMeshOf(const ReinPattern& p);

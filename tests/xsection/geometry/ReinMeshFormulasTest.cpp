@@ -176,6 +176,70 @@ TEST(ReinMeshFormulas, MeshAlongALine) {
     EXPECT_TRUE(tooLong.bars.empty());
 }
 
+// Mesh along the edges of a solid quadrant circle of radius 500 at (0, 0),
+// its arc upper left (centre corner (500, 500)), covers 45: the side lines
+// 50 in from the straight sides, the arc wires on rho = 500 - 45 - 5 = 450.
+// A1 = (450, 500 - sqrt(450^2 - 50^2)) = (450, 52.786), A2 = (52.786, 450),
+// K = (450, 450); alpha = asin(50 / 450) = 0.11134 from each side, the free
+// arc phi = pi / 2 - 2 alpha = 1.34811 (606.651 long).
+// - every edge: side 2 from K toward A2 (397.214): x 450, 250 (rest
+//   197.214); the arc from A2, its first wire 2.786 on: 603.865 / 200 + 1
+//   = 4.02, so 4 wires at psi = alpha + 603.865 / 450 - 0.44444 i from
+//   side 1 (rest 3.865); side 1 from A1, the first 196.135 down: y 248.921,
+//   448.921 (rest 1.079: the loop closes 1.08 short of the wire at K).
+// - "No Mesh" on side 1: the walk starts there; side 2 and the arc as
+//   above: 6 wires.
+// A cover thinner than the cross wire, and a void quadrant, are refused.
+TEST(ReinMeshFormulas, MeshAlongAQuadrantCircle) {
+    const double rho = 450.0, alpha = std::asin(50.0 / 450.0), c = std::sqrt(450.0 * 450.0 - 50.0 * 50.0);
+    const double arcRun = (3.14159265358979 / 2.0 - 2.0 * alpha) * rho - (200.0 - (450.0 - (500.0 - c) - 200.0));
+    std::vector<Centre> arcWires;
+    for (int i = 0; i < 4; ++i) {
+        const double psi = alpha + arcRun / rho - i * 200.0 / rho;
+        arcWires.push_back({500.0 - rho * std::sin(psi), 500.0 - rho * std::cos(psi)});
+    }
+    std::vector<Centre> sidesAndArc = {{450, 450}, {250, 450}};
+    sidesAndArc.insert(sidesAndArc.end(), arcWires.begin(), arcWires.end());
+    std::vector<Centre> all = sidesAndArc;
+    const double lead = 200.0 - (arcRun - 600.0);
+    all.push_back({450, (500.0 - c) + lead});
+    all.push_back({450, (500.0 - c) + lead + 200.0});
+    EXPECT_NEAR(all.back().y, 448.921, 1e-3);  // the working in the comment
+    struct Case {
+        const char* what;
+        int solid;
+        rein::QuadMeshFields f;
+        bool placed;
+        std::vector<Centre> wires;
+    };
+    rein::QuadMeshFields covers;
+    covers.coverSide1 = covers.coverSide2 = covers.coverArc = 45.0f;
+    rein::QuadMeshFields bareSide1 = covers;
+    bareSide1.noMeshSide1 = 1;
+    rein::QuadMeshFields thin = covers;
+    thin.coverArc = 7.0f;
+    const std::vector<Case> cases = {
+        {"every edge", 1, covers, true, all},
+        {"no mesh on side 1", 1, bareSide1, true, sidesAndArc},
+        {"thinner than the cross wire", 1, thin, false, {}},
+        {"void", 0, covers, false, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CQuadCircle quad(k.solid, 0, 500.0f);
+        quad.MoveTo(0.0f, 0.0f);
+        CReinforcement set = MeshSet(kPatternQuadMesh, rein::Pack(k.f));
+        std::string error;
+        ASSERT_EQ(rein::PlaceBars(quad, set, &error), k.placed) << error;
+        if (!k.placed) {
+            EXPECT_EQ(error, "Invalid reinforcement specification.");
+            EXPECT_TRUE(set.bars.empty());
+            continue;
+        }
+        ExpectCentres(set, k.wires);
+    }
+}
+
 // Refused, with the message and no wires: a cover thinner than the 8 mm
 // cross wire; covers that meet across the shape; a mesh without a pitch (a
 // size the materials do not hold).
