@@ -279,10 +279,9 @@ void CSwitchDlg::BuildControls() {
         }
     }
     AddField(kDistanceToEnd, kDistanceToEnd + kLabelOffset, pagesRow + 10);
-    AddControl(kTendonForce + kLabelOffset, DlgControl::label, LoadStr(FieldText(kTendonForce)), pagesRow + 10, 2);
-    AddControl(kTendonForce, DlgControl::edit, "", pagesRow + 10, 3);
-    AddControl(kIdOk, DlgControl::button, LoadStr(kOk), pagesRow + 11, 2).isDefault = true;
-    AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), pagesRow + 11, 3);
+    AddField(kTendonForce, kTendonForce + kLabelOffset, pagesRow + 11);
+    AddControl(kIdOk, DlgControl::button, LoadStr(kOk), pagesRow + 12, 2).isDefault = true;
+    AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), pagesRow + 12, 3);
 }
 
 std::vector<int> CSwitchDlg::FieldsOf(int pageId) const {
@@ -821,10 +820,9 @@ void CSwitchDlg::OnSelChange(int id) {
 
 bool CSwitchDlg::OnCommand(int id) {
     using namespace reindlg;
-    if (IsCheck(id)) {
-        CheckItem(id, !IsItemChecked(id));
-        return true;
-    }
+    // A check box clicked: the window has set its new state already, and
+    // the page reads it at OK.
+    if (IsCheck(id)) return true;
     return CDlgBase::OnCommand(id);
 }
 

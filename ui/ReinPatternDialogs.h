@@ -28,7 +28,8 @@ constexpr int kCaptionOffset = 6;
 // The list of the patterns (pages) of the host.
 constexpr int kPatternList = 1003;
 
-// The fields of the pages.
+// The fields of the pages. Their labels take the ids 1000 above them, so
+// no field lies in 5001 to 6100.
 enum Field : int {
     // "Number of Bars" of a rectangle.
     kRectCoverLeft = 4001,
@@ -106,7 +107,7 @@ enum Field : int {
     kLineSpacingNoCorner,
     // "Continuous" mesh of a rectangle or trapezium; each "No Mesh" sits
     // beside its side's cover.
-    kRectMeshCoverLeft = 5001,
+    kRectMeshCoverLeft = 6101,
     kRectMeshCoverRight,
     kRectMeshCoverTop,
     kRectMeshCoverBottom,
@@ -115,13 +116,13 @@ enum Field : int {
     kRectMeshNoTop,
     kRectMeshNoBottom,
     // "Cover" mesh of a circle.
-    kCircleMeshCover = 5101,
+    kCircleMeshCover = 6201,
     // "Mesh Covers" of a reinforcement line.
-    kLineMeshCover = 5201,
+    kLineMeshCover = 6301,
     kLineMeshStartCover,
     kLineMeshEndCover,
     // "Mesh Covers" of a quadrant circle; each "No Mesh" beside its cover.
-    kQuadMeshCoverSide1 = 5301,
+    kQuadMeshCoverSide1 = 6401,
     kQuadMeshCoverSide2,
     kQuadMeshCoverArc,
     kQuadMeshNoSide1,

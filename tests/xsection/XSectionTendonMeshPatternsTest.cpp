@@ -63,6 +63,8 @@ struct Seen {
     bool forceVisible = false;
     std::vector<int32_t> barData;
     int page = 0;
+    // The label beside each typed field, "" when it is not shown.
+    std::vector<std::string> labels;
 };
 
 class XSectionTendonMesh : public CrossSectionTest {
@@ -112,11 +114,19 @@ protected:
                 d.SetItemTextFromWindow(t.first, t.second);
                 d.OnKillFocus(t.first);
             }
-            for (int id : pick.clicked) d.OnCommand(id);
+            // A box clicked as the window passes it on: its new state, then
+            // the command.
+            for (int id : pick.clicked) {
+                d.CheckItem(id, !d.IsItemChecked(id));
+                d.OnCommand(id);
+            }
             for (int level = kLevel1; level <= kLevel5; ++level) seen.levelVisible.push_back(d.IsItemVisible(level));
             seen.forceVisible = d.IsItemVisible(kTendonForce);
             seen.barData = static_cast<CSwitchDlg&>(d).GetBarData();
             seen.page = static_cast<CSwitchDlg&>(d).GetCurrentPage();
+            for (const auto& t : pick.typed)
+                seen.labels.push_back(d.IsItemVisible(t.first + kLabelOffset) ? d.GetItemText(t.first + kLabelOffset)
+                                                                               : std::string());
             const size_t before = plat::DefaultHeadlessUi().messages.size();
             d.OnCommand(kIdOk);
             if (plat::DefaultHeadlessUi().messages.size() > before) {
@@ -216,6 +226,10 @@ TEST_F(XSectionTendonMesh, TwoStrandsDrawnInAWebAreTendonsOfTheHandCrackingMomen
         EXPECT_TRUE(seen.forceVisible);
         EXPECT_EQ(seen.barData, (std::vector<int32_t>{kBarDataStrand, 0, 4}));
         EXPECT_EQ(seen.page, kPatternRectNumber);
+        // Each field shows its label.
+        EXPECT_EQ(seen.labels,
+                  (std::vector<std::string>{"Cover Left:", "Cover Right:", "Cover Top:", "Cover Bottom:", "Bars Left:",
+                                            "Bars Right:", "Bars Top:", "Bars Bottom:", "Tendon Force:"}));
         if (c.placed) {
             EXPECT_EQ(seen.message, "");
             EXPECT_EQ(host_.labels, std::vector<std::string>{"Add/Change Reinforcement"});
@@ -418,6 +432,7 @@ TEST_F(XSectionTendonMesh, MeshRoundARectangleThroughTheDialog) {
         EXPECT_EQ(seen.levelVisible, (std::vector<bool>{true, true, true, false, false}));
         EXPECT_FALSE(seen.forceVisible);
         EXPECT_EQ(seen.page, kPatternRectMesh);
+        EXPECT_EQ(seen.labels, (std::vector<std::string>{"Cover Left:", "Cover Right:", "Cover Top:", "Cover Bottom:"}));
         if (!c.message.empty()) {
             EXPECT_EQ(Sets(rect).size(), sets);
             EXPECT_TRUE(host_.labels.empty());
