@@ -302,6 +302,38 @@ TEST_F(XSectionTendonMesh, TwoStrandsDrawnInAWebAreTendonsOfTheHandCrackingMomen
     ASSERT_EQ(read[0].bars.size(), 2u);
 }
 
+// A tendon force above its steel's limit that a file carries (the dialog
+// refuses it) is an error of the input check, pointing at the editor (42):
+// two strands placed at 138 kN, then set to 140 kN (above 0.75 x 184 =
+// 138 kN); at 138 kN again the check is clean.
+TEST_F(XSectionTendonMesh, ATendonForceAboveItsSteelIsAnInputError) {
+    Add(std::make_unique<CRecta>(1, 800.0f, 150.0f), 0, 0);
+    CShape2D* web = Add(std::make_unique<CRecta>(1, 300.0f, 450.0f), 250, 150);
+    Click(400, 400);
+    ASSERT_EQ(Run(TwoStrands("138")).message, "");
+    ASSERT_EQ(Sets(web).size(), 1u);
+    EXPECT_EQ(doc_->CheckDrawing(), 0);
+    struct Case {
+        float force;
+        int errors;
+    };
+    for (const Case& c : {Case{140.0f, 1}, Case{138.0f, 0}}) {
+        SCOPED_TRACE(c.force);
+        std::vector<CReinforcement> sets = Sets(web);
+        sets[0].formula->tendonForce = c.force;
+        doc_->GetShapeList().SetReinforcement(web, std::move(sets));
+        EXPECT_EQ(doc_->CheckDrawing(), c.errors);
+        CGridDataItemList* list = doc_->GetDataSets();
+        ASSERT_EQ(list->GetErrorCount(), c.errors);
+        if (c.errors == 0) continue;
+        EXPECT_EQ(list->GetError(0)->text1.rfind("The input tendon force is too large. It must not be greater than 138", 0),
+                  0u)
+            << list->GetError(0)->text1;
+        EXPECT_EQ(list->GetError(0)->isWarning, 0);
+        EXPECT_EQ(list->GetError(0)->gridId, 42);
+    }
+}
+
 // The levels each prestressing steel and type builds, and the bar data OK
 // stores: strand types 0 (bonded monostrand), 1 (bonded multistrand) and
 // 3 (unbonded multistrand) and bonded multiwire choose an anchorage and a
