@@ -556,6 +556,32 @@ TEST_F(XSectionTendonMesh, MeshAlongAQuadrantCircleThroughTheDialog) {
     ExpectCentres(Sets(quad)[0], wires, 2e-3);
 }
 
+// A circle's bar at an angle ("General Angle Bar") saved and opened again:
+// the file reads (it was refused as reinforcement this version cannot
+// read) with the same bar, one N24 at 30 degrees and 50 cover on the
+// radius 250 - 50 - 12 = 188 about (350, 350): (350 + 188 cos 30, 350 -
+// 188 sin 30) = (512.813, 256).
+TEST_F(XSectionTendonMesh, ACirclesAngleBarIsReadBackFromItsFile) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    Click(350, 350);
+    Pick p;
+    p.rows = {kBarDataBars, -1, -1};
+    p.startsWith = {{kLevel3, "N24"}};
+    p.patternRow = 3;
+    p.typed = {{kAngleBarAngle, "30"}, {kAngleBarCover, "50"}, {kAngleBarDirection, "0"}};
+    ASSERT_EQ(Run(p).message, "");
+    ASSERT_EQ(Sets(circle).size(), 1u);
+    const std::string path = folder_ + "angle.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    const std::vector<CReinforcement>& read = fresh.GetShapeList().GetReinforcement(fresh.GetShapeList().GetAt(0));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].formula->id, kPatternCircleGeneralAngleBar);
+    EXPECT_FLOAT_EQ(rein::CircleAngleBarOf(*read[0].formula).angle, 30.0f);
+    ExpectCentres(read[0], {{350.0 + 188.0 * std::cos(3.14159265358979 / 6.0), 256.0}});
+}
+
 // A reinforcement line along the top face of three 300 x 200 rectangles
 // (from (900, 0) to (0, 0), the section below it) with SL82, cover 40 and
 // end covers 40: the wires 43.8 below the face from 43.8 along the line, a

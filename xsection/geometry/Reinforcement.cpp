@@ -77,7 +77,8 @@ int PatternParameterCount(int32_t patternId, int version) {
     case kPatternLineMesh: return 3;
     // Quadrant-circle mesh: three covers, then the three no-mesh flags.
     case kPatternQuadMesh: return (version < 0 || version >= xsrein::kFirstQuadMeshFlagsVersion) ? 6 : 3;
-    case kPatternCircleGeneralAngleBar:
+    // Circle: one bar's angle, cover and direction.
+    case kPatternCircleGeneralAngleBar: return 3;
     case kPatternQuadSpacing:
     case kPatternQuadSideNumber:
     case kPatternQuadSideSpacing: return -1;
