@@ -475,6 +475,33 @@ TEST_F(XSectionTendonMesh, MeshRoundARectangleThroughTheDialog) {
         EXPECT_EQ(Sets(rect).back().formula->barData, seen.barData);
         EXPECT_EQ(seen.barData.size(), 3u);
     }
+    // The mesh without a top, selected, opens to be changed on its page
+    // with its covers, its mesh and its "No Mesh" box.
+    {
+        std::vector<CReinforcement> chosen = Sets(rect);
+        chosen[0].selected = 1;
+        doc_->GetShapeList().SetReinforcement(rect, std::move(chosen));
+        int page = 0;
+        std::vector<int32_t> data;
+        std::string cover;
+        bool noTop = false;
+        DialogPort::SetScript([&](CDlgBase& d) {
+            page = static_cast<CSwitchDlg&>(d).GetCurrentPage();
+            data = static_cast<CSwitchDlg&>(d).GetBarData();
+            cover = d.GetItemText(kRectMeshCoverLeft);
+            noTop = d.IsItemChecked(kRectMeshNoTop);
+            d.OnCommand(kIdCancel);
+        });
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+        DialogPort::SetScript(nullptr);
+        EXPECT_EQ(page, kPatternRectMesh);
+        EXPECT_EQ(data, Sets(rect)[0].formula->barData);
+        EXPECT_EQ(std::stof(cover), 40.0f);
+        EXPECT_TRUE(noTop);
+        std::vector<CReinforcement> cleared = Sets(rect);
+        cleared[0].selected = 0;
+        doc_->GetShapeList().SetReinforcement(rect, std::move(cleared));
+    }
     // Only the full mesh is left, as the design sees it.
     std::vector<CReinforcement> kept = Sets(rect);
     kept.erase(kept.begin());
