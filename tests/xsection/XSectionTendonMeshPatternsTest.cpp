@@ -609,6 +609,42 @@ TEST_F(XSectionTendonMesh, ACirclesAngleBarIsReadBackFromItsFile) {
     ExpectCentres(read[0], {{350.0 + 188.0 * std::cos(3.14159265358979 / 6.0), 256.0}});
 }
 
+// A quadrant circle's bars by spacing saved and opened again: the file
+// reads (it was refused as reinforcement this version cannot read) with
+// the same bars. Radius 500 at (0, 0), arc upper left, N16, side spacings
+// 200 and an arc spacing of 300 at 40 cover: as in XSectionPatternsTest, 3
+// arc bars, 3 positions a side with the corner K (452, 452): 6 bars.
+TEST_F(XSectionTendonMesh, AQuadrantCirclesSpacedBarsAreReadBackFromTheirFile) {
+    CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 0, 500.0f), 0, 0);
+    Click(300, 300);
+    Pick p;
+    p.rows = {kBarDataBars, -1, -1};
+    p.startsWith = {{kLevel3, "N16"}};
+    p.patternRow = 1;
+    p.typed = {{kQuadSpCoverSide1, "40"}, {kQuadSpSide1, "200"}, {kQuadSpCoverSide2, "40"},
+               {kQuadSpSide2, "200"},     {kQuadSpCoverArc, "40"}, {kQuadSpArc, "300"}};
+    ASSERT_EQ(Run(p).message, "");
+    ASSERT_EQ(Sets(quad).size(), 1u);
+    ASSERT_EQ(Sets(quad)[0].bars.size(), 6u);
+    const CFPoint corner = rein::BarCentre(Sets(quad)[0].bars.back());
+    EXPECT_NEAR(corner.x, 452.0f, 2e-3);
+    EXPECT_NEAR(corner.y, 452.0f, 2e-3);
+    const std::string path = folder_ + "quadrant.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    const std::vector<CReinforcement>& read = fresh.GetShapeList().GetReinforcement(fresh.GetShapeList().GetAt(0));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].formula->id, kPatternQuadSpacing);
+    EXPECT_EQ(read[0].formula->parameters, Sets(quad)[0].formula->parameters);
+    ASSERT_EQ(read[0].bars.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        const CFPoint a = rein::BarCentre(read[0].bars[i]), b = rein::BarCentre(Sets(quad)[0].bars[i]);
+        EXPECT_FLOAT_EQ(a.x, b.x);
+        EXPECT_FLOAT_EQ(a.y, b.y);
+    }
+}
+
 // A reinforcement line along the top face of three 300 x 200 rectangles
 // (from (900, 0) to (0, 0), the section below it) with SL82, cover 40 and
 // end covers 40: the wires 43.8 below the face from 43.8 along the line, a

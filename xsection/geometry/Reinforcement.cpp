@@ -79,7 +79,9 @@ int PatternParameterCount(int32_t patternId, int version) {
     case kPatternQuadMesh: return (version < 0 || version >= xsrein::kFirstQuadMeshFlagsVersion) ? 6 : 3;
     // Circle: one bar's angle, cover and direction.
     case kPatternCircleGeneralAngleBar: return 3;
-    case kPatternQuadSpacing:
+    // Quadrant circle by spacing: each edge's cover and spacing, rounding
+    // mode, no-corner flag, three no-bar flags.
+    case kPatternQuadSpacing: return 11;
     case kPatternQuadSideNumber:
     case kPatternQuadSideSpacing: return -1;
     default: return -2;
