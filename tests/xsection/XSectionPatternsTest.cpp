@@ -107,7 +107,12 @@ protected:
                 d.SetItemTextFromWindow(id, text);
                 d.OnKillFocus(id);
             }
-            for (int id : e.clicked) d.OnCommand(id);
+            // A box clicked as the window passes it on: its new state, then
+            // the command.
+            for (int id : e.clicked) {
+                d.CheckItem(id, !d.IsItemChecked(id));
+                d.OnCommand(id);
+            }
             if (!pressOk) {
                 d.OnCommand(kIdCancel);
                 return;

@@ -6,6 +6,7 @@
 
 #include "platform/StringTable.h"
 #include "xsection/geometry/ReinFrpFormulas.h"
+#include "xsection/geometry/ReinMeshFormulas.h"
 
 namespace rein {
 
@@ -1269,6 +1270,9 @@ bool CanPlace(int32_t patternId, uint32_t hostKind) {
     case kPatternRectSideSpacing: return hostKind == kShapeRectangle || hostKind == kShapeTrapezium;
     case kPatternQuadSideNumber:
     case kPatternQuadSideSpacing: return hostKind == kShapeQuadCircle;
+    case kPatternRectMesh: return hostKind == kShapeRectangle || hostKind == kShapeTrapezium;
+    case kPatternCircleCover: return hostKind == kShapeCircle;
+    case kPatternQuadMesh: return hostKind == kShapeQuadCircle;
     default: return false;
     }
 }
@@ -1294,6 +1298,9 @@ bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error) {
     case kPatternRectGeneralBar:
     case kPatternCircleGeneralBar:
     case kPatternQuadGeneralBar: ok = PlaceOffsetBar(host, p, set, error); break;
+    case kPatternRectMesh:
+    case kPatternCircleCover:
+    case kPatternQuadMesh: ok = PlaceMeshBars(host, set, error); break;
     default: break;
     }
     // A failed set keeps no bars.
