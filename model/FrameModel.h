@@ -559,16 +559,12 @@ public:
     // data set at hand.
     short SegmentStripPoint(short strip, float x, short from, const HeldStrip* held,
                             const InSpansDataSet* spans) const;
-    // Fits the face planes of the part's record in the segment from the
-    // point (at x1) to the next (at x2).
-    void CheckSegmentPartFaces(FramePointProperties& rec, short point, short slot, float x1, float x2);
     // The members of the concrete elements over every segment (pointRecords
     // [segment][slot], slots running over the members of groups 0, 1 and 2
     // in turn, the same in every segment): each member's section at the
     // segment's ends, shifted to its place in the group, and the planes of
     // a trapezoid's faces. The survey makes them after the strip parts.
     void BuildSegmentElements(float x1, float x2, short group, short element, short point, short firstSlot);
-    void CheckSegmentElementFaces(short point, short slot);
     void FitSegmentElementFace(const float corners[4][3], short face, short point, short slot);
     // The members of all elements of the elements data set.
     int ElementMemberTotal() const;
@@ -1006,6 +1002,32 @@ public:
     // stays, classified against the point's top and bottom faces.
     void MergePlanOutlineLine(short point, const FrameOutlineRecord& record, float startLocation, float startLevel,
                               float startTransverse, float endLocation, float endLevel, float endTransverse);
+    // The section outline of the stretch from `point` to the next point:
+    // the traced chains (top, bottom, left, right) of both its ends, faces
+    // 0 and 1, from the concrete parts firstPart to lastPart (the first
+    // and the last present over the stretch) and the elements over it,
+    // into outlinePoints [point][face][chain].
+    void BuildPointOutline(short point, short firstPart, short lastPart);
+    // Every edge of both ends' chains of the stretch from `point` merged
+    // into the profiles of the point where its end lies (face 0 into
+    // point's, face 1 into point + 1's): an edge spanning more than 0.1 of
+    // levels into the elevation profile (its higher end first), one
+    // spanning more than 0.1 across into the plan profile (its left end
+    // first), each with its drawn flag as its kind.
+    void MergePointOutlineIntoProfiles(short point);
+    // The line state of a line along the member against the point's faces:
+    // 1 hidden (behind a side face in the elevation, below a top or bottom
+    // face in the plan), 0 visible.
+    short ClassifyElevationLine(short point, const FrameOutlineRecord& record, const FrameOutlineRun& start,
+                                const FrameOutlineRun& end) const;
+    short ClassifyPlanLine(short point, const FrameOutlineRecord& record, const FrameOutlineRun& start,
+                           const FrameOutlineRun& end) const;
+    // The two long lines of every face record of every point (line A from
+    // corner 0 to 2, line B from 1 to 3) merged into the point's outline
+    // lines: the elevation's with each line's shown flag as its classify
+    // argument, the plan's classified against the top and bottom faces.
+    void MergeElevationRecordLines();
+    void MergePlanRecordLines();
     // Inserts a value into the ascending work values unless one lies within
     // 50 of it; a full list takes nothing.
     void AddWorkValue(float value);
@@ -1051,7 +1073,11 @@ public:
                                       float start, float end, float faces[4][4][3]);
     // The planes of the four faces of element pointRecords [*point]
     // [*element] (a trapezoid) or of layer pointProperties [*point][*entry],
-    // fitted in the order right, left, bottom, top.
+    // fitted in the order right, left, bottom, top; the survey of the
+    // segments builds every solid's faces through them. The right side and
+    // the top reach the fit the other way round from their corner order:
+    // the outline compares the planes in that sense (each pair of opposite
+    // faces with one normal).
     void BuildPointRecordFaces(short* point, short* element);
     void BuildPointPropertyFaces(short* point, short* entry);
     // Links side face 2 (right) or 3 (left) of element [point][element] to

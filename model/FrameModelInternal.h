@@ -308,37 +308,6 @@ inline bool FitFacePlane(const float c[4][3], float n[3], float* constant) {
     return std::fabs(s) < 0.1f;
 }
 
-// The four faces of a trapezoid over a segment from x1 to x2, in the order
-// left, right, top, bottom (faces 2, 3, 0, 1), each handed to fit(corners,
-// face). g holds the top and bottom depth at the start and at the end, l
-// and r the left and right widths in the same order (the right widths are
-// negated into lateral values). The corners run in one sense, or in the
-// other when reversed; an edge of no length at the start puts the other
-// three corners first.
-template <typename Fit>
-inline void ForEachTrapezoidFace(const float g[4], const float l[4], const float r[4], float x1, float x2,
-                                 bool reversed, Fit fit) {
-    auto face = [&](short f, float d0s, float d1s, float w0s, float w1s, float d0e, float d1e, float w0e,
-                    float w1e) {
-        float c[4][3] = {{x1, d0s, w0s}, {x1, d1s, w1s}, {x2, d1e, w1e}, {x2, d0e, w0e}};
-        if (reversed)
-            for (int j = 0; j < 3; ++j) std::swap(c[1][j], c[3][j]);
-        const bool shortStart = std::fabs(d0s - d1s) < 0.01f && std::fabs(w0s - w1s) < 0.01f;
-        if (!shortStart) {
-            fit(c, f);
-            return;
-        }
-        float o[4][3];
-        for (int k = 0; k < 4; ++k)
-            for (int j = 0; j < 3; ++j) o[k][j] = c[(k + 1) % 4][j];
-        fit(o, f);
-    };
-    face(2, g[0], g[1], l[0], l[1], g[2], g[3], l[2], l[3]);
-    face(3, g[0], g[1], -r[0], -r[1], g[2], g[3], -r[2], -r[3]);
-    face(0, g[0], g[0], l[0], -r[0], g[2], g[2], l[2], -r[2]);
-    face(1, g[1], g[1], l[1], -r[1], g[3], g[3], l[3], -r[3]);
-}
-
 // The points a strip's held location list has room for from the start.
 constexpr size_t kListedPoints = 32;
 

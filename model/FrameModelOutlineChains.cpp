@@ -809,8 +809,7 @@ void FrameModel::BuildMemberOutlines() {
                 AddElementFaceRecord(G, m, k, e.linkElement, e.groupNumber);
             }
         }
-        BuildSectionOutlineChains(G, 0, F, H);
-        BuildSectionOutlineChains(G, 1, F, H);
+        BuildPointOutline(G, F, H);
     }
 
     // Joints: the end of every segment against the start of the next.

@@ -255,16 +255,7 @@ void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, s
         return;
     }
     rec->present = 4;
-    if (surveyFaces) CheckSegmentPartFaces(*rec, point, slot, x1, x2);
-}
-
-void FrameModel::CheckSegmentPartFaces(FramePointProperties& rec, short point, short slot, float x1, float x2) {
-    // The faces are worked from the part's geometry (the record of the
-    // segment's slot); only their planes are stored.
-    frame_model_detail::ForEachTrapezoidFace(rec.levels, rec.firstSides, rec.secondSides, x1, x2, false,
-                                             [&](const float c[4][3], short face) {
-                                                 FitSegmentPartFace(c, face, point, slot);
-                                             });
+    if (surveyFaces) BuildPointPropertyFaces(&point, &slot);
 }
 
 void FrameModel::FindSideRun(short point, short s, short last, short side, short* runEnd) const {

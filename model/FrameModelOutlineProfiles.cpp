@@ -293,16 +293,12 @@ void FrameModel::AppendOutlineLine(short list, short point, const FrameOutlineRu
     *count = n;
 }
 
-void FrameModel::MergeElevationOutlineLine(short point, const FrameOutlineRecord& /*record*/, float xs, float ys,
+void FrameModel::MergeElevationOutlineLine(short point, const FrameOutlineRecord& record, float xs, float ys,
                                            float ts, float xe, float ye, float te, int classify) {
     FrameOutlineRun a, b;
     a.location = xs, a.level = ys, a.transverse = ts;
     b.location = xe, b.level = ye, b.transverse = te;
-    auto classified = [&]() {
-        short hidden = 0;
-        TestSideEdgeAgainstFaces(point, a, b, &hidden);
-        return hidden;
-    };
+    auto classified = [&]() { return ClassifyElevationLine(point, record, a, b); };
     for (short k = 1; k <= outlineLineCounts.Get(point, 1); ++k) {
         FrameOutlineRun& L0 = elevationOutlineLines.At(point, k, 0);
         FrameOutlineRun& L1 = elevationOutlineLines.At(point, k, 1);
@@ -329,16 +325,12 @@ void FrameModel::MergeElevationOutlineLine(short point, const FrameOutlineRecord
     AppendOutlineLine(1, point, a, b);
 }
 
-void FrameModel::MergePlanOutlineLine(short point, const FrameOutlineRecord& /*record*/, float xs, float ys, float ts,
+void FrameModel::MergePlanOutlineLine(short point, const FrameOutlineRecord& record, float xs, float ys, float ts,
                                       float xe, float ye, float te) {
     FrameOutlineRun a, b;
     a.location = xs, a.level = ys, a.transverse = ts;
     b.location = xe, b.level = ye, b.transverse = te;
-    auto classified = [&]() {
-        short hidden = 0;
-        TestTopBottomEdgeAgainstFaces(point, a, b, &hidden);
-        return hidden;
-    };
+    auto classified = [&]() { return ClassifyPlanLine(point, record, a, b); };
     for (short k = 1; k <= outlineLineCounts.Get(point, 0); ++k) {
         FrameOutlineRun& L0 = planOutlineLines.At(point, k, 0);
         FrameOutlineRun& L1 = planOutlineLines.At(point, k, 1);
@@ -354,6 +346,85 @@ void FrameModel::MergePlanOutlineLine(short point, const FrameOutlineRecord& /*r
     }
     a.state = b.state = classified();
     AppendOutlineLine(0, point, a, b);
+}
+
+short FrameModel::ClassifyElevationLine(short point, const FrameOutlineRecord& /*record*/, const FrameOutlineRun& start,
+                                        const FrameOutlineRun& end) const {
+    // A line that no side face spans is seen.
+    short hidden = 0;
+    TestSideEdgeAgainstFaces(point, start, end, &hidden);
+    return hidden;
+}
+
+short FrameModel::ClassifyPlanLine(short point, const FrameOutlineRecord& /*record*/, const FrameOutlineRun& start,
+                                   const FrameOutlineRun& end) const {
+    short hidden = 0;
+    TestTopBottomEdgeAgainstFaces(point, start, end, &hidden);
+    return hidden;
+}
+
+namespace frame_model_profiles {
+
+// The long lines of a face record: A from corner 0 to 2, B from 1 to 3.
+inline void RecordLine(const FrameOutlineRecord& r, int line, FrameOutlineRun* a, FrameOutlineRun* b) {
+    const int c0 = line == 0 ? 0 : 1, c1 = c0 + 2;
+    a->location = r.x[c0], a->level = r.z[c0], a->transverse = r.y[c0];
+    b->location = r.x[c1], b->level = r.z[c1], b->transverse = r.y[c1];
+}
+
+}  // namespace frame_model_profiles
+
+void FrameModel::MergeElevationRecordLines() {
+    for (short p = 1; p <= pointCount - 1; ++p)
+        for (short r = 1; r <= outlineRecordCounts.Get(p, 1); ++r) {
+            const FrameOutlineRecord rec = elevationOutlineRecords.Get(p, r);
+            for (int line = 0; line < 2; ++line) {
+                FrameOutlineRun a, b;
+                frame_model_profiles::RecordLine(rec, line, &a, &b);
+                MergeElevationOutlineLine(p, rec, a.location, a.level, a.transverse, b.location, b.level,
+                                          b.transverse, line == 0 ? rec.firstEdgeShown : rec.secondEdgeShown);
+            }
+        }
+}
+
+void FrameModel::MergePlanRecordLines() {
+    for (short p = 1; p <= pointCount - 1; ++p)
+        for (short r = 1; r <= outlineRecordCounts.Get(p, 0); ++r) {
+            const FrameOutlineRecord rec = planOutlineRecords.Get(p, r);
+            for (int line = 0; line < 2; ++line) {
+                FrameOutlineRun a, b;
+                frame_model_profiles::RecordLine(rec, line, &a, &b);
+                MergePlanOutlineLine(p, rec, a.location, a.level, a.transverse, b.location, b.level, b.transverse);
+            }
+        }
+}
+
+void FrameModel::BuildPointOutline(short point, short firstPart, short lastPart) {
+    BuildSectionOutlineChains(point, 0, firstPart, lastPart);
+    BuildSectionOutlineChains(point, 1, firstPart, lastPart);
+}
+
+void FrameModel::MergePointOutlineIntoProfiles(short point) {
+    for (short face = 0; face <= 1; ++face)
+        for (short k = 0; k < 4; ++k) {
+            const short last = outlinePointCount.Get(point, face, k);
+            for (short n = 0; n < last; ++n) {
+                const FrameOutlinePoint p = outlinePoints.Get(point, face, k, n);
+                if (p.code < 0) continue;  // the last point of a traced piece leads nowhere
+                const FrameOutlinePoint q = outlinePoints.Get(point, face, k, n + 1);
+                const float kind = static_cast<float>(p.flag);
+                if (std::fabs(q.level - p.level) > 0.1f) {
+                    const FrameOutlinePoint& hi = p.level > q.level ? p : q;
+                    const FrameOutlinePoint& lo = p.level > q.level ? q : p;
+                    MergeEdgeIntoElevationProfile(point, face, hi.lateral, hi.level, kind, lo.lateral, lo.level, kind);
+                }
+                if (std::fabs(q.lateral - p.lateral) > 0.1f) {
+                    const FrameOutlinePoint& l = p.lateral < q.lateral ? p : q;
+                    const FrameOutlinePoint& r = p.lateral < q.lateral ? q : p;
+                    MergeEdgeIntoPlanProfile(point, face, l.lateral, l.level, kind, r.lateral, r.level, kind);
+                }
+            }
+        }
 }
 
 void FrameModel::AddWorkValue(float value) {

@@ -30,6 +30,17 @@ struct Corners {
     float bs, ts, be, te;
 };
 
+// The face planes the survey stores, and the outline code compares, are
+// taken with the right side (2) and the top (1) in the other sense from
+// the corner order built here: those two faces hand their corners to the
+// plane fit with corners 0 and 2 exchanged. That turns the face's sense
+// round and keeps its first three corners distinct (the three the fit
+// spans), whichever short edge the corner order moved out of them.
+inline void ToSurveySense(short face, float c[4][3]) {
+    if (face != 1 && face != 2) return;
+    for (int j = 0; j < 3; ++j) std::swap(c[0][j], c[2][j]);
+}
+
 }  // namespace frame_model_point_faces
 
 namespace pf = frame_model_point_faces;
@@ -91,7 +102,10 @@ void FrameModel::BuildPointRecordFaces(short* point, short* element) {
     float faces[4][4][3];
     BuildSolidFaceCorners(r.kind, r.levels, r.firstSides, r.secondSides, GetPointLocation(*point),
                           GetPointLocation(*point + 1), faces);
-    for (short f : {short(2), short(3), short(0), short(1)}) FitSegmentElementFace(faces[f], f, *point, *element);
+    for (short f : {short(2), short(3), short(0), short(1)}) {
+        pf::ToSurveySense(f, faces[f]);
+        FitSegmentElementFace(faces[f], f, *point, *element);
+    }
 }
 
 void FrameModel::BuildPointPropertyFaces(short* point, short* entry) {
@@ -101,7 +115,10 @@ void FrameModel::BuildPointPropertyFaces(short* point, short* entry) {
     float faces[4][4][3];
     BuildSolidFaceCorners(p.present, p.levels, p.firstSides, p.secondSides, GetPointLocation(*point),
                           GetPointLocation(*point + 1), faces);
-    for (short f : {short(2), short(3), short(0), short(1)}) FitSegmentPartFace(faces[f], f, *point, *entry);
+    for (short f : {short(2), short(3), short(0), short(1)}) {
+        pf::ToSurveySense(f, faces[f]);
+        FitSegmentPartFace(faces[f], f, *point, *entry);
+    }
 }
 
 void FrameModel::LinkElementFaceToLayers(short point, short element, short face, short* layer, short lastLayer) {

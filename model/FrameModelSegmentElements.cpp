@@ -138,7 +138,10 @@ void FrameModel::BuildSegmentElements(float x1, float x2, short group, short ele
                 continue;
             }
             rec->kind = kind;
-            if (surveyFaces) CheckSegmentElementFaces(point, static_cast<short>(firstSlot + m));
+            if (surveyFaces) {
+                short slot = static_cast<short>(firstSlot + m);
+                BuildPointRecordFaces(&point, &slot);
+            }
             continue;
         }
         if (rec->firstSides[0] <= 0.01f && rec->firstSides[1] <= 0.01f) {
@@ -152,14 +155,6 @@ void FrameModel::BuildSegmentElements(float x1, float x2, short group, short ele
             rec->planes[0].normal[2] = (rec->firstSides[1] - rec->firstSides[0]) / length;
         }
     }
-}
-
-void FrameModel::CheckSegmentElementFaces(short point, short slot) {
-    const FramePointRecord rec = pointRecords.Get(point, slot);
-    // A void's faces run in the other sense from a solid's (and a part's).
-    frame_model_detail::ForEachTrapezoidFace(
-        rec.levels, rec.firstSides, rec.secondSides, GetPointLocation(point), GetPointLocation(point + 1),
-        sel::IsVoid(rec.kind), [&](const float c[4][3], short f) { FitSegmentElementFace(c, f, point, slot); });
 }
 
 void FrameModel::FitSegmentElementFace(const float c[4][3], short face, short point, short slot) {

@@ -97,28 +97,84 @@ EdgeCount CountEdges(const FrameModel& m, int view, float low, float high) {
     return count;
 }
 
-class FrameModelHardFeatures : public loadstest::NewFrameFixture {};
+class FrameModelHardFeatures : public loadstest::NewFrameFixture {
+public:
+    // A full step down of 100 at support 2 + 2000 (x = 10000), and a rebate
+    // of the top 50 deep from support 2 + 5000 to support 2 + 7000 (13000
+    // to 15000), entered as the Steps page's commands enter them.
+    FrameModel& StepAndRebate() {
+        FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
+        InStepsDataSet& st = *sets.GetStepsDataSet();
+        auto addStep = [&](float distance) {
+            st.InsertStep(-1);
+            st.stepRecords.At(st.numOfSteps).referenceColumn = 2;
+            st.stepRecords.At(st.numOfSteps).distance = distance;
+            st.SyncStepElementRows(st.numOfSteps);
+            return static_cast<short>(st.numOfSteps);
+        };
+        // "Add Full Step", Step Down, depth 100; "Add Top Step" 50 down and
+        // back up.
+        st.AddFullStep(addStep(2000.0f), true, true, false, 0.0f, 0.0f, 0.0f, 100.0f, 0.0f);
+        st.AddTopStep(addStep(5000.0f), true, true, false, 0.0f, 0.0f, 0.0f, 50.0f);
+        st.AddTopStep(addStep(7000.0f), true, true, false, 0.0f, 0.0f, 0.0f, -50.0f);
+        sets.RebuildModels(0);
+        return *sets.GetFrameModel();
+    }
+    // A transverse band at support 2, 500 deep from the top, 600 to each
+    // side of the support at the slab and 300 at its bottom: its sides
+    // slope from the slab's soffit at 7400 and 8600 to its bottom at 7700
+    // and 8300.
+    FrameModel& SlopedTransverseBeam() {
+        FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
+        modeltest::SetTransverseBeam(sets, 2, 1, 500.0f, 600.0f, 300.0f);
+        sets.RebuildModels(0);
+        return *sets.GetFrameModel();
+    }
+    // The New Frame dialog's drop panels (350 deep from the top, 2000 wide
+    // and long), the one at support 2 given sloped ends: 1000 to each side
+    // of the support at the slab, 600 at its bottom.
+    FrameModel& SlopedDrop() {
+        FrameDataSets& sets = Make(loadstest::WithDrops(loadstest::PlateFrame(3, 8000.0f)));
+        InDropsDataSet& d = *sets.GetDropsDataSet();
+        EXPECT_FLOAT_EQ(d.lengthLeftTop.Get(2), 1000.0f);
+        EXPECT_FLOAT_EQ(d.widthTop.Get(2, 1), 1000.0f);
+        d.lengthBottom.At(2, 1) = 600.0f;
+        d.lengthBottom.At(2, 2) = 600.0f;
+        sets.RebuildModels(0);
+        return *sets.GetFrameModel();
+    }
+    // A beam 600 deep and 400 wide under every span (One-way Beam & Slab),
+    // and a void 100 wide and 200 high (depths 300 to 500) through it from
+    // 2000 to 6000 in span 1, entered as the Elements page enters it.
+    FrameModel& VoidInBeam() {
+        FrameDataSets& sets = Make(loadstest::OnBeams(loadstest::PlateFrame(3, 8000.0f), 6, 600.0f, 400.0f));
+        InElementsDataSet& el = *sets.GetElementsDataSet();
+        EXPECT_TRUE(el.AddElement(1, 0, el.GetElementCount(0)));
+        ElementRecord& e = el.elementRecords.At(0, el.GetElementCount(0));
+        e.leftReferenceColumn = 1, e.leftDistance = 2000.0f;
+        e.rightReferenceColumn = 1, e.rightDistance = 6000.0f;
+        e.depthTop = 300.0f, e.elementDepth = 200.0f;
+        e.widthTopLeft = e.widthTopRight = e.widthBottomLeft = e.widthBottomRight = 50.0f;
+        sets.GetStepsDataSet()->SyncElementInSteps(0, el.GetElementCount(0));
+        sets.RebuildModels(0);
+        return *sets.GetFrameModel();
+    }
+    // The New Frame dialog's drop panel at support 2 (350 deep from the
+    // top, 1000 to each side of the support along the frame and across it)
+    // crossed by a transverse beam at the same support, 500 deep from the
+    // top and 300 to each side (7700 to 8300) across the whole width.
+    FrameModel& BeamCrossingDrop() {
+        FrameDataSets& sets = Make(loadstest::WithDrops(loadstest::PlateFrame(3, 8000.0f)));
+        EXPECT_FLOAT_EQ(sets.GetDropsDataSet()->lengthLeftTop.Get(2), 1000.0f);
+        EXPECT_FLOAT_EQ(sets.GetDropsDataSet()->widthTop.Get(2, 1), 1000.0f);
+        modeltest::SetTransverseBeam(sets, 2, 1, 500.0f, 300.0f, 300.0f);
+        sets.RebuildModels(0);
+        return *sets.GetFrameModel();
+    }
+};
 
-// A full step down of 100 at support 2 + 2000 (x = 10000), and a rebate of
-// the top 50 deep from support 2 + 5000 to support 2 + 7000 (13000 to
-// 15000), entered as the Steps page's commands enter them.
 TEST_F(FrameModelHardFeatures, AFullStepAndARebateInSpanTwo) {
-    FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
-    InStepsDataSet& st = *sets.GetStepsDataSet();
-    auto addStep = [&](float distance) {
-        st.InsertStep(-1);
-        st.stepRecords.At(st.numOfSteps).referenceColumn = 2;
-        st.stepRecords.At(st.numOfSteps).distance = distance;
-        st.SyncStepElementRows(st.numOfSteps);
-        return static_cast<short>(st.numOfSteps);
-    };
-    // "Add Full Step", Step Down, depth 100; "Add Top Step" 50 down and
-    // back up.
-    st.AddFullStep(addStep(2000.0f), true, true, false, 0.0f, 0.0f, 0.0f, 100.0f, 0.0f);
-    st.AddTopStep(addStep(5000.0f), true, true, false, 0.0f, 0.0f, 0.0f, 50.0f);
-    st.AddTopStep(addStep(7000.0f), true, true, false, 0.0f, 0.0f, 0.0f, -50.0f);
-    sets.RebuildModels(0);
-    FrameModel& m = *sets.GetFrameModel();
+    FrameModel& m = StepAndRebate();
 
     // Before the step 8000 x 250 from depth 0: 2.0e6, centroid 125. Past it
     // 8000 x 250 from 100: 2.0e6, centroid 225. In the rebate 8000 x 200
@@ -145,14 +201,8 @@ TEST_F(FrameModelHardFeatures, AFullStepAndARebateInSpanTwo) {
     EXPECT_EQ(plan.hidden, 0);
 }
 
-// A transverse band at support 2, 500 deep from the top, 600 to each side
-// of the support at the slab and 300 at its bottom: its sides slope from
-// the slab's soffit at 7400 and 8600 to its bottom at 7700 and 8300.
 TEST_F(FrameModelHardFeatures, ATransverseBeamWithSlopedSides) {
-    FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
-    modeltest::SetTransverseBeam(sets, 2, 1, 500.0f, 600.0f, 300.0f);
-    sets.RebuildModels(0);
-    FrameModel& m = *sets.GetFrameModel();
+    FrameModel& m = SlopedTransverseBeam();
     // At the support 8000 x 500: 4.0e6, centroid 250. At 8450 the side,
     // falling from the soffit (250) at 8600 to the band's bottom (500) at
     // 8300, is at 250 + 250 x (8600 - 8450) / 300 = 375: 8000 x 375 =
@@ -174,18 +224,8 @@ TEST_F(FrameModelHardFeatures, ATransverseBeamWithSlopedSides) {
     EXPECT_EQ(plan.hidden, 4);
 }
 
-// The New Frame dialog's drop panels (350 deep from the top, 2000 wide and
-// long), the one at support 2 given sloped ends: 1000 to each side of the
-// support at the slab, 600 at its bottom.
 TEST_F(FrameModelHardFeatures, ADropPanelWithSlopedEnds) {
-    FrameDataSets& sets = Make(loadstest::WithDrops(loadstest::PlateFrame(3, 8000.0f)));
-    InDropsDataSet& d = *sets.GetDropsDataSet();
-    ASSERT_FLOAT_EQ(d.lengthLeftTop.Get(2), 1000.0f);
-    ASSERT_FLOAT_EQ(d.widthTop.Get(2, 1), 1000.0f);
-    d.lengthBottom.At(2, 1) = 600.0f;
-    d.lengthBottom.At(2, 2) = 600.0f;
-    sets.RebuildModels(0);
-    FrameModel& m = *sets.GetFrameModel();
+    FrameModel& m = SlopedDrop();
     // At the support the slab and the drop's 2000 x 100 below it:
     // 2.0e6 + 2.0e5 = 2.2e6, centroid (2.0e6 x 125 + 2.0e5 x 300) / 2.2e6
     // = 140.909. At 8800 the end has risen 100 x (8800 - 8600) / 400 = 50:
@@ -212,21 +252,8 @@ TEST_F(FrameModelHardFeatures, ADropPanelWithSlopedEnds) {
     EXPECT_EQ(plan.hidden, 18);
 }
 
-// A beam 600 deep and 400 wide under every span (One-way Beam & Slab), and
-// a void 100 wide and 200 high (depths 300 to 500) through it from 2000 to
-// 6000 in span 1, entered as the Elements page enters it.
 TEST_F(FrameModelHardFeatures, AVoidThatCutsABeam) {
-    FrameDataSets& sets = Make(loadstest::OnBeams(loadstest::PlateFrame(3, 8000.0f), 6, 600.0f, 400.0f));
-    InElementsDataSet& el = *sets.GetElementsDataSet();
-    ASSERT_TRUE(el.AddElement(1, 0, el.GetElementCount(0)));
-    ElementRecord& e = el.elementRecords.At(0, el.GetElementCount(0));
-    e.leftReferenceColumn = 1, e.leftDistance = 2000.0f;
-    e.rightReferenceColumn = 1, e.rightDistance = 6000.0f;
-    e.depthTop = 300.0f, e.elementDepth = 200.0f;
-    e.widthTopLeft = e.widthTopRight = e.widthBottomLeft = e.widthBottomRight = 50.0f;
-    sets.GetStepsDataSet()->SyncElementInSteps(0, el.GetElementCount(0));
-    sets.RebuildModels(0);
-    FrameModel& m = *sets.GetFrameModel();
+    FrameModel& m = VoidInBeam();
     // Slab 8000 x 250 and the beam's 400 x 350 below it: 2.14e6, centroid
     // (2.5e8 + 1.4e5 x 425) / 2.14e6 = 144.626. With the void's 100 x 200 at
     // 400 taken off: 2.12e6, centroid (3.095e8 - 2.0e4 x 400) / 2.12e6 =
@@ -310,6 +337,208 @@ TEST_F(FrameModelHardFeatures, TheSolidsOfABeamLeaveItsVoidOut) {
         EXPECT_EQ(holding, 0) << "kind " << c.kind;
         EXPECT_EQ(above, 1) << "kind " << c.kind;
         EXPECT_EQ(below, 1) << "kind " << c.kind;
+    }
+}
+
+// Two layers that cross in plan and in elevation (BeamCrossingDrop): the
+// drop panel at support 2 (7000 to 9000 along the frame, -1000 to 1000
+// across it, 350 deep) and the transverse beam there (7700 to 8300 along,
+// -4000 to 4000 across, 500 deep). The drop reaches beyond the beam along
+// the frame, the beam beyond the drop across it and below it.
+//
+// Elevation, seen from +transverse (x along, level down):
+//
+//     -200 ... 7000  7700  8300  9000 ... 24200
+//    0  ------------------------------------------   top
+//  -250 ----------+     |     +--------------------  slab's soffit at its edge
+//  -350           +-----+     +-----+                the drop's bottom, its
+//                       |     |                      ends at 7000 and 9000
+//  -500                 +-----+                      the beam's bottom
+//
+// The drop's sides (at +-1000) meet the beam's sides on the lines x = 7700
+// and 8300 from -250 to -350, 3000 behind the beam's front corner there.
+//
+// Plan, seen from above (x along, transverse across):
+//
+//   4000 -----------+-----+-----------   the slab's edge; the beam's ends
+//                   :     :              lie under it
+//   1000      +.....:.....:.....+        the drop's sides, broken by the
+//             :     : beam:     :        beam, its ends at 7000 and 9000
+//  -1000      +.....:.....:.....+
+//                   :     :              the beam's sides across the width
+//  -4000 -----------+-----+-----------
+//            7000  7700  8300  9000
+TEST_F(FrameModelHardFeatures, ATransverseBeamCrossingADropPanel) {
+    FrameModel& m = BeamCrossingDrop();
+    // In the drop beside the beam the slab and the drop's 2000 x 100 below
+    // it: 2.0e6 + 2.0e5 = 2.2e6, centroid (2.0e6 x 125 + 2.0e5 x 300) /
+    // 2.2e6 = 140.909. In the beam 8000 x 500 = 4.0e6, centroid 250.
+    ExpectSections(m, {{7500.0f, 1, 2.2e6, 140.909}, {8000.0f, 1, 4.0e6, 250.0}, {8500.0f, 1, 2.2e6, 140.909}});
+
+    // Elevation (0 to -500): what the drop has inside the beam is concrete.
+    // Seen:
+    //   along the frame: the top (1); the slab's soffit from -200 to 7700
+    //   and from 8300 to 24200, broken by the beam's front (2); the bottoms
+    //   of the drops at supports 1, 3 and 4 (3) and of the one at support 2
+    //   on each side of the beam, 7000 to 7700 and 8300 to 9000 (2); the
+    //   beam's bottom (1): 9;
+    //   up and down: the frame's ends (2, each the slab's and the drop's
+    //   end in one line); the drops' square ends at 1000, 15000, 17000 and
+    //   23000 (4) and at 7000 and 9000 (2); the beam's sides at 7700 and
+    //   8300 from the soffit to its bottom (2; above the soffit the beam's
+    //   front and the slab's edge are one face): 10.
+    // Hidden: the drop's sides against the beam's sides, on the lines of
+    // the beam's sides from -250 to -350, behind the beam's front (2), as
+    // the ends of the drops lie under the top's ends in the plan.
+    const EdgeCount elevation = CountEdges(m, 1, -500.0f, 0.0f);
+    EXPECT_EQ(elevation.visible, 19);
+    EXPECT_EQ(elevation.hidden, 2);
+    // Plan (-4000 to 4000): seen, the slab's edges and ends (4); the beam's
+    // top is the slab's. Hidden under the slab:
+    //   the drops at supports 1, 3 and 4: their sides at +-1000 (6), their
+    //   lines across at 1000, 15000, 17000 and 23000 (4), and the ends of
+    //   drops 1 and 4 at the frame's ends under the top's (2): 12;
+    //   the drop at support 2: its sides in four pieces, 7000 to 7700 and
+    //   8300 to 9000 on each side (4), its lines across at 7000 and 9000
+    //   (2): 6;
+    //   the beam: its sides across the whole width at 7700 and 8300 (2; the
+    //   drop's bottom meets them on the same lines); its ends lie under
+    //   the slab's edges: 2.
+    const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
+    EXPECT_EQ(plan.visible, 4);
+    EXPECT_EQ(plan.hidden, 20);
+}
+
+// The frame's elevation and plan lines made again through the point
+// profiles: every edge of the section outlines at both ends of every
+// stretch merged into the profiles of its point, their drawn runs
+// collected, then the long lines of the face records merged into each
+// point's outline lines and collected. The columns, the support symbols
+// and the strips' lines are not made again; the edge counts leave them out.
+void DrawThroughProfiles(FrameModel& m) {
+    m.EnsureDrawingData();
+    m.elevationLineCount = 0;
+    m.planLineCount = 0;
+    m.outlineLineCounts.FillDefault();
+    for (short s = 1; s <= m.pointCount; ++s) m.InitialisePointProfile(s);
+    for (short p = 1; p <= m.pointCount - 1; ++p) m.MergePointOutlineIntoProfiles(p);
+    m.CollectElevationProfileLines();
+    m.CollectPlanProfileLines();
+    m.MergeElevationRecordLines();
+    m.MergePlanRecordLines();
+    m.CollectSideEdges();
+    m.CollectTopBottomEdges();
+}
+
+// The hard frames drawn through the point profiles. A profile keeps one
+// edge at each place of its point's section, the one in front (elevation)
+// or on top (plan), and writes an edge behind it, hidden, only where the
+// edge in front is not drawn (faces that run on across the point). So the
+// edges that lie under a drawn edge of the same place are not drawn again:
+// at the frame's ends the ends of the drops and of the beam's soffit under
+// the top's drawn end edge (plan, 2 fewer hidden than the drawings above
+// state wherever a drop or beam reaches a frame end), and the drop's sides
+// behind the transverse beam's drawn sides (elevation, 2 fewer). Every
+// other edge as the drawing tests above count it by hand.
+TEST_F(FrameModelHardFeatures, TheProfilesKeepTheEdgeInFrontAtEachPlace) {
+    struct Case {
+        const char* what;
+        FrameModel& (FrameModelHardFeatures::*make)();
+        float low, high;  // the elevation's window of levels
+        EdgeCount elevation, plan;
+    };
+    const Case cases[] = {
+        // No edge lies behind another: as drawn above.
+        {"a full step and a rebate", &FrameModelHardFeatures::StepAndRebate, -350.0f, 0.0f, {12, 0}, {7, 0}},
+        // The band's lines under the slab at 7400, 7700, 8300, 8600; the
+        // frame's ends have the slab alone.
+        {"a transverse beam with sloped sides", &FrameModelHardFeatures::SlopedTransverseBeam, -500.0f, 0.0f,
+         {8, 0}, {4, 4}},
+        // Hidden in the plan: the drops' sides (8) and lines across (8);
+        // not their ends at the frame's ends, under the top's.
+        {"a drop panel with sloped ends", &FrameModelHardFeatures::SlopedDrop, -350.0f, 0.0f, {14, 0}, {4, 16}},
+        // Hidden in the elevation: the void's top, bottom and ends behind
+        // the beam's side (4); in the plan the beam's and the void's sides
+        // and the void's ends (6), not the beam's ends under the top's.
+        {"a void that cuts a beam", &FrameModelHardFeatures::VoidInBeam, -600.0f, 0.0f, {5, 4}, {4, 6}},
+        // The elevation without the drop's sides behind the beam's (0); the
+        // plan without the ends of drops 1 and 4 under the top's (18).
+        {"a transverse beam crossing a drop", &FrameModelHardFeatures::BeamCrossingDrop, -500.0f, 0.0f, {19, 0},
+         {4, 18}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameModel& m = (this->*c.make)();
+        DrawThroughProfiles(m);
+        const EdgeCount elevation = CountEdges(m, 1, c.low, c.high);
+        EXPECT_EQ(elevation.visible, c.elevation.visible);
+        EXPECT_EQ(elevation.hidden, c.elevation.hidden);
+        const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
+        EXPECT_EQ(plan.visible, c.plan.visible);
+        EXPECT_EQ(plan.hidden, c.plan.hidden);
+    }
+}
+
+// The profiles of the crossing frame's points at the drop's end (7000) and
+// at the beam's side (7700) after the merge, run by run: running
+// coordinate from and to (the level down the elevation, the transverse
+// coordinate across the plan), the value at both ends (the transverse
+// coordinate the elevation sees, the level the plan sees) and the state.
+//   7000, elevation: open above the top; the slab's edge from 0 to -250,
+//   running on across the point, not drawn; the drop's end at 1000 from
+//   -250 to -350, nothing in front of it, seen; open below.
+//   7000, plan: the top at 0, running on, not drawn, but over the drop
+//   (-1000 to 1000) where its end lies under the top: hidden, kept at the
+//   top's level.
+//   7700, elevation: the beam's side at the slab's edge (4000) from the
+//   soffit to its bottom, seen, in front of the drop's side (at 1000, from
+//   the stretch that ends at 7700 and so merged first, then overwritten:
+//   its cut at -350 stays).
+//   7700, plan: the beam's side under the top across the whole width,
+//   hidden, in the three pieces the slab's soffit and the drop's bottom
+//   cut the top's run into.
+TEST_F(FrameModelHardFeatures, TheProfilesOfTheCrossingsPoints) {
+    constexpr float kOpen = 1073741824.0f;
+    struct Run {
+        float from, to, v0, v1;
+        short state;
+    };
+    struct Case {
+        float x;
+        short list;  // 1 elevation, 0 plan
+        std::vector<Run> runs;
+    };
+    const std::vector<Case> cases = {
+        {7000.0f, 1, {{kOpen, 0, -kOpen, -kOpen, -1}, {0, -250, 4000, 4000, -1}, {-250, -350, 1000, 1000, 0},
+                      {-350, -kOpen, -kOpen, -kOpen, -1}}},
+        {7000.0f, 0, {{-kOpen, -4000, -kOpen, -kOpen, -1}, {-4000, -1000, 0, 0, -1}, {-1000, 1000, 0, 0, 1},
+                      {1000, 4000, 0, 0, -1}, {4000, kOpen, -kOpen, -kOpen, -1}}},
+        {7700.0f, 1, {{kOpen, 0, -kOpen, -kOpen, -1}, {0, -250, 4000, 4000, -1}, {-250, -350, 4000, 4000, 0},
+                      {-350, -500, 4000, 4000, 0}, {-500, -kOpen, -kOpen, -kOpen, -1}}},
+        {7700.0f, 0, {{-kOpen, -4000, -kOpen, -kOpen, -1}, {-4000, -1000, 0, 0, 1}, {-1000, 1000, 0, 0, 1},
+                      {1000, 4000, 0, 0, 1}, {4000, kOpen, -kOpen, -kOpen, -1}}},
+    };
+    FrameModel& m = BeamCrossingDrop();
+    DrawThroughProfiles(m);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << (c.list == 1 ? " elevation" : " plan"));
+        short s = 0;
+        for (short p = 1; p <= m.pointCount; ++p)
+            if (std::fabs(m.GetPointLocation(p) - c.x) < 0.5f) s = p;
+        ASSERT_GT(s, 0);
+        const MultiDimArray<FrameOutlineRun>& t = c.list == 1 ? m.elevationProfile : m.planProfile;
+        ASSERT_EQ(m.profileRunCounts.Get(s, c.list), static_cast<short>(c.runs.size()));
+        for (size_t r = 0; r < c.runs.size(); ++r) {
+            SCOPED_TRACE(r + 1);
+            const FrameOutlineRun a = t.Get(s, static_cast<int>(r + 1), 0), b = t.Get(s, static_cast<int>(r + 1), 1);
+            const Run& w = c.runs[r];
+            EXPECT_FLOAT_EQ(c.list == 1 ? a.level : a.transverse, w.from);
+            EXPECT_FLOAT_EQ(c.list == 1 ? b.level : b.transverse, w.to);
+            EXPECT_FLOAT_EQ(c.list == 1 ? a.transverse : a.level, w.v0);
+            EXPECT_FLOAT_EQ(c.list == 1 ? b.transverse : b.level, w.v1);
+            EXPECT_EQ(a.state, w.state);
+            EXPECT_EQ(b.state, w.state);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "model/FrameModel.h"
@@ -404,6 +405,82 @@ TEST_F(FrameModelOutlineLines, SideAndTopEdgeTestsAgainstTheSegmentsFaces) {
     }
     EXPECT_EQ(FrameModel::AcceptSideEdge(1, 2, 3), 1);
     EXPECT_EQ(FrameModel::AcceptTopBottomEdge(-1, 0, 7), 1);
+}
+
+// The line classification of the record merges, against the face records
+// the build left on the drop plate's stretch from 1000 to 7000 (the bare
+// slab: its side faces at -4000 and 4000 from level 0 to -250, its top at
+// 0 and its soffit at -250 across the width): a line behind a side face
+// that spans its levels is hidden, one on the nearest face or spanned by
+// none is seen; in the plan a line below a top or bottom face that spans
+// it across is hidden, one on the top or outside the width is seen.
+TEST_F(FrameModelOutlineLines, RecordLinesAreClassifiedAgainstThePointsFaces) {
+    FrameModel& m = DropPlate();
+    const short s = PointAt(m, 1000.0f);
+    const FrameOutlineRecord rec;
+    auto line = [](float level, float transverse) {
+        FrameOutlineRun a, b;
+        a.location = 1000.0f, b.location = 7000.0f;
+        a.level = b.level = level;
+        a.transverse = b.transverse = transverse;
+        return std::make_pair(a, b);
+    };
+    struct Case {
+        const char* what;
+        short list;  // 1 elevation, 0 plan
+        float level, transverse;
+        short want;
+    };
+    const Case cases[] = {
+        {"the soffit at the slab's far edge, behind the near face", 1, -250, -4000, 1},
+        {"the top along the middle, behind the near face", 1, 0, 0, 1},
+        {"the soffit at the near edge, on the near face", 1, -250, 4000, 0},
+        {"below every side face", 1, -300, -4000, 0},
+        {"the soffit's middle under the top", 0, -250, 0, 1},
+        {"the top itself", 0, 0, 0, 0},
+        {"outside the width", 0, -250, 5000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto l = line(c.level, c.transverse);
+        const short got = c.list == 1 ? m.ClassifyElevationLine(s, rec, l.first, l.second)
+                                      : m.ClassifyPlanLine(s, rec, l.first, l.second);
+        EXPECT_EQ(got, c.want);
+    }
+}
+
+// The section outline of a stretch made afresh: the plate's first stretch
+// (the bare 250 slab, -4000 to 4000 across) with its chains wiped gets at
+// both ends the top (level 0) and the soffit (-250) from left to right and
+// the left and right sides from the top down, each drawn.
+TEST_F(FrameModelOutlineProfiles, APointsOutlineIsTracedAtBothEnds) {
+    FrameModel& m = Plate();
+    for (short face = 0; face <= 1; ++face)
+        for (short k = 0; k < 4; ++k) m.outlinePointCount.At(1, face, k) = 0;
+    m.outlinePoints.FillDefault();
+    // The stretch's concrete parts: the first and the last present.
+    short first = -1, last = -1;
+    for (short k = m.firstLayer.Get(1); k <= m.lastLayer.Get(1); ++k)
+        if (m.pointProperties.Get(1, k).present) last = k, first = first < 0 ? k : first;
+    ASSERT_GE(first, 0);
+    m.BuildPointOutline(1, first, last);
+    struct Chain {
+        float t0, y0, t1, y1;
+    };
+    const Chain chains[4] = {{-4000, 0, 4000, 0}, {-4000, -250, 4000, -250}, {-4000, 0, -4000, -250},
+                             {4000, 0, 4000, -250}};
+    for (short face = 0; face <= 1; ++face)
+        for (short k = 0; k < 4; ++k) {
+            SCOPED_TRACE(testing::Message() << "face " << face << ", chain " << k);
+            ASSERT_EQ(m.outlinePointCount.Get(1, face, k), 1);
+            const FrameOutlinePoint a = m.outlinePoints.Get(1, face, k, 0), b = m.outlinePoints.Get(1, face, k, 1);
+            EXPECT_FLOAT_EQ(a.lateral, chains[k].t0);
+            EXPECT_FLOAT_EQ(a.level, chains[k].y0);
+            EXPECT_FLOAT_EQ(b.lateral, chains[k].t1);
+            EXPECT_FLOAT_EQ(b.level, chains[k].y1);
+            EXPECT_EQ(a.flag, 1);
+            EXPECT_EQ(b.code, -1);
+        }
 }
 
 // An undrawn long edge still widens the elevation's extents.

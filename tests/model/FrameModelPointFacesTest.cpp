@@ -114,17 +114,34 @@ protected:
     }
 };
 
-// The planes of the beam layer's faces and the void's, fitted from the
-// corners: the layer (kind 4, corners reversed) has its right side at +200
-// with normal +transverse (n = (E - S, 0, 0) x (E - S, 350, 0) points to
-// +transverse, d = -200), its left side at -200 with normal -transverse
-// (d = -200), its bottom (level 250) with normal -level (d = 250) and its
-// top (level 600) with normal +level (d = -600): each normal leaves the
-// solid. The void (corners in the plain order) has its right side at +50
-// with normal -transverse (d = 50) and its left side at -50 with normal
-// +transverse (d = 50): each points into the void, out of the concrete.
+// The planes of the beam layer's faces and the void's as the build of the
+// frame's drawings leaves them (the survey of the segments builds every
+// solid's faces). The corners run round each face so that its normal
+// leaves the layer (kind 4, corners reversed) or the concrete round the
+// void (corners in the plain order); the right side and the top are handed
+// to the plane fit with corners 0 and 2 exchanged, the other way round,
+// the sense in which the outline compares the faces. By hand, with S = the
+// segment's start, E its end, L = E - S:
+//   layer, right side at +200: corners (E, 600, 200), (E, 250, 200),
+//     (S, 250, 200): (0, -350, 0) x (-L, -350, 0) = (0, 0, -350 L), so
+//     n = -transverse, d = -n.c = 200;
+//   layer, left side at -200: (S, 250), (S, 600), (E, 600): (0, 350, 0) x
+//     (L, 350, 0) = (0, 0, -350 L), n = -transverse, d = -200;
+//   layer, bottom (250): (S, +200), (S, -200), (E, -200): (0, 0, -400) x
+//     (L, 0, -400) = (0, -400 L, 0), n = -level, d = 250;
+//   layer, top (600): (E, -200), (E, +200), (S, +200): (0, 0, 400) x
+//     (-L, 0, 400) = (0, -400 L, 0), n = -level, d = 600;
+//   void, right side at +50: (E, 500), (S, 500), (S, 300): (-L, 0, 0) x
+//     (-L, -200, 0) = (0, 0, 200 L), n = +transverse, d = -50;
+//   void, left side at -50: (S, 300), (E, 300), (E, 500): n = +transverse,
+//     d = 50; void, bottom (300): (S, +50), (E, +50), (E, -50): n =
+//     +level, d = -300; void, top (500): (E, -50), (S, -50), (S, +50):
+//     (-L, 0, 0) x (-L, 0, 100) = (0, 100 L, 0), n = +level, d = -500.
+// Each pair of opposite faces has one normal: the side faces' planes of a
+// layer and of a void flush with it are then equal, or equal and opposite.
 TEST_F(FrameModelPointFaces, FacePlanesOfALayerAndOfAVoidFollowTheirSenses) {
     FrameModel& m = BeamWithVoid(300.0f, 200.0f, 50.0f);
+    m.EnsureDrawingData();
     short point = SegmentAt(m, 4000.0f);
     ASSERT_GT(point, 0);
     short layer = BeamLayer(m, point);
@@ -133,8 +150,6 @@ TEST_F(FrameModelPointFaces, FacePlanesOfALayerAndOfAVoidFollowTheirSenses) {
     ASSERT_GT(slot, 0);
     ASSERT_FLOAT_EQ(m.pointProperties.Get(point, layer).levels[0], 250.0f);
     ASSERT_FLOAT_EQ(m.pointProperties.Get(point, layer).levels[1], 600.0f);
-    m.BuildPointPropertyFaces(&point, &layer);
-    m.BuildPointRecordFaces(&point, &slot);
     struct Case {
         const char* what;
         bool element;
@@ -142,10 +157,10 @@ TEST_F(FrameModelPointFaces, FacePlanesOfALayerAndOfAVoidFollowTheirSenses) {
         float n[3], d;
     };
     const Case cases[] = {
-        {"beam, right side", false, 2, {0, 0, 1}, -200},  {"beam, left side", false, 3, {0, 0, -1}, -200},
-        {"beam, bottom", false, 0, {0, -1, 0}, 250},      {"beam, top", false, 1, {0, 1, 0}, -600},
-        {"void, right side", true, 2, {0, 0, -1}, 50},    {"void, left side", true, 3, {0, 0, 1}, 50},
-        {"void, bottom (300)", true, 0, {0, 1, 0}, -300}, {"void, top (500)", true, 1, {0, -1, 0}, 500},
+        {"beam, right side", false, 2, {0, 0, -1}, 200},  {"beam, left side", false, 3, {0, 0, -1}, -200},
+        {"beam, bottom", false, 0, {0, -1, 0}, 250},      {"beam, top", false, 1, {0, -1, 0}, 600},
+        {"void, right side", true, 2, {0, 0, 1}, -50},    {"void, left side", true, 3, {0, 0, 1}, 50},
+        {"void, bottom (300)", true, 0, {0, 1, 0}, -300}, {"void, top (500)", true, 1, {0, 1, 0}, -500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
