@@ -1,6 +1,7 @@
 #include "ui/XSectionCutPage.h"
 
 #include "foundation/UnitConverter.h"
+#include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/editor/XSectionEditor.h"
@@ -8,7 +9,8 @@
 namespace xscut {
 
 constexpr int kTitle = 87320, kX1Text = 87321, kY1Text = 87322, kX2Text = 87323, kY2Text = 87324,
-              kSideXText = 87325, kSideYText = 87326, kCutShapeText = 87327, kCancelText = 87328;
+              kSideXText = 87325, kSideYText = 87326, kCutShapeText = 87327, kCancelText = 87328,
+              kPointsMissing = 87329;
 constexpr int kLabelOffset = 10000;
 
 // The partner of a coordinate field: x with its y and y with its x.
@@ -74,7 +76,6 @@ void CDlgCutShape::Fill() {
     show(kX1, kY1, e.GetCutStep() >= 1, e.GetCutFirst());
     show(kX2, kY2, e.GetCutStep() >= 2, e.GetCutSecond());
     show(kSideX, kSideY, e.GetCutStep() >= 2 && e.HasCutSide(), e.GetCutSide());
-    EnableItem(kCutShape, e.GetCutStep() >= 2 && e.HasCutSide());
 }
 
 bool CDlgCutShape::CommitEdit(int id) {
@@ -94,7 +95,6 @@ bool CDlgCutShape::CommitEdit(int id) {
     else e.SetCutSidePoint(p);
     StoreUnitValue(id, v);
     StoreUnitValue(partner, w);
-    EnableItem(kCutShape, e.GetCutStep() >= 2 && e.HasCutSide());
     if (host_.repaint) host_.repaint();
     return true;
 }
@@ -105,7 +105,13 @@ bool CDlgCutShape::OnCommand(int id) {
         // The point being typed counts too.
         const int focus = GetFocusItem();
         if (focus > 0 && !CommitEdit(focus)) return true;
-        host_.editor->CutNow();
+        XSectionEditor& e = *host_.editor;
+        if (e.GetCutStep() < 2 || !e.HasCutSide()) {
+            // Nothing to cut with yet: say what is missing.
+            plat::Ui().MessageBox(LoadStr(kPointsMissing), plat::MsgOk | plat::MsgIconInformation);
+            return true;
+        }
+        e.CutNow();
         if (host_.repaint) host_.repaint();
         return true;
     }

@@ -117,8 +117,8 @@ CFormulaFormBase::CFormulaFormBase(int templateId, XSectionPageHost host, std::v
         switch (f.kind) {
         case K::flag: AddControl(f.id, DlgControl::check, LoadStr(f.labelText), row++, 0, 2); break;
         case K::mode:
-            AddControl(kRoundedDistance, DlgControl::radio, LoadStr(kRoundedText), row, 0);
-            AddControl(kMaxDistance, DlgControl::radio, LoadStr(kMaxDistanceText), row++, 1);
+            AddControl(kRoundedDistance, DlgControl::radio, LoadStr(kRoundedText), row++, 0, 2);
+            AddControl(kMaxDistance, DlgControl::radio, LoadStr(kMaxDistanceText), row++, 0, 2);
             break;
         default:
             AddControl(f.id + kLabelOffset, DlgControl::label, LoadStr(f.labelText), row, 0);

@@ -575,7 +575,11 @@ TEST_F(FormulaPages, CutPageCutsWithTheTypedPoints) {
     ASSERT_EQ(sheet_->Sheet().GetActiveIndex(), CXSectionPropertySheet::kCutPage);
     CDlgBase& page = *Shown();
     EXPECT_EQ(page.GetItemText(kPageTitle).rfind("Cut Shapes", 0), 0u);
-    EXPECT_FALSE(page.IsItemEnabled(CDlgCutShape::kCutShape));
+    // "Cut Shape" before the points are given says what is missing.
+    page.OnCommand(CDlgCutShape::kCutShape);
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(),
+              "Give the two points of the cut line and a point on the side to cut away.");
+    EXPECT_EQ(doc_->GetShapeList().GetCount(), 1);
     const CFPoint o = doc_->GetOrigin();
     auto rel = [](float v, float origin) { return std::to_string(static_cast<int>(std::lround(v - origin))); };
     // A vertical line at x 300, the part right of it cut away.
@@ -606,7 +610,6 @@ TEST_F(FormulaPages, CutPageCutsWithTheTypedPoints) {
     EXPECT_FLOAT_EQ(editor.GetCutSecond().y, 1000.0f);
     ASSERT_TRUE(editor.HasCutSide());
     EXPECT_FLOAT_EQ(editor.GetCutSide().x, 450.0f);
-    EXPECT_TRUE(page.IsItemEnabled(CDlgCutShape::kCutShape));
     page.OnCommand(CDlgCutShape::kCutShape);
     // What is left spans x 100 to 300 over the whole depth 100 to 700.
     CXSectionShapeList& list = doc_->GetShapeList();
