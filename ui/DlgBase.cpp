@@ -126,6 +126,14 @@ void CDlgBase::EnableItem(int id, bool enabled) {
     }
 }
 
+void CDlgBase::SetItemTip(int id, const std::string& tip) {
+    if (DlgControl* c = FindControl(id)) {
+        if (c->tip == tip) return;
+        c->tip = tip;
+        Notify(id);
+    }
+}
+
 bool CDlgBase::IsItemEnabled(int id) const {
     const DlgControl* c = FindControl(id);
     return c && c->enabled;

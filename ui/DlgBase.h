@@ -77,6 +77,9 @@ struct DlgControl {
     bool checked = false;   // radio buttons and check boxes
     bool tabStop = true;
     bool isDefault = false;  // the default push button
+    // What the control's tooltip and the status bar say while the pointer
+    // is over it (why a disabled control is disabled); empty for none.
+    std::string tip;
     int buddy = 0;           // spin buttons: the edit they step
     int selStart = 0, selEnd = 0;
     // Drop lists: the items shown and the selected one (-1 none). A tree
@@ -181,6 +184,8 @@ public:
     void EnableItem(int id, bool enabled);
     bool IsItemEnabled(int id) const;
     void ShowItem(int id, bool visible);
+    // The tooltip of a control (also told in the status bar).
+    void SetItemTip(int id, const std::string& tip);
     bool IsItemVisible(int id) const;
     void CheckItem(int id, bool checked);
     bool IsItemChecked(int id) const;

@@ -27,6 +27,7 @@ constexpr int kBarsTopText = 78916, kBarsBottomText = 78917, kBarsLeftText = 789
 constexpr int kSpacingTopText = 78941, kSpacingBottomText = 78942, kSpacingLeftText = 78939,
               kSpacingRightText = 78940;
 constexpr int kPlaceAtTopText = 87301, kRoundedText = 87302, kArcText = 87303, kTendonForceText = 87304;
+constexpr int kDirectionOffTip = 87305, kNoBarTip = 87306;
 constexpr float kLargest = 100000.0f;
 
 using K = FormulaField::Kind;
@@ -226,7 +227,11 @@ bool CFormulaFormBase::Fill() {
     ShowItem(kTendonForce, p.IsTendon());
     ShowItem(kTendonForceLabel, p.IsTendon());
     // A bundle's direction means something only for two or three bars.
-    if (HasControl(kDirection)) EnableItem(kDirection, rein::BundleCount(p) > 1);
+    if (HasControl(kDirection)) {
+        const bool bundle = rein::BundleCount(p) > 1;
+        EnableItem(kDirection, bundle);
+        SetItemTip(kDirection, bundle ? std::string() : LoadStr(kDirectionOffTip));
+    }
     AdjustToOwner(*at.owner, p);
     ApplyNoBarBoxes();
     return true;
@@ -235,7 +240,11 @@ bool CFormulaFormBase::Fill() {
 void CFormulaFormBase::AdjustToOwner(const CShape2D&, const ReinPattern&) {}
 
 void CFormulaFormBase::ApplyNoBarBoxes() {
-    for (const auto& box : noBarBoxes_) EnableItem(box.second, !IsItemChecked(box.first));
+    for (const auto& box : noBarBoxes_) {
+        const bool bars = !IsItemChecked(box.first);
+        EnableItem(box.second, bars);
+        SetItemTip(box.second, bars ? std::string() : LoadStr(kNoBarTip));
+    }
 }
 
 void CFormulaFormBase::DoDataExchange(DlgExchange& dx) {

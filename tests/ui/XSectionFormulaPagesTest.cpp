@@ -424,6 +424,12 @@ TEST_F(FormulaPages, EachPatternPageEditsItsSet) {
         ASSERT_GE(index, 0);
         ASSERT_EQ(sheet_->Sheet().GetActiveIndex(), index);
         CDlgBase& page = *Shown();
+        // A bundle's direction is for two or three bars; one bar's is off,
+        // and its tooltip says why.
+        if (page.HasControl(CFormulaFormBase::kDirection)) {
+            EXPECT_EQ(page.IsItemEnabled(CFormulaFormBase::kDirection), c.bundle > 0);
+            EXPECT_EQ(page.FindControl(CFormulaFormBase::kDirection)->tip.empty(), c.bundle > 0);
+        }
         const size_t steps = host_.labels.size();
         EXPECT_TRUE(Commit(page, c.field, c.text)) << lastMessage_;
         EXPECT_EQ(host_.labels.size(), steps + 1);
@@ -454,7 +460,10 @@ TEST_F(FormulaPages, SidesOfTheSpacingPages) {
         page.CheckItem(boxes[i], true);
         page.OnCommand(boxes[i]);
         EXPECT_FALSE(page.IsItemEnabled(spacings[i]));
+        // The field says why it is off.
+        EXPECT_EQ(page.FindControl(spacings[i])->tip, "This side has no bars: clear its \"No Bar\" box to give it a spacing.");
         EXPECT_TRUE(page.IsItemEnabled(spacings[3]));
+        EXPECT_EQ(page.FindControl(spacings[3])->tip, "");
     }
     EXPECT_EQ(host_.labels.size() - base, 3u);
     // The fourth would leave no side: refused, the box cleared again.
@@ -468,6 +477,15 @@ TEST_F(FormulaPages, SidesOfTheSpacingPages) {
     page.OnCommand(CFormulaFormBase::kMaxDistance);
     EXPECT_EQ(rein::RectSpacingOf(*Sets(rect)[0].formula).roundingMode, 1);
     EXPECT_EQ(host_.labels.size() - base, 4u);
+    // In metres (unit 693) the spacing of 150 mm shows as 0.15, and 0.25
+    // typed is a spacing of 250 mm.
+    static_cast<CFormulaFormBase&>(page).SetLengthUnit(693);
+    EXPECT_FLOAT_EQ(Text(page, 3273), 0.15f);
+    EXPECT_TRUE(Commit(page, 3273, "0.25")) << lastMessage_;
+    EXPECT_FLOAT_EQ(rein::RectSpacingOf(*Sets(rect)[0].formula).right, 250.0f);
+    EXPECT_EQ(host_.labels.size() - base, 5u);
+    static_cast<CFormulaFormBase&>(page).SetLengthUnit(694);
+    EXPECT_FLOAT_EQ(Text(page, 3273), 250.0f);
 
     // Quadrant circles: side 1 is the vertical side, side 2 the horizontal.
     struct Names {

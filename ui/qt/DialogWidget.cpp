@@ -526,6 +526,10 @@ void CDialogWidget::Sync(const DlgControl& c) {
     syncing_ = true;
     w->setEnabled(c.enabled);
     w->setVisible(c.visible);
+    if (w->toolTip() != dialogwidget::Q(c.tip)) {
+        w->setToolTip(dialogwidget::Q(c.tip));
+        w->setStatusTip(dialogwidget::Q(c.tip));
+    }
     const QString text = dialogwidget::Q(c.text);
     if (auto* g = qobject_cast<CDialogGridWidget*>(w)) {
         g->SyncAll();
