@@ -582,6 +582,41 @@ TEST_F(FormulaPages, ConcreteTypeOnTheSharedPage) {
     EXPECT_EQ(shared.GetComboSelection(kPageConcreteType), -1);
 }
 
+// A column (File > New > Column) has no concrete type to choose: its
+// shared page never shows the row.
+TEST(FormulaPagesColumn, AColumnsSharedPageHasNoConcreteType) {
+    const std::string folder = testenv::MakeTempFolder("AColumnsSharedPageHasNoConcreteType");
+    crosssectionrun::Start(folder);
+    // The run ends however the test ends.
+    struct Ender {
+        ~Ender() { crosssectionrun::End(); }
+    } ender;
+    DocServices().SetRuntimeDirectory(folder);
+    TheApp().OnNewColumn();
+    auto* column = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(952));
+    ASSERT_NE(column, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_EQ(column->GetSignature(), "COLUMNDO");
+    auto a = std::make_unique<CRecta>(1, 400.0f, 400.0f);
+    a->MoveTo(100.0f, 100.0f);
+    auto b = std::make_unique<CRecta>(1, 400.0f, 400.0f);
+    b->MoveTo(600.0f, 100.0f);
+    CShape2D* first = column->GetShapeList().AddShape(std::move(a));
+    CShape2D* second = column->GetShapeList().AddShape(std::move(b));
+    XSectionEditor editor(*column);
+    editor.SetSelected(first, true);
+    editor.SetSelected(second, true);
+    XSectionPageHost host;
+    host.doc = column;
+    host.editor = &editor;
+    CXSectionPropertySheet sheet(host);
+    sheet.Update();
+    ASSERT_EQ(sheet.Sheet().GetActiveIndex(), CXSectionPropertySheet::kSharedPage);
+    CDlgBase& page = *sheet.Page(CXSectionPropertySheet::kSharedPage);
+    EXPECT_TRUE(page.IsItemVisible(kPageX));
+    EXPECT_FALSE(page.IsItemVisible(kPageConcreteType));
+    EXPECT_FALSE(page.IsItemVisible(kPageConcreteTypeLabel));
+}
+
 // The cut page: the points typed are the editor's cut line (from the
 // document origin); "Cut Shape" cuts the selected rectangle.
 TEST_F(FormulaPages, CutPageCutsWithTheTypedPoints) {
