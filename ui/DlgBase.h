@@ -37,6 +37,9 @@ constexpr int kDlgHelpCommand = 57670;
 // Messages a dialog sees before its controls.
 constexpr int kDlgTabDown = 1;
 constexpr int kDlgLButtonDown = 2;
+// Ctrl+D or Ctrl+R in an edit field: the field's value to the other
+// fields of its group, where a dialog has such groups.
+constexpr int kDlgFillDown = 3;
 
 // A drawing a dialog shows in a picture control, in the drawing's own
 // coordinates (the window scales it to the control): polylines, each in one

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/MyUtil.h"
 #include "foundation/UnitConverter.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
@@ -418,7 +419,49 @@ void CFormulaFormBase::OnKillFocus(int id) {
     else RedisplayUnitValue(id, false);
 }
 
+int CFormulaFormBase::FindFillGroup(int id) const {
+    for (size_t i = 0; i < fillGroups_.size(); ++i)
+        if (id >= fillGroups_[i].first && id <= fillGroups_[i].second) return static_cast<int>(i);
+    return -1;
+}
+
+bool CFormulaFormBase::FillGroup(int id) {
+    const int group = FindFillGroup(id);
+    const FormulaField* f = Field(id);
+    if (group < 0 || !f) return false;
+    const int first = fillGroups_[static_cast<size_t>(group)].first;
+    const int last = fillGroups_[static_cast<size_t>(group)].second;
+    if (f->kind == K::length) {
+        const float v = ReadUnitValue(id, lengthUnit_, false);
+        for (int g = first; g <= last; ++g)
+            if (HasControl(g)) SetUnitValue(g, lengthUnit_, v);
+    } else if (f->kind == K::count) {
+        short n = 0;
+        if (CMyUtil::ParseShort(GetItemText(id), &n) != 1 || n <= 0) {
+            // Refused: the value kept shows again.
+            SetItemText(id, std::to_string(static_cast<int>(Value(id))));
+            return false;
+        }
+        for (int g = first; g <= last; ++g)
+            if (HasControl(g)) SetItemText(g, std::to_string(n));
+    } else {
+        return false;
+    }
+    if (!Apply(id)) {
+        // Refused (its message shown): the page shows the set as it is.
+        Fill();
+        SetFocusItem(id);
+        return false;
+    }
+    SetFocusItem(id);
+    return true;
+}
+
 void CFormulaFormBase::PreTranslateMessage(int message) {
+    if (message == kDlgFillDown) {
+        FillGroup(GetFocusItem());
+        return;
+    }
     if (message == kDlgTabDown) FilterKey(kPageKeyTab);
     else if (message == kDlgLButtonDown) FilterKey(kPageMouseDown);
 }
@@ -474,7 +517,10 @@ void HideTrapeziumSide(CDlgBase& d, const CShape2D& owner, int cover, int side, 
 }  // namespace xsformula
 
 CDlgReinRect1::CDlgReinRect1(XSectionPageHost host)
-    : CFormulaFormBase(2113, std::move(host), {kPatternRectNumber, kPatternTrapeNumber}, RectNumberFields()) {}
+    : CFormulaFormBase(2113, std::move(host), {kPatternRectNumber, kPatternTrapeNumber}, RectNumberFields()) {
+    AddFillGroup(3266, 3269);
+    AddFillGroup(3270, 3273);
+}
 
 bool CDlgReinRect1::CheckValues() {
     if (Value(3300) != 0.0f) return true;
@@ -495,7 +541,10 @@ void CDlgReinRect1::AdjustToOwner(const CShape2D& owner, const ReinPattern&) {
 }
 
 CDlgReinRect2::CDlgReinRect2(XSectionPageHost host)
-    : CFormulaFormBase(2114, std::move(host), {kPatternRectSpacing, kPatternTrapeSpacing}, RectSpacingFields()) {}
+    : CFormulaFormBase(2114, std::move(host), {kPatternRectSpacing, kPatternTrapeSpacing}, RectSpacingFields()) {
+    AddFillGroup(3266, 3269);
+    AddFillGroup(3270, 3273);
+}
 
 bool CDlgReinRect2::CheckValues() {
     if (Value(3487) != 0.0f && Value(3488) != 0.0f && Value(3489) != 0.0f && Value(3490) != 0.0f)
@@ -548,6 +597,8 @@ CDlgReinQuadCircle1::CDlgReinQuadCircle1(XSectionPageHost host)
                         Count(3288, kNumberText, 0.0f, 4), Count(3289, kNumberText, 0.0f, 5),
                         Flag(3300, kNoCornerText, 6)}) {
     AddQuadCaptions(*this);
+    AddFillGroup(3284, 3286);
+    AddFillGroup(3287, 3289);
 }
 
 void CDlgReinQuadCircle1::AdjustToOwner(const CShape2D& owner, const ReinPattern&) {
@@ -564,6 +615,8 @@ CDlgReinQuadCircle2::CDlgReinQuadCircle2(XSectionPageHost host)
                         Flag(3300, kNoCornerText, 7), Flag(3486, kNoBarText, 8, 3287),
                         Flag(3487, kNoBarText, 9, 3288), Flag(3488, kNoBarText, 10, 3289)}) {
     AddQuadCaptions(*this);
+    AddFillGroup(3284, 3286);
+    AddFillGroup(3287, 3289);
 }
 
 bool CDlgReinQuadCircle2::CheckValues() {

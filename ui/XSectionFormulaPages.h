@@ -89,6 +89,12 @@ public:
     // Shows the selected set's values; false when the selected set is not
     // one of the page's patterns.
     bool Fill();
+    // Ctrl+D or Ctrl+R in a field of a group (the covers, the numbers or
+    // the spacings of the sides): the field's value in every field of the
+    // group, applied to the set as one step. A length that does not read
+    // or is negative gives 0; a number of bars must be a whole number
+    // above 0, else nothing changes. False when nothing was filled.
+    bool FillGroup(int controlId);
 
 protected:
     void DoDataExchange(DlgExchange& dx) override;
@@ -99,6 +105,9 @@ protected:
     virtual void AdjustToOwner(const CShape2D& owner, const ReinPattern& pattern);
     // The "No Bar" boxes switch their spacing field off.
     void ApplyNoBarBoxes();
+    void AddFillGroup(int first, int last) { fillGroups_.emplace_back(first, last); }
+    // The first group holding the control; -1 for none.
+    int FindFillGroup(int controlId) const;
     // The page's value of a field.
     float Value(int id) const;
     const FormulaField* Field(int id) const;
@@ -117,6 +126,8 @@ protected:
     int forceUnit_ = 0;
     // The "No Bar" box of each spacing field it switches off.
     std::vector<std::pair<int, int>> noBarBoxes_;
+    // The groups of fields Ctrl+D fills: first and last control id.
+    std::vector<std::pair<int, int>> fillGroups_;
 };
 
 // The number-of-bars page of a rectangle or trapezium: with corner bars a

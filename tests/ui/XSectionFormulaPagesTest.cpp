@@ -278,6 +278,46 @@ TEST_F(FormulaPages, RectangleNumberOfBarsPageTakesItsFieldsInTheirRanges) {
     EXPECT_EQ(host_.labels.size() - base, 5u);
 }
 
+// Ctrl+D (or Ctrl+R) in a field of the covers or of the numbers gives its
+// value to the whole group, as one step; a number of 0 fills nothing, and
+// a field of no group changes nothing. 400 x 600 at (100, 100), N20.
+TEST_F(FormulaPages, FillGroupsCopyAFieldToItsGroup) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Reinforce(rect, 300, 400, Entry{});
+    CDlgBase& page = *Shown();
+    const size_t base = host_.labels.size();
+    struct Case {
+        int id;
+        const char* text;
+        size_t steps;
+        size_t bars;
+        double x, y;  // a centre the set then has
+    };
+    const Case cases[] = {
+        // Covers 60: the corner centres 60 + 10 in, (170, 170) and (430, 630).
+        {3266, "60", 1, 4, 430, 630},
+        // 0 bars is no number to fill with.
+        {3270, "0", 1, 4, 170, 170},
+        // 3 a side: a middle bar on each, the top one at (300, 170).
+        {3270, "3", 2, 8, 300, 170},
+        // The distance to end is in no group.
+        {CFormulaFormBase::kDistanceToEnd, "2000", 2, 8, 300, 170},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.text);
+        page.SetFocusItem(c.id);
+        page.SetItemTextFromWindow(c.id, c.text);
+        page.PreTranslateMessage(kDlgFillDown);
+        EXPECT_EQ(host_.labels.size() - base, c.steps);
+        EXPECT_EQ(Sets(rect)[0].bars.size(), c.bars);
+        EXPECT_TRUE(HasCentre(Sets(rect)[0], c.x, c.y));
+        page.OnCancel();
+    }
+    for (int id : {3266, 3267, 3268, 3269}) EXPECT_EQ(Text(page, id), 60.0f) << id;
+    for (int id : {3270, 3271, 3272, 3273}) EXPECT_EQ(Text(page, id), 3.0f) << id;
+    EXPECT_FLOAT_EQ(Sets(rect)[0].formula->distanceToEnd, 10000.0f);
+}
+
 // The corner rule of the number page, as the cases of its checks: with
 // corner bars a side of one bar between two sides with bars names its
 // field, the last rule that holds winning (left, right, bottom, top).

@@ -703,6 +703,11 @@ bool CDialogWidget::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
         }
+        const Qt::KeyboardModifiers mods = static_cast<QKeyEvent*>(event)->modifiers();
+        if ((key == Qt::Key_D || key == Qt::Key_R) && (mods & Qt::ControlModifier) && qobject_cast<QLineEdit*>(watched)) {
+            dialog_.PreTranslateMessage(kDlgFillDown);
+            AfterEvent();
+        }
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             auto* field = qobject_cast<QWidget*>(watched);
             dialog_.PreTranslateMessage(kDlgTabDown);

@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -233,6 +234,44 @@ TEST_F(XSectionFormulaPagesWindow, EachPatternPageMovesTheBarsAndUndoPutsThemBac
         ASSERT_NE(page, nullptr);
         EXPECT_FLOAT_EQ(Edit(*page, c.field)->text().toFloat(), std::stof(c.shown));
     }
+}
+
+// Ctrl+D in the first rectangle's top cover: all four covers take its
+// value, the corner bars move 20 in (centres 60 + 10 from the faces), and
+// Undo puts them back at 40 + 10.
+TEST_F(XSectionFormulaPagesWindow, CtrlDFillsTheCoversAndUndoPutsThemBack) {
+    OpenSection();
+    ASSERT_NE(Section(), nullptr);
+    SelectSet(0);
+    const int index = Palette()->Sheet()->FormulaPageOf(kPatternRectNumber);
+    CDialogWidget* page = ShownPage(index);
+    ASSERT_NE(page, nullptr);
+    QLineEdit* top = Edit(*page, 3266);
+    ASSERT_NE(top, nullptr);
+    if (QApplication::activeWindow() != window_.get()) QApplication::setActiveWindow(window_.get());
+    top->setFocus(Qt::OtherFocusReason);
+    top->selectAll();
+    QTest::keyClicks(top, "60");
+    QTest::keyClick(top, Qt::Key_D, Qt::ControlModifier);
+    QApplication::processEvents();
+    auto corner = [this] {
+        const Centres c = BarsOf(0);
+        float x = 1e9f, y = 1e9f;
+        for (const auto& p : c.at) {
+            x = std::min(x, p.first);
+            y = std::min(y, p.second);
+        }
+        return std::make_pair(x, y);
+    };
+    EXPECT_FLOAT_EQ(corner().first, 170.0f);
+    EXPECT_FLOAT_EQ(corner().second, 170.0f);
+    page = ShownPage(index);
+    ASSERT_NE(page, nullptr);
+    for (int id : {3267, 3268, 3269}) EXPECT_FLOAT_EQ(Edit(*page, id)->text().toFloat(), 60.0f) << id;
+    ClickButton(1223);  // Undo
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(corner().first, 150.0f);
+    EXPECT_FLOAT_EQ(corner().second, 150.0f);
 }
 
 // The concrete type chosen on the shared page for two shapes, undone; the
