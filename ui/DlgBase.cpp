@@ -126,21 +126,22 @@ void CDlgBase::EnableItem(int id, bool enabled) {
     }
 }
 
+void CDlgBase::SetItemTip(int id, const std::string& tip) {
+    if (DlgControl* c = FindControl(id)) {
+        if (c->tip == tip) return;
+        c->tip = tip;
+        Notify(id);
+    }
+}
+
+std::string CDlgBase::GetItemTip(int id) const {
+    const DlgControl* c = FindControl(id);
+    return c ? c->tip : std::string();
+}
+
 bool CDlgBase::IsItemEnabled(int id) const {
     const DlgControl* c = FindControl(id);
     return c && c->enabled;
-}
-
-void CDlgBase::SetDisabledTip(int id, const std::string& text) {
-    DlgControl* c = FindControl(id);
-    if (!c || c->disabledTip == text) return;
-    c->disabledTip = text;
-    Notify(id);
-}
-
-std::string CDlgBase::GetDisabledTip(int id) const {
-    const DlgControl* c = FindControl(id);
-    return c ? c->disabledTip : std::string();
 }
 
 void CDlgBase::ShowItem(int id, bool visible) {

@@ -37,6 +37,9 @@ constexpr int kDlgHelpCommand = 57670;
 // Messages a dialog sees before its controls.
 constexpr int kDlgTabDown = 1;
 constexpr int kDlgLButtonDown = 2;
+// Ctrl+D or Ctrl+R in an edit field: the field's value to the other
+// fields of its group, where a dialog has such groups.
+constexpr int kDlgFillDown = 3;
 
 // A drawing a dialog shows in a picture control, in the drawing's own
 // coordinates (the window scales it to the control): polylines, each in one
@@ -77,6 +80,9 @@ struct DlgControl {
     bool checked = false;   // radio buttons and check boxes
     bool tabStop = true;
     bool isDefault = false;  // the default push button
+    // What the control's tooltip and the status bar say while the pointer
+    // is over it (why a disabled control is disabled); empty for none.
+    std::string tip;
     int buddy = 0;           // spin buttons: the edit they step
     int selStart = 0, selEnd = 0;
     // Drop lists: the items shown and the selected one (-1 none). A tree
@@ -98,9 +104,6 @@ struct DlgControl {
     // maker keeps (COLORREF values); null for a list of texts.
     const uint32_t* swatches = nullptr;
     int swatchCount = 0;
-    // Why the control is disabled: the window shows it as the control's
-    // tool tip while it is disabled (empty: no tip).
-    std::string disabledTip;
 };
 
 // A unit label: a picture beside a control.
@@ -183,10 +186,10 @@ public:
     void SetItemText(int id, const std::string& text);
     void EnableItem(int id, bool enabled);
     bool IsItemEnabled(int id) const;
-    // The reason shown while the control is disabled.
-    void SetDisabledTip(int id, const std::string& text);
-    std::string GetDisabledTip(int id) const;
     void ShowItem(int id, bool visible);
+    // The tooltip of a control (also told in the status bar).
+    void SetItemTip(int id, const std::string& tip);
+    std::string GetItemTip(int id) const;
     bool IsItemVisible(int id) const;
     void CheckItem(int id, bool checked);
     bool IsItemChecked(int id) const;

@@ -345,7 +345,7 @@ void CNewFrameDialog::SyncDisabledTips() {
     for (const DlgControl& c : GetControls()) {
         const bool field = c.kind == DlgControl::edit || c.kind == DlgControl::combo || c.kind == DlgControl::check;
         if (!field || (c.id < kSpanLength && c.id != kDropsAtEdge)) continue;
-        SetDisabledTip(c.id, c.enabled ? std::string() : LoadStr(reason(c.id)));
+        SetItemTip(c.id, c.enabled ? std::string() : LoadStr(reason(c.id)));
     }
 }
 

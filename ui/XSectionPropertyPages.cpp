@@ -12,6 +12,8 @@
 #include "ui/ElementDialogs.h"
 #include "ui/XSectionDialogs.h"
 #include "xsection/documents/ReinPlacement.h"
+#include "ui/XSectionCutPage.h"
+#include "ui/XSectionFormulaPages.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/editor/XSectionEditor.h"
 
@@ -24,6 +26,7 @@ constexpr int kXLabel = 78825, kYLabel = 78826, kWidthLabel = 70780, kDepthLabel
               kOffsetXLabel = 70794, kOffsetYLabel = 70795, kSelectedReinText = 70796, kDeleteText = 70797,
               kSetFormat = 70798, kLengthLabel = 70799, kFirstSteelName = 70800,
               kModifyText = 32795, kChooseRowsFirst = 78981, kOneRowToModify = 78982, kSetSizeFormat = 78983;
+constexpr int kConcreteTypeLabel = 87310, kSpanningMembers = 87311, kCompositeElements = 87312;
 constexpr float kLargest = 100000.0f;
 
 // The label of a length unit: what a formatted value carries after its
@@ -346,7 +349,26 @@ bool CDlgShape2D::OnCommand(int id) {
     return CDlgBase::OnCommand(id);
 }
 
+bool CDlgShape2D::ApplyConcreteType(int type) {
+    if (!host_.doc || type < 0 || type > 1) return false;
+    CXSectionShapeList& list = host_.doc->GetShapeList();
+    bool any = false;
+    for (CShape2D* s : GetSelectedShapes()) {
+        ShapeFileFields f = list.GetFileFields(s);
+        if (f.concreteType == type) continue;
+        f.concreteType = type;
+        list.SetFileFields(s, f);
+        any = true;
+    }
+    if (any) RecordEdit();
+    return any;
+}
+
 void CDlgShape2D::OnSelChange(int id) {
+    if (id == kPageConcreteType) {
+        ApplyConcreteType(GetComboSelection(id));
+        return;
+    }
     if (id != kPageDirection) return;
     const int quadrant = GetComboSelection(id);
     if (quadrant < 0 || quadrant > 3) return;
@@ -402,6 +424,17 @@ void AddSolidVoid(CDlgBase& d, int row) {
     d.AddControl(kPageVoid, DlgControl::radio, LoadStr(1022), row, 1);
 }
 
+// The concrete type's list with its label on a line of its own above it.
+void AddConcreteType(CDlgBase& d, int row, bool shown) {
+    d.AddControl(kPageConcreteTypeLabel, DlgControl::label, LoadStr(kConcreteTypeLabel), row, 0, 2);
+    d.AddControl(kPageConcreteType, DlgControl::combo, "", row + 1, 0, 2);
+    d.SetComboItems(kPageConcreteType, {LoadStr(kSpanningMembers), LoadStr(kCompositeElements)});
+    // The single-shape pages have the row hidden: it is reached through
+    // the shared page.
+    d.ShowItem(kPageConcreteTypeLabel, shown);
+    d.ShowItem(kPageConcreteType, shown);
+}
+
 void AddDirection(CDlgBase& d, int row) {
     d.AddControl(3465, DlgControl::label, LoadStr(kDirectionLabel), row, 0);
     d.AddControl(kPageDirection, DlgControl::combo, "", row, 1);
@@ -418,6 +451,7 @@ CDlgRectShape::CDlgRectShape(XSectionPageHost host) : CDlgShape2D(560, std::move
     AddField(*this, 3466, kWidthLabel, kPageWidth, 3);
     AddField(*this, 3467, kDepthLabel, kPageDepth, 4);
     AddSolidVoid(*this, 5);
+    AddConcreteType(*this, 6, false);
 }
 
 CDlgTrapShape::CDlgTrapShape(XSectionPageHost host) : CDlgShape2D(561, std::move(host)) {
@@ -428,6 +462,7 @@ CDlgTrapShape::CDlgTrapShape(XSectionPageHost host) : CDlgShape2D(561, std::move
     AddField(*this, 3462, kHeightLabel, kPageHeight, 5);
     AddField(*this, 3463, kTopLeftXLabel, kPageTopLeftX, 6);
     AddSolidVoid(*this, 7);
+    AddConcreteType(*this, 8, false);
 }
 
 CDlgQuadCircleShape::CDlgQuadCircleShape(XSectionPageHost host) : CDlgShape2D(562, std::move(host)) {
@@ -436,6 +471,7 @@ CDlgQuadCircleShape::CDlgQuadCircleShape(XSectionPageHost host) : CDlgShape2D(56
     AddField(*this, 3464, kRadiusLabel, kPageRadius, 3);
     AddDirection(*this, 4);
     AddSolidVoid(*this, 5);
+    AddConcreteType(*this, 6, false);
 }
 
 CDlgCircleShape::CDlgCircleShape(XSectionPageHost host) : CDlgShape2D(563, std::move(host)) {
@@ -443,6 +479,7 @@ CDlgCircleShape::CDlgCircleShape(XSectionPageHost host) : CDlgShape2D(563, std::
     AddField(*this, 3459, kYLabel, kPageY, 2);
     AddField(*this, 3464, kRadiusLabel, kPageRadius, 3);
     AddSolidVoid(*this, 4);
+    AddConcreteType(*this, 5, false);
 }
 
 CDlgHRefShape::CDlgHRefShape(XSectionPageHost host) : CDlgShape2D(2134, std::move(host)) {
@@ -469,8 +506,9 @@ CDlgSharedProp::CDlgSharedProp(XSectionPageHost host) : CDlgShape2D(2136, std::m
     AddField(*this, 3464, kRadiusLabel, kPageRadius, 3);
     AddDirection(*this, 4);
     AddSolidVoid(*this, 7);
-    AddControl(kPageMoveTo, DlgControl::button, LoadStr(kMoveToText), 8, 0);
-    AddControl(kPageMoveBy, DlgControl::button, LoadStr(kMoveByText), 8, 1);
+    AddConcreteType(*this, 8, true);
+    AddControl(kPageMoveTo, DlgControl::button, LoadStr(kMoveToText), 10, 0);
+    AddControl(kPageMoveBy, DlgControl::button, LoadStr(kMoveByText), 10, 1);
 }
 
 void CDlgSharedProp::SetRows(const std::vector<CShape2D*>& shapes) {
@@ -533,6 +571,17 @@ void CDlgSharedProp::SetRows(const std::vector<CShape2D*>& shapes) {
             std::all_of(shapes.begin(), shapes.end(), [](const CShape2D* s) { return s->IsSolid() == 0; });
         CheckItem(kPageSolid, allSolid);
         CheckItem(kPageVoid, allVoid);
+    }
+    // The concrete type: every shape but a reference line has it; a column
+    // document has none.
+    const bool typed = !anyLine && !shapes.empty() && host_.doc->GetSignature() != "COLUMNDO";
+    ShowItem(kPageConcreteTypeLabel, typed);
+    ShowItem(kPageConcreteType, typed);
+    if (typed) {
+        std::set<int> types;
+        for (const CShape2D* s : shapes) types.insert(host_.doc->GetShapeList().GetFileFields(s).concreteType);
+        const int one = types.size() == 1 ? *types.begin() : -1;
+        SetComboSelection(kPageConcreteType, one >= 0 && one <= 1 ? one : -1);
     }
 }
 
@@ -896,6 +945,24 @@ CXSectionPropertySheet::CXSectionPropertySheet(XSectionPageHost host, SheetWindo
     sheet_.AddPage(std::make_unique<CDlgSharedProp>(host_), 2136);
     sheet_.AddPage(std::make_unique<CDlgSingleReinBar>(host_), 2140);
     sheet_.AddPage(std::make_unique<CDlgReinList>(host_), 492);
+    sheet_.AddPage(std::make_unique<CDlgCutShape>(host_), 2143);
+    sheet_.AddPage(MakeReinCircle1(host_), 218);
+    sheet_.AddPage(MakeReinCircle2(host_), 221);
+    sheet_.AddPage(MakeReinCircle3(host_), 2110);
+    sheet_.AddPage(MakeReinCircle4(host_), 2111);
+    sheet_.AddPage(std::make_unique<CDlgReinRect1>(host_), 2113);
+    sheet_.AddPage(std::make_unique<CDlgReinRect2>(host_), 2114);
+    sheet_.AddPage(MakeReinRect6(host_), 2124);
+    sheet_.AddPage(std::make_unique<CDlgReinQuadCircle1>(host_), 2118);
+    sheet_.AddPage(std::make_unique<CDlgReinQuadCircle2>(host_), 2119);
+    sheet_.AddPage(MakeReinQuadCircle6(host_), 2125);
+}
+
+int CXSectionPropertySheet::FormulaPageOf(int32_t patternId) const {
+    for (int i = kFirstFormulaPage; i < sheet_.GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CFormulaFormBase*>(Page(i)))
+            if (page->Serves(patternId)) return i;
+    return -1;
 }
 
 CDlgBase* CXSectionPropertySheet::Page(int index) const {
@@ -905,6 +972,11 @@ CDlgBase* CXSectionPropertySheet::Page(int index) const {
 
 void CXSectionPropertySheet::Update() {
     if (!host_.doc) return;
+    if (host_.editor && host_.editor->GetMode() == EditorMode::CutShape) {
+        sheet_.SetActivePage(kCutPage);
+        static_cast<CDlgCutShape*>(Page(kCutPage))->Fill();
+        return;
+    }
     // A bar of its own first, then the sets, then the shapes.
     if (FindSingleSelectedBar(*host_.doc).owner) {
         sheet_.SetActivePage(kSingleBarPage);
@@ -916,6 +988,17 @@ void CXSectionPropertySheet::Update() {
         sheet_.SetActivePage(kReinListPage);
         static_cast<CDlgReinList*>(Page(kReinListPage))->FillRows();
         return;
+    }
+    // One set of a pattern: the pattern's page.
+    const SelectedSet one = FindSingleSelectedSet(*host_.doc);
+    if (one.owner) {
+        const CReinforcement& set = list.GetReinforcement(one.owner)[static_cast<size_t>(one.setIndex)];
+        const int index = set.formula ? FormulaPageOf(set.formula->id) : -1;
+        if (index >= 0) {
+            sheet_.SetActivePage(index);
+            static_cast<CFormulaFormBase*>(Page(index))->Fill();
+            return;
+        }
     }
     std::vector<const CShape2D*> shapes;
     if (host_.editor && host_.editor->GetFloatingShape()) shapes.push_back(host_.editor->GetFloatingShape());
@@ -957,10 +1040,21 @@ std::string CXSectionPropertySheet::StateKey() const {
     const CFPoint origin = host_.doc->GetOrigin();
     add(origin.x);
     add(origin.y);
+    if (host_.editor && host_.editor->GetMode() == EditorMode::CutShape) {
+        const XSectionEditor& e = *host_.editor;
+        key += "c" + std::to_string(e.GetCutStep()) + (e.HasCutSide() ? "+" : "-");
+        add(e.GetCutFirst().x);
+        add(e.GetCutFirst().y);
+        add(e.GetCutSecond().x);
+        add(e.GetCutSecond().y);
+        add(e.GetCutSide().x);
+        add(e.GetCutSide().y);
+    }
     const int fields[] = {kPageX,           kPageY,      kPageWidth,    kPageDepth,  kPageTopWidth,
                           kPageBottomWidth, kPageHeight, kPageTopLeftX, kPageRadius, kPageDirection};
     auto addShape = [&](const CShape2D& s) {
-        key += "s" + std::to_string(s.GetKind()) + (s.IsSolid() ? "+" : "-");
+        key += "s" + std::to_string(s.GetKind()) + (s.IsSolid() ? "+" : "-") +
+               std::to_string(host_.doc->GetShapeList().GetFileFields(&s).concreteType);
         for (int id : fields) {
             float v = 0.0f;
             if (FieldValue(s, id, origin, v)) add(v);
@@ -975,6 +1069,11 @@ std::string CXSectionPropertySheet::StateKey() const {
     for (const ReinSetRef& r : host_.doc->GetShapeList().GetSelectedReinforcement()) {
         const CReinforcement& set = *r.set;
         key += "r" + std::to_string(set.bars.size()) + ":";
+        if (set.formula) {
+            add(set.formula->distanceToEnd);
+            add(set.formula->tendonForce);
+            for (uint32_t v : set.formula->parameters) key += std::to_string(v) + ",";
+        }
         for (const ReinBar& b : set.bars)
             if (b.shape) {
                 add(b.shape->GetOrigin().x);

@@ -57,6 +57,8 @@ enum XSectionPageControl : int {
     kPageDirection = 1044,
     kPageSolid = 1019,
     kPageVoid = 1022,
+    kPageConcreteType = 3442,
+    kPageConcreteTypeLabel = 3468,
     kPageMoveTo = 3469,
     kPageMoveBy = 3470,
     kPageOffsetX = 3249,
@@ -126,6 +128,9 @@ protected:
     void RecordEdit();
     // Every selected shape given the change; true when any changed.
     bool ApplyToSelection(const std::function<void(CShape2D&)>& change);
+    // The concrete type (0 "Spanning Members", 1 "Composite Elements") of
+    // every selected shape: one "Modify Shape" when any changed.
+    bool ApplyConcreteType(int type);
 
     XSectionPageHost host_;
     int focused_ = 0;
@@ -263,10 +268,14 @@ public:
         kSharedPage = 6,
         kSingleBarPage = 7,
         kReinListPage = 8,
+        kCutPage = 9,
+        // The pattern pages of one selected set follow, one per pattern.
+        kFirstFormulaPage = 10,
     };
     explicit CXSectionPropertySheet(XSectionPageHost host, SheetWindow* window = nullptr);
 
-    // Shows and fills the page of what is selected: a single selected bar
+    // Shows and fills the page of what is selected (the cut page while
+    // the editor cuts shapes): a single selected bar
     // its page; two or more selected sets the list; one shape (or the
     // floating new shape) its kind's page; two or more shapes the shared
     // page; nothing hides the page shown.
@@ -277,6 +286,8 @@ public:
     std::string StateKey() const;
     CDialogSheet& Sheet() { return sheet_; }
     CDlgBase* Page(int index) const;
+    // The index of the pattern page that shows the pattern; -1 for none.
+    int FormulaPageOf(int32_t patternId) const;
 
 private:
     XSectionPageHost host_;

@@ -203,14 +203,14 @@ TEST_F(NewFrameDialogTest, AGreyedFieldSaysWhatOpensIt) {
         d.OnInitDialog();
         c.act(d);
         ASSERT_FALSE(d.IsItemEnabled(c.field)) << c.what;
-        EXPECT_NE(d.GetDisabledTip(c.field).find(c.reason), std::string::npos)
-            << c.what << ": " << d.GetDisabledTip(c.field);
+        EXPECT_NE(d.GetItemTip(c.field).find(c.reason), std::string::npos)
+            << c.what << ": " << d.GetItemTip(c.field);
         // Every field: greyed ones carry a reason, open ones none.
         for (const DlgControl& k : d.GetControls()) {
             const bool field =
                 k.kind == DlgControl::edit || k.kind == DlgControl::combo || k.kind == DlgControl::check;
             if (!field || (k.id < D::kSpanLength && k.id != D::kDropsAtEdge)) continue;
-            EXPECT_EQ(k.disabledTip.empty(), k.enabled) << c.what << ": field " << k.id;
+            EXPECT_EQ(k.tip.empty(), k.enabled) << c.what << ": field " << k.id;
         }
     }
 }

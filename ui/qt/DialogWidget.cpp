@@ -526,12 +526,9 @@ void CDialogWidget::Sync(const DlgControl& c) {
     syncing_ = true;
     w->setEnabled(c.enabled);
     w->setVisible(c.visible);
-    // A disabled control says why in its tip; other tips are left alone.
-    const bool tipped = w->property("druxDisabledTip").toBool();
-    if (!c.disabledTip.empty() || tipped) {
-        const bool show = !c.enabled && !c.disabledTip.empty();
-        w->setToolTip(show ? dialogwidget::Q(c.disabledTip) : QString());
-        w->setProperty("druxDisabledTip", show);
+    if (w->toolTip() != dialogwidget::Q(c.tip)) {
+        w->setToolTip(dialogwidget::Q(c.tip));
+        w->setStatusTip(dialogwidget::Q(c.tip));
     }
     const QString text = dialogwidget::Q(c.text);
     if (auto* g = qobject_cast<CDialogGridWidget*>(w)) {
@@ -705,6 +702,11 @@ bool CDialogWidget::eventFilter(QObject* watched, QEvent* event) {
                     AfterEvent();
                     return true;
                 }
+        }
+        const Qt::KeyboardModifiers mods = static_cast<QKeyEvent*>(event)->modifiers();
+        if ((key == Qt::Key_D || key == Qt::Key_R) && (mods & Qt::ControlModifier) && qobject_cast<QLineEdit*>(watched)) {
+            dialog_.PreTranslateMessage(kDlgFillDown);
+            AfterEvent();
         }
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             auto* field = qobject_cast<QWidget*>(watched);

@@ -581,6 +581,7 @@ void XSectionEditor::SetMode(EditorMode m) {
 void XSectionEditor::BeginCut() {
     SetMode(EditorMode::CutShape);
     cutStep_ = 0;
+    hasCutSide_ = false;
     overlay_.hasCutLine = false;
 }
 
@@ -989,6 +990,46 @@ void XSectionEditor::OnLButtonUp(int flags, int x, int y) {
         }
         return;
     }
+}
+
+void XSectionEditor::SetCutFirstPoint(CFPoint p) {
+    if (mode_ != EditorMode::CutShape) return;
+    cutFirst_ = p;
+    cutStep_ = 1;
+    hasCutSide_ = false;
+    overlay_.hasCutLine = false;
+}
+
+void XSectionEditor::SetCutSecondPoint(CFPoint p) {
+    if (mode_ != EditorMode::CutShape || cutStep_ < 1) return;
+    cutSecond_ = p;
+    cutStep_ = 2;
+    hasCutSide_ = false;
+    // Two equal points make no line.
+    overlay_.hasCutLine = cutFirst_.x != cutSecond_.x || cutFirst_.y != cutSecond_.y;
+    overlay_.cutA = cutFirst_;
+    overlay_.cutB = cutSecond_;
+}
+
+void XSectionEditor::SetCutSidePoint(CFPoint p) {
+    if (mode_ != EditorMode::CutShape || cutStep_ < 2) return;
+    cutSide_ = p;
+    hasCutSide_ = true;
+}
+
+bool XSectionEditor::CutNow() {
+    if (mode_ != EditorMode::CutShape || cutStep_ < 2 || !hasCutSide_ || !overlay_.hasCutLine) return false;
+    before_.reset(doc_.Clone());
+    if (!CutSelectedByLine(doc_.GetShapeList(), cutFirst_, cutSecond_, cutSide_)) {
+        before_.reset();
+        return false;
+    }
+    Record(1258);  // "Cut shapes"
+    cutStep_ = 0;
+    hasCutSide_ = false;
+    overlay_.hasCutLine = false;
+    SetMode(EditorMode::Select);
+    return true;
 }
 
 void XSectionEditor::OnKeyUp(int key) {

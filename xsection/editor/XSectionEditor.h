@@ -179,6 +179,19 @@ public:
     int DeleteSelectedReinforcement();
 
     int GetCutStep() const { return cutStep_; }
+    // The cut line's points typed on the palette's cut page (model
+    // coordinates): the first point starts the line anew, the second ends
+    // it, the side point says which side is cut away; CutNow cuts the
+    // selected shapes with them (undo step 1258 "Cut shapes") and is false
+    // when the line or the side is missing or nothing was cut.
+    CFPoint GetCutFirst() const { return cutFirst_; }
+    CFPoint GetCutSecond() const { return cutSecond_; }
+    bool HasCutSide() const { return hasCutSide_; }
+    CFPoint GetCutSide() const { return cutSide_; }
+    void SetCutFirstPoint(CFPoint p);
+    void SetCutSecondPoint(CFPoint p);
+    void SetCutSidePoint(CFPoint p);
+    bool CutNow();
 
     // A new shape that follows the pointer until a click places it: its
     // centre follows the pointer, snapped as a moved shape is. A press adds
@@ -228,6 +241,8 @@ private:
     // Cut.
     int cutStep_ = 0;
     CFPoint cutFirst_, cutSecond_;
+    bool hasCutSide_ = false;
+    CFPoint cutSide_;
     // The shape of a New command until it is placed.
     std::unique_ptr<CShape2D> floating_;
     CShape2D* lastPlaced_ = nullptr;
