@@ -20,11 +20,14 @@
 #include "design/OutSectanal.h"
 #include "design/XSectionLoad.h"
 #include "document/DocumentHost.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/XSectionEditorDrawing.h"
 #include "graphics/XSectionEditorView.h"
 #include "platform/Files.h"
 #include "tests/xsection/CrossSectionFixture.h"
 #include "ui/ReinPatternDialogs.h"
 #include "xsection/documents/ReinPlacement.h"
+#include "xsection/editor/XSectionEditor.h"
 #include "xsection/geometry/ReinFormulas.h"
 #include "xsection/geometry/ReinMeshFormulas.h"
 #include "xsection/geometry/ShapeLine.h"
@@ -601,6 +604,25 @@ TEST_F(XSectionTendonMesh, MeshRoundACircleThroughTheDialog) {
     EXPECT_NEAR(ring->GetThickness(), 7.6, 1e-4);
     EXPECT_NEAR(ring->GetOrigin().x, 632.4, 1e-3);
     EXPECT_NEAR(ring->GetOrigin().y, 132.4, 1e-3);
+    // The editor draws the ring as a circle through the middle of its band
+    // (radius 213.8 about (850, 350), so the box 636.2 to 1063.8 across and
+    // 136.2 to 563.8 down at zoom 1), its pen the band's 7.6 (7 pixels),
+    // nothing filled.
+    {
+        XSectionEditor editor(*doc_);
+        XSectionViewPlace place;
+        place.clientWidth = 2000;
+        place.clientHeight = 1000;
+        RecordingTarget target(RecordingTarget::Screen(2000, 1000), false);
+        DrawXSectionEditor(target, *doc_, editor, XSectionGridLook{}, place);
+        bool drawn = false;
+        for (const auto& c : target.CallsOf("Ellipse"))
+            if (c.args.size() >= 4 && std::abs(c.args[0] - 636) <= 1 && std::abs(c.args[1] - 136) <= 1 &&
+                std::abs(c.args[2] - 1065) <= 1 && std::abs(c.args[3] - 565) <= 1 && c.pen.width == 7 &&
+                c.brush.style == DrawBrush::kHollow)
+                drawn = true;
+        EXPECT_TRUE(drawn);
+    }
     // A click inside the circle is on the concrete, not on the ring round
     // it; one on the ring's band (radius 217.6 - 3.8 = 213.8 at its middle)
     // picks the mesh.
