@@ -168,6 +168,12 @@ TEST_F(XSectionTendonMeshWindow, StrandAndMeshPagesOpenAndPlace) {
     EXPECT_NEAR(rein::BarCentre(strands.bars[0]).y, 500.0, 1e-3);
     Editor()->update();
     Shot("xsection_tendon_mesh_editor");
+    // The rectangle's and the circle's meshes with their cross wires, the
+    // view scrolled onto them (zoom 0.5: pixel = model / 2).
+    Editor()->Engine()->SetScroll(450, 0);
+    Editor()->update();
+    QApplication::processEvents();
+    Shot("xsection_mesh_cross_wires");
 }
 
 }  // namespace xstendonmesh_window_test
