@@ -281,6 +281,8 @@ TEST(ReinMeshFormulas, MeshAlongAQuadrantCircle) {
 //   pi / 2 + beta, beta = asin(41 / 459) = 0.089445, over pi / 2 - 2 beta
 //   = 1.391906 (638.885 long), side 1 from K' up to (459, 42.835) (pi / 2).
 TEST(ReinMeshFormulas, TheCrossWiresLieBetweenTheMainWiresAndTheFaces) {
+    // The table's mark of a strip bent on a circle (its kind is a strip's).
+    constexpr uint32_t kArcStrip = kShapeLine + 1;
     struct Cross {
         uint32_t kind;
         // A straight strip: from (a, b) to (c, d). An arc strip: centre (a,
@@ -335,7 +337,7 @@ TEST(ReinMeshFormulas, TheCrossWiresLieBetweenTheMainWiresAndTheFaces) {
         {"quadrant circle", [&] { return at(std::make_unique<CQuadCircle>(1, 0, 500.0f), 0, 0); }, kPatternQuadMesh,
          rein::Pack(quadCovers),
          {{kShapeLine, 459, 459, reach, 459, 0, 6},
-          {kShapeLine + 1, 500, 500, 459, kPi / 2 + beta, (kPi / 2 - 2 * beta) * 459.0, 4},
+          {kArcStrip, 500, 500, 459, kPi / 2 + beta, (kPi / 2 - 2 * beta) * 459.0, 4},
           {kShapeLine, 459, 459, 459, reach, 0, 5}},
          8},
     };
