@@ -154,12 +154,12 @@ void DrawReferenceLines(DrawTarget& dc, const Mapper& m, CXSectionShapeList& lis
         }
 }
 
-// The FRP strips of the shapes' sets: a black stroke of the strip's
-// thickness (at least 3 pixels) along its path, an arc strip as short
-// chords along its circle.
-void DrawStrip(DrawTarget& dc, const Mapper& m, const CLine& strip) {
+// The strips of the shapes' sets (FRP strips, a mesh's cross wires): a
+// stroke of the strip's thickness (at least 3 pixels) along its path, an
+// arc strip as short chords along its circle.
+void DrawStrip(DrawTarget& dc, const Mapper& m, const CLine& strip, COLORREF colour = kBlack.colour) {
     const int w = std::max(3, static_cast<int>(std::lround(strip.GetThickness() * m.place.zoom)));
-    dc.SelectPen(DrawPen{DrawPen::kSolid, w, kBlack.colour});
+    dc.SelectPen(DrawPen{DrawPen::kSolid, w, colour});
     const CDPoint c = strip.GetAreaCentre();
     if (!strip.IsArc()) {
         // The path runs through the middle of the thickness.
@@ -183,10 +183,23 @@ void DrawStrip(DrawTarget& dc, const Mapper& m, const CLine& strip) {
     }
 }
 
+// A mesh's cross-wire ring: a circle through the middle of its band, the
+// pen as wide as the band (at least one pixel), nothing filled.
+void DrawRing(DrawTarget& dc, const Mapper& m, const CRing& ring, COLORREF colour = kBlack.colour) {
+    const int w = std::max(1, static_cast<int>(ring.GetThickness() * m.place.zoom));
+    dc.SelectPen(DrawPen{DrawPen::kSolid, w, colour});
+    dc.SelectBrush(DrawBrush{DrawBrush::kHollow, colour});
+    const double r = ring.GetOuterRadius() - 0.5 * ring.GetThickness();
+    const double cx = ring.GetCentreX(), cy = ring.GetCentreY();
+    dc.Ellipse(m.X(cx - r), m.Y(cy - r), m.X(cx + r) + 1, m.Y(cy + r) + 1);
+}
+
 void DrawStrips(DrawTarget& dc, const Mapper& m, const CXSectionShapeList& list) {
     auto draw = [&](const CReinforcement& set) {
-        for (const ReinBar& bar : set.bars)
+        for (const ReinBar& bar : set.bars) {
             if (const auto* strip = dynamic_cast<const CLine*>(bar.shape.get())) DrawStrip(dc, m, *strip);
+            else if (const auto* ring = dynamic_cast<const CRing*>(bar.shape.get())) DrawRing(dc, m, *ring);
+        }
     };
     for (int i = 0; i < list.GetCount(); ++i)
         for (const CReinforcement& set : list.GetReinforcement(list.GetAt(i))) draw(set);
@@ -228,6 +241,13 @@ void DrawShapes(DrawTarget& dc, const Mapper& m, CXSectionShapeList& list) {
                     const int r = std::max(1, static_cast<int>(std::lround(std::fabs(c->GetRadius()) * m.place.zoom)));
                     const int x = m.X(c->GetCentreX()), y = m.Y(c->GetCentreY());
                     dc.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+                } else if (const auto* strip = dynamic_cast<const CLine*>(bar.shape.get())) {
+                    DrawStrip(dc, m, *strip, colour);
+                    dc.SelectPen(DrawPen{DrawPen::kSolid, pass == 1 ? 2 : 0, colour});
+                } else if (const auto* ring = dynamic_cast<const CRing*>(bar.shape.get())) {
+                    DrawRing(dc, m, *ring, colour);
+                    dc.SelectPen(DrawPen{DrawPen::kSolid, pass == 1 ? 2 : 0, colour});
+                    dc.SelectBrush(DrawBrush{DrawBrush::kSolid, colour});
                 } else {
                     CFRect box;
                     bar.shape->GetBoundingRect(box);

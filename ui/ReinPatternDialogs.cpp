@@ -8,6 +8,7 @@
 
 #include "defaults/items/DefMatReinforcement.h"
 #include "defaults/items/DefReinBar.h"
+#include "foundation/MyUtil.h"
 #include "foundation/UnitContext.h"
 #include "foundation/UnitConverter.h"
 #include "foundation/UnitFormat.h"
@@ -46,6 +47,8 @@ constexpr int kNoBar = 78938;             // "No Bar"
 constexpr int kOk = 78821, kCancel = 78822;
 constexpr int kTendonForceText = 79480;   // "Tendon Force:"
 constexpr int kNoMesh = 79481;            // "No Mesh"
+constexpr int kDirectionNeedsBundle = 79485;  // why a bar's direction is off
+constexpr int kRepeatOffTip = 79486;          // why "Repeat Data" is off
 // The captions and rows of the prestressing levels.
 constexpr int kAnchorageCaption = 21687;  // "Anchorage Size"
 constexpr int kStrandCountTip = 14116;    // "...\nNumber of Strands"
@@ -68,6 +71,15 @@ constexpr float kDefaultBarArea = 600.0f;
 
 
 namespace {
+
+// The text and tip of "Repeat Data": the tip part of its command text.
+std::string RepeatText() {
+    const std::string text = LoadStr(reindlg::kRepeatData);
+    const size_t nl = text.find('\n');
+    if (nl != std::string::npos) return text.substr(nl + 1);
+    const size_t escaped = text.find("\\n");
+    return escaped == std::string::npos ? text : text.substr(escaped + 2);
+}
 
 // The label text id of each field.
 int FieldText(int id) {
@@ -280,6 +292,8 @@ void CSwitchDlg::BuildControls() {
     }
     AddField(kDistanceToEnd, kDistanceToEnd + kLabelOffset, pagesRow + 10);
     AddField(kTendonForce, kTendonForce + kLabelOffset, pagesRow + 11);
+    AddControl(kRepeatData, DlgControl::button, RepeatText(), pagesRow + 12, 0);
+    SetItemTip(kRepeatData, RepeatText());
     AddControl(kIdOk, DlgControl::button, LoadStr(kOk), pagesRow + 12, 2).isDefault = true;
     AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), pagesRow + 12, 3);
 }
@@ -721,6 +735,8 @@ void CSwitchDlg::OnLevel3Changed() {
 void CSwitchDlg::OnLevel4Changed() {
     using namespace reindlg;
     const int type = GetComboSelection(kLevel1);
+    // A bar's level 4 is its bundle.
+    AdjustDirection();
     if (type != kBarDataStrand && type != kBarDataWire) return;
     int item = 0, table = 0;
     if (!reinplace::AnchorageTables(type, GetComboSelection(kLevel3), &item, &table)) return;
@@ -786,12 +802,99 @@ void CSwitchDlg::SelectPage(int pageId) {
     ShowPageFields();
 }
 
+void CSwitchDlg::AdjustDirection() {
+    using namespace reindlg;
+    bool bundle = false;
+    for (int id = kLevel1; id <= kLevel6; ++id) {
+        if (FindControl(id) == nullptr || !IsItemVisible(id)) continue;
+        if (GetItemText(id + kCaptionOffset) == LoadStr(kBundleCaption)) bundle = GetComboSelection(id) + 1 > 1;
+    }
+    for (int id : {kOffsetDirection, kAngleBarDirection}) {
+        EnableItem(id, bundle);
+        SetItemTip(id, bundle ? std::string() : LoadStr(kDirectionNeedsBundle));
+    }
+}
+
+bool CSwitchDlg::UsesCover() const {
+    // A complete FRP choice has no cover to the bars.
+    const std::vector<int32_t> data = GetBarData();
+    return !(data.size() == 3 && data[0] == kBarDataStrip);
+}
+
+void CSwitchDlg::OnSetFocus(int controlId) {
+    using namespace reindlg;
+    // Only a field of the pages is remembered: a click on "Repeat Data"
+    // takes the focus itself.
+    for (int page : kAllPages) {
+        const std::vector<int> fields = FieldsOf(page);
+        if (std::find(fields.begin(), fields.end(), controlId) != fields.end()) {
+            lastField_ = controlId;
+            return;
+        }
+    }
+}
+
+std::vector<int> CSwitchDlg::FillGroupOf(int controlId) const {
+    using namespace reindlg;
+    // The groups of each page: its covers, its numbers of bars or its
+    // spacings.
+    std::vector<std::vector<int>> groups;
+    switch (currentPage_) {
+    case kPatternRectNumber:
+        groups = {{kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom},
+                  {kRectBarsLeft, kRectBarsRight, kRectBarsTop, kRectBarsBottom}};
+        break;
+    case kPatternRectSpacing:
+        groups = {{kRectSpCoverLeft, kRectSpCoverRight, kRectSpCoverTop, kRectSpCoverBottom},
+                  {kRectSpLeft, kRectSpRight, kRectSpTop, kRectSpBottom}};
+        break;
+    case kPatternQuadNumber:
+        groups = {{kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc}, {kQuadBarsSide1, kQuadBarsSide2, kQuadBarsArc}};
+        break;
+    case kPatternQuadSpacing:
+        groups = {{kQuadSpCoverSide1, kQuadSpCoverSide2, kQuadSpCoverArc}, {kQuadSpSide1, kQuadSpSide2, kQuadSpArc}};
+        break;
+    case kPatternRectMesh:
+        groups = {{kRectMeshCoverLeft, kRectMeshCoverRight, kRectMeshCoverTop, kRectMeshCoverBottom}};
+        break;
+    case kPatternQuadMesh: groups = {{kQuadMeshCoverSide1, kQuadMeshCoverSide2, kQuadMeshCoverArc}}; break;
+    default: break;
+    }
+    for (const std::vector<int>& g : groups)
+        if (std::find(g.begin(), g.end(), controlId) != g.end()) return g;
+    return {};
+}
+
+bool CSwitchDlg::RepeatFocusedValue() {
+    using namespace reindlg;
+    if (currentPage_ == 0) return false;
+    const int id = lastField_;
+    const std::vector<int> group = FillGroupOf(id);
+    if (group.empty()) return false;
+    if (IsCount(id)) {
+        short n = 0;
+        if (CMyUtil::ParseShort(GetItemText(id), &n) != 1 || n <= 0) return false;
+        for (int g : group) SetItemText(g, std::to_string(n));
+    } else {
+        // A length that does not read, or a negative one, gives 0.
+        float v = 0.0f;
+        if (!UnitConverter::ParseValue(GetUnitType(id), GetItemText(id), v) || !std::isfinite(v) || v < 0.0f)
+            v = 0.0f;
+        for (int g : group) SetUnitValue(g, v);
+    }
+    SetFocusItem(id);
+    return true;
+}
+
 void CSwitchDlg::ShowPageFields() {
     using namespace reindlg;
     const std::vector<int> shown = FieldsOf(currentPage_);
+    const bool cover = UsesCover();
     for (int page : kAllPages)
         for (int id : FieldsOf(page)) {
-            const bool visible = std::find(shown.begin(), shown.end(), id) != shown.end();
+            bool visible = std::find(shown.begin(), shown.end(), id) != shown.end();
+            // The circle pages' "Cover:" row is not asked of FRP.
+            if (id == kCircleCover || id == kCircleSpacingCover || id == kAngleBarCover) visible = visible && cover;
             ShowItem(id, visible);
             if (!IsCheck(id)) ShowItem(id + kLabelOffset, visible);
         }
@@ -802,6 +905,9 @@ void CSwitchDlg::ShowPageFields() {
     const bool tendon = currentPage_ != 0 && (type == kBarDataStrand || type == kBarDataPrestressBar || type == kBarDataWire);
     ShowItem(kTendonForce, tendon);
     ShowItem(kTendonForce + kLabelOffset, tendon);
+    EnableItem(kRepeatData, currentPage_ != 0);
+    SetItemTip(kRepeatData, currentPage_ != 0 ? RepeatText() : LoadStr(kRepeatOffTip));
+    AdjustDirection();
 }
 
 void CSwitchDlg::OnSelChange(int id) {
@@ -823,6 +929,10 @@ bool CSwitchDlg::OnCommand(int id) {
     // A check box clicked: the window has set its new state already, and
     // the page reads it at OK.
     if (IsCheck(id)) return true;
+    if (id == kRepeatData) {
+        RepeatFocusedValue();
+        return true;
+    }
     return CDlgBase::OnCommand(id);
 }
 

@@ -135,6 +135,8 @@ constexpr int kLabelOffset = 1000;
 constexpr int kDistanceToEnd = 4901;
 // The force of each tendon, shared by every page of prestressing steel.
 constexpr int kTendonForce = 4902;
+// "Repeat Data": the value of the field last in the focus to its group.
+constexpr int kRepeatData = 33717;
 }  // namespace reindlg
 
 // The base of the shape dialogs: the cascade, the pattern list and the
@@ -165,6 +167,21 @@ public:
     bool SetModify(const CReinforcement& existing);
     bool IsModify() const { return modifyId_ != 0; }
 
+    // "Repeat Data": the value of the page field that had the focus last
+    // goes to every field of its group (the covers, the numbers of bars or
+    // the spacings of the sides). A length that does not read or is
+    // negative gives 0; a number of bars must be a whole number above 0,
+    // else the group is left as it was. False when nothing was filled (no
+    // page, a field of no group, a refused number); the focus goes back to
+    // the field when it was filled.
+    bool RepeatFocusedValue();
+    // The page field that had the focus last; 0 when none has had it.
+    int GetLastFocusedField() const { return lastField_; }
+    // False exactly when the choice is FRP with its type and size (three
+    // entries, the first FRP): the pages hide their "Cover:" field then.
+    bool UsesCover() const;
+    void OnSetFocus(int controlId) override;
+
     // The set made by OK: the pattern and its bars placed on the host.
     CReinforcement set;
 
@@ -187,6 +204,12 @@ private:
     void ShowLevel(int levelId);
     void SetLevel(int levelId, const std::string& caption, const std::vector<std::string>& rows, int selection);
     void ShowPageFields();
+    // The direction of a bar applies to a bundle: its field is on only when
+    // the bundle row holds two or three bars, and says why when it is off.
+    void AdjustDirection();
+    // The fields of the current page's group that holds the field (empty
+    // when none does).
+    std::vector<int> FillGroupOf(int controlId) const;
     // The page that shows a pattern of the id (a trapezium's pattern on the
     // rectangle's page); 0 when none of the host's pages does.
     int PageOf(int32_t patternId) const;
@@ -212,6 +235,7 @@ private:
     std::vector<uint32_t> modifyFields_;
     float modifyDistanceToEnd_ = 0.0f;
     float modifyTendonForce_ = 0.0f;
+    int lastField_ = 0;
 };
 
 class CReinRectDlg : public CSwitchDlg {

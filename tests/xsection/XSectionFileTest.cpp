@@ -401,7 +401,62 @@ TEST_F(XSectionFile, AShapeRecordThatIsNoShapeIsRefused) {
     }
 }
 
-// Reinforcement this version cannot read yet (a set holding a ring bar,
+// A mesh's cross-wire ring is read back as a bar of its set (band 4,
+// outer radius 12); a ring whose band is wider than its radius is damage:
+// the file is refused with the damaged-file message and nothing opens.
+TEST_F(XSectionFile, ARingBarIsReadBackAndABandWiderThanItsRadiusRefused) {
+    struct Case {
+        const char* name;
+        float band, radius;
+        bool opens;
+    };
+    const Case cases[] = {{"ring.kpx", 4.0f, 12.0f, true}, {"wide-band.kpx", 20.0f, 12.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CXSectionDoc* doc = NewSection();
+        ASSERT_NE(doc, nullptr);
+        Draw(*doc);
+        CReinforcement set;
+        set.formula = std::make_unique<ReinPattern>();
+        set.formula->id = kPatternCircleCover;
+        set.formula->barData = {kBarDataMesh, 0, 0};
+        set.formula->barTemplate.shape = std::make_unique<CCircle>(0, 3.8f);
+        set.formula->parameters = {0};
+        ReinBar ring;
+        ring.kind = kShapeRing;
+        ring.shape = std::make_unique<CRing>(0, c.band, c.radius);
+        ring.shape->MoveTo(30.0f, 40.0f);
+        set.bars.push_back(std::move(ring));
+        std::vector<CReinforcement> sets;
+        sets.push_back(std::move(set));
+        doc->GetShapeList().SetReinforcement(doc->GetShapeList().GetAt(1), std::move(sets));
+        const std::string saved = folder_ + "saved-" + c.name;
+        ASSERT_TRUE(doc->OnSaveDocument(saved));
+        const std::string path = folder_ + c.name;
+        WriteBytes(path, ReadBytes(saved));
+        plat::DefaultHeadlessUi().Reset();
+        CXSectionDoc* opened = Open(path);
+        if (!c.opens) {
+            EXPECT_EQ(opened, nullptr);
+            EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(),
+                      FillPlaceholders(LoadStr(kStrNotValidFile), {c.name, "DRUX Cross Section"}));
+            continue;
+        }
+        ASSERT_NE(opened, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        const std::vector<CReinforcement>& read = opened->GetShapeList().GetReinforcement(opened->GetShapeList().GetAt(1));
+        ASSERT_EQ(read.size(), 1u);
+        ASSERT_EQ(read[0].bars.size(), 1u);
+        EXPECT_EQ(read[0].bars[0].kind, kShapeRing);
+        const auto* back = dynamic_cast<const CRing*>(read[0].bars[0].shape.get());
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetThickness(), 4.0f);
+        EXPECT_EQ(back->GetOuterRadius(), 12.0f);
+        EXPECT_EQ(back->GetOrigin().x, 30.0f);
+        EXPECT_EQ(back->GetOrigin().y, 40.0f);
+    }
+}
+
+// Reinforcement this version cannot read yet (a set holding a bundle bar,
 // whose own fields it does not read) is said so, not taken for damage, and
 // no section is opened.
 TEST_F(XSectionFile, ASectionWithReinforcementSaysItCannotBeReadYet) {
@@ -412,10 +467,10 @@ TEST_F(XSectionFile, ASectionWithReinforcementSaysItCannotBeReadYet) {
     set.formula = std::make_unique<ReinPattern>();
     set.formula->id = kPatternRectNumber;
     set.formula->barTemplate.shape = std::make_unique<CCircle>(0, 8.0f);
-    ReinBar ring;
-    ring.kind = kShapeRing;
-    ring.shape = std::make_unique<CRing>(1, 4.0f, 12.0f);
-    set.bars.push_back(std::move(ring));
+    ReinBar bundle;
+    bundle.kind = kShapeMultiCircle;
+    bundle.shape = std::make_unique<CCircle>(0, 12.0f);
+    set.bars.push_back(std::move(bundle));
     std::vector<CReinforcement> sets;
     sets.push_back(std::move(set));
     doc->GetShapeList().SetReinforcement(doc->GetShapeList().GetAt(1), std::move(sets));

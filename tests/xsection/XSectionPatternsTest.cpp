@@ -21,6 +21,7 @@
 #include "graphics/XSectionEditorView.h"
 #include "platform/Archive.h"
 #include "platform/Ports.h"
+#include "platform/StringTable.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/CrossSectionRun.h"
 #include "ui/ReinPatternDialogs.h"
@@ -1076,6 +1077,181 @@ TEST(XSectionPatternRecords, AReinforcementLineRoundTripsAndItsDamageIsRefused) 
         Archive ar(damaged[i]);
         EXPECT_THROW(target.Serialize(ar, -1), ArchiveException);
     }
+}
+
+// "Repeat Data" gives the value of the page field last in the focus to the
+// other fields of its group, and OK places what the page then shows. On a
+// 400 x 600 rectangle at (100, 100) with N20 (d 20), 2 bars a side:
+// - the top cover 55 repeated: every cover 55, so the four corner bars'
+//   centres 55 + 10 = 65 in from the faces: (165, 165), (165, 635), (435,
+//   635), (435, 165);
+// - 3 left bars repeated: every side 3, so 8 bars (4 corners and a middle
+//   bar on each side: x 300, y 400);
+// - a number of 0 is no number of bars: the group keeps its 2s and OK
+//   places the four corner bars at 40 + 10 = 50 in;
+// - a negative cover repeats as 0; a field of no group (the distance to
+//   end) changes nothing.
+TEST_F(XSectionPatterns, RepeatDataGivesTheFocusedValueToItsGroup) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    struct Case {
+        const char* what;
+        int field;
+        std::string text;
+        bool filled;
+        std::vector<std::pair<int, std::string>> after;  // every field of the group
+        size_t bars;
+        std::vector<Centre> corners;  // bars that must be among those placed
+    };
+    const std::vector<Case> cases = {
+        {"a cover", kRectCoverTop, "55", true,
+         {{kRectCoverLeft, "55"}, {kRectCoverRight, "55"}, {kRectCoverTop, "55"}, {kRectCoverBottom, "55"}}, 4,
+         {{165, 165}, {165, 635}, {435, 635}, {435, 165}}},
+        {"a number of bars", kRectBarsLeft, "3", true,
+         {{kRectBarsLeft, "3"}, {kRectBarsRight, "3"}, {kRectBarsTop, "3"}, {kRectBarsBottom, "3"}}, 8, {}},
+        {"no number of bars", kRectBarsTop, "0", false,
+         {{kRectBarsLeft, "2"}, {kRectBarsRight, "2"}, {kRectBarsBottom, "2"}}, 0, {}},
+        {"a negative cover", kRectCoverLeft, "-5", true,
+         {{kRectCoverLeft, "0"}, {kRectCoverRight, "0"}, {kRectCoverTop, "0"}, {kRectCoverBottom, "0"}}, 0, {}},
+        {"a field of no group", kDistanceToEnd, "500", false, {{kRectCoverLeft, "40"}, {kRectBarsTop, "2"}}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case adds a set: none is left selected to be modified.
+        std::vector<CReinforcement> unpicked = Sets(rect);
+        for (CReinforcement& set : unpicked) set.selected = 0;
+        doc_->GetShapeList().SetReinforcement(rect, std::move(unpicked));
+        const size_t setsBefore = Sets(rect).size();
+        bool filled = false, enabled = false;
+        int focus = 0;
+        std::vector<std::string> texts;
+        DialogPort::SetScript([&](CDlgBase& d) {
+            auto& dlg = static_cast<CSwitchDlg&>(d);
+            if (const DlgControl* sizes = d.FindControl(kLevel3))
+                for (size_t i = 0; i < sizes->items.size(); ++i)
+                    if (sizes->items[i].rfind("N20", 0) == 0) d.SelectComboFromWindow(kLevel3, int(i));
+            enabled = d.IsItemEnabled(kRepeatData);
+            // The user types into the field and clicks the button, which
+            // takes the focus.
+            d.OnSetFocus(c.field);
+            d.SetItemTextFromWindow(c.field, c.text);
+            d.OnSetFocus(kRepeatData);
+            filled = dlg.RepeatFocusedValue();
+            focus = d.GetFocusItem();
+            for (const auto& a : c.after) texts.push_back(d.GetItemText(a.first));
+            if (c.bars == 0) {
+                d.OnCommand(kIdCancel);
+                return;
+            }
+            d.OnCommand(kIdOk);
+        });
+        Click(300, 400);
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+        EXPECT_TRUE(enabled);
+        EXPECT_EQ(filled, c.filled);
+        if (c.filled) EXPECT_EQ(focus, c.field);
+        ASSERT_EQ(texts.size(), c.after.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(i);
+            // A length shows in the section's unit (mm) with its decimals.
+            EXPECT_FLOAT_EQ(std::stof(texts[i]), std::stof(c.after[i].second));
+        }
+        if (c.bars == 0) {
+            EXPECT_EQ(Sets(rect).size(), setsBefore);
+            continue;
+        }
+        ASSERT_EQ(Sets(rect).size(), setsBefore + 1);
+        const CReinforcement& placed = Sets(rect).back();
+        EXPECT_EQ(placed.bars.size(), c.bars);
+        const std::vector<Centre> got = Centres(placed);
+        for (const Centre& corner : c.corners) {
+            bool found = false;
+            for (const Centre& g : got) found = found || (std::fabs(g.x - corner.x) < 1e-3 && std::fabs(g.y - corner.y) < 1e-3);
+            EXPECT_TRUE(found) << corner.x << ", " << corner.y;
+        }
+        if (c.bars == 8) {
+            // The middle bars of the sides at x 300 and y 400.
+            int middles = 0;
+            for (const Centre& g : got) middles += (std::fabs(g.x - 300.0) < 1e-3 || std::fabs(g.y - 400.0) < 1e-3) ? 1 : 0;
+            EXPECT_EQ(middles, 4);
+        }
+    }
+    // The button clicked in the window runs the same.
+    bool commanded = false;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        d.OnSetFocus(kRectCoverBottom);
+        d.SetItemTextFromWindow(kRectCoverBottom, "60");
+        d.OnCommand(kRepeatData);
+        commanded = d.GetItemText(kRectCoverTop).rfind("60", 0) == 0;
+        d.OnCommand(kIdCancel);
+    });
+    Click(300, 400);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_TRUE(commanded);
+}
+
+// A bar's direction is a bundle's turn: the "Direction" fields of the
+// general bar pages are on only for a bundle of two or three, and say why
+// in their tip when off; prestressing steel has no bundle row, so it is off.
+// "Cover:" is asked of every choice but a complete FRP one.
+TEST_F(XSectionPatterns, TheDirectionIsOnForABundleAndTheCoverForAllButFrp) {
+    Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    Click(350, 350);
+    struct Case {
+        const char* what;
+        int type;
+        int bundle;  // -1: no bundle row
+        bool on;
+    };
+    const Case cases[] = {
+        {"one bar", kBarDataBars, 0, false},
+        {"two bars", kBarDataBars, 1, true},
+        {"three bars", kBarDataBars, 2, true},
+        {"strand", kBarDataStrand, -1, false},
+    };
+    const std::string why = LoadStr(79485);
+    EXPECT_FALSE(why.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool general = false, angle = false, uses = false;
+        std::string generalTip, angleTip;
+        DialogPort::SetScript([&](CDlgBase& d) {
+            d.SelectComboFromWindow(kLevel1, c.type);
+            if (c.bundle >= 0) d.SelectComboFromWindow(kLevel4, c.bundle);
+            auto& dlg = static_cast<CSwitchDlg&>(d);
+            dlg.SelectPage(kPatternCircleGeneralBar);
+            general = d.IsItemEnabled(kOffsetDirection);
+            generalTip = d.GetItemTip(kOffsetDirection);
+            dlg.SelectPage(kPatternCircleGeneralAngleBar);
+            angle = d.IsItemEnabled(kAngleBarDirection);
+            angleTip = d.GetItemTip(kAngleBarDirection);
+            uses = dlg.UsesCover() && d.IsItemVisible(kAngleBarCover);
+            d.OnCommand(kIdCancel);
+        });
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+        EXPECT_EQ(general, c.on);
+        EXPECT_EQ(angle, c.on);
+        EXPECT_EQ(generalTip, c.on ? std::string() : why);
+        EXPECT_EQ(angleTip, c.on ? std::string() : why);
+        EXPECT_TRUE(uses);
+    }
+    // FRP alone uses a cover (no page is shown for it here); FRP with its
+    // type and size, as a set of it read from a file replays them, does
+    // not.
+    bool alone = false, complete = true;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        auto& dlg = static_cast<CSwitchDlg&>(d);
+        d.SelectComboFromWindow(kLevel1, kBarDataStrip);
+        alone = dlg.UsesCover();
+        d.SetComboItems(kLevel2, {"CF"});
+        d.SetComboSelection(kLevel2, 0);
+        d.SetComboItems(kLevel3, {"1.2 x 50"});
+        d.SetComboSelection(kLevel3, 0);
+        complete = dlg.UsesCover();
+        d.OnCommand(kIdCancel);
+    });
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_TRUE(alone);
+    EXPECT_FALSE(complete);
 }
 
 }  // namespace xspatterntest

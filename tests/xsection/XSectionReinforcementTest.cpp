@@ -404,7 +404,7 @@ TEST_F(XSectionReinforcement, DamagedSetsAreRefusedAndLeaveTheOpenSectionAlone) 
         {"rectangle-template.kpx", with(templateKind, 33081), false},
         {"cut-in-set.kpx", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(pattern + 2)), false},
         {"bundle-template.kpx", with(templateKind, kShapeMultiCircle), true},
-        {"ring-bar.kpx", with(firstBar, kShapeRing), true},
+        {"bundle-bar.kpx", with(firstBar, kShapeMultiCircle), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,12 +20,17 @@
 #include "design/OutSectanal.h"
 #include "design/XSectionLoad.h"
 #include "document/DocumentHost.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/XSectionEditorDrawing.h"
 #include "graphics/XSectionEditorView.h"
+#include "platform/Files.h"
 #include "tests/xsection/CrossSectionFixture.h"
 #include "ui/ReinPatternDialogs.h"
 #include "xsection/documents/ReinPlacement.h"
+#include "xsection/editor/XSectionEditor.h"
 #include "xsection/geometry/ReinFormulas.h"
 #include "xsection/geometry/ReinMeshFormulas.h"
+#include "xsection/geometry/ShapeLine.h"
 
 namespace xstendonmesh {
 
@@ -399,11 +404,21 @@ struct Centre {
     double x, y;
 };
 
+// The round bars of a set in order (a mesh's main wires; its cross wires
+// are strips or a ring).
+std::vector<const ReinBar*> RoundBars(const CReinforcement& set) {
+    std::vector<const ReinBar*> out;
+    for (const ReinBar& b : set.bars)
+        if (b.kind == kShapeCircle) out.push_back(&b);
+    return out;
+}
+
 void ExpectCentres(const CReinforcement& set, const std::vector<Centre>& expected, double tol = 1e-3) {
-    ASSERT_EQ(set.bars.size(), expected.size());
+    const std::vector<const ReinBar*> round = RoundBars(set);
+    ASSERT_EQ(round.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
-        const CFPoint c = rein::BarCentre(set.bars[i]);
+        const CFPoint c = rein::BarCentre(*round[i]);
         EXPECT_NEAR(c.x, expected[i].x, tol);
         EXPECT_NEAR(c.y, expected[i].y, tol);
     }
@@ -472,6 +487,17 @@ TEST_F(XSectionTendonMesh, MeshRoundARectangleThroughTheDialog) {
         }
         ASSERT_EQ(Sets(rect).size(), ++sets);
         ExpectCentres(Sets(rect).back(), c.wires);
+        // One cross wire per meshed side, 7.6 thick, its centre line 40 -
+        // 3.8 = 36.2 in from the faces: the left one from (136.2, 136.2)
+        // down to (136.2, 663.8).
+        const size_t strips = Sets(rect).back().bars.size() - c.wires.size();
+        EXPECT_EQ(strips, c.wires.size() == all.size() ? 4u : 3u);
+        const auto* left = dynamic_cast<const CLine*>(Sets(rect).back().bars.at(0).shape.get());
+        ASSERT_NE(left, nullptr);
+        EXPECT_NEAR(left->GetThickness(), 7.6, 1e-4);
+        EXPECT_NEAR(left->GetOrigin().x, 136.2, 1e-3);
+        EXPECT_NEAR(left->GetOrigin().y, 136.2, 1e-3);
+        EXPECT_NEAR(left->GetEndY(), 663.8, 1e-3);
         EXPECT_EQ(Sets(rect).back().formula->barData, seen.barData);
         EXPECT_EQ(seen.barData.size(), 3u);
     }
@@ -529,8 +555,26 @@ TEST_F(XSectionTendonMesh, MeshRoundARectangleThroughTheDialog) {
     const CShape2D* read = fresh.GetShapeList().GetAt(0);
     ASSERT_EQ(fresh.GetShapeList().GetReinforcement(read).size(), 1u);
     ExpectCentres(fresh.GetShapeList().GetReinforcement(read)[0], all);
+    // The cross wires come back as they were drawn.
+    ASSERT_EQ(fresh.GetShapeList().GetReinforcement(read)[0].bars.size(), Sets(rect)[0].bars.size());
+    for (size_t i = 0; i < Sets(rect)[0].bars.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fresh.GetShapeList().GetReinforcement(read)[0].bars[i].kind, Sets(rect)[0].bars[i].kind);
+        EXPECT_TRUE(fresh.GetShapeList().GetReinforcement(read)[0].bars[i].shape->IsEqual(*Sets(rect)[0].bars[i].shape, true));
+    }
+    // Saved again by the reader: the same bytes but the save time.
+    const std::string again = folder_ + "mesh-again.kpx";
+    ASSERT_TRUE(fresh.OnSaveDocument(again)) << plat::DefaultHeadlessUi().LastMessage();
+    std::vector<uint8_t> a, b;
+    ASSERT_TRUE(plat::ReadFileBytes(path, a));
+    ASSERT_TRUE(plat::ReadFileBytes(again, b));
+    ASSERT_EQ(a.size(), b.size());
+    const size_t timeAt = SaveTimeAt(a);
+    for (size_t i = timeAt; i < timeAt + 12 && i < a.size(); ++i) a[i] = b[i] = 0;
+    EXPECT_TRUE(a == b);
     reinplace::PlaceShapeBarsAgain(fresh.GetShapeList(), read, 0.0f, 0.0f);
     ExpectCentres(fresh.GetShapeList().GetReinforcement(read)[0], all);
+    EXPECT_EQ(fresh.GetShapeList().GetReinforcement(read)[0].bars.size(), Sets(rect)[0].bars.size());
 }
 
 // A circle of diameter 500 at (600, 100), centre (850, 350), with SL82 at
@@ -550,6 +594,63 @@ TEST_F(XSectionTendonMesh, MeshRoundACircleThroughTheDialog) {
     std::vector<Centre> wires;
     for (int i = 0; i < 7; ++i) wires.push_back({850.0 + rho * std::sin(i * step), 350.0 - rho * std::cos(i * step)});
     ExpectCentres(Sets(circle)[0], wires, 2e-3);
+    // The cross wires: a 7.6 ring last, outer radius 250 - 40 + 7.6 =
+    // 217.6 (its band 210 to 217.6 between the wires' outer faces on 206.2
+    // + 3.8 = 210 and the face), at (850 - 217.6, 350 - 217.6).
+    ASSERT_EQ(Sets(circle)[0].bars.size(), 8u);
+    const auto* ring = dynamic_cast<const CRing*>(Sets(circle)[0].bars.back().shape.get());
+    ASSERT_NE(ring, nullptr);
+    EXPECT_NEAR(ring->GetOuterRadius(), 217.6, 1e-3);
+    EXPECT_NEAR(ring->GetThickness(), 7.6, 1e-4);
+    EXPECT_NEAR(ring->GetOrigin().x, 632.4, 1e-3);
+    EXPECT_NEAR(ring->GetOrigin().y, 132.4, 1e-3);
+    // The editor draws the ring as a circle through the middle of its band
+    // (radius 213.8 about (850, 350), so the box 636.2 to 1063.8 across and
+    // 136.2 to 563.8 down at zoom 1), its pen the band's 7.6 (7 pixels),
+    // nothing filled.
+    {
+        XSectionEditor editor(*doc_);
+        XSectionViewPlace place;
+        place.clientWidth = 2000;
+        place.clientHeight = 1000;
+        RecordingTarget target(RecordingTarget::Screen(2000, 1000), false);
+        DrawXSectionEditor(target, *doc_, editor, XSectionGridLook{}, place);
+        bool drawn = false;
+        for (const auto& c : target.CallsOf("Ellipse"))
+            if (c.args.size() >= 4 && std::abs(c.args[0] - 636) <= 1 && std::abs(c.args[1] - 136) <= 1 &&
+                std::abs(c.args[2] - 1065) <= 1 && std::abs(c.args[3] - 565) <= 1 && c.pen.width == 7 &&
+                c.brush.style == DrawBrush::kHollow)
+                drawn = true;
+        EXPECT_TRUE(drawn);
+    }
+    // A click inside the circle is on the concrete, not on the ring round
+    // it; one on the ring's band (radius 217.6 - 3.8 = 213.8 at its middle)
+    // picks the mesh.
+    Click(20, 780);
+    Click(850, 350);
+    EXPECT_EQ(Sets(circle)[0].selected, 0);
+    Click(20, 780);
+    Click(850, 350 - 213.8f);
+    EXPECT_NE(Sets(circle)[0].selected, 0);
+    Click(20, 780);
+    // The design takes the seven wires alone; saved and opened again the
+    // ring is read back.
+    const short grade = SetGrade32(*doc_);
+    ASSERT_GE(grade, 0);
+    Engine s(doc_);
+    XSectionExtent extent;
+    LoadDesign(s, grade, extent);
+    EXPECT_EQ(s.layerCount, 7);
+    const std::string path = folder_ + "ring.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    const CShape2D* read = fresh.GetShapeList().GetAt(0);
+    ASSERT_EQ(fresh.GetShapeList().GetReinforcement(read).size(), 1u);
+    const ReinBar& back = fresh.GetShapeList().GetReinforcement(read)[0].bars.back();
+    EXPECT_EQ(back.kind, kShapeRing);
+    ASSERT_NE(back.shape, nullptr);
+    EXPECT_TRUE(back.shape->IsEqual(*ring, true));
 }
 
 // A quadrant circle of radius 500 at (0, 0), its arc upper left (centre

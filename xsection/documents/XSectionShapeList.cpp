@@ -259,6 +259,12 @@ void WriteBody(Archive& ar, const CShape2D& shape) {
         return;
     }
     case kShapeCircle: ar << static_cast<const CCircle&>(shape).GetRadius(); return;
+    case kShapeRing: {
+        // A mesh's cross-wire ring: band thickness, outer radius.
+        const auto& r = static_cast<const CRing&>(shape);
+        ar << r.GetThickness() << r.GetOuterRadius();
+        return;
+    }
     case kShapeLine: {
         // A strip: thickness, length, angle, arc radius and centre, then
         // the pen width, arc side, minimum-width and radius-offset flags.
@@ -389,8 +395,17 @@ ReinBar ReadBar(Archive& ar, int version, uint32_t kind) {
         bar.shape = ReadStrip(ar, version, h);
         return bar;
     }
-    if (!IsStoredKind(kind)) throw ReinforcementNotReadable();
-    bar.shape = ReadBody(ar, kind, h.solid != 0 ? 1 : 0);
+    if (kind == kShapeRing) {
+        // A ring is a bar shape only (the cross wires of a mesh round a
+        // circle): band thickness, then outer radius.
+        const float thickness = ReadSize(ar);
+        const float outerRadius = ReadSize(ar);
+        if (thickness > outerRadius) ar.Fail(ArchiveException::badIndex, "ring band");
+        bar.shape = std::make_unique<CRing>(h.solid != 0 ? 1 : 0, thickness, outerRadius);
+    } else {
+        if (!IsStoredKind(kind)) throw ReinforcementNotReadable();
+        bar.shape = ReadBody(ar, kind, h.solid != 0 ? 1 : 0);
+    }
     bar.shape->MoveTo(h.x, h.y);
     // A bar keeps the id it was written with, so that it is written back
     // the same.

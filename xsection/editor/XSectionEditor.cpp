@@ -5,6 +5,7 @@
 
 #include "xsection/documents/ReinPlacement.h"
 #include "xsection/documents/XSectionShapeList.h"
+#include "xsection/geometry/ShapeLine.h"
 
 
 namespace xse_editor {
@@ -456,6 +457,18 @@ bool XSectionEditor::HitTestSet(const CReinforcement& set, CFPoint p) const {
         if (const auto* c = dynamic_cast<const CCircle*>(bar.shape.get())) {
             const float r = std::max(std::fabs(c->GetRadius()), reach);
             if (std::hypot(p.x - c->GetCentreX(), p.y - c->GetCentreY()) <= r) return true;
+            continue;
+        }
+        // A mesh's cross-wire ring and a bent strip are hit on their band,
+        // not anywhere in the circle they go round.
+        if (const auto* ring = dynamic_cast<const CRing*>(bar.shape.get())) {
+            const double mid = ring->GetOuterRadius() - 0.5 * ring->GetThickness();
+            const double e = std::hypot(p.x - ring->GetCentreX(), p.y - ring->GetCentreY());
+            if (std::fabs(e - mid) <= std::max(0.5 * ring->GetThickness(), static_cast<double>(reach))) return true;
+            continue;
+        }
+        if (const auto* strip = dynamic_cast<const CLine*>(bar.shape.get()); strip && strip->IsArc()) {
+            if (strip->ContainsPoint(p.x, p.y)) return true;
             continue;
         }
         CFRect r;

@@ -5,6 +5,7 @@
 #include "platform/StringTable.h"
 #include "xsection/geometry/ReinFormulas.h"
 #include "xsection/geometry/ReinLines.h"
+#include "xsection/geometry/ShapeLine.h"
 
 namespace rein {
 
@@ -24,6 +25,7 @@ bool Fail(std::string* error) {
 // exactly on the wire that starts the next).
 void AddWire(const ReinPattern& p, CReinforcement& set, double x, double y, int tag) {
     for (const ReinBar& b : set.bars) {
+        if (b.kind != kShapeCircle) continue;  // the cross wires
         const CFPoint c = BarCentre(b);
         if (std::hypot(c.x - x, c.y - y) < kSameWire) return;
     }
@@ -40,6 +42,35 @@ void AddWire(const ReinPattern& p, CReinforcement& set, double x, double y, int 
 struct Pt {
     double x, y;
 };
+
+// The angle of the way from a to b, counter-clockwise on the screen from
+// +x (y grows downward), from 0 up to a full turn.
+double ScreenAngle(Pt a, Pt b) {
+    double t = std::atan2(-(b.y - a.y), b.x - a.x);
+    if (t < 0.0) t += kTwoPi;
+    return t;
+}
+
+// Appends a cross wire: a strip of the cross-wire diameter, not solid.
+void AddCrossWire(const ReinPattern& p, CReinforcement& set, std::unique_ptr<CShape2D> shape, uint32_t kind,
+                  int tag, int selected) {
+    ReinBar bar;
+    bar.kind = kind;
+    bar.fields = p.barTemplate.fields;
+    bar.fields.bar = 1;
+    bar.fields.selected = selected;
+    bar.fields.placementTag = tag;
+    bar.shape = std::move(shape);
+    set.AddBar(std::move(bar));
+}
+
+// A straight cross wire along its centre line from a to b.
+void AddStraightCrossWire(const ReinPattern& p, CReinforcement& set, Pt a, Pt b, int tag, int selected = 0) {
+    auto strip = std::make_unique<CLine>(0, p.crossWireDiameter, static_cast<float>(std::hypot(b.x - a.x, b.y - a.y)),
+                                         ScreenAngle(a, b), 0);
+    strip->MoveTo(static_cast<float>(a.x), static_cast<float>(a.y));
+    AddCrossWire(p, set, std::move(strip), kShapeLine, tag, selected);
+}
 
 // The x of the line through a and b at the height y (a's x for a
 // horizontal line).
@@ -184,6 +215,14 @@ bool PlaceRectMesh(const CShape2D& host, const ReinPattern& p, CReinforcement& s
                      {XAt(tr, br, yT) - s * right, yT}};
     // The covers leave no room for the mesh.
     if (m[3].x < m[0].x || m[2].x < m[1].x || m[1].y < m[0].y || m[2].y < m[3].y) return Fail(error);
+    // The cross wires' centre lines: half a cross wire inside the cover, so
+    // that they lie between the main wires and the faces.
+    const double kyT = tl.y + s * (f.coverTop - dc / 2.0), kyB = bl.y - s * (f.coverBottom - dc / 2.0);
+    const double kLeft = Across(tl, bl, f.coverLeft - dc / 2.0), kRight = Across(tr, br, f.coverRight - dc / 2.0);
+    const Pt kc[4] = {{XAt(tl, bl, kyT) + s * kLeft, kyT},
+                      {XAt(tl, bl, kyB) + s * kLeft, kyB},
+                      {XAt(tr, br, kyB) - s * kRight, kyB},
+                      {XAt(tr, br, kyT) - s * kRight, kyT}};
     // Side k runs from corner k to corner k + 1: 0 left, 1 bottom, 2 right,
     // 3 top.
     const int noMesh[4] = {f.noMeshLeft, f.noMeshBottom, f.noMeshRight, f.noMeshTop};
@@ -200,6 +239,8 @@ bool PlaceRectMesh(const CShape2D& host, const ReinPattern& p, CReinforcement& s
             g = 0.0;
             continue;
         }
+        // The side's cross wire from its corner to the next.
+        AddStraightCrossWire(p, set, kc[k], kc[(k + 1) % 4], k);
         const Pt a = m[k], b = m[(k + 1) % 4];
         double L = std::hypot(b.x - a.x, b.y - a.y);
         const double ux = L > 0.0 ? (b.x - a.x) / L : 0.0, uy = L > 0.0 ? (b.y - a.y) / L : 0.0;
@@ -236,6 +277,13 @@ bool PlaceCircleMesh(const CShape2D& host, const ReinPattern& p, CReinforcement&
         const double theta = i * step;
         AddWire(p, set, cx + rho * std::sin(theta), cy - rho * std::cos(theta), 4);
     }
+    // The cross wires: a ring of their diameter between the main wires and
+    // the face (outer radius R - cover + w for a solid, R + cover for a
+    // void), last in the set.
+    const double ringRadius = solid ? R - cover + dc : R + cover;
+    auto ring = std::make_unique<CRing>(0, static_cast<float>(dc), static_cast<float>(ringRadius));
+    ring->MoveTo(static_cast<float>(cx - ringRadius), static_cast<float>(cy - ringRadius));
+    AddCrossWire(p, set, std::move(ring), kShapeRing, 4, 0);
     return true;
 }
 
@@ -273,6 +321,36 @@ bool PlaceQuadMesh(const CShape2D& host, const ReinPattern& p, CReinforcement& s
     const double cx = q->GetCentreX(), cy = q->GetCentreY();
     auto onArc = [&](double psi) { return Pt{cx + sx * rho * std::sin(psi), cy + sy * rho * std::cos(psi)}; };
     const Pt a1 = onArc(alpha1), a2 = onArc(kTwoPi / 4.0 - alpha2), k = {cx + sx * u1, cy + sy * u2};
+    // The cross wires: the side ones on the lines half a cross wire inside
+    // the side covers, meeting at K'; the arc one on the circle half a
+    // cross wire outside the arc cover (rhoX), between the angles where the
+    // side lines meet that circle; the side wires run from K' to the arc
+    // wire's centre line.
+    const double rhoX = R - ca + w / 2.0, v1 = c1 - w / 2.0, v2 = c2 - w / 2.0;
+    if (v1 >= rhoX || v2 >= rhoX) return Fail(error);
+    const double beta1 = std::asin(v1 / rhoX), beta2 = std::asin(v2 / rhoX);
+    auto onCross = [&](double psi) { return Pt{cx + sx * rhoX * std::sin(psi), cy + sy * rhoX * std::cos(psi)}; };
+    const Pt b1 = onCross(beta1), b2 = onCross(kTwoPi / 4.0 - beta2), kx = {cx + sx * v1, cy + sy * v2};
+    auto AddQuadCrossWire = [&](int edge) {
+        if (edge == 0) {
+            AddStraightCrossWire(p, set, kx, b2, 6, set.selected);
+        } else if (edge == 2) {
+            AddStraightCrossWire(p, set, kx, b1, 5, set.selected);
+        } else {
+            // Counter-clockwise on the screen from whichever end the turn
+            // of the free arc reaches the other from.
+            const double span = kTwoPi / 4.0 - beta1 - beta2;
+            const Pt c = {cx, cy};
+            double start = ScreenAngle(c, b1);
+            const double end = ScreenAngle(c, b2);
+            double turn = end - start;
+            if (turn < 0.0) turn += kTwoPi;
+            if (std::fabs(turn - span) > 1e-6) start = end;
+            auto strip = std::make_unique<CLine>(0, static_cast<float>(w), static_cast<float>(span * rhoX), start, 0);
+            strip->WrapOnCircle(start, static_cast<float>(cx), static_cast<float>(cy), static_cast<float>(rhoX), 1, 0);
+            AddCrossWire(p, set, std::move(strip), kShapeLine, 4, set.selected);
+        }
+    };
     // Edges: 0 side 2, 1 the arc, 2 side 1.
     const int noMesh[3] = {f.noMeshSide2, f.noMeshArc, f.noMeshSide1};
     int first = 0;
@@ -288,6 +366,7 @@ bool PlaceQuadMesh(const CShape2D& host, const ReinPattern& p, CReinforcement& s
             r = 0.0;
             continue;
         }
+        AddQuadCrossWire(e);
         double L = e == 1 ? phi * rho : (e == 0 ? std::hypot(a2.x - k.x, a2.y - k.y) : std::hypot(k.x - a1.x, k.y - a1.y));
         const double lead = r > 0.0 ? pitch - r : 0.0;
         L -= lead;
@@ -345,6 +424,15 @@ bool PlaceLineMeshBars(const CReinLine& line, CReinforcement& set, std::string* 
     // Covers longer than the line leave no room for a wire.
     if (b < a) return meshwires::Fail(error);
     const double off = f.cover + h;
+    // The cross wire first: on the line half a cross wire inside the cover,
+    // from half a cross wire inside the start cover to as far inside the
+    // end cover.
+    const double t = dc / 2.0, offX = f.cover - t;
+    const meshwires::Pt q1 = {line.start.x + u.x * (f.startCover - t) + n.x * offX,
+                              line.start.y + u.y * (f.startCover - t) + n.y * offX};
+    const double endAt = line.GetLength() - (f.endCover - t);
+    const meshwires::Pt q2 = {line.start.x + u.x * endAt + n.x * offX, line.start.y + u.y * endAt + n.y * offX};
+    meshwires::AddStraightCrossWire(p, set, q1, q2, -1);
     const int count = static_cast<int>(static_cast<float>(b - a) / static_cast<float>(pitch) + 1.0f);
     for (int i = 0; i < count; ++i) {
         const double t = a + i * pitch;

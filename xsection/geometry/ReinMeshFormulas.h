@@ -6,8 +6,10 @@
 // crossWireDiameter, filled from the section's materials); the covers are
 // measured to the main wires, and no cover may be thinner than the cross
 // wire, which lies between the main wires and the concrete face. The cross
-// wires themselves are not drawn; the section's design takes its mesh
-// from the main wires.
+// wires are the set's strips (one a meshed side of a rectangle, trapezium
+// or quadrant circle, bent along its arc; one along a line, first in its
+// set) or, round a circle, a ring of their diameter last in the set. The
+// section's design takes its mesh from the main wires alone.
 #pragma once
 
 #include <cstdint>

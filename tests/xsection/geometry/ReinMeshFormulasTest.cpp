@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "xsection/geometry/ReinFormulas.h"
 #include "xsection/geometry/ReinLines.h"
 #include "xsection/geometry/ReinMeshFormulas.h"
+#include "xsection/geometry/ShapeLine.h"
 #include "xsection/geometry/Shapes.h"
 
 namespace reinmeshtest {
@@ -33,11 +35,21 @@ CReinforcement MeshSet(int32_t id, std::vector<uint32_t> fields, float pitch = 2
     return set;
 }
 
+// The main wires of a set (its round bars), in order; the cross wires are
+// its strips and its ring.
+std::vector<const ReinBar*> MainWires(const CReinforcement& set) {
+    std::vector<const ReinBar*> out;
+    for (const ReinBar& b : set.bars)
+        if (b.kind == kShapeCircle) out.push_back(&b);
+    return out;
+}
+
 void ExpectCentres(const CReinforcement& set, const std::vector<Centre>& expected, double tol = 1e-3) {
-    ASSERT_EQ(set.bars.size(), expected.size());
+    const std::vector<const ReinBar*> wires = MainWires(set);
+    ASSERT_EQ(wires.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
-        const CFPoint c = rein::BarCentre(set.bars[i]);
+        const CFPoint c = rein::BarCentre(*wires[i]);
         EXPECT_NEAR(c.x, expected[i].x, tol);
         EXPECT_NEAR(c.y, expected[i].y, tol);
     }
@@ -237,6 +249,154 @@ TEST(ReinMeshFormulas, MeshAlongAQuadrantCircle) {
             continue;
         }
         ExpectCentres(set, k.wires);
+    }
+}
+
+// The cross wires, each case worked by hand (8 mm cross wires, 10 mm main
+// wires, covers measured to the main wires, so a cross wire's centre line
+// lies 45 - 4 = 41 from the face and the wire touches the main wires):
+// - solid 500 x 300 at (0, 0), covers 45: one strip per side from corner
+//   to corner of the 41 outline, in the walk's order: left (41, 41) down
+//   to (41, 259) (218 long, pointing down: 3 pi / 2 on the screen), bottom
+//   to (459, 259) (418, angle 0), right up to (459, 41) (pi / 2), top back
+//   to (41, 41) (pi).
+// - "No Mesh" on the bottom and the top: the walk starts at the bottom;
+//   the right strip, then the left.
+// - a void 300 x 200 at (100, 100): the outline 41 outside it, (59, 59) to
+//   (441, 341): sides 282 and 382 long.
+// - a circle of radius 300 at (0, 0), cover 45: one ring last in the set,
+//   outer radius 300 - 45 + 8 = 263 (its band 255 to 263, the wires' outer
+//   faces on 250 + 5 = 255), its origin (300 - 263, 300 - 263); a void
+//   circle's ring outer radius 300 + 45 = 345, band 337 to 345 (the wires'
+//   inner faces on 350 - 5 = 345).
+// - a line from (1000, 0) to (0, 0), cover 40, start and end covers 0: one
+//   strip first, on the line 40 - 4 = 36 inside it, from 4 before the start
+//   to 4 past the end: (1004, 36) to (-4, 36), 1008 long at pi.
+// - the quadrant circle of radius 500 at (0, 0) (q0, centre corner (500,
+//   500)), covers 45: the side strips on the lines 41 in from the sides,
+//   meeting at K' (459, 459); the arc strip on rho = 500 - 45 + 4 = 459
+//   (band 455 to 463, the arc wires' outer faces on 450 + 5 = 455); the
+//   side lines meet it sqrt(459^2 - 41^2) = 457.165 from the centre
+//   corner: side 2 from K' to (42.835, 459) (416.165, pi), the arc from
+//   pi / 2 + beta, beta = asin(41 / 459) = 0.089445, over pi / 2 - 2 beta
+//   = 1.391906 (638.885 long), side 1 from K' up to (459, 42.835) (pi / 2).
+TEST(ReinMeshFormulas, TheCrossWiresLieBetweenTheMainWiresAndTheFaces) {
+    // The table's mark of a strip bent on a circle (its kind is a strip's).
+    constexpr uint32_t kArcStrip = kShapeLine + 1;
+    struct Cross {
+        uint32_t kind;
+        // A straight strip: from (a, b) to (c, d). An arc strip: centre (a,
+        // b), radius c, start angle d, length e. A ring: origin (a, b),
+        // outer radius c.
+        double a, b, c, d, e;
+        int tag;
+    };
+    const double kPi = 3.14159265358979;
+    const double beta = std::asin(41.0 / 459.0), reach = 500.0 - std::sqrt(459.0 * 459.0 - 41.0 * 41.0);
+    EXPECT_NEAR(reach, 42.835, 1e-3);  // the working in the comment
+    rein::RectMeshFields bare = Covers(45);
+    bare.noMeshBottom = bare.noMeshTop = 1;
+    rein::CircleMeshFields circleCover;
+    circleCover.cover = 45.0f;
+    rein::LineMeshFields lineCovers;
+    lineCovers.cover = 40.0f;
+    lineCovers.startCover = lineCovers.endCover = 0.0f;
+    rein::QuadMeshFields quadCovers;
+    quadCovers.coverSide1 = quadCovers.coverSide2 = quadCovers.coverArc = 45.0f;
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<CShape2D>()> host;  // null: the line
+        int32_t pattern;
+        std::vector<uint32_t> fields;
+        std::vector<Cross> cross;
+        size_t wires;
+    };
+    auto at = [](std::unique_ptr<CShape2D> s, float x, float y) {
+        s->MoveTo(x, y);
+        return s;
+    };
+    const std::vector<Case> cases = {
+        {"rectangle", [&] { return at(std::make_unique<CRecta>(1, 500.0f, 300.0f), 0, 0); }, kPatternRectMesh,
+         rein::Pack(Covers(45)),
+         {{kShapeLine, 41, 41, 41, 259, 0, 0}, {kShapeLine, 41, 259, 459, 259, 0, 1},
+          {kShapeLine, 459, 259, 459, 41, 0, 2}, {kShapeLine, 459, 41, 41, 41, 0, 3}},
+         6},
+        {"no mesh bottom and top", [&] { return at(std::make_unique<CRecta>(1, 500.0f, 300.0f), 0, 0); },
+         kPatternRectMesh, rein::Pack(bare), {{kShapeLine, 459, 259, 459, 41, 0, 2}, {kShapeLine, 41, 41, 41, 259, 0, 0}},
+         4},
+        {"void rectangle", [&] { return at(std::make_unique<CRecta>(0, 300.0f, 200.0f), 100, 100); }, kPatternRectMesh,
+         rein::Pack(Covers(45)),
+         {{kShapeLine, 59, 59, 59, 341, 0, 0}, {kShapeLine, 59, 341, 441, 341, 0, 1},
+          {kShapeLine, 441, 341, 441, 59, 0, 2}, {kShapeLine, 441, 59, 59, 59, 0, 3}},
+         7},
+        {"circle", [&] { return at(std::make_unique<CCircle>(1, 300.0f), 0, 0); }, kPatternCircleCover,
+         rein::Pack(circleCover), {{kShapeRing, 37, 37, 263, 0, 0, 4}}, 8},
+        {"void circle", [&] { return at(std::make_unique<CCircle>(0, 300.0f), 0, 0); }, kPatternCircleCover,
+         rein::Pack(circleCover), {{kShapeRing, -45, -45, 345, 0, 0, 4}}, 11},
+        {"line", nullptr, kPatternLineMesh, rein::Pack(lineCovers), {{kShapeLine, 1004, 36, -4, 36, 0, -1}}, 5},
+        {"quadrant circle", [&] { return at(std::make_unique<CQuadCircle>(1, 0, 500.0f), 0, 0); }, kPatternQuadMesh,
+         rein::Pack(quadCovers),
+         {{kShapeLine, 459, 459, reach, 459, 0, 6},
+          {kArcStrip, 500, 500, 459, kPi / 2 + beta, (kPi / 2 - 2 * beta) * 459.0, 4},
+          {kShapeLine, 459, 459, 459, reach, 0, 5}},
+         8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CReinforcement set = MeshSet(c.pattern, c.fields);
+        std::string error;
+        if (c.host) {
+            ASSERT_TRUE(rein::PlaceBars(*c.host(), set, &error)) << error;
+        } else {
+            const CReinLine line(CDPoint(1000, 0), CDPoint(0, 0));
+            ASSERT_TRUE(rein::PlaceLineBars(line, set, &error)) << error;
+            // The cross wire is the first shape of a line's mesh.
+            ASSERT_FALSE(set.bars.empty());
+            EXPECT_EQ(set.bars[0].kind, kShapeLine);
+        }
+        EXPECT_EQ(MainWires(set).size(), c.wires);
+        std::vector<const ReinBar*> cross;
+        for (const ReinBar& b : set.bars)
+            if (b.kind != kShapeCircle) cross.push_back(&b);
+        ASSERT_EQ(cross.size(), c.cross.size());
+        for (size_t i = 0; i < cross.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Cross& x = c.cross[i];
+            EXPECT_EQ(cross[i]->fields.placementTag, x.tag);
+            EXPECT_EQ(cross[i]->fields.bar, 1);
+            EXPECT_EQ(cross[i]->shape->IsSolid(), 0);
+            if (x.kind == kShapeRing) {
+                const auto* ring = dynamic_cast<const CRing*>(cross[i]->shape.get());
+                ASSERT_NE(ring, nullptr);
+                EXPECT_EQ(cross[i]->kind, kShapeRing);
+                EXPECT_NEAR(ring->GetOrigin().x, x.a, 1e-3);
+                EXPECT_NEAR(ring->GetOrigin().y, x.b, 1e-3);
+                EXPECT_NEAR(ring->GetOuterRadius(), x.c, 1e-3);
+                EXPECT_NEAR(ring->GetThickness(), 8.0, 1e-6);
+                continue;
+            }
+            const auto* strip = dynamic_cast<const CLine*>(cross[i]->shape.get());
+            ASSERT_NE(strip, nullptr);
+            EXPECT_EQ(cross[i]->kind, kShapeLine);
+            EXPECT_NEAR(strip->GetThickness(), 8.0, 1e-6);
+            if (x.kind == kShapeLine) {
+                EXPECT_FALSE(strip->IsArc());
+                EXPECT_NEAR(strip->GetOrigin().x, x.a, 1e-3);
+                EXPECT_NEAR(strip->GetOrigin().y, x.b, 1e-3);
+                EXPECT_NEAR(strip->GetEndX(), x.c, 2e-3);
+                EXPECT_NEAR(strip->GetEndY(), x.d, 2e-3);
+                EXPECT_NEAR(strip->GetLength(), std::hypot(x.c - x.a, x.d - x.b), 2e-3);
+            } else {
+                ASSERT_TRUE(strip->IsArc());
+                EXPECT_NEAR(strip->GetArcCentre().x, x.a, 1e-3);
+                EXPECT_NEAR(strip->GetArcCentre().y, x.b, 1e-3);
+                EXPECT_NEAR(strip->GetArcRadius(), x.c, 1e-3);
+                EXPECT_NEAR(strip->GetAngle(), x.d, 1e-6);
+                EXPECT_NEAR(strip->GetLength(), x.e, 2e-3);
+                // Centred on its circle, so that its band is 455 to 463.
+                EXPECT_EQ(strip->GetRadiusOffset(), 0);
+            }
+        }
     }
 }
 

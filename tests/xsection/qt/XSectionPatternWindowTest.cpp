@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QTimer>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -160,6 +162,58 @@ TEST_F(XSectionPatternWindow, EachPatternDialogOpensAndPlacesItsBars) {
     });
     ClickButton(XSectionEditorView::kReinforcement);
     CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(doc->GetShapeList().GetReinforcement(rect).size(), 1u);
+    // A bar alone has no direction: the general bar page's "Direction" is
+    // off and its tip says why; a bundle of two turns it on.
+    ClickModel(200, 300);
+    bool offAlone = false, onBundled = false;
+    std::string tip;
+    WhenDialogShown([&](CDialogWidget& w) {
+        Fill(w, "xsection_pattern_direction_off", "N20", 2, {});
+        if (QLineEdit* direction = Edit(w, kOffsetDirection)) {
+            offAlone = !direction->isEnabled();
+            tip = direction->toolTip().toStdString();
+            if (auto* bundle = w.findChild<QComboBox*>(QString::number(kLevel4))) {
+                bundle->setCurrentIndex(1);
+                emit bundle->activated(1);
+                QApplication::processEvents();
+                onBundled = direction->isEnabled() && direction->toolTip().isEmpty();
+            }
+        }
+        QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    ClickButton(XSectionEditorView::kReinforcement);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_TRUE(offAlone);
+    EXPECT_EQ(tip, "Only a bundle of two or three bars has a direction: choose 2 or 3 in \"Number of bundled bars\".");
+    EXPECT_TRUE(onBundled);
+    // "Repeat Data": 45 typed into the left cover, then the button clicked:
+    // every cover of the page shows 45.
+    ClickModel(200, 300);
+    std::vector<std::string> covers;
+    std::string repeatTip;
+    WhenDialogShown([&](CDialogWidget& w) {
+        Fill(w, "xsection_pattern_repeat_data", "N20", 0, {});
+        QLineEdit* left = Edit(w, kRectCoverLeft);
+        auto* repeat = w.findChild<QPushButton*>(QString::number(kRepeatData));
+        if (left && repeat) {
+            repeatTip = repeat->toolTip().toStdString();
+            if (QApplication::activeWindow() != &w) QApplication::setActiveWindow(&w);
+            left->setFocus(Qt::OtherFocusReason);
+            left->selectAll();
+            QTest::keyClicks(left, "45");
+            QTest::mouseClick(repeat, Qt::LeftButton);
+            QApplication::processEvents();
+            for (int id : {kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom})
+                if (QLineEdit* e = Edit(w, id)) covers.push_back(e->text().toStdString());
+        }
+        QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    ClickButton(XSectionEditorView::kReinforcement);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(repeatTip, "Repeat Data");
+    ASSERT_EQ(covers.size(), 4u);
+    for (const std::string& c : covers) EXPECT_EQ(std::stof(c), 45.0f) << c;
     EXPECT_EQ(doc->GetShapeList().GetReinforcement(rect).size(), 1u);
     // The spacing pages of the rectangle and the quadrant circle, looked at
     // and cancelled.

@@ -130,21 +130,22 @@ TEST_F(XSectionTendonMeshWindow, StrandAndMeshPagesOpenAndPlace) {
         std::vector<std::pair<int, const char*>> typed;
         std::vector<int> clicked;
         size_t bars;
+        size_t cross;  // a mesh's cross wires: a strip a meshed side, or a ring
     };
     const std::vector<Case> cases = {
         {"xsection_pattern_strand", web, 400, 400, {{kLevel1, nullptr, kBarDataStrand}, {kLevel2, "12.7", -1}, {kLevel3, nullptr, 4}},
          {{kRectCoverLeft, "93.65"}, {kRectCoverRight, "93.65"}, {kRectCoverTop, "40"}, {kRectCoverBottom, "93.65"},
           {kRectBarsLeft, "0"}, {kRectBarsRight, "0"}, {kRectBarsTop, "0"}, {kRectBarsBottom, "2"},
           {kTendonForce, "138"}},
-         {}, 2},
+         {}, 2, 0},
         {"xsection_pattern_mesh_rectangle", rect, 1200, 300, {{kLevel1, nullptr, kBarDataMesh}, {kLevel3, "SL82", -1}},
          {{kRectMeshCoverLeft, "40"}, {kRectMeshCoverRight, "40"}, {kRectMeshCoverTop, "40"},
           {kRectMeshCoverBottom, "40"}},
-         {}, 9},
+         {}, 9, 4},
         {"xsection_pattern_mesh_circle", circle, 1250, 950, {{kLevel1, nullptr, kBarDataMesh}, {kLevel3, "SL82", -1}},
-         {{kCircleMeshCover, "40"}}, {}, 7},
+         {{kCircleMeshCover, "40"}}, {}, 7, 1},
         {"xsection_pattern_mesh_quadrant", quad, 300, 1000, {{kLevel1, nullptr, kBarDataMesh}, {kLevel3, "SL82", -1}},
-         {{kQuadMeshCoverSide1, "40"}, {kQuadMeshCoverSide2, "40"}, {kQuadMeshCoverArc, "40"}}, {kQuadMeshNoSide1}, 6},
+         {{kQuadMeshCoverSide1, "40"}, {kQuadMeshCoverSide2, "40"}, {kQuadMeshCoverArc, "40"}}, {kQuadMeshNoSide1}, 6, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
@@ -155,7 +156,10 @@ TEST_F(XSectionTendonMeshWindow, StrandAndMeshPagesOpenAndPlace) {
         CDialogWidget::SetShownHook(nullptr);
         const std::vector<CReinforcement>& sets = doc->GetShapeList().GetReinforcement(c.shape);
         ASSERT_EQ(sets.size(), 1u) << plat::DefaultHeadlessUi().LastMessage();
-        EXPECT_EQ(sets[0].bars.size(), c.bars);
+        size_t round = 0;
+        for (const ReinBar& b : sets[0].bars) round += b.kind == kShapeCircle ? 1 : 0;
+        EXPECT_EQ(round, c.bars);
+        EXPECT_EQ(sets[0].bars.size() - round, c.cross);
     }
     const CReinforcement& strands = doc->GetShapeList().GetReinforcement(web)[0];
     EXPECT_FLOAT_EQ(strands.formula->tendonForce, 138.0f);
@@ -164,6 +168,12 @@ TEST_F(XSectionTendonMeshWindow, StrandAndMeshPagesOpenAndPlace) {
     EXPECT_NEAR(rein::BarCentre(strands.bars[0]).y, 500.0, 1e-3);
     Editor()->update();
     Shot("xsection_tendon_mesh_editor");
+    // The rectangle's and the circle's meshes with their cross wires, the
+    // view scrolled onto them (zoom 0.5: pixel = model / 2).
+    Editor()->Engine()->SetScroll(450, 0);
+    Editor()->update();
+    QApplication::processEvents();
+    Shot("xsection_mesh_cross_wires");
 }
 
 }  // namespace xstendonmesh_window_test
