@@ -515,7 +515,7 @@ public:
     virtual void DrawCursor(CClipDC* dc);
     // A click on a legend box at a device point selects that curve (Ctrl
     // keeps the others); true when a box was hit.
-    bool OnLegendClick(int px, int py, ChartLegendEntry* out);
+    virtual bool OnLegendClick(int px, int py, ChartLegendEntry* out);
     bool IsAnyLegendEntrySelected() const;
     std::string GetLegendTextAt(int px, int py) const;
     // The span whose start support lies within 3 device units of the point.

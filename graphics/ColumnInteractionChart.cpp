@@ -77,11 +77,6 @@ bool CXSectionChart::IsCurveShown(const ChartSegment& s) const {
     return s.group == 0 || s.group == s.curveId || s.group == defaultCurve_;
 }
 
-void CXSectionChart::OnClick(const DevicePoint& p) {
-    if (OnClick(p.x, p.y, nullptr)) return;
-    CFillHeightChart::OnClick(p);
-}
-
 bool CXSectionChart::OnClick(int x, int y, ChartLegendEntry* out) {
     if (!interactiveLegend_) return false;
     if (!children_.empty()) {

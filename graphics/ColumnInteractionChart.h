@@ -80,8 +80,9 @@ public:
     // rebuilt from the guide source and the chart repainted. `out`, when
     // given, receives the entry. True when an entry was toggled.
     bool OnClick(int x, int y, ChartLegendEntry* out);
-    // A click in the view: the legend first, else the glyph's selection.
-    void OnClick(const DevicePoint& documentPoint) override;
+    using CFillHeightChart::OnClick;
+    // The view's legend clicks come here.
+    bool OnLegendClick(int px, int py, ChartLegendEntry* out) override { return OnClick(px, py, out); }
     // Without a chosen curve (and with the legend interactive), the lines
     // of group 0, of their own curve and of the default curve.
     bool IsCurveShown(const ChartSegment& s) const override;

@@ -107,8 +107,11 @@ void CFillHeightChart::RecalcLayout(CClipDC* dc, int minWidth) {
         h = static_cast<float>(fullPage);
         if (pageHeight > 0) {
             // What is left of the current page below the chart's place.
+            // The glyphs before it are laid out: the parent places them,
+            // and this chart below them, for this page.
+            if (parent) parent->Arrange(dc);
             DevicePoint at;
-            GetPosition(at, dc, true);
+            GetPosition(at, dc, !parent);
             const int withinPage = ((at.y % pageHeight) + pageHeight) % pageHeight;
             int left = pageHeight - withinPage - view->GetMarginPixels(3) - margins;
             if (parent && parent->GetChildCount() > 0 && parent->GetChild(parent->GetChildCount() - 1) == this)

@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "reports/qt/ReportViews.h"
+#include "graphics/qt/PrintViewWidget.h"
 #include "tests/app/qt/PagePathSession.h"
 #include "tests/reports/qt/ComposedReport.h"
 #include "tests/xsection/ColumnFixture.h"
@@ -453,7 +454,7 @@ CurveExtent CurveExtentIn(const QImage& picture) {
 // height 1 within two pixels of a box of about 250 points), and every word
 // beside it ends left of the box (the long line "Composite Elements 0.00
 // degrees clockwise. - Top Face in Compression" wraps in its half). The
-// interaction chart below keeps the proportions the screen shows it at.
+// interaction chart below fills the rest of the page.
 TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
     OpenColumn();
     if (HasFatalFailure()) return;
@@ -483,17 +484,17 @@ TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
     ASSERT_GT(box.height, 100) << "no section outline found";
     EXPECT_NEAR(box.width, box.height, 3) << box.width << " x " << box.height;
 
-    // The interaction chart below it prints at the screen's proportions:
-    // the curve's height over its width on paper as on the screen (within
-    // the pixels' rounding of two pictures of a few hundred pixels each).
+    // The interaction chart below it takes the rest of the page: its curve
+    // on paper is more than half as high as the page left below the
+    // section (the plot's range is the curve's widened by 5 % a side, its
+    // axes' labels and legend in the margins), and at least half as wide
+    // as the page.
     QImage below = page.copy(0, box.bottom + 2, page.width(), page.height() - box.bottom - 2);
     const CurveExtent onPaper = CurveExtentIn(below);
     ASSERT_GT(onPaper.width, 100) << "no curve on paper";
-    const double screenShape = double(onScreen.height) / onScreen.width;
-    const double paperShape = double(onPaper.height) / onPaper.width;
-    EXPECT_NEAR(paperShape, screenShape, 0.04 * screenShape)
-        << "screen " << onScreen.width << " x " << onScreen.height << ", paper " << onPaper.width << " x "
-        << onPaper.height;
+    EXPECT_GT(onPaper.height, (page.height() - box.bottom) / 2)
+        << "paper " << onPaper.width << " x " << onPaper.height << " below " << box.bottom << " of " << page.height();
+    EXPECT_GT(onPaper.width, page.width() / 2);
 
     // The words of page 1 with their boxes in points: none that lies
     // beside the section's box reaches into it.
