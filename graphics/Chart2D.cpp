@@ -348,11 +348,12 @@ void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
     // stays.
     std::vector<CFRect> labels;
     for (const auto& dot : dots_) {
+        if (!dot->IsShown()) continue;
         const DevicePoint d = ChartToDevice(dot->GetX(), dot->GetY(), xScale, yScale);
         DevicePoint w;
         WrapPoint(&w, dc, d.x, d.y, keepEndInRow_);
         const float cx = static_cast<float>(w.x), cy = static_cast<float>(w.y);
-        if (dot->IsMarkerShown()) dot->DrawMarker(dc, cx, cy, radius);
+        if (dot->IsMarkerShown()) dot->DrawMarker(dc, cx, cy, dot->IsHighlighted() ? radius * 1.5f : radius);
         if (!showDotLabels_) continue;
         const std::string text = dot->LabelText(dot->IsLabelOnXAxis() ? xUnit_ : yUnit_);
         const DeviceSize e = dc->GetTextExtent(text);
@@ -578,6 +579,18 @@ const ChartPolygon* CChart2D::FindPolygonByTag(int tag) const {
     return nullptr;
 }
 
+int CChart2D::GuideLabelChars() const {
+    if (!guideLabelMargin_) return 0;
+    // The widest level label is that of one of the range's ends (the
+    // longest number in magnitude, or the one with a sign).
+    int widest = 0;
+    for (float v : {yMin_, yMax_}) {
+        RoundDot probe(xOrigin_, v, 2, 1);
+        widest = std::max(widest, Utf8CharCount(probe.LabelText(yUnit_)));
+    }
+    return widest;
+}
+
 bool CChart2D::IsCurveShown(const ChartSegment& s) const {
     if (std::fabs(s.x1 - s.x2) < 0.000001f && std::fabs(s.y1 - s.y2) < 0.000001f) return false;
     if (shownGroups_.empty() || s.group == 0) return true;
@@ -771,6 +784,9 @@ void CChart2D::UpdateMargins(bool recurse) {
     }
     if (!spans_.empty()) {
         if (options_[kOptYValueLabels]) l = 5;
+        // A guide's level label stands left of the y axis: one character
+        // more than its text keeps it clear of the marker and the edge.
+        if (guideLabelMargin_) l = std::max(l, static_cast<float>(GuideLabelChars() + 1));
         r += hasSecondaryAxis_ ? 5.0f : 4.0f;
         // The x unit stands beside the last x value label, which is centred
         // on the chart's end: one character more keeps it in the margin.

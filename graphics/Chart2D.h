@@ -168,6 +168,12 @@ public:
     // axis's unit.
     void SetLabelOnXAxis(bool on) { labelOnXAxis_ = on; }
     bool IsLabelOnXAxis() const { return labelOnXAxis_; }
+    // A hidden marker draws neither its symbol nor its label; a
+    // highlighted one draws its symbol half as large again.
+    void SetShown(bool on) { shown_ = on; }
+    bool IsShown() const { return shown_; }
+    void SetHighlighted(bool on) { highlighted_ = on; }
+    bool IsHighlighted() const { return highlighted_; }
 
 private:
     float x_, y_;
@@ -176,6 +182,8 @@ private:
     bool hasTextColour_ = false;
     bool markerShown_ = true;
     bool labelOnXAxis_ = false;
+    bool shown_ = true;
+    bool highlighted_ = false;
     float labelValue_ = 0;
     bool hasLabelValue_ = false;
     int vertical_, horizontal_;
@@ -340,6 +348,12 @@ public:
     float GetXOrigin() const { return xOrigin_; }
     void SetYIntervals(int n) { yIntervals_ = n; }
     void SetKeepEndInRow(bool on) { keepEndInRow_ = on; }
+    // The left margin also holds the widest value label the y axis's
+    // guides can show (a level anywhere in the y range, written left of
+    // the axis), so that a guide's label is never cut at the chart's edge.
+    void SetGuideLabelMargin(bool on) { guideLabelMargin_ = on; }
+    // The characters of the widest of those labels (0 when not reserved).
+    int GuideLabelChars() const;
 
     // ------------------------------------------------------------ queries
     float GetTotalLength() const { return totalLength_; }
@@ -366,7 +380,7 @@ public:
     const ChartPolygon& GetPolygon(int i) const { return polygons_[static_cast<size_t>(i)]; }
     int GetPolygonCount() const { return static_cast<int>(polygons_.size()); }
     const ChartPolygon* FindPolygonByTag(int tag) const;
-    bool IsCurveShown(const ChartSegment& s) const;
+    virtual bool IsCurveShown(const ChartSegment& s) const;
     const std::vector<ChartReadoutPoint>& GetReadoutPoints() const { return readoutPoints_; }
     float GetYMin() const { return yMin_; }
     float GetYMax() const { return yMax_; }
@@ -443,11 +457,12 @@ public:
     int RowWidth() const;
     int PlotHeight() const;
     int RowPitch() const;
-    void WrapPoint(DevicePoint* out, CClipDC* dc, int x, int y, bool keepEndInRow);
+    virtual void WrapPoint(DevicePoint* out, CClipDC* dc, int x, int y, bool keepEndInRow);
     struct Piece {
         int x1, y1, x2, y2;
     };
-    void WrapSegment(CClipDC* dc, int x1, int y1, int x2, int y2, bool keepEndInRow, std::vector<Piece>* out);
+    virtual void WrapSegment(CClipDC* dc, int x1, int y1, int x2, int y2, bool keepEndInRow,
+                             std::vector<Piece>* out);
     bool IsNearChartEnd(CClipDC* dc, int x);
     // The closed outlines the pieces of a wrapped polygon's edges chain into.
     static std::vector<std::vector<CFPoint>> ChainPieces(std::vector<Piece> pieces);
@@ -500,7 +515,7 @@ public:
     virtual void DrawCursor(CClipDC* dc);
     // A click on a legend box at a device point selects that curve (Ctrl
     // keeps the others); true when a box was hit.
-    bool OnLegendClick(int px, int py, ChartLegendEntry* out);
+    virtual bool OnLegendClick(int px, int py, ChartLegendEntry* out);
     bool IsAnyLegendEntrySelected() const;
     std::string GetLegendTextAt(int px, int py) const;
     // The span whose start support lies within 3 device units of the point.
@@ -656,6 +671,7 @@ protected:
     bool showAllCursorValues_ = true;
     bool showDotLabels_ = true;
     bool fileAxisLabels_ = true;
+    bool guideLabelMargin_ = false;
 
 private:
     // The span holding x, walking from the first (or the last) span; the

@@ -46,35 +46,93 @@ struct Ranges {
 
 }  // namespace columnchart
 
-CXSectionChart::CXSectionChart(PrintViewState* view) : CChart2D(view) {}
+CXSectionChart::CXSectionChart(PrintViewState* view) : CFillHeightChart(view) {}
 
-void CXSectionChart::RecalcLayout(CClipDC* dc, int minWidth) {
-    if (IsScreenLayoutWhilePrinting(dc)) return;
-    PrintViewState* view = GetView();
-    if (!Printing()) {
-        if (screenHeight_ >= 0) SetHeight(screenHeight_);
-        screenHeight_ = -1;
-        CChart2D::RecalcLayout(dc, minWidth);
-        const int width = RowWidth(), height = PlotHeight();
-        if (width > 0 && height > 0) screenProportion_ = static_cast<float>(height) / static_cast<float>(width);
-        return;
-    }
-    if (screenHeight_ < 0) screenHeight_ = GetHeight();
-    CChart2D::RecalcLayout(dc, minWidth);
-    const float fy = view ? view->GetScaleY() : 0.0f;
-    const float width = static_cast<float>(RowWidth());
-    if (!(fy > 0.0f) || !(width > 0.0f)) return;
-    const float proportion = screenProportion_ > 0.0f ? screenProportion_ : 0.5f;
-    // Device lengths: the printed plot's height from its width.
-    SetHeight(static_cast<int>(std::lround(width * proportion / fy)));
-    GetXScale(dc, true);
-    GetYScale(dc, true);
+void CXSectionChart::OnBeginPrinting(CClipDC* dc) {
+    CFillHeightChart::OnBeginPrinting(dc);
+    screenWidth_ = GetWidth();
+    screenHeight_ = GetHeight();
 }
 
 void CXSectionChart::OnEndPrinting(CClipDC* dc) {
-    CChart2D::OnEndPrinting(dc);
-    if (screenHeight_ >= 0) SetHeight(screenHeight_);
-    screenHeight_ = -1;
+    CFillHeightChart::OnEndPrinting(dc);
+    if (screenWidth_ >= 0 && screenHeight_ >= 0) SetSize(screenWidth_, screenHeight_);
+    screenWidth_ = screenHeight_ = -1;
+}
+
+void CXSectionChart::FindDefaultCurve() {
+    defaultCurve_ = -1;
+    for (const auto& entry : curves_) {
+        const ChartCurve& c = entry.second;
+        // The guides are an overlay, not a curve; a special point's line
+        // belongs to its curve's group, not to one of its own.
+        if (entry.first == kGuideCurve || c.groups.size() != 1 || c.groups.front() != entry.first) continue;
+        defaultCurve_ = std::max(defaultCurve_, entry.first);
+    }
+}
+
+bool CXSectionChart::IsCurveShown(const ChartSegment& s) const {
+    if (!CChart2D::IsCurveShown(s)) return false;
+    if (singleCurve_ || !interactiveLegend_) return true;
+    return s.group == 0 || s.group == s.curveId || s.group == defaultCurve_;
+}
+
+bool CXSectionChart::OnClick(int x, int y, ChartLegendEntry* out) {
+    if (!interactiveLegend_) return false;
+    if (!children_.empty()) {
+        for (CGlyph* c : children_)
+            if (auto* chart = dynamic_cast<CXSectionChart*>(c))
+                if (chart->OnClick(x, y, out)) return true;
+        return false;
+    }
+    PrintViewState* view = GetView();
+    if (!view) return false;
+    {
+        CClipDC dc = MeasureDC();
+        DeviceRect r;
+        GetBoundingRect(&dc, r);
+        if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) return false;
+    }
+    int hit = -1, group = 0;
+    for (const auto& entry : legendEntries_) {
+        const ChartLegendEntry& e = entry.second;
+        if (x < e.minX || x > e.maxX || y < e.minY || y > e.maxY) continue;
+        auto curve = curves_.find(entry.first);
+        if (curve == curves_.end() || curve->second.groups.size() != 1 || curve->second.groups.front() <= 0)
+            continue;
+        hit = entry.first;
+        group = curve->second.groups.front();
+        break;
+    }
+    if (hit < 0) return false;
+    if (defaultCurve_ < 0) FindDefaultCurve();
+    ChartLegendEntry& entry = legendEntries_[hit];
+    entry.selected = entry.selected ? 0 : 1;
+    int chosen = defaultCurve_;
+    if (entry.selected) {
+        singleCurve_ = 1;
+        chosen = group;
+        SetShownGroups({group});
+    } else {
+        singleCurve_ = 0;
+        SetShownGroups({});
+    }
+    // The chosen curve's markers stand out; with one curve chosen the
+    // markers of the others are hidden (those of no curve stay).
+    for (const auto& dot : dots_) {
+        if (dynamic_cast<const DesignPtDot*>(dot.get())) continue;
+        dot->SetHighlighted(dot->GetTag() == chosen);
+        dot->SetShown(!(singleCurve_ && dot->GetTag() != 0 && dot->GetTag() != chosen));
+    }
+    if (out) *out = entry;
+    // The guides follow the curves now shown.
+    RemoveLinesByCurve(kGuideCurve);
+    RemoveDotsByTag(kGuideCurve);
+    if (guideSource_) guideSource_(*this);
+    for (auto& other : legendEntries_)
+        if (other.first != hit) other.second.selected = 0;
+    view->Window().InvalidateAll();
+    return true;
 }
 
 void CXSectionChart::AddMark(const InteractionMark& mark) {
@@ -87,8 +145,10 @@ void CXSectionChart::AddMark(const InteractionMark& mark) {
         AddDot(new DesignPtDot(mark.x, mark.y, mark.text1, mark.text2, mark.description));
         return;
     }
-    AddDot(new RoundDot(mark.x, mark.y, 0, 0, mark.style1, mark.style2, 1, label.empty() ? " " : label,
-                        mark.lastVariant ? 1 : 0));
+    auto* dot = new RoundDot(mark.x, mark.y, 0, 0, mark.style1, mark.style2, 1, label.empty() ? " " : label,
+                             mark.lastVariant ? 1 : 0);
+    dot->SetTag(mark.variant);
+    AddDot(dot);
 }
 
 float MinimumEccentricity(int designCode, float depth) {
@@ -132,6 +192,7 @@ CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, i
     // scale.
     chart->SetIndependentScales(true);
     chart->SetMarginsInChars(0, 1, 0, 0);
+    chart->SetGuideLabelMargin(true);
     chart->OnUnitsChanged();
 
     const DrawPen* curvePen = chartpens::Get(0);
@@ -187,7 +248,7 @@ CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, i
             const float x = pt.phi * pt.moment, y = pt.phi * pt.axial;
             range.Take(x, y);
             if (i > 1) {
-                chart->AddLine(px, py, x, y, curvePen, v, legend);
+                chart->AddLine(px, py, x, y, curvePen, v, legend, 0, 0, v);
                 // Where the segment crosses the line M = N emin: the point
                 // of the minimum eccentricity, in design values.
                 if (emin > 0.0f) {
@@ -206,7 +267,7 @@ CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, i
                         chart->AddMark(mark(InteractionMark::kMinimumEccentricity, mm, nm, v, true,
                                             PointText(mm, nm, chartKind)));
                         chart->AddLine(0.0f, 0.0f, mm, nm, minimumPen, nv + CXSectionChart::kMinimumLine,
-                                       minimumText);
+                                       minimumText, 0, 0, v);
                     }
                 }
             }
@@ -218,9 +279,10 @@ CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, i
             if (decompression || balanced) {
                 if (decompression)
                     chart->AddLine(0.0f, 0.0f, x, y, decompressionPen, nv + CXSectionChart::kDecompressionLine,
-                                   decompressionText);
+                                   decompressionText, 0, 0, v);
                 else
-                    chart->AddLine(0.0f, 0.0f, x, y, balancedPen, nv + CXSectionChart::kBalancedLine, balancedText);
+                    chart->AddLine(0.0f, 0.0f, x, y, balancedPen, nv + CXSectionChart::kBalancedLine, balancedText,
+                                   0, 0, v);
                 chart->AddMark(mark(decompression ? InteractionMark::kDecompression : InteractionMark::kBalanced, x,
                                     y, v, true, PointText(x, y, chartKind)));
             }
@@ -297,6 +359,7 @@ CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, i
     if (!(xhi > 0.0f)) xhi = 1.0f;
     chart->SetYRange(ylo, yhi);
     chart->SetSingleSpan(xhi);
+    chart->FindDefaultCurve();
     return chart.release();
 }
 

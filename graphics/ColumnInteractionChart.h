@@ -9,11 +9,12 @@
 // Chart units are the internal ones: kNm along x (from 0), kN along y.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "design/column/OutColumn.h"
-#include "graphics/Chart2D.h"
+#include "graphics/NoWrapChart.h"
 #include "graphics/TextGlyph.h"
 
 // A marked point of the chart, as drawn by its round marker, kept so that
@@ -46,7 +47,12 @@ struct InteractionMark {
     std::string description;  // a design action's description
 };
 
-class CXSectionChart : public CChart2D {
+// The legend chooses one curve at a time: a click on a curve's entry shows
+// that curve alone (its lines and markers), a second click shows them all
+// again; the guides are rebuilt on the curves shown. Without a choice the
+// lines of the special points (minimum eccentricity, decompression,
+// balanced) are those of the default curve, the last variant.
+class CXSectionChart : public CFillHeightChart {
 public:
     // Curve ids above the variants' (nv + offset).
     enum CurveOffset { kMinimumLine = 1, kDecompressionLine = 2, kBalancedLine = 3, kMagnifiedCurve = 4,
@@ -57,24 +63,45 @@ public:
     // The number of divisions of the x axis of the single span.
     void SetXDivisions(int n) { xIntervalsPerSpan_ = n; }
     int GetXDivisions() const { return xIntervalsPerSpan_; }
-    // Adds a marker for the mark (labelled with its label) and keeps it.
+    // Adds a marker for the mark (labelled with its label) and keeps it;
+    // a curve's marker is tagged with the curve's variant.
     void AddMark(const InteractionMark& mark);
     const std::vector<InteractionMark>& GetMarks() const { return marks_; }
 
-    // On the screen the chart keeps the height it was given; on paper its
-    // plot takes the page's width and the height/width proportion the
-    // screen last showed (half as high as wide when it was never on the
-    // screen), and goes back to its screen height after printing.
-    void RecalcLayout(CClipDC* dc, int minWidth) override;
+    // The size the screen gave the chart comes back after printing.
+    void OnBeginPrinting(CClipDC* dc) override;
     void OnEndPrinting(CClipDC* dc) override;
-    // The plot's height over its width as the screen last laid it out (0
-    // before any screen layout).
-    float GetScreenProportion() const { return screenProportion_; }
+
+    // A click at the device point (x, y) on a legend entry whose curve
+    // belongs to one group (a positive id): the entry is toggled; when it
+    // is now chosen, only its group's lines and markers are shown and its
+    // markers highlighted, else all curves again with the default curve's
+    // markers highlighted. Every other entry is cleared, the guides are
+    // rebuilt from the guide source and the chart repainted. `out`, when
+    // given, receives the entry. True when an entry was toggled.
+    bool OnClick(int x, int y, ChartLegendEntry* out);
+    using CFillHeightChart::OnClick;
+    // The view's legend clicks come here.
+    bool OnLegendClick(int px, int py, ChartLegendEntry* out) override { return OnClick(px, py, out); }
+    // Without a chosen curve (and with the legend interactive), the lines
+    // of group 0, of their own curve and of the default curve.
+    bool IsCurveShown(const ChartSegment& s) const override;
+
+    // The curve shown when none is chosen: the largest id of the curves
+    // whose single group is their own id (-1 before it is found).
+    int GetDefaultCurve() const { return defaultCurve_; }
+    void FindDefaultCurve();
+    bool IsSingleCurve() const { return singleCurve_ != 0; }
+    // Draws the guides again on the chart (the document's level values
+    // and design points); called after the legend changed the curves.
+    void SetGuideSource(std::function<void(CChart2D&)> source) { guideSource_ = std::move(source); }
 
 private:
     std::vector<InteractionMark> marks_;
-    float screenProportion_ = 0.0f;
-    int screenHeight_ = -1;  // layout units, kept while printing
+    int defaultCurve_ = -1;
+    int singleCurve_ = 0;
+    std::function<void(CChart2D&)> guideSource_;
+    int screenWidth_ = -1, screenHeight_ = -1;  // layout units, kept while printing
 };
 
 // The chart of design rotation p for a report (33609 "Defined", 33608 "Bar

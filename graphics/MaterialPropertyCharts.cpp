@@ -86,21 +86,17 @@ CSteelPropChart* BuildSteelCurve(PrintViewState* view, DefStrand* strands, short
 
 void CSteelPropChart::RecalcLayout(CClipDC* dc, int minWidth) {
     if (IsScreenLayoutWhilePrinting(dc)) return;
+    if (!Printing()) {
+        CNoWrapChart::RecalcLayout(dc, minWidth);
+        return;
+    }
+    // On paper the printable page, the plot at most half as high as wide.
     CChart2D::RecalcLayout(dc, minWidth);
     PrintViewState* view = GetView();
-    const float fy = view ? view->GetScaleY() : 0.0f;
-    if (!(fy > 0.0f) || !children_.empty()) return;
-    // Device heights: on paper half the plot's width; on the screen the
-    // window's height less the chart's own margins.
-    const float available = Printing() ? static_cast<float>(RowWidth()) / 2.0f
-                                       : static_cast<float>(view->GetClientHeight() - GetMarginPixels(1) -
-                                                            GetMarginPixels(3));
-    const int height = std::max(50, static_cast<int>(std::lround(available / fy)));
-    if (height == GetHeight()) return;
-    SetHeight(height);
-    GetXScale(dc, true);
-    GetYScale(dc, true);
-    CGlyph::RecalcLayout(dc, minWidth);
+    if (!children_.empty() || !view || !(view->GetScaleX() > 0) || !(view->GetScaleY() > 0)) return;
+    int w = 0, h = 0;
+    PrintablePage(&w, &h);
+    FitTo(dc, w, h, 0.5f);
 }
 
 void CSteelPropChart::DrawSpans(CClipDC* dc, float xScale, float yScale) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "graphics/Chart2D.h"
+#include "graphics/NoWrapChart.h"
 
 class DefStrand;
 class InConcreteDataSet;
@@ -14,9 +14,9 @@ class InConcreteDataSet;
 // A material's curve: one chart that takes the width of the window or the
 // printed page and, on the screen, the window's height; on paper it is at
 // most half as high as wide.
-class CSteelPropChart : public CChart2D {
+class CSteelPropChart : public CNoWrapChart {
 public:
-    explicit CSteelPropChart(PrintViewState* view) : CChart2D(view) {}
+    explicit CSteelPropChart(PrintViewState* view) : CNoWrapChart(view) {}
     void RecalcLayout(CClipDC* dc, int minWidth) override;
 
 protected:

@@ -305,7 +305,13 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
                                   &doc.GetDesignPointDisplay());
         // The document's plots (an axial force's capacities or a defined
         // point's intersections) drawn again on the rebuilt diagram.
-        if (label != kSlendernessLabel) ApplyPlots(doc, *chart);
+        if (label != kSlendernessLabel) {
+            ApplyPlots(doc, *chart);
+            // A curve chosen in the legend gets the guides again on the
+            // curves then shown.
+            const CColumnDoc* plots = &doc;
+            chart->SetGuideSource([plots](CChart2D& c) { ApplyPlots(*plots, c); });
+        }
         // Half the page's width (600 layout units), as high as wide.
         chart->SetSize(kHalfPageWidth, kHalfPageWidth);
         page->AddChild(chart);

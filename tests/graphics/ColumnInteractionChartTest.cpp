@@ -467,4 +467,43 @@ TEST(ColumnInteractionChart, ADesignActionIsACrossLabelledWithItsTwoTexts) {
     }
 }
 
+
+// The level guides' labels stand left of the y axis. The chart laid out on
+// the recording screen (characters 8 wide for the chart's font of 13: its
+// left margin holds the widest label the axis can get, "-1234.56" style
+// texts of the range's ends plus one character), each case a level whose
+// label is as wide as the axis allows (none a value the axis labels
+// itself): its text's box starts inside the chart (x >= 0, the window's
+// left edge) and ends left of the axis. With the axis's usual 5
+// characters (40 pixels) a 7-character label (56 pixels) would start at
+// 40 - 56 - the marker's radius < 0.
+TEST(ColumnInteractionChart, AGuideLabelAtTheYAxisLiesInsideTheChart) {
+    Column col;
+    ASSERT_EQ(col.c.CalcDefinedPoint(0), 1);
+    for (float level : {3612.53f, -733.96f, 1234.56f}) {
+        SCOPED_TRACE(level);
+        ChartView v;
+        v.Build(col.c, kDefined);
+        {
+            CClipDC dc(&v.screen, 0, 0, 800, 600);
+            v.chart->RecalcLayout(&dc, 0);
+        }
+        v.chart->AddLevelGuides({level});
+        v.Draw();
+        std::string text;
+        UnitConverter::FormatValue(level, UnitConverter::GetChartAxisUnit(25, 2), text);
+        const DevicePoint axis = v.chart->ChartToDevice(0.0f, level, v.chart->GetXScale(nullptr, false),
+                                                        v.chart->GetYScale(nullptr, false));
+        int found = 0;
+        for (const auto& call : v.screen.CallsOf("DrawText")) {
+            if (call.text != text) continue;
+            if (call.args[2] > axis.x) continue;  // a crossing's label at the foot
+            ++found;
+            EXPECT_GE(call.args[0], 0) << text << " is cut at the chart's left edge";
+            EXPECT_LE(call.args[2], axis.x);
+        }
+        EXPECT_EQ(found, 1) << text;
+    }
+}
+
 }  // namespace column_chart_test

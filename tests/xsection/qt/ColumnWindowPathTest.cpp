@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "reports/qt/ReportViews.h"
+#include "graphics/qt/PrintViewWidget.h"
 #include "tests/app/qt/PagePathSession.h"
 #include "tests/reports/qt/ComposedReport.h"
 #include "tests/xsection/ColumnFixture.h"
@@ -453,7 +454,7 @@ CurveExtent CurveExtentIn(const QImage& picture) {
 // height 1 within two pixels of a box of about 250 points), and every word
 // beside it ends left of the box (the long line "Composite Elements 0.00
 // degrees clockwise. - Top Face in Compression" wraps in its half). The
-// interaction chart below keeps the proportions the screen shows it at.
+// interaction chart below fills the rest of the page.
 TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
     OpenColumn();
     if (HasFatalFailure()) return;
@@ -483,17 +484,17 @@ TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
     ASSERT_GT(box.height, 100) << "no section outline found";
     EXPECT_NEAR(box.width, box.height, 3) << box.width << " x " << box.height;
 
-    // The interaction chart below it prints at the screen's proportions:
-    // the curve's height over its width on paper as on the screen (within
-    // the pixels' rounding of two pictures of a few hundred pixels each).
+    // The interaction chart below it takes the rest of the page: its curve
+    // on paper is more than half as high as the page left below the
+    // section (the plot's range is the curve's widened by 5 % a side, its
+    // axes' labels and legend in the margins), and at least half as wide
+    // as the page.
     QImage below = page.copy(0, box.bottom + 2, page.width(), page.height() - box.bottom - 2);
     const CurveExtent onPaper = CurveExtentIn(below);
     ASSERT_GT(onPaper.width, 100) << "no curve on paper";
-    const double screenShape = double(onScreen.height) / onScreen.width;
-    const double paperShape = double(onPaper.height) / onPaper.width;
-    EXPECT_NEAR(paperShape, screenShape, 0.04 * screenShape)
-        << "screen " << onScreen.width << " x " << onScreen.height << ", paper " << onPaper.width << " x "
-        << onPaper.height;
+    EXPECT_GT(onPaper.height, (page.height() - box.bottom) / 2)
+        << "paper " << onPaper.width << " x " << onPaper.height << " below " << box.bottom << " of " << page.height();
+    EXPECT_GT(onPaper.width, page.width() / 2);
 
     // The words of page 1 with their boxes in points: none that lies
     // beside the section's box reaches into it.
@@ -934,6 +935,193 @@ TEST_F(ColumnWindowPath, TheWholeReportPrintsTheTitleAndInputPages) {
     EXPECT_NE(text.find("\nStandard Concrete\nN40\nN\n"), std::string::npos) << text.substr(0, 1200);
     EXPECT_EQ(text.find("No Output Available"), std::string::npos) << text.substr(0, 1200);
     composedreport::ShootFirstPage(pdf, "column_whole_report_pdf");
+}
+
+
+// The moments phi M where a curve (kind, variant) of rotation 0 reaches
+// the design axial force phi N = n, by straight interpolation between its
+// calculated points.
+std::vector<float> VariantMomentsAt(OutColumn& c, int kind, int v, float n) {
+    std::vector<float> out;
+    const InteractionCurveInfo info = c.curveInfo.Get(0, kind, v);
+    for (int i = 2; i <= info.Last(); ++i) {
+        const InteractionPoint a = c.interactionPoints.Get(0, kind, v, i - 1);
+        const InteractionPoint b = c.interactionPoints.Get(0, kind, v, i);
+        const float ya = a.phi * a.axial, yb = b.phi * b.axial, xa = a.phi * a.moment, xb = b.phi * b.moment;
+        if (n < std::min(ya, yb) || n > std::max(ya, yb) || ya == yb) continue;
+        out.push_back(xa + (xb - xa) * (n - ya) / (yb - ya));
+    }
+    return out;
+}
+
+// The "Bar Size Range" diagram of N16, N20 and N24 (three curves, the
+// curve ids 1 to 3) with the axial force 1000 kN plotted: a click on a
+// curve's legend entry in the window (the entry's rectangle as the chart
+// laid it out when the window drew it) shows that curve alone, with its
+// markers, and the guides go to that curve's crossings only; a click on
+// another entry moves the choice; a second click on the chosen entry
+// shows every curve again, the special points' lines those of the last
+// curve. Each step: the entry clicked and the curve then shown alone (0:
+// all).
+TEST_F(ColumnWindowPath, ALegendClickShowsOneCurveAndItsMarkersAndASecondClickAllAgain) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    auto* bars = dynamic_cast<DefReinBar*>(doc_->GetColumnDataSets()->GetItem(27, 0));
+    ASSERT_NE(bars, nullptr);
+    int n16 = -1;
+    for (int i = 0; i < bars->Sizes(0)->GetExtent(0); ++i)
+        if (std::string(bars->Sizes(0)->Get(i).nominalSize.c_str()) == "N16") n16 = i;
+    ASSERT_GE(n16, 0);
+    WhenDialogShown([&](CDialogWidget& w) {
+        Choose(w, CDlgBarSizeRange::kMinSize, n16);
+        Choose(w, CDlgBarSizeRange::kMaxSize, n16 + 2);
+    });
+    doc_->SelectOutputNode(model_->FindItemByLabel(kBarSizeRange));
+    ClickCalculate();
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(doc_->IsKeyCalculated(kBarSizeRange, 0));
+    OutColumn* column = doc_->GetColumnResult();
+    ASSERT_EQ(column->variantCounts.Get(0, 1), 3);
+    doc_->SetPlotAxialForce(1000.0f);
+    const int graphics = NodeOf(kBarSizeRange, 21725);
+    ASSERT_GE(graphics, 0);
+    CGraphicReportView* view = tree_->OpenReport(graphics);
+    QApplication::processEvents();
+    ASSERT_NE(view, nullptr);
+    auto* chart = dynamic_cast<CXSectionChart*>(columnreport::FindInteractionChart(view->GetRoot()));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->GetDefaultCurve(), 3);
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+
+    // What the chart shows: the variant curves, the special points' lines
+    // by the curve they belong to, and the curves' markers.
+    auto shownCurves = [chart] {
+        std::vector<int> out;
+        for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+            const ChartSegment& s = chart->GetSegment(i);
+            if (s.curveId >= 1 && s.curveId <= 3 && chart->IsCurveShown(s) &&
+                std::find(out.begin(), out.end(), s.curveId) == out.end())
+                out.push_back(s.curveId);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto shownSpecialGroups = [chart] {
+        std::vector<int> out;
+        for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+            const ChartSegment& s = chart->GetSegment(i);
+            if (s.curveId > 3 && s.curveId <= 3 + CXSectionChart::kBalancedLine && chart->IsCurveShown(s) &&
+                std::find(out.begin(), out.end(), s.group) == out.end())
+                out.push_back(s.group);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto markerTags = [chart](bool highlighted) {
+        std::vector<int> out;
+        for (const auto& dot : chart->GetDots()) {
+            if (dynamic_cast<const DesignPtDot*>(dot.get()) || dot->GetTag() < 1 || dot->GetTag() > 3) continue;
+            if (!dot->IsShown() || (highlighted && !dot->IsHighlighted())) continue;
+            if (std::find(out.begin(), out.end(), dot->GetTag()) == out.end()) out.push_back(dot->GetTag());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<int> all{1, 2, 3};
+    EXPECT_EQ(shownCurves(), all);
+    EXPECT_EQ(shownSpecialGroups(), std::vector<int>{3}) << "the last curve's lines before any choice";
+    EXPECT_EQ(markerTags(false), all);
+
+    const struct Step {
+        int clicked, alone;
+    } steps[] = {{2, 2}, {1, 1}, {1, 0}, {3, 3}, {3, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE("entry " + std::to_string(step.clicked));
+        const auto& entries = chart->GetLegendEntries();
+        auto it = entries.find(step.clicked);
+        ASSERT_NE(it, entries.end()) << "the legend was not laid out";
+        const ChartLegendEntry e = it->second;
+        const DevicePoint client = view->PrintView().State().DocToClient(static_cast<int>((e.minX + e.maxX) / 2),
+                                                                          static_cast<int>((e.minY + e.maxY) / 2));
+        ASSERT_TRUE(view->PrintView().viewport()->rect().contains(QPoint(client.x, client.y)))
+            << "the legend lies outside the window at " << client.x << "," << client.y;
+        QTest::mouseClick(view->PrintView().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(client.x, client.y));
+        QApplication::processEvents();
+        const std::vector<int> expected = step.alone ? std::vector<int>{step.alone} : all;
+        EXPECT_EQ(shownCurves(), expected);
+        EXPECT_EQ(shownSpecialGroups(), std::vector<int>{step.alone ? step.alone : 3});
+        EXPECT_EQ(markerTags(false), expected);
+        EXPECT_EQ(markerTags(true), std::vector<int>{step.alone ? step.alone : 3});
+        EXPECT_EQ(chart->IsSingleCurve(), step.alone != 0);
+        int chosen = 0;
+        for (const auto& entry : chart->GetLegendEntries()) chosen += entry.second.selected;
+        EXPECT_EQ(chosen, step.alone ? 1 : 0) << "at most one entry is chosen";
+        // The guides of 1000 kN reach the crossings of the curves shown.
+        std::vector<float> expectedEnds;
+        for (int v : expected)
+            for (float m : VariantMomentsAt(*column, 1, v, 1000.0f)) expectedEnds.push_back(m);
+        std::vector<float> ends;
+        for (const auto& l : GuideLinesOf(*view))
+            if (l[1] == 1000.0f && l[3] == 1000.0f) ends.push_back(l[2]);
+        ASSERT_EQ(ends.size(), expectedEnds.size());
+        std::sort(ends.begin(), ends.end());
+        std::sort(expectedEnds.begin(), expectedEnds.end());
+        for (size_t i = 0; i < ends.size(); ++i) EXPECT_NEAR(ends[i], expectedEnds[i], 0.01f * expectedEnds[i]);
+    }
+    Shot("column_legend_choice");
+}
+
+// Printed, the "Defined" diagram takes the rest of page 1 below the text
+// and the section: the words of its legend (below the plot) stand in the
+// last tenth of the page above the bottom margin, and its y axis's guide
+// label of the plotted level (the widest number the axis writes) lies
+// wholly on the page, left of the axis' value labels' right end.
+TEST_F(ColumnWindowPath, ThePrintedDiagramFillsTheRestOfThePage) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    if (!secondprocess::HaveProgram("/usr/bin/pdftotext")) GTEST_SKIP() << "poppler's tools are not installed";
+    doc_->SelectOutputNode(model_->FindItemByLabel(kDefined));
+    ClickCalculate();
+    ASSERT_TRUE(doc_->IsKeyCalculated(kDefined, 0));
+    doc_->SetPlotAxialForce(3612.53f);
+    CGraphicReportView* view = tree_->OpenReport(NodeOf(kDefined, 21725));
+    QApplication::processEvents();
+    ASSERT_NE(view, nullptr);
+    const std::string pdf = folder_ + "fill_height.pdf";
+    ASSERT_TRUE(composedreport::SaveAsPdf(*view, pdf));
+    const std::string words =
+        secondprocess::Run("/usr/bin/pdftotext -bbox -f 1 -l 1 " + secondprocess::Quote(pdf) + " -").text;
+    const QRegularExpression pageBox("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"");
+    const auto pm = pageBox.match(QString::fromStdString(words));
+    ASSERT_TRUE(pm.hasMatch());
+    const double pageWidth = pm.captured(1).toDouble(), pageHeight = pm.captured(2).toDouble();
+    const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    double legendBottom = -1, footerTop = pageHeight;
+    bool guideLabel = false;
+    for (auto it = word.globalMatch(QString::fromStdString(words)); it.hasNext();) {
+        const auto m = it.next();
+        const std::string w = m.captured(5).toStdString();
+        const double xMin = m.captured(1).toDouble(), yMax = m.captured(4).toDouble();
+        const double xMax = m.captured(3).toDouble();
+        if (w == "Minimum" || w == "Decompression" || w == "Balanced") legendBottom = std::max(legendBottom, yMax);
+        if (w == "3612.53") {
+            guideLabel = true;
+            EXPECT_GE(xMin, 0.0) << "the guide label starts off the page";
+            EXPECT_LE(xMax, pageWidth);
+        }
+        if (w.rfind("Page", 0) == 0 && m.captured(2).toDouble() > pageHeight / 2)
+            footerTop = std::min(footerTop, m.captured(2).toDouble());
+    }
+    EXPECT_TRUE(guideLabel) << "the level's label on the y axis";
+    ASSERT_GT(legendBottom, 0) << "no legend on page 1";
+    // A4 or letter at 72 points an inch: the legend within 10 % of the
+    // page's height above the page's foot (its bottom margin of 2.54 cm =
+    // 72 points and the legend's line below the plot).
+    EXPECT_GT(legendBottom, 0.80 * pageHeight) << "the chart ends at " << legendBottom << " of " << pageHeight;
+    EXPECT_LT(legendBottom, footerTop);
+    composedreport::ShootFirstPage(pdf, "column_fill_height_pdf");
 }
 
 }  // namespace column_window_test

@@ -1,0 +1,59 @@
+// Charts that are never split into page rows: they fill the space they
+// are given (the printable page or the window) as one plot.
+//
+// CNoWrapChart maps device points and segments unchanged (one row), takes
+// its scales from its own width and height, and fits itself to the page or
+// the window. CFillHeightChart takes what is left of the printed page below
+// its place, or on the screen the window's height less the siblings before
+// it; the page layout counts it as one device unit high, so that it never
+// moves to the next page for its height.
+#pragma once
+
+#include "graphics/Chart2D.h"
+
+class CNoWrapChart : public CChart2D {
+public:
+    using CChart2D::CChart2D;
+
+    void RecalcLayout(CClipDC* dc, int minWidth) override;
+    // Device units per chart unit: the plot's width over the total length
+    // (-1 without length), its height over the y range (0 for an empty
+    // range); cached until recomputed.
+    float GetYScale(CClipDC* dc, bool recompute) override;
+    float GetXScale(CClipDC* dc, bool recompute) override;
+    // One row: the point and the segment as they are.
+    void WrapPoint(DevicePoint* out, CClipDC* dc, int x, int y, bool keepEndInRow) override;
+    void WrapSegment(CClipDC* dc, int x1, int y1, int x2, int y2, bool keepEndInRow,
+                     std::vector<Piece>* out) override;
+
+    // The size (layout units) a chart of w by h device units outside its
+    // margins and its parent's insets takes: the width less the insets,
+    // times the width fraction, less the chart's left and right margins;
+    // the height less its top and bottom margins; each at least 50.
+    DeviceSize FittedSize(CClipDC* dc, int w, int h);
+
+protected:
+    // Fits the chart to w by h device units (FittedSize) and arranges it;
+    // maxHeightOverWidth > 0 caps the height at that part of the width.
+    void FitTo(CClipDC* dc, int w, int h, float maxHeightOverWidth = 0.0f);
+    // The printable page's width and height less the view's page margins,
+    // in device units.
+    void PrintablePage(int* w, int* h) const;
+    // Whether the screen's layout fits the chart to the window: not while
+    // the view is zoomed in or shows its items one by one.
+    bool FitsWindow() const;
+};
+
+class CFillHeightChart : public CNoWrapChart {
+public:
+    using CNoWrapChart::CNoWrapChart;
+
+    void RecalcLayout(CClipDC* dc, int minWidth) override;
+    // One device unit: the page layout never moves the chart to the next
+    // page for its height, it takes what the page has left.
+    int GetOuterHeight() const override { return 1; }
+
+    // The device size of a scroll bar across (the window side's usual
+    // 17 pixels): the screen's chart leaves room for both of them twice.
+    static constexpr int kScrollBarSize = 17;
+};
