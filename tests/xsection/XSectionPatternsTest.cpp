@@ -1028,6 +1028,53 @@ TEST_F(XSectionPatterns, SeveralChosenRowsAreModifiedTogether) {
                       "together.");
 }
 
+// The multiple dialog's "Tendon Force:" belongs to the prestressing types
+// (3 to 5) only; a force typed there is taken in 0 to 10000 kN and a
+// distance to end in 0 to 100000 mm, as the pattern pages take them. A type
+// without material lists here (strips, tendons) keeps its sets' own bar
+// data. The dialog opens on 10000 mm and no force.
+TEST_F(XSectionPatterns, TheMultipleDialogTakesATendonForceForTendonsOnly) {
+    struct Case {
+        const char* what;
+        std::vector<int32_t> data;
+        bool tendon;
+        const char* distance;
+        const char* force;
+        bool taken;
+        float distanceOut, forceOut;
+    };
+    const Case cases[] = {
+        {"bars", {kBarDataBars, 0, 2, 0}, false, "5000", nullptr, true, 5000.0f, 0.0f},
+        {"strands", {kBarDataStrand, 0, 0, 0, 0}, true, "5000", "250", true, 5000.0f, 250.0f},
+        {"a negative force", {kBarDataWire, 0, 1}, true, "5000", "-5", false, 0.0f, 0.0f},
+        {"a force past 10000 kN", {kBarDataPrestressBar, 0, 0}, true, "5000", "10001", false, 0.0f, 0.0f},
+        {"a distance past 100000 mm", {kBarDataPrestressBar, 0, 0}, true, "100001", "100", false, 0.0f, 0.0f},
+        {"strips at no distance", {kBarDataStrip, 0, 0}, false, "0", nullptr, true, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool shown = !c.tendon, refused = false;
+        DialogPort::SetScript([&](CDlgBase& d) {
+            shown = d.IsItemVisible(CMultiReinDlg::kTendonForce) && d.IsItemVisible(CMultiReinDlg::kTendonForceLabel);
+            d.SetItemTextFromWindow(CMultiReinDlg::kDistanceToEnd, c.distance);
+            if (c.force) d.SetItemTextFromWindow(CMultiReinDlg::kTendonForce, c.force);
+            const size_t before = plat::DefaultHeadlessUi().messages.size();
+            d.OnCommand(kIdOk);
+            refused = plat::DefaultHeadlessUi().messages.size() > before;
+            if (refused) d.OnCommand(kIdCancel);
+        });
+        CMultiReinDlg dlg(*doc_, c.data, 10000.0f, 0.0f);
+        const bool ok = dlg.DoModal() == kIdOk;
+        EXPECT_EQ(shown, c.tendon);
+        EXPECT_EQ(ok, c.taken);
+        EXPECT_EQ(refused, !c.taken);
+        if (!ok) continue;
+        EXPECT_EQ(dlg.GetBarData(), c.data);
+        EXPECT_FLOAT_EQ(dlg.GetDistanceToEnd(), c.distanceOut);
+        EXPECT_FLOAT_EQ(dlg.GetTendonForce(), c.forceOut);
+    }
+}
+
 // The row texts of bar data: the kind, the number of bars (a bundle counts
 // each of its bars), the type and size for bars from the shipped materials;
 // the kind's own name for strips and tendons.
