@@ -6,16 +6,20 @@
 #include <cstring>
 #include <set>
 
+#include "foundation/Language.h"
 #include "foundation/UnitConverter.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "ui/ElementDialogs.h"
+#include "ui/MultiReinDialog.h"
 #include "ui/XSectionDialogs.h"
 #include "xsection/documents/ReinPlacement.h"
 #include "ui/XSectionCutPage.h"
 #include "ui/XSectionFormulaPages.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/editor/XSectionEditor.h"
+#include "xsection/geometry/ReinFormulas.h"
+#include "xsection/geometry/ReinLines.h"
 
 namespace xspages {
 
@@ -25,7 +29,8 @@ constexpr int kXLabel = 78825, kYLabel = 78826, kWidthLabel = 70780, kDepthLabel
               kDirectionLabel = 70787, kFirstDirection = 70788, kMoveToText = 70792, kMoveByText = 70793,
               kOffsetXLabel = 70794, kOffsetYLabel = 70795, kSelectedReinText = 70796, kDeleteText = 70797,
               kSetFormat = 70798, kLengthLabel = 70799, kFirstSteelName = 70800,
-              kModifyText = 32795, kChooseRowsFirst = 78981, kOneRowToModify = 78982, kSetSizeFormat = 78983;
+              kModifyText = 32795, kChooseRowsFirst = 78981, kSetSizeFormat = 78983,
+              kModifyMultiple = 2141, kDifferentTypes = 79142;
 constexpr int kConcreteTypeLabel = 87310, kSpanningMembers = 87311, kCompositeElements = 87312;
 constexpr float kLargest = 100000.0f;
 
@@ -637,20 +642,11 @@ bool CDlgSharedProp::MoveSelection(float x, float y, int mode) {
 // ---------------------------------------------------------------- reinforcement pages
 
 SelectedBar FindSingleSelectedBar(CXSectionDoc& doc) {
-    CXSectionShapeList& list = doc.GetShapeList();
-    const std::vector<ReinSetRef> chosen = list.GetSelectedReinforcement();
-    // The only selected set of the drawing, held by a shape.
-    if (chosen.size() != 1 || !chosen[0].owner) return SelectedBar();
-    const CReinforcement& set = *chosen[0].set;
-    if (set.bars.size() != 1 || !dynamic_cast<const CCircle*>(set.bars[0].shape.get())) return SelectedBar();
-    // The general-angle circle pattern places its bar by angle, not by offsets.
-    if (set.formula && set.formula->id == kPatternCircleGeneralAngleBar) return SelectedBar();
+    const SingleBarRef bar = FindSingleBar(doc.GetShapeList());
     SelectedBar found;
-    found.owner = chosen[0].owner;
-    const std::vector<CReinforcement>& sets = list.GetReinforcement(found.owner);
-    for (size_t k = 0; k < sets.size(); ++k)
-        if (&sets[k] == &set) found.setIndex = static_cast<int>(k);
-    return found.setIndex >= 0 ? found : SelectedBar();
+    found.owner = bar.owner;
+    found.setIndex = bar.setIndex;
+    return found;
 }
 
 CDlgSingleReinBar::CDlgSingleReinBar(XSectionPageHost host)
@@ -749,31 +745,77 @@ bool CDlgReinList::OnInitDialog() {
     return true;
 }
 
-std::string CDlgReinList::Describe(const CReinforcement& set) {
-    const int kind = set.formula ? set.formula->GetBarDataKind() : -1;
-    const std::string steel = kind >= 0 && kind <= 5 ? LoadStr(kFirstSteelName + kind) : std::string("?");
-    char text[160];
-    std::snprintf(text, sizeof text, LoadStr(kSetFormat).c_str(), steel.c_str(), static_cast<int>(set.bars.size()));
-    return text;
+std::string CDlgReinList::Describe(const CReinforcement& set) { return DescribeSet(nullptr, set); }
+
+std::string CDlgReinList::Describe(CXSectionDoc& doc, const CReinforcement& set) { return DescribeSet(&doc, set); }
+
+std::string TextBeforeComma(const std::string& text) {
+    const size_t at = text.find(',');
+    return at == std::string::npos || at == 0 ? text : text.substr(0, at);
 }
 
-std::string CDlgReinList::Describe(CXSectionDoc& doc, const CReinforcement& set) {
-    // The bar or mesh size by its name, when the section's materials hold it,
-    // so that rows of the same kind tell their sets apart.
-    std::string size;
-    if (set.formula && set.formula->barData.size() >= 3) {
-        const std::vector<int32_t>& d = set.formula->barData;
-        std::vector<reinplace::Choice> sizes;
-        if (d[0] == kBarDataBars) sizes = reinplace::BarSizes(doc, d[1]);
-        else if (d[0] == kBarDataMesh) sizes = reinplace::MeshSizes(doc, d[1]);
-        if (d[2] >= 0 && d[2] < static_cast<int32_t>(sizes.size())) size = sizes[static_cast<size_t>(d[2])].text;
-        size = size.substr(0, size.find(','));
+std::string DescribeBarDataLine(CXSectionDoc* doc, const std::vector<int32_t>& d, int count) {
+    if (d.empty()) return std::string();
+    const std::string w = LanguageWordSeparator();
+    auto entry = [](const std::vector<reinplace::Choice>& list, int32_t i) {
+        return i >= 0 && i < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(i)].text : std::string();
+    };
+    const int32_t kind = d[0];
+    switch (kind) {
+    case kBarDataBars:
+    case kBarDataMesh: {
+        // "<kind>, <count> <type> <size>": a bundle counts each of its bars.
+        const bool bars = kind == kBarDataBars;
+        const int bundle = bars && d.size() > 3 && d[3] > 0 ? d[3] + 1 : 1;
+        std::string type, size;
+        if (doc && d.size() >= 3) {
+            type = entry(bars ? reinplace::BarTypes(*doc) : reinplace::MeshTypes(*doc), d[1]);
+            size = TextBeforeComma(entry(bars ? reinplace::BarSizes(*doc, d[1]) : reinplace::MeshSizes(*doc, d[1]), d[2]));
+        }
+        std::string line = LoadStr(kFirstSteelName + kind) + ", " + std::to_string(count * bundle);
+        if (!type.empty()) line += w + type;
+        if (!size.empty()) line += w + size;
+        return line;
     }
-    if (size.empty()) return Describe(set);
-    const int kind = set.formula->GetBarDataKind();
-    char text[200];
-    std::snprintf(text, sizeof text, LoadStr(kSetSizeFormat).c_str(), LoadStr(kFirstSteelName + kind).c_str(),
-                  static_cast<int>(set.bars.size()), size.c_str());
+    case kBarDataStrip:
+        // The section's materials hold no strip catalogue: the strip's kind
+        // and count.
+        return LoadStr(kFirstSteelName + kind) + ", " + std::to_string(count);
+    case kBarDataStrand:
+    case kBarDataPrestressBar:
+    case kBarDataWire: {
+        // The sub-kind's name and the count of tendons.
+        const int32_t sub = d.size() > 2 ? d[2] : -1;
+        int id = 0;
+        std::string extra;
+        if (kind == kBarDataStrand) id = sub >= 0 && sub <= 3 ? 64025 + sub : sub == 4 ? 64084 : 0;
+        else if (kind == kBarDataPrestressBar) id = sub == 0 ? 21711 : sub == 1 ? 21712 : 0;
+        else if (sub == 0) id = 64031;
+        else if (sub == 1) {
+            id = 64084;
+            extra = w + LoadStr(64086);
+        }
+        const std::string name = id != 0 ? LoadStr(id) + extra : LoadStr(kFirstSteelName + kind);
+        return name + ", " + std::to_string(count);
+    }
+    default: return std::string();
+    }
+}
+
+std::string DescribeSet(CXSectionDoc* doc, const CReinforcement& set) {
+    // The place of every bar (its origin), then the kind, count and size of
+    // the bars: sets of one kind and size read apart by where they lie.
+    std::string text;
+    char part[96];
+    int count = 0;
+    for (const ReinBar& b : set.bars) {
+        if (!b.shape) continue;
+        std::snprintf(part, sizeof part, "(%f,%f) ", b.shape->GetOriginX(), b.shape->GetOriginY());
+        text += part;
+        ++count;
+    }
+    text += " ";
+    if (set.formula) text += DescribeBarDataLine(doc, set.formula->barData, count);
     return text;
 }
 
@@ -807,7 +849,7 @@ bool CDlgReinList::CanRun(int id, std::string* reason) const {
     const size_t rows = GetListSelectedRows(kPageReinList).size();
     int why = 0;
     if (rows == 0) why = kChooseRowsFirst;
-    else if (id == kPageReinModify && rows > 1) why = kOneRowToModify;
+    else if (id == kPageReinModify && rows > 1 && !SameTypeChosen()) why = kDifferentTypes;
     if (reason) *reason = why != 0 ? LoadStr(why) : std::string();
     return why == 0;
 }
@@ -887,13 +929,80 @@ void CDlgReinList::OnDelete() {
     FillRows();
 }
 
+std::vector<ReinSetRef> CDlgReinList::ChosenSets() const {
+    std::vector<ReinSetRef> chosen;
+    if (!host_.doc) return chosen;
+    const std::vector<int> rows = GetListSelectedRows(kPageReinList);
+    // Row k is the k-th selected set of the drawing.
+    int k = 0;
+    for (const ReinSetRef& r : host_.doc->GetShapeList().GetSelectedReinforcement()) {
+        if (std::find(rows.begin(), rows.end(), k) != rows.end()) chosen.push_back(r);
+        ++k;
+    }
+    return chosen;
+}
+
+bool CDlgReinList::SameTypeChosen() const {
+    const std::vector<ReinSetRef> chosen = ChosenSets();
+    if (chosen.empty()) return false;
+    // Every set has a pattern, and all have the first one's type.
+    for (const ReinSetRef& r : chosen)
+        if (!r.set->formula || r.set->formula->barData.empty() ||
+            r.set->formula->barData[0] != chosen[0].set->formula->barData[0])
+            return false;
+    return true;
+}
+
+void CDlgReinList::ModifyMultiple() {
+    const std::vector<ReinSetRef> chosen = ChosenSets();
+    if (chosen.size() < 2 || !SameTypeChosen()) return;
+    const ReinPattern& first = *chosen[0].set->formula;
+    CMultiReinDlg dlg(*host_.doc, first.barData, first.distanceToEnd, first.tendonForce);
+    if (dlg.DoModal() != kIdOk) return;
+    // Every set takes the material chosen (the type stays) and the two
+    // values, its bars placed again. Each is tried on a copy first: a set
+    // the new material does not fit is named and nothing changes.
+    std::vector<CReinforcement> changed;
+    for (const ReinSetRef& r : chosen) {
+        CReinforcement copy(*r.set);
+        ReinPattern& f = *copy.formula;
+        if (dlg.ListsMaterial()) {
+            f.barData = dlg.GetBarData();
+            const float d = reinplace::BarDataDiameter(*host_.doc, f.barData);
+            f.barTemplate = d > 0.0f ? rein::MakeBarShape(d) : ReinBar();
+        }
+        f.distanceToEnd = dlg.GetDistanceToEnd();
+        f.tendonForce = dlg.GetTendonForce();
+        std::string error;
+        const bool placed = !dlg.ListsMaterial() ||
+                            (r.owner ? rein::PlaceBars(*r.owner, copy, &error) : rein::PlaceLineBars(*r.line, copy, &error));
+        if (!placed) {
+            plat::Ui().MessageBox(error.empty() ? LoadStr(33111) : error, plat::MsgOk);
+            return;
+        }
+        changed.push_back(std::move(copy));
+    }
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        const int32_t selected = chosen[i].set->selected, marked = chosen[i].set->marked;
+        *chosen[i].set = std::move(changed[i]);
+        chosen[i].set->selected = selected;
+        chosen[i].set->marked = marked;
+    }
+    host_.doc->SetModifiedFlag(true);
+    if (host_.editor && host_.editor->recordUndo) host_.editor->recordUndo(kModifyMultiple, 0, nullptr);
+    if (host_.repaint) host_.repaint();
+    FillRows();
+}
+
 void CDlgReinList::ModifyReinforcement(bool fromCommand) {
     if (!host_.doc) return;
     const std::vector<int> rows = GetListSelectedRows(kPageReinList);
-    // Several rows at once would need the dialog of shared bar data, which
-    // this page does not have: Modify is disabled then, and a double click
-    // does nothing.
-    (void)fromCommand;
+    // A double click with several rows chosen does nothing; the command
+    // changes them together.
+    if (rows.size() >= 2) {
+        if (fromCommand) ModifyMultiple();
+        return;
+    }
     if (rows.size() != 1) return;
     // Where each selected set lies (its holder and its place there): the
     // dialog may replace the vectors the sets live in.

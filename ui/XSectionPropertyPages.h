@@ -15,6 +15,7 @@
 // no shape: every commit works on the selection of the moment.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 
 #include "ui/DialogSheet.h"
 #include "ui/DlgBase.h"
+#include "xsection/documents/XSectionShapeList.h"
 #include "xsection/geometry/GeomPrimitives.h"
 
 class CShape2D;
@@ -205,25 +207,45 @@ public:
     // Deletes the sets of the chosen rows: one "Delete Reinforcement".
     void OnDelete();
     // Opens the pattern dialog of the set of the one chosen row in modify
-    // mode; the other selected sets stay selected. From a double click
-    // (fromCommand false) with several rows chosen nothing happens.
+    // mode; the other selected sets stay selected. Several chosen rows of
+    // one type open "Modify Multiple Reinforcement" (from the command only:
+    // a double click with several rows chosen does nothing).
     void ModifyReinforcement(bool fromCommand);
+    // The sets of the chosen rows, in row order.
+    std::vector<ReinSetRef> ChosenSets() const;
+    // True when rows are chosen and all their sets are of one type.
+    bool SameTypeChosen() const;
     // Whether Delete (32794) or Modify (32795) can run now; the reason
     // when not.
     bool CanRun(int commandId, std::string* reason) const;
     // The right-click menu of the list: command id and text.
     static std::vector<std::pair<int, std::string>> MenuCommands();
-    // The description of a set in its row: its kind and bar count, and
-    // with the document its bar or mesh size.
+    // The description of a set in its row (DescribeSet).
     static std::string Describe(const CReinforcement& set);
     static std::string Describe(CXSectionDoc& doc, const CReinforcement& set);
 
 private:
     void UpdateButtons();
+    // The chosen sets take the material and values of the multiple dialog
+    // in one step "Modify Multiple Reinforcement".
+    void ModifyMultiple();
     XSectionPageHost host_;
     // The chosen rows as the page last knew them.
     std::vector<int> shownRows_;
 };
+
+// The text up to the first comma; the whole text when it has none or starts
+// with one.
+std::string TextBeforeComma(const std::string& text);
+// One line naming bar data: "<kind>, <count> <type> <size>" for bars and
+// mesh (the type and size from the section's materials, with a document; a
+// bundle counts each of its bars), "<kind>, <count>" for strips and
+// "<tendon kind>, <count>" for the prestressing kinds; empty for no kind.
+std::string DescribeBarDataLine(CXSectionDoc* doc, const std::vector<int32_t>& barData, int count);
+// A set's row of the reinforcement list: "(x,y) " for the origin of every
+// bar (strips too) in placement order, one blank, then its bar data line
+// with the count of those bars.
+std::string DescribeSet(CXSectionDoc* doc, const CReinforcement& set);
 
 // The offsets of a single selected bar from the reference point of its
 // shape (template 2140); an offset entered moves the bar.

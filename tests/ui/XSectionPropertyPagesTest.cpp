@@ -334,7 +334,12 @@ TEST_F(PropertyPages, TheListOfSelectedSetsDeletesTheChosenRows) {
     auto& page = static_cast<CDlgReinList&>(*sheet->Page(CXSectionPropertySheet::kReinListPage));
     const DlgControl* list = page.FindControl(kPageReinList);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->items, (std::vector<std::string>{"Reinforcement Bar, 2 bars", "Prestress Strand, 1 bars"}));
+    // Each row: the bars' origins (the 20 mm circles' centres less 10), then
+    // the kind and count; this document has no materials to name the bar's
+    // type and size, and the strand's sub-kind (its bar data entry 2, 3) is
+    // the unbonded multistrand.
+    EXPECT_EQ(list->items, (std::vector<std::string>{"(140.000000,640.000000) (440.000000,640.000000)  Reinforcement Bar, 2",
+                                                     "(140.000000,140.000000)  Unbonded Multistrand, 1"}));
     EXPECT_FALSE(page.IsItemEnabled(kPageReinDelete));
     page.ClickListRowFromWindow(kPageReinList, 1);
     page.OnCommand(kPageReinDelete);

@@ -24,6 +24,7 @@
 #include "platform/StringTable.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/CrossSectionRun.h"
+#include "ui/MultiReinDialog.h"
 #include "ui/ReinPatternDialogs.h"
 #include "ui/XSectionPropertyPages.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -749,8 +750,14 @@ TEST_F(XSectionPatterns, TheListOfPickedSetsModifiesTheChosenOne) {
     sheet.Update();
     ASSERT_EQ(sheet.Sheet().GetActiveIndex(), CXSectionPropertySheet::kReinListPage);
     auto& page = static_cast<CDlgReinList&>(*sheet.Page(CXSectionPropertySheet::kReinListPage));
+    // Each row: the bars' origins (centre less the radius: 10 for N20, 8
+    // for N16), then the kind, the count, the type and the size.
     ASSERT_EQ(page.FindControl(kPageReinList)->items,
-              (std::vector<std::string>{"Reinforcement Bar, 4 bars of N20", "Reinforcement Bar, 4 bars of N16"}));
+              (std::vector<std::string>{
+                  "(140.000000,140.000000) (440.000000,640.000000) (140.000000,640.000000) (440.000000,140.000000)"
+                  "  Reinforcement Bar, 4 D500N N20",
+                  "(140.000000,308.000000) (140.000000,476.000000) (444.000000,308.000000) (444.000000,476.000000)"
+                  "  Reinforcement Bar, 4 D500N N16"}));
     std::string reason;
     EXPECT_FALSE(page.CanRun(kPageReinModify, &reason));
     EXPECT_EQ(reason, "Select the rows of the reinforcement to change first.");
@@ -783,14 +790,18 @@ TEST_F(XSectionPatterns, TheListOfPickedSetsModifiesTheChosenOne) {
     EXPECT_EQ(Sets(rect)[1].selected, 1);
     EXPECT_EQ(host_.labels, std::vector<std::string>({"Add/Change Reinforcement"}));
     EXPECT_EQ(page.GetListSelectedRows(kPageReinList), std::vector<int>({0}));
+    // The N24 corners' origins: centres 152 and 448 less the radius 12.
     EXPECT_EQ(page.FindControl(kPageReinList)->items,
-              (std::vector<std::string>{"Reinforcement Bar, 4 bars of N24", "Reinforcement Bar, 4 bars of N16"}));
+              (std::vector<std::string>{
+                  "(140.000000,140.000000) (436.000000,636.000000) (140.000000,636.000000) (436.000000,140.000000)"
+                  "  Reinforcement Bar, 4 D500N N24",
+                  "(140.000000,308.000000) (140.000000,476.000000) (444.000000,308.000000) (444.000000,476.000000)"
+                  "  Reinforcement Bar, 4 D500N N16"}));
 
-    // Two rows chosen: Modify says why it waits. Then the first row let
-    // go: Delete takes the face set only.
+    // Two rows of one type chosen: Modify changes them together. Then the
+    // first row let go: Delete takes the face set only.
     page.ClickListRowFromWindow(kPageReinList, 1);
-    EXPECT_FALSE(page.CanRun(kPageReinModify, &reason));
-    EXPECT_EQ(reason, "One row at a time can be modified here: choose a single row.");
+    EXPECT_TRUE(page.CanRun(kPageReinModify, &reason)) << reason;
     page.ClickListRowFromWindow(kPageReinList, 0);
     host_.labels.clear();
     page.OnCommand(kPageReinDelete);
@@ -832,6 +843,270 @@ TEST_F(XSectionPatterns, APickedSingleBarShowsItsOwnPage) {
     page.PreTranslateMessage(kDlgTabDown);
     ExpectCentres(Sets(rect)[0], {{250, 300}});
     EXPECT_EQ(host_.labels, std::vector<std::string>({"Modify Shape"}));
+}
+
+// A single bar dragged with the mouse, on the view as the user drags it: the
+// General Bar set (N20, radius 10) at the offsets (100, 200) from the
+// corner (100, 100) of the 400 x 600 rectangle has its centre at (200, 300);
+// the four N16 corner bars (cover 40, centres 40 + 8 = 48 in from the faces)
+// are another set. A press on the bar picks it; a drag moves the bar's
+// centre onto the pointer (its origin lies a whole radius up and left of its
+// centre), the bar's pattern takes the new offsets of the centre from the
+// corner, one step "Modify Shape Reinforcement". At zoom 1 the pixel v reads
+// as the model point truncate(2 v + 1) / 2 = v + 0.5, so the pointer at the
+// pixel (265, 340) puts the centre at (265.5, 340.5). Each case starts where
+// the one before left the bar.
+TEST_F(XSectionPatterns, ADraggedSingleBarTakesItsNewOffsets) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 600);
+    Entry e;
+    e.patternRow = 2;
+    e.typed = {{kOffsetX, "100"}, {kOffsetY, "200"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    Answer(RectEntry("N16", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    ExpectCentres(Sets(rect)[0], {{200, 300}});
+    const std::vector<Centre> corners = {{148, 148}, {452, 652}, {148, 652}, {452, 148}};
+    ExpectCentres(Sets(rect)[1], corners);
+    XSectionPageHost host;
+    host.doc = doc_;
+    host.editor = &view_->Editor();
+    CXSectionPropertySheet sheet(host);
+
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> path;  // press, moves, release
+        Centre bar;                               // the bar's centre after
+        bool step;                                // one "Modify Shape Reinforcement"
+        double tol;
+    };
+    const Case cases[] = {
+        // Within the 11 x 11 px square of the press: a pick, no move.
+        {"a 4 px wiggle", {{205, 300}, {209, 300}, {209, 300}}, {200, 300}, false, 1e-3},
+        {"60 right and 40 down", {{205, 300}, {230, 320}, {265, 340}, {265, 340}}, {265.5, 340.5}, true, 1e-3},
+        // Past the right face the bar halves back to the last place where
+        // it lies inside the concrete: centre x 500 - 10 = 490.
+        {"past the right face", {{265, 340}, {400, 340}, {700, 340}, {700, 340}}, {490, 340.5}, true, 0.01},
+        // A corner bar belongs to a set of four: nothing is dragged, the
+        // rectangle does not move either.
+        {"a bar of the corner set", {{148, 148}, {200, 200}, {260, 260}, {260, 260}}, {490, 340.5}, false, 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host_.labels.clear();
+        view_->MousePress(0, c.path.front().first, c.path.front().second);
+        for (size_t i = 1; i + 1 < c.path.size(); ++i) view_->MouseMove(1, c.path[i].first, c.path[i].second);
+        view_->MouseRelease(0, c.path.back().first, c.path.back().second);
+        EXPECT_EQ(view_->Editor().GetMode(), EditorMode::Select);
+        ExpectCentres(Sets(rect)[0], {c.bar}, c.tol);
+        ExpectCentres(Sets(rect)[1], corners);
+        EXPECT_FLOAT_EQ(rect->GetOriginX(), 100.0f);
+        EXPECT_FLOAT_EQ(rect->GetOriginY(), 100.0f);
+        EXPECT_EQ(host_.labels, c.step ? std::vector<std::string>({"Modify Shape Reinforcement"})
+                                       : std::vector<std::string>());
+    }
+    // The single-bar page follows: the centre (490, 340.5) less the corner.
+    Click(490, 340);
+    sheet.Update();
+    ASSERT_EQ(sheet.Sheet().GetActiveIndex(), CXSectionPropertySheet::kSingleBarPage);
+    CDlgBase& page = *sheet.Page(CXSectionPropertySheet::kSingleBarPage);
+    EXPECT_NEAR(std::stof(page.GetItemText(kPageOffsetX)), 390.0f, 0.01f);
+    EXPECT_NEAR(std::stof(page.GetItemText(kPageOffsetY)), 240.5f, 0.01f);
+    // The pattern keeps the offsets: the rectangle dragged 50 right and 30
+    // down places the bar again at (150 + 390, 130 + 240.5) = (540, 370.5).
+    Click(300, 600);
+    host_.labels.clear();
+    view_->MousePress(0, 300, 600);
+    view_->MouseMove(1, 320, 610);
+    view_->MouseMove(1, 350, 630);
+    view_->MouseRelease(0, 350, 630);
+    ASSERT_FLOAT_EQ(rect->GetOriginX(), 150.0f);
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Move Shape"}));
+    ExpectCentres(Sets(rect)[0], {{540, 370.5}}, 0.01);
+}
+
+// "Modify Multiple Reinforcement" from the palette's list. The 400 x 600
+// column at (100, 100) holds A, 4 N20 corner bars (centres 40 + 10 = 50 in
+// from the faces), B, 2 N16 bars on each long face (centres x 148 and 452,
+// y 316 and 484), and C, one N20 General Bar at the offsets (200, 300):
+// centre (300, 400). All three picked, rows 0 and 2 (A and C) chosen: the
+// dialog opens on A's material (type fixed, size N20, no tendon force for
+// bars) and its distance to end; N24 and 5000 mm given to both. A's corners
+// then lie 40 + 12 = 52 in from the faces: (152, 152), (448, 648), (152,
+// 648), (448, 152); C stays centred at (300, 400) at 24 mm; B, the row not
+// chosen, keeps its N16 bars, its 10000 mm and its selection.
+TEST_F(XSectionPatterns, SeveralChosenRowsAreModifiedTogether) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 600);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    Entry general;
+    general.patternRow = 2;
+    general.typed = {{kOffsetX, "200"}, {kOffsetY, "300"}};
+    Answer(general);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(Sets(rect).size(), 3u);
+    ExpectCentres(Sets(rect)[2], {{300, 400}});
+    XSectionPageHost host;
+    host.doc = doc_;
+    host.editor = &view_->Editor();
+    CXSectionPropertySheet sheet(host);
+    Click(150, 150);
+    view_->MousePress(XSectionEditor::kControl, 148, 316);
+    view_->MouseRelease(XSectionEditor::kControl, 148, 316);
+    view_->MousePress(XSectionEditor::kControl, 300, 400);
+    view_->MouseRelease(XSectionEditor::kControl, 300, 400);
+    sheet.Update();
+    ASSERT_EQ(sheet.Sheet().GetActiveIndex(), CXSectionPropertySheet::kReinListPage);
+    auto& page = static_cast<CDlgReinList&>(*sheet.Page(CXSectionPropertySheet::kReinListPage));
+    ASSERT_EQ(page.FindControl(kPageReinList)->items.size(), 3u);
+    page.ClickListRowFromWindow(kPageReinList, 0);
+    page.ClickListRowFromWindow(kPageReinList, 2);
+    std::string reason;
+    ASSERT_TRUE(page.CanRun(kPageReinModify, &reason)) << reason;
+
+    // A double click with two rows chosen opens nothing; Cancel changes
+    // nothing.
+    int opened = 0;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        ++opened;
+        d.OnCommand(kIdCancel);
+    });
+    host_.labels.clear();
+    page.ModifyReinforcement(false);
+    EXPECT_EQ(opened, 0);
+    page.OnCommand(kPageReinModify);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(host_.labels.empty());
+    EXPECT_NEAR(Diameter(Sets(rect)[0].bars[0]), 20.0, 1e-3);
+
+    std::string type, size, distance;
+    bool typeEnabled = true, tendonShown = true;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        caption = d.GetCaption();
+        const DlgControl* t = d.FindControl(CMultiReinDlg::kType);
+        if (t && t->selection >= 0) type = t->items[static_cast<size_t>(t->selection)];
+        typeEnabled = t && t->enabled;
+        tendonShown = d.IsItemVisible(CMultiReinDlg::kTendonForce);
+        distance = d.GetItemText(CMultiReinDlg::kDistanceToEnd);
+        if (const DlgControl* sizes = d.FindControl(CMultiReinDlg::kLevel3)) {
+            if (sizes->selection >= 0) size = sizes->items[static_cast<size_t>(sizes->selection)];
+            for (size_t i = 0; i < sizes->items.size(); ++i)
+                if (sizes->items[i].rfind("N24", 0) == 0) d.SelectComboFromWindow(CMultiReinDlg::kLevel3, int(i));
+        }
+        d.SetItemTextFromWindow(CMultiReinDlg::kDistanceToEnd, "5000");
+        d.OnCommand(kIdOk);
+    });
+    page.OnCommand(kPageReinModify);
+    EXPECT_EQ(caption, "Modify Multiple Reinforcement");
+    EXPECT_EQ(type, "Reinforcement Bar");
+    EXPECT_FALSE(typeEnabled);
+    EXPECT_FALSE(tendonShown);
+    EXPECT_EQ(size.rfind("N20", 0), 0u) << size;
+    EXPECT_FLOAT_EQ(std::stof(distance), 10000.0f);
+    ASSERT_EQ(Sets(rect).size(), 3u);
+    ExpectCentres(Sets(rect)[0], {{152, 152}, {448, 648}, {152, 648}, {448, 152}});
+    ExpectCentres(Sets(rect)[1], {{148, 316}, {148, 484}, {452, 316}, {452, 484}});
+    ExpectCentres(Sets(rect)[2], {{300, 400}});
+    const float diameters[] = {24.0f, 16.0f, 24.0f};
+    const float distances[] = {5000.0f, 10000.0f, 5000.0f};
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        for (const ReinBar& b : Sets(rect)[k].bars) EXPECT_NEAR(Diameter(b), diameters[k], 1e-3);
+        EXPECT_FLOAT_EQ(Sets(rect)[k].formula->distanceToEnd, distances[k]);
+        EXPECT_EQ(Sets(rect)[k].selected, 1);
+    }
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Modify Multiple Reinforcement"}));
+    EXPECT_EQ(page.GetListSelectedRows(kPageReinList), std::vector<int>({0, 2}));
+
+    // Sets of two types cannot share the dialog: Modify says why. (Set B
+    // given mesh bar data stands for a mesh set picked with the bars.)
+    const std::vector<ReinSetRef> picked = doc_->GetShapeList().GetSelectedReinforcement();
+    ASSERT_EQ(picked.size(), 3u);
+    picked[1].set->formula->barData = {kBarDataMesh, 0, 0};
+    page.ClickListRowFromWindow(kPageReinList, 1);
+    EXPECT_FALSE(page.CanRun(kPageReinModify, &reason));
+    EXPECT_EQ(reason, "The chosen rows hold reinforcement of different types: only sets of one type can be modified "
+                      "together.");
+}
+
+// The multiple dialog's "Tendon Force:" belongs to the prestressing types
+// (3 to 5) only; a force typed there is taken in 0 to 10000 kN and a
+// distance to end in 0 to 100000 mm, as the pattern pages take them. A type
+// without material lists here (strips, tendons) keeps its sets' own bar
+// data. The dialog opens on 10000 mm and no force.
+TEST_F(XSectionPatterns, TheMultipleDialogTakesATendonForceForTendonsOnly) {
+    struct Case {
+        const char* what;
+        std::vector<int32_t> data;
+        bool tendon;
+        const char* distance;
+        const char* force;
+        bool taken;
+        float distanceOut, forceOut;
+    };
+    const Case cases[] = {
+        {"bars", {kBarDataBars, 0, 2, 0}, false, "5000", nullptr, true, 5000.0f, 0.0f},
+        {"strands", {kBarDataStrand, 0, 0, 0, 0}, true, "5000", "250", true, 5000.0f, 250.0f},
+        {"a negative force", {kBarDataWire, 0, 1}, true, "5000", "-5", false, 0.0f, 0.0f},
+        {"a force past 10000 kN", {kBarDataPrestressBar, 0, 0}, true, "5000", "10001", false, 0.0f, 0.0f},
+        {"a distance past 100000 mm", {kBarDataPrestressBar, 0, 0}, true, "100001", "100", false, 0.0f, 0.0f},
+        {"strips at no distance", {kBarDataStrip, 0, 0}, false, "0", nullptr, true, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool shown = !c.tendon, refused = false;
+        DialogPort::SetScript([&](CDlgBase& d) {
+            shown = d.IsItemVisible(CMultiReinDlg::kTendonForce) && d.IsItemVisible(CMultiReinDlg::kTendonForceLabel);
+            d.SetItemTextFromWindow(CMultiReinDlg::kDistanceToEnd, c.distance);
+            if (c.force) d.SetItemTextFromWindow(CMultiReinDlg::kTendonForce, c.force);
+            const size_t before = plat::DefaultHeadlessUi().messages.size();
+            d.OnCommand(kIdOk);
+            refused = plat::DefaultHeadlessUi().messages.size() > before;
+            if (refused) d.OnCommand(kIdCancel);
+        });
+        CMultiReinDlg dlg(*doc_, c.data, 10000.0f, 0.0f);
+        const bool ok = dlg.DoModal() == kIdOk;
+        EXPECT_EQ(shown, c.tendon);
+        EXPECT_EQ(ok, c.taken);
+        EXPECT_EQ(refused, !c.taken);
+        if (!ok) continue;
+        EXPECT_EQ(dlg.GetBarData(), c.data);
+        EXPECT_FLOAT_EQ(dlg.GetDistanceToEnd(), c.distanceOut);
+        EXPECT_FLOAT_EQ(dlg.GetTendonForce(), c.forceOut);
+    }
+}
+
+// The row texts of bar data: the kind, the number of bars (a bundle counts
+// each of its bars), the type and size for bars from the shipped materials;
+// the kind's own name for strips and tendons.
+TEST_F(XSectionPatterns, BarDataLinesNameKindCountAndSize) {
+    struct Case {
+        std::vector<int32_t> data;
+        int count;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{kBarDataBars, 0, 2, 0}, 4, "Reinforcement Bar, 4 D500N N16"},
+        // Bundles of two: 3 bundles are 6 bars.
+        {{kBarDataBars, 0, 2, 1}, 3, "Reinforcement Bar, 6 D500N N16"},
+        {{kBarDataStrip, 0, 0}, 2, "FRP, 2"},
+        {{kBarDataStrand, 0, 1, 0, 0}, 4, "Bonded Multistrand, 4"},
+        {{kBarDataStrand, 0, 4}, 1, "Pretensioned, 1"},
+        {{kBarDataPrestressBar, 0, 1}, 2, "Unbonded Bar, 2"},
+        {{kBarDataWire, 0, 1}, 3, "Pretensioned Wire, 3"},
+        {{9, 0, 0}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(DescribeBarDataLine(doc_, c.data, c.count), c.line);
+    }
+    EXPECT_EQ(TextBeforeComma("N16, 200 mm2"), "N16");
+    EXPECT_EQ(TextBeforeComma(",N16"), ",N16");
 }
 
 // "Select Reinforcement" and a band: the sets whose bars lie wholly inside

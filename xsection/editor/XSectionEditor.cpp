@@ -5,6 +5,7 @@
 
 #include "xsection/documents/ReinPlacement.h"
 #include "xsection/documents/XSectionShapeList.h"
+#include "xsection/geometry/ReinFormulas.h"
 #include "xsection/geometry/ShapeLine.h"
 
 
@@ -586,6 +587,46 @@ int XSectionEditor::DeleteSelectedReinforcement() {
     return deleted;
 }
 
+SingleBarRef FindSingleBar(CXSectionShapeList& list) {
+    const std::vector<ReinSetRef> chosen = list.GetSelectedReinforcement();
+    if (chosen.size() != 1 || !chosen[0].owner) return SingleBarRef();
+    CReinforcement& set = *chosen[0].set;
+    if (set.bars.size() != 1 || !dynamic_cast<const CCircle*>(set.bars[0].shape.get())) return SingleBarRef();
+    // The general-angle circle pattern places its bar by angle, not by offsets.
+    if (set.formula && set.formula->id == kPatternCircleGeneralAngleBar) return SingleBarRef();
+    const std::vector<CReinforcement>& sets = list.GetReinforcement(chosen[0].owner);
+    for (size_t k = 0; k < sets.size(); ++k)
+        if (&sets[k] == &set) {
+            SingleBarRef found;
+            found.owner = chosen[0].owner;
+            found.set = &set;
+            found.setIndex = static_cast<int>(k);
+            return found;
+        }
+    return SingleBarRef();
+}
+
+void SetSingleBarOffsets(const CShape2D& owner, CReinforcement& set, float dx, float dy) {
+    if (!set.formula) return;
+    ReinPattern& f = *set.formula;
+    const bool offsetPattern =
+        f.id == kPatternRectGeneralBar || f.id == kPatternCircleGeneralBar || f.id == kPatternQuadGeneralBar;
+    rein::OffsetBarFields fields;
+    if (offsetPattern) {
+        fields = rein::OffsetBarOf(f);
+    } else {
+        // The offset pattern of the owner's kind.
+        switch (owner.GetKind()) {
+        case kShapeCircle: f.id = kPatternCircleGeneralBar; break;
+        case kShapeQuadCircle: f.id = kPatternQuadGeneralBar; break;
+        default: f.id = kPatternRectGeneralBar; break;
+        }
+    }
+    fields.x = dx;
+    fields.y = dy;
+    f.parameters = rein::Pack(fields);
+}
+
 void XSectionEditor::SetMode(EditorMode m) {
     mode_ = m;
     mayMove_ = mayResize_ = false;
@@ -698,8 +739,31 @@ void XSectionEditor::OnLButtonDown(int flags, int x, int y) {
     moving_.clear();
     offsets_.clear();
     startOrigins_.clear();
+    barSet_ = nullptr;
+    barOwner_ = nullptr;
     // A press on a bar picks its set; the shapes follow that choice.
-    if (SelectReinforcementAt(flags, p) != nullptr) return;
+    if (SelectReinforcementAt(flags, p) != nullptr) {
+        // A single bar picked may be dragged off: its centre follows the
+        // pointer, the offset from origin to centre rounded to whole units
+        // (halves up).
+        const SingleBarRef bar = FindSingleBar(doc_.GetShapeList());
+        if (bar.owner && GetSelectedShapes().size() == 1) {
+            CShape2D* s = bar.set->bars[0].shape.get();
+            CFRect r;
+            s->GetBoundingRect(r);
+            r.Normalize();
+            const CFPoint o = s->GetOrigin();
+            moving_.push_back(s);
+            offsets_.push_back(CFPoint(std::floor(o.x - (r.minX + r.maxX) * 0.5f + 0.5f),
+                                       std::floor(o.y - (r.minY + r.maxY) * 0.5f + 0.5f)));
+            startOrigins_.push_back(o);
+            barSet_ = bar.set;
+            barOwner_ = bar.owner;
+            mayMove_ = true;
+            before_.reset(doc_.Clone());
+        }
+        return;
+    }
     const std::vector<CShape2D*> selected = GetSelectedShapes();
     if (selected.size() == 1) {
         const int g = HitTestGrip(*selected[0], p, zoom_);
@@ -857,6 +921,25 @@ void XSectionEditor::FinishMove() {
     for (size_t i = 0; i < moving_.size(); ++i)
         moved = moved || moving_[i]->GetOrigin().IsNotEqual(startOrigins_[i]);
     overlay_.movedOutlines.clear();
+    if (barSet_ && barOwner_ && moving_.size() == 1) {
+        // A single bar: its pattern takes the bar's new offsets from the
+        // shape; nothing else moves.
+        if (moved) {
+            const CFPoint c = moving_[0]->GetRefPoint(), ref = barOwner_->GetRefPoint();
+            SetSingleBarOffsets(*barOwner_, *barSet_, c.x - ref.x, c.y - ref.y);
+            Record(33726);  // "Modify Shape Reinforcement"
+        } else {
+            before_.reset();
+        }
+        barSet_ = nullptr;
+        barOwner_ = nullptr;
+        moving_.clear();
+        offsets_.clear();
+        startOrigins_.clear();
+        return;
+    }
+    barSet_ = nullptr;
+    barOwner_ = nullptr;
     if (moved) {
         // The bars of the moved shapes are placed again in their new place.
         std::vector<const CShape2D*> moved;

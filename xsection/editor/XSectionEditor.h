@@ -97,6 +97,24 @@ CFPoint SnapPoint(const SnapSettings& s, const CXSectionShapeList& list, CFPoint
 // True when some shape changed.
 bool CutSelectedByLine(CXSectionShapeList& list, CFPoint a, CFPoint b, CFPoint s);
 
+// ---------------------------------------------------------------- single bar
+// The single selected bar of the drawing: the only selected set, held by a
+// shape, with exactly one round bar, whose pattern places it by offsets
+// from the shape (a circle's bar at an angle is placed by its angle and is
+// not one). Null owner when there is none.
+struct SingleBarRef {
+    CShape2D* owner = nullptr;
+    CReinforcement* set = nullptr;
+    int setIndex = -1;
+};
+SingleBarRef FindSingleBar(CXSectionShapeList& list);
+// The bar's pattern places it at the offsets of its centre from the owner's
+// reference point: an offset pattern takes them, any other pattern of one
+// bar becomes the owner's offset pattern with them (the direction of a
+// bundle kept at 0), so that the file and a later re-placing keep the bar
+// where it was put.
+void SetSingleBarOffsets(const CShape2D& owner, CReinforcement& set, float dx, float dy);
+
 // ---------------------------------------------------------------- modes
 enum class EditorMode { Select, Moving, Scale, BandSelect, BandSelectReinforcement, CutShape, ZoomToRect };
 
@@ -117,6 +135,7 @@ public:
 
     // After every edit the editor hands the undo list a copy of the whole
     // document as it was before, with the step's label: 33722 "Move Shape",
+    // 33726 "Modify Shape Reinforcement" (a single bar dragged),
     // 33723 "Scale Shape", 1258 "Cut shapes", or 33816 "Move" followed by
     // the subject 32806/32807 (a reference line's kind); subject 0 when none.
     std::function<void(int labelId, int subjectLabelId, std::unique_ptr<CDruxDoc> before)> recordUndo;
@@ -234,6 +253,9 @@ private:
     std::vector<CFPoint> offsets_;
     std::vector<CFPoint> startOrigins_;
     std::unique_ptr<CDruxDoc> before_;
+    // A single bar being dragged: its set and the set's owner.
+    CReinforcement* barSet_ = nullptr;
+    CShape2D* barOwner_ = nullptr;
     // Resize.
     CShape2D* scaled_ = nullptr;
     int grip_ = 9;

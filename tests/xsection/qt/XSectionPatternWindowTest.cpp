@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QDir>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "app/MainFrame.h"
 #include "platform/Ports.h"
 #include "tests/app/qt/PagePathSession.h"
+#include "ui/MultiReinDialog.h"
 #include "ui/ReinPatternDialogs.h"
 #include "ui/XSectionPropertyPages.h"
 #include "ui/qt/InputTree.h"
@@ -436,6 +438,143 @@ TEST_F(XSectionPatternWindow, BarsPickedInTheDrawingAreChangedFromTheList) {
     Editor()->update();
     QApplication::processEvents();
     Shot("xsection_reinforcement_undone");
+}
+
+// A single bar dragged where the view draws it, then two rows of the
+// palette's list changed together. The 400 x 600 rectangle at (100, 100)
+// takes an N20 General Bar at the offsets (100, 200), centre (200, 300),
+// and 4 N16 corner bars at 40 cover, centres 48 in from the faces. The bar
+// pressed and dragged to the pixel of (260, 340): at the new section's zoom
+// 0.5 that pixel reads back as the model point (260.5, 340.5) (the middle of
+// its 2 mm step), where the bar's centre goes; its pattern's offsets become
+// (160.5, 240.5), one step, which Undo takes back. Then both sets picked,
+// both rows chosen and the page's Modify button: "Modify Multiple
+// Reinforcement" on N20, N24 chosen: the corner bars 40 + 12 = 52 in, the
+// bar where it was, every bar 24 mm across.
+TEST_F(XSectionPatternWindow, ASingleBarDraggedAndTwoSetsModifiedTogether) {
+    ASSERT_TRUE(Start());
+    window_->resize(1280, 800);
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    OpenEditor();
+    auto made = std::make_unique<CRecta>(1, 400.0f, 600.0f);
+    made->MoveTo(100.0f, 100.0f);
+    CShape2D* rect = doc->GetShapeList().AddShape(std::move(made));
+    Editor()->update();
+    ClickModel(300, 600);
+    WhenDialogShown([this](CDialogWidget& w) {
+        Fill(w, "xsection_drag_general_bar", "N20", 2, {{kOffsetX, "100"}, {kOffsetY, "200"}});
+    });
+    ClickButton(XSectionEditorView::kReinforcement);
+    ClickModel(300, 600);
+    WhenDialogShown([this](CDialogWidget& w) {
+        Fill(w, "xsection_drag_corners", "N16", 0,
+             {{kRectCoverLeft, "40"}, {kRectCoverRight, "40"}, {kRectCoverTop, "40"}, {kRectCoverBottom, "40"}});
+    });
+    ClickButton(XSectionEditorView::kReinforcement);
+    CDialogWidget::SetShownHook(nullptr);
+    auto setsNow = [doc]() -> const std::vector<CReinforcement>& {
+        return doc->GetShapeList().GetReinforcement(doc->GetShapeList().GetAt(0));
+    };
+    ASSERT_EQ(setsNow().size(), 2u) << plat::DefaultHeadlessUi().LastMessage();
+    auto centre = [&](size_t set, size_t bar) { return rein::BarCentre(setsNow()[set].bars[bar]); };
+    EXPECT_NEAR(centre(0, 0).x, 200.0, 1e-3);
+    EXPECT_NEAR(centre(0, 0).y, 300.0, 1e-3);
+
+    XSectionEditorView* view = Editor()->Engine();
+    auto pixel = [view](double x, double y) {
+        return QPoint(static_cast<int>(std::lround(x * view->GetZoom())) - view->GetScrollX(),
+                      static_cast<int>(std::lround(y * view->GetZoom())) - view->GetScrollY());
+    };
+    QWidget* viewport = Editor()->Canvas()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pixel(200, 300));
+    QTest::mouseMove(viewport, pixel(230, 320));
+    QTest::mouseMove(viewport, pixel(260, 340));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pixel(260, 340));
+    QApplication::processEvents();
+    EXPECT_NEAR(centre(0, 0).x, 260.5, 1e-3);
+    EXPECT_NEAR(centre(0, 0).y, 340.5, 1e-3);
+    const rein::OffsetBarFields moved = rein::OffsetBarOf(*setsNow()[0].formula);
+    EXPECT_NEAR(moved.x, 160.5, 1e-3);
+    EXPECT_NEAR(moved.y, 240.5, 1e-3);
+    EXPECT_EQ(doc->GetShapeList().GetAt(0)->GetOriginX(), 100.0f);
+    Editor()->update();
+    QApplication::processEvents();
+    Shot("xsection_single_bar_dragged");
+    ClickButton(1223);  // Undo
+    QApplication::processEvents();
+    EXPECT_NEAR(centre(0, 0).x, 200.0, 1e-3);
+    EXPECT_NEAR(centre(0, 0).y, 300.0, 1e-3);
+
+    // Both sets picked, both rows chosen, the Modify button.
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pixel(200, 300));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, pixel(148, 148));
+    QApplication::processEvents();
+    auto* palette = window_->findChild<CXSectionPaletteWidget*>();
+    ASSERT_NE(palette, nullptr);
+    palette->RefreshPage();
+    QApplication::processEvents();
+    CXSectionPropertySheet* sheet = palette->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->Sheet().GetActiveIndex(), CXSectionPropertySheet::kReinListPage);
+    CDialogWidget* page = palette->PageWindow(sheet->Page(CXSectionPropertySheet::kReinListPage));
+    ASSERT_NE(page, nullptr);
+    auto* rows = qobject_cast<QListWidget*>(page->ControlWidget(kPageReinList));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->count(), 2);
+    for (int r = 0; r < 2; ++r)
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, rows->visualItemRect(rows->item(r)).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(rows->item(0)->isSelected());
+    EXPECT_TRUE(rows->item(1)->isSelected());
+    std::string caption;
+    bool typeEnabled = true;
+    WhenDialogShown([&](CDialogWidget& w) {
+        QApplication::processEvents();
+        caption = w.windowTitle().toStdString();
+        auto* type = w.findChild<QComboBox*>(QString::number(CMultiReinDlg::kType));
+        ASSERT_NE(type, nullptr);
+        typeEnabled = type->isEnabled();
+        auto* sizes = w.findChild<QComboBox*>(QString::number(CMultiReinDlg::kLevel3));
+        ASSERT_NE(sizes, nullptr);
+        const int row = sizes->findText("N24", Qt::MatchStartsWith);
+        ASSERT_GE(row, 0);
+        sizes->setCurrentIndex(row);
+        emit sizes->activated(row);
+        QApplication::processEvents();
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        w.grab().save(DRUX_BINARY_DIR "/screenshots/xsection_modify_multiple.png");
+    });
+    auto* modify = qobject_cast<QPushButton*>(page->ControlWidget(kPageReinModify));
+    ASSERT_NE(modify, nullptr);
+    ASSERT_TRUE(modify->isEnabled()) << modify->toolTip().toStdString();
+    QTest::mouseClick(modify, Qt::LeftButton);
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(caption, "Modify Multiple Reinforcement");
+    EXPECT_FALSE(typeEnabled);
+    ASSERT_EQ(setsNow().size(), 2u);
+    EXPECT_NEAR(centre(0, 0).x, 200.0, 1e-3);
+    EXPECT_NEAR(centre(0, 0).y, 300.0, 1e-3);
+    const double corners[4][2] = {{152, 152}, {448, 648}, {152, 648}, {448, 152}};
+    ASSERT_EQ(setsNow()[1].bars.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(centre(1, i).x, corners[i][0], 1e-3);
+        EXPECT_NEAR(centre(1, i).y, corners[i][1], 1e-3);
+    }
+    for (size_t k = 0; k < 2; ++k)
+        for (const ReinBar& b : setsNow()[k].bars) {
+            CFRect box;
+            b.shape->GetBoundingRect(box);
+            EXPECT_NEAR(std::fabs(box.maxX - box.minX), 24.0, 1e-3);
+        }
+    (void)rect;
+    Editor()->update();
+    QApplication::processEvents();
+    Shot("xsection_multiple_modified");
 }
 
 }  // namespace xspattern_window_test
