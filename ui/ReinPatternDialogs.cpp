@@ -8,6 +8,7 @@
 
 #include "defaults/items/DefMatReinforcement.h"
 #include "defaults/items/DefReinBar.h"
+#include "foundation/MyUtil.h"
 #include "foundation/UnitContext.h"
 #include "foundation/UnitConverter.h"
 #include "foundation/UnitFormat.h"
@@ -43,6 +44,7 @@ constexpr int kCoverNotPositive = 78907;
 constexpr int kOffsetOutside = 78908;
 constexpr int kMaxDistance = 78937;       // "Max Distance"
 constexpr int kNoBar = 78938;             // "No Bar"
+constexpr int kRepeatDataTip = 87313;     // what "Repeat Data" does
 constexpr int kOk = 78821, kCancel = 78822;
 constexpr int kTendonForceText = 79480;   // "Tendon Force:"
 constexpr int kNoMesh = 79481;            // "No Mesh"
@@ -280,6 +282,8 @@ void CSwitchDlg::BuildControls() {
     }
     AddField(kDistanceToEnd, kDistanceToEnd + kLabelOffset, pagesRow + 10);
     AddField(kTendonForce, kTendonForce + kLabelOffset, pagesRow + 11);
+    AddControl(kRepeatData, DlgControl::button, CMyUtil::LoadTipText(kRepeatData), pagesRow + 12, 0).tip =
+        LoadStr(kRepeatDataTip);
     AddControl(kIdOk, DlgControl::button, LoadStr(kOk), pagesRow + 12, 2).isDefault = true;
     AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), pagesRow + 12, 3);
 }
@@ -823,6 +827,10 @@ bool CSwitchDlg::OnCommand(int id) {
     // A check box clicked: the window has set its new state already, and
     // the page reads it at OK.
     if (IsCheck(id)) return true;
+    if (id == kRepeatData) {
+        RepeatFocusedValue();
+        return true;
+    }
     return CDlgBase::OnCommand(id);
 }
 
@@ -1198,3 +1206,63 @@ std::vector<int> CReinQuadCircleDlg::BarPatterns() const {
 }
 
 std::vector<int> CReinQuadCircleDlg::MeshPatterns() const { return {kPatternQuadMesh}; }
+
+// ---------------------------------------------------------------- repeat data
+
+std::vector<int> CSwitchDlg::FillGroupOf(int id) const {
+    using namespace reindlg;
+    // The groups of each page: its covers, then its numbers or spacings.
+    static const std::vector<std::vector<int>> groups = {
+        {kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom},
+        {kRectBarsLeft, kRectBarsRight, kRectBarsTop, kRectBarsBottom},
+        {kRectSpCoverLeft, kRectSpCoverRight, kRectSpCoverTop, kRectSpCoverBottom},
+        {kRectSpLeft, kRectSpRight, kRectSpTop, kRectSpBottom},
+        {kRectMeshCoverLeft, kRectMeshCoverRight, kRectMeshCoverTop, kRectMeshCoverBottom},
+        {kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc},
+        {kQuadBarsSide1, kQuadBarsSide2, kQuadBarsArc},
+        {kQuadSpCoverSide1, kQuadSpCoverSide2, kQuadSpCoverArc},
+        {kQuadSpSide1, kQuadSpSide2, kQuadSpArc},
+        {kQuadMeshCoverSide1, kQuadMeshCoverSide2, kQuadMeshCoverArc},
+    };
+    const std::vector<int> shown = FieldsOf(currentPage_);
+    if (std::find(shown.begin(), shown.end(), id) == shown.end()) return {};
+    for (const std::vector<int>& g : groups)
+        if (std::find(g.begin(), g.end(), id) != g.end()) return g;
+    return {};
+}
+
+void CSwitchDlg::OnSetFocus(int id) {
+    // Only a field of the page is one to repeat; a button clicked leaves
+    // the field the user was in.
+    const DlgControl* c = FindControl(id);
+    if (c && c->kind == DlgControl::edit) lastFocus_ = id;
+}
+
+void CSwitchDlg::PreTranslateMessage(int message) {
+    const int id = GetFocusItem();
+    if (message == kDlgTabDown || message == kDlgLButtonDown) {
+        OnSetFocus(id);
+        return;
+    }
+    if (message == kDlgFillDown && id > 0) {
+        lastFocus_ = id;
+        RepeatFocusedValue();
+    }
+}
+
+bool CSwitchDlg::RepeatFocusedValue() {
+    using namespace reindlg;
+    const int id = lastFocus_;
+    const std::vector<int> group = FillGroupOf(id);
+    if (group.empty()) return false;
+    if (IsCount(id)) {
+        short n = 0;
+        if (CMyUtil::ParseShort(GetItemText(id), &n) != 1 || n <= 0) return false;
+        for (int g : group) SetItemText(g, std::to_string(n));
+    } else {
+        const float v = ReadUnitValue(id, GetUnitType(id), false);
+        for (int g : group) SetUnitValue(g, v);
+    }
+    SetFocusItem(id);
+    return true;
+}

@@ -135,6 +135,8 @@ constexpr int kLabelOffset = 1000;
 constexpr int kDistanceToEnd = 4901;
 // The force of each tendon, shared by every page of prestressing steel.
 constexpr int kTendonForce = 4902;
+// "Repeat Data": the value of the field last typed in to its group.
+constexpr int kRepeatData = 33717;
 }  // namespace reindlg
 
 // The base of the shape dialogs: the cascade, the pattern list and the
@@ -149,6 +151,19 @@ public:
     void OnSelChange(int controlId) override;
     bool OnCommand(int controlId) override;
     void OnOK() override;
+    void OnSetFocus(int controlId) override;
+    void PreTranslateMessage(int message) override;
+
+    // "Repeat Data" (and Ctrl+D or Ctrl+R in a field): the value of the
+    // field last typed in goes to every field of its group on the page
+    // shown (the covers, the numbers of bars or the spacings of the
+    // sides), and the focus goes back to that field. A length that does
+    // not read or is negative gives 0; a number of bars must be a whole
+    // number above 0, else nothing changes. False when nothing was filled.
+    bool RepeatFocusedValue();
+    // The group of fields holding the field on the page shown; empty for
+    // none.
+    std::vector<int> FillGroupOf(int controlId) const;
 
     // The selected rows of the levels up to the first without a selection.
     std::vector<int32_t> GetBarData() const;
@@ -212,6 +227,8 @@ private:
     std::vector<uint32_t> modifyFields_;
     float modifyDistanceToEnd_ = 0.0f;
     float modifyTendonForce_ = 0.0f;
+    // The field last typed in or clicked into.
+    int lastFocus_ = 0;
 };
 
 class CReinRectDlg : public CSwitchDlg {
