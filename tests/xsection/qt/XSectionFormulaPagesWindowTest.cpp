@@ -454,4 +454,60 @@ TEST_F(XSectionFormulaPagesWindow, AClickElsewhereOnAPageCommitsTheFieldTyped) {
     EXPECT_NEAR(r.maxX - r.minX, 400.0f, 1e-3);
 }
 
+// "Repeat Data" in the pattern dialog: the top cover typed (no Tab) and the
+// button clicked gives the four covers 55; OK places the new set's corner
+// bars 55 + 10 in from the faces of the first rectangle (100, 100, 400 x
+// 600): (165, 165) and (435, 635).
+TEST_F(XSectionFormulaPagesWindow, RepeatDataInThePatternDialogFillsTheCovers) {
+    OpenSection();
+    ASSERT_NE(Section(), nullptr);
+    XSectionEditor& editor = Editor()->Engine()->Editor();
+    editor.DeselectAll();
+    editor.SetSelected(Section()->GetShapeList().GetAt(0), true);
+    std::vector<std::string> covers;
+    WhenDialogShown([&covers](CDialogWidget& w) {
+        using namespace reindlg;
+        QApplication::processEvents();
+        auto* sizes = w.findChild<QComboBox*>(QString::number(kLevel3));
+        ASSERT_NE(sizes, nullptr);
+        const int row = sizes->findText("N20", Qt::MatchStartsWith);
+        sizes->setCurrentIndex(row);
+        emit sizes->activated(row);
+        auto* list = w.findChild<QListWidget*>(QString::number(kPatternList));
+        ASSERT_NE(list, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+        QApplication::processEvents();
+        QLineEdit* top = Edit(w, kRectCoverTop);
+        ASSERT_NE(top, nullptr);
+        if (QApplication::activeWindow() != &w) QApplication::setActiveWindow(&w);
+        top->setFocus(Qt::OtherFocusReason);
+        top->selectAll();
+        QTest::keyClicks(top, "55");
+        auto* repeat = w.findChild<QPushButton*>(QString::number(kRepeatData));
+        ASSERT_NE(repeat, nullptr);
+        EXPECT_FALSE(repeat->toolTip().isEmpty());
+        QTest::mouseClick(repeat, Qt::LeftButton);
+        QApplication::processEvents();
+        for (int id : {kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom})
+            covers.push_back(Edit(w, id)->text().toStdString());
+        EXPECT_EQ(QApplication::focusWidget(), top);
+        w.Dialog().OnCommand(kIdOk);
+        QApplication::processEvents();
+    });
+    ClickButton(33089);  // Add/Change Reinforcement
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(covers, std::vector<std::string>(4, "55"));
+    const std::vector<CReinforcement>& sets = Section()->GetShapeList().GetReinforcement(Section()->GetShapeList().GetAt(0));
+    ASSERT_EQ(sets.size(), 2u) << plat::DefaultHeadlessUi().LastMessage();
+    std::vector<std::pair<float, float>> at;
+    for (const ReinBar& b : sets[1].bars) {
+        const CFPoint c = rein::BarCentre(b);
+        at.emplace_back(c.x, c.y);
+    }
+    for (const auto& want : std::vector<std::pair<float, float>>{{165.0f, 165.0f}, {435.0f, 635.0f}})
+        EXPECT_TRUE(std::any_of(at.begin(), at.end(), [&want](const std::pair<float, float>& p) {
+            return std::fabs(p.first - want.first) < 1e-2f && std::fabs(p.second - want.second) < 1e-2f;
+        })) << want.first << " " << want.second;
+}
+
 }  // namespace xsformulawindow_test
