@@ -1308,3 +1308,15 @@ std::vector<int> CReinQuadCircleDlg::BarPatterns() const {
 }
 
 std::vector<int> CReinQuadCircleDlg::MeshPatterns() const { return {kPatternQuadMesh}; }
+
+// ---------------------------------------------------------------- repeat data
+
+void CSwitchDlg::PreTranslateMessage(int message) {
+    // Ctrl+D or Ctrl+R in a field repeats its value over its group, as the
+    // "Repeat Data" button does.
+    const int id = GetFocusItem();
+    if (message == kDlgFillDown && id > 0) {
+        OnSetFocus(id);
+        RepeatFocusedValue();
+    }
+}

@@ -151,6 +151,8 @@ public:
     void OnSelChange(int controlId) override;
     bool OnCommand(int controlId) override;
     void OnOK() override;
+    void PreTranslateMessage(int message) override;
+
 
     // The selected rows of the levels up to the first without a selection.
     std::vector<int32_t> GetBarData() const;

@@ -12,6 +12,9 @@
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/editor/XSectionEditor.h"
 #include "xsection/geometry/ReinFormulas.h"
+#include "xsection/geometry/ReinFrpFormulas.h"
+#include "xsection/geometry/ReinMeshFormulas.h"
+#include "xsection/geometry/ReinLines.h"
 
 namespace xsformula {
 
@@ -29,6 +32,15 @@ constexpr int kSpacingTopText = 78941, kSpacingBottomText = 78942, kSpacingLeftT
               kSpacingRightText = 78940;
 constexpr int kPlaceAtTopText = 87301, kRoundedText = 87302, kArcText = 87303, kTendonForceText = 87304;
 constexpr int kDirectionOffTip = 87305, kNoBarTip = 87306;
+constexpr int kReinLineText = 87307, kLineStartCoverText = 87308, kLineEndCoverText = 87309;
+constexpr int kNoMeshText = 79481;
+// The end covers of the strip pages.
+constexpr int kTopAtLeftText = 87330, kTopAtRightText = 87331, kBottomAtLeftText = 87332,
+              kBottomAtRightText = 87333, kLeftAtTopText = 87334, kLeftAtBottomText = 87335,
+              kRightAtTopText = 87336, kRightAtBottomText = 87337;
+constexpr int kSide1AtArcText = 87338, kSide1AtCentreText = 87339, kSide2AtArcText = 87340,
+              kSide2AtCentreText = 87341, kArcAtSide1Text = 87342, kArcAtSide2Text = 87343;
+constexpr int kStripsText = 87344;
 constexpr float kLargest = 100000.0f;
 
 using K = FormulaField::Kind;
@@ -74,19 +86,16 @@ constexpr double kPi = 3.14159265358979323846;
 using namespace xsformula;
 
 SelectedSet FindSingleSelectedSet(CXSectionDoc& doc) {
-    SelectedSet found;
-    int selected = 0;
     CXSectionShapeList& list = doc.GetShapeList();
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const std::vector<CReinforcement>& sets = list.GetReinforcement(list.GetAt(i));
-        for (size_t k = 0; k < sets.size(); ++k)
-            if (sets[k].selected != 0) {
-                ++selected;
-                found.owner = list.GetAt(i);
-                found.setIndex = static_cast<int>(k);
-            }
-    }
-    return selected == 1 ? found : SelectedSet();
+    const std::vector<ReinSetRef> selected = list.GetSelectedReinforcement();
+    if (selected.size() != 1) return SelectedSet();
+    const ReinSetRef& r = selected.front();
+    const std::vector<CReinforcement>& holder = r.owner ? list.GetReinforcement(r.owner) : r.line->sets;
+    SelectedSet found;
+    found.owner = r.owner;
+    found.line = r.line;
+    found.setIndex = static_cast<int>(r.set - holder.data());
+    return found;
 }
 
 void QuadSideCaptions(int direction, int& side1, int& side2) {
@@ -184,12 +193,12 @@ void CFormulaFormBase::AttachUnitLabels() {
 bool CFormulaFormBase::Fill() {
     if (!host_.doc) return false;
     const SelectedSet at = FindSingleSelectedSet(*host_.doc);
-    if (!at.owner) return false;
+    if (!at.Found()) return false;
     const CReinforcement& set =
-        host_.doc->GetShapeList().GetReinforcement(at.owner)[static_cast<size_t>(at.setIndex)];
+        (at.owner ? host_.doc->GetShapeList().GetReinforcement(at.owner) : at.line->sets)[static_cast<size_t>(at.setIndex)];
     if (!set.formula || !Serves(set.formula->id)) return false;
     const ReinPattern& p = *set.formula;
-    SetItemText(kPageTitle, TitleText(at.owner->GetTypeName()));
+    SetItemText(kPageTitle, TitleText(at.owner ? at.owner->GetTypeName() : LoadStr(kReinLineText)));
     values_.clear();
     for (const FormulaField& f : fields_) {
         switch (f.kind) {
@@ -233,7 +242,7 @@ bool CFormulaFormBase::Fill() {
         EnableItem(kDirection, bundle);
         SetItemTip(kDirection, bundle ? std::string() : LoadStr(kDirectionOffTip));
     }
-    AdjustToOwner(*at.owner, p);
+    if (at.owner) AdjustToOwner(*at.owner, p);
     ApplyNoBarBoxes();
     return true;
 }
@@ -307,9 +316,9 @@ bool CFormulaFormBase::Refuse(int controlId, int messageId) {
 bool CFormulaFormBase::Apply(int focusId) {
     if (!host_.doc) return true;
     const SelectedSet at = FindSingleSelectedSet(*host_.doc);
-    if (!at.owner) return true;
+    if (!at.Found()) return true;
     CXSectionShapeList& list = host_.doc->GetShapeList();
-    std::vector<CReinforcement> sets = list.GetReinforcement(at.owner);
+    std::vector<CReinforcement> sets = at.owner ? list.GetReinforcement(at.owner) : at.line->sets;
     CReinforcement& set = sets[static_cast<size_t>(at.setIndex)];
     if (!set.formula || !Serves(set.formula->id)) return true;
     // Every field read and range-checked (the field's own message). A
@@ -342,18 +351,24 @@ bool CFormulaFormBase::Apply(int focusId) {
     CReinforcement placed = set;
     *placed.formula = p;
     std::string error;
-    if (!rein::PlaceBars(*at.owner, placed, &error)) {
+    const bool ok = at.owner ? rein::PlaceBars(*at.owner, placed, &error) : rein::PlaceLineBars(*at.line, placed, &error);
+    if (!ok) {
         plat::Ui().MessageBox(error.empty() ? LoadStr(rein::kStrInvalidSpecification) : error,
                               plat::MsgOk | plat::MsgIconWarning);
         if (focusId > 0) FocusAndSelect(focusId);
         return refused();
     }
-    if (BarsOverlap(placed)) {
+    // Mesh wires may lap where their run closes, and strips lie on the
+    // faces: only bars are kept apart.
+    const int32_t id = placed.formula->id;
+    const bool wiresOrStrips = rein::IsShapeMeshPattern(id) || id == kPatternLineMesh || rein::IsStripPattern(id);
+    if (!wiresOrStrips && BarsOverlap(placed)) {
         Refuse(focusId > 0 ? focusId : fields_.front().id, kBarsDoNotFit);
         return refused();
     }
     set = std::move(placed);
-    list.SetReinforcement(at.owner, std::move(sets));
+    if (at.owner) list.SetReinforcement(at.owner, std::move(sets));
+    else at.line->sets = std::move(sets);
     host_.doc->SetModifiedFlag(true);
     if (host_.editor && host_.editor->recordUndo) host_.editor->recordUndo(kReinforcementStep, 0, nullptr);
     if (host_.repaint) host_.repaint();
@@ -670,4 +685,221 @@ std::unique_ptr<CFormulaFormBase> MakeReinRect6(XSectionPageHost host) {
 std::unique_ptr<CFormulaFormBase> MakeReinQuadCircle6(XSectionPageHost host) {
     return std::make_unique<CFormulaFormBase>(2125, std::move(host), std::vector<int32_t>{kPatternQuadGeneralBar},
                                               OffsetFields());
+}
+
+// ---------------------------------------------------------------- mesh
+
+namespace xsformula {
+
+// The covers of a rectangle's mesh: left, right, top, bottom (0-3), no
+// mesh top, left, right, bottom (4-7). The page lists the sides top,
+// bottom, left, right, each "No Mesh" beside its side's cover.
+std::vector<FormulaField> RectMeshFields() {
+    return {Len(3266, kCoverTopText, 0.0f, 2),  Len(3267, kCoverBottomText, 0.0f, 3),
+            Len(3268, kCoverLeftText, 0.0f, 0), Len(3269, kCoverRightText, 0.0f, 1),
+            Flag(3487, kNoMeshText, 4, 3266),   Flag(3488, kNoMeshText, 7, 3267),
+            Flag(3489, kNoMeshText, 5, 3268),   Flag(3490, kNoMeshText, 6, 3269)};
+}
+
+}  // namespace xsformula
+
+CDlgReinRect5::CDlgReinRect5(XSectionPageHost host)
+    : CFormulaFormBase(2122, std::move(host), {kPatternRectMesh}, RectMeshFields()) {
+    AddFillGroup(3266, 3269);
+    // A "No Mesh" box leaves its cover as it is (the cover still counts
+    // for the corners of the sides next to it).
+    noBarBoxes_.clear();
+}
+
+bool CDlgReinRect5::CheckValues() {
+    if (Value(3487) != 0.0f && Value(3488) != 0.0f && Value(3489) != 0.0f && Value(3490) != 0.0f)
+        return Refuse(3487, kNeedOneSide);
+    return true;
+}
+
+void CDlgReinRect5::AdjustToOwner(const CShape2D& owner, const ReinPattern&) {
+    HideTrapeziumSide(*this, owner, 3266, 3270, 3487);
+}
+
+// Side-1, side-2 and arc covers (0-2), no mesh on side 1, side 2, the arc
+// (3-5).
+CDlgReinQuadCircle5::CDlgReinQuadCircle5(XSectionPageHost host)
+    : CFormulaFormBase(2123, std::move(host), {kPatternQuadMesh},
+                       {Len(3284, kCoverText, 0.0f, 0), Len(3285, kCoverText, 0.0f, 1),
+                        Len(3286, kCoverText, 0.0f, 2), Flag(3486, kNoMeshText, 3, 3284),
+                        Flag(3487, kNoMeshText, 4, 3285), Flag(3488, kNoMeshText, 5, 3286)}) {
+    AddQuadCaptions(*this);
+    AddFillGroup(3284, 3286);
+    noBarBoxes_.clear();
+}
+
+bool CDlgReinQuadCircle5::CheckValues() {
+    if (Value(3486) != 0.0f && Value(3487) != 0.0f && Value(3488) != 0.0f) return Refuse(3486, kNeedOneSide);
+    return true;
+}
+
+void CDlgReinQuadCircle5::AdjustToOwner(const CShape2D& owner, const ReinPattern&) {
+    const auto* q = dynamic_cast<const CQuadCircle*>(&owner);
+    int s1 = kRight, s2 = kBottom;
+    QuadSideCaptions(q ? q->GetQuadrant() : 0, s1, s2);
+    SetItemText(3284 + kLabelOffset, LoadStr(s1) + " " + LoadStr(kCoverText));
+    SetItemText(3285 + kLabelOffset, LoadStr(s2) + " " + LoadStr(kCoverText));
+    SetItemText(3286 + kLabelOffset, LoadStr(kArcText) + " " + LoadStr(kCoverText));
+    ShowItem(kSide1Caption, false);
+    ShowItem(kSide2Caption, false);
+}
+
+// Circle mesh: the cover (0).
+std::unique_ptr<CFormulaFormBase> MakeReinCircle5(XSectionPageHost host) {
+    return std::make_unique<CFormulaFormBase>(2112, std::move(host), std::vector<int32_t>{kPatternCircleCover},
+                                              std::vector<FormulaField>{Len(1091, kCoverText, 1.0f, 0)});
+}
+
+// ---------------------------------------------------------------- reinforcement lines
+
+// By number: cover, start cover, end cover (0-2), the number of bars (3),
+// no corner bars (4).
+std::unique_ptr<CFormulaFormBase> MakeReinLine1(XSectionPageHost host) {
+    return std::make_unique<CFormulaFormBase>(
+        2117, std::move(host), std::vector<int32_t>{kPatternLineNumber},
+        std::vector<FormulaField>{Len(3238, kCoverText, 1.0f, 0), Len(3239, kLineStartCoverText, 1.0f, 1),
+                                  Len(3241, kLineEndCoverText, 1.0f, 2), Count(3265, kNumberText, 1.0f, 3),
+                                  Flag(3300, kNoCornerText, 4)});
+}
+
+// At a spacing: the covers (0-2), the spacing (3), the rounding mode (4),
+// no corner bars (5).
+std::unique_ptr<CFormulaFormBase> MakeReinLine2(XSectionPageHost host) {
+    return std::make_unique<CFormulaFormBase>(
+        2138, std::move(host), std::vector<int32_t>{kPatternLineSpacing},
+        std::vector<FormulaField>{Len(3238, kCoverText, 1.0f, 0), Len(3239, kLineStartCoverText, 1.0f, 1),
+                                  Len(3241, kLineEndCoverText, 1.0f, 2), Len(3265, kSpacingText, 1.0f, 3),
+                                  Mode(4), Flag(3300, kNoCornerText, 5)});
+}
+
+// Mesh along a line: the covers (0-2).
+std::unique_ptr<CFormulaFormBase> MakeReinLine3(XSectionPageHost host) {
+    return std::make_unique<CFormulaFormBase>(
+        2139, std::move(host), std::vector<int32_t>{kPatternLineMesh},
+        std::vector<FormulaField>{Len(3238, kCoverText, 1.0f, 0), Len(3239, kLineStartCoverText, 1.0f, 1),
+                                  Len(3241, kLineEndCoverText, 1.0f, 2)});
+}
+
+// ---------------------------------------------------------------- FRP strips
+
+namespace xsformula {
+
+// The eight end covers of a rectangle's strips: top-left, top-right,
+// bottom-left, bottom-right, left-top, left-bottom, right-top,
+// right-bottom, kept from the pattern's fifth value on.
+std::vector<FormulaField> RectStripEndCovers() {
+    return {Len(3274, kTopAtLeftText, 0.0f, 4),     Len(3275, kTopAtRightText, 0.0f, 5),
+            Len(3276, kBottomAtLeftText, 0.0f, 6),  Len(3277, kBottomAtRightText, 0.0f, 7),
+            Len(3278, kLeftAtTopText, 0.0f, 8),     Len(3280, kLeftAtBottomText, 0.0f, 9),
+            Len(3279, kRightAtTopText, 0.0f, 10),   Len(3281, kRightAtBottomText, 0.0f, 11)};
+}
+
+std::vector<FormulaField> Joined(std::vector<FormulaField> a, const std::vector<FormulaField>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A quadrant circle's strip pages name the straight sides by the
+// quadrant's direction, as its bar pages do.
+void NameQuadStripSides(CDlgBase& d, const CShape2D& owner, int sideText) {
+    const auto* q = dynamic_cast<const CQuadCircle*>(&owner);
+    int s1 = kRight, s2 = kBottom;
+    QuadSideCaptions(q ? q->GetQuadrant() : 0, s1, s2);
+    const int off = CFormulaFormBase::kLabelOffset;
+    d.SetItemText(3287 + off, LoadStr(s1) + " " + LoadStr(sideText));
+    d.SetItemText(3288 + off, LoadStr(s2) + " " + LoadStr(sideText));
+    d.SetItemText(3289 + off, LoadStr(kArcText) + " " + LoadStr(sideText));
+    d.SetItemText(3293 + off, LoadStr(s1) + ": " + LoadStr(kSide1AtArcText));
+    d.SetItemText(3294 + off, LoadStr(s1) + ": " + LoadStr(kSide1AtCentreText));
+    d.SetItemText(3295 + off, LoadStr(s2) + ": " + LoadStr(kSide2AtArcText));
+    d.SetItemText(3296 + off, LoadStr(s2) + ": " + LoadStr(kSide2AtCentreText));
+    d.SetItemText(3291 + off, LoadStr(kArcText) + ": " + LoadStr(s1) + " " + LoadStr(kArcAtSide1Text));
+    d.SetItemText(3292 + off, LoadStr(kArcText) + ": " + LoadStr(s2) + " " + LoadStr(kArcAtSide2Text));
+    d.ShowItem(CFormulaFormBase::kSide1Caption, false);
+    d.ShowItem(CFormulaFormBase::kSide2Caption, false);
+}
+
+class QuadStripPage : public CFormulaFormBase {
+public:
+    QuadStripPage(int templateId, XSectionPageHost host, int32_t pattern, std::vector<FormulaField> fields,
+                  int sideText)
+        : CFormulaFormBase(templateId, std::move(host), {pattern}, std::move(fields)), sideText_(sideText) {
+        AddQuadCaptions(*this);
+        AddFillGroup(3287, 3289);
+        AddFillGroup(3291, 3296);
+    }
+
+protected:
+    void AdjustToOwner(const CShape2D& owner, const ReinPattern&) override {
+        NameQuadStripSides(*this, owner, sideText_);
+    }
+
+private:
+    int sideText_;
+};
+
+class RectStripPage : public CFormulaFormBase {
+public:
+    RectStripPage(int templateId, XSectionPageHost host, int32_t pattern, std::vector<FormulaField> fields)
+        : CFormulaFormBase(templateId, std::move(host), {pattern}, std::move(fields)) {
+        AddFillGroup(3270, 3273);
+        AddFillGroup(3274, 3281);
+    }
+};
+
+}  // namespace xsformula
+
+// Strips by number on the faces of a rectangle: top, bottom, left, right
+// (0-3), then the end covers.
+std::unique_ptr<CFormulaFormBase> MakeReinRect3(XSectionPageHost host) {
+    return std::make_unique<RectStripPage>(
+        2115, std::move(host), kPatternRectSideNumber,
+        Joined({Count(3270, kBarsTopText, 0.0f, 0), Count(3271, kBarsBottomText, 0.0f, 1),
+                Count(3272, kBarsLeftText, 0.0f, 2), Count(3273, kBarsRightText, 0.0f, 3)},
+               RectStripEndCovers()));
+}
+
+// Strips at a clear spacing: the spacings top, bottom, left, right (0-3),
+// the end covers (4-11), the rounding mode (12).
+std::unique_ptr<CFormulaFormBase> MakeReinRect4(XSectionPageHost host) {
+    return std::make_unique<RectStripPage>(
+        2116, std::move(host), kPatternRectSideSpacing,
+        Joined(Joined({Len(3270, kSpacingTopText, 0.0f, 0), Len(3271, kSpacingBottomText, 0.0f, 1),
+                       Len(3272, kSpacingLeftText, 0.0f, 2), Len(3273, kSpacingRightText, 0.0f, 3)},
+                      RectStripEndCovers()),
+               {Mode(12)}));
+}
+
+// Strips by number on a quadrant circle: the side-1 end covers at the arc
+// and at the centre (0, 1), side 2's (2, 3), the arc's at side 1 and at
+// side 2 (4, 5); strips on side 1, side 2, the arc (6-8).
+std::unique_ptr<CFormulaFormBase> MakeReinQuadCircle3(XSectionPageHost host) {
+    return std::make_unique<QuadStripPage>(
+        2120, std::move(host), kPatternQuadSideNumber,
+        std::vector<FormulaField>{Count(3287, kStripsText, 0.0f, 6), Count(3288, kStripsText, 0.0f, 7),
+                                  Count(3289, kStripsText, 0.0f, 8), Len(3293, kSide1AtArcText, 0.0f, 0),
+                                  Len(3294, kSide1AtCentreText, 0.0f, 1), Len(3295, kSide2AtArcText, 0.0f, 2),
+                                  Len(3296, kSide2AtCentreText, 0.0f, 3), Len(3291, kArcAtSide1Text, 0.0f, 4),
+                                  Len(3292, kArcAtSide2Text, 0.0f, 5)},
+        kStripsText);
+}
+
+// At a clear spacing: the file keeps the end covers side 1 at the arc,
+// side 2 at the arc, side 1 at the centre, side 2 at the centre, the arc's
+// at side 1 and side 2 (0-5); the spacings side 1, side 2, arc (6-8); the
+// rounding mode (9).
+std::unique_ptr<CFormulaFormBase> MakeReinQuadCircle4(XSectionPageHost host) {
+    return std::make_unique<QuadStripPage>(
+        2121, std::move(host), kPatternQuadSideSpacing,
+        std::vector<FormulaField>{Len(3287, kSpacingText, 0.0f, 6), Len(3288, kSpacingText, 0.0f, 7),
+                                  Len(3289, kSpacingText, 0.0f, 8), Len(3293, kSide1AtArcText, 0.0f, 0),
+                                  Len(3294, kSide1AtCentreText, 0.0f, 2), Len(3295, kSide2AtArcText, 0.0f, 1),
+                                  Len(3296, kSide2AtCentreText, 0.0f, 3), Len(3291, kArcAtSide1Text, 0.0f, 4),
+                                  Len(3292, kArcAtSide2Text, 0.0f, 5), Mode(9)},
+        kSpacingText);
 }

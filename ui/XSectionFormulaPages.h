@@ -20,6 +20,7 @@
 #include "ui/XSectionPropertyPages.h"
 
 struct ReinPattern;
+class CReinLine;
 
 // One field of a pattern page and where the pattern keeps its value.
 struct FormulaField {
@@ -42,10 +43,13 @@ struct FormulaField {
 };
 
 // The set a pattern page shows: the only selected set of the document,
-// with its owner shape and its place among the shape's sets.
+// with its owner shape or reinforcement line and its place among the
+// holder's sets.
 struct SelectedSet {
     CShape2D* owner = nullptr;
+    CReinLine* line = nullptr;
     int setIndex = -1;
+    bool Found() const { return owner || line; }
 };
 SelectedSet FindSingleSelectedSet(CXSectionDoc& doc);
 
@@ -101,7 +105,8 @@ protected:
     // The checks across fields, after every field passed its range: false
     // with the message shown and the focus on the field it names.
     virtual bool CheckValues();
-    // Captions, hidden sides and the like, for the set's owner and pattern.
+    // Captions, hidden sides and the like, for the set's owner shape and
+    // pattern (not called for a reinforcement line's set).
     virtual void AdjustToOwner(const CShape2D& owner, const ReinPattern& pattern);
     // The "No Bar" boxes switch their spacing field off.
     void ApplyNoBarBoxes();
@@ -178,6 +183,36 @@ std::unique_ptr<CFormulaFormBase> MakeReinCircle3(XSectionPageHost host);
 std::unique_ptr<CFormulaFormBase> MakeReinCircle4(XSectionPageHost host);
 std::unique_ptr<CFormulaFormBase> MakeReinRect6(XSectionPageHost host);
 std::unique_ptr<CFormulaFormBase> MakeReinQuadCircle6(XSectionPageHost host);
+std::unique_ptr<CFormulaFormBase> MakeReinCircle5(XSectionPageHost host);
+std::unique_ptr<CFormulaFormBase> MakeReinLine1(XSectionPageHost host);
+std::unique_ptr<CFormulaFormBase> MakeReinLine2(XSectionPageHost host);
+std::unique_ptr<CFormulaFormBase> MakeReinLine3(XSectionPageHost host);
+// The pages of FRP strips (sets read from a file: the pattern dialog
+// places no FRP).
+std::unique_ptr<CFormulaFormBase> MakeReinRect3(XSectionPageHost host);
+std::unique_ptr<CFormulaFormBase> MakeReinRect4(XSectionPageHost host);
+std::unique_ptr<CFormulaFormBase> MakeReinQuadCircle3(XSectionPageHost host);
+std::unique_ptr<CFormulaFormBase> MakeReinQuadCircle4(XSectionPageHost host);
+
+// The continuous mesh page of a rectangle or trapezium, and the mesh page
+// of a quadrant circle: at least one side keeps its mesh.
+class CDlgReinRect5 : public CFormulaFormBase {
+public:
+    explicit CDlgReinRect5(XSectionPageHost host);
+
+protected:
+    bool CheckValues() override;
+    void AdjustToOwner(const CShape2D& owner, const ReinPattern& pattern) override;
+};
+
+class CDlgReinQuadCircle5 : public CFormulaFormBase {
+public:
+    explicit CDlgReinQuadCircle5(XSectionPageHost host);
+
+protected:
+    bool CheckValues() override;
+    void AdjustToOwner(const CShape2D& owner, const ReinPattern& pattern) override;
+};
 
 // The captions of a quadrant circle's straight sides (string ids) for its
 // direction 0 "NW" to 3 "SW".

@@ -1065,6 +1065,16 @@ CXSectionPropertySheet::CXSectionPropertySheet(XSectionPageHost host, SheetWindo
     sheet_.AddPage(std::make_unique<CDlgReinQuadCircle1>(host_), 2118);
     sheet_.AddPage(std::make_unique<CDlgReinQuadCircle2>(host_), 2119);
     sheet_.AddPage(MakeReinQuadCircle6(host_), 2125);
+    sheet_.AddPage(MakeReinCircle5(host_), 2112);
+    sheet_.AddPage(std::make_unique<CDlgReinRect5>(host_), 2122);
+    sheet_.AddPage(std::make_unique<CDlgReinQuadCircle5>(host_), 2123);
+    sheet_.AddPage(MakeReinLine1(host_), 2117);
+    sheet_.AddPage(MakeReinLine2(host_), 2138);
+    sheet_.AddPage(MakeReinLine3(host_), 2139);
+    sheet_.AddPage(MakeReinRect3(host_), 2115);
+    sheet_.AddPage(MakeReinRect4(host_), 2116);
+    sheet_.AddPage(MakeReinQuadCircle3(host_), 2120);
+    sheet_.AddPage(MakeReinQuadCircle4(host_), 2121);
 }
 
 int CXSectionPropertySheet::FormulaPageOf(int32_t patternId) const {
@@ -1100,9 +1110,9 @@ void CXSectionPropertySheet::Update() {
     }
     // One set of a pattern: the pattern's page.
     const SelectedSet one = FindSingleSelectedSet(*host_.doc);
-    if (one.owner) {
-        const CReinforcement& set =
-            host_.doc->GetShapeList().GetReinforcement(one.owner)[static_cast<size_t>(one.setIndex)];
+    if (one.Found()) {
+        const CReinforcement& set = (one.owner ? host_.doc->GetShapeList().GetReinforcement(one.owner)
+                                               : one.line->sets)[static_cast<size_t>(one.setIndex)];
         const int index = set.formula ? FormulaPageOf(set.formula->id) : -1;
         if (index >= 0) {
             sheet_.SetActivePage(index);

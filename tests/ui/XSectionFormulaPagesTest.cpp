@@ -30,6 +30,10 @@
 #include "ui/XSectionPropertyPages.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/geometry/ReinFormulas.h"
+#include "xsection/geometry/ReinFrpFormulas.h"
+#include "xsection/geometry/ReinLines.h"
+#include "xsection/geometry/ShapeLine.h"
+#include "xsection/geometry/ReinMeshFormulas.h"
 
 namespace xsformulatest {
 
@@ -47,6 +51,9 @@ struct Entry {
     int bundle = 0;
     int patternRow = 0;
     std::vector<std::pair<int, std::string>> typed;
+    // The reinforcement type's row (0 bars, 1 mesh) and the boxes clicked.
+    int type = 0;
+    std::vector<int> clicked;
 };
 
 struct Centre {
@@ -98,15 +105,30 @@ protected:
         view_->MouseRelease(0, static_cast<int>(atX), static_cast<int>(atY));
         ASSERT_TRUE(view_->Editor().IsSelected(shape));
         std::string shown;
+        Answer(e, shown);
+        const size_t sets = Sets(shape).size();
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+        ASSERT_EQ(shown, "");
+        ASSERT_EQ(Sets(shape).size(), sets + 1);
+        SelectOnly(shape, static_cast<int>(sets));
+    }
+    // The pattern dialog played as the user fills it in; a refusal's
+    // message into shown.
+    static void Answer(const Entry& e, std::string& shown) {
         DialogPort::SetScript([&shown, e](CDlgBase& d) {
+            if (e.type != 0) d.SelectComboFromWindow(reindlg::kLevel1, e.type);
             if (const DlgControl* sizes = d.FindControl(reindlg::kLevel3))
                 for (size_t i = 0; i < sizes->items.size(); ++i)
                     if (sizes->items[i].rfind(e.size, 0) == 0) d.SelectComboFromWindow(reindlg::kLevel3, int(i));
-            d.SelectComboFromWindow(reindlg::kLevel4, e.bundle);
+            if (e.type == 0) d.SelectComboFromWindow(reindlg::kLevel4, e.bundle);
             d.ClickListRowFromWindow(reindlg::kPatternList, e.patternRow);
             for (const auto& typed : e.typed) {
                 d.SetItemTextFromWindow(typed.first, typed.second);
                 d.OnKillFocus(typed.first);
+            }
+            for (int id : e.clicked) {
+                d.CheckItem(id, true);
+                d.OnCommand(id);
             }
             const size_t before = plat::DefaultHeadlessUi().messages.size();
             d.OnCommand(kIdOk);
@@ -115,11 +137,24 @@ protected:
                 d.OnCommand(kIdCancel);
             }
         });
-        const size_t sets = Sets(shape).size();
-        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
-        ASSERT_EQ(shown, "");
-        ASSERT_EQ(Sets(shape).size(), sets + 1);
-        SelectOnly(shape, static_cast<int>(sets));
+    }
+    // Three 300 x 200 rectangles side by side at y = 0 and a reinforcement
+    // line laid along their common top face (it runs from (900, 0) to
+    // (0, 0), the section below it); then a bar of its set clicked, which
+    // selects the set alone, and the palette shown.
+    const CReinLine& ReinforceLine(const Entry& e, int pickX, int pickY) {
+        for (float x : {0.0f, 300.0f, 600.0f}) Add(std::make_unique<CRecta>(1, 300.0f, 200.0f), x, 0);
+        view_->SetContextPoint(450, 1);
+        std::string shown;
+        Answer(e, shown);
+        EXPECT_TRUE(view_->OnCommand(XSectionEditorView::kLineReinforcement));
+        EXPECT_EQ(shown, "");
+        const CReinLine& line = doc_->GetShapeList().GetReinLines().at(0);
+        view_->MousePress(0, pickX, pickY);
+        view_->MouseRelease(0, pickX, pickY);
+        EXPECT_EQ(line.sets.at(0).selected, 1);
+        sheet_->Update();
+        return line;
     }
     void SelectOnly(CShape2D* shape, int index) {
         CXSectionShapeList& list = doc_->GetShapeList();
@@ -720,6 +755,344 @@ TEST_F(FormulaPages, CutPageCutsWithTheTypedPoints) {
     sheet_->Update();
     Shown()->OnCommand(CDlgCutShape::kCancelCut);
     EXPECT_EQ(editor.GetMode(), EditorMode::Select);
+}
+
+// The "Continuous" mesh page of a 400 x 600 rectangle at (100, 100) with
+// SL82 (main wires 7.6, pitch 200) at 40 cover. The main-wire corners lie
+// cover + 3.8 in from the faces and the wires walk from the top-left corner
+// down the left side, along the bottom, up the right and back along the
+// top, the pitch carried round each corner.
+// Left cover 60: corners (163.8, 143.8), (163.8, 656.2), (456.2, 656.2),
+// (456.2, 143.8). Left side 512.4: y 143.8, 343.8, 543.8 (rest 112.4);
+// bottom 292.4 from 87.6: x 251.4, 451.4 (rest 4.8); right side from
+// 195.2: y 461.0, 261.0 (rest 117.2); top from 82.8: x 373.4, 173.4. Nine
+// wires. Ctrl+D of 50 in the top cover: every corner 53.8 in, the left
+// wires at x 153.8 and y 153.8, 353.8, 553.8.
+TEST_F(FormulaPages, RectangleMeshPageTakesItsCoversAndSides) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Entry e;
+    e.type = kBarDataMesh;
+    e.size = "SL82";
+    Reinforce(rect, 300, 400, e);
+    ASSERT_EQ(sheet_->Sheet().GetActiveIndex(), sheet_->FormulaPageOf(kPatternRectMesh));
+    CDlgBase& page = *Shown();
+    EXPECT_EQ(page.GetTemplateId(), 2122);
+    EXPECT_EQ(page.GetItemText(CFormulaFormBase::kGroupBox), "Continuous");
+    for (int id : {3266, 3267, 3268, 3269}) EXPECT_EQ(Text(page, id), 40.0f) << id;
+    ASSERT_EQ(Sets(rect)[0].bars.size(), 9u);
+    const size_t base = host_.labels.size();
+    struct Case {
+        int id;
+        const char* text;
+        const char* message;  // the start of a refusal's message
+        size_t steps;
+        double x, y;  // a wire the set then has
+    };
+    const Case cases[] = {
+        {3268, "60", "", 1, 163.8, 343.8},
+        {3268, "60", "", 1, 251.4, 656.2},
+        // Thinner than the 7.6 mm cross wire.
+        {3266, "5", "Invalid reinforcement specification.", 1, 173.4, 143.8},
+        {3266, "-1", "Please input between", 1, 373.4, 143.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.text);
+        EXPECT_EQ(Commit(page, c.id, c.text), c.message[0] == '\0') << lastMessage_;
+        EXPECT_EQ(lastMessage_.rfind(c.message, 0), 0u) << lastMessage_;
+        EXPECT_EQ(host_.labels.size() - base, c.steps);
+        EXPECT_EQ(Sets(rect)[0].bars.size(), 9u);
+        EXPECT_TRUE(HasCentre(Sets(rect)[0], c.x, c.y));
+        if (lastMessage_.size()) {
+            EXPECT_EQ(page.GetFocusItem(), c.id);
+            page.OnCancel();
+        }
+    }
+    page.SetFocusItem(3266);
+    page.SetItemTextFromWindow(3266, "50");
+    page.PreTranslateMessage(kDlgFillDown);
+    EXPECT_EQ(host_.labels.size() - base, 2u);
+    for (int id : {3266, 3267, 3268, 3269}) EXPECT_EQ(Text(page, id), 50.0f) << id;
+    for (double y : {153.8, 353.8, 553.8}) EXPECT_TRUE(HasCentre(Sets(rect)[0], 153.8, y)) << y;
+    // "No Mesh" box by box: each a step, and the last side may not go.
+    const int boxes[] = {3487, 3488, 3489, 3490};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(boxes[k]);
+        const size_t messages = plat::DefaultHeadlessUi().messages.size();
+        page.CheckItem(boxes[k], true);
+        page.OnCommand(boxes[k]);
+        const bool last = k == 3;
+        EXPECT_EQ(host_.labels.size() - base, 2u + (last ? 3u : static_cast<size_t>(k) + 1u));
+        EXPECT_EQ(plat::DefaultHeadlessUi().messages.size() > messages, last);
+        if (last) EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Reinforcement is needed on at least one side.");
+        EXPECT_EQ(page.IsItemChecked(boxes[k]), !last);
+    }
+    const rein::RectMeshFields f = rein::RectMeshOf(*Sets(rect)[0].formula);
+    EXPECT_EQ(f.noMeshTop + f.noMeshBottom + f.noMeshLeft + f.noMeshRight, 3);
+    EXPECT_EQ(f.noMeshRight, 0);
+    // Only the right side's wires are left: x = 500 - 53.8 = 446.2.
+    for (const Centre& c : Centres(Sets(rect)[0])) EXPECT_NEAR(c.x, 446.2, 1e-2);
+}
+
+// The mesh page of a circle of diameter 500 at (600, 100), centre (850,
+// 350), with SL82: cover 60 puts the wires on radius 250 - 60 - 3.8 =
+// 186.2, the first at the top, 200 of arc apart (1.07411 rad): 2 pi x
+// 186.2 / 200 = 5.85, so 6 wires. The cover's range is 1 to 100000.
+TEST_F(FormulaPages, CircleMeshPageTakesItsCover) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 600, 100);
+    Entry e;
+    e.type = kBarDataMesh;
+    e.size = "SL82";
+    Reinforce(circle, 850, 350, e);
+    CDlgBase& page = *Shown();
+    ASSERT_EQ(page.GetTemplateId(), 2112);
+    EXPECT_EQ(page.GetItemText(CFormulaFormBase::kGroupBox), "Cover");
+    const size_t base = host_.labels.size();
+    EXPECT_TRUE(Commit(page, 1091, "60")) << lastMessage_;
+    EXPECT_EQ(host_.labels.size() - base, 1u);
+    const double rho = 186.2, step = 200.0 / rho;
+    ASSERT_EQ(Sets(circle)[0].bars.size(), 6u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(HasCentre(Sets(circle)[0], 850.0 + rho * std::sin(i * step), 350.0 - rho * std::cos(i * step))) << i;
+    EXPECT_FALSE(Commit(page, 1091, "0"));
+    EXPECT_EQ(lastMessage_.rfind("Please input between", 0), 0u) << lastMessage_;
+    EXPECT_EQ(host_.labels.size() - base, 1u);
+}
+
+// The mesh page of a quadrant circle of radius 500 at (0, 0), "NW" (its
+// corner at (500, 500)), SL82 at 40 with "No Mesh" on side 1, as the
+// dialog left it. Side 1 is on the right, side 2 at the bottom. Side-2
+// cover 60: its wires 63.8 above the bottom from K (456.2, 436.2) toward
+// the arc's end at x = 500 - sqrt(456.2^2 - 63.8^2) = 48.28: x 456.2,
+// 256.2, 56.2.
+TEST_F(FormulaPages, QuadrantCircleMeshPageNamesItsSides) {
+    CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 0, 500.0f), 0, 0);
+    Entry e;
+    e.type = kBarDataMesh;
+    e.size = "SL82";
+    e.clicked = {reindlg::kQuadMeshNoSide1};
+    Reinforce(quad, 300, 300, e);
+    CDlgBase& page = *Shown();
+    ASSERT_EQ(page.GetTemplateId(), 2123);
+    EXPECT_EQ(page.GetItemText(3284 + CFormulaFormBase::kLabelOffset), "Right Cover:");
+    EXPECT_EQ(page.GetItemText(3285 + CFormulaFormBase::kLabelOffset), "Bottom Cover:");
+    EXPECT_EQ(page.GetItemText(3286 + CFormulaFormBase::kLabelOffset), "Arc Cover:");
+    EXPECT_TRUE(page.IsItemChecked(3486));
+    EXPECT_FALSE(page.IsItemChecked(3487));
+    const size_t base = host_.labels.size();
+    EXPECT_TRUE(Commit(page, 3285, "60")) << lastMessage_;
+    EXPECT_EQ(host_.labels.size() - base, 1u);
+    for (double x : {456.2, 256.2, 56.2}) EXPECT_TRUE(HasCentre(Sets(quad)[0], x, 436.2)) << x;
+    // Side 2 and the arc without mesh too: refused, the box cleared again.
+    page.CheckItem(3487, true);
+    page.OnCommand(3487);
+    EXPECT_EQ(host_.labels.size() - base, 2u);
+    page.CheckItem(3488, true);
+    page.OnCommand(3488);
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Reinforcement is needed on at least one side.");
+    EXPECT_FALSE(page.IsItemChecked(3488));
+    EXPECT_EQ(host_.labels.size() - base, 2u);
+}
+
+// The pages of a reinforcement line's sets, the line along the top face
+// of three rectangles (from (900, 0) to (0, 0)) and the set picked by a
+// click on one of its bars. The bars' faces stand at the cover below the
+// face and at the end covers from the ends: N16 centres 8 further in.
+// By number, 4 N16 at 40: x 852, 584, 316, 48 at y 48. 5 bars: 852 to 48
+// in four gaps of 201. Cover 60: y 68.
+// At a spacing of 300 (both modes: 804 / 300 = 2.68, three gaps of 268):
+// x 852, 584, 316, 48.
+// Mesh SL82 at 40: wires 43.8 below from 856.2 along at the pitch of 200
+// while within 43.8 of the far end: 856.2, 656.2, 456.2, 256.2, 56.2; start
+// cover 100: from 900 - 103.8 = 796.2: 796.2, 596.2, 396.2, 196.2.
+TEST_F(FormulaPages, LinePagesEditThePickedLineSet) {
+    struct Case {
+        const char* what;
+        Entry entry;
+        int pickX, pickY;
+        int page;
+        int field;
+        const char* text;
+        std::vector<Centre> bars;  // afterwards
+    };
+    auto lineEntry = [](int row, std::vector<std::pair<int, std::string>> typed, int type, const char* size) {
+        Entry e;
+        e.patternRow = row;
+        e.typed = std::move(typed);
+        e.type = type;
+        e.size = size;
+        return e;
+    };
+    using namespace reindlg;
+    const Case cases[] = {
+        {"number", lineEntry(0, {{kLineCover, "40"}, {kLineStartCover, "40"}, {kLineEndCover, "40"}, {kLineCount, "4"}}, 0, "N16"),
+         584, 48, 2117, 3265, "5", {{852, 48}, {651, 48}, {450, 48}, {249, 48}, {48, 48}}},
+        {"number cover", lineEntry(0, {{kLineCover, "40"}, {kLineStartCover, "40"}, {kLineEndCover, "40"}, {kLineCount, "4"}}, 0, "N16"),
+         584, 48, 2117, 3238, "60", {{852, 68}, {584, 68}, {316, 68}, {48, 68}}},
+        {"spacing", lineEntry(1, {{kLineSpacingCover, "40"}, {kLineSpacingStartCover, "40"}, {kLineSpacingEndCover, "40"},
+                                  {kLineSpacing, "200"}}, 0, "N16"),
+         852, 48, 2138, 3265, "300", {{852, 48}, {584, 48}, {316, 48}, {48, 48}}},
+        {"mesh", lineEntry(0, {{kLineMeshCover, "40"}, {kLineMeshStartCover, "40"}, {kLineMeshEndCover, "40"}}, kBarDataMesh, "SL82"),
+         456, 44, 2139, 3239, "100", {{796.2, 43.8}, {596.2, 43.8}, {396.2, 43.8}, {196.2, 43.8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc_->GetShapeList().RemoveAll();
+        doc_->GetShapeList().GetReinLines().clear();
+        const CReinLine& line = ReinforceLine(c.entry, c.pickX, c.pickY);
+        CDlgBase* page = Shown();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->GetTemplateId(), c.page);
+        EXPECT_EQ(page->GetItemText(kPageTitle).find("Reinforcement Line") != std::string::npos, true)
+            << page->GetItemText(kPageTitle);
+        const size_t base = host_.labels.size();
+        EXPECT_TRUE(Commit(*page, c.field, c.text)) << lastMessage_;
+        EXPECT_EQ(host_.labels.size() - base, 1u);
+        ASSERT_EQ(line.sets.size(), 1u);
+        ASSERT_EQ(line.sets[0].bars.size(), c.bars.size());
+        for (const Centre& b : c.bars) EXPECT_TRUE(HasCentre(line.sets[0], b.x, b.y)) << b.x << " " << b.y;
+        // The covers of a line start at 1.
+        EXPECT_FALSE(Commit(*page, 3238, "0"));
+        EXPECT_EQ(lastMessage_.rfind("Please input between", 0), 0u) << lastMessage_;
+        EXPECT_EQ(host_.labels.size() - base, 1u);
+        page->OnCancel();
+    }
+}
+
+// "Repeat Data" in the pattern dialog: the value of the field last typed in
+// goes to every field of its group on the page shown. On a 400 x 600
+// rectangle, "Number of Bars": a top cover of 55 repeated gives the four
+// covers 55, so the corner bars stand 55 + 10 in: (165, 165) and (435,
+// 635); a number of 3 repeated gives each side a middle bar, the top one at
+// (300, 165). A number of 0 is no number to repeat; the distance to end
+// belongs to no group.
+TEST_F(FormulaPages, RepeatDataGivesTheLastFieldsValueToItsGroup) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    view_->MousePress(0, 300, 400);
+    view_->MouseRelease(0, 300, 400);
+    std::vector<std::string> covers, numbers, distance;
+    bool zeroRefused = false;
+    std::string tip;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        using namespace reindlg;
+        tip = d.FindControl(kRepeatData) ? d.FindControl(kRepeatData)->tip : "";
+        if (const DlgControl* sizes = d.FindControl(kLevel3))
+            for (size_t i = 0; i < sizes->items.size(); ++i)
+                if (sizes->items[i].rfind("N20", 0) == 0) d.SelectComboFromWindow(kLevel3, int(i));
+        d.SetFocusItem(kRectCoverTop);
+        d.OnSetFocus(kRectCoverTop);
+        d.SetItemTextFromWindow(kRectCoverTop, "55");
+        // The button takes the focus when clicked.
+        d.SetFocusItem(kRepeatData);
+        d.OnSetFocus(kRepeatData);
+        d.OnCommand(kRepeatData);
+        EXPECT_EQ(d.GetFocusItem(), kRectCoverTop);
+        for (int id : {kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom}) covers.push_back(d.GetItemText(id));
+        d.SetFocusItem(kRectBarsLeft);
+        d.OnSetFocus(kRectBarsLeft);
+        d.SetItemTextFromWindow(kRectBarsLeft, "0");
+        zeroRefused = !static_cast<CSwitchDlg&>(d).RepeatFocusedValue();
+        d.SetItemTextFromWindow(kRectBarsLeft, "3");
+        // Ctrl+D does the same.
+        d.PreTranslateMessage(kDlgFillDown);
+        for (int id : {kRectBarsLeft, kRectBarsRight, kRectBarsTop, kRectBarsBottom}) numbers.push_back(d.GetItemText(id));
+        d.SetFocusItem(kDistanceToEnd);
+        d.OnSetFocus(kDistanceToEnd);
+        d.SetItemTextFromWindow(kDistanceToEnd, "2000");
+        d.OnCommand(kRepeatData);
+        distance.push_back(d.GetItemText(kDistanceToEnd));
+        distance.push_back(d.GetItemText(kRectCoverTop));
+        d.OnCommand(kIdOk);
+    });
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_FALSE(tip.empty());
+    EXPECT_EQ(covers, std::vector<std::string>(4, "55"));
+    EXPECT_TRUE(zeroRefused);
+    EXPECT_EQ(numbers, std::vector<std::string>(4, "3"));
+    EXPECT_EQ(distance, (std::vector<std::string>{"2000", "55"}));
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    const CReinforcement& set = Sets(rect)[0];
+    EXPECT_EQ(set.bars.size(), 8u);
+    for (const Centre& c : std::vector<Centre>{{165, 165}, {435, 635}, {300, 165}})
+        EXPECT_TRUE(HasCentre(set, c.x, c.y)) << c.x << " " << c.y;
+}
+
+// FRP strips come only from a file (the pattern dialog places none); a
+// strip set as a file gives it, selected, shows its page. The 400 x 600 rectangle at
+// (100, 100) with 2 strips of 1.2 x 100 on top at end covers 20 and 30:
+// 3 strips step (400 - 50 - 300) / 2 = 25 + 100 = 125 apart, so their
+// middles at x 170, 295, 420, 0.6 above the top face (y 99.4). The
+// quadrant circle of radius 400 at (500, 300), arc to the upper right
+// ("NE": side 1 on the left, side 2 at the bottom), 1 strip on side 2 at
+// 50 from the centre corner: its end cover at the corner 100 puts its
+// middle at x 500 + 100 + 50 = 650, y 700.6.
+TEST_F(FormulaPages, StripPagesEditAFilesStripSet) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 1, 400.0f), 500, 300);
+    auto stripSet = [](const CShape2D& host, int32_t id, std::vector<uint32_t> fields) {
+        CReinforcement set;
+        set.formula = std::make_unique<ReinPattern>();
+        set.formula->id = id;
+        set.formula->distanceToEnd = 10000.0f;
+        set.formula->barData = {kBarDataStrip, 0, 0};
+        set.formula->barTemplate = rein::MakeStripShape(1.2f, 100.0f);
+        set.formula->parameters = std::move(fields);
+        std::string error;
+        EXPECT_TRUE(rein::PlaceBars(host, set, &error)) << error;
+        return set;
+    };
+    rein::RectStripNumberFields rf;
+    rf.top = 2, rf.bottom = 0, rf.left = 0, rf.right = 0;
+    rf.topLeft = 20, rf.topRight = 30;
+    rein::QuadStripNumberFields qf;
+    qf.side1 = 0, qf.side2 = 1, qf.arc = 0;
+    qf.side2Arc = 200, qf.side2Centre = 50;
+    {
+        std::vector<CReinforcement> sets;
+        sets.push_back(stripSet(*rect, kPatternRectSideNumber, rein::Pack(rf)));
+        doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+        std::vector<CReinforcement> qsets;
+        qsets.push_back(stripSet(*quad, kPatternQuadSideNumber, rein::Pack(qf)));
+        doc_->GetShapeList().SetReinforcement(quad, std::move(qsets));
+    }
+    auto middles = [this](const CShape2D* s) {
+        std::vector<Centre> out;
+        for (const ReinBar& b : Sets(s)[0].bars)
+            if (const auto* l = dynamic_cast<const CLine*>(b.shape.get())) out.push_back({l->GetAreaCentre().x, l->GetAreaCentre().y});
+        return out;
+    };
+    struct Case {
+        const char* what;
+        CShape2D* shape;
+        int page;
+        int field;
+        const char* shown;
+        const char* text;
+        std::vector<Centre> strips;
+    };
+    const Case cases[] = {
+        {"rectangle, top strips", rect, 2115, 3270, "2", "3", {{170, 99.4}, {295, 99.4}, {420, 99.4}}},
+        {"quadrant, side-2 corner cover", quad, 2120, 3296, "50", "100", {{650, 700.6}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelectOnly(c.shape, 0);
+        CDlgBase* page = Shown();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->GetTemplateId(), c.page);
+        EXPECT_EQ(page->GetItemText(c.field), c.shown);
+        const size_t base = host_.labels.size();
+        EXPECT_TRUE(Commit(*page, c.field, c.text)) << lastMessage_;
+        EXPECT_EQ(host_.labels.size() - base, 1u);
+        const std::vector<Centre> got = middles(c.shape);
+        ASSERT_EQ(got.size(), c.strips.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].x, c.strips[i].x, 2e-3) << i;
+            EXPECT_NEAR(got[i].y, c.strips[i].y, 2e-3) << i;
+        }
+    }
+    // The quadrant's sides named by its direction.
+    EXPECT_EQ(Shown()->GetItemText(3288 + CFormulaFormBase::kLabelOffset), "Bottom Strips:");
+    EXPECT_EQ(Shown()->GetItemText(3287 + CFormulaFormBase::kLabelOffset), "Left Strips:");
 }
 
 }  // namespace xsformulatest

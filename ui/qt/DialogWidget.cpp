@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -453,6 +455,12 @@ void CDialogWidget::Build() {
         if (!(buttons && c.row == lastRow)) lastGridRow = std::max(lastGridRow, c.row);
     }
     if (!grows && lastGridRow >= 0) layout->setRowStretch(lastGridRow + 1, 1);
+    // A left click anywhere on the dialog is told to it before the click
+    // does its work (a field being typed is committed first); the edits
+    // watch their own keys and focus already.
+    content_->installEventFilter(this);
+    for (QWidget* child : content_->findChildren<QWidget*>())
+        if (!qobject_cast<QLineEdit*>(child)) child->installEventFilter(this);
 }
 
 QWidget* CDialogWidget::ControlWidget(int id) const {
@@ -709,6 +717,36 @@ void CDialogWidget::FitToScreen() {
 }
 
 bool CDialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // A click that a refused value has answered already does nothing
+        // more: the focus is back in the field the message names.
+        if (swallowPress_) {
+            swallowPress_ = false;
+            return true;
+        }
+        dialog_.PreTranslateMessage(kDlgLButtonDown);
+        AfterEvent();
+        if (dialog_.IsEnded()) return true;
+    }
+    if (!qobject_cast<QLineEdit*>(watched)) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        // A click on another control of the dialog takes the focus before
+        // the click arrives (a click on a label or the background gives it
+        // to the dialog or a window that holds it): the dialog hears of the
+        // button going down while the field typed in still has the focus.
+        QWidget* next = QApplication::focusWidget();
+        if (next && (next == this || isAncestorOf(next) || next->isAncestorOf(this))) {
+            dialog_.PreTranslateMessage(kDlgLButtonDown);
+            if (!dialog_.IsEnded() && QApplication::focusWidget() == watched) {
+                // Refused: the message sent the focus back to the field and
+                // the click is spent.
+                swallowPress_ = true;
+                QTimer::singleShot(0, this, [this] { swallowPress_ = false; });
+            }
+            AfterEvent();
+            if (swallowPress_ || dialog_.IsEnded()) return QDialog::eventFilter(watched, event);
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Up || key == Qt::Key_Down) && qobject_cast<QLineEdit*>(watched)) {

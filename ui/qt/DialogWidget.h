@@ -59,6 +59,8 @@ private:
     CDlgBase& dialog_;
     std::map<int, QWidget*> widgets_;
     bool syncing_ = false;
+    // The click after a refused value is dropped.
+    bool swallowPress_ = false;
     QWidget* content_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     // The dialog lays itself out (the message box): no fitting to the screen.

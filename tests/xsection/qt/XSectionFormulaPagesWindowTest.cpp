@@ -52,6 +52,8 @@ struct Case {
     const char* typed2;
     const char* shown;                                // what the field showed before
     size_t barsAfter;                                 // the set's bars afterwards (0: not checked)
+    int type = 0;                                     // the dialog's reinforcement type row (1 mesh)
+    const char* material = "N20";  // the size chosen
 };
 
 std::vector<Case> Cases() {
@@ -73,6 +75,17 @@ std::vector<Case> Cases() {
         {"quad_spacing", kShapeQuadCircle, 700, 1500, 500, kPatternQuadSpacing, 1, 0, none, 3286, "100", "40", 0},
         {"quad_offset", kShapeQuadCircle, 1300, 1500, 500, kPatternQuadGeneralBar, 2, 1,
          {{kOffsetX, "100"}, {kOffsetY, "100"}}, 3250, "50", "100", 2},
+        // SL82 mesh (7.6 main wires at a pitch of 200), covers 40. Left
+        // cover 60 on the 400 x 600 rectangle: still 9 wires (the walk of
+        // 2 x (292.4 + 512.4) = 1609.6 at 200).
+        {"rect_mesh", kShapeRectangle, 1600, 100, 400, kPatternRectMesh, 0, 0, none, 3268, "60", "40", 9,
+         kBarDataMesh, "SL82"},
+        // Cover 60 on the circle of 500: radius 186.2, 2 pi 186.2 / 200 =
+        // 5.85, 6 wires instead of 7.
+        {"circle_mesh", kShapeCircle, 2500, 800, 250, kPatternCircleCover, 0, 0, none, 1091, "60", "40", 6,
+         kBarDataMesh, "SL82"},
+        {"quad_mesh", kShapeQuadCircle, 1900, 1500, 500, kPatternQuadMesh, 0, 0, none, 3285, "60", "40", 0,
+         kBarDataMesh, "SL82"},
     };
 }
 
@@ -126,16 +139,25 @@ protected:
             editor.SetSelected(doc->GetShapeList().GetAt(static_cast<int>(i)), true);
             WhenDialogShown([&c](CDialogWidget& w) {
                 QApplication::processEvents();
+                if (c.type != 0) {
+                    auto* types = w.findChild<QComboBox*>(QString::number(reindlg::kLevel1));
+                    ASSERT_NE(types, nullptr);
+                    types->setCurrentIndex(c.type);
+                    emit types->activated(c.type);
+                    QApplication::processEvents();
+                }
                 auto* sizes = w.findChild<QComboBox*>(QString::number(reindlg::kLevel3));
                 ASSERT_NE(sizes, nullptr);
-                const int row = sizes->findText("N20", Qt::MatchStartsWith);
+                const int row = sizes->findText(c.material, Qt::MatchStartsWith);
                 ASSERT_GE(row, 0);
                 sizes->setCurrentIndex(row);
                 emit sizes->activated(row);
-                auto* bundles = w.findChild<QComboBox*>(QString::number(reindlg::kLevel4));
-                ASSERT_NE(bundles, nullptr);
-                bundles->setCurrentIndex(c.bundle);
-                emit bundles->activated(c.bundle);
+                if (c.type == 0) {
+                    auto* bundles = w.findChild<QComboBox*>(QString::number(reindlg::kLevel4));
+                    ASSERT_NE(bundles, nullptr);
+                    bundles->setCurrentIndex(c.bundle);
+                    emit bundles->activated(c.bundle);
+                }
                 auto* list = w.findChild<QListWidget*>(QString::number(reindlg::kPatternList));
                 ASSERT_NE(list, nullptr);
                 ASSERT_GT(list->count(), c.patternRow);
@@ -193,6 +215,7 @@ protected:
     Centres BarsOf(int shapeIndex) {
         CXSectionShapeList& list = Section()->GetShapeList();
         Centres out;
+        if (list.GetReinforcement(list.GetAt(shapeIndex)).empty()) return out;
         for (const ReinBar& b : list.GetReinforcement(list.GetAt(shapeIndex))[0].bars) {
             const CFPoint c = rein::BarCentre(b);
             out.at.emplace_back(c.x, c.y);
@@ -222,7 +245,7 @@ TEST_F(XSectionFormulaPagesWindow, EachPatternPageMovesTheBarsAndUndoPutsThemBac
         Type(*page, c.field, c.typed2);
         QApplication::processEvents();
         const Centres after = BarsOf(shape);
-        EXPECT_FALSE(after == before);
+        EXPECT_FALSE(after == before) << plat::DefaultHeadlessUi().LastMessage() << " bars " << after.at.size();
         if (c.barsAfter != 0) EXPECT_EQ(after.at.size(), c.barsAfter);
         EXPECT_TRUE(Section()->IsModified());
 
@@ -344,6 +367,147 @@ TEST_F(XSectionFormulaPagesWindow, ConcreteTypeAndCutPages) {
     CFRect r;
     Section()->GetShapeList().GetAt(0)->GetBoundingRect(r);
     EXPECT_NEAR(r.maxX, 500.0f, 1e-3);
+}
+
+// A value typed and not yet committed (no Tab, no Enter) is committed by a
+// click elsewhere on the page: on the page's own background (the focus
+// stays) or on another of its fields (the click takes the focus). On every
+// pattern page, and on the rectangle's own page (its width 500 instead of
+// 400). Undo puts the bars back; a refused value (a count of 1001) keeps
+// the focus in its field, and the click does nothing more.
+TEST_F(XSectionFormulaPagesWindow, AClickElsewhereOnAPageCommitsTheFieldTyped) {
+    OpenSection();
+    ASSERT_NE(Section(), nullptr);
+    if (QApplication::activeWindow() != window_.get()) QApplication::setActiveWindow(window_.get());
+    auto typeOnly = [](CDialogWidget& w, int id, const char* text) {
+        QLineEdit* edit = Edit(w, id);
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QApplication::processEvents();
+    };
+    auto clickElsewhere = [](CDialogWidget& w, bool onField) {
+        // Off a field: the page's heading, a label.
+        QWidget* target = onField ? static_cast<QWidget*>(Edit(w, CFormulaFormBase::kDistanceToEnd))
+                                  : w.findChild<QWidget*>(QString::number(kPageTitle));
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->isVisible());
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+        QApplication::processEvents();
+    };
+    const std::vector<Case> cases = Cases();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        for (bool onField : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (onField ? " on a field" : " on the page"));
+            const int shape = static_cast<int>(i);
+            SelectSet(shape);
+            const int index = Palette()->Sheet()->FormulaPageOf(c.pattern);
+            CDialogWidget* page = ShownPage(index);
+            ASSERT_NE(page, nullptr);
+            const Centres before = BarsOf(shape);
+            typeOnly(*page, c.field, c.typed2);
+            EXPECT_TRUE(BarsOf(shape) == before);
+            EXPECT_EQ(page->Dialog().GetFocusItem(), c.field);
+            EXPECT_EQ(QApplication::focusWidget(), Edit(*page, c.field));
+            clickElsewhere(*page, onField);
+            EXPECT_FALSE(BarsOf(shape) == before);
+            if (c.barsAfter != 0) EXPECT_EQ(BarsOf(shape).at.size(), c.barsAfter);
+            ClickButton(1223);  // Undo
+            QApplication::processEvents();
+            EXPECT_TRUE(BarsOf(shape) == before);
+        }
+    }
+    // A refused count: the message, the focus kept in the field, nothing
+    // placed.
+    SelectSet(0);
+    const int index = Palette()->Sheet()->FormulaPageOf(kPatternRectNumber);
+    CDialogWidget* page = ShownPage(index);
+    ASSERT_NE(page, nullptr);
+    const Centres before = BarsOf(0);
+    const size_t messages = plat::DefaultHeadlessUi().messages.size();
+    typeOnly(*page, 3272, "1001");
+    clickElsewhere(*page, true);
+    EXPECT_GT(plat::DefaultHeadlessUi().messages.size(), messages);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(*page, 3272));
+    EXPECT_TRUE(BarsOf(0) == before);
+    page->Dialog().OnCancel();
+    QApplication::processEvents();
+
+    // The rectangle's own page: the width typed, the page clicked.
+    SelectSet(-1);
+    XSectionEditor& editor = Editor()->Engine()->Editor();
+    editor.SetSelected(Section()->GetShapeList().GetAt(0), true);
+    Palette()->RefreshPage();
+    QApplication::processEvents();
+    CDialogWidget* rect = ShownPage(CXSectionPropertySheet::kRectPage);
+    ASSERT_NE(rect, nullptr);
+    typeOnly(*rect, kPageWidth, "500");
+    clickElsewhere(*rect, false);
+    CFRect r;
+    Section()->GetShapeList().GetAt(0)->GetBoundingRect(r);
+    EXPECT_NEAR(r.maxX - r.minX, 500.0f, 1e-3);
+    ClickButton(1223);  // Undo
+    QApplication::processEvents();
+    Section()->GetShapeList().GetAt(0)->GetBoundingRect(r);
+    EXPECT_NEAR(r.maxX - r.minX, 400.0f, 1e-3);
+}
+
+// "Repeat Data" in the pattern dialog: the top cover typed (no Tab) and the
+// button clicked gives the four covers 55; OK places the new set's corner
+// bars 55 + 10 in from the faces of the first rectangle (100, 100, 400 x
+// 600): (165, 165) and (435, 635).
+TEST_F(XSectionFormulaPagesWindow, RepeatDataInThePatternDialogFillsTheCovers) {
+    OpenSection();
+    ASSERT_NE(Section(), nullptr);
+    XSectionEditor& editor = Editor()->Engine()->Editor();
+    editor.DeselectAll();
+    editor.SetSelected(Section()->GetShapeList().GetAt(0), true);
+    std::vector<std::string> covers;
+    WhenDialogShown([&covers](CDialogWidget& w) {
+        using namespace reindlg;
+        QApplication::processEvents();
+        auto* sizes = w.findChild<QComboBox*>(QString::number(kLevel3));
+        ASSERT_NE(sizes, nullptr);
+        const int row = sizes->findText("N20", Qt::MatchStartsWith);
+        sizes->setCurrentIndex(row);
+        emit sizes->activated(row);
+        auto* list = w.findChild<QListWidget*>(QString::number(kPatternList));
+        ASSERT_NE(list, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+        QApplication::processEvents();
+        QLineEdit* top = Edit(w, kRectCoverTop);
+        ASSERT_NE(top, nullptr);
+        if (QApplication::activeWindow() != &w) QApplication::setActiveWindow(&w);
+        top->setFocus(Qt::OtherFocusReason);
+        top->selectAll();
+        QTest::keyClicks(top, "55");
+        auto* repeat = w.findChild<QPushButton*>(QString::number(kRepeatData));
+        ASSERT_NE(repeat, nullptr);
+        EXPECT_FALSE(repeat->toolTip().isEmpty());
+        QTest::mouseClick(repeat, Qt::LeftButton);
+        QApplication::processEvents();
+        for (int id : {kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom})
+            covers.push_back(Edit(w, id)->text().toStdString());
+        EXPECT_EQ(QApplication::focusWidget(), top);
+        w.Dialog().OnCommand(kIdOk);
+        QApplication::processEvents();
+    });
+    ClickButton(33089);  // Add/Change Reinforcement
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(covers, std::vector<std::string>(4, "55"));
+    const std::vector<CReinforcement>& sets = Section()->GetShapeList().GetReinforcement(Section()->GetShapeList().GetAt(0));
+    ASSERT_EQ(sets.size(), 2u) << plat::DefaultHeadlessUi().LastMessage();
+    std::vector<std::pair<float, float>> at;
+    for (const ReinBar& b : sets[1].bars) {
+        const CFPoint c = rein::BarCentre(b);
+        at.emplace_back(c.x, c.y);
+    }
+    for (const auto& want : std::vector<std::pair<float, float>>{{165.0f, 165.0f}, {435.0f, 635.0f}})
+        EXPECT_TRUE(std::any_of(at.begin(), at.end(), [&want](const std::pair<float, float>& p) {
+            return std::fabs(p.first - want.first) < 1e-2f && std::fabs(p.second - want.second) < 1e-2f;
+        })) << want.first << " " << want.second;
 }
 
 }  // namespace xsformulawindow_test
