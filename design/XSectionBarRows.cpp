@@ -3,7 +3,9 @@
 // from `layerCount`. Ordinary bars and mesh take their steel from the bar
 // and mesh types of the owner's materials and are developed by the length
 // of bar beyond the section; prestressing steel takes its values straight
-// from its size table and counts as fully developed.
+// from its size table and counts as fully developed. Fibre-reinforced
+// polymer strips are drawn and kept with the section but take no part in
+// its design: FRP is not available to the design yet.
 #include <algorithm>
 
 #include "design/SectionData.h"

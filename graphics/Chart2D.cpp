@@ -205,6 +205,12 @@ void CChart2D::RemoveLinesByCurve(int curveId) {
                     segments_.end());
 }
 
+void CChart2D::RemoveDotsByTag(int tag) {
+    dots_.erase(std::remove_if(dots_.begin(), dots_.end(),
+                               [tag](const std::shared_ptr<RoundDot>& d) { return d->GetTag() == tag; }),
+                dots_.end());
+}
+
 void CChart2D::AddReadoutPoint(const ChartReadoutPoint& point) {
     // A point goes in before the first neighbour pair whose x values it
     // lies strictly between, else at the end. The points are kept as runs
@@ -346,9 +352,9 @@ void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
         DevicePoint w;
         WrapPoint(&w, dc, d.x, d.y, keepEndInRow_);
         const float cx = static_cast<float>(w.x), cy = static_cast<float>(w.y);
-        dot->DrawMarker(dc, cx, cy, radius);
+        if (dot->IsMarkerShown()) dot->DrawMarker(dc, cx, cy, radius);
         if (!showDotLabels_) continue;
-        const std::string text = dot->LabelText(yUnit_);
+        const std::string text = dot->LabelText(dot->IsLabelOnXAxis() ? xUnit_ : yUnit_);
         const DeviceSize e = dc->GetTextExtent(text);
         const float tw = static_cast<float>(e.cx), th = static_cast<float>(e.cy);
         // Above the marker on the screen is towards a smaller device y.
@@ -369,7 +375,9 @@ void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
         });
         if (covers) continue;
         labels.push_back(r);
+        if (dot->HasTextColour()) dc->SetTextColour(dot->GetTextColour());
         dc->DrawText(text, &r, kChartCentredLine);
+        if (dot->HasTextColour()) dc->SetTextColour(0);
     }
     dc->SelectPen(oldPen);
 }
@@ -1410,7 +1418,7 @@ void CChart2D::DrawFileDotLabels(CClipDC* dc) {
     // the value range.
     const float off = (yMax_ - yMin_) / 16.0f;
     for (const auto& dot : dots_) {
-        const std::string text = dot->LabelText(yUnit_);
+        const std::string text = dot->LabelText(dot->IsLabelOnXAxis() ? xUnit_ : yUnit_);
         if (text.empty()) continue;
         const float y = dot->GetY() + (dot->GetY() >= 0 ? off : -off);
         CFRect r(dot->GetX(), y, dot->GetX(), y);

@@ -150,9 +150,32 @@ public:
     // The value the label shows: the given one, else the height.
     float GetLabelValue() const { return hasLabelValue_ ? labelValue_ : y_; }
     const std::string& GetLabelTemplate() const { return template_; }
+    // The tag a builder marks its markers with, to remove them as a whole
+    // (0: none).
+    void SetTag(int tag) { tag_ = tag; }
+    int GetTag() const { return tag_; }
+    // The colour of the label's text (black unless set).
+    void SetTextColour(COLORREF colour) {
+        textColour_ = colour;
+        hasTextColour_ = true;
+    }
+    bool HasTextColour() const { return hasTextColour_; }
+    COLORREF GetTextColour() const { return textColour_; }
+    // Whether the symbol is drawn (a marker of size 0 is its label alone).
+    void SetMarkerShown(bool on) { markerShown_ = on; }
+    bool IsMarkerShown() const { return markerShown_; }
+    // A marker that shows a value along the x axis writes it in the x
+    // axis's unit.
+    void SetLabelOnXAxis(bool on) { labelOnXAxis_ = on; }
+    bool IsLabelOnXAxis() const { return labelOnXAxis_; }
 
 private:
     float x_, y_;
+    int tag_ = 0;
+    COLORREF textColour_ = 0;
+    bool hasTextColour_ = false;
+    bool markerShown_ = true;
+    bool labelOnXAxis_ = false;
     float labelValue_ = 0;
     bool hasLabelValue_ = false;
     int vertical_, horizontal_;
@@ -188,6 +211,23 @@ public:
 
 private:
     std::string text1_, text2_, caption_;
+};
+
+// Where a chart's curve crosses a query line: the crossed segment's group
+// and, for a horizontal line, a the crossing's x; for a vertical line, a
+// the crossing's y; for a line through the origin, (a, b) the crossing
+// point. The unused field is 0.
+struct ChartCrossing {
+    int group = 0;
+    float a = 0, b = 0;
+};
+
+// The crossings around one query point, by the crossed segments' group: on
+// the horizontal line through the point (crossing x, point y), on the
+// vertical line (point x, crossing y) and on the line through the origin
+// and the point (the crossing point).
+struct ChartPointCrossings {
+    std::vector<CFPoint> atY, atX, onRay;
 };
 
 class CChart2D : public CGlyph {
@@ -245,6 +285,8 @@ public:
     void AddPie(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, const DrawPen* pen,
                 const DrawBrush* brush, bool background);
     void RemoveLinesByCurve(int curveId);
+    // Removes the markers of a tag.
+    void RemoveDotsByTag(int tag);
     void AddReadoutPoint(const ChartReadoutPoint& point);
     // Adds a value marker; the chart owns it.
     void AddDot(RoundDot* dot);
@@ -341,6 +383,37 @@ public:
     // or formats have none.
     static bool HasAxisTitle(int unitId);
     const std::map<int, ChartLegendEntry>& GetLegendEntries() const { return legendEntries_; }
+
+    // ------------------------------------------------------------ curve crossings and guides
+    // The crossings of the primary curves (ids below the secondary offset)
+    // whose segments are shown and drawn with the pen, at a level y (each
+    // segment whose y range holds y, both ends included), at an abscissa x,
+    // or on the unbounded line through the origin and (x, y). `out` is
+    // emptied first; the result is the number of crossings.
+    int FindCrossingsAtY(float y, const DrawPen* pen, std::vector<ChartCrossing>* out) const;
+    int FindCrossingsAtX(float x, const DrawPen* pen, std::vector<ChartCrossing>* out) const;
+    int FindCrossingsOnRay(float x, float y, const DrawPen* pen, std::vector<ChartCrossing>* out) const;
+    // The same for the segments of the listed curves, whatever their pen.
+    int FindCrossingsAtYForCurves(float y, const std::vector<int>& curveIds, std::vector<ChartCrossing>* out) const;
+    int FindCrossingsAtXForCurves(float x, const std::vector<int>& curveIds, std::vector<ChartCrossing>* out) const;
+    // For each point in order, its crossings by group with the curves
+    // drawn with the guides' pen.
+    std::vector<std::map<int, ChartPointCrossings>> FindCrossingsForPoints(const std::vector<CFPoint>& points) const;
+    // The guide lines (curve kGuideCurve, red) and their markers (tag
+    // kGuideCurve) from the y axis to where the curves reach each level,
+    // and from there down to the foot of the chart; they replace the
+    // earlier guides. An empty list leaves everything as it is.
+    void AddLevelGuides(const std::vector<float>& values);
+    // The guides of points: each point marked with its coordinates, the
+    // level guides of its y, the guides of the curves' crossings with the
+    // vertical through it (from the foot up and across to the y axis), and
+    // a line from the origin through it to each crossing of that line with
+    // the curves, marked there. They replace the earlier guides; an empty
+    // list leaves everything as it is.
+    void AddDesignPointGuides(const std::vector<CFPoint>& points);
+    // The pen of the curves the guides are built on: the pen the charts
+    // draw their main curves with (chart pen 0).
+    static const DrawPen* GuideCurvePen();
 
     // ------------------------------------------------------------ scales and mapping
     // Device units per chart unit; 1 without a view, -1 without spans; the

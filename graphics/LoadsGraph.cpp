@@ -355,3 +355,55 @@ bool CLoadsGraph::HitTest(const CChart2D& chart, int x, int y, float xScale, flo
     const DeviceRect r = GetBoundingRect(chart, xScale, yScale);
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
+
+CLoadPickMark::CLoadPickMark(CChart2D* chart, int loadNumber, int loadKind, float startX, float startValue, float endX,
+                             float endValue, float lowY, float highY, bool secondary)
+    : CLoadsGraph(chart, loadNumber, startX, startValue, loadKind, endX, endValue),
+      lowY_(std::min(lowY, highY)),
+      highY_(std::max(lowY, highY)),
+      secondary_(secondary) {}
+
+DeviceRect CLoadPickMark::GetPickRect(const CChart2D& chart, float xScale, float yScale) const {
+    const float x1 = std::min(GetStartX(), GetEndX()), x2 = std::max(GetStartX(), GetEndX());
+    auto map = [&](float x, float y) {
+        return secondary_ && chart.HasSecondaryAxis() ? chart.ChartToDeviceSecondary(x, y, xScale)
+                                                      : chart.ChartToDevice(x, y, xScale, yScale);
+    };
+    const DevicePoint a = map(x1, highY_), b = map(x2, lowY_);
+    DeviceRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    // A line or a point of no width is picked within 5 units of it.
+    constexpr int kReach = 5;
+    if (r.right - r.left < 2 * kReach) {
+        const int m = (r.left + r.right) / 2;
+        r.left = m - kReach;
+        r.right = m + kReach;
+    }
+    if (r.bottom - r.top < 2 * kReach) {
+        const int m = (r.top + r.bottom) / 2;
+        r.top = m - kReach;
+        r.bottom = m + kReach;
+    }
+    return r;
+}
+
+bool CLoadPickMark::HitTest(const CChart2D& chart, int x, int y, float xScale, float yScale) const {
+    if (!(xScale > 0) || !(yScale > 0)) return false;
+    const DeviceRect r = GetPickRect(chart, xScale, yScale);
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+void CLoadPickMark::Draw(CClipDC* dc, CChart2D& chart, float xScale, float yScale, int, bool selected) {
+    // The chart draws the load itself; only a selection on the screen is
+    // marked.
+    if (!dc || !selected || !dc->IsDeviceDC() || dc->IsPrinting()) return;
+    const DeviceRect r = GetPickRect(chart, xScale, yScale);
+    const DrawPen old = dc->SelectPen(DrawPen{DrawPen::kSolid, 2, MakeRgb(0, 0, 255)});
+    const float l = static_cast<float>(r.left), t = static_cast<float>(r.top);
+    const float rr = static_cast<float>(r.right), b = static_cast<float>(r.bottom);
+    dc->MoveTo(l, t);
+    dc->LineTo(rr, t);
+    dc->LineTo(rr, b);
+    dc->LineTo(l, b);
+    dc->LineTo(l, t);
+    dc->SelectPen(old);
+}

@@ -48,7 +48,7 @@ public:
     // at the chart's scales; a click inside it (right and bottom edges
     // excluded) hits the symbol.
     DeviceRect GetBoundingRect(const CChart2D& chart, float xScale, float yScale) const;
-    bool HitTest(const CChart2D& chart, int x, int y, float xScale, float yScale) const;
+    virtual bool HitTest(const CChart2D& chart, int x, int y, float xScale, float yScale) const;
     // The indices of the chart spans holding the two ends; -1 (-2) when
     // an end lies in none.
     void GetSpanRange(int* first, int* last) const;
@@ -71,4 +71,26 @@ private:
     int loadKind_, loadNumber_;
     std::string valueText_;
     bool showLabel_ = true;
+};
+
+// The pick mark of a load that its chart draws with lines, areas and
+// circles of its own (the tendon actions' charts): the load's record for
+// the pick and the information, and where the chart drew it (heights
+// lowY..highY on the primary axis, or on the secondary one). Nothing is
+// drawn until the load is selected; then a box is drawn round it. A click
+// in the box, at least 5 device units either way of the drawn load, picks
+// it.
+class CLoadPickMark : public CLoadsGraph {
+public:
+    CLoadPickMark(CChart2D* chart, int loadNumber, int loadKind, float startX, float startValue, float endX,
+                  float endValue, float lowY, float highY, bool secondary);
+
+    void Draw(CClipDC* dc, CChart2D& chart, float xScale, float yScale, int drawOption, bool selected) override;
+    bool HitTest(const CChart2D& chart, int x, int y, float xScale, float yScale) const override;
+    // The box on the device (left <= right, top <= bottom).
+    DeviceRect GetPickRect(const CChart2D& chart, float xScale, float yScale) const;
+
+private:
+    float lowY_, highY_;
+    bool secondary_;
 };

@@ -50,6 +50,12 @@ public:
     float leftDevTension = 0, rightDevTension = 0;
     float leftDevCompression = 0, rightDevCompression = 0;
     std::string leftColumnLabel, rightColumnLabel;
+    // What the bar's information tells, as the layout's bar table prints
+    // it: the bar type (material and strength), the stagger lengths and
+    // the bar depths at the two ends.
+    std::string typeText;
+    float leftStagger = 0, rightStagger = 0;
+    float leftDepth = 0, rightDepth = 0;
     // ---- end of the reinforcement layout's bar
 
     std::unique_ptr<CReinGraph> Clone() const { return std::make_unique<CReinGraph>(*this); }

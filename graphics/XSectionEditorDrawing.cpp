@@ -8,6 +8,7 @@
 
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/editor/XSectionEditor.h"
+#include "xsection/geometry/ShapeLine.h"
 
 namespace xsdraw {
 
@@ -153,6 +154,47 @@ void DrawReferenceLines(DrawTarget& dc, const Mapper& m, CXSectionShapeList& lis
         }
 }
 
+// The FRP strips of the shapes' sets: a black stroke of the strip's
+// thickness (at least 3 pixels) along its path, an arc strip as short
+// chords along its circle.
+void DrawStrip(DrawTarget& dc, const Mapper& m, const CLine& strip) {
+    const int w = std::max(3, static_cast<int>(std::lround(strip.GetThickness() * m.place.zoom)));
+    dc.SelectPen(DrawPen{DrawPen::kSolid, w, kBlack.colour});
+    const CDPoint c = strip.GetAreaCentre();
+    if (!strip.IsArc()) {
+        // The path runs through the middle of the thickness.
+        const double hx = 0.5 * (strip.GetEndX() - strip.GetOriginX()), hy = 0.5 * (strip.GetEndY() - strip.GetOriginY());
+        dc.MoveTo(m.X(c.x - hx), m.Y(c.y - hy));
+        dc.LineTo(m.X(c.x + hx), m.Y(c.y + hy));
+        return;
+    }
+    const double r = std::hypot(c.x - strip.GetArcCentre().x, c.y - strip.GetArcCentre().y);
+    const double span = strip.GetLength() / strip.GetArcRadius();
+    const double half = 0.5 * span;
+    // The radius of the thickness's middle: the centroid's distance over
+    // sin(h) / h.
+    const double rho = half > 1e-9 ? r * half / std::sin(half) : r;
+    const int n = std::max(2, static_cast<int>(std::ceil(span * 24.0)));
+    for (int k = 0; k <= n; ++k) {
+        const double a = strip.GetAngle() + span * k / n;
+        const int x = m.X(strip.GetArcCentre().x + rho * std::cos(a)), y = m.Y(strip.GetArcCentre().y - rho * std::sin(a));
+        if (k == 0) dc.MoveTo(x, y);
+        else dc.LineTo(x, y);
+    }
+}
+
+void DrawStrips(DrawTarget& dc, const Mapper& m, const CXSectionShapeList& list) {
+    auto draw = [&](const CReinforcement& set) {
+        for (const ReinBar& bar : set.bars)
+            if (const auto* strip = dynamic_cast<const CLine*>(bar.shape.get())) DrawStrip(dc, m, *strip);
+    };
+    for (int i = 0; i < list.GetCount(); ++i)
+        for (const CReinforcement& set : list.GetReinforcement(list.GetAt(i))) draw(set);
+    for (const CReinLine& line : list.GetReinLines())
+        for (const CReinforcement& set : line.sets) draw(set);
+    dc.SelectPen(kBlack);
+}
+
 void DrawShapes(DrawTarget& dc, const Mapper& m, CXSectionShapeList& list) {
     // Solids first, then the voids cut out of them.
     for (int pass = 0; pass < 2; ++pass)
@@ -171,6 +213,29 @@ void DrawShapes(DrawTarget& dc, const Mapper& m, CXSectionShapeList& list) {
         const int r = std::max(1, static_cast<int>(std::lround(d * 0.5 * m.place.zoom)));
         dc.Ellipse(m.X(b.x) - r, m.Y(b.y) - r, m.X(b.x) + r + 1, m.Y(b.y) + r + 1);
     }
+    DrawStrips(dc, m, list);
+    // The selected sets over them in the selection colour, the highlighted
+    // ones (chosen in the palette's list) last in their own.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const ReinSetRef& ref : list.GetSelectedReinforcement()) {
+            if ((ref.set->marked != 0) != (pass == 1)) continue;
+            const COLORREF colour = pass == 1 ? kHighlightColour : kSelectedColour;
+            dc.SelectPen(DrawPen{DrawPen::kSolid, pass == 1 ? 2 : 0, colour});
+            dc.SelectBrush(DrawBrush{DrawBrush::kSolid, colour});
+            for (const ReinBar& bar : ref.set->bars) {
+                if (!bar.shape) continue;
+                if (const auto* c = dynamic_cast<const CCircle*>(bar.shape.get())) {
+                    const int r = std::max(1, static_cast<int>(std::lround(std::fabs(c->GetRadius()) * m.place.zoom)));
+                    const int x = m.X(c->GetCentreX()), y = m.Y(c->GetCentreY());
+                    dc.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+                } else {
+                    CFRect box;
+                    bar.shape->GetBoundingRect(box);
+                    box.Normalize();
+                    dc.Rectangle(m.X(box.minX), m.Y(box.minY), m.X(box.maxX) + 1, m.Y(box.maxY) + 1);
+                }
+            }
+        }
 }
 
 void DrawGrips(DrawTarget& dc, const Mapper& m, const XSectionEditor& editor) {

@@ -40,3 +40,5 @@ inline constexpr COLORREF kSolidFill = MakeRgb(200, 200, 200);
 inline constexpr COLORREF kVoidFill = MakeRgb(255, 255, 255);
 inline constexpr COLORREF kGridColour = MakeRgb(192, 192, 192);
 inline constexpr COLORREF kSelectedColour = MakeRgb(0, 0, 255);
+// Reinforcement chosen in the palette's list.
+inline constexpr COLORREF kHighlightColour = MakeRgb(255, 0, 255);

@@ -17,7 +17,8 @@
 namespace xsview {
 
 constexpr int kStrSelectShapeFirst = 70642;
-constexpr int kStrReinforcementLater = 70643;
+constexpr int kStrNoReinforcement = 78980;
+constexpr int kDeleteReinforcementLabel = 33724;  // "Delete Reinforcement"
 constexpr int kStrSelectOneToReinforce = 78909;
 constexpr int kStrPointAtAnEdge = 78934;
 // How near the outline a point must be to pick its edge (pixels).
@@ -228,7 +229,11 @@ void XSectionEditorView::MouseRelease(int flags, int x, int y) {
 
 void XSectionEditorView::KeyUp(int key, bool shift) {
     if (key == 46 && editor_.GetMode() == EditorMode::Select && !editor_.GetFloatingShape()) {
-        DeleteSelectedShapes();
+        // The selected sets go first; with none, the selected shapes.
+        if (editor_.DeleteSelectedReinforcement() > 0)
+            DocHost().AddUndoStep(UndoLabel(xsview::kDeleteReinforcementLabel, 0), &doc_);
+        else
+            DeleteSelectedShapes();
         return;
     }
     if (key == 9) {
@@ -286,9 +291,18 @@ void XSectionEditorView::NewShape(int id) {
 }
 
 void XSectionEditorView::EditReinforcement() {
+    if (editor_.GetFloatingShape()) return;
+    CXSectionShapeList& list = doc_.GetShapeList();
+    // One selected set opens to be changed, wherever it lies; otherwise the
+    // one selected shape takes a new set.
+    const std::vector<ReinSetRef> chosen = list.GetSelectedReinforcement();
+    if (chosen.size() == 1 && chosen[0].line) {
+        EditLineSet(*chosen[0].line, *chosen[0].set);
+        return;
+    }
     const std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
-    if (editor_.GetFloatingShape() || selected.size() != 1 || !xsview::IsReinforceable(*selected[0])) return;
-    CShape2D* shape = selected[0];
+    CShape2D* shape = chosen.size() == 1 ? chosen[0].owner : selected.size() == 1 ? selected[0] : nullptr;
+    if (!shape || !xsview::IsReinforceable(*shape)) return;
     std::unique_ptr<CSwitchDlg> d;
     switch (shape->GetKind()) {
     case kShapeRectangle:
@@ -296,30 +310,45 @@ void XSectionEditorView::EditReinforcement() {
     case kShapeCircle: d = std::make_unique<CReinCircleDlg>(doc_, *shape); break;
     default: d = std::make_unique<CReinQuadCircleDlg>(doc_, *shape); break;
     }
-    CXSectionShapeList& list = doc_.GetShapeList();
     std::vector<CReinforcement> sets = list.GetReinforcement(shape);
     // Exactly one selected set of the shape opens to be changed; otherwise a
     // new set is added (a shape takes several sets, each its own pattern).
-    size_t chosen = sets.size();
+    size_t chosenIndex = sets.size();
     int selectedSets = 0;
     for (size_t i = 0; i < sets.size(); ++i)
         if (sets[i].selected != 0) {
-            chosen = i;
+            chosenIndex = i;
             ++selectedSets;
         }
-    const bool modify = selectedSets == 1 && d->SetModify(sets[chosen]);
+    const bool modify = selectedSets == 1 && d->SetModify(sets[chosenIndex]);
     if (d->DoModal() != kIdOk || !d->set.formula) return;
     // The new set joins the shape's sets, or the changed one replaces its
     // old self: one undo step.
     if (modify) {
         d->set.selected = 1;
-        sets[chosen] = std::move(d->set);
+        sets[chosenIndex] = std::move(d->set);
     } else {
         sets.push_back(std::move(d->set));
     }
     list.SetReinforcement(shape, std::move(sets));
     doc_.SetModifiedFlag(true);
     DocHost().AddUndoStep(UndoLabel(kReinforcement, 0), &doc_);
+}
+
+void XSectionEditorView::EditLineSet(CReinLine& line, CReinforcement& set) {
+    CReinLineDlg d(doc_, line);
+    // A set the pages cannot show is left as it is and the line takes a new
+    // one, as a shape does.
+    const bool modify = d.SetModify(set);
+    if (d.DoModal() != kIdOk || !d.set.formula) return;
+    if (modify) {
+        d.set.selected = 1;
+        set = std::move(d.set);
+    } else {
+        line.sets.push_back(std::move(d.set));
+    }
+    doc_.SetModifiedFlag(true);
+    DocHost().AddUndoStep(UndoLabel(modify ? kReinforcement : kLineReinforcement, 0), &doc_);
 }
 
 void XSectionEditorView::SetContextPoint(int x, int y) {
@@ -417,6 +446,11 @@ bool XSectionEditorView::OnCommand(int id) {
         editor_.DropFloatingShape();
         editor_.BeginBandSelect();
         return true;
+    case kSelectReinforcement:
+        if (!doc_.GetShapeList().HasReinforcement()) return true;
+        editor_.DropFloatingShape();
+        editor_.BeginBandSelectReinforcement();
+        return true;
     case kCutShapes:
         if (editor_.GetSelectedShapes().empty()) return true;
         editor_.BeginCut();
@@ -469,8 +503,7 @@ bool XSectionEditorView::OnCommand(int id) {
     case kSavePdf: Print(PrintMode::kPdf); return true;
     case kReinforcement: EditReinforcement(); return true;
     case kLineReinforcement: EditLineReinforcement(); return true;
-    // Answered by their update rule: not available here.
-    case kSelectReinforcement:
+    // Answered by its update rule: not available here.
     case kChangeViewSize: return true;
     default: return false;
     }
@@ -523,12 +556,18 @@ bool XSectionEditorView::OnUpdateCommand(int id, DocCommandState& state) const {
         return true;
     case kReinforcement: {
         const std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
+        const std::vector<ReinSetRef> chosen = doc_.GetShapeList().GetSelectedReinforcement();
+        const bool oneSet = chosen.size() == 1 && (chosen[0].line || (chosen[0].owner &&
+                                                                      xsview::IsReinforceable(*chosen[0].owner)));
         if (editor_.GetFloatingShape()) state.Disable(LoadStr(xsview::kStrPlaceShapeFirst));
-        else if (selected.size() != 1 || !xsview::IsReinforceable(*selected[0]))
+        else if (!oneSet && (selected.size() != 1 || !xsview::IsReinforceable(*selected[0])))
             state.Disable(LoadStr(xsview::kStrSelectOneToReinforce));
         return true;
     }
-    case kSelectReinforcement: state.Disable(LoadStr(xsview::kStrReinforcementLater)); return true;
+    case kSelectReinforcement:
+        if (!doc_.GetShapeList().HasReinforcement()) state.Disable(LoadStr(xsview::kStrNoReinforcement));
+        else state.checked = editor_.GetMode() == EditorMode::BandSelectReinforcement;
+        return true;
     case kLineReinforcement: {
         CReinLine line;
         if (editor_.GetFloatingShape()) state.Disable(LoadStr(xsview::kStrPlaceShapeFirst));

@@ -18,6 +18,7 @@
 #include "xsection/editor/XSectionEditor.h"
 
 class CReinLine;
+class CReinforcement;
 class CXSectionDoc;
 
 class XSectionEditorView {
@@ -124,6 +125,9 @@ private:
     // The line reinforcement dialog for the outline edge at the context
     // point; OK adds the line with its set.
     void EditLineReinforcement();
+    // The pattern dialog of a reinforcement line opened on one of its sets:
+    // OK puts the changed set in its place in one undo step.
+    void EditLineSet(CReinLine& line, CReinforcement& set);
     bool ContextLine(CReinLine* line) const;
     void DeleteSelectedShapes();
     void SelectNext(bool forward);

@@ -299,9 +299,13 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
             section->SetSize(-1, kHalfPageWidth);
             page->AddChild(section);
         }
-        CGlyph* chart = BuildInteractionChart(*column, view, label, p,
-                                              label == kSlendernessLabel ? std::vector<ColumnAction>{} : doc.ActionsOf(p),
-                                              &doc.GetDesignPointDisplay());
+        CXSectionChart* chart =
+            BuildInteractionChart(*column, view, label, p,
+                                  label == kSlendernessLabel ? std::vector<ColumnAction>{} : doc.ActionsOf(p),
+                                  &doc.GetDesignPointDisplay());
+        // The document's plots (an axial force's capacities or a defined
+        // point's intersections) drawn again on the rebuilt diagram.
+        if (label != kSlendernessLabel) ApplyPlots(doc, *chart);
         // Half the page's width (600 layout units), as high as wide.
         chart->SetSize(kHalfPageWidth, kHalfPageWidth);
         page->AddChild(chart);
@@ -316,6 +320,13 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
         page->AddChild(grid);
     }
     return page.release();
+}
+
+void ApplyPlots(const CColumnDoc& doc, CChart2D& chart) {
+    chart.AddLevelGuides(doc.GetPlotAxialForces());
+    std::vector<CFPoint> points;
+    for (const auto& pt : doc.GetPlotPoints()) points.emplace_back(pt.first, pt.second);
+    chart.AddDesignPointGuides(points);
 }
 
 CChart2D* FindInteractionChart(CGlyph* root) {

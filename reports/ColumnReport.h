@@ -53,6 +53,9 @@ CGlyph* BuildReport(CColumnDoc& doc, CTreeDoc* tree, PrintViewState* view, bool 
 // The interaction chart of a column report page (null for the
 // slenderness chart and a page without a chart).
 CChart2D* FindInteractionChart(CGlyph* root);
+// The document's plotted axial forces and defined points as guides on an
+// interaction chart (nothing when both lists are empty).
+void ApplyPlots(const CColumnDoc& doc, CChart2D& chart);
 // A design-point command (1245 to 1248) on the display: a second press of
 // the active command hides the points, another command switches to its
 // labels, a press while hidden shows them. 1248, unless it is active,

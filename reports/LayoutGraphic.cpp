@@ -36,14 +36,16 @@ constexpr int kCommentsReportId = 4;    // the report id that prints the comment
 
 // The material item, its type grid and its size grid of a steel type:
 // bars, mesh and fibre-reinforced polymer; none for metal decking.
+// The strength column of the type grid: the yield stress of bars and mesh,
+// the breaking stress of fibre-reinforced polymer.
 struct Tables {
-    int item, typeGrid, sizeGrid;
+    int item, typeGrid, sizeGrid, strengthColumn;
 };
 bool TablesOf(short steelType, Tables* t) {
     switch (steelType) {
-    case 0: *t = {27, 27, 141}; return true;
-    case 1: *t = {28, 28, 127}; return true;
-    case 2: *t = {29, 29, 128}; return true;
+    case 0: *t = {27, 27, 141, 2}; return true;
+    case 1: *t = {28, 28, 127, 2}; return true;
+    case 2: *t = {29, 29, 128, 1}; return true;
     default: return false;
     }
 }
@@ -133,11 +135,15 @@ CReinChart2D* BuildStripChart(OutDetrebar& layout, PrintViewState* view, short s
     for (int i = 1; i <= count; ++i) {
         const ReinfLayer& L = layout.layoutLayers.Get(s, i);
         const bool fromInput = i <= copied;
-        std::string material, size;
+        std::string material, size, type;
         float d = 0.0f;
         Tables t{};
         if (TablesOf(L.steelType, &t)) {
             material = TextOf(CellOf(layout.GetDocument(), t.item, t.typeGrid, 0, L.materialRow, 0));
+            // The bar table's type: the material's name and its strength.
+            const float strength =
+                NumberOf(CellOf(layout.GetDocument(), t.item, t.typeGrid, t.strengthColumn, L.materialRow, 0));
+            type = material + std::to_string(static_cast<int>(strength));
             size = TextOf(CellOf(layout.GetDocument(), t.item, t.sizeGrid, 0, L.barSize, L.materialRow));
             d = NumberOf(CellOf(layout.GetDocument(), t.item, t.sizeGrid, 1, L.barSize, L.materialRow));
         }
@@ -145,6 +151,7 @@ CReinChart2D* BuildStripChart(OutDetrebar& layout, PrintViewState* view, short s
         layout.GetBarDepths(L.coverFace, -L.leftCover, -L.rightCover, d, strip, static_cast<short>(i), &left, &right);
         if (!std::isfinite(left)) left = 0.0f;
         if (!std::isfinite(right)) right = 0.0f;
+        const float leftDepth = left, rightDepth = right;
         float xL = reinf ? reinfframe::LeftEndX(*reinf, L) : L.leftDistance;
         float xR = reinf ? reinfframe::RightEndX(*reinf, L) : L.rightDistance;
         if (xL > xR) std::swap(xL, xR), std::swap(left, right);
@@ -183,6 +190,11 @@ CReinChart2D* BuildStripChart(OutDetrebar& layout, PrintViewState* view, short s
         g->rightDevCompression = L.rightDevCompression;
         g->leftColumnLabel = label(L.leftRefColumn);
         g->rightColumnLabel = label(L.rightRefColumn);
+        g->typeText = type;
+        g->leftStagger = L.leftStagger;
+        g->rightStagger = L.rightStagger;
+        g->leftDepth = leftDepth;
+        g->rightDepth = rightDepth;
         auto* list = new CReinGraphList;
         list->Add(g);
         chart->AddReinGraphList(list);

@@ -14,6 +14,7 @@
 #include "graphics/GdiProvider.h"
 #include "graphics/Glyph.h"
 #include "graphics/LoadsChart.h"
+#include "graphics/LoadsGraph.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -450,6 +451,9 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
         chart->AddPolygon({CFPoint(a, 0), CFPoint(a, ya), CFPoint(b, yb), CFPoint(b, 0)},
                           CGDIProvider::GetBluePen(), CGDIProvider::GetLightSkyBlueBrush(), true, 0, true);
         chart->AddLine(a, ya, b, yb, CGDIProvider::GetBluePen(), 1, LoadStr(33304));
+        // The record is picked with the mouse where it is drawn.
+        chart->AddLoadGraph(new CLoadPickMark(chart.get(), i, 0, a, r.startLoad, b, r.endLoad, std::min({0.0f, ya, yb}),
+                                              std::max({0.0f, ya, yb}), false));
         ChartReadoutPoint p;
         p.x = a;
         p.AddValue(r.startLoad, 1, false);
@@ -465,7 +469,10 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
         const PointLoadRecord r = loads.points.Get(tendon, strip, kKind, i);
         if (r.spareCode < -6 || r.spareCode > -1) continue;
         const float x = ChartX(*spans, r.refColumn, r.distance);
-        chart->AddSecondaryLine(x, 0, x, TendonChartHeight(*chart, r.load), CGDIProvider::GetRedPen(), 3, LoadStr(33305));
+        const float h = TendonChartHeight(*chart, r.load);
+        chart->AddSecondaryLine(x, 0, x, h, CGDIProvider::GetRedPen(), 3, LoadStr(33305));
+        chart->AddLoadGraph(new CLoadPickMark(chart.get(), i, 3, x, r.load, x, r.load, std::min(0.0f, h), std::max(0.0f, h),
+                                              true));
         take(hasPoint, lo2, hi2, r.load);
         drawn = true;
     }
@@ -481,7 +488,9 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
     for (int i : ends) {
         if (i == 0) continue;
         const PointLoadRecord r = loads.moments.Get(tendon, strip, kKind, i);
-        AddMomentSymbol(chart.get(), ChartX(*spans, r.refColumn, r.distance), r.load, k);
+        const float x = ChartX(*spans, r.refColumn, r.distance), h = TendonChartHeight(*chart, r.load);
+        AddMomentSymbol(chart.get(), x, r.load, k);
+        chart->AddLoadGraph(new CLoadPickMark(chart.get(), i, 4, x, r.load, x, r.load, h - k, h + k, false));
         take(hasLoad, lo, hi, r.load - k);
         take(hasLoad, lo, hi, r.load + k);
         drawn = true;
@@ -526,10 +535,17 @@ CLoadsChart2D* BuildSectionChangeChart(OutputDataItem& item, const TendonLoads& 
     for (const CentroidChange& c : changes) {
         if (c.hasLoad) {
             const float x = ChartX(*spans, c.load.refColumn, c.load.distance);
-            chart->AddLine(x, 0, x, TendonChartHeight(*chart, c.load.load), CGDIProvider::GetRedPen(), 3, LoadStr(33324));
+            const float h = TendonChartHeight(*chart, c.load.load);
+            chart->AddLine(x, 0, x, h, CGDIProvider::GetRedPen(), 3, LoadStr(33324));
+            chart->AddLoadGraph(new CLoadPickMark(chart, chart->GetLoadGraphCount() + 1, 3, x, c.load.load, x,
+                                                  c.load.load, std::min(0.0f, h), std::max(0.0f, h), false));
         }
         if (c.hasMoment) {
-            AddMomentSymbol(chart, ChartX(*spans, c.moment.refColumn, c.moment.distance), c.moment.load, k);
+            const float x = ChartX(*spans, c.moment.refColumn, c.moment.distance);
+            const float h = TendonChartHeight(*chart, c.moment.load);
+            AddMomentSymbol(chart, x, c.moment.load, k);
+            chart->AddLoadGraph(new CLoadPickMark(chart, chart->GetLoadGraphCount() + 1, 4, x, c.moment.load, x,
+                                                  c.moment.load, h - k, h + k, false));
             mlo = std::min(mlo, c.moment.load - k);
             mhi = std::max(mhi, c.moment.load + k);
         }

@@ -131,6 +131,18 @@ bool CDlgBase::IsItemEnabled(int id) const {
     return c && c->enabled;
 }
 
+void CDlgBase::SetDisabledTip(int id, const std::string& text) {
+    DlgControl* c = FindControl(id);
+    if (!c || c->disabledTip == text) return;
+    c->disabledTip = text;
+    Notify(id);
+}
+
+std::string CDlgBase::GetDisabledTip(int id) const {
+    const DlgControl* c = FindControl(id);
+    return c ? c->disabledTip : std::string();
+}
+
 void CDlgBase::ShowItem(int id, bool visible) {
     if (DlgControl* c = FindControl(id)) {
         c->visible = visible;

@@ -98,6 +98,9 @@ struct DlgControl {
     // maker keeps (COLORREF values); null for a list of texts.
     const uint32_t* swatches = nullptr;
     int swatchCount = 0;
+    // Why the control is disabled: the window shows it as the control's
+    // tool tip while it is disabled (empty: no tip).
+    std::string disabledTip;
 };
 
 // A unit label: a picture beside a control.
@@ -180,6 +183,9 @@ public:
     void SetItemText(int id, const std::string& text);
     void EnableItem(int id, bool enabled);
     bool IsItemEnabled(int id) const;
+    // The reason shown while the control is disabled.
+    void SetDisabledTip(int id, const std::string& text);
+    std::string GetDisabledTip(int id) const;
     void ShowItem(int id, bool visible);
     bool IsItemVisible(int id) const;
     void CheckItem(int id, bool checked);

@@ -301,6 +301,52 @@ void CNewFrameDialog::SyncLabels() {
     EnableItem(newframedlg::kLblSupplier, IsItemEnabled(kSupplier));
     EnableItem(newframedlg::kLblSheet, IsItemEnabled(kSheet));
     EnableItem(newframedlg::kLblThickness, IsItemEnabled(kThickness));
+    SyncDisabledTips();
+}
+
+void CNewFrameDialog::SyncDisabledTips() {
+    using newframedlg::IsOneOf;
+    enum : int {
+        kWhyGeneral = 79400, kWhyNoSpans, kWhyNoCantilever, kWhyNotPrestressed, kWhyNotTwoWay, kWhyBalancedGiven,
+        kWhyTendonsGiven, kWhyDeckingSystem, kWhyNoDecking, kWhyBothCantilevers, kWhyNoColumn, kWhyWalls,
+        kWhyDiameterGiven, kWhyWidthGiven, kWhyNoTransDepth, kWhyNoHeightBelow, kWhyOther,
+    };
+    const int s = structuralSystem;
+    auto reason = [&](int id) -> int {
+        if (s == 0) return kWhyGeneral;
+        if (id == kSpanLength && spanCount == 0) return kWhyNoSpans;
+        if (id == kCantileverLength && !leftCantilever && !rightCantilever) return kWhyNoCantilever;
+        if (IsOneOf(id, {kStressingEnds, kBalancedLoad, kTendons, kMiddleTendons}) && !prestressed_)
+            return kWhyNotPrestressed;
+        if (id == kMiddleTendons && !IsOneOf(s, {1, 2, 7, 8})) return kWhyNotTwoWay;
+        if (IsOneOf(id, {kTendons, kMiddleTendons}) && Positive(kBalancedLoad)) return kWhyBalancedGiven;
+        if (id == kBalancedLoad && (Positive(kTendons) || Positive(kMiddleTendons))) return kWhyTendonsGiven;
+        if (id == kMetalDecking) return kWhyDeckingSystem;
+        if (IsOneOf(id, {kSupplier, kSheet, kThickness}) && !IsItemChecked(kMetalDecking)) return kWhyNoDecking;
+        const bool edgeField = IsOneOf(id, {kEdgeWidth, kEdgeLength, kEdgeDiameter, kTransEdgeDepth, kTransEdgeTop,
+                                            kTransEdgeBottom, kEdgeType});
+        if (edgeField && BothCantilevers()) return kWhyBothCantilevers;
+        const bool columnField = IsOneOf(id, {kIntWidth, kIntLength, kIntDiameter, kEdgeWidth, kEdgeLength,
+                                              kEdgeDiameter});
+        if (columnField && !Positive(kHeightBelow) && !Positive(kHeightAbove)) return kWhyNoColumn;
+        if (columnField && s == 3 && IsOneOf(id, {kIntWidth, kEdgeWidth, kIntDiameter, kEdgeDiameter}))
+            return kWhyWalls;
+        if ((id == kIntWidth && Positive(kIntDiameter)) || (id == kEdgeWidth && Positive(kEdgeDiameter)))
+            return kWhyDiameterGiven;
+        if ((id == kIntDiameter && Positive(kIntWidth)) || (id == kEdgeDiameter && Positive(kEdgeWidth)))
+            return kWhyWidthGiven;
+        if ((IsOneOf(id, {kTransIntTop, kTransIntBottom}) && !Positive(kTransIntDepth) &&
+             IsOneOf(s, {4, 5, 7, 8})) ||
+            (IsOneOf(id, {kTransEdgeTop, kTransEdgeBottom, kEdgeType}) && !Positive(kTransEdgeDepth)))
+            return kWhyNoTransDepth;
+        if (id == kBase && IsItemEnabled(kHeightBelow) && !Positive(kHeightBelow)) return kWhyNoHeightBelow;
+        return kWhyOther;
+    };
+    for (const DlgControl& c : GetControls()) {
+        const bool field = c.kind == DlgControl::edit || c.kind == DlgControl::combo || c.kind == DlgControl::check;
+        if (!field || (c.id < kSpanLength && c.id != kDropsAtEdge)) continue;
+        SetDisabledTip(c.id, c.enabled ? std::string() : LoadStr(reason(c.id)));
+    }
 }
 
 void CNewFrameDialog::EnableGroup(int id, bool enable) {

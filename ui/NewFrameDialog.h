@@ -125,6 +125,8 @@ private:
     void AppendUnitsToLabels();
     void CopyItemTextIfUnset(int sourceId, int destinationId);
     void SyncLabels();
+    // Gives each disabled field the reason it is disabled.
+    void SyncDisabledTips();
     bool BothCantilevers() const { return leftCantilever && rightCantilever; }
     bool Positive(int id) const { return GetValue(id) > 0.0f; }
 

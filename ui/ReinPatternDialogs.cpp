@@ -8,14 +8,18 @@
 
 #include "defaults/items/DefMatReinforcement.h"
 #include "defaults/items/DefReinBar.h"
+#include "foundation/UnitContext.h"
 #include "foundation/UnitConverter.h"
+#include "foundation/UnitFormat.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "ui/XSectionDialogs.h"
 #include "xsection/documents/ReinPlacement.h"
+#include "xsection/documents/ReinTendons.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/geometry/ReinFormulas.h"
 #include "xsection/geometry/ReinLines.h"
+#include "xsection/geometry/ReinMeshFormulas.h"
 #include "xsection/items/XSectionItems.h"
 
 namespace reindlg {
@@ -34,13 +38,27 @@ constexpr int kCoverOutOfShape = 78901;   // the cover beyond half the shape
 constexpr int kBarsDoNotFit = 78902;      // bars that would overlap
 constexpr int kSpacingNotPositive = 78903;
 constexpr int kCountNegative = 78904;
-constexpr int kTypeNotYet = 78905;        // mesh and tendon patterns
 constexpr int kPatternCaption = 78906;    // "Pattern"
 constexpr int kCoverNotPositive = 78907;
 constexpr int kOffsetOutside = 78908;
 constexpr int kMaxDistance = 78937;       // "Max Distance"
 constexpr int kNoBar = 78938;             // "No Bar"
 constexpr int kOk = 78821, kCancel = 78822;
+constexpr int kTendonForceText = 79480;   // "Tendon Force:"
+constexpr int kNoMesh = 79481;            // "No Mesh"
+// The captions and rows of the prestressing levels.
+constexpr int kAnchorageCaption = 21687;  // "Anchorage Size"
+constexpr int kStrandCountTip = 14116;    // "...\nNumber of Strands"
+constexpr int kBarTypeCaption = 13379;    // "Bar Type"
+constexpr int kWireWord = 21502;          // "Wire"
+constexpr int kPretensioned = 21501;      // "Pretensioned"
+constexpr int kStrandTypeTexts[] = {21497, 21498, 21499, 21500, 21501};
+constexpr int kPrestressBarTypeTexts[] = {21711, 21712};
+constexpr int kBondedMultiwire = 21503;
+// The strand type a new strand set starts from: "Bonded Multistrand".
+constexpr int kDefaultStrandType = 1;
+// The main-bar area a new mesh set's size is chosen nearest to (mm2/m).
+constexpr float kDefaultMeshArea = 400.0f;
 
 // The reinforcement types of level 1, row = type.
 constexpr int kTypeTexts[] = {21710, 21709, 21494, 21495, 21708, 21713};
@@ -80,6 +98,25 @@ int FieldText(int id) {
     case kQuadBarsSide2: return 78930;
     case kQuadBarsArc: return 78931;
     case kDistanceToEnd: return 78932;
+    case kTendonForce: return kTendonForceText;
+    case kRectMeshCoverLeft: return 78910;
+    case kRectMeshCoverRight: return 78911;
+    case kRectMeshCoverTop: return 78912;
+    case kRectMeshCoverBottom: return 78913;
+    case kRectMeshNoLeft:
+    case kRectMeshNoRight:
+    case kRectMeshNoTop:
+    case kRectMeshNoBottom: return kNoMesh;
+    case kCircleMeshCover:
+    case kLineMeshCover: return 78923;
+    case kLineMeshStartCover: return 78935;
+    case kLineMeshEndCover: return 78936;
+    case kQuadMeshCoverSide1: return 78926;
+    case kQuadMeshCoverSide2: return 78927;
+    case kQuadMeshCoverArc: return 78928;
+    case kQuadMeshNoSide1:
+    case kQuadMeshNoSide2:
+    case kQuadMeshNoArc: return kNoMesh;
     case kLineCover:
     case kLineSpacingCover: return 78923;
     case kLineStartCover:
@@ -133,6 +170,13 @@ int BesideOf(int id) {
     case kQuadSpNoBarSide1: return kQuadSpSide1;
     case kQuadSpNoBarSide2: return kQuadSpSide2;
     case kQuadSpNoBarArc: return kQuadSpArc;
+    case kRectMeshNoLeft: return kRectMeshCoverLeft;
+    case kRectMeshNoRight: return kRectMeshCoverRight;
+    case kRectMeshNoTop: return kRectMeshCoverTop;
+    case kRectMeshNoBottom: return kRectMeshCoverBottom;
+    case kQuadMeshNoSide1: return kQuadMeshCoverSide1;
+    case kQuadMeshNoSide2: return kQuadMeshCoverSide2;
+    case kQuadMeshNoArc: return kQuadMeshCoverArc;
     default: return 0;
     }
 }
@@ -147,7 +191,8 @@ bool IsCheck(int id) {
 constexpr int kAllPages[] = {kPatternRectNumber, kPatternRectSpacing,    kPatternCircleNumber, kPatternCircleSpacing,
                              kPatternCircleGeneralAngleBar,
                              kPatternQuadNumber, kPatternQuadSpacing,    kPatternRectGeneralBar, kPatternLineNumber,
-                             kPatternLineSpacing};
+                             kPatternLineSpacing, kPatternRectMesh, kPatternCircleCover, kPatternLineMesh,
+                             kPatternQuadMesh};
 
 bool IsCount(int id) {
     return id == kRectBarsLeft || id == kRectBarsRight || id == kRectBarsTop || id == kRectBarsBottom ||
@@ -234,8 +279,9 @@ void CSwitchDlg::BuildControls() {
         }
     }
     AddField(kDistanceToEnd, kDistanceToEnd + kLabelOffset, pagesRow + 10);
-    AddControl(kIdOk, DlgControl::button, LoadStr(kOk), pagesRow + 11, 2).isDefault = true;
-    AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), pagesRow + 11, 3);
+    AddField(kTendonForce, kTendonForce + kLabelOffset, pagesRow + 11);
+    AddControl(kIdOk, DlgControl::button, LoadStr(kOk), pagesRow + 12, 2).isDefault = true;
+    AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), pagesRow + 12, 3);
 }
 
 std::vector<int> CSwitchDlg::FieldsOf(int pageId) const {
@@ -264,6 +310,14 @@ std::vector<int> CSwitchDlg::FieldsOf(int pageId) const {
     case kPatternLineNumber: return {kLineCover, kLineStartCover, kLineEndCover, kLineCount, kLineNoCorner};
     case kPatternLineSpacing:
         return {kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing, kLineSpacingNoCorner};
+    case kPatternRectMesh:
+        return {kRectMeshCoverLeft, kRectMeshCoverRight, kRectMeshCoverTop, kRectMeshCoverBottom,
+                kRectMeshNoLeft,    kRectMeshNoRight,    kRectMeshNoTop,    kRectMeshNoBottom};
+    case kPatternCircleCover: return {kCircleMeshCover};
+    case kPatternLineMesh: return {kLineMeshCover, kLineMeshStartCover, kLineMeshEndCover};
+    case kPatternQuadMesh:
+        return {kQuadMeshCoverSide1, kQuadMeshCoverSide2, kQuadMeshCoverArc,
+                kQuadMeshNoSide1,    kQuadMeshNoSide2,    kQuadMeshNoArc};
     default: return {};
     }
 }
@@ -278,14 +332,24 @@ bool CSwitchDlg::OnInitDialog() {
                    kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing, kRectSpCoverLeft, kRectSpCoverRight,
                    kRectSpCoverTop, kRectSpCoverBottom, kRectSpLeft, kRectSpRight, kRectSpTop, kRectSpBottom,
                    kQuadSpCoverSide1, kQuadSpSide1, kQuadSpCoverSide2, kQuadSpSide2, kQuadSpCoverArc, kQuadSpArc,
-                   kAngleBarCover})
+                   kAngleBarCover, kRectMeshCoverLeft, kRectMeshCoverRight, kRectMeshCoverTop, kRectMeshCoverBottom,
+                   kCircleMeshCover, kLineMeshCover, kLineMeshStartCover, kLineMeshEndCover, kQuadMeshCoverSide1,
+                   kQuadMeshCoverSide2, kQuadMeshCoverArc})
         AddUnitLabel(unit, id);
+    {
+        const CUserDefinedFormat* format = Units().GetUnitFormat();
+        const int force = format ? format->GetForceUnit() : UnitConverter::GetQuantityUnit(10);
+        AddUnitLabel(force, kTendonForce);
+        SetUnitValue(kTendonForce, 0.0f);
+    }
     // The values a new set starts from.
     for (int id : std::initializer_list<int>{kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom, kCircleCover, kCircleSpacingCover,
                    kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc, kLineCover, kLineStartCover, kLineEndCover,
                    kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover, kRectSpCoverLeft,
                    kRectSpCoverRight, kRectSpCoverTop, kRectSpCoverBottom, kQuadSpCoverSide1, kQuadSpCoverSide2,
-                   kQuadSpCoverArc, kAngleBarCover})
+                   kQuadSpCoverArc, kAngleBarCover, kRectMeshCoverLeft, kRectMeshCoverRight, kRectMeshCoverTop,
+                   kRectMeshCoverBottom, kCircleMeshCover, kLineMeshCover, kLineMeshStartCover, kLineMeshEndCover,
+                   kQuadMeshCoverSide1, kQuadMeshCoverSide2, kQuadMeshCoverArc})
         SetUnitValue(id, 40.0f);
     SetItemText(kAngleBarAngle, "0");
     SetItemText(kAngleBarDirection, "0");
@@ -319,6 +383,7 @@ bool CSwitchDlg::OnInitDialog() {
         SelectPage(page);
         LoadPageValues(page, modifyFields_);
         SetUnitValue(kDistanceToEnd, modifyDistanceToEnd_);
+        SetUnitValue(kTendonForce, modifyTendonForce_);
         return true;
     }
     SetComboSelection(kLevel1, kBarDataBars);
@@ -328,10 +393,10 @@ bool CSwitchDlg::OnInitDialog() {
 
 bool CSwitchDlg::SetModify(const CReinforcement& existing) {
     using namespace reindlg;
-    if (!existing.formula || existing.formula->GetBarDataKind() != kBarDataBars ||
-        existing.formula->barData.size() < 3)
-        return false;
-    const std::vector<int> pages = BarPatterns();
+    if (!existing.formula || existing.formula->barData.size() < 3) return false;
+    const int32_t kind = existing.formula->GetBarDataKind();
+    if (kind < kBarDataBars || kind > kBarDataWire || kind == kBarDataStrip) return false;
+    const std::vector<int> pages = kind == kBarDataMesh ? MeshPatterns() : BarPatterns();
     modifyId_ = existing.formula->id;
     if (std::find(pages.begin(), pages.end(), PageOf(modifyId_)) == pages.end() || PageOf(modifyId_) == 0) {
         modifyId_ = 0;
@@ -340,6 +405,7 @@ bool CSwitchDlg::SetModify(const CReinforcement& existing) {
     modifyBarData_ = existing.formula->barData;
     modifyFields_ = existing.formula->parameters;
     modifyDistanceToEnd_ = existing.formula->distanceToEnd;
+    modifyTendonForce_ = existing.formula->tendonForce;
     SetCaption(LoadStr(kModifyCaption));
     return true;
 }
@@ -356,14 +422,21 @@ int CSwitchDlg::PageOf(int32_t patternId) const {
 
 void CSwitchDlg::RestoreSelection(const std::vector<int32_t>& barData) {
     using namespace reindlg;
-    // Each level in turn, as the user would choose it: the type builds the
-    // bar types, the bar type its sizes.
-    SetComboSelection(kLevel1, barData[0]);
-    OnTypeChanged();
-    SetComboSelection(kLevel2, barData[1]);
-    OnLevel2Changed();
-    SetComboSelection(kLevel3, barData[2]);
-    if (barData.size() > 3) SetComboSelection(kLevel4, barData[3]);
+    // Each level in turn, as the user would choose it: each level's
+    // handler builds the levels below it with their defaults, and the next
+    // stored row then takes the place of the default.
+    for (size_t i = 0; i < barData.size() && i < 5; ++i) {
+        const int id = kLevel1 + static_cast<int>(i);
+        if (!IsItemVisible(id)) break;
+        SetComboSelection(id, barData[i]);
+        switch (i) {
+        case 0: OnTypeChanged(); break;
+        case 1: OnLevel2Changed(); break;
+        case 2: OnLevel3Changed(); break;
+        case 3: OnLevel4Changed(); break;
+        default: OnLevel5Changed(); break;
+        }
+    }
 }
 
 void CSwitchDlg::LoadPageValues(int pageId, const std::vector<uint32_t>& fields) {
@@ -453,6 +526,36 @@ void CSwitchDlg::LoadPageValues(int pageId, const std::vector<uint32_t>& fields)
         CheckItem(kQuadSpNoBarArc, f.noBarArc != 0);
         break;
     }
+    case kPatternRectMesh: {
+        const rein::RectMeshFields f = rein::RectMeshOf(p);
+        SetUnitValue(kRectMeshCoverLeft, f.coverLeft);
+        SetUnitValue(kRectMeshCoverRight, f.coverRight);
+        SetUnitValue(kRectMeshCoverTop, f.coverTop);
+        SetUnitValue(kRectMeshCoverBottom, f.coverBottom);
+        CheckItem(kRectMeshNoLeft, f.noMeshLeft != 0);
+        CheckItem(kRectMeshNoRight, f.noMeshRight != 0);
+        CheckItem(kRectMeshNoTop, f.noMeshTop != 0);
+        CheckItem(kRectMeshNoBottom, f.noMeshBottom != 0);
+        break;
+    }
+    case kPatternCircleCover: SetUnitValue(kCircleMeshCover, rein::CircleMeshOf(p).cover); break;
+    case kPatternQuadMesh: {
+        const rein::QuadMeshFields f = rein::QuadMeshOf(p);
+        SetUnitValue(kQuadMeshCoverSide1, f.coverSide1);
+        SetUnitValue(kQuadMeshCoverSide2, f.coverSide2);
+        SetUnitValue(kQuadMeshCoverArc, f.coverArc);
+        CheckItem(kQuadMeshNoSide1, f.noMeshSide1 != 0);
+        CheckItem(kQuadMeshNoSide2, f.noMeshSide2 != 0);
+        CheckItem(kQuadMeshNoArc, f.noMeshArc != 0);
+        break;
+    }
+    case kPatternLineMesh: {
+        const rein::LineMeshFields f = rein::LineMeshOf(p);
+        SetUnitValue(kLineMeshCover, f.cover);
+        SetUnitValue(kLineMeshStartCover, f.startCover);
+        SetUnitValue(kLineMeshEndCover, f.endCover);
+        break;
+    }
     case kPatternRectGeneralBar:
     case kPatternCircleGeneralBar:
     case kPatternQuadGeneralBar: {
@@ -492,35 +595,79 @@ void CSwitchDlg::SetLevel(int levelId, const std::string& caption, const std::ve
 void CSwitchDlg::OnTypeChanged() {
     using namespace reindlg;
     const int type = GetComboSelection(kLevel1);
-    if (type == kBarDataBars) {
-        // Level 2: the bar types, the materials' default first.
+    XSectionDataSets* sets = doc_.GetDataSets();
+    auto* defaults = sets ? dynamic_cast<DefMatReinforcement*>(sets->GetItem(25, 0)) : nullptr;
+    if (type == kBarDataBars || type == kBarDataMesh) {
+        // Level 2: the bar or mesh types, the materials' default first.
         std::vector<std::string> rows;
-        for (const reinplace::Choice& c : reinplace::BarTypes(doc_)) rows.push_back(c.text);
+        for (const reinplace::Choice& c : type == kBarDataBars ? reinplace::BarTypes(doc_) : reinplace::MeshTypes(doc_))
+            rows.push_back(c.text);
         int def = 0;
-        XSectionDataSets* sets = doc_.GetDataSets();
-        if (auto* defaults = sets ? dynamic_cast<DefMatReinforcement*>(sets->GetItem(25, 0)) : nullptr)
-            if (short* t = defaults->RecordType(0)) def = *t;
-        SetLevel(kLevel2, LoadStr(kTypeTexts[0]) + " " + LoadStr(kTypeWord), rows, def);
+        if (defaults)
+            if (short* t = defaults->RecordType(type == kBarDataBars ? 0 : 1)) def = *t;
+        SetLevel(kLevel2, LoadStr(kTypeTexts[type]) + " " + LoadStr(kTypeWord), rows, def);
         OnLevel2Changed();
         return;
     }
-    // The other types build no level and no pattern page.
+    if (type == kBarDataStrand || type == kBarDataPrestressBar || type == kBarDataWire) {
+        // Level 2: the sizes of the steel, its default size first.
+        int def = 0;
+        std::vector<std::string> rows;
+        for (const reinplace::Choice& c : reinplace::TendonSizes(doc_, reinplace::TendonSizeItem(type), &def))
+            rows.push_back(c.text);
+        SetLevel(kLevel2, LoadStr(kTypeTexts[type]) + " " + LoadStr(kSizeWord), rows, def);
+        OnLevel2Changed();
+        return;
+    }
+    // FRP builds no level and no pattern page.
     ShowLevel(kLevel1);
     ClearPages();
-    plat::Ui().MessageBox(LoadStr(type == kBarDataStrip ? kFrpNotYet : kTypeNotYet), plat::MsgOk);
+    plat::Ui().MessageBox(LoadStr(kFrpNotYet), plat::MsgOk);
 }
 
 void CSwitchDlg::OnLevel2Changed() {
     using namespace reindlg;
+    const int type = GetComboSelection(kLevel1);
+    if (type == kBarDataStrand || type == kBarDataPrestressBar || type == kBarDataWire) {
+        // Level 3: the kind of tendon of the steel.
+        std::vector<std::string> rows;
+        std::string caption;
+        int def = 0;
+        if (type == kBarDataStrand) {
+            for (int id : kStrandTypeTexts) rows.push_back(LoadStr(id));
+            caption = LoadStr(kTypeTexts[type]) + " " + LoadStr(kTypeWord);
+            def = kDefaultStrandType;
+        } else if (type == kBarDataPrestressBar) {
+            for (int id : kPrestressBarTypeTexts) rows.push_back(LoadStr(id));
+            caption = LoadStr(kBarTypeCaption);
+        } else {
+            rows = {LoadStr(kBondedMultiwire), LoadStr(kPretensioned) + " " + LoadStr(kWireWord)};
+            caption = LoadStr(kWireWord) + " " + LoadStr(kTypeWord);
+        }
+        // No size (an empty size list) builds nothing below.
+        if (GetComboSelection(kLevel2) < 0) {
+            ShowLevel(kLevel2);
+            ClearPages();
+            return;
+        }
+        SetLevel(kLevel3, caption, rows, def);
+        OnLevel3Changed();
+        return;
+    }
+    const bool mesh = type == kBarDataMesh;
     const int barType = GetComboSelection(kLevel2);
-    const std::vector<reinplace::Choice> sizes = reinplace::BarSizes(doc_, barType);
-    // The size whose bar area is nearest 600 mm2: the first within 1 mm2,
-    // else the first of the smallest difference.
+    const std::vector<reinplace::Choice> sizes =
+        mesh ? reinplace::MeshSizes(doc_, barType) : reinplace::BarSizes(doc_, barType);
+    // The size whose bar area (a mesh: main-bar area) is nearest the
+    // target: the first within 1 mm2, else the first of the smallest
+    // difference.
+    const float target = mesh ? kDefaultMeshArea : kDefaultBarArea;
     int best = 0;
     float bestDiff = -1.0f;
     for (size_t s = 0; s < sizes.size(); ++s) {
-        const float area = 3.14159265f * sizes[s].diameter * sizes[s].diameter / 4.0f;
-        const float diff = std::fabs(area - kDefaultBarArea);
+        const float area =
+            mesh ? sizes[s].area : 3.14159265f * sizes[s].diameter * sizes[s].diameter / 4.0f;
+        const float diff = std::fabs(area - target);
         if (diff <= 1.0f) {
             best = static_cast<int>(s);
             break;
@@ -532,18 +679,87 @@ void CSwitchDlg::OnLevel2Changed() {
     }
     std::vector<std::string> rows;
     for (const reinplace::Choice& c : sizes) rows.push_back(c.text);
-    SetLevel(kLevel3, LoadStr(kTypeTexts[0]) + " " + LoadStr(kSizeWord), rows, best);
+    SetLevel(kLevel3, LoadStr(kTypeTexts[mesh ? 1 : 0]) + " " + LoadStr(kSizeWord), rows, best);
+    if (mesh) {
+        OnLevel3Changed();
+        return;
+    }
     SetLevel(kLevel4, LoadStr(kBundleCaption), {"1", "2", "3"}, 0);
     LoadPages(false);
+}
+
+void CSwitchDlg::OnLevel3Changed() {
+    using namespace reindlg;
+    const int type = GetComboSelection(kLevel1);
+    if (type == kBarDataMesh) {
+        LoadPages(true);
+        return;
+    }
+    if (type != kBarDataStrand && type != kBarDataPrestressBar && type != kBarDataWire) return;
+    int item = 0, table = 0;
+    if (!reinplace::AnchorageTables(type, GetComboSelection(kLevel3), &item, &table)) {
+        // Unbonded monostrand, pretensioned steel, prestressing bars: no
+        // anchorage to choose.
+        ShowLevel(kLevel3);
+        LoadPages(false);
+        return;
+    }
+    int def = 0;
+    std::vector<std::string> rows;
+    for (const reinplace::Choice& c : reinplace::Anchorages(doc_, item, GetComboSelection(kLevel2), &def))
+        rows.push_back(c.text);
+    if (rows.empty()) {
+        // No anchorage in the materials: the chain stops here.
+        ShowLevel(kLevel3);
+        ClearPages();
+        return;
+    }
+    SetLevel(kLevel4, LoadStr(kAnchorageCaption), rows, def);
+    OnLevel4Changed();
+}
+
+void CSwitchDlg::OnLevel4Changed() {
+    using namespace reindlg;
+    const int type = GetComboSelection(kLevel1);
+    if (type != kBarDataStrand && type != kBarDataWire) return;
+    int item = 0, table = 0;
+    if (!reinplace::AnchorageTables(type, GetComboSelection(kLevel3), &item, &table)) return;
+    int def = 0;
+    std::vector<std::string> rows;
+    for (const reinplace::Choice& c :
+         reinplace::StrandCounts(doc_, table, GetComboSelection(kLevel2), GetComboSelection(kLevel4), &def))
+        rows.push_back(c.text);
+    if (rows.empty()) {
+        ShowLevel(kLevel4);
+        ClearPages();
+        return;
+    }
+    // The caption is the tip part of its string (after the line break).
+    std::string caption = LoadStr(kStrandCountTip);
+    const size_t nl = caption.find('\n');
+    const size_t escaped = caption.find("\\n");
+    if (nl != std::string::npos) caption = caption.substr(nl + 1);
+    else if (escaped != std::string::npos) caption = caption.substr(escaped + 2);
+    SetLevel(kLevel5, caption, rows, def);
+    OnLevel5Changed();
+}
+
+void CSwitchDlg::OnLevel5Changed() {
+    using namespace reindlg;
+    const int type = GetComboSelection(kLevel1);
+    if (type == kBarDataStrand || type == kBarDataWire) LoadPages(false);
 }
 
 void CSwitchDlg::LoadPages(bool mesh) {
     using namespace reindlg;
     const int group = mesh ? 1 : 0;
     // The pages and what was typed into them stay within one group.
-    if (pageGroup_ == group) return;
+    if (pageGroup_ == group) {
+        ShowPageFields();
+        return;
+    }
     ClearPages();
-    pages_ = BarPatterns();
+    pages_ = mesh ? MeshPatterns() : BarPatterns();
     std::vector<std::string> labels;
     for (int id : pages_) labels.push_back(LoadStr(id));
     SetListRows(kPatternList, labels);
@@ -581,12 +797,20 @@ void CSwitchDlg::ShowPageFields() {
         }
     ShowItem(kDistanceToEnd, currentPage_ != 0);
     ShowItem(kDistanceToEnd + kLabelOffset, currentPage_ != 0);
+    // The tendon force is asked of prestressing steel only.
+    const int type = GetComboSelection(kLevel1);
+    const bool tendon = currentPage_ != 0 && (type == kBarDataStrand || type == kBarDataPrestressBar || type == kBarDataWire);
+    ShowItem(kTendonForce, tendon);
+    ShowItem(kTendonForce + kLabelOffset, tendon);
 }
 
 void CSwitchDlg::OnSelChange(int id) {
     using namespace reindlg;
     if (id == kLevel1) OnTypeChanged();
     if (id == kLevel2) OnLevel2Changed();
+    if (id == kLevel3) OnLevel3Changed();
+    if (id == kLevel4) OnLevel4Changed();
+    if (id == kLevel5) OnLevel5Changed();
     if (id == kPatternList) {
         if (const DlgControl* list = FindControl(kPatternList))
             if (list->selection >= 0 && list->selection < static_cast<int>(pages_.size()))
@@ -596,10 +820,9 @@ void CSwitchDlg::OnSelChange(int id) {
 
 bool CSwitchDlg::OnCommand(int id) {
     using namespace reindlg;
-    if (IsCheck(id)) {
-        CheckItem(id, !IsItemChecked(id));
-        return true;
-    }
+    // A check box clicked: the window has set its new state already, and
+    // the page reads it at OK.
+    if (IsCheck(id)) return true;
     return CDlgBase::OnCommand(id);
 }
 
@@ -808,6 +1031,52 @@ bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
         fields = rein::Pack(f);
         return true;
     }
+    case kPatternRectMesh: {
+        rein::RectMeshFields f;
+        CFRect r;
+        shape_->GetBoundingRect(r);
+        const float halfW = std::fabs(r.maxX - r.minX) * 0.5f, halfH = std::fabs(r.maxY - r.minY) * 0.5f;
+        auto sideCover = [&](int id, float& v, float limit) {
+            if (!ReadNumber(id, v)) return false;
+            if (!(v > 0.0f)) return Refuse(id, kCoverNotPositive);
+            if (solid && v >= limit) return Refuse(id, kCoverOutOfShape);
+            return true;
+        };
+        if (!sideCover(kRectMeshCoverLeft, f.coverLeft, halfW) || !sideCover(kRectMeshCoverRight, f.coverRight, halfW) ||
+            !sideCover(kRectMeshCoverTop, f.coverTop, halfH) || !sideCover(kRectMeshCoverBottom, f.coverBottom, halfH))
+            return false;
+        f.noMeshLeft = IsItemChecked(kRectMeshNoLeft) ? 1 : 0;
+        f.noMeshRight = IsItemChecked(kRectMeshNoRight) ? 1 : 0;
+        f.noMeshTop = IsItemChecked(kRectMeshNoTop) ? 1 : 0;
+        f.noMeshBottom = IsItemChecked(kRectMeshNoBottom) ? 1 : 0;
+        fields = rein::Pack(f);
+        return true;
+    }
+    case kPatternQuadMesh: {
+        rein::QuadMeshFields f;
+        if (!cover(kQuadMeshCoverSide1, f.coverSide1) || !cover(kQuadMeshCoverSide2, f.coverSide2) ||
+            !cover(kQuadMeshCoverArc, f.coverArc))
+            return false;
+        f.noMeshSide1 = IsItemChecked(kQuadMeshNoSide1) ? 1 : 0;
+        f.noMeshSide2 = IsItemChecked(kQuadMeshNoSide2) ? 1 : 0;
+        f.noMeshArc = IsItemChecked(kQuadMeshNoArc) ? 1 : 0;
+        fields = rein::Pack(f);
+        return true;
+    }
+    case kPatternCircleCover: {
+        rein::CircleMeshFields f;
+        if (!cover(kCircleMeshCover, f.cover)) return false;
+        fields = rein::Pack(f);
+        return true;
+    }
+    case kPatternLineMesh: {
+        rein::LineMeshFields f;
+        if (!cover(kLineMeshCover, f.cover) || !endCover(kLineMeshStartCover, f.startCover) ||
+            !endCover(kLineMeshEndCover, f.endCover))
+            return false;
+        fields = rein::Pack(f);
+        return true;
+    }
     case kPatternLineSpacing: {
         rein::LineSpacingFields f;
         if (!cover(kLineSpacingCover, f.cover) || !endCover(kLineSpacingStartCover, f.startCover) ||
@@ -850,6 +1119,22 @@ void CSwitchDlg::OnOK() {
         patternId = kPatternTrapeSpacing;
     auto p = std::make_unique<ReinPattern>(reinplace::MakePattern(doc_, patternId, GetBarData(), fields));
     p->distanceToEnd = distanceToEnd;
+    if (p->IsTendon()) {
+        // The force of each tendon, within what its steel takes.
+        float force = 0.0f;
+        if (!ReadNumber(kTendonForce, force)) return;
+        if (force < 0.0f || force > 10000.0f) {
+            Refuse(kTendonForce, kInvalidInput);
+            return;
+        }
+        p->tendonForce = force;
+        std::string message;
+        if (!reinplace::CheckTendonForce(doc_, *p, &message)) {
+            plat::Ui().MessageBox(message, plat::MsgOk);
+            FocusAndSelect(kTendonForce);
+            return;
+        }
+    }
     made.formula = std::move(p);
     std::string error;
     const bool placed = line_ ? rein::PlaceLineBars(*line_, made, &error) : rein::PlaceBars(*shape_, made, &error);
@@ -860,7 +1145,9 @@ void CSwitchDlg::OnOK() {
         return;
     }
     int tag = -1;
-    if (BarsOverlap(made, &tag)) {
+    // The wires of a mesh may lap where its run closes on itself; bars and
+    // tendons must not overlap.
+    if (made.formula->GetBarDataKind() != kBarDataMesh && BarsOverlap(made, &tag)) {
         // The count of the side where the bars meet; else the page's first
         // count (the covers fit, the bars do not).
         int at = 0;
@@ -893,13 +1180,21 @@ std::vector<int> CReinRectDlg::BarPatterns() const {
     return {kPatternRectNumber, kPatternRectSpacing, kPatternRectGeneralBar};
 }
 
+std::vector<int> CReinRectDlg::MeshPatterns() const { return {kPatternRectMesh}; }
+
 std::vector<int> CReinCircleDlg::BarPatterns() const {
     using namespace reindlg;
     return {kPatternCircleNumber, kPatternCircleSpacing, kPatternCircleGeneralBar, kPatternCircleGeneralAngleBar};
 }
 
+std::vector<int> CReinCircleDlg::MeshPatterns() const { return {kPatternCircleCover}; }
+
 std::vector<int> CReinLineDlg::BarPatterns() const { return {kPatternLineNumber, kPatternLineSpacing}; }
+
+std::vector<int> CReinLineDlg::MeshPatterns() const { return {kPatternLineMesh}; }
 
 std::vector<int> CReinQuadCircleDlg::BarPatterns() const {
     return {kPatternQuadNumber, kPatternQuadSpacing, kPatternQuadGeneralBar};
 }
+
+std::vector<int> CReinQuadCircleDlg::MeshPatterns() const { return {kPatternQuadMesh}; }

@@ -1,8 +1,10 @@
 // The reinforcement pattern dialogs of the cross-section editor: the
 // reinforcement material chosen in a cascade of lists filled from the
-// section's materials (type, then the bar type, size and bundle, or the
-// mesh type and size), a pattern chosen from the list of the host shape's
-// patterns, and the pattern's page of covers, counts, spacings and offsets.
+// section's materials (type, then the bar type, size and bundle, the mesh
+// type and size, or the size, type, anchorage and strand count of
+// prestressing steel), a pattern chosen from the list of the host shape's
+// patterns, and the pattern's page of covers, counts, spacings and offsets
+// (with the tendon force for prestressing steel).
 // OK checks the page and places the bars on a copy of the set; the dialog
 // stays open, with the field's message and the focus on it, when the values
 // are refused, so that nothing is placed. The editor reads `set` after OK.
@@ -26,7 +28,8 @@ constexpr int kCaptionOffset = 6;
 // The list of the patterns (pages) of the host.
 constexpr int kPatternList = 1003;
 
-// The fields of the pages.
+// The fields of the pages. Their labels take the ids 1000 above them, so
+// no field lies in 5001 to 6100.
 enum Field : int {
     // "Number of Bars" of a rectangle.
     kRectCoverLeft = 4001,
@@ -102,11 +105,36 @@ enum Field : int {
     kLineSpacingEndCover,
     kLineSpacing,
     kLineSpacingNoCorner,
+    // "Continuous" mesh of a rectangle or trapezium; each "No Mesh" sits
+    // beside its side's cover.
+    kRectMeshCoverLeft = 6101,
+    kRectMeshCoverRight,
+    kRectMeshCoverTop,
+    kRectMeshCoverBottom,
+    kRectMeshNoLeft,
+    kRectMeshNoRight,
+    kRectMeshNoTop,
+    kRectMeshNoBottom,
+    // "Cover" mesh of a circle.
+    kCircleMeshCover = 6201,
+    // "Mesh Covers" of a reinforcement line.
+    kLineMeshCover = 6301,
+    kLineMeshStartCover,
+    kLineMeshEndCover,
+    // "Mesh Covers" of a quadrant circle; each "No Mesh" beside its cover.
+    kQuadMeshCoverSide1 = 6401,
+    kQuadMeshCoverSide2,
+    kQuadMeshCoverArc,
+    kQuadMeshNoSide1,
+    kQuadMeshNoSide2,
+    kQuadMeshNoArc,
 };
 // The label of a field.
 constexpr int kLabelOffset = 1000;
 // The distance to end, shared by every page.
 constexpr int kDistanceToEnd = 4901;
+// The force of each tendon, shared by every page of prestressing steel.
+constexpr int kTendonForce = 4902;
 }  // namespace reindlg
 
 // The base of the shape dialogs: the cascade, the pattern list and the
@@ -141,14 +169,19 @@ public:
     CReinforcement set;
 
 protected:
-    // The patterns of the host kind (page ids).
+    // The patterns of the host kind (page ids) for bars and prestressing
+    // steel, and for mesh.
     virtual std::vector<int> BarPatterns() const = 0;
+    virtual std::vector<int> MeshPatterns() const = 0;
 
 private:
     void BuildControls();
     void AddField(int id, int labelId, int row, bool check = false);
     void OnTypeChanged();
     void OnLevel2Changed();
+    void OnLevel3Changed();
+    void OnLevel4Changed();
+    void OnLevel5Changed();
     void LoadPages(bool mesh);
     void ClearPages();
     void ShowLevel(int levelId);
@@ -178,6 +211,7 @@ private:
     std::vector<int32_t> modifyBarData_;
     std::vector<uint32_t> modifyFields_;
     float modifyDistanceToEnd_ = 0.0f;
+    float modifyTendonForce_ = 0.0f;
 };
 
 class CReinRectDlg : public CSwitchDlg {
@@ -186,6 +220,7 @@ public:
 
 protected:
     std::vector<int> BarPatterns() const override;
+    std::vector<int> MeshPatterns() const override;
 };
 
 class CReinCircleDlg : public CSwitchDlg {
@@ -194,6 +229,7 @@ public:
 
 protected:
     std::vector<int> BarPatterns() const override;
+    std::vector<int> MeshPatterns() const override;
 };
 
 class CReinLineDlg : public CSwitchDlg {
@@ -202,6 +238,7 @@ public:
 
 protected:
     std::vector<int> BarPatterns() const override;
+    std::vector<int> MeshPatterns() const override;
 };
 
 class CReinQuadCircleDlg : public CSwitchDlg {
@@ -210,4 +247,5 @@ public:
 
 protected:
     std::vector<int> BarPatterns() const override;
+    std::vector<int> MeshPatterns() const override;
 };

@@ -278,24 +278,29 @@ DlgPicture CDlgTopBotStep::MakePicture() const {
 CDlgGeneralStep::CDlgGeneralStep(CGridBaseView* parentView, const std::vector<std::string>& texts, int lengthUnit)
     : CDlgFullStep(parentView, lengthUnit), rowTexts(texts) {
     SetCaption(CMyUtil::LoadTipText(stepdlg::kGeneralCaption));
-    for (size_t i = 0; i < rowTexts.size(); ++i)
+    for (size_t i = 0; i < rowTexts.size(); ++i) {
         AddControl(kFirstRow + static_cast<int>(i), DlgControl::check, rowTexts[i], nextRow_ + static_cast<int>(i), 0, 3);
+        // A row without a description (a heading) is locked: it can be
+        // neither ticked nor selected.
+        const int item = rowList_.InsertItem(rowTexts[i]);
+        if (rowTexts[i].empty()) rowList_.SetItemLocked(item);
+    }
 }
 
 bool CDlgGeneralStep::OnInitDialog() {
     const bool result = CDlgFullStep::OnInitDialog();
-    // A row without a description (a heading) cannot be chosen.
-    for (size_t i = 0; i < rowTexts.size(); ++i)
-        if (rowTexts[i].empty()) EnableItem(kFirstRow + static_cast<int>(i), false);
+    // The locked rows are shown grey.
+    for (int i = 0; i < rowList_.GetItemCount(); ++i)
+        if (rowList_.IsLocked(i)) EnableItem(kFirstRow + i, false);
     return result;
 }
 
 void CDlgGeneralStep::DoDataExchange(DlgExchange& dx) {
     CDlgFullStep::DoDataExchange(dx);
     if (!dx.IsSaving() || dx.Failed()) return;
-    chosenRows.clear();
-    for (size_t i = 0; i < rowTexts.size(); ++i)
-        if (!rowTexts[i].empty() && IsItemChecked(kFirstRow + static_cast<int>(i))) chosenRows.push_back(static_cast<int>(i));
+    // The ticks the user left; a locked row refuses one.
+    for (int i = 0; i < rowList_.GetItemCount(); ++i) rowList_.SetCheck(i, IsItemChecked(kFirstRow + i));
+    chosenRows = rowList_.GetCheckedItems();
 }
 
 // ---------------------------------------------------------------- horizontal step to a point

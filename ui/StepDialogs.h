@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/CheckList.h"
 #include "ui/DlgBase.h"
 
 class CGridBaseView;
@@ -81,9 +82,15 @@ public:
     CDlgGeneralStep(CGridBaseView* parentView, const std::vector<std::string>& rowTexts, int lengthUnit);
     bool OnInitDialog() override;
     std::vector<std::string> rowTexts;
+    // The rows as a check list: one item per name, those without a name
+    // locked.
+    const CMyListCtrl& GetRowList() const { return rowList_; }
 
 protected:
     void DoDataExchange(DlgExchange& dx) override;
+
+private:
+    CMyListCtrl rowList_;
 };
 
 // "Full Horizontal Step to Point": the side (only the free ones offered),

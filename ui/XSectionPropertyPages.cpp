@@ -11,6 +11,7 @@
 #include "platform/StringTable.h"
 #include "ui/ElementDialogs.h"
 #include "ui/XSectionDialogs.h"
+#include "xsection/documents/ReinPlacement.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/editor/XSectionEditor.h"
 
@@ -21,7 +22,8 @@ constexpr int kXLabel = 78825, kYLabel = 78826, kWidthLabel = 70780, kDepthLabel
               kBottomWidthLabel = 70783, kHeightLabel = 70784, kTopLeftXLabel = 70785, kRadiusLabel = 70786,
               kDirectionLabel = 70787, kFirstDirection = 70788, kMoveToText = 70792, kMoveByText = 70793,
               kOffsetXLabel = 70794, kOffsetYLabel = 70795, kSelectedReinText = 70796, kDeleteText = 70797,
-              kSetFormat = 70798, kLengthLabel = 70799, kFirstSteelName = 70800;
+              kSetFormat = 70798, kLengthLabel = 70799, kFirstSteelName = 70800,
+              kModifyText = 32795, kChooseRowsFirst = 78981, kOneRowToModify = 78982, kSetSizeFormat = 78983;
 constexpr float kLargest = 100000.0f;
 
 // The label of a length unit: what a formatted value carries after its
@@ -273,6 +275,10 @@ std::vector<CShape2D*> CDlgShape2D::GetSelectedShapes() const {
 void CDlgShape2D::RecordEdit() {
     if (!host_.doc) return;
     host_.doc->GetShapeList().RebuildOutline();
+    // The reinforcement lines along the changed shapes follow the outline.
+    if (!edited_.empty()) reinplace::FitLinesToOutline(host_.doc->GetShapeList(), edited_, editedShifts_);
+    edited_.clear();
+    editedShifts_.clear();
     host_.doc->SetModifiedFlag(true);
     if (host_.editor && host_.editor->recordUndo) host_.editor->recordUndo(kModifyShape, 0, nullptr);
     if (host_.repaint) host_.repaint();
@@ -292,14 +298,20 @@ bool CDlgShape2D::ApplyEditToShape(int id, CShape2D& shape, bool& changed) {
     }
     StoreUnitValue(id, v);
     if (shape.IsEqual(*copy, false)) return true;
-    // The bars go with a shape that moved.
-    MoveBars(list, shape, shape.GetOrigin().x - copy->GetOrigin().x, shape.GetOrigin().y - copy->GetOrigin().y);
+    // The bars are placed again in the shape as it now is: moved with it,
+    // or laid out anew for its new size.
+    const CFPoint shift = shape.GetOrigin() - copy->GetOrigin();
+    reinplace::PlaceShapeBarsAgain(list, &shape, shift.x, shift.y);
+    edited_.push_back(&shape);
+    editedShifts_.push_back(shift);
     changed = true;
     return true;
 }
 
 bool CDlgShape2D::CommitEdit(int id) {
     if (!IsShapeField(id) || GetItemText(id).empty()) return true;
+    edited_.clear();
+    editedShifts_.clear();
     bool any = false, accepted = true;
     for (CShape2D* s : GetSelectedShapes()) {
         bool changed = false;
@@ -576,24 +588,20 @@ bool CDlgSharedProp::MoveSelection(float x, float y, int mode) {
 // ---------------------------------------------------------------- reinforcement pages
 
 SelectedBar FindSingleSelectedBar(CXSectionDoc& doc) {
-    SelectedBar found;
-    int selectedSets = 0;
     CXSectionShapeList& list = doc.GetShapeList();
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const std::vector<CReinforcement>& sets = list.GetReinforcement(list.GetAt(i));
-        for (size_t k = 0; k < sets.size(); ++k)
-            if (sets[k].selected != 0) {
-                ++selectedSets;
-                found.owner = list.GetAt(i);
-                found.setIndex = static_cast<int>(k);
-            }
-    }
-    if (selectedSets != 1) return SelectedBar();
-    const CReinforcement& set = list.GetReinforcement(found.owner)[static_cast<size_t>(found.setIndex)];
+    const std::vector<ReinSetRef> chosen = list.GetSelectedReinforcement();
+    // The only selected set of the drawing, held by a shape.
+    if (chosen.size() != 1 || !chosen[0].owner) return SelectedBar();
+    const CReinforcement& set = *chosen[0].set;
     if (set.bars.size() != 1 || !dynamic_cast<const CCircle*>(set.bars[0].shape.get())) return SelectedBar();
     // The general-angle circle pattern places its bar by angle, not by offsets.
     if (set.formula && set.formula->id == kPatternCircleGeneralAngleBar) return SelectedBar();
-    return found;
+    SelectedBar found;
+    found.owner = chosen[0].owner;
+    const std::vector<CReinforcement>& sets = list.GetReinforcement(found.owner);
+    for (size_t k = 0; k < sets.size(); ++k)
+        if (&sets[k] == &set) found.setIndex = static_cast<int>(k);
+    return found.setIndex >= 0 ? found : SelectedBar();
 }
 
 CDlgSingleReinBar::CDlgSingleReinBar(XSectionPageHost host)
@@ -683,6 +691,7 @@ CDlgReinList::CDlgReinList(XSectionPageHost host) : CDlgBase(492, nullptr), host
     AddControl(4920, DlgControl::label, LoadStr(kSelectedReinText), 0, 0, 2);
     AddControl(kPageReinList, DlgControl::list, "", 1, 0, 2);
     AddControl(kPageReinDelete, DlgControl::button, LoadStr(kDeleteText), 2, 0);
+    AddControl(kPageReinModify, DlgControl::button, LoadStr(kModifyText), 2, 1);
 }
 
 bool CDlgReinList::OnInitDialog() {
@@ -699,30 +708,89 @@ std::string CDlgReinList::Describe(const CReinforcement& set) {
     return text;
 }
 
+std::string CDlgReinList::Describe(CXSectionDoc& doc, const CReinforcement& set) {
+    // The bar or mesh size by its name, when the section's materials hold it,
+    // so that rows of the same kind tell their sets apart.
+    std::string size;
+    if (set.formula && set.formula->barData.size() >= 3) {
+        const std::vector<int32_t>& d = set.formula->barData;
+        std::vector<reinplace::Choice> sizes;
+        if (d[0] == kBarDataBars) sizes = reinplace::BarSizes(doc, d[1]);
+        else if (d[0] == kBarDataMesh) sizes = reinplace::MeshSizes(doc, d[1]);
+        if (d[2] >= 0 && d[2] < static_cast<int32_t>(sizes.size())) size = sizes[static_cast<size_t>(d[2])].text;
+        size = size.substr(0, size.find(','));
+    }
+    if (size.empty()) return Describe(set);
+    const int kind = set.formula->GetBarDataKind();
+    char text[200];
+    std::snprintf(text, sizeof text, LoadStr(kSetSizeFormat).c_str(), LoadStr(kFirstSteelName + kind).c_str(),
+                  static_cast<int>(set.bars.size()), size.c_str());
+    return text;
+}
+
+std::vector<std::pair<int, std::string>> CDlgReinList::MenuCommands() {
+    return {{kPageReinDelete, LoadStr(kPageReinDelete)}, {kPageReinModify, LoadStr(kPageReinModify)}};
+}
+
 void CDlgReinList::FillRows() {
     std::vector<std::string> rows;
+    std::vector<int> chosen;
     if (host_.doc) {
-        CXSectionShapeList& list = host_.doc->GetShapeList();
-        for (int i = 0; i < list.GetCount(); ++i)
-            for (const CReinforcement& set : list.GetReinforcement(list.GetAt(i)))
-                if (set.selected != 0) rows.push_back(Describe(set));
+        // A row stays chosen while its set is highlighted, so that the page
+        // shown anew keeps the user's choice.
+        for (const ReinSetRef& r : host_.doc->GetShapeList().GetSelectedReinforcement()) {
+            if (r.set->marked != 0) chosen.push_back(static_cast<int>(rows.size()));
+            rows.push_back(Describe(*host_.doc, *r.set));
+        }
     }
     SetListRows(kPageReinList, rows);
-    EnableItem(kPageReinDelete, false);
+    SetListSelectedRows(kPageReinList, chosen);
+    shownRows_ = GetListSelectedRows(kPageReinList);
+    UpdateButtons();
+}
+
+void CDlgReinList::UpdateButtons() {
+    EnableItem(kPageReinDelete, CanRun(kPageReinDelete, nullptr));
+    EnableItem(kPageReinModify, CanRun(kPageReinModify, nullptr));
+}
+
+bool CDlgReinList::CanRun(int id, std::string* reason) const {
+    const size_t rows = GetListSelectedRows(kPageReinList).size();
+    int why = 0;
+    if (rows == 0) why = kChooseRowsFirst;
+    else if (id == kPageReinModify && rows > 1) why = kOneRowToModify;
+    if (reason) *reason = why != 0 ? LoadStr(why) : std::string();
+    return why == 0;
+}
+
+void CDlgReinList::HighlightRows() {
+    if (!host_.doc) return;
+    const std::vector<int> rows = GetListSelectedRows(kPageReinList);
+    // The k-th selected set is highlighted when row k is chosen.
+    int k = 0;
+    for (const ReinSetRef& r : host_.doc->GetShapeList().GetSelectedReinforcement()) {
+        r.set->marked = std::find(rows.begin(), rows.end(), k) != rows.end() ? 1 : 0;
+        ++k;
+    }
+    if (host_.repaint) host_.repaint();
 }
 
 void CDlgReinList::OnSelChange(int id) {
     if (id != kPageReinList) return;
-    // A click on a row selects it, a click on a selected row lets it go.
+    // A click on a row chooses it, a click on a chosen row lets it go. A
+    // window whose list has already ticked or cleared the row has said so
+    // through the rows it reported: those hold.
     const DlgControl* list = FindControl(id);
     std::vector<int> rows = GetListSelectedRows(id);
-    if (list && list->selection >= 0) {
+    if (list && list->selection >= 0 && rows == shownRows_) {
         auto it = std::find(rows.begin(), rows.end(), list->selection);
         if (it == rows.end()) rows.push_back(list->selection);
         else rows.erase(it);
         SetListSelectedRows(id, rows);
     }
-    EnableItem(kPageReinDelete, !GetListSelectedRows(id).empty());
+    shownRows_ = GetListSelectedRows(id);
+    HighlightRows();
+    UpdateButtons();
 }
 
 bool CDlgReinList::OnCommand(int id) {
@@ -730,31 +798,87 @@ bool CDlgReinList::OnCommand(int id) {
         OnDelete();
         return true;
     }
+    if (id == kPageReinModify) {
+        ModifyReinforcement(true);
+        return true;
+    }
     return CDlgBase::OnCommand(id);
 }
 
 void CDlgReinList::OnDelete() {
-    if (!host_.doc) return;
-    const std::vector<int> rows = GetListSelectedRows(kPageReinList);
-    if (rows.empty()) return;
+    if (!host_.doc || !CanRun(kPageReinDelete, nullptr)) return;
+    // The chosen rows' sets are the highlighted ones: exactly those go.
+    HighlightRows();
     CXSectionShapeList& list = host_.doc->GetShapeList();
-    int k = 0;
-    bool any = false;
-    for (int i = 0; i < list.GetCount(); ++i) {
+    int deleted = 0;
+    for (int i = list.GetCount() - 1; i >= 0; --i) {
         const CShape2D* shape = list.GetAt(i);
-        std::vector<CReinforcement> sets = list.GetReinforcement(shape);
+        const std::vector<CReinforcement>& sets = list.GetReinforcement(shape);
         std::vector<CReinforcement> kept;
-        for (CReinforcement& set : sets) {
-            const bool chosen = set.selected != 0 && std::find(rows.begin(), rows.end(), k) != rows.end();
-            if (set.selected != 0) ++k;
-            if (chosen) any = true;
-            else kept.push_back(std::move(set));
-        }
-        if (kept.size() != list.GetReinforcement(shape).size()) list.SetReinforcement(shape, std::move(kept));
+        for (const CReinforcement& set : sets)
+            if (set.selected == 0 || set.marked == 0) kept.push_back(set);
+        if (kept.size() == sets.size()) continue;
+        deleted += static_cast<int>(sets.size() - kept.size());
+        list.SetReinforcement(shape, std::move(kept));
     }
-    if (!any) return;
+    std::vector<CReinLine>& lines = list.GetReinLines();
+    for (auto it = lines.begin(); it != lines.end();) {
+        const size_t before = it->sets.size();
+        it->sets.erase(std::remove_if(it->sets.begin(), it->sets.end(),
+                                      [](const CReinforcement& s) { return s.selected != 0 && s.marked != 0; }),
+                       it->sets.end());
+        deleted += static_cast<int>(before - it->sets.size());
+        if (it->sets.empty() && before > 0) it = lines.erase(it);
+        else ++it;
+    }
+    if (deleted == 0) return;
     host_.doc->SetModifiedFlag(true);
     if (host_.editor && host_.editor->recordUndo) host_.editor->recordUndo(kDeleteReinforcement, 0, nullptr);
+    if (host_.repaint) host_.repaint();
+    FillRows();
+}
+
+void CDlgReinList::ModifyReinforcement(bool fromCommand) {
+    if (!host_.doc) return;
+    const std::vector<int> rows = GetListSelectedRows(kPageReinList);
+    // Several rows at once would need the dialog of shared bar data, which
+    // this page does not have: Modify is disabled then, and a double click
+    // does nothing.
+    (void)fromCommand;
+    if (rows.size() != 1) return;
+    // Where each selected set lies (its holder and its place there): the
+    // dialog may replace the vectors the sets live in.
+    struct Place {
+        const CShape2D* owner;
+        const CReinLine* line;
+        size_t index;
+        int marked;
+    };
+    CXSectionShapeList& list = host_.doc->GetShapeList();
+    std::vector<Place> others;
+    int k = 0;
+    for (const ReinSetRef& r : list.GetSelectedReinforcement()) {
+        const std::vector<CReinforcement>& holder = r.owner ? list.GetReinforcement(r.owner) : r.line->sets;
+        const size_t index = static_cast<size_t>(r.set - holder.data());
+        if (k != rows[0]) {
+            // Out of the choice while the dialog is open.
+            others.push_back(Place{r.owner, r.line, index, r.set->marked});
+            r.set->selected = 0;
+        }
+        r.set->marked = 0;
+        ++k;
+    }
+    if (host_.editReinforcement) host_.editReinforcement();
+    // The others are selected again, the changed set stays chosen.
+    for (const ReinSetRef& r : list.GetAllReinforcement()) {
+        const std::vector<CReinforcement>& holder = r.owner ? list.GetReinforcement(r.owner) : r.line->sets;
+        const size_t index = static_cast<size_t>(r.set - holder.data());
+        for (const Place& p : others)
+            if (p.owner == r.owner && p.line == r.line && p.index == index) r.set->selected = 1;
+    }
+    // The chosen set is highlighted again, so that its row stays chosen.
+    int n = 0;
+    for (const ReinSetRef& r : list.GetSelectedReinforcement()) r.set->marked = n++ == rows[0] ? 1 : 0;
     if (host_.repaint) host_.repaint();
     FillRows();
 }
@@ -787,11 +911,7 @@ void CXSectionPropertySheet::Update() {
         static_cast<CDlgSingleReinBar*>(Page(kSingleBarPage))->Fill();
         return;
     }
-    int selectedSets = 0;
-    CXSectionShapeList& list = host_.doc->GetShapeList();
-    for (int i = 0; i < list.GetCount(); ++i)
-        for (const CReinforcement& set : list.GetReinforcement(list.GetAt(i)))
-            if (set.selected != 0) ++selectedSets;
+    const size_t selectedSets = host_.doc->GetShapeList().GetSelectedReinforcement().size();
     if (selectedSets >= 2) {
         sheet_.SetActivePage(kReinListPage);
         static_cast<CDlgReinList*>(Page(kReinListPage))->FillRows();
@@ -852,16 +972,15 @@ std::string CXSectionPropertySheet::StateKey() const {
     } else {
         for (CShape2D* s : static_cast<CDlgShape2D*>(Page(kRectPage))->GetSelectedShapes()) addShape(*s);
     }
-    CXSectionShapeList& list = host_.doc->GetShapeList();
-    for (int i = 0; i < list.GetCount(); ++i)
-        for (const CReinforcement& set : list.GetReinforcement(list.GetAt(i)))
-            if (set.selected != 0) {
-                key += "r" + std::to_string(set.bars.size()) + ":";
-                for (const ReinBar& b : set.bars)
-                    if (b.shape) {
-                        add(b.shape->GetOrigin().x);
-                        add(b.shape->GetOrigin().y);
-                    }
+    for (const ReinSetRef& r : host_.doc->GetShapeList().GetSelectedReinforcement()) {
+        const CReinforcement& set = *r.set;
+        key += "r" + std::to_string(set.bars.size()) + ":";
+        for (const ReinBar& b : set.bars)
+            if (b.shape) {
+                add(b.shape->GetOrigin().x);
+                add(b.shape->GetOrigin().y);
+                add(b.shape->GetArea());
             }
+    }
     return key;
 }

@@ -18,10 +18,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/DialogSheet.h"
 #include "ui/DlgBase.h"
+#include "xsection/geometry/GeomPrimitives.h"
 
 class CShape2D;
 class CXSectionDoc;
@@ -34,6 +36,10 @@ struct XSectionPageHost {
     CXSectionDoc* doc = nullptr;
     XSectionEditor* editor = nullptr;
     std::function<void()> repaint;
+    // Opens the pattern dialog of the one selected reinforcement set (the
+    // editor's "Add/Change Reinforcement"): OK changes the set in one undo
+    // step.
+    std::function<void()> editReinforcement;
 };
 
 // Control ids shared by the pages.
@@ -57,6 +63,7 @@ enum XSectionPageControl : int {
     kPageOffsetY = 3250,
     kPageReinList = 3490,
     kPageReinDelete = 32794,
+    kPageReinModify = 32795,
 };
 
 // Keys the commit protocol looks at.
@@ -122,6 +129,9 @@ protected:
 
     XSectionPageHost host_;
     int focused_ = 0;
+    // The shapes a commit changed and how far each one's origin moved.
+    std::vector<const CShape2D*> edited_;
+    std::vector<CFPoint> editedShifts_;
 };
 
 // One shape of a kind: 560 rectangle, 561 trapezium, 562 quad-circle, 563
@@ -169,7 +179,10 @@ public:
     void Fill(const CShape2D&) override {}
 };
 
-// Reinforcement list (template 492): one row per selected set.
+// Reinforcement list (template 492): one row per selected set, in the
+// order of the drawing's sets (the shapes' first, then the reinforcement
+// lines'). The rows chosen are the sets highlighted in the editor; Delete
+// and Modify (buttons, or the list's right-click menu) work on them.
 class CDlgReinList : public CDlgBase {
 public:
     explicit CDlgReinList(XSectionPageHost host);
@@ -178,15 +191,33 @@ public:
     void OnCancel() override {}
     bool OnCommand(int controlId) override;
     void OnSelChange(int controlId) override;
-    // Rows anew from the selected sets of the document.
+    // Rows anew from the selected sets of the document; the rows of the
+    // highlighted sets are chosen.
     void FillRows();
-    // Deletes the sets of the selected rows: one "Delete Reinforcement".
+    // The sets of the chosen rows become highlighted in the editor, the
+    // other selected sets lose their highlight.
+    void HighlightRows();
+    // Deletes the sets of the chosen rows: one "Delete Reinforcement".
     void OnDelete();
-    // The description of a set in its row.
+    // Opens the pattern dialog of the set of the one chosen row in modify
+    // mode; the other selected sets stay selected. From a double click
+    // (fromCommand false) with several rows chosen nothing happens.
+    void ModifyReinforcement(bool fromCommand);
+    // Whether Delete (32794) or Modify (32795) can run now; the reason
+    // when not.
+    bool CanRun(int commandId, std::string* reason) const;
+    // The right-click menu of the list: command id and text.
+    static std::vector<std::pair<int, std::string>> MenuCommands();
+    // The description of a set in its row: its kind and bar count, and
+    // with the document its bar or mesh size.
     static std::string Describe(const CReinforcement& set);
+    static std::string Describe(CXSectionDoc& doc, const CReinforcement& set);
 
 private:
+    void UpdateButtons();
     XSectionPageHost host_;
+    // The chosen rows as the page last knew them.
+    std::vector<int> shownRows_;
 };
 
 // The offsets of a single selected bar from the reference point of its

@@ -41,6 +41,9 @@
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTabWidget>
+#include <QTabBar>
+#include "graphics/FontProvider.h"
+#include "graphics/qt/QtPainterTarget.h"
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWindow>
@@ -80,6 +83,7 @@
 #include "graphics/qt/View3DWidget.h"  // 3D view
 #include "xsection/qt/XSectionViewWidget.h"  // cross-section editor
 #include "xsection/qt/ColumnViews.h"  // column pages
+#include "graphics/qt/MaterialPropertyViews.h"  // stress-strain curves of the materials
 
 namespace {
 
@@ -369,6 +373,7 @@ void MainWindow::Install() {
     CMessageViewWidget::Register();
     CXSectionViewWidget::Register();  // the cross-section editor
     column_views::Register();         // the column document's pages
+    CMaterialPropertyView::Register();  // the materials' stress-strain curves
     commandlineprint::Install();
     View3DWindow::InstallCommand(this);  // 3D view
     // Message box: the cover question of the adopted-profiles table.
@@ -666,6 +671,9 @@ void MainWindow::CreateTreePanels() {
             addTree(2, 21728);
         }
         connect(panelTabs_[i], &QTabWidget::currentChanged, this, [this, i](int tab) {
+            // An entry being typed into the active grid is stored before
+            // the tree changes.
+            GetMainFrame()->CommitGridEdit();
             if (switchingPanels_) return;
             // The document hears of the tree shown now, and the tree takes
             // up its selected node again.
@@ -682,6 +690,19 @@ void MainWindow::CreateTreePanels() {
     }
     resizeDocks(docks, widths, Qt::Horizontal);
     for (auto* d : docks) d->hide();
+    SetTabFont();
+}
+
+void MainWindow::SetTabFont() {
+    // The panels' tabs take the grid header font; a tab is the height of
+    // "TEST" in it plus 12 pixels.
+    for (QTabWidget* tabs : panelTabs_) {
+        if (!tabs) continue;
+        const QFont font = QtPainterTarget::MakeFont(CFontProvider::GetGridHeaderLogFont(), tabs);
+        tabs->tabBar()->setFont(font);
+        const int height = QFontMetrics(font).boundingRect(QStringLiteral("TEST")).height() + 12;
+        tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(height));
+    }
 }
 
 void MainWindow::SetBackupInterval(int minutes) {
@@ -1223,6 +1244,9 @@ void MainWindow::CloseReportWindows(CBaseChildFrame* except) {
 }
 
 void MainWindow::RefreshViews() {
+    // The fonts may have changed: the panels' tabs follow the grid header
+    // font.
+    SetTabFont();
     // Grid views are rebuilt (new units, a restored undo step), the others
     // repainted.
     for (CBaseChildFrame* f : ChildFrames())

@@ -218,6 +218,9 @@ private:
     QToolBar* CreateDialogBar(int dialogId);
     void CreateStatusBar();
     void CreateTreePanels();
+    // The tree panels' tabs in the grid header font, as high as its text
+    // plus 12 pixels.
+    void SetTabFont();
     void CreateDockView(int viewId);
     void RebuildRecentMenu();
     void OnBackupTimer();

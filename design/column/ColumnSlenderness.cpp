@@ -224,6 +224,18 @@ int OutColumn::CalcSlendernessEffects(int p, int k, int) {
         PostColumnMessage(in.m2 < std::fabs(in.m1) ? 33746 : 33747);
         return 1;
     }
+    // The creep coefficient of the design data: the model of its long-term
+    // basis (the design code's own for "Code Default") at the design
+    // period, for concrete first loaded at the time of loading
+    // (EN 1992-1-1 Annex B, AS 3600-2018 cl. 3.1.8.3, ACI 209R-92 ch. 2,
+    // CEB-FIP 1970). Without a design period past the time of loading, or
+    // without the section's size, the coefficient stays as it is: none
+    // known, Eurocode 2 takes A = 0.7 (cl. 5.8.3.1 (1)).
+    const float designDays = loadedPeriodYears * 365.25f;
+    if (designDays > loadingAgeDays && notionalThickness > 0.0f) {
+        CalcShrinkageAndCreep(strengthAtLoading, GetLongTermModel(), designDays, loadingAgeDays);
+        creepCoefficient = std::isfinite(timeFactorB) ? std::max(0.0f, timeFactorB) : 0.0f;
+    }
     const double betaD = creepMomentRatio, phiCc = creepCoefficient;
     const double le = kb * in.length, les = in.kSway * in.length;
     const double r = grossArea > 0.0f ? std::sqrt(grossInertia / grossArea) : 0.0;

@@ -244,6 +244,7 @@ void InLoadsDataSet::ApplyDeflectionFactors(short loadCase) {
 void InLoadsDataSet::OnLoadDefinitionChanged(short i) {
     const InSpansDataSet* spans = Spans();
     const short d = loadCaseInfo.Get(i).loadDefinition;
+    NumberMovingLoadCases();
     const int first = spans ? 1 - spans->leftCantilever : 1;
     const int last = spans ? spans->numOfSpans + spans->rightCantilever : 0;
     if (d == 0 || d == 3) {

@@ -375,6 +375,7 @@ void InLoadsDataSet::ApplyNewFrameSettings(const NewFrameSettings& settings) {
     // every case's segments (the models were built just before).
     UpdateSelfWeightLoadCase();
     UpdateAllLoadCases();
+    NumberMovingLoadCases();
     notifyViews = 1;
 }
 

@@ -518,6 +518,14 @@ public:
     // Every Moving Loads case turned into generated positions; 1 when every
     // case got positions in each of its directions.
     int GenerateMovingLoadCases();
+    // The running number of every Moving Loads case among them, 0 for the
+    // other cases; returns their count (the generation's numOfMovingCases,
+    // which only the generation sets). The frame file keeps the numbers
+    // with the load cases, so they follow every change of the cases (New
+    // Frame, a case added or deleted, a load definition changed, a record
+    // read or written), and the generation finds them as it would make
+    // them: a calculation leaves the stored input as it was.
+    short NumberMovingLoadCases();
     // One case and direction; 0 when its sweep cannot move the pattern (no
     // increment), else 1.
     int GenerateMovingLoadPositions(short loadCase, int rightToLeft, short movingCase, int& generatedCount,

@@ -172,6 +172,7 @@ short InLoadsDataSet::DeleteLoadCases(short firstIndex, short count) {
         }
     ClearCopiedLoads();
     UpdateCombinationGridColumns();
+    NumberMovingLoadCases();
     MarkForUpdate(kLoadCaseGrid);
     MarkForUpdate(kLoadGridGroup);
     MarkForUpdate(kCombinationGroup);

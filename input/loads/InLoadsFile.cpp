@@ -60,6 +60,9 @@ void InLoadsDataSet::Serialize(Archive& ar) {
     if (IsStoringXml(ar)) return;
     SetDesignCodeFamily();
     if (ar.IsStoring()) {
+        // The moving-case numbers are written as the load cases give them,
+        // whether or not the frame was calculated since they changed.
+        NumberMovingLoadCases();
         WriteRecord(ar);
         return;
     }
@@ -73,6 +76,9 @@ void InLoadsDataSet::Serialize(Archive& ar) {
             ReadRecord(ar, version);
         }
         CheckReadRecord(ar);
+        // A file written before the numbers followed the load cases (or
+        // before they were stored) gets them from its cases.
+        NumberMovingLoadCases();
     });
     UpdateCombinationGridColumns();
 }

@@ -340,6 +340,7 @@ int InLoadsDataSet::InsertLoadCase(short position, short loadType) {
     }
     if (applyFactors) ApplyLoadCaseFactors(static_cast<short>(m));
     UpdateCombinationGridColumns();
+    NumberMovingLoadCases();
 
     if (itemList) {
         const uint32_t colour = notifyViews == 1 ? kAddedColour : kColourWhite;

@@ -286,6 +286,7 @@ void InLoadsDataSet::ReadLegacySecondPass(Archive& ar, FrameDataSets& sets, floa
         RemoveCaseSlices(m);
     }
     UpdateCombinationGridColumns();
+    NumberMovingLoadCases();
     notifyViews = 1;
 }
 

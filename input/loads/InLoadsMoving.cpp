@@ -490,17 +490,23 @@ int InLoadsDataSet::GenerateMovingLoadPositions(short loadCase, int rightToLeft,
 
 // ------------------------------------------------------------ the driver
 
+short InLoadsDataSet::NumberMovingLoadCases() {
+    const int n = std::max<int>(numOfLoadCases, 0);
+    movingCaseNumber.Create(0, n + 1);
+    short count = 0;
+    for (int i = 1; i <= n; ++i)
+        if (loadCaseInfo.Get(i).loadDefinition == 3) movingCaseNumber.At(i) = ++count;
+    return count;
+}
+
 int InLoadsDataSet::GenerateMovingLoadCases() {
     const loadsframe::FrameSpans frame(Spans());
     const int n = numOfLoadCases;
-    movingCaseNumber.Create(0, n + 1);
+    numOfMovingCases = NumberMovingLoadCases();
     numOfMovingGeneratedCases = 0;
-    numOfMovingCases = 0;
     int maxSteps = 10;
     for (int i = 1; i <= n; ++i) {
         if (loadCaseInfo.Get(i).loadDefinition != 3) continue;
-        ++numOfMovingCases;
-        movingCaseNumber.At(i) = numOfMovingCases;
         int v = movingLoadPointCount.Get(i) + 10;
         if (movingLoadDirection.Get(i) == 2) v *= 2;
         maxSteps = std::max(maxSteps, v);

@@ -60,8 +60,8 @@ ExcludedCommentsDialog::ExcludedCommentsDialog(QWidget* parent, CTreeDoc* tree, 
     layout->addWidget(list_);
     layout->addLayout(buttons);
     resize(600, 260);
-    // The report item takes a fifth of the width, the comment the rest.
-    list_->header()->resizeSection(0, 600 / 5);
+    list_->header()->setStretchLastSection(false);
+    SizeColumns();
     connect(list_, &QTreeWidget::itemSelectionChanged, this,
             [this] { delete_->setEnabled(!list_->selectedItems().isEmpty()); });
     connect(delete_, &QPushButton::clicked, this, [this] { OnDelete(); });
@@ -73,8 +73,18 @@ void ExcludedCommentsDialog::SetShownHook(std::function<void(ExcludedCommentsDia
     ExcludedShownHook() = std::move(hook);
 }
 
+void ExcludedCommentsDialog::SizeColumns() {
+    // The report item takes a fifth of the list's width, the comment four
+    // fifths (each truncated to whole pixels).
+    const int width = list_->width();
+    list_->header()->resizeSection(0, static_cast<int>(width * 0.2));
+    list_->header()->resizeSection(1, static_cast<int>(width * 0.8));
+}
+
 void ExcludedCommentsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The list has its width once the dialog is laid out.
+    SizeColumns();
     if (ExcludedShownHook()) QTimer::singleShot(0, this, [this] {
             if (ExcludedShownHook()) ExcludedShownHook()(*this);
         });

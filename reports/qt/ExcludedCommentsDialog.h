@@ -35,6 +35,7 @@ protected:
 
 private:
     void FillList();
+    void SizeColumns();
     void OnDelete();
 
     CTreeDoc* tree_;

@@ -32,6 +32,7 @@
 #include "ui/qt/Tree.h"
 #include <QTreeWidgetItem>
 #include "graphics/GraphicView.h"
+#include "graphics/ReportItemPicking.h"
 #include "graphics/ViewMixins.h"
 #include "graphics/ReportSettings.h"
 #include <QAction>
@@ -91,6 +92,10 @@ constexpr int kCmdItemHelp = 33544;
 constexpr int kCmdRunYRange = 33668;
 constexpr int kCmdNextNode = 32990;      // Ctrl+PageDown
 constexpr int kCmdPreviousNode = 32992;  // Ctrl+PageUp
+// The views whose items are picked with the mouse: the tendon actions'
+// loads and the reinforcement layout's bars.
+constexpr int kTendonActionsView = 181;
+constexpr int kReinfLayoutView = 182;
 constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
@@ -185,7 +190,13 @@ void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
     const int ids[] = {kCmdNextPoint, kCmdPreviousPoint, kCmdToggleChartInfo, 0, kCmdPrint, kCmdPrintPreview,
                        kCmdSavePdf, kCmdExportDxf, 0, kCmdInsertComment, kCmdEditComment, kCmdRemoveComment,
                        kCmdRemoveAllComments, kCmdShowExcludedComments, kCmdPreviousComment, kCmdNextComment};
-    for (int id : ids) {
+    std::vector<int> all(std::begin(ids), std::end(ids));
+    const std::vector<int> extra = ExtraMenuCommands();
+    if (!extra.empty()) {
+        all.push_back(0);
+        all.insert(all.end(), extra.begin(), extra.end());
+    }
+    for (int id : all) {
         if (id == 0) {
             menu.addSeparator();
             continue;
@@ -226,6 +237,11 @@ bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == print_->viewport() && hasReport_ &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && PicksItems()) {
+            const QPoint p = mouse->position().toPoint();
+            PickAt(p.x(), p.y(), event->type() == QEvent::MouseButtonDblClick);
+            return false;
+        }
         if (mouse->button() == Qt::LeftButton) {
             const QPoint p = mouse->position().toPoint();
             const DevicePoint doc = print_->State().ClientToDoc(p.x(), p.y());
@@ -292,6 +308,36 @@ bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
             return OnCommand(key->key() == Qt::Key_Insert ? kCmdInsertCommentKey : kCmdRemoveCommentKey);
     }
     return CViewWidget::eventFilter(watched, event);
+}
+
+bool CGraphicReportView::PicksItems() const {
+    return hasReport_ && (GetViewId() == kReinfLayoutView || GetViewId() == kTendonActionsView);
+}
+
+void CGraphicReportView::PickAt(int x, int y, bool doubleClick) {
+    PrintViewState& view = print_->State();
+    const DevicePoint doc = view.ClientToDoc(x, y);
+    ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+    if (GetViewId() == kReinfLayoutView) {
+        if (doubleClick) itempicking::DoubleClickBar(view, ChartGroup(), pick_, x, y);
+        else itempicking::ClickBar(ChartGroup(), pick_, x, y, doc.x, doc.y, info->Content());
+    } else {
+        if (doubleClick) itempicking::DoubleClickLoad(view, ChartGroup(), pick_);
+        else itempicking::ClickLoad(ChartGroup(), pick_, doc.x, doc.y, info->Content());
+    }
+    // A pick shows the window; a click on nothing leaves it as the view
+    // wrote it (the layout's bars cleared).
+    if (!doubleClick && pick_.displayMode != 2) ShowPickedInfo();
+    else if (!doubleClick && info->isVisible()) info->Refresh();
+    SyncToolBar();
+    print_->viewport()->update();
+}
+
+void CGraphicReportView::ShowPickedInfo() {
+    // The information of the picked item, in the window opened for it.
+    ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+    if (!info->isVisible()) info->Open();
+    info->Refresh();
 }
 
 CommentList* CGraphicReportView::Comments() const {
@@ -593,6 +639,10 @@ void CGraphicReportView::RebuildPicture() {
     ShareChartHeights();
     print_->SetRoot(root_.get());
     SyncToolBar();
+    // A new tree has nothing picked, and the picking views keep no
+    // read-out position to go back to.
+    pick_ = itempicking::PickState();
+    if (PicksItems()) return;
     // The cursors go to the position the information window keeps.
     if (hasReport_)
         if (ChartInfoWindow* info = ChartInfoWindow::Existing())
@@ -696,10 +746,14 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdNextComment:
     case kCmdPreviousComment:
     case kCmdShowExcludedComments: RunCommentCommand(id); return true;
-    case kCmdNextPoint:
-    case kCmdNextPointKey: StepPoint(true); return true;
-    case kCmdPreviousPoint:
-    case kCmdPreviousPointKey: StepPoint(false); return true;
+    case kCmdNextPointKey:
+    case kCmdPreviousPointKey:
+        // The layout's bars have no points to step through.
+        if (GetViewId() == kReinfLayoutView) return true;
+        StepPoint(id == kCmdNextPointKey);
+        return true;
+    case kCmdNextPoint: StepPoint(true); return true;
+    case kCmdPreviousPoint: StepPoint(false); return true;
     case kCmdToggleChartInfo:
     case kCmdShowChartInfo: {
         ChartInfoWindow* info = ChartInfoWindow::Instance(this);
@@ -708,6 +762,13 @@ bool CGraphicReportView::OnCommand(int id) {
         return true;
     }
     case kCmdItemByItem:
+        if (PicksItems()) {
+            if (GetViewId() == kReinfLayoutView) itempicking::ToggleBarItemByItem(print_->State(), ChartGroup());
+            else itempicking::ToggleLoadItemByItem(print_->State(), ChartGroup());
+            SyncToolBar();
+            print_->viewport()->update();
+            return true;
+        }
         graphicview::ToggleItemByItem(print_->State(), root_.get());
         SyncToolBar();
         print_->viewport()->update();
@@ -722,6 +783,16 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdPreviousItem:
     case kCmdPreviousItemKey: {
         ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+        if (PicksItems()) {
+            const bool next = id == kCmdNextItem || id == kCmdNextItemKey;
+            if (GetViewId() == kReinfLayoutView) itempicking::StepBar(print_->State(), ChartGroup(), info->Content(), next);
+            else itempicking::StepLoad(print_->State(), ChartGroup(), info->Content(), next);
+            ShowPickedInfo();
+            SyncToolBar();
+            print_->viewport()->update();
+            print_->setFocus();
+            return true;
+        }
         graphicview::StepItems(ChartGroup(), info->Content(), id == kCmdNextItem || id == kCmdNextItemKey);
         info->Refresh();
         print_->viewport()->update();

@@ -5,11 +5,14 @@
 // previews, saves as PDF and exports to DXF from there.
 #pragma once
 
+#include <vector>
+
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "graphics/GraphicView.h"
+#include "graphics/ReportItemPicking.h"
 #include "ui/qt/ViewFactory.h"
 
 class CGlyph;
@@ -52,6 +55,9 @@ public:
     // Whether the last print, preview or PDF command printed its pages.
     bool LastPrintSucceeded() const { return lastPrintOk_; }
     bool OnUpdateCommand(int id, DocCommandState& state) override;
+    // The commands a report of a kind adds to the view's menu, after a
+    // separator (none by default).
+    virtual std::vector<int> ExtraMenuCommands() const { return {}; }
 
     // The DXF export to the path (the file dialog's choice when empty);
     // false with message 33871 shown when nothing was written.
@@ -65,6 +71,13 @@ public:
     // "Next point" / "Previous point": every chart of the report steps its
     // read-out cursor and the chart information window shows the values.
     bool StepPoint(bool next);
+    // The reinforcement layout's bars and the tendon actions' loads are
+    // picked with the mouse (a press, or a double click at client x, y)
+    // and stepped through with Next and Previous item; the chart
+    // information window tells about the picked item.
+    bool PicksItems() const;
+    void PickAt(int x, int y, bool doubleClick);
+    const itempicking::PickState& GetPickState() const { return pick_; }
     // The comments of the composed report: the text (lines at LF, CR LF
     // taken as LF) inserted after the selected glyph, or replacing the
     // selected comment's lines; the comment commands with their dialogs.
@@ -92,6 +105,8 @@ private:
     void StepNode(bool forward);
     // The chart information window moves out of the way of the cursor.
     void KeepInfoClearOfCursor();
+    void ShowPickedInfo();
+    itempicking::PickState pick_;
     PrintViewWidget* print_;
     QToolBar* bar_ = nullptr;
     graphicview::SpanClick lastClick_;

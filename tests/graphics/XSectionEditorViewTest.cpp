@@ -349,6 +349,70 @@ TEST_F(XSectionEditorViewTest, PictureFillsSolidsThenCutsTheVoids) {
     EXPECT_EQ(greyLines(printer), 0);
 }
 
+// Picked reinforcement stands out in the picture: a 400 x 600 rectangle at
+// (100, 100) with two sets of one N20 (radius 10) each, at (150, 150) and
+// (450, 650). At zoom 0.5 each bar is drawn black as a dot of radius
+// 10 x 0.5 = 5 pixels about (75, 75) and (225, 325): ellipses (70, 70,
+// 81, 81) and (220, 320, 231, 331). A click at (75, 75) picks the first
+// set: it is drawn again over its black dot in the selection colour; the
+// set chosen in the palette's list (highlighted) in the highlight colour;
+// the other set only black. The last brush an ellipse at a place was drawn
+// with is what shows there.
+TEST_F(XSectionEditorViewTest, PickedReinforcementIsDrawnInItsColour) {
+    CXSectionShapeList& list = doc.GetShapeList();
+    auto rect = std::make_unique<CRecta>(1, 400.0f, 600.0f);
+    rect->MoveTo(100.0f, 100.0f);
+    CShape2D* shape = list.AddShape(std::move(rect));
+    auto setAt = [](float x, float y) {
+        CReinforcement set;
+        ReinBar bar;
+        bar.kind = kShapeCircle;
+        bar.shape = std::make_unique<CCircle>(0, 10.0f);
+        bar.shape->MoveTo(x - 10.0f, y - 10.0f);
+        bar.fields.bar = 1;
+        set.AddBar(std::move(bar));
+        set.formula = std::make_unique<ReinPattern>();
+        set.formula->barData = {kBarDataBars, 0, 3, 0};
+        return set;
+    };
+    std::vector<CReinforcement> sets;
+    sets.push_back(setAt(150.0f, 150.0f));
+    sets.push_back(setAt(450.0f, 650.0f));
+    list.SetReinforcement(shape, std::move(sets));
+    view->SetZoom(0.5f);
+    view->SetScroll(0, 0);
+    auto lastBrushAt = [this](std::vector<int> box) {
+        RecordingTarget screen;
+        view->Draw(screen);
+        COLORREF colour = 0xFFFFFFFF;
+        for (const auto& c : screen.CallsOf("Ellipse"))
+            if (std::vector<int>(c.args.begin(), c.args.end()) == box) colour = c.brush.colour;
+        return colour;
+    };
+    const std::vector<int> first{70, 70, 81, 81}, second{220, 320, 231, 331};
+    struct Case {
+        const char* what;
+        bool pick;    // a click on the first bar
+        int marked;   // the first set highlighted
+        COLORREF firstColour, secondColour;
+    };
+    const Case cases[] = {
+        {"nothing picked", false, 0, MakeRgb(0, 0, 0), MakeRgb(0, 0, 0)},
+        {"the first set picked", true, 0, kSelectedColour, MakeRgb(0, 0, 0)},
+        {"and chosen in the list", true, 1, kHighlightColour, MakeRgb(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.pick) Click(75, 75);
+        std::vector<CReinforcement> now = list.GetReinforcement(shape);
+        now[0].marked = c.marked;
+        list.SetReinforcement(shape, std::move(now));
+        EXPECT_EQ(list.GetReinforcement(shape)[0].selected, c.pick ? 1 : 0);
+        EXPECT_EQ(lastBrushAt(first), c.firstColour);
+        EXPECT_EQ(lastBrushAt(second), c.secondColour);
+    }
+}
+
 // A print port that lays the job out on a recording printer (A4 at 600
 // dpi) and keeps how it was asked for.
 class RecordingPort : public PrintPort {

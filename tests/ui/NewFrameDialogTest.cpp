@@ -1,6 +1,7 @@
 // The New Frame dialog without a window: its enabling by structural
 // system, the commit rules of its edits, the checks in their order, the
 // unit labels, the metal-decking design width and the settings it gives.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "document/dataset/NewFrameSettings.h"
@@ -135,6 +136,83 @@ TEST_F(NewFrameDialogTest, CantileversAndPrestressOpenTheirFields) {
     EXPECT_TRUE(d.IsItemEnabled(D::kTendons));
     Type(d, D::kTendons, "4");
     EXPECT_FALSE(d.IsItemEnabled(D::kBalancedLoad));
+}
+
+// Every greyed field says why it is greyed, and the reason names what the
+// user can change to open it; an open field has no such tip.
+TEST_F(NewFrameDialogTest, AGreyedFieldSaysWhatOpensIt) {
+    struct Case {
+        const char* what;
+        std::function<void(D&)> act;
+        int field;
+        const char* reason;  // a part of the tip
+    };
+    const std::vector<Case> cases = {
+        {"General", [](D&) {}, D::kSpanLength, "\"General\""},
+        {"General, a load", [](D&) {}, D::kLive, "choose a structural system"},
+        {"no cantilever", [](D& d) { Choose(d, 1); }, D::kCantileverLength, "cantilever"},
+        {"not prestressed", [](D& d) { Choose(d, 1); }, D::kTendons, "\"Prestressed Frame?\""},
+        {"one-way system, middle tendons",
+         [](D& d) {
+             d.CheckItem(D::kPrestressed, true);
+             d.OnCommand(D::kPrestressed);
+             Choose(d, 6);
+         },
+         D::kMiddleTendons, "two-way"},
+        {"balanced load given",
+         [](D& d) {
+             Choose(d, 1);
+             d.CheckItem(D::kPrestressed, true);
+             d.OnCommand(D::kPrestressed);
+             Type(d, D::kBalancedLoad, "0.8");
+         },
+         D::kTendons, "clear it"},
+        {"tendons given",
+         [](D& d) {
+             Choose(d, 1);
+             d.CheckItem(D::kPrestressed, true);
+             d.OnCommand(D::kPrestressed);
+             Type(d, D::kTendons, "4");
+         },
+         D::kBalancedLoad, "clear them"},
+        {"flat plate, decking", [](D& d) { Choose(d, 1); }, D::kMetalDecking, "one-way slab"},
+        {"decking not ticked", [](D& d) { Choose(d, 4); }, D::kSheet, "\"Metal Decking\""},
+        {"both cantilevers",
+         [](D& d) {
+             Choose(d, 1);
+             for (int side : {D::kLeft, D::kRight}) {
+                 d.CheckItem(side, true);
+                 d.OnCommand(side);
+             }
+         },
+         D::kEdgeWidth, "no edge supports"},
+        {"no column height",
+         [](D& d) { Choose(d, 1); },
+         D::kIntWidth, "height above or below"},
+        {"round column",
+         [](D& d) {
+             Choose(d, 1);
+             Type(d, D::kHeightAbove, "3000");
+             Type(d, D::kIntDiameter, "500");
+         },
+         D::kIntWidth, "clear its diameter"},
+        {"beam fields of a flat plate", [](D& d) { Choose(d, 1); }, D::kBeamDepth, "structural system"},
+    };
+    for (const Case& c : cases) {
+        D d;
+        d.OnInitDialog();
+        c.act(d);
+        ASSERT_FALSE(d.IsItemEnabled(c.field)) << c.what;
+        EXPECT_NE(d.GetDisabledTip(c.field).find(c.reason), std::string::npos)
+            << c.what << ": " << d.GetDisabledTip(c.field);
+        // Every field: greyed ones carry a reason, open ones none.
+        for (const DlgControl& k : d.GetControls()) {
+            const bool field =
+                k.kind == DlgControl::edit || k.kind == DlgControl::combo || k.kind == DlgControl::check;
+            if (!field || (k.id < D::kSpanLength && k.id != D::kDropsAtEdge)) continue;
+            EXPECT_EQ(k.disabledTip.empty(), k.enabled) << c.what << ": field " << k.id;
+        }
+    }
 }
 
 TEST_F(NewFrameDialogTest, AColumnFillsItsSizesFromTheFirstOneTyped) {

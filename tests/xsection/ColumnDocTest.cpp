@@ -5,6 +5,7 @@
 // output tree's rotation branches and keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@
 #include "graphics/TextGlyph.h"
 #include "reports/ColumnReport.h"
 #include "xsection/documents/ColumnDoc.h"
+#include "xsection/documents/ColumnDataSets.h"
+#include "xsection/items/XSectionItems.h"
 
 namespace columndoctest {
 
@@ -659,6 +662,94 @@ TEST_F(ColumnDocument, TheInputTreeHoldsTheColumnsPagesThroughSaveAndOpen) {
     CColumnDoc* reread = columnfixture::Open(path);
     ASSERT_NE(reread, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     ExpectColumnInputTree(*reread->GetInputTreeDoc());
+}
+
+}  // namespace columndoctest
+
+namespace columndoctest {
+
+// Eurocode 2's slenderness limit takes A = 1 / (1 + 0.2 phi_ef), phi_ef =
+// phi(inf, t0) M0Eqp / M0Ed (EN 1992-1-1 cl. 5.8.3.1 (1), 5.8.4), and A =
+// 0.7 when phi_ef is not known: the creep coefficient comes from the
+// column's design data (design period, age at loading, humidity,
+// temperature, long-term basis) on the 400 x 400 section, whose notional
+// size is h0 = 2 Ac / u = 2 x 160 000 / 1600 = 200 mm (cl. 3.1.4 (5)).
+// Each case is worked out here by Annex B of EN 1992-1-1 for a cement of
+// class N (fcm > 35 MPa):
+//   alpha1 = (35 / fcm)^0.7, alpha2 = (35 / fcm)^0.2, alpha3 = (35 / fcm)^0.5
+//   phiRH = [1 + (1 - RH / 100) / (0.1 h0^(1/3)) alpha1] alpha2     (B.3b)
+//   beta(fcm) = 16.8 / sqrt(fcm)                                     (B.4),
+//     here the grade's basic creep factor times its creep multiplier as
+//     the concrete table holds them (the user's data; Recalculate for
+//     Eurocode 2 puts 16.8 / sqrt(fcm) there)
+//   beta(t0) = 1 / (0.1 + t0^0.2)                                    (B.5)
+//   betaH = min(1.5 [1 + (0.012 RH)^18] h0 + 250 alpha3, 1500 alpha3) (B.8b)
+//   betac = ((t - t0) / (betaH + t - t0))^0.3                        (B.7)
+//   phi = phiRH beta(fcm) beta(t0) betac                             (B.1, B.2)
+// e.g. fcm 48, RH 50 %, t0 28 days, t = 50 x 365.25 days: alpha1 0.8015,
+// alpha2 0.9388, alpha3 0.8539; phiRH = (1 + 0.5 / 0.5848 x 0.8015) x
+// 0.9388 = 1.5822; beta(fcm) 2.4249 (16.8 / sqrt(48)); beta(t0) 0.4884;
+// betaH 513.5; betac 0.9918; phi = 1.859.
+TEST_F(ColumnDocument, TheCreepCoefficientOfTheSlendernessComesFromTheDesignData) {
+    shippeddefaults::Configure(folder_, "Eurocode 2");
+    CColumnDoc* doc = OpenSquareColumn("creep.kpo", {0.0f});
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* code = dynamic_cast<DefGeneral*>(doc->GetColumnDataSets()->GetItem(17, 0));
+    ASSERT_NE(code, nullptr);
+    ASSERT_EQ(defitem::ToDesignCode(code->GetDesignCode()), defitem::DesignCode::Eurocode2);
+    ColumnSlenderness* s = doc->GetColumnDataSets()->GetSlenderness();
+    XDesignData* d = doc->GetColumnDataSets()->GetDesignData();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(d, nullptr);
+    s->unsupportedLength = 4000.0f;
+    s->momentM1 = 150.0f;
+    s->momentM2 = 150.0f;
+    s->appliedAxialLoad = 2000.0f;
+    s->creepMomentRatio = 0.5f;
+    struct Case {
+        const char* what;
+        float years, loadedAt, humidity, temperature;
+        short basis;  // 0 the code's own model, 2 Eurocode 2's
+        bool known;   // false: no creep coefficient, A = 0.7
+    };
+    const std::vector<Case> cases = {
+        {"no design period", 0.0f, 28.0f, 50.0f, 20.0f, 0, false},
+        {"50 years, Eurocode 2's model chosen", 50.0f, 28.0f, 50.0f, 20.0f, 2, true},
+        {"50 years, the code's own model", 50.0f, 28.0f, 50.0f, 20.0f, 0, true},
+        {"loaded at 90 days in moist air", 50.0f, 90.0f, 80.0f, 20.0f, 0, true},
+        {"a design period within the age at loading", 0.05f, 28.0f, 50.0f, 20.0f, 0, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        d->designPeriod = k.years;
+        d->loadingAge = k.loadedAt;
+        d->relativeHumidity = k.humidity;
+        d->averageTemperature = k.temperature;
+        d->longTermBasis = k.basis;
+        ASSERT_TRUE(doc->CalculateNode(true, kSlenderness)) << ::testing::PrintToString(doc->GetColumnResult()->postedMessages);
+        OutColumn* c = doc->GetColumnResult();
+        EXPECT_NEAR(c->notionalThickness, 200.0f, 0.01f);
+        if (!k.known) {
+            EXPECT_EQ(c->creepCoefficient, 0.0f);
+            continue;
+        }
+        const double fcm = c->meanStrength;
+        ASSERT_GT(fcm, 35.0);
+        const double rh = k.humidity, h0 = 200.0, t0 = k.loadedAt, t = k.years * 365.25;
+        const double a1 = std::pow(35.0 / fcm, 0.7), a2 = std::pow(35.0 / fcm, 0.2), a3 = std::pow(35.0 / fcm, 0.5);
+        const double phiRH = (1.0 + (1.0 - rh / 100.0) / (0.1 * std::cbrt(h0)) * a1) * a2;
+        auto* table = dynamic_cast<InConcreteDataSet*>(doc->GetColumnDataSets()->GetItem(26, 0));
+        ASSERT_NE(table, nullptr);
+        const ConcretePropertySet& grades = table->GetCodeRecord();
+        const double betaFcm = static_cast<double>(grades.basicCreepFactor.Get(c->concreteRow)) *
+                               grades.creepMultiplier.Get(c->concreteRow);
+        ASSERT_GT(betaFcm, 0.0);
+        const double betaT0 = 1.0 / (0.1 + std::pow(t0, 0.2));
+        const double betaH = std::min(1.5 * (1.0 + std::pow(0.012 * rh, 18.0)) * h0 + 250.0 * a3, 1500.0 * a3);
+        const double betaC = std::pow((t - t0) / (betaH + t - t0), 0.3);
+        const double phi = phiRH * betaFcm * betaT0 * betaC;
+        EXPECT_NEAR(c->creepCoefficient, phi, 0.005 * phi) << "fcm " << fcm;
+    }
 }
 
 }  // namespace columndoctest

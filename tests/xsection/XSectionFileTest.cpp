@@ -401,17 +401,21 @@ TEST_F(XSectionFile, AShapeRecordThatIsNoShapeIsRefused) {
     }
 }
 
-// Reinforcement this version cannot read yet (a set of the quadrant circle's
-// mesh pattern, whose own fields it does not read) is said so,
-// not taken for damage, and no section is opened.
+// Reinforcement this version cannot read yet (a set holding a ring bar,
+// whose own fields it does not read) is said so, not taken for damage, and
+// no section is opened.
 TEST_F(XSectionFile, ASectionWithReinforcementSaysItCannotBeReadYet) {
     CXSectionDoc* doc = NewSection();
     ASSERT_NE(doc, nullptr);
     Draw(*doc);
     CReinforcement set;
     set.formula = std::make_unique<ReinPattern>();
-    set.formula->id = kPatternQuadMesh;
+    set.formula->id = kPatternRectNumber;
     set.formula->barTemplate.shape = std::make_unique<CCircle>(0, 8.0f);
+    ReinBar ring;
+    ring.kind = kShapeRing;
+    ring.shape = std::make_unique<CRing>(1, 4.0f, 12.0f);
+    set.bars.push_back(std::move(ring));
     std::vector<CReinforcement> sets;
     sets.push_back(std::move(set));
     doc->GetShapeList().SetReinforcement(doc->GetShapeList().GetAt(1), std::move(sets));

@@ -24,6 +24,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/CrossSectionRun.h"
 #include "ui/ReinPatternDialogs.h"
+#include "ui/XSectionPropertyPages.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/calc/XSectionFlexure.h"
 #include "design/OutSectanal.h"
@@ -106,7 +107,12 @@ protected:
                 d.SetItemTextFromWindow(id, text);
                 d.OnKillFocus(id);
             }
-            for (int id : e.clicked) d.OnCommand(id);
+            // A box clicked as the window passes it on: its new state, then
+            // the command.
+            for (int id : e.clicked) {
+                d.CheckItem(id, !d.IsItemChecked(id));
+                d.OnCommand(id);
+            }
             if (!pressOk) {
                 d.OnCommand(kIdCancel);
                 return;
@@ -591,6 +597,60 @@ TEST_F(XSectionPatterns, CircleQuadrantAndBundles) {
     for (const Centre& p : c) EXPECT_LE(std::hypot(p.x - 350.0, p.y - 350.0), 196.0 + 1e-3);
 }
 
+// Bundles of two on a trapezium and a quadrant circle through the dialog
+// (the "Number of bundled bars" row 2 on their "Number of Bars" pages).
+// The trapezium with upright sides, 400 x 600 at (100, 100), N20 at 40
+// cover, 3 a side: a corner bundle stands on the corner's diagonal from
+// the single bar's centre I (150, 150) away from the cover corner (140,
+// 140) by one bar radius, turned toward the corner, so that its first bar
+// lies at I and its second at I + 20 (cos 45, sin 45); the top's middle
+// bundle at (300, 160) has its bars at (300, 170) and (300, 150), 40 from
+// the top. The quadrant circle of radius 500 at (600, 100) (centre corner
+// (1100, 600)), N16 bundles at 40 cover, 3 an edge: the arc's first
+// bundle stands on radius 500 - (16 + 40) = 444 with its outer bar at the
+// single bar's A1 (1052, 600 - sqrt(452^2 - 48^2)); 6 bundles in all.
+TEST_F(XSectionPatterns, BundlesOnATrapeziumAndAQuadrantCircle) {
+    CShape2D* trape = Add(std::make_unique<CTrape>(1, 400.0f, 400.0f, 0.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    ASSERT_TRUE(view_->Editor().IsSelected(trape));
+    Entry e = RectEntry("N20", 40, 3, 3, 3, 3, false);
+    e.bundle = 1;
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(trape).size(), 1u);
+    EXPECT_EQ(Sets(trape)[0].formula->id, kPatternTrapeNumber);
+    EXPECT_EQ(Sets(trape)[0].formula->barData.at(3), 1);
+    const std::vector<Centre> t = Centres(Sets(trape)[0]);
+    ASSERT_EQ(t.size(), 16u);  // 8 bundles of two
+    const double d = 20.0 * std::cos(kPi / 4.0);
+    EXPECT_NEAR(t[0].x, 150.0, 1e-3);
+    EXPECT_NEAR(t[0].y, 150.0, 1e-3);
+    EXPECT_NEAR(t[1].x, 150.0 + d, 1e-3);
+    EXPECT_NEAR(t[1].y, 150.0 + d, 1e-3);
+    EXPECT_NEAR(t[2].x, 300.0, 1e-3);
+    EXPECT_NEAR(t[2].y, 170.0, 1e-3);
+    EXPECT_NEAR(t[3].y, 150.0, 1e-3);
+
+    CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 0, 500.0f), 600, 100);
+    Click(900, 400);
+    ASSERT_TRUE(view_->Editor().IsSelected(quad));
+    Entry q;
+    q.size = "N16";
+    q.bundle = 1;
+    q.typed = {{kQuadCoverSide1, "40"}, {kQuadCoverSide2, "40"}, {kQuadCoverArc, "40"},
+               {kQuadBarsSide1, "3"},   {kQuadBarsSide2, "3"},   {kQuadBarsArc, "3"}};
+    Answer(q);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(quad).size(), 1u);
+    const std::vector<Centre> c = Centres(Sets(quad)[0]);
+    ASSERT_EQ(c.size(), 12u);
+    EXPECT_NEAR(c[1].x, 1052.0, 2e-3);
+    EXPECT_NEAR(c[1].y, 600.0 - std::sqrt(452.0 * 452.0 - 48.0 * 48.0), 2e-3);
+    for (size_t g = 0; g < 6; ++g) EXPECT_NEAR(std::hypot(c[2 * g].x - c[2 * g + 1].x, c[2 * g].y - c[2 * g + 1].y), 16.0, 1e-3);
+}
+
 // A reinforced rectangle moved by a drag: its bars are placed again in the
 // new place (the move's one undo step, "Move Shape"); a resize by the
 // bottom grip re-spreads them.
@@ -610,6 +670,289 @@ TEST_F(XSectionPatterns, BarsFollowTheirShape) {
     ASSERT_FLOAT_EQ(rect->GetOriginY(), 130.0f);
     EXPECT_EQ(host_.labels, std::vector<std::string>({"Move Shape"}));
     ExpectCentres(Sets(rect)[0], {{200, 180}, {500, 680}, {200, 680}, {500, 180}});
+}
+
+// The column of AColumnReinforcedThroughTheDialog (400 x 600 at (100, 100))
+// with its two sets: A, 4 N20 corner bars centred 40 + 10 = 50 in from the
+// faces, at (150, 150), (450, 650), (150, 650), (450, 150), radius 10; B, 2
+// N16 on each long face at (148, 316), (148, 484), (452, 316), (452, 484),
+// radius 8. Presses at zoom 1 (view pixels are mm) pick the sets: a plain
+// press picks the set under it and lets the others go, Ctrl (flag 8) adds
+// or takes away; one set picked selects its own shape, two leave every
+// shape unselected; a press on the concrete or beside everything picks no
+// set. A bar drawn this large is hit inside its radius only.
+TEST_F(XSectionPatterns, PressesOnBarsPickTheirSets) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    ExpectCentres(Sets(rect)[1], {{148, 316}, {148, 484}, {452, 316}, {452, 484}});
+    host_.labels.clear();
+
+    struct Case {
+        const char* what;
+        int flags, x, y;
+        int a, b;   // selected flags of the sets afterwards
+        bool shape;  // the rectangle selected afterwards
+    };
+    const int ctrl = XSectionEditor::kControl;
+    const Case cases[] = {
+        {"a corner bar", 0, 150, 150, 1, 0, true},
+        {"a face bar added", ctrl, 148, 316, 1, 1, false},
+        {"the corner set taken away", ctrl, 450, 650, 0, 1, true},
+        {"a face bar alone", 0, 452, 484, 0, 1, true},
+        {"inside a corner bar's radius", 0, 159, 150, 1, 0, true},
+        {"just past it: the concrete", 0, 161, 150, 0, 0, true},
+        {"the concrete", 0, 300, 400, 0, 0, true},
+        {"beside everything", 0, 800, 800, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view_->MousePress(c.flags, c.x, c.y);
+        view_->MouseRelease(c.flags, c.x, c.y);
+        EXPECT_EQ(Sets(rect)[0].selected, c.a);
+        EXPECT_EQ(Sets(rect)[1].selected, c.b);
+        EXPECT_EQ(view_->Editor().IsSelected(rect), c.shape);
+    }
+    // Picking changes nothing that is undone, and moves no bar.
+    EXPECT_TRUE(host_.labels.empty());
+    ExpectCentres(Sets(rect)[0], {{150, 150}, {450, 650}, {150, 650}, {450, 150}});
+}
+
+// The palette's list follows the picking: both sets of the column picked
+// give two rows; the row chosen highlights its set; "Modify" opens the
+// set's pattern dialog in modify mode on its own values (N20, 2 bars a
+// side), the size changed to N24 re-places the corners 40 + 12 = 52 in from
+// the faces: (152, 152), (448, 648), (152, 648), (448, 152), in one step
+// "Add/Change Reinforcement"; the other set stays as it was and selected,
+// the row stays chosen. Delete then takes the chosen row's set only.
+TEST_F(XSectionPatterns, TheListOfPickedSetsModifiesTheChosenOne) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    XSectionPageHost host;
+    host.doc = doc_;
+    host.editor = &view_->Editor();
+    host.editReinforcement = [this] { view_->OnCommand(XSectionEditorView::kReinforcement); };
+    CXSectionPropertySheet sheet(host);
+    view_->MousePress(0, 150, 150);
+    view_->MouseRelease(0, 150, 150);
+    view_->MousePress(XSectionEditor::kControl, 148, 316);
+    view_->MouseRelease(XSectionEditor::kControl, 148, 316);
+    sheet.Update();
+    ASSERT_EQ(sheet.Sheet().GetActiveIndex(), CXSectionPropertySheet::kReinListPage);
+    auto& page = static_cast<CDlgReinList&>(*sheet.Page(CXSectionPropertySheet::kReinListPage));
+    ASSERT_EQ(page.FindControl(kPageReinList)->items,
+              (std::vector<std::string>{"Reinforcement Bar, 4 bars of N20", "Reinforcement Bar, 4 bars of N16"}));
+    std::string reason;
+    EXPECT_FALSE(page.CanRun(kPageReinModify, &reason));
+    EXPECT_EQ(reason, "Select the rows of the reinforcement to change first.");
+    page.ClickListRowFromWindow(kPageReinList, 0);
+    EXPECT_EQ(Sets(rect)[0].marked, 1);
+    EXPECT_EQ(Sets(rect)[1].marked, 0);
+    ASSERT_TRUE(page.CanRun(kPageReinModify, &reason)) << reason;
+    host_.labels.clear();
+
+    std::string opened, topCount;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        caption = d.GetCaption();
+        if (const DlgControl* sizes = d.FindControl(kLevel3)) {
+            if (sizes->selection >= 0) opened = sizes->items[static_cast<size_t>(sizes->selection)];
+            for (size_t i = 0; i < sizes->items.size(); ++i)
+                if (sizes->items[i].rfind("N24", 0) == 0) d.SelectComboFromWindow(kLevel3, int(i));
+        }
+        topCount = d.GetItemText(kRectBarsTop);
+        d.OnCommand(kIdOk);
+    });
+    page.OnCommand(kPageReinModify);
+    EXPECT_EQ(caption, "Modify Element Reinforcement");
+    EXPECT_EQ(opened.rfind("N20", 0), 0u) << opened;
+    EXPECT_EQ(topCount, "2");
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    ExpectCentres(Sets(rect)[0], {{152, 152}, {448, 648}, {152, 648}, {448, 152}});
+    EXPECT_NEAR(Diameter(Sets(rect)[0].bars[0]), 24.0, 1e-3);
+    ExpectCentres(Sets(rect)[1], {{148, 316}, {148, 484}, {452, 316}, {452, 484}});
+    EXPECT_EQ(Sets(rect)[0].selected, 1);
+    EXPECT_EQ(Sets(rect)[1].selected, 1);
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Add/Change Reinforcement"}));
+    EXPECT_EQ(page.GetListSelectedRows(kPageReinList), std::vector<int>({0}));
+    EXPECT_EQ(page.FindControl(kPageReinList)->items,
+              (std::vector<std::string>{"Reinforcement Bar, 4 bars of N24", "Reinforcement Bar, 4 bars of N16"}));
+
+    // Two rows chosen: Modify says why it waits. Then the first row let
+    // go: Delete takes the face set only.
+    page.ClickListRowFromWindow(kPageReinList, 1);
+    EXPECT_FALSE(page.CanRun(kPageReinModify, &reason));
+    EXPECT_EQ(reason, "One row at a time can be modified here: choose a single row.");
+    page.ClickListRowFromWindow(kPageReinList, 0);
+    host_.labels.clear();
+    page.OnCommand(kPageReinDelete);
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    ExpectCentres(Sets(rect)[0], {{152, 152}, {448, 648}, {152, 648}, {448, 152}});
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Delete Reinforcement"}));
+}
+
+// A single bar placed by the "General Bar" pattern (the list's third row)
+// at the offsets (100, 200) from the rectangle's corner (100, 100): its
+// centre at (200, 300). A press on it picks it, and the palette shows the
+// single-bar page with those offsets; 150 typed in X Offset moves the bar
+// to x 100 + 150 = 250 in one step "Modify Shape".
+TEST_F(XSectionPatterns, APickedSingleBarShowsItsOwnPage) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 600);
+    Entry e;
+    e.patternRow = 2;
+    e.typed = {{kOffsetX, "100"}, {kOffsetY, "200"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(Sets(rect).size(), 1u) << shown;
+    ExpectCentres(Sets(rect)[0], {{200, 300}});
+    XSectionPageHost host;
+    host.doc = doc_;
+    host.editor = &view_->Editor();
+    CXSectionPropertySheet sheet(host);
+    Click(800, 800);
+    Click(205, 300);
+    EXPECT_EQ(Sets(rect)[0].selected, 1);
+    sheet.Update();
+    ASSERT_EQ(sheet.Sheet().GetActiveIndex(), CXSectionPropertySheet::kSingleBarPage);
+    CDlgBase& page = *sheet.Page(CXSectionPropertySheet::kSingleBarPage);
+    EXPECT_FLOAT_EQ(std::stof(page.GetItemText(kPageOffsetX)), 100.0f);
+    EXPECT_FLOAT_EQ(std::stof(page.GetItemText(kPageOffsetY)), 200.0f);
+    host_.labels.clear();
+    page.SetFocusItem(kPageOffsetX);
+    page.SetItemTextFromWindow(kPageOffsetX, "150");
+    page.PreTranslateMessage(kDlgTabDown);
+    ExpectCentres(Sets(rect)[0], {{250, 300}});
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Modify Shape"}));
+}
+
+// "Select Reinforcement" and a band: the sets whose bars lie wholly inside
+// are picked, the others not: the band from (130, 300) to (470, 500)
+// holds the face bars (x 140 to 460, y 308 to 492) and no corner bar.
+// With no reinforcement in the drawing the command says why it waits.
+// Delete with a set picked deletes the set, not the shape: one step
+// "Delete Reinforcement".
+TEST_F(XSectionPatterns, ABandPicksTheSetsInsideItAndDeleteTakesThem) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    DocCommandState none;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kSelectReinforcement, none));
+    EXPECT_FALSE(none.enabled);
+    EXPECT_EQ(none.reason, "The drawing holds no reinforcement to select: add reinforcement to a shape first.");
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    Click(800, 800);
+    DocCommandState state;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kSelectReinforcement, state));
+    EXPECT_TRUE(state.enabled) << state.reason;
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kSelectReinforcement));
+    view_->MousePress(0, 130, 300);
+    view_->MouseMove(1, 300, 400);
+    view_->MouseMove(1, 470, 500);
+    view_->MouseRelease(0, 470, 500);
+    EXPECT_EQ(view_->Editor().GetMode(), EditorMode::Select);
+    EXPECT_EQ(Sets(rect)[0].selected, 0);
+    EXPECT_EQ(Sets(rect)[1].selected, 1);
+    host_.labels.clear();
+    view_->KeyUp(46, false);
+    ASSERT_EQ(doc_->GetShapeList().GetCount(), 1);
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    ExpectCentres(Sets(rect)[0], {{150, 150}, {450, 650}, {150, 650}, {450, 150}});
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Delete Reinforcement"}));
+}
+
+// A resize typed on the rectangle's palette page re-places its bars as the
+// patterns lay them in the new size: the width 400 made 500 (the left
+// face stays at x 100, the right one goes to 600): the corner bars at
+// x 150 and 600 - 50 = 550, the face bars at x 148 and 600 - 48 = 552,
+// their y as before; the depth 600 made 696 (bottom face at 796): the
+// corners at y 150 and 796 - 50 = 746, the face bars spread between
+// y0 = 140 and y1 = 796 - 40 - 16 = 740 in three gaps of 200 by their
+// tops: centres 140 + 200 + 8 = 348 and 140 + 400 + 8 = 548.
+TEST_F(XSectionPatterns, AResizeOnThePalettePagePlacesTheBarsAgain) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    XSectionPageHost host;
+    host.doc = doc_;
+    host.editor = &view_->Editor();
+    CXSectionPropertySheet sheet(host);
+    Click(300, 400);
+    sheet.Update();
+    ASSERT_EQ(sheet.Sheet().GetActiveIndex(), CXSectionPropertySheet::kRectPage);
+    CDlgBase& page = *sheet.Page(CXSectionPropertySheet::kRectPage);
+    struct Case {
+        int field;
+        const char* text;
+        std::vector<Centre> corners, faces;
+    };
+    const Case cases[] = {
+        {kPageWidth, "500", {{150, 150}, {550, 650}, {150, 650}, {550, 150}},
+         {{148, 316}, {148, 484}, {552, 316}, {552, 484}}},
+        {kPageDepth, "696", {{150, 150}, {550, 746}, {150, 746}, {550, 150}},
+         {{148, 348}, {148, 548}, {552, 348}, {552, 548}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        page.SetFocusItem(c.field);
+        page.SetItemTextFromWindow(c.field, c.text);
+        page.PreTranslateMessage(kDlgTabDown);
+        ExpectCentres(Sets(rect)[0], c.corners);
+        ExpectCentres(Sets(rect)[1], c.faces);
+    }
+}
+
+// A bar of a reinforcement line picked (the line of
+// AReinforcementLineFollowsTheOutline: 4 N16 at x 852, 584, 316, 48, 48
+// below the top face of three rectangles) opens the line's dialog in modify
+// mode: its count "4" shown; 5 bars typed replace the set in one step, now
+// spread from 852 to 48 in four gaps of 201: 852, 651, 450, 249, 48. The
+// line keeps one set.
+TEST_F(XSectionPatterns, APickedLineSetOpensToBeChanged) {
+    for (float x : {0.0f, 300.0f, 600.0f}) Add(std::make_unique<CRecta>(1, 300.0f, 200.0f), x, 0);
+    view_->SetContextPoint(450, 1);
+    Entry e;
+    e.size = "N16";
+    e.typed = {{kLineCover, "40"}, {kLineStartCover, "40"}, {kLineEndCover, "40"}, {kLineCount, "4"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kLineReinforcement));
+    ASSERT_EQ(doc_->GetShapeList().GetReinLines().size(), 1u);
+    view_->MousePress(0, 584, 48);
+    view_->MouseRelease(0, 584, 48);
+    const CReinLine& line = doc_->GetShapeList().GetReinLines()[0];
+    EXPECT_EQ(line.sets[0].selected, 1);
+    EXPECT_EQ(line.selected, 1);
+    EXPECT_TRUE(view_->Editor().GetSelectedShapes().empty());
+    DocCommandState state;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kReinforcement, state));
+    EXPECT_TRUE(state.enabled) << state.reason;
+    host_.labels.clear();
+    std::string count;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        caption = d.GetCaption();
+        count = d.GetItemText(kLineCount);
+        d.SetItemTextFromWindow(kLineCount, "5");
+        d.OnKillFocus(kLineCount);
+        d.OnCommand(kIdOk);
+    });
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(count, "4");
+    ASSERT_EQ(doc_->GetShapeList().GetReinLines().size(), 1u);
+    ASSERT_EQ(line.sets.size(), 1u);
+    ExpectCentres(line.sets[0], {{852, 48}, {651, 48}, {450, 48}, {249, 48}, {48, 48}});
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Add/Change Reinforcement"}));
 }
 
 // A reinforcement line along the common top face of three 300 x 200

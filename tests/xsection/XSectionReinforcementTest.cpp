@@ -403,7 +403,6 @@ TEST_F(XSectionReinforcement, DamagedSetsAreRefusedAndLeaveTheOpenSectionAlone) 
         {"long-bar-data.kpx", with(dataCount, 7), false},
         {"rectangle-template.kpx", with(templateKind, 33081), false},
         {"cut-in-set.kpx", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(pattern + 2)), false},
-        {"quad-mesh-pattern.kpx", with(pattern, kPatternQuadMesh), true},
         {"bundle-template.kpx", with(templateKind, kShapeMultiCircle), true},
         {"ring-bar.kpx", with(firstBar, kShapeRing), true},
     };

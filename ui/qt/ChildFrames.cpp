@@ -1,4 +1,5 @@
 #include "ui/qt/ChildFrames.h"
+#include "ui/ProportionalSplitter.h"
 
 #include <algorithm>
 
@@ -347,17 +348,26 @@ void CSplitterFrame::ApplySplitterProportions(const SplitterState& state) {
     const std::vector<int>& along = vertical ? state.rows : state.columns;
     const int total = vertical ? state.rowTotal : state.columnTotal;
     if (total <= 0 || static_cast<int>(along.size()) != first_->count()) return;
-    // Every part but the last by its remembered share of the room there
-    // is; the last takes the rest.
-    const int room = (vertical ? first_->height() : first_->width()) - first_->handleWidth() * (first_->count() - 1);
+    // The proportional splitter lays the parts out: every part but the
+    // last by its remembered share of the room there is (the window less
+    // its bars), the last the rest.
+    auto tracks = [](const std::vector<int>& sizes) {
+        std::vector<SplitterTrack> out;
+        for (int size : sizes) out.push_back(SplitterTrack{size, 0});
+        return out;
+    };
+    CMySplitter splitter;
+    splitter.SetTracks(tracks(state.rows), tracks(state.columns));
+    SplitterLayout layout;
+    layout.rows = tracks(state.rows);
+    layout.columns = tracks(state.columns);
+    layout.rowTotal = state.rowTotal;
+    layout.columnTotal = state.columnTotal;
+    const int bars = first_->handleWidth() * (first_->count() - 1);
+    splitter.SetBarSize(vertical ? 0 : bars, vertical ? bars : 0);
+    if (!splitter.SetLayout(layout, first_->width(), first_->height())) return;
     QList<int> sizes;
-    int used = 0;
-    for (size_t i = 0; i + 1 < along.size(); ++i) {
-        const int size = static_cast<int>(static_cast<long long>(along[i]) * room / total);
-        sizes << size;
-        used += size;
-    }
-    sizes << std::max(0, room - used);
+    for (const SplitterTrack& t : vertical ? splitter.GetRows() : splitter.GetColumns()) sizes << t.size;
     first_->setSizes(sizes);
 }
 

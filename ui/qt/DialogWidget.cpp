@@ -526,6 +526,13 @@ void CDialogWidget::Sync(const DlgControl& c) {
     syncing_ = true;
     w->setEnabled(c.enabled);
     w->setVisible(c.visible);
+    // A disabled control says why in its tip; other tips are left alone.
+    const bool tipped = w->property("druxDisabledTip").toBool();
+    if (!c.disabledTip.empty() || tipped) {
+        const bool show = !c.enabled && !c.disabledTip.empty();
+        w->setToolTip(show ? dialogwidget::Q(c.disabledTip) : QString());
+        w->setProperty("druxDisabledTip", show);
+    }
     const QString text = dialogwidget::Q(c.text);
     if (auto* g = qobject_cast<CDialogGridWidget*>(w)) {
         g->SyncAll();

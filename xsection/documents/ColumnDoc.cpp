@@ -277,6 +277,18 @@ bool CColumnDoc::LoadRotatedSection(OutColumn& s, float rotation) {
     XSectionExtent extent;
     // No concrete or no strip: the set-up posts "no concrete".
     if (!LoadXSectionShapes(s, shapes, columndoc::kArcSegments, extent, rotation)) return true;
+    // The notional size of the section for its creep: 2 Ag / u, u the
+    // perimeter exposed to drying (all faces of a column; an enclosed
+    // void's boundary at half) (EN 1992-1-1 cl. 3.1.4 (5) h0 = 2 Ac / u,
+    // AS 3600-2018 cl. 1.6.3 th = 2 Ag / ue). The turn changes neither.
+    {
+        const float area = shapes.GetArea();
+        const float perimeter = const_cast<CXSectionShapeList&>(shapes).GetPerimeter();
+        s.notionalThickness = area > 0.0f && perimeter > 0.0f ? 2.0f * area / perimeter : 0.0f;
+    }
+    // The creep coefficient is the design data's, worked out afresh by the
+    // slenderness check (none known until then).
+    s.creepCoefficient = 0.0f;
 
     // The bars and meshes in the same frame, with the yield strength and
     // modulus of the first bar type of the materials.

@@ -5,6 +5,7 @@
 
 #include "defaults/items/DefMesh.h"
 #include "defaults/items/DefReinBar.h"
+#include "xsection/documents/ReinTendons.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/documents/XSectionShapeList.h"
 #include "xsection/geometry/ReinFormulas.h"
@@ -63,12 +64,14 @@ std::vector<Choice> MeshSizes(CXSectionDoc& doc, int type) {
     MultiDimArray<MeshSizeRecord>* sizes = meshes->Sizes(type);
     if (!sizes) return out;
     const int n = meshes->GetRecordCount(127, type, nullptr);
-    for (int s = 0; s < n; ++s) out.push_back({sizes->At(s).nominalSize.c_str(), sizes->At(s).mainDiameter});
+    for (int s = 0; s < n; ++s) out.push_back({sizes->At(s).nominalSize.c_str(), sizes->At(s).mainDiameter, sizes->At(s).mainArea});
     return out;
 }
 
 float BarDataDiameter(CXSectionDoc& doc, const std::vector<int32_t>& barData) {
     if (barData.size() < 3) return 0.0f;
+    if (barData[0] == kBarDataStrand || barData[0] == kBarDataPrestressBar || barData[0] == kBarDataWire)
+        return TendonDiameter(doc, barData);
     const int type = barData[1], size = barData[2];
     std::vector<Choice> sizes;
     if (barData[0] == kBarDataBars && barData.size() == 4)
@@ -76,6 +79,37 @@ float BarDataDiameter(CXSectionDoc& doc, const std::vector<int32_t>& barData) {
     else if (barData[0] == kBarDataMesh && (barData.size() == 3 || barData.size() == 4))
         sizes = MeshSizes(doc, type);
     return size >= 0 && size < static_cast<int>(sizes.size()) ? sizes[static_cast<size_t>(size)].diameter : 0.0f;
+}
+
+void TakeMeshProperties(CXSectionDoc& doc, ReinPattern& pattern) {
+    pattern.meshPitch = pattern.crossWireDiameter = 0.0f;
+    const std::vector<int32_t>& data = pattern.barData;
+    if (pattern.GetBarDataKind() != kBarDataMesh || data.size() < 3 || data.size() > 4) return;
+    DefMesh* meshes = Meshes(doc);
+    if (!meshes || data[1] < 0 || data[1] >= meshes->GetTypeCount()) return;
+    MultiDimArray<MeshSizeRecord>* sizes = meshes->Sizes(data[1]);
+    if (!sizes || data[2] < 0 || data[2] >= meshes->GetRecordCount(127, data[1], nullptr)) return;
+    const MeshSizeRecord& m = sizes->At(data[2]);
+    pattern.meshPitch = m.mainSpacing;
+    pattern.crossWireDiameter = m.crossDiameter;
+}
+
+void TakeMeshProperties(CXSectionDoc& doc) {
+    CXSectionShapeList& list = doc.GetShapeList();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CShape2D* shape = list.GetAt(i);
+        std::vector<CReinforcement> sets = list.GetReinforcement(shape);
+        bool mesh = false;
+        for (CReinforcement& set : sets)
+            if (set.formula && set.formula->GetBarDataKind() == kBarDataMesh) {
+                TakeMeshProperties(doc, *set.formula);
+                mesh = true;
+            }
+        if (mesh) list.SetReinforcement(shape, std::move(sets));
+    }
+    for (CReinLine& line : list.GetReinLines())
+        for (CReinforcement& set : line.sets)
+            if (set.formula && set.formula->GetBarDataKind() == kBarDataMesh) TakeMeshProperties(doc, *set.formula);
 }
 
 ReinPattern MakePattern(CXSectionDoc& doc, int32_t id, std::vector<int32_t> barData, std::vector<uint32_t> fields) {
@@ -86,6 +120,7 @@ ReinPattern MakePattern(CXSectionDoc& doc, int32_t id, std::vector<int32_t> barD
     // Bar data the materials do not resolve gives no template.
     if (d > 0.0f) p.barTemplate = rein::MakeBarShape(d);
     p.parameters = std::move(fields);
+    TakeMeshProperties(doc, p);
     return p;
 }
 

@@ -17,10 +17,11 @@ class CXSectionShapeList;
 namespace reinplace {
 
 // One entry of a material choice list: its text and, for a size, the bar
-// or wire diameter (mm).
+// or wire diameter (mm) and, for a mesh size, its main-bar area (mm2/m).
 struct Choice {
     std::string text;
     float diameter = 0.0f;
+    float area = 0.0f;
 };
 
 // Bar types and their sizes, mesh types and their sizes of the section's
@@ -31,9 +32,17 @@ std::vector<Choice> MeshTypes(CXSectionDoc& doc);
 std::vector<Choice> MeshSizes(CXSectionDoc& doc, int type);
 
 // The diameter of one bar of the bar data: a reinforcing bar's (kind,
-// type, size, bundle) or a mesh's main wire (kind, type, size); 0 when the
-// materials do not hold it or the kind is another.
+// type, size, bundle), a mesh's main wire (kind, type, size) or the circle
+// of one tendon of prestressing steel; 0 when the materials do not hold it
+// or the kind is another.
 float BarDataDiameter(CXSectionDoc& doc, const std::vector<int32_t>& barData);
+// The main-wire pitch and the cross-wire diameter of the mesh a mesh
+// pattern's bar data names, from the section's materials (0 for a mesh the
+// materials do not hold, and for other patterns).
+void TakeMeshProperties(CXSectionDoc& doc, ReinPattern& pattern);
+// The same for every mesh set of the drawing (after a file was read: the
+// file does not keep them).
+void TakeMeshProperties(CXSectionDoc& doc);
 // A pattern of the id with the bar data, its template from the materials,
 // and the fields.
 ReinPattern MakePattern(CXSectionDoc& doc, int32_t id, std::vector<int32_t> barData, std::vector<uint32_t> fields);

@@ -6,6 +6,7 @@
 #include "document/DocumentHost.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
+#include "xsection/documents/ReinTendons.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/items/XSectionItems.h"
 
@@ -117,6 +118,16 @@ int CXSectionDoc::CheckDrawing() {
     if (!shapeList_.AreSolidsConnected()) add(LoadStr(xscommands::kStrNotConnected), true);
     int outside = -1;
     if (!shapeList_.FindVoidOutsideSolids(&outside)) add(LoadStr(xscommands::kStrVoidOutside), false);
+    // Each set of prestressing steel whose tendon force is more than its
+    // steel takes (one read from a file; the pattern dialog refuses them).
+    auto checkForce = [&](const CReinforcement& set) {
+        std::string message;
+        if (set.formula && !reinplace::CheckTendonForce(*this, *set.formula, &message)) add(message, false);
+    };
+    for (int i = 0; i < shapeList_.GetCount(); ++i)
+        for (const CReinforcement& set : shapeList_.GetReinforcement(shapeList_.GetAt(i))) checkForce(set);
+    for (const CReinLine& line : shapeList_.GetReinLines())
+        for (const CReinforcement& set : line.sets) checkForce(set);
     return errors;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/StringTable.h"
 #include "platform/Text.h"
 #include "design/OutBeamShear.h"
+#include "xsection/documents/ReinPlacement.h"
 #include "xsection/items/OutXSection.h"
 #include "xsection/items/XSectionItems.h"
 
@@ -432,6 +433,9 @@ void CXSectionDoc::LoadBody(Archive& ar, uint32_t version) {
     scrollY_ = scrollY;
     SetOrigin(origin);
     RefreshDefaultsFileChoices();
+    // The mesh pitch and cross wire of the mesh sets come from the
+    // materials just read: the file does not keep them.
+    reinplace::TakeMeshProperties(*this);
     SetModifiedFlag(false);
     AfterLoad();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Archive.h"
+#include "xsection/geometry/ShapeLine.h"
 
 void CRefLine::GetBoundingRect(CFRect& rect) const { rect = CFRect(origin.x, origin.y, origin.x, origin.y); }
 
@@ -133,6 +134,19 @@ std::vector<BarRow> CXSectionShapeList::GetBarRows(float top) const {
             row->barData = data;
         }
         for (const ReinBar& bar : set.bars) {
+            // A strip stands at the centre of its area: the design takes it
+            // as one layer there.
+            if (const auto* strip = dynamic_cast<const CLine*>(bar.shape.get())) {
+                if (set.formula->GetBarDataKind() != kBarDataStrip) continue;
+                const CDPoint c = strip->GetAreaCentre();
+                BarPosition p;
+                p.x = static_cast<float>(c.x);
+                p.y = static_cast<float>(c.y) - top;
+                p.distanceToEnd = set.formula->distanceToEnd;
+                p.tendonForce = set.formula->tendonForce;
+                row->bars.push_back(p);
+                continue;
+            }
             const auto* circle = dynamic_cast<const CCircle*>(bar.shape.get());
             if (!circle) continue;
             BarPosition p;
@@ -159,6 +173,25 @@ bool CXSectionShapeList::HasReinforcement() const {
 }
 
 void CXSectionShapeList::AddReinLine(CReinLine line) { lines_.push_back(std::move(line)); }
+
+std::vector<ReinSetRef> CXSectionShapeList::GetAllReinforcement() {
+    std::vector<ReinSetRef> out;
+    for (int i = 0; i < GetCount(); ++i) {
+        auto it = sets_.find(GetAt(i));
+        if (it == sets_.end()) continue;
+        for (CReinforcement& set : it->second) out.push_back(ReinSetRef{GetAt(i), nullptr, &set});
+    }
+    for (CReinLine& line : lines_)
+        for (CReinforcement& set : line.sets) out.push_back(ReinSetRef{nullptr, &line, &set});
+    return out;
+}
+
+std::vector<ReinSetRef> CXSectionShapeList::GetSelectedReinforcement() {
+    std::vector<ReinSetRef> out;
+    for (const ReinSetRef& r : GetAllReinforcement())
+        if (r.set->selected != 0) out.push_back(r);
+    return out;
+}
 
 namespace xsshapes {
 
@@ -226,6 +259,15 @@ void WriteBody(Archive& ar, const CShape2D& shape) {
         return;
     }
     case kShapeCircle: ar << static_cast<const CCircle&>(shape).GetRadius(); return;
+    case kShapeLine: {
+        // A strip: thickness, length, angle, arc radius and centre, then
+        // the pen width, arc side, minimum-width and radius-offset flags.
+        const auto& l = static_cast<const CLine&>(shape);
+        ar << l.GetThickness() << l.GetLength() << l.GetAngle() << l.GetArcRadius() << l.GetArcCentre().x
+           << l.GetArcCentre().y << int32_t(l.GetPenWidth()) << int32_t(l.GetArcSide())
+           << int32_t(l.GetMinimumWidth()) << int32_t(l.GetRadiusOffset());
+        return;
+    }
     default: return;  // reference lines: the head alone
     }
 }
@@ -307,6 +349,33 @@ ShapeHead ReadHead(Archive& ar, int version) {
     return h;
 }
 
+// The strips' pen width and flags are in files from this version on.
+constexpr int kFirstStripFlagsVersion = 6112;
+
+// A strip's body after its head; the strip stands at the head's origin.
+std::unique_ptr<CShape2D> ReadStrip(Archive& ar, int version, const ShapeHead& h) {
+    const float thickness = ReadSize(ar);
+    const float length = ReadSize(ar);
+    const double angle = ar.ReadDouble();
+    if (!(std::fabs(angle) <= 1000.0)) ar.Fail(ArchiveException::badIndex, "strip angle");
+    const float radius = ReadSize(ar);
+    const float cx = ReadPlace(ar);
+    const float cy = ReadPlace(ar);
+    int32_t pen = 0, side = 1, minimumWidth = 0, offset = 0;
+    if (IsCurrent(version, kFirstStripFlagsVersion)) {
+        pen = ar.ReadInt32();
+        side = ar.ReadInt32();
+        minimumWidth = ar.ReadInt32();
+        offset = ar.ReadInt32();
+    }
+    auto strip = std::make_unique<CLine>();
+    strip->SetSolid(h.solid != 0 ? 1 : 0);
+    strip->MoveTo(h.x, h.y);
+    strip->SetFileFields(thickness, length, angle, radius, CFPoint(cx, cy), pen, side, minimumWidth, offset);
+    strip->SetId(h.id);
+    return strip;
+}
+
 // A bar shape or a template: its head (with no sets of its own) and body.
 // Only the kinds whose bodies this program reads are made; the other bar
 // kinds are reinforcement it cannot read yet.
@@ -316,6 +385,10 @@ ReinBar ReadBar(Archive& ar, int version, uint32_t kind) {
     const ShapeHead h = ReadHead(ar, version);
     bar.fields = h.fields;
     if (ar.ReadInt32() != 0) ar.Fail(ArchiveException::badIndex, "bar with reinforcement");
+    if (kind == kShapeLine) {
+        bar.shape = ReadStrip(ar, version, h);
+        return bar;
+    }
     if (!IsStoredKind(kind)) throw ReinforcementNotReadable();
     bar.shape = ReadBody(ar, kind, h.solid != 0 ? 1 : 0);
     bar.shape->MoveTo(h.x, h.y);
@@ -350,8 +423,8 @@ CReinforcement ReadSet(Archive& ar, int version) {
     p->barData.resize(static_cast<size_t>(m));
     for (int32_t& v : p->barData) v = ar.ReadInt32();
     const uint32_t templateKind = ar.ReadUInt32();
-    if (templateKind == kShapeMultiCircle || templateKind == kShapeLine) throw ReinforcementNotReadable();
-    if (templateKind != kShapeCircle) ar.Fail(ArchiveException::badIndex, "bar template kind");
+    if (templateKind == kShapeMultiCircle) throw ReinforcementNotReadable();
+    if (templateKind != kShapeCircle && templateKind != kShapeLine) ar.Fail(ArchiveException::badIndex, "bar template kind");
     p->barTemplate = ReadBar(ar, version, templateKind);
     p->parameters.resize(static_cast<size_t>(count));
     for (uint32_t& v : p->parameters) v = ar.ReadUInt32();

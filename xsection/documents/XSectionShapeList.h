@@ -43,6 +43,14 @@ public:
     float GetLevel() const { return IsHorizontal() ? origin.y : origin.x; }
 };
 
+// One reinforcement set of the drawing and what holds it: a shape (owner)
+// or a reinforcement line (line).
+struct ReinSetRef {
+    CShape2D* owner = nullptr;
+    CReinLine* line = nullptr;
+    CReinforcement* set = nullptr;
+};
+
 class CXSectionShapeList : public CShapeList {
 public:
     CXSectionShapeList() = default;
@@ -69,6 +77,12 @@ public:
     const std::vector<CReinLine>& GetReinLines() const { return lines_; }
     std::vector<CReinLine>& GetReinLines() { return lines_; }
     void AddReinLine(CReinLine line);
+    // Every reinforcement set of the drawing: the shapes' sets in shape and
+    // set order, then each reinforcement line's. The references hold until
+    // the next change of a shape's sets or of the lines.
+    std::vector<ReinSetRef> GetAllReinforcement();
+    // The selected ones, in the same order.
+    std::vector<ReinSetRef> GetSelectedReinforcement();
     // The bars of every set of the list's shapes, in shape and set order:
     // each circle bar at its centre with its area; bars of strip patterns
     // and bar shapes with no area are left out; tendons carry their layer

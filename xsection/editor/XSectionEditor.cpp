@@ -448,6 +448,131 @@ void XSectionEditor::DeselectAll() {
     selectionCounter_ = 0;
 }
 
+bool XSectionEditor::HitTestSet(const CReinforcement& set, CFPoint p) const {
+    // A bar drawn smaller than a few pixels is still hit within 3 of them.
+    const float reach = zoom_ > 0.0f ? 3.0f / zoom_ : 0.0f;
+    for (const ReinBar& bar : set.bars) {
+        if (!bar.shape) continue;
+        if (const auto* c = dynamic_cast<const CCircle*>(bar.shape.get())) {
+            const float r = std::max(std::fabs(c->GetRadius()), reach);
+            if (std::hypot(p.x - c->GetCentreX(), p.y - c->GetCentreY()) <= r) return true;
+            continue;
+        }
+        CFRect r;
+        bar.shape->GetBoundingRect(r);
+        r.Normalize();
+        if (p.x >= r.minX - reach && p.x <= r.maxX + reach && p.y >= r.minY - reach && p.y <= r.maxY + reach)
+            return true;
+    }
+    return false;
+}
+
+void XSectionEditor::SyncLineSelection() {
+    for (CReinLine& line : doc_.GetShapeList().GetReinLines()) {
+        int any = 0;
+        for (const CReinforcement& set : line.sets) any = any || set.selected != 0;
+        line.selected = any;
+    }
+}
+
+CReinforcement* XSectionEditor::SelectReinforcementAt(int flags, CFPoint p) {
+    CXSectionShapeList& list = doc_.GetShapeList();
+    const std::vector<ReinSetRef> all = list.GetAllReinforcement();
+    CReinforcement* result = nullptr;
+    for (const ReinSetRef& r : all) {
+        CReinforcement& set = *r.set;
+        if (HitTestSet(set, p)) {
+            // Flag 8 toggles the set; a plain press selects it. The last set
+            // hit is the one picked.
+            if ((flags & kControl) != 0) set.selected = set.selected != 0 ? 0 : 1;
+            else set.selected = 1;
+            result = &set;
+        } else if ((flags & kControl) == 0) {
+            set.selected = 0;
+        }
+        if (set.selected == 0) set.marked = 0;
+    }
+    if (result == nullptr) {
+        SyncLineSelection();
+        return nullptr;
+    }
+    // Sets chosen: the shapes let go, and the one set's own shape is taken
+    // with it.
+    const std::vector<ReinSetRef> chosen = list.GetSelectedReinforcement();
+    if (!chosen.empty()) {
+        DeselectAll();
+        if (chosen.size() == 1 && chosen[0].owner) SetSelected(chosen[0].owner, true);
+    }
+    SyncLineSelection();
+    return result;
+}
+
+int XSectionEditor::SelectReinforcementInRect(const CFRect& band) {
+    int inside = 0;
+    for (const ReinSetRef& r : doc_.GetShapeList().GetAllReinforcement()) {
+        if (r.set->bars.empty()) continue;
+        CFRect box;
+        bool first = true;
+        for (const ReinBar& bar : r.set->bars) {
+            if (!bar.shape) continue;
+            CFRect b;
+            bar.shape->GetBoundingRect(b);
+            b.Normalize();
+            if (first) box = b;
+            else {
+                box.minX = std::min(box.minX, b.minX);
+                box.minY = std::min(box.minY, b.minY);
+                box.maxX = std::max(box.maxX, b.maxX);
+                box.maxY = std::max(box.maxY, b.maxY);
+            }
+            first = false;
+        }
+        if (first) continue;
+        if (box.minX >= band.minX && box.maxX <= band.maxX && box.minY >= band.minY && box.maxY <= band.maxY) {
+            ++inside;
+            r.set->selected = 1;
+        }
+    }
+    SyncLineSelection();
+    return inside;
+}
+
+void XSectionEditor::DeselectAllReinforcement() {
+    for (const ReinSetRef& r : doc_.GetShapeList().GetAllReinforcement()) {
+        r.set->selected = 0;
+        r.set->marked = 0;
+    }
+    SyncLineSelection();
+}
+
+int XSectionEditor::DeleteSelectedReinforcement() {
+    CXSectionShapeList& list = doc_.GetShapeList();
+    int deleted = 0;
+    for (int i = list.GetCount() - 1; i >= 0; --i) {
+        const CShape2D* shape = list.GetAt(i);
+        const std::vector<CReinforcement>& sets = list.GetReinforcement(shape);
+        std::vector<CReinforcement> kept;
+        for (const CReinforcement& set : sets)
+            if (set.selected == 0) kept.push_back(set);
+        if (kept.size() == sets.size()) continue;
+        deleted += static_cast<int>(sets.size() - kept.size());
+        list.SetReinforcement(shape, std::move(kept));
+    }
+    std::vector<CReinLine>& lines = list.GetReinLines();
+    for (auto it = lines.begin(); it != lines.end();) {
+        const size_t before = it->sets.size();
+        it->sets.erase(std::remove_if(it->sets.begin(), it->sets.end(),
+                                      [](const CReinforcement& s) { return s.selected != 0; }),
+                       it->sets.end());
+        deleted += static_cast<int>(before - it->sets.size());
+        // A line without sets is no line.
+        if (it->sets.empty() && before > 0) it = lines.erase(it);
+        else ++it;
+    }
+    if (deleted > 0) doc_.SetModifiedFlag(true);
+    return deleted;
+}
+
 void XSectionEditor::SetMode(EditorMode m) {
     mode_ = m;
     mayMove_ = mayResize_ = false;
@@ -490,6 +615,8 @@ void XSectionEditor::SetFloatingShape(std::unique_ptr<CShape2D> shape) {
     floating_ = std::move(shape);
     lastPlaced_ = nullptr;
     if (!floating_) return;
+    // A new shape to place ends the choice of sets.
+    DeselectAllReinforcement();
     SetMode(EditorMode::Moving);
     CFRect r;
     floating_->GetBoundingRect(r);
@@ -546,7 +673,8 @@ void XSectionEditor::OnLButtonDown(int flags, int x, int y) {
         PlaceFloating();
         return;
     }
-    if (mode_ == EditorMode::BandSelect || mode_ == EditorMode::ZoomToRect) {
+    if (mode_ == EditorMode::BandSelect || mode_ == EditorMode::BandSelectReinforcement ||
+        mode_ == EditorMode::ZoomToRect) {
         overlay_.hasBand = true;
         overlay_.band = CFRect(p.x, p.y, p.x, p.y);
         return;
@@ -556,6 +684,8 @@ void XSectionEditor::OnLButtonDown(int flags, int x, int y) {
     moving_.clear();
     offsets_.clear();
     startOrigins_.clear();
+    // A press on a bar picks its set; the shapes follow that choice.
+    if (SelectReinforcementAt(flags, p) != nullptr) return;
     const std::vector<CShape2D*> selected = GetSelectedShapes();
     if (selected.size() == 1) {
         const int g = HitTestGrip(*selected[0], p, zoom_);
@@ -569,16 +699,30 @@ void XSectionEditor::OnLButtonDown(int flags, int x, int y) {
     }
     CShape2D* hit = TopShapeAt(p);
     if (hit == nullptr) {
+        // A press beside every shape lets the sets of the shapes that were
+        // selected go.
+        CXSectionShapeList& list = doc_.GetShapeList();
+        for (const ReinSetRef& r : list.GetSelectedReinforcement())
+            if (r.owner && IsSelected(r.owner)) r.set->selected = 0;
         if ((flags & kControl) == 0) DeselectAll();
+        SyncLineSelection();
         return;
     }
     if ((flags & kControl) != 0) {
         SetSelected(hit, !IsSelected(hit));
-        if (!IsSelected(hit)) return;
     } else if (!IsSelected(hit)) {
         DeselectAll();
         SetSelected(hit, true);
     }
+    {
+        // A selected set stays only while it is the one set of the one
+        // selected shape.
+        CXSectionShapeList& list = doc_.GetShapeList();
+        const std::vector<ReinSetRef> sets = list.GetSelectedReinforcement();
+        const std::vector<CShape2D*> shapes = GetSelectedShapes();
+        if (!(shapes.size() == 1 && sets.size() == 1 && sets[0].owner == shapes[0])) DeselectAllReinforcement();
+    }
+    if (!IsSelected(hit)) return;
     for (CShape2D* s : GetSelectedShapes()) {
         moving_.push_back(s);
         offsets_.push_back(s->GetOrigin() - p);
@@ -678,6 +822,7 @@ void XSectionEditor::OnMouseMove(int flags, int x, int y, bool buttonDown) {
         return;
     }
     case EditorMode::BandSelect:
+    case EditorMode::BandSelectReinforcement:
     case EditorMode::ZoomToRect:
         if (!buttonDown || !overlay_.hasBand) return;
         overlay_.band = CFRect(ToModelCoord(pressX_, zoom_), ToModelCoord(pressY_, zoom_), p.x, p.y);
@@ -799,6 +944,14 @@ void XSectionEditor::OnLButtonUp(int flags, int x, int y) {
         SetMode(EditorMode::Select);
         return;
     }
+    case EditorMode::BandSelectReinforcement: {
+        CFRect band(ToModelCoord(pressX_, zoom_), ToModelCoord(pressY_, zoom_), p.x, p.y);
+        band.Normalize();
+        SelectReinforcementInRect(band);
+        overlay_.hasBand = false;
+        SetMode(EditorMode::Select);
+        return;
+    }
     case EditorMode::ZoomToRect: {
         overlay_.hasBand = false;
         const ViewZoom z =
@@ -848,7 +1001,8 @@ void XSectionEditor::OnKeyUp(int key) {
         cutStep_ = 0;
         overlay_.hasCutLine = false;
         SetMode(EditorMode::Select);
-    } else if (mode_ == EditorMode::BandSelect || mode_ == EditorMode::ZoomToRect) {
+    } else if (mode_ == EditorMode::BandSelect || mode_ == EditorMode::BandSelectReinforcement ||
+               mode_ == EditorMode::ZoomToRect) {
         overlay_.hasBand = false;
         SetMode(EditorMode::Select);
     }

@@ -98,7 +98,7 @@ CFPoint SnapPoint(const SnapSettings& s, const CXSectionShapeList& list, CFPoint
 bool CutSelectedByLine(CXSectionShapeList& list, CFPoint a, CFPoint b, CFPoint s);
 
 // ---------------------------------------------------------------- modes
-enum class EditorMode { Select, Moving, Scale, BandSelect, CutShape, ZoomToRect };
+enum class EditorMode { Select, Moving, Scale, BandSelect, BandSelectReinforcement, CutShape, ZoomToRect };
 
 // What a view draws on top of the drawing.
 struct EditorOverlay {
@@ -129,6 +129,8 @@ public:
 
     // The commands that change the mode.
     void BeginBandSelect() { SetMode(EditorMode::BandSelect); }
+    // A band dragged next selects the reinforcement sets it holds.
+    void BeginBandSelectReinforcement() { SetMode(EditorMode::BandSelectReinforcement); }
     void BeginCut();
     void BeginZoomToRect() { SetMode(EditorMode::ZoomToRect); }
     // The client area and the virtual area of the view, pixels.
@@ -158,6 +160,24 @@ public:
     void SetSelected(CShape2D* s, bool selected);
     void DeselectAll();
 
+    // ------------------------------------------------ reinforcement selection
+    // True when a bar of the set lies under the model point: inside the
+    // bar, or within 3 pixels of its centre for a bar drawn that small.
+    bool HitTestSet(const CReinforcement& set, CFPoint p) const;
+    // A press at the model point on the bars of the sets: every set hit is
+    // selected (with kControl its selection toggles) and the last one hit
+    // is the result; without kControl every other set is deselected. When
+    // some set is then selected the shapes are deselected, and the owner
+    // shape of a single selected set is selected. Null when no bar is hit.
+    CReinforcement* SelectReinforcementAt(int flags, CFPoint p);
+    // Selects every set whose bars lie inside the band (model units); the
+    // number of sets inside.
+    int SelectReinforcementInRect(const CFRect& band);
+    void DeselectAllReinforcement();
+    // Deletes the selected sets of the shapes and of the reinforcement
+    // lines (a line left without sets goes with them); the number deleted.
+    int DeleteSelectedReinforcement();
+
     int GetCutStep() const { return cutStep_; }
 
     // A new shape that follows the pointer until a click places it: its
@@ -177,6 +197,8 @@ private:
     void SetMode(EditorMode m);
     CShape2D* TopShapeAt(CFPoint p) const;
     bool IsPlaceValid(const CShape2D& s) const;
+    // A line is selected while one of its sets is.
+    void SyncLineSelection();
     void Record(int labelId, int subjectLabelId = 0);
     void FinishMove();
     void FinishScale();

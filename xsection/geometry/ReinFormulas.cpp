@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "platform/StringTable.h"
+#include "xsection/geometry/ReinFrpFormulas.h"
+#include "xsection/geometry/ReinMeshFormulas.h"
 
 namespace rein {
 
@@ -371,17 +373,134 @@ void PlaceTrapeSides(const TrapeCorners& c, const SidePositions& s, BarPlacer& p
         if (k != s.NR - 1) put(between(c.P3, c.P2, s.NR, k), 2);
 }
 
+// The places of a trapezium's bundles. A corner bundle stands on the
+// corner's diagonal, moved from the single-bar centre I (where the sides
+// moved in by cover + r meet) away from the cover corner G (where the sides
+// moved in by the covers meet) by e - r, e the bundle's extent (2r for two
+// bars, r / sin 60 + r for three): its first bar, turned toward G, then
+// lies at I, touching both cover lines. Side bundles stand g in from the
+// cover lines (2r for two bars, r (1 + tan 30) for three), so that their
+// bars nearest the face touch the cover line; those of the sloped sides
+// lie between the feet F of the corner bundles on the side's line moved in
+// by cover + g.
+struct TrapeBundles {
+    TrapeCorners G, P;
+    CDPoint F0, F1, F2, F3;
+    double g = 0.0, a0 = 0.0, a2 = 0.0, sign = 1.0;
+};
+
+bool TrapeBundlesOf(const CTrape& t, double r, int n, float cL, float cR, float cT, float cB, TrapeBundles* b) {
+    TrapeCorners I;
+    if (!TrapeCornersOf(t, r, cL, cR, cT, cB, &I) || !TrapeCornersOf(t, 0.0, cL, cR, cT, cB, &b->G)) return false;
+    const double e = n == 2 ? 2.0 * r : r / std::sin(kPi / 3.0) + r;
+    b->g = n == 2 ? 2.0 * r : r * (1.0 + std::tan(kPi / 6.0));
+    auto away = [e, r](const CDPoint& i, const CDPoint& g) {
+        const double dx = i.x - g.x, dy = i.y - g.y, L = std::hypot(dx, dy);
+        return L > 0.0 ? CDPoint(i.x + dx / L * (e - r), i.y + dy / L * (e - r)) : i;
+    };
+    b->P.P0 = away(I.P0, b->G.P0);
+    b->P.P1 = away(I.P1, b->G.P1);
+    b->P.P2 = away(I.P2, b->G.P2);
+    b->P.P3 = away(I.P3, b->G.P3);
+    b->P.noTop = I.noTop;
+    b->P.noBottom = I.noBottom;
+    b->sign = t.IsSolid() ? 1.0 : -1.0;
+    auto pt = [](CFPoint q) { return CDPoint(q.x, q.y); };
+    const CDPoint TL = pt(t.GetCorner(0)), TR = pt(t.GetCorner(1)), BR = pt(t.GetCorner(2)), BL = pt(t.GetCorner(3));
+    const Side left{TL, BL}, right{BR, TR};
+    // The edges' angles as the outline runs (reversed for a void), from +x
+    // toward +y.
+    b->a0 = t.IsSolid() ? std::atan2(BL.y - TL.y, BL.x - TL.x) : std::atan2(TL.y - BL.y, TL.x - BL.x);
+    b->a2 = t.IsSolid() ? std::atan2(TR.y - BR.y, TR.x - BR.x) : std::atan2(BR.y - TR.y, BR.x - TR.x);
+    // The foot of a point on a side's line moved in by a distance.
+    auto foot = [&](const Side& side, double d, const CDPoint& q) {
+        const CDPoint nIn = side.Inward(b->sign);
+        const double L = side.Length();
+        const double ux = (side.b.x - side.a.x) / L, uy = (side.b.y - side.a.y) / L;
+        const CDPoint a(side.a.x + nIn.x * d, side.a.y + nIn.y * d);
+        const double along = (q.x - a.x) * ux + (q.y - a.y) * uy;
+        return CDPoint(a.x + ux * along, a.y + uy * along);
+    };
+    if (left.Length() <= 0.0 || right.Length() <= 0.0) return false;
+    b->F0 = foot(left, cL + b->g, b->P.P0);
+    b->F1 = foot(left, cL + b->g, b->P.P1);
+    b->F2 = foot(right, cR + b->g, b->P.P2);
+    b->F3 = foot(right, cR + b->g, b->P.P3);
+    return true;
+}
+
+// The sides' bundles, in the order and with the corners and "No Bar"
+// sides of single bars: corner bundles turned toward their cover corner,
+// top and bottom bundles across the face, side bundles square to their
+// sloped face.
+void PlaceTrapeBundleSides(const TrapeBundles& b, const SidePositions& s, BarPlacer& place) {
+    const double sg = b.sign, g = b.g;
+    auto toward = [](const CDPoint& from, const CDPoint& to) { return std::atan2(-(to.y - from.y), to.x - from.x); };
+    auto put = [&](const CDPoint& q, double angle, int tag) {
+        place.AddBundle(static_cast<float>(q.x), static_cast<float>(q.y), angle, tag);
+    };
+    auto lerp = [](const CDPoint& a, const CDPoint& c, int n, int k) {
+        const double q = n > 1 ? static_cast<double>(k) / (n - 1) : static_cast<double>(k);
+        return CDPoint(a.x + (c.x - a.x) * q, a.y + (c.y - a.y) * q);
+    };
+    const TrapeCorners& P = b.P;
+    const SideRange top = RangeOf(s.TLf, s.NT - s.TRf - 1, s.noBarTop, s.noBarLeft, s.noCorner, true);
+    if (!P.noTop)
+        for (int k = top.first; k <= top.last; ++k) {
+            if (k == s.NT - 1) continue;
+            if (k == 0) {
+                put(P.P0, toward(P.P0, b.G.P0), 3);
+            } else {
+                const CDPoint q = lerp(P.P0, P.P3, s.NT, k);
+                put(CDPoint(q.x, b.G.P0.y + sg * g), -sg * kPi / 2.0, 3);
+            }
+        }
+    const SideRange bottom = RangeOf(s.BLf, s.NB - s.BRf - 1, s.noBarBottom, s.noBarRight, s.noCorner, false);
+    if (!P.noBottom)
+        for (int k = bottom.first; k <= bottom.last; ++k) {
+            if (k == 0) continue;
+            if (k == s.NB - 1) {
+                put(P.P2, toward(P.P2, b.G.P2), 1);
+            } else {
+                const CDPoint q = lerp(P.P1, P.P2, s.NB, k);
+                put(CDPoint(q.x, b.G.P1.y - sg * g), sg * kPi / 2.0, 1);
+            }
+        }
+    const SideRange left = RangeOf(s.TLf, s.NL - s.BLf - 1, s.noBarLeft, s.noBarBottom, s.noCorner, false);
+    for (int k = left.first; k <= left.last; ++k) {
+        if (k == 0) continue;
+        if (k == s.NL - 1)
+            put(P.P1, toward(P.P1, b.G.P1), 0);
+        else
+            put(lerp(b.F0, b.F1, s.NL, k), kPi / 2.0 - b.a0, 0);
+    }
+    const SideRange right = RangeOf(s.TRf, s.NR - s.BRf - 1, s.noBarRight, s.noBarTop, s.noCorner, true);
+    for (int k = right.first; k <= right.last; ++k) {
+        if (k == s.NR - 1) continue;
+        if (k == 0)
+            put(P.P3, toward(P.P3, b.G.P3), 2);
+        else
+            put(lerp(b.F3, b.F2, s.NR, k), kPi / 2.0 - b.a2, 2);
+    }
+}
+
 // Bars along the four sides of a trapezium by a number per side (the
-// corner geometry of the sloped sides). Single bars only: a bundle's
-// corner turn on a sloped side is not placed here.
+// corner geometry of the sloped sides); bundles of two or three as above.
 bool PlaceTrapeNumber(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
     if (host.GetKind() != kShapeTrapezium) return Fail(error);
     const auto& t = static_cast<const CTrape&>(host);
     const RectNumberFields f = RectNumberOf(p);
     BarPlacer place(p, set);
-    if (place.IsBundle() || place.Diameter() <= 0.0f) return Fail(error);
+    if (place.Diameter() <= 0.0f) return Fail(error);
     if (!(f.coverLeft > 0.0f && f.coverRight > 0.0f && f.coverTop > 0.0f && f.coverBottom > 0.0f)) return Fail(error);
     if (f.left < 0 || f.right < 0 || f.top < 0 || f.bottom < 0) return Fail(error);
+    if (place.IsBundle()) {
+        TrapeBundles b;
+        if (!TrapeBundlesOf(t, place.Radius(), place.Count(), f.coverLeft, f.coverRight, f.coverTop, f.coverBottom, &b))
+            return Fail(error);
+        PlaceTrapeBundleSides(b, CornerFlagsForNumbers(f.left, f.top, f.right, f.bottom, f.noCornerBars != 0), place);
+        return true;
+    }
     TrapeCorners c;
     if (!TrapeCornersOf(t, place.Radius(), f.coverLeft, f.coverRight, f.coverTop, f.coverBottom, &c))
         return Fail(error);
@@ -397,24 +516,41 @@ bool PlaceTrapeSpacing(const CShape2D& host, const ReinPattern& p, CReinforcemen
     const auto& t = static_cast<const CTrape&>(host);
     const RectSpacingFields f = RectSpacingOf(p);
     BarPlacer place(p, set);
-    if (place.IsBundle() || place.Diameter() <= 0.0f) return Fail(error);
+    if (place.Diameter() <= 0.0f) return Fail(error);
     if (!(f.coverLeft > 0.0f && f.coverRight > 0.0f && f.coverTop > 0.0f && f.coverBottom > 0.0f)) return Fail(error);
     TrapeCorners c;
-    if (!TrapeCornersOf(t, place.Radius(), f.coverLeft, f.coverRight, f.coverTop, f.coverBottom, &c))
+    TrapeBundles b;
+    if (place.IsBundle()) {
+        if (!TrapeBundlesOf(t, place.Radius(), place.Count(), f.coverLeft, f.coverRight, f.coverTop, f.coverBottom, &b))
+            return Fail(error);
+    } else if (!TrapeCornersOf(t, place.Radius(), f.coverLeft, f.coverRight, f.coverTop, f.coverBottom, &c)) {
         return Fail(error);
+    }
     auto dist = [](const CDPoint& a, const CDPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); };
     SidePositions s;
     s.noCorner = f.noCornerBars != 0;
-    s.NT = BarCountForRange(0.0, dist(c.P0, c.P3), f.top, f.roundingMode);
-    s.NB = BarCountForRange(0.0, dist(c.P1, c.P2), f.bottom, f.roundingMode);
-    s.NL = BarCountForRange(0.0, dist(c.P0, c.P1), f.left, f.roundingMode);
-    s.NR = BarCountForRange(0.0, dist(c.P3, c.P2), f.right, f.roundingMode);
+    if (place.IsBundle()) {
+        // Bundles: the top and bottom across between the corner bundles,
+        // the sloped sides between the corner bundles' feet.
+        s.NT = BarCountForRange(b.P.P0.x, b.P.P3.x, f.top, f.roundingMode);
+        s.NB = BarCountForRange(b.P.P1.x, b.P.P2.x, f.bottom, f.roundingMode);
+        s.NL = BarCountForRange(0.0, dist(b.F0, b.F1), f.left, f.roundingMode);
+        s.NR = BarCountForRange(0.0, dist(b.F3, b.F2), f.right, f.roundingMode);
+    } else {
+        s.NT = BarCountForRange(0.0, dist(c.P0, c.P3), f.top, f.roundingMode);
+        s.NB = BarCountForRange(0.0, dist(c.P1, c.P2), f.bottom, f.roundingMode);
+        s.NL = BarCountForRange(0.0, dist(c.P0, c.P1), f.left, f.roundingMode);
+        s.NR = BarCountForRange(0.0, dist(c.P3, c.P2), f.right, f.roundingMode);
+    }
     CornerFlagsForCounts(s);
     s.noBarTop = f.noBarTop != 0;
     s.noBarLeft = f.noBarLeft != 0;
     s.noBarRight = f.noBarRight != 0;
     s.noBarBottom = f.noBarBottom != 0;
-    PlaceTrapeSides(c, s, place);
+    if (place.IsBundle())
+        PlaceTrapeBundleSides(b, s, place);
+    else
+        PlaceTrapeSides(c, s, place);
     return true;
 }
 
@@ -558,10 +694,43 @@ struct QuadLines {
     }
 };
 
-bool QuadLinesOf(const CQuadCircle& q, float d, float coverSide1, float coverSide2, float coverArc, QuadLines* g) {
+// The cover geometry of a void quadrant circle: the bars lie outside it,
+// in the concrete around the void. The side cover lines lie outside the
+// straight sides at the covers plus half a bar; the arc bars lie on a
+// circle about the centre corner moved away from the quadrant by m = half
+// a bar plus the larger side cover in x and in y, of the radius that
+// leaves the arc cover between the bars and the arc on the quadrant's
+// diagonal: rho = sqrt(2) m + arc cover + R + half a bar.
+bool VoidQuadLinesOf(const CQuadCircle& q, float d, float coverSide1, float coverSide2, float coverArc, QuadLines* g) {
+    const int quadrant = q.GetQuadrant();
+    g->sx = (quadrant == 1 || quadrant == 2) ? 1.0 : -1.0;
+    g->sy = (quadrant == 2 || quadrant == 3) ? 1.0 : -1.0;
+    const double u1 = coverSide1 + d / 2.0, u2 = coverSide2 + d / 2.0;
+    const double m = d / 2.0 + std::max(coverSide1, coverSide2);
+    g->rho = std::sqrt(2.0) * m + coverArc + q.GetRadius() + d / 2.0;
+    g->cx = q.GetCentreX() - g->sx * m;
+    g->cy = q.GetCentreY() - g->sy * m;
+    // Seen from the moved centre the side cover lines lie m - u into the
+    // quadrant (0 for the larger cover).
+    g->alpha1 = std::asin((m - u1) / g->rho);
+    const double alpha2 = std::asin((m - u2) / g->rho);
+    g->phi = kPi / 2.0 - g->alpha1 - alpha2;
+    if (g->phi < 0.0) return false;
+    g->A1 = g->OnArc(g->alpha1);
+    g->A2 = g->OnArc(kPi / 2.0 - alpha2);
+    g->K = CFPoint(static_cast<float>(q.GetCentreX() - g->sx * u1), static_cast<float>(q.GetCentreY() - g->sy * u2));
+    return true;
+}
+
+bool QuadLinesOf(const CQuadCircle& q, float d, float coverSide1, float coverSide2, float coverArc, QuadLines* g,
+                 float sizeForCheck = -1.0f) {
     const float R = q.GetRadius();
     if (coverSide1 < 0.0f || coverSide2 < 0.0f || coverArc < 0.0f || d <= 0.0f) return false;
-    if (R < coverSide1 + coverArc + 2.0f * d || R < coverSide2 + coverArc + 2.0f * d) return false;
+    if (q.IsSolid() == 0) return VoidQuadLinesOf(q, d, coverSide1, coverSide2, coverArc, g);
+    // A solid quadrant holds two bars and the covers (the bar size of the
+    // test given apart for bundles).
+    const float b = sizeForCheck >= 0.0f ? sizeForCheck : d;
+    if (R < coverSide1 + coverArc + 2.0f * b || R < coverSide2 + coverArc + 2.0f * b) return false;
     g->rho = R - coverArc - d / 2.0;
     if (static_cast<double>(coverSide1) * coverSide1 + static_cast<double>(coverSide2) * coverSide2 > g->rho * g->rho)
         return false;
@@ -590,16 +759,94 @@ CFPoint Between(const CFPoint& a, const CFPoint& b, int n, int k) {
     return CFPoint(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
 }
 
+// Bundles of two or three on a solid quadrant circle. The corners come
+// from the cover geometry of a bar of twice the bundle bar's radius s on
+// the circle S = R - arc cover - s (the corner bars' centres); the arc
+// bundles stand on the radius that lets their outer bars touch the arc's
+// cover line, R - (2s + arc cover) for two bars, sqrt((R - arc cover -
+// s)^2 - s^2) - s tan 30 for three, each turned so that its first bar
+// faces the centre; bundles of three keep the angle asin(s / S) clear of
+// the corners. Side bundles stand on the cover lines' rows shortened by s
+// at both ends, moved into the quadrant by s (two bars) or s / tan 60
+// (three) and turned square to the side; the centre corner's bundle stands
+// at K moved into the quadrant by (s / cos 30) cos 45 on both axes, turned
+// toward K.
+struct QuadBundleRows {
+    int Ta = 0, T1 = 0, T2 = 0;
+    bool skipA1 = false, skipA2 = false, skipK = false;
+    float coverArc = 0.0f;
+    // The spacing pattern's "No Bar" edges; its side rows then also place
+    // their arc-end position when the arc is bare.
+    bool spacing = false, arcBare = false, side1Bare = false, side2Bare = false;
+};
+
+double QuadBundleRadius(float R, float coverArc, float s, int n) {
+    if (n == 2) return R - (2.0 * s + coverArc);
+    const double u = R - coverArc - s;
+    return std::sqrt(u * u - static_cast<double>(s) * s) - s * std::tan(kPi / 6.0);
+}
+
+void PlaceQuadBundles(const CQuadCircle& q, const QuadLines& g, const QuadBundleRows& L, BarPlacer& place) {
+    const float s = place.Radius();
+    const int n = place.Count();
+    const double rho = QuadBundleRadius(q.GetRadius(), L.coverArc, s, n);
+    const double beta = n == 3 ? std::asin(s / g.rho) : 0.0;
+    double step = L.Ta > 1 ? g.phi / (L.Ta - 1) : g.phi;
+    if (n == 3 && L.Ta > 1) step = ((L.Ta - 1) * step - 2.0 * beta) / (L.Ta - 1);
+    if (!L.arcBare)
+        for (int k = 0; k < L.Ta; ++k) {
+            if ((k == 0 && L.skipA1) || (k == L.Ta - 1 && L.skipA2)) continue;
+            const double psi = g.alpha1 + beta + k * step;
+            const double x = g.cx + g.sx * rho * std::sin(psi), y = g.cy + g.sy * rho * std::cos(psi);
+            // The first bar toward the centre (angles counter-clockwise on
+            // the screen, y downward).
+            const double toCentre = std::atan2(g.sy * std::cos(psi), -g.sx * std::sin(psi));
+            place.AddBundle(static_cast<float>(x), static_cast<float>(y), toCentre, 4);
+        }
+    // Bundles moved into the quadrant, away from the side's cover line.
+    const double off = n == 2 ? s : s / std::tan(kPi / 3.0);
+    auto row = [&](const CFPoint& A, int T, bool withArcEnd, double mx, double my, double angle, int tag) {
+        const double dx = g.K.x - A.x, dy = g.K.y - A.y, len = std::hypot(dx, dy);
+        if (len <= 0.0 || T < 1) return;
+        const double ux = dx / len, uy = dy / len;
+        const double pitch = T > 1 ? std::fabs(len - 2.0 * s) / (T - 1) : std::fabs(len - 2.0 * s);
+        for (int k = withArcEnd ? 0 : 1; k < T - 1; ++k) {
+            const double t = s + k * pitch;
+            place.AddBundle(static_cast<float>(A.x + ux * t + mx), static_cast<float>(A.y + uy * t + my), angle, tag);
+        }
+    };
+    // Side 1 (vertical) bundles move across in x, side 2 bundles in y, into
+    // the quadrant (toward sx, sy); each turned the way it moved.
+    const double in1 = g.sx * off, in2 = g.sy * off;
+    const double turn1 = g.sx > 0 ? 0.0 : kPi, turn2 = g.sy > 0 ? -kPi / 2.0 : kPi / 2.0;
+    if (!L.side1Bare) row(g.A1, L.T1, L.spacing && L.arcBare && !L.skipA1, in1, 0.0, turn1, 5);
+    if (!L.side2Bare) row(g.A2, L.T2, L.spacing && L.arcBare && !L.skipA2, 0.0, in2, turn2, 6);
+    const bool corner = L.spacing ? !(L.skipK || (L.side1Bare && L.side2Bare)) : !(L.skipK || (L.T1 <= 1 && L.T2 < 2));
+    if (corner) {
+        const double o = s / std::cos(kPi / 6.0) * std::cos(kPi / 4.0);
+        const double x = g.K.x + g.sx * o, y = g.K.y + g.sy * o;
+        place.AddBundle(static_cast<float>(x), static_cast<float>(y), std::atan2(-(g.K.y - y), g.K.x - x), 5);
+    }
+}
+
 bool PlaceQuadNumber(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
     if (host.GetKind() != kShapeQuadCircle) return Fail(error);
     const auto& q = static_cast<const CQuadCircle&>(host);
     const QuadNumberFields f = QuadNumberOf(p);
     BarPlacer place(p, set);
-    // The bundle form and the void form of this pattern are not placed here.
-    if (place.IsBundle() || q.IsSolid() == 0) return Fail(error);
+    // Bundles stand outside no void: a void quadrant takes single bars.
+    if (place.IsBundle() && q.IsSolid() == 0) return Fail(error);
     if (f.side1 < 0 || f.side2 < 0 || f.arc < 0) return Fail(error);
     QuadLines g;
-    if (!QuadLinesOf(q, place.Diameter(), f.coverSide1, f.coverSide2, f.coverArc, &g)) return Fail(error);
+    if (place.IsBundle()) {
+        if (!QuadLinesOf(q, 2.0f * place.Radius(), f.coverSide1, f.coverSide2, f.coverArc, &g, 0.0f)) return Fail(error);
+        const double rho = QuadBundleRadius(q.GetRadius(), f.coverArc, place.Radius(), place.Count());
+        if (static_cast<double>(f.coverSide1) * f.coverSide1 + static_cast<double>(f.coverSide2) * f.coverSide2 >
+            rho * rho)
+            return Fail(error);
+    } else if (!QuadLinesOf(q, place.Diameter(), f.coverSide1, f.coverSide2, f.coverArc, &g)) {
+        return Fail(error);
+    }
     // Corner sharing.
     bool skipA1, skipA2, skipK;
     int Ta, T1, T2;
@@ -621,6 +868,14 @@ bool PlaceQuadNumber(const CShape2D& host, const ReinPattern& p, CReinforcement&
         T1 = f.side1 + (skipK ? 1 : 0) + (skipA1 ? 1 : 0);
         T2 = f.side2 + (skipK ? 1 : 0) + (skipA2 ? 1 : 0);
         if (Ta <= 1 && (T1 > 0 || T2 > 0)) Ta = 2;
+    }
+    if (place.IsBundle()) {
+        QuadBundleRows rows;
+        rows.Ta = Ta, rows.T1 = T1, rows.T2 = T2;
+        rows.skipA1 = skipA1, rows.skipA2 = skipA2, rows.skipK = skipK;
+        rows.coverArc = f.coverArc;
+        PlaceQuadBundles(q, g, rows, place);
+        return true;
     }
     const double step = Ta > 1 ? g.phi / (Ta - 1) : g.phi;
     // The arc, from A1 to A2.
@@ -655,14 +910,25 @@ bool PlaceQuadSpacing(const CShape2D& host, const ReinPattern& p, CReinforcement
     const auto& q = static_cast<const CQuadCircle&>(host);
     const QuadSpacingFields f = QuadSpacingOf(p);
     BarPlacer place(p, set);
-    if (place.IsBundle() || q.IsSolid() == 0) return Fail(error);
+    if (place.IsBundle() && q.IsSolid() == 0) return Fail(error);
     if (!(f.spacingSide1 > 0.0f && f.spacingSide2 > 0.0f && f.spacingArc > 0.0f)) return Fail(error);
     QuadLines g;
-    if (!QuadLinesOf(q, place.Diameter(), f.coverSide1, f.coverSide2, f.coverArc, &g)) return Fail(error);
+    // The radius of the arc bars (for bundles their centres').
+    double rhoBars = 0.0;
+    if (place.IsBundle()) {
+        if (!QuadLinesOf(q, 2.0f * place.Radius(), f.coverSide1, f.coverSide2, f.coverArc, &g, 0.0f)) return Fail(error);
+        rhoBars = QuadBundleRadius(q.GetRadius(), f.coverArc, place.Radius(), place.Count());
+        if (static_cast<double>(f.coverSide1) * f.coverSide1 + static_cast<double>(f.coverSide2) * f.coverSide2 >
+            rhoBars * rhoBars)
+            return Fail(error);
+    } else {
+        if (!QuadLinesOf(q, place.Diameter(), f.coverSide1, f.coverSide2, f.coverArc, &g)) return Fail(error);
+        rhoBars = g.rho;
+    }
     // An arc spacing wider than the free arc between the side cover lines
     // holds no two bars.
-    if (f.spacingArc > 2.0 * g.rho) return Fail(error);
-    const double h = 2.0 * std::asin(f.spacingArc / (2.0 * g.rho));
+    if (!(rhoBars > 0.0) || f.spacingArc > 2.0 * rhoBars) return Fail(error);
+    const double h = 2.0 * std::asin(f.spacingArc / (2.0 * rhoBars));
     if (h > g.phi) return Fail(error);
     const int Ta = BarCountForLength(g.phi, h, f.roundingMode);
     const int T1 = BarCountForRange(0.0, std::hypot(g.K.x - g.A1.x, g.K.y - g.A1.y), f.spacingSide1, f.roundingMode);
@@ -672,6 +938,16 @@ bool PlaceQuadSpacing(const CShape2D& host, const ReinPattern& p, CReinforcement
     const bool skipA2 = noCorner || Ta == 0 || T2 == 0;
     const bool skipK = noCorner || T1 == 0 || T2 == 0;
     const bool arcBare = f.noBarArc != 0, side1Bare = f.noBarSide1 != 0, side2Bare = f.noBarSide2 != 0;
+    if (place.IsBundle()) {
+        QuadBundleRows rows;
+        rows.Ta = Ta, rows.T1 = T1, rows.T2 = T2;
+        rows.skipA1 = skipA1, rows.skipA2 = skipA2, rows.skipK = skipK;
+        rows.coverArc = f.coverArc;
+        rows.spacing = true;
+        rows.arcBare = arcBare, rows.side1Bare = side1Bare, rows.side2Bare = side2Bare;
+        PlaceQuadBundles(q, g, rows, place);
+        return true;
+    }
     const double step = Ta > 1 ? g.phi / (Ta - 1) : g.phi;
     if (!arcBare)
         for (int k = 0; k < Ta; ++k) {
@@ -988,6 +1264,15 @@ bool CanPlace(int32_t patternId, uint32_t hostKind) {
     case kPatternQuadNumber:
     case kPatternQuadSpacing:
     case kPatternQuadGeneralBar: return hostKind == kShapeQuadCircle;
+    // Strips: on the faces of a rectangle or trapezium, on the edges of a
+    // quadrant circle.
+    case kPatternRectSideNumber:
+    case kPatternRectSideSpacing: return hostKind == kShapeRectangle || hostKind == kShapeTrapezium;
+    case kPatternQuadSideNumber:
+    case kPatternQuadSideSpacing: return hostKind == kShapeQuadCircle;
+    case kPatternRectMesh: return hostKind == kShapeRectangle || hostKind == kShapeTrapezium;
+    case kPatternCircleCover: return hostKind == kShapeCircle;
+    case kPatternQuadMesh: return hostKind == kShapeQuadCircle;
     default: return false;
     }
 }
@@ -998,6 +1283,7 @@ bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error) {
     if (!set.formula) return true;
     const ReinPattern& p = *set.formula;
     if (!CanPlace(p.id, host.GetKind()) || TemplateDiameter(p) <= 0.0f) return Fail(error);
+    if (IsStripPattern(p.id)) return PlaceStrips(host, set, error);
     bool ok = false;
     switch (p.id) {
     case kPatternRectNumber: ok = PlaceRectNumber(host, p, set, error); break;
@@ -1012,6 +1298,9 @@ bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error) {
     case kPatternRectGeneralBar:
     case kPatternCircleGeneralBar:
     case kPatternQuadGeneralBar: ok = PlaceOffsetBar(host, p, set, error); break;
+    case kPatternRectMesh:
+    case kPatternCircleCover:
+    case kPatternQuadMesh: ok = PlaceMeshBars(host, set, error); break;
     default: break;
     }
     // A failed set keeps no bars.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/StringTable.h"
+#include "xsection/geometry/ReinMeshFormulas.h"
 
 namespace rein {
 
@@ -53,11 +54,14 @@ LineSpacingFields LineSpacingOf(const ReinPattern& p) {
     return f;
 }
 
-bool IsLinePattern(int32_t patternId) { return patternId == kPatternLineNumber || patternId == kPatternLineSpacing; }
+bool IsLinePattern(int32_t patternId) {
+    return patternId == kPatternLineNumber || patternId == kPatternLineSpacing || patternId == kPatternLineMesh;
+}
 
 bool PlaceLineBars(const CReinLine& line, CReinforcement& set, std::string* error) {
     set.ClearBars();
     if (!set.formula) return true;
+    if (set.formula->id == kPatternLineMesh) return PlaceLineMeshBars(line, set, error);
     const ReinPattern& p = *set.formula;
     const float d = TemplateDiameter(p);
     if (!IsLinePattern(p.id) || d <= 0.0f || BundleCount(p) > 1) return lines::Fail(error);

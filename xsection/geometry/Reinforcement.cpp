@@ -26,6 +26,9 @@ namespace xsrein {
 constexpr int kFirstMeshFlagsVersion = 6110;
 // The circle patterns keep their start-at-top flag from this version.
 constexpr int kFirstStartAtTopVersion = 6219;
+// The quadrant-circle mesh pattern keeps its three no-mesh flags from this
+// version.
+constexpr int kFirstQuadMeshFlagsVersion = 6112;
 }  // namespace xsrein
 
 void CompletePatternFields(ReinPattern& p) {
@@ -68,13 +71,21 @@ int PatternParameterCount(int32_t patternId, int version) {
     // no-corner flag, or the spacing, the rounding mode and the flag.
     case kPatternLineNumber: return 5;
     case kPatternLineSpacing: return 6;
-    case kPatternCircleGeneralAngleBar:
-    case kPatternCircleCover:
-    case kPatternQuadSpacing:
-    case kPatternQuadSideNumber:
-    case kPatternQuadSideSpacing:
-    case kPatternQuadMesh:
-    case kPatternLineMesh: return -1;
+    // Quadrant-circle strips: six end distances, then three counts, or
+    // three spacings and the rounding mode.
+    case kPatternQuadSideNumber: return 9;
+    case kPatternQuadSideSpacing: return 10;
+    // Quadrant circle by spacing: three covers, three spacings, the
+    // rounding mode, the no-corner flag, three no-bar flags.
+    case kPatternQuadSpacing: return 11;
+    // One circle bar: angle, cover, direction.
+    case kPatternCircleGeneralAngleBar: return 3;
+    // Circle mesh: the cover.
+    case kPatternCircleCover: return 1;
+    // Line mesh: cover, start cover, end cover.
+    case kPatternLineMesh: return 3;
+    // Quadrant-circle mesh: three covers, then the three no-mesh flags.
+    case kPatternQuadMesh: return (version < 0 || version >= xsrein::kFirstQuadMeshFlagsVersion) ? 6 : 3;
     default: return -2;
     }
 }

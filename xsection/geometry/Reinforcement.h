@@ -81,6 +81,11 @@ struct ReinPattern {
     // The pattern's own fields after the common part, 4 bytes each (int32
     // or float32 as the pattern has them), kept bit for bit.
     std::vector<uint32_t> parameters;
+    // The main-wire pitch and the cross-wire diameter of the mesh the bar
+    // data names (mm), taken from the materials when the pattern is made or
+    // placed again; not part of the file's record. 0 until then.
+    float meshPitch = 0.0f;
+    float crossWireDiameter = 0.0f;
 
     int32_t GetBarDataKind() const { return barData.empty() ? -1 : barData[0]; }
     bool IsTendon() const {

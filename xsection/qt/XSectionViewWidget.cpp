@@ -85,7 +85,18 @@ void XSectionCanvas::scrollContentsBy(int, int) {
 }
 
 int XSectionCanvas::Flags(QMouseEvent* event) const {
-    return (event->modifiers() & Qt::ControlModifier) ? XSectionEditor::kControl : 0;
+    // Ctrl or Shift adds to the selection (or takes away from it).
+    return (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) ? XSectionEditor::kControl : 0;
+}
+
+void XSectionCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseDoubleClickEvent(event);
+    // The press of the double click has picked; the double click opens the
+    // reinforcement dialog of what it picked, when there is one to open.
+    DocCommandState state;
+    if (view_.OnUpdateCommand(XSectionEditorView::kReinforcement, state) && state.enabled)
+        view_.OnCommand(XSectionEditorView::kReinforcement);
+    viewport()->update();
 }
 
 void XSectionCanvas::mousePressEvent(QMouseEvent* event) {
@@ -233,6 +244,7 @@ public:
         // A list is made for a dialog of its own; in the pane it takes the
         // pane's width.
         for (QListWidget* list : w->findChildren<QListWidget*>()) list->setMinimumWidth(120);
+        if (auto* rows = dynamic_cast<CDlgReinList*>(&dialog)) AttachListMenu(*rows, *w);
         if (w->layout()) w->layout()->setSizeConstraint(QLayout::SetNoConstraint);
         w->setMinimumWidth(0);
         w->SyncAll();
@@ -281,6 +293,43 @@ public:
     }
 
 private:
+    // The reinforcement list's right-click menu (Delete, Modify, each
+    // disabled with its reason when it cannot run) and its double click:
+    // the page decides, the window only asks.
+    static void AttachListMenu(CDlgReinList& page, CDialogWidget& window) {
+        auto* list = qobject_cast<QListWidget*>(window.ControlWidget(kPageReinList));
+        if (!list) return;
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        CDlgReinList* target = &page;
+        CDialogWidget* shown = &window;
+        QObject::connect(list, &QWidget::customContextMenuRequested, list, [target, shown, list](const QPoint& at) {
+            QMenu menu(list);
+            menu.setObjectName("ReinListMenu");
+            menu.setToolTipsVisible(true);
+            for (const auto& command : CDlgReinList::MenuCommands()) {
+                QAction* a = menu.addAction(QString::fromStdString(command.second));
+                a->setObjectName(QString::number(command.first));
+                std::string reason;
+                const bool can = target->CanRun(command.first, &reason);
+                a->setEnabled(can);
+                if (!can) {
+                    a->setToolTip(QString::fromStdString(reason));
+                    a->setStatusTip(QString::fromStdString(reason));
+                }
+                const int id = command.first;
+                QObject::connect(a, &QAction::triggered, list, [target, shown, id] {
+                    target->OnCommand(id);
+                    shown->SyncAll();
+                });
+            }
+            menu.exec(list->viewport()->mapToGlobal(at));
+        });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, list, [target, shown](QListWidgetItem*) {
+            target->ModifyReinforcement(false);
+            shown->SyncAll();
+        });
+    }
+
     QWidget* area_;
     std::map<const CDlgBase*, CDialogWidget*> windows_;
 };
@@ -377,6 +426,10 @@ void CXSectionPaletteWidget::RefreshPage() {
         host.doc = section;
         host.editor = &editor->Engine()->Editor();
         host.repaint = [editor] {
+            if (editor->Canvas()) editor->Canvas()->viewport()->update();
+        };
+        host.editReinforcement = [editor] {
+            editor->OnCommand(XSectionEditorView::kReinforcement);
             if (editor->Canvas()) editor->Canvas()->viewport()->update();
         };
         sheet_ = std::make_unique<CXSectionPropertySheet>(host, pageWindows_.get());

@@ -6,16 +6,22 @@
 // moves nobody; the split comes back after a restart. A press on a tool button stores
 // the cell being typed first, except Cut, Copy and Paste, which act on it.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/MainFrame.h"
+#include "graphics/FontProvider.h"
 #include "app/qt/MainWindow.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -278,6 +284,40 @@ TEST_F(BarsAndSplittersPath, ToolButtonsStoreTheTypedCellExceptCutCopyAndPaste) 
     QApplication::processEvents();
     EXPECT_FALSE(view.IsActiveCurrentCell());
     EXPECT_FLOAT_EQ(Frame()->GetDataSets()->GetSpansDataSet()->GetSpanLength(2), 6500.0f);
+}
+
+// A tab of the frame's tree panel clicked while a span length is being
+// typed: the length is stored before the panel shows the other tree.
+TEST_F(BarsAndSplittersPath, ATreePanelTabChangeStoresTheTypedCellFirst) {
+    NewPlate();
+    ClickPage(1);
+    CGridViewWidget* grid = Grid(1, 1);
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& view = grid->View();
+    const int row = view.GetHeaderRowCount() + 2;  // span 2
+    int lengthCol = -1;
+    for (int c = view.GetHeaderColCount(); c < view.ColTotal() && lengthCol < 0; ++c)
+        if (view.GetValueRowCol(row, c) == "8000") lengthCol = c;
+    ASSERT_GE(lengthCol, 0);
+    ClickCell(grid, row, lengthCol);
+    QTest::keyClicks(grid->Table(), "7250");
+    QApplication::processEvents();
+    ASSERT_TRUE(view.IsActiveCurrentCell());
+    auto* tabs = window_->findChild<QTabWidget*>("PanelTabs0");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_GE(tabs->count(), 2);
+    const int other = tabs->currentIndex() == 0 ? 1 : 0;
+    QTabBar* bar = tabs->tabBar();
+    // The tabs are in the grid header font, each the height of "TEST" in
+    // it plus 12 pixels.
+    const LogFont header = CFontProvider::GetGridHeaderLogFont();
+    EXPECT_EQ(bar->font().pixelSize(), header.height != 0 ? std::abs(header.height) : 13);
+    EXPECT_EQ(bar->tabRect(0).height(), QFontMetrics(bar->font()).boundingRect("TEST").height() + 12);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(other).center());
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), other);
+    EXPECT_FALSE(view.IsActiveCurrentCell());
+    EXPECT_FLOAT_EQ(Frame()->GetDataSets()->GetSpansDataSet()->GetSpanLength(2), 7250.0f);
 }
 
 }  // namespace barssplitters_test

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -95,6 +96,11 @@ TEST_F(ExcludedComments, ACommentWhosePlaceLeftTheReportIsListedAndDeleted) {
         ASSERT_EQ(list->topLevelItemCount(), 1);
         EXPECT_EQ(list->topLevelItem(0)->text(0).toStdString(), model->GetPath(loadGraphics));
         EXPECT_EQ(list->topLevelItem(0)->text(1).toStdString(), "Loads as agreed\nwith the client\n");
+        // The two columns share the list's width 1 : 4 (each truncated):
+        // a list 500 wide gives 100 and 400.
+        const int width = list->width();
+        EXPECT_EQ(list->header()->sectionSize(0), static_cast<int>(width * 0.2));
+        EXPECT_EQ(list->header()->sectionSize(1), static_cast<int>(width * 0.8));
         EXPECT_FALSE(dialog.DeleteButton()->isEnabled());
         list->topLevelItem(0)->setSelected(true);
         EXPECT_TRUE(dialog.DeleteButton()->isEnabled());

@@ -104,9 +104,14 @@ TEST_F(NewFrameDialogWidgetTest, GeneralClosesEveryGroupAndFlatPlateOpensTheColu
                       D::kTendons, D::kInitialDead, D::kExtraDead, D::kLive, D::kMetalDecking, D::kSupplier,
                       D::kSheet, D::kThickness});
 
+        // A greyed field says why when the mouse rests on it.
+        EXPECT_TRUE(Edit(w, D::kSpanLength)->toolTip().contains("\"General\"")) << Edit(w, D::kSpanLength)->toolTip().toStdString();
+
         emit system->activated(1);  // Flat Plate
         EXPECT_TRUE(Edit(w, D::kSpanLength)->isEnabled());
+        EXPECT_TRUE(Edit(w, D::kSpanLength)->toolTip().isEmpty());
         EXPECT_FALSE(Edit(w, D::kBeamDepth)->isEnabled());
+        EXPECT_EQ(Edit(w, D::kCantileverLength)->toolTip(), "Tick a left or right cantilever to give its length.");
         QLineEdit* above = Edit(w, D::kHeightAbove);
         above->setFocus();
         QTest::keyClicks(above, "3000");

@@ -725,3 +725,208 @@ TEST(ReinFormulas, FieldsKeepTheirOrder) {
 }
 
 }  // namespace reinformulatest
+
+namespace reinformulatest {
+
+// A void quadrant circle places its bars outside, in the concrete around
+// it, as a void rectangle does. Void quadrant 0 of radius 400 at (0, 0)
+// (centre corner (400, 400), arc to the upper left), 3 N20 on each edge at
+// 40 cover: the side cover lines lie outside the sides at 40 + 10 = 50 (x
+// = 450 and y = 450, meeting at K (450, 450)); the arc bars lie about the
+// centre moved away from the quadrant by m = 10 + 40 = 50, (450, 450), on
+// rho = 50 sqrt 2 + 40 + 400 + 10 = 520.711, which leaves 40 between bar
+// and arc on the diagonal (the middle bar (81.802, 81.802) is 450 from the
+// corner). Both cover lines pass through the moved centre, so the arc runs
+// the whole quarter: A1 (450, 450 - 520.711), A2 (450 - 520.711, 450).
+// Side 1 has its middle bar half way from A1 to K and the corner bar at K;
+// side 2 its middle bar.
+TEST(ReinFormulas, AVoidQuadrantCirclesBarsLieOutsideIt) {
+    CQuadCircle host(0, 0, 400.0f);
+    rein::QuadNumberFields f;
+    f.coverSide1 = f.coverSide2 = f.coverArc = 40.0f;
+    f.side1 = f.side2 = f.arc = 3;
+    CReinforcement set = SetOf(kPatternQuadNumber, rein::Pack(f), 20);
+    std::string error;
+    ASSERT_TRUE(rein::PlaceBars(host, set, &error)) << error;
+    const double rho = 50.0 * std::sqrt(2.0) + 450.0;
+    const double a = 450.0 - rho, mid = 450.0 - rho * std::sin(kPi / 4.0);
+    ExpectCentres(set, {{450, a, 4},
+                        {mid, mid, 4},
+                        {a, 450, 4},
+                        {450, (a + 450) / 2, 5},
+                        {450, 450, 5},
+                        {(a + 450) / 2, 450, 6}});
+    // No bar lies within the void or nearer its outline than the cover:
+    // outside the quarter disc by 40 + 10 from the arc, or beyond a
+    // straight side by 50.
+    for (const ReinBar& b : set.bars) {
+        const CFPoint c = rein::BarCentre(b);
+        const bool beyondSide = c.x >= 450.0 - 1e-3 || c.y >= 450.0 - 1e-3;
+        EXPECT_TRUE(beyondSide || std::hypot(c.x - 400.0, c.y - 400.0) >= 450.0 - 1e-3) << c.x << ", " << c.y;
+    }
+    // By spacing the void quadrant places too, its bars on the same lines.
+    rein::QuadSpacingFields g;
+    g.coverSide1 = g.coverSide2 = g.coverArc = 40.0f;
+    g.spacingSide1 = g.spacingSide2 = g.spacingArc = 200.0f;
+    CReinforcement spaced = SetOf(kPatternQuadSpacing, rein::Pack(g), 20);
+    ASSERT_TRUE(rein::PlaceBars(host, spaced, &error)) << error;
+    ASSERT_FALSE(spaced.bars.empty());
+    for (const ReinBar& b : spaced.bars) {
+        const CFPoint c = rein::BarCentre(b);
+        const bool onSide = std::fabs(c.x - 450.0) < 1e-3 || std::fabs(c.y - 450.0) < 1e-3;
+        EXPECT_TRUE(onSide || std::fabs(std::hypot(c.x - 450.0, c.y - 450.0) - rho) < 1e-3) << c.x << ", " << c.y;
+    }
+}
+
+}  // namespace reinformulatest
+
+namespace reinformulatest {
+
+// Bundles of two N20 (radius 10) on a trapezium with upright sides, 400 x
+// 600 at (0, 0), 40 cover, 3 a side. A corner bundle stands on the
+// corner's diagonal from the single-bar centre I (50, 50) away from the
+// cover corner G (40, 40) by e - r = 10 (e = 2r): (57.071, 57.071), turned
+// toward G (135 degrees) so that its first bar lies at I and its second at
+// (64.142, 64.142). Side bundles stand g = 2r = 20 in from the cover
+// lines: the top's middle one at (200, 60), turned down, its bars at (200,
+// 70) and (200, 50); the left's at (60, 300), turned to 0, bars (70, 300)
+// and (50, 300). The bottom-right corner's first bar at (350, 550).
+TEST(ReinFormulas, TrapeziumBundlesOfTwo) {
+    CTrape host(1, 400.0f, 400.0f, 0.0f, 600.0f);
+    CReinforcement set = SetOf(kPatternTrapeNumber, rein::Pack(Covers(40, 3, 3, 3, 3)), 20, 1);
+    std::string error;
+    ASSERT_TRUE(rein::PlaceBars(host, set, &error)) << error;
+    const double c = 50.0 + 20.0 * std::cos(kPi / 4.0);  // the second bar of a corner bundle
+    // Top: the corner (tag 3) and the middle; bottom: the middle and the
+    // corner it owns; left: the middle and the bottom-left corner; right:
+    // the top-right corner and the middle.
+    ExpectCentres(set, {{50, 50, 3},        {c, c, 3},           {200, 70, 3},       {200, 50, 3},
+                        {200, 530, 1},      {200, 550, 1},       {350, 550, 1},      {400 - c, 600 - c, 1},
+                        {70, 300, 0},       {50, 300, 0},        {50, 550, 0},       {c, 600 - c, 0},
+                        {350, 50, 2},       {400 - c, c, 2},     {330, 300, 2},      {350, 300, 2}});
+}
+
+// Bundles of three N20 on the sloped trapezium of the single-bar case
+// (corners (100, 0), (400, 0), (500, 400), (0, 400)), 40 cover, 3 a side:
+// every bundle's bars touch (centres 20 apart), none comes nearer a face
+// than the cover (its centre at least 50 from each side's line), the
+// top-left corner bundle's first bar lies at the single bar's corner
+// centre (139.039, 50), and the left side's middle bundle's nearest bar
+// touches the left cover line (50 from the left side).
+TEST(ReinFormulas, TrapeziumBundlesOfThreeOnSlopedSides) {
+    CTrape host(1, 300.0f, 500.0f, 100.0f, 400.0f);
+    host.MoveTo(100.0f, 0.0f);
+    CReinforcement set = SetOf(kPatternTrapeNumber, rein::Pack(Covers(40, 3, 3, 3, 3)), 20, 2);
+    std::string error;
+    ASSERT_TRUE(rein::PlaceBars(host, set, &error)) << error;
+    const std::vector<Centre> c = Centres(set);
+    ASSERT_EQ(c.size(), 8u * 3u);
+    // The distance of a point from the line through a and b.
+    auto from = [](const Centre& p, double ax, double ay, double bx, double by) {
+        return std::fabs((bx - ax) * (p.y - ay) - (by - ay) * (p.x - ax)) / std::hypot(bx - ax, by - ay);
+    };
+    for (size_t g = 0; g < 8; ++g)
+        for (int i = 0; i < 3; ++i) {
+            const Centre& a = c[g * 3 + i];
+            EXPECT_NEAR(std::hypot(a.x - c[g * 3 + (i + 1) % 3].x, a.y - c[g * 3 + (i + 1) % 3].y), 20.0, 1e-3);
+            EXPECT_GE(from(a, 100, 0, 0, 400), 50.0 - 1e-3);   // left
+            EXPECT_GE(from(a, 400, 0, 500, 400), 50.0 - 1e-3);  // right
+            EXPECT_GE(a.y, 50.0 - 1e-3);                        // top
+            EXPECT_LE(a.y, 350.0 + 1e-3);                       // bottom
+        }
+    EXPECT_NEAR(c[0].x, 139.039, 1e-3);
+    EXPECT_NEAR(c[0].y, 50.0, 1e-3);
+    // The left middle bundle (the sixth, after the top's two and the
+    // bottom's two): one of its bars touches the left cover line.
+    double nearest = 1e9;
+    for (int i = 0; i < 3; ++i) nearest = std::min(nearest, from(c[12 + i], 100, 0, 0, 400));
+    EXPECT_NEAR(nearest, 50.0, 1e-3);
+    EXPECT_EQ(c[12].tag, 0);
+}
+
+}  // namespace reinformulatest
+
+namespace reinformulatest {
+
+// Bundles of two N16 (s = 8) on the quadrant circle of radius 500 (arc to
+// the upper left, centre corner (500, 500)), 40 cover, 3 on each edge. The
+// corners are those of a bar of 2s = 16 on the circle S = 500 - 40 - 8 =
+// 452: A1 (452, a), a = 500 - sqrt(452^2 - 48^2), K (452, 452). The arc
+// bundles stand on rho = 500 - (16 + 40) = 444 at the angles of the single
+// bars (alpha1 = asin(48 / 452), pi/4, pi/2 - alpha1 from side 1), each
+// turned toward the centre: its first bar on radius 436, its second on 452
+// (at A1 for the first bundle). The side bundles stand at the middle of
+// their rows, (444, (a + 452) / 2) turned to 180 degrees and ((a + 452) /
+// 2, 444) turned to 90, their second bars on the cover lines x = 452 and y
+// = 452. The centre corner's bundle stands at K moved in by o = (8 / cos
+// 30) cos 45 = 6.532 on both axes, turned toward K.
+TEST(ReinFormulas, QuadrantCircleBundlesOfTwo) {
+    CQuadCircle host(1, 0, 500.0f);
+    rein::QuadNumberFields f;
+    f.coverSide1 = f.coverSide2 = f.coverArc = 40.0f;
+    f.side1 = f.side2 = f.arc = 3;
+    CReinforcement set = SetOf(kPatternQuadNumber, rein::Pack(f), 16, 1);
+    std::string error;
+    ASSERT_TRUE(rein::PlaceBars(host, set, &error)) << error;
+    const double a = 500.0 - std::sqrt(452.0 * 452.0 - 48.0 * 48.0);
+    const double alpha1 = std::asin(48.0 / 452.0);
+    std::vector<Centre> expected;
+    for (double psi : {alpha1, kPi / 4.0, kPi / 2.0 - alpha1})
+        for (double r : {436.0, 452.0}) expected.push_back({500.0 - r * std::sin(psi), 500.0 - r * std::cos(psi), 4});
+    const double m = (a + 452.0) / 2.0;
+    expected.push_back({436, m, 5});
+    expected.push_back({452, m, 5});
+    expected.push_back({m, 436, 6});
+    expected.push_back({m, 452, 6});
+    const double o = 8.0 / std::cos(kPi / 6.0) * std::cos(kPi / 4.0);
+    const double d = 8.0 * std::cos(kPi / 4.0);
+    expected.push_back({452.0 - o + d, 452.0 - o + d, 5});
+    expected.push_back({452.0 - o - d, 452.0 - o - d, 5});
+    ExpectCentres(set, expected);
+    EXPECT_NEAR(expected[1].x, 452.0, 1e-9);  // the first bundle's outer bar at A1
+    EXPECT_NEAR(expected[1].y, a, 1e-9);
+}
+
+// Bundles of three N16: every bundle's bars touch, and none comes nearer
+// the sides or the arc than the cover (centres at most 452 from the
+// centre corner's axes and from the centre).
+TEST(ReinFormulas, QuadrantCircleBundlesOfThreeKeepTheCover) {
+    CQuadCircle host(1, 0, 500.0f);
+    rein::QuadNumberFields f;
+    f.coverSide1 = f.coverSide2 = f.coverArc = 40.0f;
+    f.side1 = f.side2 = f.arc = 3;
+    CReinforcement set = SetOf(kPatternQuadNumber, rein::Pack(f), 16, 2);
+    ASSERT_TRUE(rein::PlaceBars(host, set, nullptr));
+    const std::vector<Centre> c = Centres(set);
+    ASSERT_EQ(c.size(), 6u * 3u);
+    for (size_t g = 0; g < 6; ++g)
+        for (int i = 0; i < 3; ++i) {
+            const Centre& p = c[g * 3 + i];
+            const Centre& q = c[g * 3 + (i + 1) % 3];
+            EXPECT_NEAR(std::hypot(p.x - q.x, p.y - q.y), 16.0, 1e-3);
+            EXPECT_LE(p.x, 452.0 + 1e-3);
+            EXPECT_LE(p.y, 452.0 + 1e-3);
+            EXPECT_LE(std::hypot(500.0 - p.x, 500.0 - p.y), 452.0 + 1e-3);
+        }
+    // By spacing the bundles keep the cover as well.
+    rein::QuadSpacingFields g;
+    g.coverSide1 = g.coverSide2 = g.coverArc = 40.0f;
+    g.spacingSide1 = g.spacingSide2 = g.spacingArc = 150.0f;
+    CReinforcement spaced = SetOf(kPatternQuadSpacing, rein::Pack(g), 16, 2);
+    ASSERT_TRUE(rein::PlaceBars(host, spaced, nullptr));
+    ASSERT_EQ(spaced.bars.size() % 3, 0u);
+    ASSERT_FALSE(spaced.bars.empty());
+    for (const Centre& p : Centres(spaced)) {
+        EXPECT_LE(p.x, 452.0 + 1e-3);
+        EXPECT_LE(p.y, 452.0 + 1e-3);
+        EXPECT_LE(std::hypot(500.0 - p.x, 500.0 - p.y), 452.0 + 1e-3);
+    }
+    // A void quadrant takes no bundles.
+    CQuadCircle hole(0, 0, 500.0f);
+    CReinforcement none = SetOf(kPatternQuadNumber, rein::Pack(f), 16, 1);
+    std::string error;
+    EXPECT_FALSE(rein::PlaceBars(hole, none, &error));
+    EXPECT_EQ(error, "Invalid reinforcement specification.");
+}
+
+}  // namespace reinformulatest

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@
 #include <QListWidget>
 #include <QToolBar>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include "xsection/documents/ColumnDoc.h"
 #include "graphics/ColumnInteractionChart.h"
@@ -645,6 +648,206 @@ TEST_F(ColumnWindowPath, DesignPointButtonsLabelHideAndSelectThePoints) {
     Shot("column_selected_design_points");
 }
 
+// The guide lines of the diagram as (x1, y1, x2, y2).
+std::vector<std::vector<float>> GuideLinesOf(CGraphicReportView& view) {
+    std::vector<std::vector<float>> lines;
+    CChart2D* chart = columnreport::FindInteractionChart(view.GetRoot());
+    if (!chart) return lines;
+    for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+        const ChartSegment& s = chart->GetSegment(i);
+        if (s.curveId == CChart2D::kGuideCurve) lines.push_back({s.x1, s.y1, s.x2, s.y2});
+    }
+    return lines;
+}
+
+// The moments phi M where the "Defined" curve of rotation 0 reaches the
+// design axial force phi N = n, by straight interpolation between the
+// table's points (worked here from the curve's points, not by the chart).
+std::vector<float> CurveMomentsAt(OutColumn& c, float n) {
+    std::vector<float> out;
+    const InteractionCurveInfo info = c.curveInfo.Get(0, 0, 1);
+    for (int i = 2; i <= info.Last(); ++i) {
+        const InteractionPoint a = c.interactionPoints.Get(0, 0, 1, i - 1), b = c.interactionPoints.Get(0, 0, 1, i);
+        const float ya = a.phi * a.axial, yb = b.phi * b.axial, xa = a.phi * a.moment, xb = b.phi * b.moment;
+        if (n < std::min(ya, yb) || n > std::max(ya, yb) || ya == yb) continue;
+        out.push_back(xa + (xb - xa) * (n - ya) / (yb - ya));
+    }
+    return out;
+}
+
+// The plot commands of the diagram's tool bar: "Plot Moment given Axial
+// Force" asks for a force within the diagram's range (a force beyond it is
+// refused) and draws guides to the curve at that force; "Intersection
+// Points for Defined Point" asks for a moment and a force and draws the
+// point's guides instead; the document keeps the plot, so that a rebuilt
+// view draws it again; "Clear" removes it, and a cancelled dialog changes
+// nothing.
+TEST_F(ColumnWindowPath, PlotCommandsDrawGuidesToTheCurveAndKeepThemInTheDocument) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    const int graphics = NodeOf(kDefined, 21725);
+    ASSERT_GE(graphics, 0);
+    CGraphicReportView* view = tree_->OpenReport(graphics);
+    QApplication::processEvents();
+    ASSERT_NE(view, nullptr);
+    QToolBar* bar = window_->findChild<QToolBar*>("ChildToolBar1230");
+    ASSERT_NE(bar, nullptr);
+    auto button = [bar](int id) -> QAction* {
+        for (QAction* a : bar->actions())
+            if (a->objectName() == QString::number(id)) return a;
+        return nullptr;
+    };
+    for (int id : {1255, 1256, 1257}) {
+        ASSERT_NE(button(id), nullptr) << id;
+        DocCommandState state;
+        ASSERT_TRUE(view->OnUpdateCommand(id, state));
+        EXPECT_TRUE(state.enabled) << id;
+    }
+    CChart2D* chart = columnreport::FindInteractionChart(view->GetRoot());
+    ASSERT_NE(chart, nullptr);
+    OutColumn* column = doc_->GetColumnResult();
+    ASSERT_NE(column, nullptr);
+    const float yMax = chart->GetYMax();
+
+    // The axial force typed in the dialog: first beyond the diagram's top
+    // (refused, the dialog stays), then 1000 kN.
+    auto typeInto = [](CDialogWidget& w, int id, const QString& text) {
+        auto* edit = qobject_cast<QLineEdit*>(w.ControlWidget(id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    std::string prompt;
+    bool refused = false;
+    WhenDialogShown([&](CDialogWidget& w) {
+        if (auto* label = qobject_cast<QLabel*>(w.ControlWidget(CInputDlg::kPrompt))) prompt = label->text().toStdString();
+        typeInto(w, CInputDlg::kEdit, QString::number(std::ceil(yMax) + 100.0));
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        refused = w.isVisible();
+        typeInto(w, CInputDlg::kEdit, "1000");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    button(1255)->trigger();
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(prompt, "Please input Axial Force to plot Moment:");
+    EXPECT_TRUE(refused) << "a force above the diagram is refused";
+    EXPECT_EQ(doc_->GetPlotAxialForces(), std::vector<float>{1000.0f});
+    EXPECT_TRUE(doc_->GetPlotPoints().empty());
+    // For each crossing of the curve at 1000 kN a line across from the
+    // axis and one down to the foot of the chart.
+    const std::vector<float> moments = CurveMomentsAt(*column, 1000.0f);
+    ASSERT_FALSE(moments.empty());
+    auto checkLevelGuides = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto lines = GuideLinesOf(*view);
+        ASSERT_EQ(lines.size(), 2 * moments.size());
+        for (float m : moments) {
+            const bool across = std::any_of(lines.begin(), lines.end(), [&](const std::vector<float>& l) {
+                return l[1] == 1000.0f && l[3] == 1000.0f && std::fabs(l[2] - m) < 0.01f * std::max(1.0f, m);
+            });
+            EXPECT_TRUE(across) << m;
+        }
+    };
+    checkLevelGuides("after the command");
+    // A rebuilt picture draws the document's plot again.
+    view->RebuildPicture();
+    QApplication::processEvents();
+    checkLevelGuides("after a rebuild");
+
+    // A cancelled point dialog changes nothing.
+    WhenDialogShown([&](CDialogWidget& w) { QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton); });
+    button(1257)->trigger();
+    QApplication::processEvents();
+    checkLevelGuides("after a cancelled dialog");
+
+    // The point 50 kNm at 1500 kN replaces the level's guides.
+    std::string labels;
+    WhenDialogShown([&](CDialogWidget& w) {
+        auto text = [&w](int id) {
+            auto* l = qobject_cast<QLabel*>(w.ControlWidget(id));
+            return l ? l->text().toStdString() : std::string();
+        };
+        labels = text(CFloatInputDlg2::kPrompt1) + "|" + text(CFloatInputDlg2::kPrompt2);
+        typeInto(w, CFloatInputDlg2::kEdit1, "50");
+        typeInto(w, CFloatInputDlg2::kEdit2, "1500");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    button(1257)->trigger();
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(labels, "Moment|Axial Force");
+    EXPECT_TRUE(doc_->GetPlotAxialForces().empty());
+    ASSERT_EQ(doc_->GetPlotPoints().size(), 1u);
+    EXPECT_EQ(doc_->GetPlotPoints()[0], std::make_pair(50.0f, 1500.0f));
+    const auto lines = GuideLinesOf(*view);
+    // Across at 1500 kN to each crossing there, and down.
+    const std::vector<float> at1500 = CurveMomentsAt(*column, 1500.0f);
+    ASSERT_FALSE(at1500.empty());
+    for (float m : at1500) {
+        const bool across = std::any_of(lines.begin(), lines.end(), [&](const std::vector<float>& l) {
+            return l[1] == 1500.0f && l[3] == 1500.0f && std::fabs(l[2] - m) < 0.01f * std::max(1.0f, m);
+        });
+        EXPECT_TRUE(across) << m;
+    }
+    const bool levelLeft = std::any_of(lines.begin(), lines.end(), [](const std::vector<float>& l) {
+        return l[1] == 1000.0f && l[3] == 1000.0f;
+    });
+    EXPECT_FALSE(levelLeft) << "the axial force's guides were replaced";
+    // The line from the origin through the point (the point's eccentricity).
+    const bool ray = std::any_of(lines.begin(), lines.end(), [](const std::vector<float>& l) {
+        return l[0] == 0.0f && l[1] == 0.0f && l[2] > 50.0f && std::fabs(l[3] / l[2] - 1500.0f / 50.0f) < 0.3f;
+    });
+    EXPECT_TRUE(ray);
+    // Rebuilt, the view draws the point's guides alone.
+    view->RebuildPicture();
+    QApplication::processEvents();
+    const auto rebuilt = GuideLinesOf(*view);
+    EXPECT_EQ(rebuilt.size(), lines.size());
+    EXPECT_FALSE(std::any_of(rebuilt.begin(), rebuilt.end(), [](const std::vector<float>& l) {
+        return l[1] == 1000.0f && l[3] == 1000.0f;
+    }));
+    Shot("column_plotted_point");
+
+    // "Clear" removes the guides and the document's plot.
+    button(1256)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(GuideLinesOf(*view).empty());
+    EXPECT_TRUE(doc_->GetPlotAxialForces().empty());
+    EXPECT_TRUE(doc_->GetPlotPoints().empty());
+    view->RebuildPicture();
+    QApplication::processEvents();
+    EXPECT_TRUE(GuideLinesOf(*view).empty());
+}
+
+// "Tile Windows" of the diagram's view closes the column's other windows
+// (its general page here) and keeps the diagram's report; the view's menu
+// offers it after the report's own commands.
+TEST_F(ColumnWindowPath, TileWindowsKeepsOnlyTheDiagramsWindows) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    GetMainFrame()->OpenView(952, 184);
+    QApplication::processEvents();
+    ASSERT_NE(GetMainFrame()->GetChildFrame(184), nullptr);
+    const int graphics = NodeOf(kDefined, 21725);
+    ASSERT_GE(graphics, 0);
+    CGraphicReportView* view = tree_->OpenReport(graphics);
+    QApplication::processEvents();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetViewId(), 612);
+    // The window is titled by its report and rotation.
+    EXPECT_EQ(view->GetViewTitle(), "Defined Rotation 0");
+    EXPECT_EQ(view->ExtraMenuCommands(), std::vector<int>{33981});
+    DocCommandState state;
+    ASSERT_TRUE(view->OnUpdateCommand(33981, state));
+    EXPECT_TRUE(state.enabled);
+    QPointer<CGraphicReportView> kept(view);
+    ASSERT_TRUE(view->OnCommand(33981));
+    QApplication::processEvents();
+    EXPECT_EQ(GetMainFrame()->GetChildFrame(184), nullptr) << "the general page's window is closed";
+    EXPECT_FALSE(kept.isNull()) << "the diagram's window stays";
+}
+
 // "Add Design Point" on the diagram of the second rotation (90 degrees,
 // its one point 60 kNm at 900 kN) opens the design-rotation page with that
 // rotation's row current, so that the interaction-point tab below shows
@@ -667,6 +870,7 @@ TEST_F(ColumnWindowPath, AddDesignPointOpensTheRotationsPageOnTheViewsRotation) 
     CGraphicReportView* view = tree_->OpenReport(graphics);
     QApplication::processEvents();
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetViewTitle(), "Defined Rotation 90");
     QToolBar* bar = window_->findChild<QToolBar*>("ChildToolBar1230");
     ASSERT_NE(bar, nullptr);
     QAction* add = nullptr;

@@ -24,6 +24,7 @@
 #include "platform/Ports.h"
 #include "tests/app/qt/PagePathSession.h"
 #include "ui/ReinPatternDialogs.h"
+#include "ui/XSectionPropertyPages.h"
 #include "ui/qt/InputTree.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/geometry/ReinFormulas.h"
@@ -232,6 +233,155 @@ TEST_F(XSectionPatternWindow, ALineOfBarsAlongTheOutlineFromTheContextMenu) {
     }
     Editor()->update();
     Shot("xsection_line_bars_editor");
+}
+
+// Picking reinforcement with the mouse and changing it from the palette's
+// list: a 400 x 600 rectangle at (100, 100) with two sets placed through
+// the pattern dialog, A: 4 N20 at 40 cover, centres 40 + 10 = 50 in from
+// the faces, (150, 150), (450, 650), (150, 650), (450, 150); B: 4 N16 at 80
+// cover, 80 + 8 = 88 in, (188, 188), (412, 612), (188, 612), (412, 188). A
+// click on a bar of A where the view draws it (model times the view's zoom,
+// less its scroll) and a Shift+click on a bar of B pick both: the list
+// page shows two rows. Row 0 clicked chooses A (drawn highlighted); the
+// list's right-click menu "Modify" opens A's pattern dialog on its values,
+// N24 chosen: A's corners 40 + 12 = 52 in from the faces, (152, 152),
+// (448, 648), (152, 648), (448, 152), B as it was. Undo (the tool bar's
+// button) puts A back as it was.
+TEST_F(XSectionPatternWindow, BarsPickedInTheDrawingAreChangedFromTheList) {
+    ASSERT_TRUE(Start());
+    window_->resize(1280, 800);
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    OpenEditor();
+    auto made = std::make_unique<CRecta>(1, 400.0f, 600.0f);
+    made->MoveTo(100.0f, 100.0f);
+    CShape2D* rect = doc->GetShapeList().AddShape(std::move(made));
+    Editor()->update();
+    const char* covers[2] = {"40", "80"};
+    const char* sizes[2] = {"N20", "N16"};
+    for (int k = 0; k < 2; ++k) {
+        ClickModel(300, 400);
+        ASSERT_TRUE(Editor()->Engine()->Editor().IsSelected(rect));
+        const char* cover = covers[k];
+        const char* size = sizes[k];
+        WhenDialogShown([this, cover, size](CDialogWidget& w) {
+            Fill(w, std::string("xsection_pick_pattern_") + size, size, 0,
+                 {{kRectCoverLeft, cover}, {kRectCoverRight, cover}, {kRectCoverTop, cover}, {kRectCoverBottom, cover}});
+        });
+        ClickButton(XSectionEditorView::kReinforcement);
+        CDialogWidget::SetShownHook(nullptr);
+    }
+    const std::vector<CReinforcement>& sets = doc->GetShapeList().GetReinforcement(rect);
+    ASSERT_EQ(sets.size(), 2u) << plat::DefaultHeadlessUi().LastMessage();
+    // The rectangle as the drawing holds it now (Undo puts a copy in its
+    // place).
+    auto expectCentres = [&](size_t set, const double (&xy)[4][2], double diameter) {
+        ASSERT_EQ(doc->GetShapeList().GetCount(), 1);
+        const CShape2D* now = doc->GetShapeList().GetAt(0);
+        ASSERT_EQ(doc->GetShapeList().GetReinforcement(now).size(), 2u);
+        const CReinforcement& s = doc->GetShapeList().GetReinforcement(now)[set];
+        ASSERT_EQ(s.bars.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const CFPoint c = rein::BarCentre(s.bars[i]);
+            EXPECT_NEAR(c.x, xy[i][0], 1e-3);
+            EXPECT_NEAR(c.y, xy[i][1], 1e-3);
+            CFRect box;
+            s.bars[i].shape->GetBoundingRect(box);
+            EXPECT_NEAR(std::fabs(box.maxX - box.minX), diameter, 1e-3);
+        }
+    };
+    const double a20[4][2] = {{150, 150}, {450, 650}, {150, 650}, {450, 150}};
+    const double b16[4][2] = {{188, 188}, {412, 612}, {188, 612}, {412, 188}};
+    const double a24[4][2] = {{152, 152}, {448, 648}, {152, 648}, {448, 152}};
+    expectCentres(0, a20, 20.0);
+    expectCentres(1, b16, 16.0);
+
+    // Where the view draws a model point.
+    XSectionEditorView* view = Editor()->Engine();
+    auto pixel = [view](double x, double y) {
+        return QPoint(static_cast<int>(std::lround(x * view->GetZoom())) - view->GetScrollX(),
+                      static_cast<int>(std::lround(y * view->GetZoom())) - view->GetScrollY());
+    };
+    QWidget* viewport = Editor()->Canvas()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, pixel(450, 650));
+    QApplication::processEvents();
+    EXPECT_EQ(sets[0].selected, 1);
+    EXPECT_TRUE(Editor()->Engine()->Editor().IsSelected(rect));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, pixel(188, 612));
+    QApplication::processEvents();
+    EXPECT_EQ(sets[0].selected, 1);
+    EXPECT_EQ(sets[1].selected, 1);
+    EXPECT_FALSE(Editor()->Engine()->Editor().IsSelected(rect));
+
+    auto* palette = window_->findChild<CXSectionPaletteWidget*>();
+    ASSERT_NE(palette, nullptr);
+    palette->RefreshPage();
+    QApplication::processEvents();
+    CXSectionPropertySheet* sheet = palette->Sheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->Sheet().GetActiveIndex(), CXSectionPropertySheet::kReinListPage);
+    CDialogWidget* page = palette->PageWindow(sheet->Page(CXSectionPropertySheet::kReinListPage));
+    ASSERT_NE(page, nullptr);
+    auto* rows = qobject_cast<QListWidget*>(page->ControlWidget(kPageReinList));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->count(), 2);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier, rows->visualItemRect(rows->item(0)).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(rows->item(0)->isSelected());
+    EXPECT_FALSE(rows->item(1)->isSelected());
+    EXPECT_EQ(sets[0].marked, 1);
+    EXPECT_EQ(sets[1].marked, 0);
+    Editor()->update();
+    QApplication::processEvents();
+    Shot("xsection_reinforcement_picked");
+
+    // The list's menu: Modify, then N24 in the dialog and OK.
+    std::string caption;
+    WhenDialogShown([&caption](CDialogWidget& w) {
+        QApplication::processEvents();
+        caption = w.windowTitle().toStdString();
+        auto* sizes = w.findChild<QComboBox*>(QString::number(reindlg::kLevel3));
+        ASSERT_NE(sizes, nullptr);
+        const int row = sizes->findText("N24", Qt::MatchStartsWith);
+        ASSERT_GE(row, 0);
+        sizes->setCurrentIndex(row);
+        emit sizes->activated(row);
+        QApplication::processEvents();
+    });
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QString::number(kPageReinModify) && a->isEnabled()) {
+                chosen = true;
+                a->trigger();
+            }
+        menu->close();
+    });
+    const QPoint at = rows->visualItemRect(rows->item(0)).center();
+    emit rows->customContextMenuRequested(at);
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(caption, "Modify Element Reinforcement");
+    expectCentres(0, a24, 24.0);
+    expectCentres(1, b16, 16.0);
+    EXPECT_EQ(doc->GetShapeList().GetReinforcement(rect)[1].selected, 1);
+    Editor()->update();
+    QApplication::processEvents();
+    Shot("xsection_reinforcement_modified");
+
+    ClickButton(1223);  // Undo
+    QApplication::processEvents();
+    expectCentres(0, a20, 20.0);
+    expectCentres(1, b16, 16.0);
+    Editor()->update();
+    QApplication::processEvents();
+    Shot("xsection_reinforcement_undone");
 }
 
 }  // namespace xspattern_window_test

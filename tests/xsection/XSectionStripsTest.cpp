@@ -1,0 +1,278 @@
+// Fibre-reinforced polymer strips of a cross section on the user's path:
+// the pattern dialog refuses FRP, so a section's strips come from its file.
+// The file is written by the program (a section of a 400 x 600 rectangle
+// and a quadrant circle against its right face, strips placed on their
+// outer faces), opened as the user opens it, and its strips lie where the
+// hand layout puts them; they follow a moved shape; and Calculate's design
+// section takes no part of them (FRP is not available to the design: its
+// rows are skipped, so a section reinforced by strips alone has no
+// reinforcement to design with). The FRP type and size are the section's own
+// materials: a carbon strip of 2800 MPa and 165000 MPa, 1.2 x 100, 120 mm².
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "defaults/items/DefCarbonFiber.h"
+#include "design/OutSectanal.h"
+#include "design/SectionRecords.h"
+#include "design/XSectionLoad.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/XSectionEditorDrawing.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "tests/app/FileNewFrame.h"
+#include "tests/xsection/CrossSectionFixture.h"
+#include "xsection/documents/ReinPlacement.h"
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/editor/XSectionEditor.h"
+#include "xsection/geometry/ReinFormulas.h"
+#include "xsection/geometry/ReinFrpFormulas.h"
+#include "xsection/geometry/ShapeLine.h"
+
+namespace xsstrips {
+
+class Engine : public OutSectanal {
+public:
+    explicit Engine(CDruxDoc* document) : OutSectanal(document) {}
+    void ResetResults() override { calculated = 0; }
+};
+
+// The section's FRP type 0 and its size 0 with the values above.
+void SetCarbonStrip(CXSectionDoc& doc) {
+    auto* frp = dynamic_cast<DefCarbonFiber*>(doc.GetDataItem(29, 0));
+    ASSERT_NE(frp, nullptr);
+    if (frp->GetTypeCount() == 0) frp->AddTypeRow(-1, 29);
+    ASSERT_GE(frp->GetTypeCount(), 1);
+    CarbonFiberTypeRecord& t = frp->Types().At(0);
+    t.breakingStress = 2800.0f;
+    t.elasticModulus = 165000.0f;
+    t.designStrainLimit = 1.0f;
+    MultiDimArray<CarbonFiberSizeRecord>* sizes = frp->Sizes(0);
+    if (!sizes || sizes->GetExtent(0) == 0) frp->AddSizeRow(-1, 128, 0);
+    sizes = frp->Sizes(0);
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_GE(sizes->GetExtent(0), 1);
+    CarbonFiberSizeRecord& s = sizes->At(0);
+    s.thickness = 1.2f;
+    s.width = 100.0f;
+    s.area = 120.0f;
+}
+
+// A set as a file holds it: the strip pattern with its FRP bar data (type
+// 0, size 0), the strip template and the strips it placed in the host.
+CReinforcement StripSet(const CShape2D& host, int32_t id, std::vector<uint32_t> fields) {
+    CReinforcement set;
+    set.formula = std::make_unique<ReinPattern>();
+    set.formula->id = id;
+    set.formula->distanceToEnd = 10000.0f;
+    set.formula->barData = {kBarDataStrip, 0, 0};
+    set.formula->barTemplate = rein::MakeStripShape(1.2f, 100.0f);
+    set.formula->parameters = std::move(fields);
+    std::string error;
+    EXPECT_TRUE(rein::PlaceBars(host, set, &error)) << error;
+    return set;
+}
+
+// The rectangle 400 x 600 at (100, 100): 2 strips on top (end covers 20
+// and 30), 2 on the bottom (50 and 50), 1 on the left face 100 above the
+// bottom, none on the right face (the quadrant stands against it).
+std::vector<uint32_t> RectangleStrips() {
+    rein::RectStripNumberFields f;
+    f.top = 2, f.bottom = 2, f.left = 1, f.right = 0;
+    f.topLeft = 20, f.topRight = 30, f.bottomLeft = 50, f.bottomRight = 50;
+    f.leftTop = 400, f.leftBottom = 100, f.rightTop = f.rightBottom = 0;
+    return rein::Pack(f);
+}
+
+// The quadrant circle of radius 400 at (500, 300), arc to the upper right
+// (centre corner (500, 700)): 2 strips on the arc 50 along it from either
+// side, 1 on the bottom side 50 from the centre corner.
+std::vector<uint32_t> QuadrantStrips() {
+    rein::QuadStripNumberFields f;
+    f.side1Arc = f.side1Centre = 0, f.side2Arc = 200, f.side2Centre = 50;
+    f.arcAtSide1 = f.arcAtSide2 = 50;
+    f.side1 = 0, f.side2 = 1, f.arc = 2;
+    return rein::Pack(f);
+}
+
+// A strip's centre by hand. Straight strips: the middle of their 100,
+// half the thickness (0.6) out of the face: top x 120 + 50 = 170 and 370 +
+// 50 = 420 at y 99.4; bottom x 200 and 400 at y 700.6; left (99.4, 600 -
+// 50 = 550); the quadrant's bottom side x 550 + 50 = 600 at 700.6. Arc
+// strips on radius 400 about (500, 700): 100 long from 0.125 rad and from
+// 0.125 + (pi/2 - 0.5) rad; each centre on rho = 400.6 (the middle of the
+// thickness, outside the arc) at rho sin(h) / h from the circle's centre
+// (half-angle h = 0.125: 399.5576) at the mid angle: 0.25 gives (887.1363,
+// 601.1479), pi/2 - 0.25 gives (598.8521, 312.8637).
+struct Centre {
+    double x, y;
+};
+const std::vector<Centre>& HandCentres() {
+    static const std::vector<Centre> c = {{170, 99.4},         {420, 99.4},         {200, 700.6}, {400, 700.6},
+                                          {99.4, 550},         {887.1363, 601.1479}, {598.8521, 312.8637},
+                                          {600, 700.6}};
+    return c;
+}
+
+std::vector<Centre> StripCentres(const CXSectionShapeList& list) {
+    std::vector<Centre> out;
+    for (int i = 0; i < list.GetCount(); ++i)
+        for (const CReinforcement& set : list.GetReinforcement(list.GetAt(i)))
+            for (const ReinBar& bar : set.bars) {
+                const auto* s = dynamic_cast<const CLine*>(bar.shape.get());
+                if (!s) continue;
+                const CDPoint c = s->GetAreaCentre();
+                out.push_back({c.x, c.y});
+            }
+    return out;
+}
+
+void ExpectCentres(const std::vector<Centre>& got, const std::vector<Centre>& expected, double dx = 0.0,
+                   double dy = 0.0) {
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(got[i].x, expected[i].x + dx, 2e-3);
+        EXPECT_NEAR(got[i].y, expected[i].y + dy, 2e-3);
+    }
+}
+
+class XSectionStrips : public CrossSectionTest {};
+
+TEST_F(XSectionStrips, AFilesStripsOpenWhereTheHandLayoutPutsThemAndTheDesignSkipsThem) {
+    CXSectionDoc* doc = NewSection();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_GE(SetGrade32(*doc), 0);
+    SetCarbonStrip(*doc);
+    CXSectionShapeList& list = doc->GetShapeList();
+    auto rect = std::make_unique<CRecta>(1, 400.0f, 600.0f);
+    rect->MoveTo(100.0f, 100.0f);
+    CShape2D* r = list.AddShape(std::move(rect));
+    auto quad = std::make_unique<CQuadCircle>(1, 1, 400.0f);
+    quad->MoveTo(500.0f, 300.0f);
+    CShape2D* q = list.AddShape(std::move(quad));
+    std::vector<CReinforcement> rs, qs;
+    rs.push_back(StripSet(*r, kPatternRectSideNumber, RectangleStrips()));
+    qs.push_back(StripSet(*q, kPatternQuadSideNumber, QuadrantStrips()));
+    list.SetReinforcement(r, std::move(rs));
+    list.SetReinforcement(q, std::move(qs));
+    const std::string path = folder_ + "strips.kpx";
+    ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    filenewframe::CloseEveryDocument();
+
+    CXSectionDoc* opened = Open(path);
+    ASSERT_NE(opened, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionShapeList& shapes = opened->GetShapeList();
+    ASSERT_EQ(shapes.GetCount(), 2);
+    ExpectCentres(StripCentres(shapes), HandCentres());
+    // The editor draws each straight strip as a stroke of at least 3
+    // pixels through the middle of its thickness, at zoom 1: the first top
+    // strip from (120, 99.4) to (220, 99.4), the quadrant's bottom strip
+    // from (550, 700.6) to (650, 700.6), rounded to the pixel.
+    {
+        XSectionEditor editor(*opened);
+        XSectionViewPlace place;
+        place.clientWidth = 2000;
+        place.clientHeight = 1000;
+        RecordingTarget target(RecordingTarget::Screen(2000, 1000), false);
+        DrawXSectionEditor(target, *opened, editor, XSectionGridLook{}, place);
+        // A line's record holds where it starts and where it ends.
+        auto stroke = [&](int x0, int y0, int x1, int y1) {
+            for (const auto& c : target.CallsOf("LineTo"))
+                if (c.args.size() >= 4 && c.args[0] == x0 && c.args[1] == y0 && c.args[2] == x1 && c.args[3] == y1 &&
+                    c.pen.width == 3)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(stroke(120, 99, 220, 99));
+        EXPECT_TRUE(stroke(550, 701, 650, 701));
+    }
+    // Saved again by the reader: the same bytes but the save time.
+    const std::string again = folder_ + "strips2.kpx";
+    ASSERT_TRUE(opened->OnSaveDocument(again)) << plat::DefaultHeadlessUi().LastMessage();
+    std::vector<uint8_t> a, b;
+    ASSERT_TRUE(plat::ReadFileBytes(path, a));
+    ASSERT_TRUE(plat::ReadFileBytes(again, b));
+    ASSERT_EQ(a.size(), b.size());
+    const size_t timeAt = SaveTimeAt(a);
+    for (size_t i = timeAt; i < timeAt + 12 && i < a.size(); ++i) a[i] = b[i] = 0;
+    EXPECT_TRUE(a == b);
+    // The sets keep their patterns and the strip template.
+    const CReinforcement& quadSet = shapes.GetReinforcement(shapes.GetAt(1)).at(0);
+    EXPECT_EQ(quadSet.formula->id, kPatternQuadSideNumber);
+    EXPECT_EQ(quadSet.formula->barData, (std::vector<int32_t>{kBarDataStrip, 0, 0}));
+    ASSERT_NE(dynamic_cast<const CLine*>(quadSet.formula->barTemplate.shape.get()), nullptr);
+    EXPECT_TRUE(quadSet.bars.at(0).fields.bar == 1);
+
+    // The design section: the strips' row is there, of the FRP kind, and
+    // the loading skips it: no layer, so nothing to design with.
+    Engine s(opened);
+    XSectionExtent extent;
+    ASSERT_TRUE(LoadXSectionShapes(s, shapes, 24, extent));
+    EXPECT_FLOAT_EQ(extent.top, 100.0f);
+    const std::vector<BarRow> rows = shapes.GetBarRows(extent.top);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.at(0).Kind(), 2);
+    EXPECT_EQ(rows.at(0).bars.size(), 8u);
+    EXPECT_FALSE(LoadXSectionReinforcement(s, rows));
+    EXPECT_EQ(s.layerCount, 0);
+
+    // The quadrant moved 10 right and 20 down: its strips are placed again
+    // with it; the rectangle's stay.
+    CShape2D* moved = shapes.GetAt(1);
+    moved->MoveTo(moved->GetOriginX() + 10.0f, moved->GetOriginY() + 20.0f);
+    reinplace::PlaceShapeBarsAgain(shapes, moved, 10.0f, 20.0f);
+    const std::vector<Centre> after = StripCentres(shapes);
+    ASSERT_EQ(after.size(), 8u);
+    const std::vector<Centre> rectangle(HandCentres().begin(), HandCentres().begin() + 5);
+    const std::vector<Centre> quadrant(HandCentres().begin() + 5, HandCentres().end());
+    ExpectCentres(std::vector<Centre>(after.begin(), after.begin() + 5), rectangle);
+    ExpectCentres(std::vector<Centre>(after.begin() + 5, after.end()), quadrant, 10.0, 20.0);
+}
+
+// A strip record cut short refuses the file with the corrupt-file message
+// and opens nothing.
+TEST_F(XSectionStrips, ACutStripRecordRefusesTheFile) {
+    CXSectionDoc* doc = NewSection();
+    ASSERT_NE(doc, nullptr);
+    SetCarbonStrip(*doc);
+    auto rect = std::make_unique<CRecta>(1, 400.0f, 600.0f);
+    CShape2D* r = doc->GetShapeList().AddShape(std::move(rect));
+    std::vector<CReinforcement> rs;
+    rs.push_back(StripSet(*r, kPatternRectSideNumber, RectangleStrips()));
+    doc->GetShapeList().SetReinforcement(r, std::move(rs));
+    const std::string path = folder_ + "whole.kpx";
+    ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    filenewframe::CloseEveryDocument();
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFileBytes(path, bytes));
+    // Cut the file inside the first strip's record, just after its kind
+    // (33112) and part of its head.
+    const uint32_t kind = kShapeLine;
+    uint8_t pattern[4];
+    std::memcpy(pattern, &kind, 4);
+    size_t at = 0;
+    for (size_t i = 0; i + 4 <= bytes.size(); ++i)
+        if (std::memcmp(&bytes[i], pattern, 4) == 0) {
+            at = i;
+            break;
+        }
+    ASSERT_GT(at, 0u);
+    bytes.resize(at + 20);
+    const std::string cut = folder_ + "cut.kpx";
+    {
+        std::ofstream out(cut, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    plat::DefaultHeadlessUi().Reset();
+    EXPECT_EQ(Open(cut), nullptr);
+    EXPECT_NE(plat::DefaultHeadlessUi().LastMessage().find("corrupted"), std::string::npos)
+        << plat::DefaultHeadlessUi().LastMessage();
+}
+
+}  // namespace xsstrips

@@ -1,0 +1,685 @@
+// Prestressing steel and mesh placed through the pattern dialog as a user
+// does: a shape clicked in the editor, "Add/Change Reinforcement", the
+// material chosen level by level from the section's shipped materials
+// (AS 3600-2018 files: 12.7 mm strand of 98.6 mm2 breaking at 184 kN), a
+// pattern page filled in and OK; the tendons read into the design section
+// with their area, depth and force, and the cracking moment of the
+// pretensioned T-section against the hand value; the wires of a mesh
+// (SL82: 7.6 mm main wires at 200, 7.6 mm cross wires, 227 mm2/m) laid round
+// a rectangle, a circle and along a reinforcement line against their hand
+// layouts, and read into the design section as mesh layers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "defaults/items/DefGeneral.h"
+#include "design/OutSectanal.h"
+#include "design/XSectionLoad.h"
+#include "document/DocumentHost.h"
+#include "graphics/XSectionEditorView.h"
+#include "tests/xsection/CrossSectionFixture.h"
+#include "ui/ReinPatternDialogs.h"
+#include "xsection/documents/ReinPlacement.h"
+#include "xsection/geometry/ReinFormulas.h"
+#include "xsection/geometry/ReinMeshFormulas.h"
+
+namespace xstendonmesh {
+
+using namespace reindlg;
+
+class UndoHost : public BuiltinDocumentHost {
+public:
+    void AddUndoStep(const std::string& label, CDruxDoc*) override { labels.push_back(label); }
+    std::vector<std::string> labels;
+};
+
+class Engine : public OutSectanal {
+public:
+    explicit Engine(CDruxDoc* document) : OutSectanal(document) {}
+    void ResetResults() override { calculated = 0; }
+};
+
+// The material as the user picks it: the row of each level from level 1
+// on (a level's row chosen by the start of its text when `startsWith` is
+// given for it), then the pattern row, the fields typed and the boxes
+// clicked.
+struct Pick {
+    std::vector<int> rows;
+    std::vector<std::pair<int, std::string>> startsWith;  // level, text
+    int patternRow = 0;
+    std::vector<std::pair<int, std::string>> typed;
+    std::vector<int> clicked;
+};
+
+// What the dialog showed when OK was pressed.
+struct Seen {
+    std::string message;
+    int focused = 0;
+    std::vector<bool> levelVisible;  // levels 1 to 5
+    bool forceVisible = false;
+    std::vector<int32_t> barData;
+    int page = 0;
+    // The label beside each typed field, "" when it is not shown.
+    std::vector<std::string> labels;
+};
+
+class XSectionTendonMesh : public CrossSectionTest {
+protected:
+    void SetUp() override {
+        CrossSectionTest::SetUp();
+        doc_ = NewSection();
+        ASSERT_NE(doc_, nullptr);
+        before_ = &DocHost();
+        SetDocHost(&host_);
+        view_ = std::make_unique<XSectionEditorView>(*doc_);
+        view_->SetClientSize(1200, 900);
+        view_->SetZoom(1.0f);
+        view_->SetScroll(0, 0);
+        view_->SetGrid(XSectionGridLook{}, false, false);
+    }
+    void TearDown() override {
+        DialogPort::SetScript(nullptr);
+        view_.reset();
+        SetDocHost(before_);
+        CrossSectionTest::TearDown();
+    }
+    CShape2D* Add(std::unique_ptr<CShape2D> s, float x, float y) {
+        s->MoveTo(x, y);
+        return doc_->GetShapeList().AddShape(std::move(s));
+    }
+    void Click(float x, float y) {
+        view_->MousePress(0, static_cast<int>(x), static_cast<int>(y));
+        view_->MouseRelease(0, static_cast<int>(x), static_cast<int>(y));
+    }
+    // Runs "Add/Change Reinforcement" on the selection with the pick.
+    Seen Run(const Pick& pick) {
+        Seen seen;
+        DialogPort::SetScript([&seen, pick](CDlgBase& d) {
+            for (size_t i = 0; i < pick.rows.size(); ++i) {
+                const int level = kLevel1 + static_cast<int>(i);
+                int row = pick.rows[i];
+                for (const auto& s : pick.startsWith)
+                    if (s.first == level)
+                        if (const DlgControl* c = d.FindControl(level))
+                            for (size_t k = 0; k < c->items.size(); ++k)
+                                if (row < 0 && c->items[k].rfind(s.second, 0) == 0) row = static_cast<int>(k);
+                if (row >= 0) d.SelectComboFromWindow(level, row);
+            }
+            d.ClickListRowFromWindow(kPatternList, pick.patternRow);
+            for (const auto& t : pick.typed) {
+                d.SetItemTextFromWindow(t.first, t.second);
+                d.OnKillFocus(t.first);
+            }
+            // A box clicked as the window passes it on: its new state, then
+            // the command.
+            for (int id : pick.clicked) {
+                d.CheckItem(id, !d.IsItemChecked(id));
+                d.OnCommand(id);
+            }
+            for (int level = kLevel1; level <= kLevel5; ++level) seen.levelVisible.push_back(d.IsItemVisible(level));
+            seen.forceVisible = d.IsItemVisible(kTendonForce);
+            seen.barData = static_cast<CSwitchDlg&>(d).GetBarData();
+            seen.page = static_cast<CSwitchDlg&>(d).GetCurrentPage();
+            for (const auto& t : pick.typed)
+                seen.labels.push_back(d.IsItemVisible(t.first + kLabelOffset) ? d.GetItemText(t.first + kLabelOffset)
+                                                                               : std::string());
+            const size_t before = plat::DefaultHeadlessUi().messages.size();
+            d.OnCommand(kIdOk);
+            if (plat::DefaultHeadlessUi().messages.size() > before) {
+                seen.message = plat::DefaultHeadlessUi().LastMessage();
+                seen.focused = d.GetFocusItem();
+                d.OnCommand(kIdCancel);
+            }
+        });
+        EXPECT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+        DialogPort::SetScript(nullptr);
+        return seen;
+    }
+    const std::vector<CReinforcement>& Sets(const CShape2D* s) { return doc_->GetShapeList().GetReinforcement(s); }
+    // The design section of the drawing with the concrete of the flexure
+    // node (f'c 32 under the design code's rectangular block).
+    void LoadDesign(Engine& s, short grade, XSectionExtent& extent) {
+        ASSERT_TRUE(LoadXSectionShapes(s, doc_->GetShapeList(), 24, extent));
+        auto* general = dynamic_cast<DefGeneral*>(doc_->GetDataSets()->GetItem(17, 0));
+        ASSERT_NE(general, nullptr);
+        s.designCode = general->GetDesignCode();
+        s.concreteRow = grade;
+        s.concreteStrength = s.characteristicStrength = 32.0f;
+        s.concreteModel = 1;
+        s.stressBlockFactor = s.GetStressBlockFactor(32.0f);
+        s.concreteMaterialFactor = 1.0f;
+        s.reinforcementMaterialFactor = 1.0f;
+        s.phiFlexure = 0.85f;
+        s.phiShear = 0.75f;
+        s.designCase = 0;
+        s.strainLimit = 0.0f;
+        s.creepDivisor = 1.0f;
+        ASSERT_TRUE(LoadXSectionReinforcement(s, doc_->GetShapeList().GetBarRows(extent.top)));
+        s.PrepareWorkingSection();
+    }
+
+    CXSectionDoc* doc_ = nullptr;
+    UndoHost host_;
+    DocumentHost* before_ = nullptr;
+    std::unique_ptr<XSectionEditorView> view_;
+};
+
+// The web's "Number of Bars" page for two strands on the bottom face:
+// covers of 100 - 12.7 / 2 = 93.65 from the left, right and bottom faces
+// put the corner positions 100 in from them (x 350 and 450, y 500); with no
+// bars on the sides the bottom's two lie at the thirds between them.
+Pick TwoStrands(const std::string& force) {
+    Pick p;
+    // "Prestress Strand", the 12.7 mm size, "Pretensioned" (row 4).
+    p.rows = {kBarDataStrand, -1, 4};
+    p.startsWith = {{kLevel2, "12.7"}};
+    p.typed = {{kRectCoverLeft, "93.65"}, {kRectCoverRight, "93.65"}, {kRectCoverTop, "40"},
+               {kRectCoverBottom, "93.65"}, {kRectBarsLeft, "0"},       {kRectBarsRight, "0"},
+               {kRectBarsTop, "0"},         {kRectBarsBottom, "2"},     {kTendonForce, force}};
+    return p;
+}
+
+// A T-section (flange 800 x 150 at the origin on a web 300 x 450 from x
+// 250), its web clicked and given two pretensioned 12.7 mm strands through
+// the dialog: centres (350 + 100 / 3, 500) = (383.33, 500) and (416.67,
+// 500).
+//
+// The tendon force is checked against the steel: at most 0.75 x 184 = 138
+// kN a tendon. 140 kN is refused with the limit named and nothing placed;
+// 138 kN (the limit itself) passes.
+//
+// The design section holds two pretensioned tendon layers of 98.6 mm2 at
+// 500 below the top, 138 kN each. Cracking moment, P = 276 kN at e below
+// the centroid:
+//   A = 800 x 150 + 300 x 450 = 255000 mm2,
+//   yc = (120000 x 75 + 135000 x 375) / 255000 = 233.824 mm,
+//   I = 800 x 150^3 / 12 + 120000 x 158.824^2 + 300 x 450^3 / 12
+//       + 135000 x 141.176^2 = 8220.8e6 mm4, Zb = I / 366.176 = 22.450e6 mm3,
+//   e = 500 - 233.824 = 266.176 mm, f'ct.f = 0.6 sqrt(32) = 3.394 MPa
+//   (AS 3600-2018 cl. 3.1.1.3),
+//   Mcr = Zb (P / A + P e / Zb + f'ct.f)
+//       = 22.450e6 x (1.0824 + 3.2724 + 3.394) = 174.0 kN m.
+TEST_F(XSectionTendonMesh, TwoStrandsDrawnInAWebAreTendonsOfTheHandCrackingMoment) {
+    const short grade = SetGrade32(*doc_);
+    ASSERT_GE(grade, 0);
+    Add(std::make_unique<CRecta>(1, 800.0f, 150.0f), 0, 0);
+    CShape2D* web = Add(std::make_unique<CRecta>(1, 300.0f, 450.0f), 250, 150);
+    Click(400, 400);
+    ASSERT_TRUE(view_->Editor().IsSelected(web));
+
+    struct Case {
+        const char* force;
+        bool placed;
+    };
+    const Case cases[] = {{"140", false}, {"138.5", false}, {"-1", false}, {"138", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.force);
+        host_.labels.clear();
+        const Seen seen = Run(TwoStrands(c.force));
+        // Levels: type, size, strand type; no anchorage for pretensioned
+        // strand; the tendon force asked.
+        EXPECT_EQ(seen.levelVisible, (std::vector<bool>{true, true, true, false, false}));
+        EXPECT_TRUE(seen.forceVisible);
+        EXPECT_EQ(seen.barData, (std::vector<int32_t>{kBarDataStrand, 0, 4}));
+        EXPECT_EQ(seen.page, kPatternRectNumber);
+        // Each field shows its label.
+        EXPECT_EQ(seen.labels,
+                  (std::vector<std::string>{"Cover Left:", "Cover Right:", "Cover Top:", "Cover Bottom:", "Bars Left:",
+                                            "Bars Right:", "Bars Top:", "Bars Bottom:", "Tendon Force:"}));
+        if (c.placed) {
+            EXPECT_EQ(seen.message, "");
+            EXPECT_EQ(host_.labels, std::vector<std::string>{"Add/Change Reinforcement"});
+        } else {
+            EXPECT_EQ(seen.focused, kTendonForce);
+            if (std::string(c.force) == "-1")
+                EXPECT_EQ(seen.message, "Invalid Input");
+            else {
+                EXPECT_EQ(seen.message.rfind("The input tendon force is too large. It must not be greater than 138", 0), 0u)
+                    << seen.message;
+            }
+            EXPECT_TRUE(Sets(web).empty());
+            EXPECT_TRUE(host_.labels.empty());
+        }
+    }
+    ASSERT_EQ(Sets(web).size(), 1u);
+    const CReinforcement& set = Sets(web)[0];
+    ASSERT_EQ(set.bars.size(), 2u);
+    const float xs[] = {350.0f + 100.0f / 3.0f, 450.0f - 100.0f / 3.0f};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CFPoint centre = rein::BarCentre(set.bars[i]);
+        EXPECT_NEAR(centre.x, xs[i], 1e-3);
+        EXPECT_NEAR(centre.y, 500.0f, 1e-3);
+        CFRect r;
+        set.bars[i].shape->GetBoundingRect(r);
+        EXPECT_NEAR(std::fabs(r.maxX - r.minX), 12.7f, 1e-4);
+    }
+    EXPECT_FLOAT_EQ(set.formula->tendonForce, 138.0f);
+
+    // The design section of the drawing as "Flexural Capacity" loads it.
+    Engine s(doc_);
+    XSectionExtent extent;
+    LoadDesign(s, grade, extent);
+    ASSERT_EQ(s.layerCount, 2);
+    EXPECT_EQ(s.tendonLayerCount, 2);
+    EXPECT_EQ(s.prestressType, 'P');
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        const SectionLayer& l = s.layers.At(i);
+        EXPECT_EQ(l.kind, kPretensionedTendonLayer);
+        EXPECT_FLOAT_EQ(l.steelArea, 98.6f);
+        EXPECT_NEAR(l.depth, 500.0f, 1e-3);
+        EXPECT_FLOAT_EQ(l.serviceForce, 138.0f);
+        EXPECT_NEAR(l.lateralPosition, xs[i - 1], 1e-3);
+    }
+    const double area = 255000.0;
+    const double yc = (120000.0 * 75.0 + 135000.0 * 375.0) / area;
+    const double inertia = 800.0 * std::pow(150.0, 3) / 12.0 + 120000.0 * std::pow(yc - 75.0, 2) +
+                           300.0 * std::pow(450.0, 3) / 12.0 + 135000.0 * std::pow(375.0 - yc, 2);
+    const double zb = inertia / (600.0 - yc);
+    const double p = 276000.0, e = 500.0 - yc, fct = 0.6 * std::sqrt(32.0);
+    const double hand = zb * (p / area + p * e / zb + fct);
+    EXPECT_NEAR(hand / 1e6, 174.0, 0.1);  // the working in the comment
+    s.centroidDepth = doc_->GetShapeList().GetCentroid().y - extent.top;
+    s.CalcCrackingMoment(static_cast<float>(area), static_cast<float>(zb));
+    EXPECT_NEAR(s.crackingMoment, hand, hand * 0.01);
+    EXPECT_NEAR(s.prestressForce, p, 1.0);
+
+    // Saved and opened again: the same tendons with their force.
+    const std::string path = folder_ + "tsection.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_EQ(fresh.GetShapeList().GetCount(), 2);
+    const std::vector<CReinforcement>& read = fresh.GetShapeList().GetReinforcement(fresh.GetShapeList().GetAt(1));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].formula->barData, set.formula->barData);
+    EXPECT_FLOAT_EQ(read[0].formula->tendonForce, 138.0f);
+    ASSERT_EQ(read[0].bars.size(), 2u);
+}
+
+// A tendon force above its steel's limit that a file carries (the dialog
+// refuses it) is an error of the input check, pointing at the editor (42):
+// two strands placed at 138 kN, then set to 140 kN (above 0.75 x 184 =
+// 138 kN); at 138 kN again the check is clean.
+TEST_F(XSectionTendonMesh, ATendonForceAboveItsSteelIsAnInputError) {
+    Add(std::make_unique<CRecta>(1, 800.0f, 150.0f), 0, 0);
+    CShape2D* web = Add(std::make_unique<CRecta>(1, 300.0f, 450.0f), 250, 150);
+    Click(400, 400);
+    ASSERT_EQ(Run(TwoStrands("138")).message, "");
+    ASSERT_EQ(Sets(web).size(), 1u);
+    EXPECT_EQ(doc_->CheckDrawing(), 0);
+    struct Case {
+        float force;
+        int errors;
+    };
+    for (const Case& c : {Case{140.0f, 1}, Case{138.0f, 0}}) {
+        SCOPED_TRACE(c.force);
+        std::vector<CReinforcement> sets = Sets(web);
+        sets[0].formula->tendonForce = c.force;
+        doc_->GetShapeList().SetReinforcement(web, std::move(sets));
+        EXPECT_EQ(doc_->CheckDrawing(), c.errors);
+        CGridDataItemList* list = doc_->GetDataSets();
+        ASSERT_EQ(list->GetErrorCount(), c.errors);
+        if (c.errors == 0) continue;
+        EXPECT_EQ(list->GetError(0)->text1.rfind("The input tendon force is too large. It must not be greater than 138", 0),
+                  0u)
+            << list->GetError(0)->text1;
+        EXPECT_EQ(list->GetError(0)->isWarning, 0);
+        EXPECT_EQ(list->GetError(0)->gridId, 42);
+    }
+}
+
+// The levels each prestressing steel and type builds, and the bar data OK
+// stores: strand types 0 (bonded monostrand), 1 (bonded multistrand) and
+// 3 (unbonded multistrand) and bonded multiwire choose an anchorage and a
+// number of strands (five entries); unbonded monostrand, pretensioned
+// strand or wire and both prestressing bars stop at their type (three).
+TEST_F(XSectionTendonMesh, EachPrestressingSteelBuildsItsLevels) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    struct Case {
+        const char* what;
+        int type, subType;
+        size_t entries;
+    };
+    const Case cases[] = {
+        {"bonded monostrand", kBarDataStrand, 0, 5},  {"bonded multistrand", kBarDataStrand, 1, 5},
+        {"unbonded monostrand", kBarDataStrand, 2, 3}, {"unbonded multistrand", kBarDataStrand, 3, 5},
+        {"pretensioned strand", kBarDataStrand, 4, 3}, {"bonded bar", kBarDataPrestressBar, 0, 3},
+        {"unbonded bar", kBarDataPrestressBar, 1, 3},  {"bonded multiwire", kBarDataWire, 0, 5},
+        {"pretensioned wire", kBarDataWire, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A corner of the shape, away from the tendons placed before.
+        Click(120, 680);
+        ASSERT_TRUE(view_->Editor().IsSelected(rect));
+        Pick p;
+        p.rows = {c.type, -1, c.subType};
+        // One tendon in the middle at an offset of (200, 300).
+        p.patternRow = 2;
+        p.typed = {{kOffsetX, "200"}, {kOffsetY, "300"}, {kTendonForce, "10"}};
+        const size_t before = Sets(rect).size();
+        const Seen seen = Run(p);
+        EXPECT_EQ(seen.message, "");
+        ASSERT_EQ(seen.barData.size(), c.entries);
+        EXPECT_EQ(seen.barData[0], c.type);
+        EXPECT_EQ(seen.barData[2], c.subType);
+        for (size_t level = 0; level < 5; ++level) EXPECT_EQ(seen.levelVisible[level], level < c.entries) << level;
+        EXPECT_TRUE(seen.forceVisible);
+        ASSERT_EQ(Sets(rect).size(), before + 1);
+        const CReinforcement& made = Sets(rect).back();
+        EXPECT_EQ(made.formula->barData, seen.barData);
+        ASSERT_EQ(made.bars.size(), 1u);
+        const CFPoint centre = rein::BarCentre(made.bars[0]);
+        EXPECT_NEAR(centre.x, 300.0f, 1e-3);
+        EXPECT_NEAR(centre.y, 400.0f, 1e-3);
+    }
+    // A tendon set selected opens to be changed with its steel and force.
+    std::vector<CReinforcement> sets = Sets(rect);
+    sets[1].selected = 1;
+    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+    std::vector<int32_t> shownData;
+    std::string force;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        shownData = static_cast<CSwitchDlg&>(d).GetBarData();
+        force = d.GetItemText(kTendonForce);
+        d.OnCommand(kIdCancel);
+    });
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_EQ(shownData, Sets(rect)[1].formula->barData);
+    EXPECT_EQ(std::stof(force), 10.0f);
+}
+
+struct Centre {
+    double x, y;
+};
+
+void ExpectCentres(const CReinforcement& set, const std::vector<Centre>& expected, double tol = 1e-3) {
+    ASSERT_EQ(set.bars.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CFPoint c = rein::BarCentre(set.bars[i]);
+        EXPECT_NEAR(c.x, expected[i].x, tol);
+        EXPECT_NEAR(c.y, expected[i].y, tol);
+    }
+}
+
+// "Reinforcement Mesh", SL82, the host's mesh page with its covers.
+Pick MeshPick(std::vector<std::pair<int, std::string>> typed, std::vector<int> clicked = {}) {
+    Pick p;
+    p.rows = {kBarDataMesh, -1, -1};
+    p.startsWith = {{kLevel3, "SL82"}};
+    p.typed = std::move(typed);
+    p.clicked = std::move(clicked);
+    return p;
+}
+
+// The 400 x 600 rectangle at (100, 100) with SL82 at 40 cover on every
+// side ("Continuous"). The main-wire corners lie 40 + 7.6 / 2 = 43.8 in from
+// the faces: M0 (143.8, 143.8), M1 (143.8, 656.2), M2 (456.2, 656.2), M3
+// (456.2, 143.8); sides 512.4 down, 312.4 across. From M0 down the left
+// side: 143.8, 343.8, 543.8 (rest 512.4 - 400 = 112.4); along the bottom
+// the first wire 200 - 112.4 = 87.6 past M1: x 231.4, 431.4 (rest 224.8 -
+// 200 = 24.8); up the right side 175.2 past M2: y 481.0, 281.0 (rest
+// 337.2 - 200 = 137.2); back along the top 62.8 past M3: x 393.4, 193.4.
+// With "No Mesh" on the top the walk starts there and the top has none:
+// the first seven wires. A cover of 5, thinner than the 7.6 mm cross wire,
+// is refused and places nothing.
+//
+// In the design section every wire is a mesh layer of one main-bar
+// spacing of the mesh: 227 mm2/m x 0.2 m = 45.4 mm2 (pi x 7.6^2 / 4 =
+// 45.36), at its centre's depth below the top (y - 100).
+TEST_F(XSectionTendonMesh, MeshRoundARectangleThroughTheDialog) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    const std::vector<Centre> all = {{143.8, 143.8}, {143.8, 343.8}, {143.8, 543.8}, {231.4, 656.2}, {431.4, 656.2},
+                                     {456.2, 481.0}, {456.2, 281.0}, {393.4, 143.8}, {193.4, 143.8}};
+    auto covers = [](const char* c) {
+        return std::vector<std::pair<int, std::string>>{
+            {kRectMeshCoverLeft, c}, {kRectMeshCoverRight, c}, {kRectMeshCoverTop, c}, {kRectMeshCoverBottom, c}};
+    };
+    struct Case {
+        const char* what;
+        Pick pick;
+        std::string message;
+        std::vector<Centre> wires;
+    };
+    const std::vector<Case> cases = {
+        {"cover thinner than the cross wire", MeshPick(covers("5")), "Invalid reinforcement specification.", {}},
+        {"no mesh on the top", MeshPick(covers("40"), {kRectMeshNoTop}), "",
+         std::vector<Centre>(all.begin(), all.begin() + 7)},
+        {"every side", MeshPick(covers("40")), "", all},
+    };
+    size_t sets = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Click(300, 400);
+        host_.labels.clear();
+        const Seen seen = Run(c.pick);
+        EXPECT_EQ(seen.message, c.message);
+        EXPECT_EQ(seen.levelVisible, (std::vector<bool>{true, true, true, false, false}));
+        EXPECT_FALSE(seen.forceVisible);
+        EXPECT_EQ(seen.page, kPatternRectMesh);
+        EXPECT_EQ(seen.labels, (std::vector<std::string>{"Cover Left:", "Cover Right:", "Cover Top:", "Cover Bottom:"}));
+        if (!c.message.empty()) {
+            EXPECT_EQ(Sets(rect).size(), sets);
+            EXPECT_TRUE(host_.labels.empty());
+            continue;
+        }
+        ASSERT_EQ(Sets(rect).size(), ++sets);
+        ExpectCentres(Sets(rect).back(), c.wires);
+        EXPECT_EQ(Sets(rect).back().formula->barData, seen.barData);
+        EXPECT_EQ(seen.barData.size(), 3u);
+    }
+    // The mesh without a top, selected, opens to be changed on its page
+    // with its covers, its mesh and its "No Mesh" box.
+    {
+        std::vector<CReinforcement> chosen = Sets(rect);
+        chosen[0].selected = 1;
+        doc_->GetShapeList().SetReinforcement(rect, std::move(chosen));
+        int page = 0;
+        std::vector<int32_t> data;
+        std::string cover;
+        bool noTop = false;
+        DialogPort::SetScript([&](CDlgBase& d) {
+            page = static_cast<CSwitchDlg&>(d).GetCurrentPage();
+            data = static_cast<CSwitchDlg&>(d).GetBarData();
+            cover = d.GetItemText(kRectMeshCoverLeft);
+            noTop = d.IsItemChecked(kRectMeshNoTop);
+            d.OnCommand(kIdCancel);
+        });
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+        DialogPort::SetScript(nullptr);
+        EXPECT_EQ(page, kPatternRectMesh);
+        EXPECT_EQ(data, Sets(rect)[0].formula->barData);
+        EXPECT_EQ(std::stof(cover), 40.0f);
+        EXPECT_TRUE(noTop);
+        std::vector<CReinforcement> cleared = Sets(rect);
+        cleared[0].selected = 0;
+        doc_->GetShapeList().SetReinforcement(rect, std::move(cleared));
+    }
+    // Only the full mesh is left, as the design sees it.
+    std::vector<CReinforcement> kept = Sets(rect);
+    kept.erase(kept.begin());
+    doc_->GetShapeList().SetReinforcement(rect, std::move(kept));
+    const short grade = SetGrade32(*doc_);
+    ASSERT_GE(grade, 0);
+    Engine s(doc_);
+    XSectionExtent extent;
+    LoadDesign(s, grade, extent);
+    ASSERT_EQ(s.layerCount, 9);
+    for (int i = 1; i <= 9; ++i) {
+        SCOPED_TRACE(i);
+        const SectionLayer& l = s.layers.At(i);
+        EXPECT_TRUE(l.kind == kRoundMeshLayer || l.kind == kDeformedMeshLayer) << l.kind;
+        EXPECT_NEAR(l.steelArea, 45.4, 0.05);
+        EXPECT_NEAR(l.depth, all[static_cast<size_t>(i - 1)].y - 100.0, 1e-3);
+    }
+
+    // Saved and opened again: the same wires, and placed again from the
+    // materials' pitch (the file does not keep it) they stay where they are.
+    const std::string path = folder_ + "mesh.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    const CShape2D* read = fresh.GetShapeList().GetAt(0);
+    ASSERT_EQ(fresh.GetShapeList().GetReinforcement(read).size(), 1u);
+    ExpectCentres(fresh.GetShapeList().GetReinforcement(read)[0], all);
+    reinplace::PlaceShapeBarsAgain(fresh.GetShapeList(), read, 0.0f, 0.0f);
+    ExpectCentres(fresh.GetShapeList().GetReinforcement(read)[0], all);
+}
+
+// A circle of diameter 500 at (600, 100), centre (850, 350), with SL82 at
+// 40 cover ("Cover"): the wires on radius 250 - 40 - 3.8 = 206.2, the first
+// at the top, a 200 arc apart (0.96993 rad): 2 pi / 0.96993 = 6.48, so 7
+// wires at i x 0.96993 rad clockwise from the top, the last 95.6 of arc
+// short of the first.
+TEST_F(XSectionTendonMesh, MeshRoundACircleThroughTheDialog) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 600, 100);
+    Click(850, 350);
+    ASSERT_TRUE(view_->Editor().IsSelected(circle));
+    const Seen seen = Run(MeshPick({{kCircleMeshCover, "40"}}));
+    EXPECT_EQ(seen.message, "");
+    EXPECT_EQ(seen.page, kPatternCircleCover);
+    ASSERT_EQ(Sets(circle).size(), 1u);
+    const double rho = 206.2, step = 200.0 / rho;
+    std::vector<Centre> wires;
+    for (int i = 0; i < 7; ++i) wires.push_back({850.0 + rho * std::sin(i * step), 350.0 - rho * std::cos(i * step)});
+    ExpectCentres(Sets(circle)[0], wires, 2e-3);
+}
+
+// A quadrant circle of radius 500 at (0, 0), its arc upper left (centre
+// corner (500, 500)), with SL82 at 40 cover and "No Mesh" on side 1
+// ("Mesh Covers"): the side-2 wires 43.8 above the bottom side from K
+// (456.2, 456.2) toward A2 (500 - sqrt(456.2^2 - 43.8^2), 456.2) = (45.907,
+// 456.2), 410.293 long: x 456.2, 256.2, 56.2 (rest 10.293); the arc on
+// rho = 456.2 from A2 back toward side 1, its first wire 189.707 on:
+// alpha = asin(43.8 / 456.2) = 0.096159, the free arc (pi / 2 - 2 alpha)
+// rho = 628.862, less 189.707 = 439.155, so 3 wires at psi = alpha +
+// 439.155 / 456.2 - 0.43840 i from side 1 (1.05879, 0.62039, 0.18199).
+TEST_F(XSectionTendonMesh, MeshAlongAQuadrantCircleThroughTheDialog) {
+    CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 0, 500.0f), 0, 0);
+    Click(300, 300);
+    ASSERT_TRUE(view_->Editor().IsSelected(quad));
+    const Seen seen = Run(MeshPick({{kQuadMeshCoverSide1, "40"}, {kQuadMeshCoverSide2, "40"}, {kQuadMeshCoverArc, "40"}},
+                                   {kQuadMeshNoSide1}));
+    EXPECT_EQ(seen.message, "");
+    EXPECT_EQ(seen.page, kPatternQuadMesh);
+    ASSERT_EQ(Sets(quad).size(), 1u);
+    const double rho = 456.2, alpha = std::asin(43.8 / rho);
+    const double a2x = 500.0 - std::sqrt(rho * rho - 43.8 * 43.8);
+    const double rest = (456.2 - a2x) - 400.0;
+    const double run = (3.14159265358979 / 2.0 - 2.0 * alpha) * rho - (200.0 - rest);
+    EXPECT_NEAR(run, 439.155, 1e-3);  // the working in the comment
+    std::vector<Centre> wires = {{456.2, 456.2}, {256.2, 456.2}, {56.2, 456.2}};
+    for (int i = 0; i < 3; ++i) {
+        const double psi = alpha + run / rho - i * 200.0 / rho;
+        wires.push_back({500.0 - rho * std::sin(psi), 500.0 - rho * std::cos(psi)});
+    }
+    ExpectCentres(Sets(quad)[0], wires, 2e-3);
+}
+
+// A circle's bar at an angle ("General Angle Bar") saved and opened again:
+// the file reads (it was refused as reinforcement this version cannot
+// read) with the same bar, one N24 at 30 degrees and 50 cover on the
+// radius 250 - 50 - 12 = 188 about (350, 350): (350 + 188 cos 30, 350 -
+// 188 sin 30) = (512.813, 256).
+TEST_F(XSectionTendonMesh, ACirclesAngleBarIsReadBackFromItsFile) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    Click(350, 350);
+    Pick p;
+    p.rows = {kBarDataBars, -1, -1};
+    p.startsWith = {{kLevel3, "N24"}};
+    p.patternRow = 3;
+    p.typed = {{kAngleBarAngle, "30"}, {kAngleBarCover, "50"}, {kAngleBarDirection, "0"}};
+    ASSERT_EQ(Run(p).message, "");
+    ASSERT_EQ(Sets(circle).size(), 1u);
+    const std::string path = folder_ + "angle.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    const std::vector<CReinforcement>& read = fresh.GetShapeList().GetReinforcement(fresh.GetShapeList().GetAt(0));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].formula->id, kPatternCircleGeneralAngleBar);
+    EXPECT_FLOAT_EQ(rein::CircleAngleBarOf(*read[0].formula).angle, 30.0f);
+    ExpectCentres(read[0], {{350.0 + 188.0 * std::cos(3.14159265358979 / 6.0), 256.0}});
+}
+
+// A quadrant circle's bars by spacing saved and opened again: the file
+// reads (it was refused as reinforcement this version cannot read) with
+// the same bars. Radius 500 at (0, 0), arc upper left, N16, side spacings
+// 200 and an arc spacing of 300 at 40 cover: as in XSectionPatternsTest, 3
+// arc bars, 3 positions a side with the corner K (452, 452): 6 bars.
+TEST_F(XSectionTendonMesh, AQuadrantCirclesSpacedBarsAreReadBackFromTheirFile) {
+    CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 0, 500.0f), 0, 0);
+    Click(300, 300);
+    Pick p;
+    p.rows = {kBarDataBars, -1, -1};
+    p.startsWith = {{kLevel3, "N16"}};
+    p.patternRow = 1;
+    p.typed = {{kQuadSpCoverSide1, "40"}, {kQuadSpSide1, "200"}, {kQuadSpCoverSide2, "40"},
+               {kQuadSpSide2, "200"},     {kQuadSpCoverArc, "40"}, {kQuadSpArc, "300"}};
+    ASSERT_EQ(Run(p).message, "");
+    ASSERT_EQ(Sets(quad).size(), 1u);
+    ASSERT_EQ(Sets(quad)[0].bars.size(), 6u);
+    const CFPoint corner = rein::BarCentre(Sets(quad)[0].bars.back());
+    EXPECT_NEAR(corner.x, 452.0f, 2e-3);
+    EXPECT_NEAR(corner.y, 452.0f, 2e-3);
+    const std::string path = folder_ + "quadrant.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionDoc fresh;
+    ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    const std::vector<CReinforcement>& read = fresh.GetShapeList().GetReinforcement(fresh.GetShapeList().GetAt(0));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].formula->id, kPatternQuadSpacing);
+    EXPECT_EQ(read[0].formula->parameters, Sets(quad)[0].formula->parameters);
+    ASSERT_EQ(read[0].bars.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        const CFPoint a = rein::BarCentre(read[0].bars[i]), b = rein::BarCentre(Sets(quad)[0].bars[i]);
+        EXPECT_FLOAT_EQ(a.x, b.x);
+        EXPECT_FLOAT_EQ(a.y, b.y);
+    }
+}
+
+// A reinforcement line along the top face of three 300 x 200 rectangles
+// (from (900, 0) to (0, 0), the section below it) with SL82, cover 40 and
+// end covers 40: the wires 43.8 below the face from 43.8 along the line, a
+// pitch of 200 apart while within 900 - 43.8: (900 - 856.2) / 200 + 1 =
+// 5.06, so 5 wires at x 856.2, 656.2, 456.2, 256.2, 56.2, the last 12.4
+// short of the end cover.
+TEST_F(XSectionTendonMesh, MeshAlongAReinforcementLineThroughTheDialog) {
+    for (float x : {0.0f, 300.0f, 600.0f}) Add(std::make_unique<CRecta>(1, 300.0f, 200.0f), x, 0);
+    view_->SetContextPoint(450, 1);
+    Seen seen;
+    Pick pick = MeshPick({{kLineMeshCover, "40"}, {kLineMeshStartCover, "40"}, {kLineMeshEndCover, "40"}});
+    DialogPort::SetScript([&seen, pick](CDlgBase& d) {
+        d.SelectComboFromWindow(kLevel1, kBarDataMesh);
+        if (const DlgControl* c = d.FindControl(kLevel3))
+            for (size_t k = 0; k < c->items.size(); ++k)
+                if (c->items[k].rfind("SL82", 0) == 0) d.SelectComboFromWindow(kLevel3, static_cast<int>(k));
+        for (const auto& t : pick.typed) {
+            d.SetItemTextFromWindow(t.first, t.second);
+            d.OnKillFocus(t.first);
+        }
+        seen.page = static_cast<CSwitchDlg&>(d).GetCurrentPage();
+        const size_t before = plat::DefaultHeadlessUi().messages.size();
+        d.OnCommand(kIdOk);
+        if (plat::DefaultHeadlessUi().messages.size() > before) {
+            seen.message = plat::DefaultHeadlessUi().LastMessage();
+            d.OnCommand(kIdCancel);
+        }
+    });
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kLineReinforcement));
+    EXPECT_EQ(seen.message, "");
+    EXPECT_EQ(seen.page, kPatternLineMesh);
+    ASSERT_EQ(doc_->GetShapeList().GetReinLines().size(), 1u);
+    const CReinLine& line = doc_->GetShapeList().GetReinLines()[0];
+    ASSERT_EQ(line.sets.size(), 1u);
+    ExpectCentres(line.sets[0], {{856.2, 43.8}, {656.2, 43.8}, {456.2, 43.8}, {256.2, 43.8}, {56.2, 43.8}});
+}
+
+}  // namespace xstendonmesh

@@ -1,0 +1,169 @@
+// The pattern dialog in the window for prestressing steel and mesh: a
+// T-section's web and a rectangle, a circle and a quadrant circle drawn in
+// a new cross section, each selected by a click in the editor and
+// reinforced through "Add/Change Reinforcement" on the editor's tool bar,
+// the material chosen level by level in its drop-down lists. Each dialog
+// fits a 1280 x 800 screen; its screenshot and the editor's go to the build
+// folder's "screenshots/". The layouts are those worked out by hand in
+// XSectionTendonMeshPatternsTest.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "platform/Ports.h"
+#include "tests/app/qt/PagePathSession.h"
+#include "ui/ReinPatternDialogs.h"
+#include "ui/qt/InputTree.h"
+#include "xsection/documents/XSectionDoc.h"
+#include "xsection/geometry/ReinFormulas.h"
+#include "xsection/qt/XSectionViewWidget.h"
+
+namespace xstendonmesh_window_test {
+
+using namespace reindlg;
+
+class XSectionTendonMeshWindow : public PagePathSession {
+protected:
+    CXSectionDoc* Section() const { return dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230)); }
+    CXSectionViewWidget* Editor() const { return window_->findChild<CXSectionViewWidget*>(); }
+    void OpenEditor() {
+        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
+        ASSERT_NE(tree, nullptr);
+        const int i = tree->FindItemByViewId(42);
+        ASSERT_GE(i, 0);
+        QTreeWidgetItem* item = tree->GetControlItem(i);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+        ASSERT_NE(Editor(), nullptr);
+    }
+    // A click in the editor on the model point (zoom 0.5, no scroll).
+    void ClickModel(float x, float y) {
+        QWidget* viewport = Editor()->Canvas()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(int(x / 2), int(y / 2)));
+        QApplication::processEvents();
+    }
+    // A level's row chosen as the user does: the first whose text starts
+    // with the given one, or the row itself.
+    static void Choose(CDialogWidget& w, int level, const char* startsWith, int row = -1) {
+        auto* combo = w.findChild<QComboBox*>(QString::number(level));
+        ASSERT_NE(combo, nullptr) << level;
+        ASSERT_TRUE(combo->isVisible()) << level;
+        if (startsWith) row = combo->findText(startsWith, Qt::MatchStartsWith);
+        ASSERT_GE(row, 0) << level;
+        combo->setCurrentIndex(row);
+        emit combo->activated(row);
+        QApplication::processEvents();
+    }
+    // A level's row: the first whose text starts with `startsWith`, or
+    // `row` when it is null.
+    struct Level {
+        int id;
+        const char* startsWith;
+        int row;
+    };
+    // The material, the fields and the screenshot of the dialog.
+    void Fill(CDialogWidget& w, const std::string& shot, const std::vector<Level>& levels,
+              const std::vector<std::pair<int, const char*>>& typed, const std::vector<int>& clicked = {}) {
+        QApplication::processEvents();
+        EXPECT_LE(w.frameGeometry().width(), 1280);
+        EXPECT_LE(w.frameGeometry().height(), 800);
+        for (const Level& l : levels) Choose(w, l.id, l.startsWith, l.row);
+        auto* list = w.findChild<QListWidget*>(QString::number(kPatternList));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->count(), 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+        QApplication::processEvents();
+        for (const auto& t : typed) Type(w, t.first, t.second);
+        for (int id : clicked) {
+            auto* box = w.findChild<QWidget*>(QString::number(id));
+            ASSERT_NE(box, nullptr) << id;
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+        }
+        QApplication::processEvents();
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        w.grab().save(QString::fromStdString(std::string(DRUX_BINARY_DIR "/screenshots/") + shot + ".png"));
+    }
+};
+
+// A web 300 x 450 at (250, 150) under an 800 x 150 flange: two pretensioned
+// 12.7 mm strands of 138 kN (at most 0.75 x 184 kN) at the thirds between
+// the corner positions 100 in from the web's faces: (383.33, 500) and
+// (416.67, 500). A rectangle 400 x 600 at (1000, 0) with SL82 at 40 cover:
+// 9 wires. A circle of diameter 500 at (1000, 700) with SL82 at 40: 7
+// wires. A quadrant circle of radius 500 at (0, 700), "No Mesh" on side 1:
+// 6 wires.
+TEST_F(XSectionTendonMeshWindow, StrandAndMeshPagesOpenAndPlace) {
+    ASSERT_TRUE(Start());
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    OpenEditor();
+    auto add = [doc](std::unique_ptr<CShape2D> s, float x, float y) {
+        s->MoveTo(x, y);
+        return doc->GetShapeList().AddShape(std::move(s));
+    };
+    add(std::make_unique<CRecta>(1, 800.0f, 150.0f), 0, 0);
+    CShape2D* web = add(std::make_unique<CRecta>(1, 300.0f, 450.0f), 250, 150);
+    CShape2D* rect = add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 1000, 0);
+    CShape2D* circle = add(std::make_unique<CCircle>(1, 250.0f), 1000, 700);
+    CShape2D* quad = add(std::make_unique<CQuadCircle>(1, 0, 500.0f), 0, 700);
+    Editor()->update();
+
+    struct Case {
+        const char* shot;
+        CShape2D* shape;
+        float clickX, clickY;
+        std::vector<Level> levels;
+        std::vector<std::pair<int, const char*>> typed;
+        std::vector<int> clicked;
+        size_t bars;
+    };
+    const std::vector<Case> cases = {
+        {"xsection_pattern_strand", web, 400, 400, {{kLevel1, nullptr, kBarDataStrand}, {kLevel2, "12.7", -1}, {kLevel3, nullptr, 4}},
+         {{kRectCoverLeft, "93.65"}, {kRectCoverRight, "93.65"}, {kRectCoverTop, "40"}, {kRectCoverBottom, "93.65"},
+          {kRectBarsLeft, "0"}, {kRectBarsRight, "0"}, {kRectBarsTop, "0"}, {kRectBarsBottom, "2"},
+          {kTendonForce, "138"}},
+         {}, 2},
+        {"xsection_pattern_mesh_rectangle", rect, 1200, 300, {{kLevel1, nullptr, kBarDataMesh}, {kLevel3, "SL82", -1}},
+         {{kRectMeshCoverLeft, "40"}, {kRectMeshCoverRight, "40"}, {kRectMeshCoverTop, "40"},
+          {kRectMeshCoverBottom, "40"}},
+         {}, 9},
+        {"xsection_pattern_mesh_circle", circle, 1250, 950, {{kLevel1, nullptr, kBarDataMesh}, {kLevel3, "SL82", -1}},
+         {{kCircleMeshCover, "40"}}, {}, 7},
+        {"xsection_pattern_mesh_quadrant", quad, 300, 1000, {{kLevel1, nullptr, kBarDataMesh}, {kLevel3, "SL82", -1}},
+         {{kQuadMeshCoverSide1, "40"}, {kQuadMeshCoverSide2, "40"}, {kQuadMeshCoverArc, "40"}}, {kQuadMeshNoSide1}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        ClickModel(c.clickX, c.clickY);
+        ASSERT_TRUE(Editor()->Engine()->Editor().IsSelected(c.shape));
+        WhenDialogShown([this, &c](CDialogWidget& w) { Fill(w, c.shot, c.levels, c.typed, c.clicked); });
+        ClickButton(XSectionEditorView::kReinforcement);
+        CDialogWidget::SetShownHook(nullptr);
+        const std::vector<CReinforcement>& sets = doc->GetShapeList().GetReinforcement(c.shape);
+        ASSERT_EQ(sets.size(), 1u) << plat::DefaultHeadlessUi().LastMessage();
+        EXPECT_EQ(sets[0].bars.size(), c.bars);
+    }
+    const CReinforcement& strands = doc->GetShapeList().GetReinforcement(web)[0];
+    EXPECT_FLOAT_EQ(strands.formula->tendonForce, 138.0f);
+    ASSERT_EQ(strands.bars.size(), 2u);
+    EXPECT_NEAR(rein::BarCentre(strands.bars[0]).x, 350.0 + 100.0 / 3.0, 1e-3);
+    EXPECT_NEAR(rein::BarCentre(strands.bars[0]).y, 500.0, 1e-3);
+    Editor()->update();
+    Shot("xsection_tendon_mesh_editor");
+}
+
+}  // namespace xstendonmesh_window_test
