@@ -632,15 +632,13 @@ public:
     void AppendFaceRecord(short point, short list, const FrameOutlineRecord& record);
     // The last part of the run from s on whose side 2 or 3 lies in one plane.
     void FindSideRun(short point, short s, short last, short side, short* runEnd) const;
-    // Long edges of the faces, per segment and then frame-wide.
-    // The edges of the face records of list 1 (side faces) or 0 (top and
-    // bottom faces) of every segment.
-    void AddFaceEdges(short list);
-    void AddSideFaceEdges();
-    void AddTopBottomFaceEdges();
+    // The drawn outline lines of every segment (the face records' long
+    // lines merged into them) collected into the elevation and plan lines.
     void CollectSideEdges();
     void CollectTopBottomEdges();
-    void AddFaceEdge(short list, short segment, const FrameOutlineRecord& face, int corner0, int corner1, int shown);
+    // 1 when a line along the member lies behind a side face (list 1) or
+    // below a top or bottom face (list 0) of the segment's records that
+    // spans it; else flag, or 0 once a face spans it in front.
     short TestEdgeAgainstFaces(short list, short segment, const FrameOutlineRun& a, const FrameOutlineRun& b,
                                short flag) const;
     // Section outline chains: 0 top, 1 bottom, 2 left, 3 right.
@@ -669,11 +667,8 @@ public:
     // on both sides, drawn only where the two faces differ.
     void ReconcileJointSegment(short a, short chain, short* s);
     static short ClassifyOverlap(double lo, double hi, double otherLo, double otherHi);
-    // The section edges of both ends of a segment, merged into the lists of
-    // their global points, and the collection of those that are drawn.
-    void RegisterSectionEdges(short segment);
-    void RegisterSectionEdge(short list, short point, const FrameOutlinePoint& a, const FrameOutlinePoint& b,
-                             int flag);
+    // The drawn runs of every point's elevation (list 1) or plan (list 0)
+    // profile collected into the view's lines.
     void CollectSectionEdges(short list);
     // The finishing's own drawing work: margins, the full elevation's copy,
     // the columns and the support symbols.

@@ -627,57 +627,6 @@ void FrameModel::ReconcileJointSegment(short a, short chain, short* s) {
 
 // ------------------------------------------------------------ section edges
 
-void FrameModel::RegisterSectionEdge(short list, short point, const FrameOutlinePoint& p, const FrameOutlinePoint& q,
-                                     int flag) {
-    // list 1: an edge spanning levels (drawn in the elevation), 0: one
-    // spanning laterally (drawn in the plan).
-    MultiDimArray<FrameOutlineRun>& table = list == 1 ? elevationProfile : planProfile;
-    short* count = frame_model_detail::ElementAt(profileRunCounts, point, list);
-    if (!count) return;
-    FrameOutlineRun a, b;
-    a.location = b.location = GetPointLocation(point);
-    const FrameOutlinePoint& first = list == 1 ? (p.level < q.level ? q : p) : (q.lateral < p.lateral ? q : p);
-    const FrameOutlinePoint& second = &first == &p ? q : p;
-    a.level = first.level, a.transverse = first.lateral;
-    b.level = second.level, b.transverse = second.lateral;
-    a.state = b.state = static_cast<short>(flag == 1 ? 0 : -1);
-    // The same edge seen from another side of the section (the left and
-    // the right side of a part give one line in the elevation): one entry,
-    // drawn when either is, the one nearer the viewer kept.
-    auto seen = [&](const FrameOutlineRun& e) { return list == 1 ? e.level : e.transverse; };
-    auto depth = [&](const FrameOutlineRun& e) { return list == 1 ? e.transverse : e.level; };
-    for (short e = 2; e <= *count; ++e) {
-        FrameOutlineRun& e0 = table.At(point, e, 0);
-        FrameOutlineRun& e1 = table.At(point, e, 1);
-        if (std::fabs(seen(e0) - seen(a)) > 0.1f || std::fabs(seen(e1) - seen(b)) > 0.1f) continue;
-        const bool better = (a.state == 0 && e0.state != 0) || (a.state == e0.state && depth(a) > depth(e0));
-        if (better) e0 = a, e1 = b;
-        return;
-    }
-    const short n = static_cast<short>(*count + 1);
-    if (n >= table.GetExtent(1)) table.Resize(table.GetExtent(0), std::max(n + 4, 2 * table.GetExtent(1)), 2);
-    if (!frame_model_detail::Inside(table, point, n, 1)) return;
-    table.At(point, n, 0) = a;
-    table.At(point, n, 1) = b;
-    *count = n;
-}
-
-void FrameModel::RegisterSectionEdges(short segment) {
-    for (short end = 0; end <= 1; ++end) {
-        const short point = static_cast<short>(segment + end);
-        for (short k = 0; k < 4; ++k) {
-            const short last = outlinePointCount.Get(segment, end, k);
-            for (int n = 0; n < last; ++n) {
-                const FrameOutlinePoint p = outlinePoints.Get(segment, end, k, n);
-                if (p.code < 0) continue;  // the last point of a piece links to nothing
-                const FrameOutlinePoint q = outlinePoints.Get(segment, end, k, n + 1);
-                if (std::fabs(static_cast<double>(q.level - p.level)) > 0.1) RegisterSectionEdge(1, point, p, q, p.flag);
-                if (std::fabs(static_cast<double>(q.lateral - p.lateral)) > 0.1) RegisterSectionEdge(0, point, p, q, p.flag);
-            }
-        }
-    }
-}
-
 void FrameModel::CollectSectionEdges(short list) {
     MultiDimArray<FrameOutlineRun>& table = list == 1 ? elevationProfile : planProfile;
     for (short p = 1; p <= pointCount; ++p)
@@ -827,12 +776,11 @@ void FrameModel::BuildMemberOutlines() {
         StoreChains(outlinePolylines2, static_cast<short>(a + 1), 0);
     }
 
-    // Section edges: sentinels first, then the edges of both ends.
-    for (short G = 1; G <= pointCount - 1; ++G) {
-        if (G == 1) InitialisePointProfile(1);
-        InitialisePointProfile(static_cast<short>(G + 1));
-        RegisterSectionEdges(G);
-    }
+    // Section edges: every point's profile opened first (a stretch's end
+    // lies in the next point's profile), then the edges of both ends of
+    // every stretch merged into them, the one in front kept at each place.
+    for (short s = 1; s <= pointCount; ++s) InitialisePointProfile(s);
+    for (short G = 1; G <= pointCount - 1; ++G) MergePointOutlineIntoProfiles(G);
     CollectElevationProfileLines();
     CollectPlanProfileLines();
 }

@@ -44,8 +44,8 @@ void FrameModel::BuildDrawingData() {
         segmentsSurveyed = true;
     }
     BuildMemberOutlines();
-    AddSideFaceEdges();
-    AddTopBottomFaceEdges();
+    MergeElevationRecordLines();
+    MergePlanRecordLines();
     CollectSideEdges();
     CollectTopBottomEdges();
     AddSupportSymbols();

@@ -536,57 +536,6 @@ short FrameModel::TestEdgeAgainstFaces(short list, short segment, const FrameOut
     return flag;
 }
 
-void FrameModel::AddFaceEdge(short list, short segment, const FrameOutlineRecord& face, int c0, int c1, int shown) {
-    FrameOutlineRun a, b;
-    a.location = face.x[c0], a.level = face.z[c0], a.transverse = face.y[c0];
-    b.location = face.x[c1], b.level = face.z[c1], b.transverse = face.y[c1];
-    short flag = 0;
-    if (list == 1) TestSideEdgeAgainstFaces(segment, a, b, &flag);
-    else TestTopBottomEdgeAgainstFaces(segment, a, b, &flag);
-    const short state = shown ? flag : static_cast<short>(-1);
-    a.state = b.state = state;
-    MultiDimArray<FrameOutlineRun>& edges = list == 1 ? elevationOutlineLines : planOutlineLines;
-    short* count = frame_model_detail::ElementAt(outlineLineCounts, segment, list);
-    if (!count) return;
-    // Edges that coincide in the view (the elevation sees locations and
-    // levels, the plan locations and lateral coordinates) are one edge,
-    // drawn visible when either is, hidden when either is hidden.
-    auto seen = [&](const FrameOutlineRun& e) { return list == 1 ? e.level : e.transverse; };
-    auto near = [&](const FrameOutlineRun& p, const FrameOutlineRun& q) {
-        return std::fabs(p.location - q.location) <= 0.1f && std::fabs(seen(p) - seen(q)) <= 0.1f;
-    };
-    auto rank = [](short s) { return s == 0 ? 2 : s == 1 ? 1 : 0; };
-    for (short e = 1; e <= *count; ++e) {
-        FrameOutlineRun& e0 = edges.At(segment, e, 0);
-        FrameOutlineRun& e1 = edges.At(segment, e, 1);
-        if ((near(e0, a) && near(e1, b)) || (near(e0, b) && near(e1, a))) {
-            if (rank(state) > rank(e0.state)) e0.state = e1.state = state;
-            return;
-        }
-    }
-    const short n = static_cast<short>(*count + 1);
-    if (n >= edges.GetExtent(1))
-        edges.Resize(std::max<int>(pointCount + 1, edges.GetExtent(0)), std::max(n + 4, 2 * edges.GetExtent(1)), 2);
-    if (!frame_model_detail::Inside(edges, segment, n, 1)) return;
-    edges.At(segment, n, 0) = a;
-    edges.At(segment, n, 1) = b;
-    *count = n;
-}
-
-void FrameModel::AddFaceEdges(short list) {
-    const MultiDimArray<FrameOutlineRecord>& records = list == 1 ? elevationOutlineRecords : planOutlineRecords;
-    for (short s = 1; s <= pointCount - 1; ++s)
-        for (short r = 1; r <= outlineRecordCounts.Get(s, list); ++r) {
-            const FrameOutlineRecord f = records.Get(s, r);
-            AddFaceEdge(list, s, f, 0, 2, f.firstEdgeShown);
-            AddFaceEdge(list, s, f, 1, 3, f.secondEdgeShown);
-        }
-}
-
-void FrameModel::AddSideFaceEdges() { AddFaceEdges(1); }
-
-void FrameModel::AddTopBottomFaceEdges() { AddFaceEdges(0); }
-
 void FrameModel::CollectSideEdges() {
     for (short s = 1; s <= pointCount - 1; ++s)
         for (short e = 1; e <= outlineLineCounts.Get(s, 1); ++e) {

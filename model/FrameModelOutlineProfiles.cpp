@@ -232,19 +232,30 @@ void FrameModel::InsertProfileRun(short list, short segment, short run, float lo
     if (table.GetExtent(1) <= n + 1 &&
         !table.Resize(std::max<int>(pointCount + 1, table.GetExtent(0)), n + 5, 2))
         return;
+    if (!frame_model_detail::Inside(table, segment, n, 1)) return;
+    // Opens k places at run `at` of this point's profile: its runs from
+    // there on move up by k. Only this point's runs move (the profiles are
+    // read by their counts), so a merge costs the point's runs, not the
+    // whole table's.
+    auto open = [&](int at, int k) {
+        for (int r = *count; r >= at; --r) {
+            table.At(segment, r + k, 0) = table.Get(segment, r, 0);
+            table.At(segment, r + k, 1) = table.Get(segment, r, 1);
+        }
+    };
     if (std::fabs(a0 - As) < 0.1f) {
         // The part starts where the run starts: it comes first.
-        if (!table.InsertAt(1, segment, run)) return;
+        open(run, 1);
         table.At(segment, run, 0) = p, table.At(segment, run, 1) = q;
         cut(static_cast<short>(run + 1), 0, a1, w1);
     } else if (std::fabs(a0 - Ae) < 0.1f) {
         // The part starts at the run's end: it follows.
-        if (!table.InsertAt(1, segment, run + 1)) return;
+        open(run + 1, 1);
         cut(run, 1, a0, w0);
         table.At(segment, run + 1, 0) = p, table.At(segment, run + 1, 1) = q;
     } else {
         // Inside the run: the run, the part and the rest of the run.
-        if (!table.InsertAt(2, segment, run + 1)) return;
+        open(run + 1, 2);
         table.At(segment, run + 2, 0) = table.Get(segment, run, 0);
         table.At(segment, run + 2, 1) = table.Get(segment, run, 1);
         cut(static_cast<short>(run + 2), 0, a1, w1);

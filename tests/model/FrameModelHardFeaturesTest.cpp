@@ -5,6 +5,12 @@
 // against a hand calculation, and the visible and hidden edges of the
 // elevation and the plan against what the geometry shows.
 //
+// The section edges at a point are merged into the point's profile, which
+// keeps one edge at each place of the section, the one in front (the
+// elevation) or on top (the plan). An edge hidden behind or under a drawn
+// edge at the same place is therefore not drawn a second time, dashed
+// under the solid one: the counts below leave those out.
+//
 // The frames: three spans of 8000 with a 250 slab in 8000 panels (the full
 // width is 8000, the slab's edges at +-4000) and 400 square columns 3000
 // high above and below. The supports stand at 0, 8000, 16000 and 24000; the
@@ -245,11 +251,12 @@ TEST_F(FrameModelHardFeatures, ADropPanelWithSlopedEnds) {
     // the sides of the four drops at +-1000 (8); their lines across the
     // width at 1000, 15000, 17000 and 23000, at 7000 and 9000 where the
     // sloped ends leave the slab's soffit and at 7400 and 8600 where they
-    // reach the drop's bottom (8); and at each frame end the soffit's and
-    // the drop's end edges under the top's (2).
+    // reach the drop's bottom (8): 16. At each frame end the soffit's and
+    // the drop's end edges lie under the top's drawn end edge at the same
+    // place: the profile keeps the top's, and they are not drawn again.
     const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
     EXPECT_EQ(plan.visible, 4);
-    EXPECT_EQ(plan.hidden, 18);
+    EXPECT_EQ(plan.hidden, 16);
 }
 
 TEST_F(FrameModelHardFeatures, AVoidThatCutsABeam) {
@@ -269,11 +276,12 @@ TEST_F(FrameModelHardFeatures, AVoidThatCutsABeam) {
     EXPECT_EQ(elevation.hidden, 4);
     // Plan: seen, the slab's edges and ends (4); hidden under the slab, the
     // beam's sides at +-200, the void's sides at +-50 and its ends at 2000
-    // and 6000, and at each frame end the soffit's and the beam's end edges
-    // under the top's (8).
+    // and 6000 (6). At each frame end the soffit's and the beam's end edges
+    // lie under the top's drawn end edge: the profile keeps the top's, and
+    // they are not drawn again.
     const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
     EXPECT_EQ(plan.visible, 4);
-    EXPECT_EQ(plan.hidden, 8);
+    EXPECT_EQ(plan.hidden, 6);
 }
 
 // The 3D view's solids of the beam above with a void through it, entered
@@ -387,17 +395,19 @@ TEST_F(FrameModelHardFeatures, ATransverseBeamCrossingADropPanel) {
     //   23000 (4) and at 7000 and 9000 (2); the beam's sides at 7700 and
     //   8300 from the soffit to its bottom (2; above the soffit the beam's
     //   front and the slab's edge are one face): 10.
-    // Hidden: the drop's sides against the beam's sides, on the lines of
-    // the beam's sides from -250 to -350, behind the beam's front (2), as
-    // the ends of the drops lie under the top's ends in the plan.
+    // Hidden: nothing. The drop's sides meet the beam's sides on the lines
+    // of the beam's sides from -250 to -350, behind the beam's front: at
+    // the same place of the section as the beam's drawn sides, so the
+    // profile keeps the beam's and the drop's are not drawn again.
     const EdgeCount elevation = CountEdges(m, 1, -500.0f, 0.0f);
     EXPECT_EQ(elevation.visible, 19);
-    EXPECT_EQ(elevation.hidden, 2);
+    EXPECT_EQ(elevation.hidden, 0);
     // Plan (-4000 to 4000): seen, the slab's edges and ends (4); the beam's
     // top is the slab's. Hidden under the slab:
     //   the drops at supports 1, 3 and 4: their sides at +-1000 (6), their
-    //   lines across at 1000, 15000, 17000 and 23000 (4), and the ends of
-    //   drops 1 and 4 at the frame's ends under the top's (2): 12;
+    //   lines across at 1000, 15000, 17000 and 23000 (4): 10 (the ends of
+    //   drops 1 and 4 at the frame's ends lie under the top's drawn end
+    //   edges and are not drawn again);
     //   the drop at support 2: its sides in four pieces, 7000 to 7700 and
     //   8300 to 9000 on each side (4), its lines across at 7000 and 9000
     //   (2): 6;
@@ -406,41 +416,15 @@ TEST_F(FrameModelHardFeatures, ATransverseBeamCrossingADropPanel) {
     //   the slab's edges: 2.
     const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
     EXPECT_EQ(plan.visible, 4);
-    EXPECT_EQ(plan.hidden, 20);
+    EXPECT_EQ(plan.hidden, 18);
 }
 
-// The frame's elevation and plan lines made again through the point
-// profiles: every edge of the section outlines at both ends of every
-// stretch merged into the profiles of its point, their drawn runs
-// collected, then the long lines of the face records merged into each
-// point's outline lines and collected. The columns, the support symbols
-// and the strips' lines are not made again; the edge counts leave them out.
-void DrawThroughProfiles(FrameModel& m) {
-    m.EnsureDrawingData();
-    m.elevationLineCount = 0;
-    m.planLineCount = 0;
-    m.outlineLineCounts.FillDefault();
-    for (short s = 1; s <= m.pointCount; ++s) m.InitialisePointProfile(s);
-    for (short p = 1; p <= m.pointCount - 1; ++p) m.MergePointOutlineIntoProfiles(p);
-    m.CollectElevationProfileLines();
-    m.CollectPlanProfileLines();
-    m.MergeElevationRecordLines();
-    m.MergePlanRecordLines();
-    m.CollectSideEdges();
-    m.CollectTopBottomEdges();
-}
-
-// The hard frames drawn through the point profiles. A profile keeps one
-// edge at each place of its point's section, the one in front (elevation)
-// or on top (plan), and writes an edge behind it, hidden, only where the
-// edge in front is not drawn (faces that run on across the point). So the
-// edges that lie under a drawn edge of the same place are not drawn again:
-// at the frame's ends the ends of the drops and of the beam's soffit under
-// the top's drawn end edge (plan, 2 fewer hidden than the drawings above
-// state wherever a drop or beam reaches a frame end), and the drop's sides
-// behind the transverse beam's drawn sides (elevation, 2 fewer). Every
-// other edge as the drawing tests above count it by hand.
-TEST_F(FrameModelHardFeatures, TheProfilesKeepTheEdgeInFrontAtEachPlace) {
+// The hard frames drawn again after the frame is rebuilt with nothing
+// changed: the point profiles and outline lines start afresh for every
+// build, so the second drawing has the edges of the first, no more (runs
+// left from the first build drawn twice) and no fewer. The counts are the
+// drawing tests' above, each worked out there by hand.
+TEST_F(FrameModelHardFeatures, ARebuiltFrameDrawsTheSameEdges) {
     struct Case {
         const char* what;
         FrameModel& (FrameModelHardFeatures::*make)();
@@ -448,34 +432,28 @@ TEST_F(FrameModelHardFeatures, TheProfilesKeepTheEdgeInFrontAtEachPlace) {
         EdgeCount elevation, plan;
     };
     const Case cases[] = {
-        // No edge lies behind another: as drawn above.
         {"a full step and a rebate", &FrameModelHardFeatures::StepAndRebate, -350.0f, 0.0f, {12, 0}, {7, 0}},
-        // The band's lines under the slab at 7400, 7700, 8300, 8600; the
-        // frame's ends have the slab alone.
         {"a transverse beam with sloped sides", &FrameModelHardFeatures::SlopedTransverseBeam, -500.0f, 0.0f,
          {8, 0}, {4, 4}},
-        // Hidden in the plan: the drops' sides (8) and lines across (8);
-        // not their ends at the frame's ends, under the top's.
         {"a drop panel with sloped ends", &FrameModelHardFeatures::SlopedDrop, -350.0f, 0.0f, {14, 0}, {4, 16}},
-        // Hidden in the elevation: the void's top, bottom and ends behind
-        // the beam's side (4); in the plan the beam's and the void's sides
-        // and the void's ends (6), not the beam's ends under the top's.
         {"a void that cuts a beam", &FrameModelHardFeatures::VoidInBeam, -600.0f, 0.0f, {5, 4}, {4, 6}},
-        // The elevation without the drop's sides behind the beam's (0); the
-        // plan without the ends of drops 1 and 4 under the top's (18).
         {"a transverse beam crossing a drop", &FrameModelHardFeatures::BeamCrossingDrop, -500.0f, 0.0f, {19, 0},
          {4, 18}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FrameModel& m = (this->*c.make)();
-        DrawThroughProfiles(m);
-        const EdgeCount elevation = CountEdges(m, 1, c.low, c.high);
-        EXPECT_EQ(elevation.visible, c.elevation.visible);
-        EXPECT_EQ(elevation.hidden, c.elevation.hidden);
-        const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
-        EXPECT_EQ(plan.visible, c.plan.visible);
-        EXPECT_EQ(plan.hidden, c.plan.hidden);
+        (this->*c.make)();
+        for (int build = 1; build <= 2; ++build) {
+            SCOPED_TRACE(testing::Message() << "build " << build);
+            if (build == 2) doc.sets->RebuildModels(0);
+            const FrameModel& m = *doc.sets->GetFrameModel();
+            const EdgeCount elevation = CountEdges(m, 1, c.low, c.high);
+            EXPECT_EQ(elevation.visible, c.elevation.visible);
+            EXPECT_EQ(elevation.hidden, c.elevation.hidden);
+            const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
+            EXPECT_EQ(plan.visible, c.plan.visible);
+            EXPECT_EQ(plan.hidden, c.plan.hidden);
+        }
     }
 }
 
@@ -519,7 +497,7 @@ TEST_F(FrameModelHardFeatures, TheProfilesOfTheCrossingsPoints) {
                       {1000, 4000, 0, 0, 1}, {4000, kOpen, -kOpen, -kOpen, -1}}},
     };
     FrameModel& m = BeamCrossingDrop();
-    DrawThroughProfiles(m);
+    m.EnsureDrawingData();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << (c.list == 1 ? " elevation" : " plan"));
         short s = 0;

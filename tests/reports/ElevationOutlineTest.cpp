@@ -1,22 +1,38 @@
 // The frame elevation chart over frames made by File > New > Frame: the
 // outline segments of the frame model's view with the pen and the curve of
-// their line style, the support symbols kept out of drawing files, and the
-// chart of the spans alone.
+// their line style, the support symbols kept out of drawing files, the
+// chart of the spans alone, and the frame graphics' drawing file with each
+// edge written once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/MainFrame.h"
 #include "graphics/Chart2D.h"
+#include "graphics/ClipDC.h"
 #include "graphics/ConcreteShapeChart.h"
 #include "graphics/GdiProvider.h"
+#include "graphics/Glyph.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/ReportSettings.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "model/FrameModel.h"
+#include "platform/Files.h"
+#include "reports/DxfExport.h"
 #include "reports/ReportProvider.h"
+#include "tests/graphics/BuiltinReportSettingsScope.h"
 #include "tests/input/loads/LoadsTestSupport.h"
+#include "tests/model/FrameModelSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace elevation_outline_test {
 
@@ -187,6 +203,126 @@ TEST_F(ElevationOutline, TheSymbolsShapes) {
     // Any other kind draws nothing.
     CReportProvider::DrawSupportSymbol(chart, 1000, 0, 60, 30, 0, 3, 0);
     EXPECT_EQ(chart.GetSegmentCount(), 10);
+}
+
+// The LINE entities of a DXF file (CR LF lines, a group code then its
+// value) on one layer: their two points.
+struct DxfLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+std::vector<DxfLine> DxfLinesOnLayer(const std::string& path, const std::string& layer) {
+    std::string text;
+    plat::ReadFileText(path, text);
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        std::string l = text.substr(start, end - start);
+        const size_t first = l.find_first_not_of(' ');
+        lines.push_back(first == std::string::npos ? std::string() : l.substr(first));
+        start = end + 2;
+    }
+    std::vector<DxfLine> out;
+    bool open = false, onLayer = false;
+    DxfLine cur;
+    auto close = [&] {
+        if (open && onLayer) out.push_back(cur);
+        open = onLayer = false;
+    };
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const std::string& code = lines[i];
+        const std::string& value = lines[i + 1];
+        if (code == "0") {
+            close();
+            open = value == "LINE";
+            cur = DxfLine{};
+            continue;
+        }
+        if (!open) continue;
+        const double v = std::atof(value.c_str());
+        if (code == "8") onLayer = value == layer;
+        else if (code == "10") cur.x1 = v;
+        else if (code == "20") cur.y1 = v;
+        else if (code == "11") cur.x2 = v;
+        else if (code == "21") cur.y2 = v;
+    }
+    close();
+    return out;
+}
+
+// The length two lines share: 0 unless they lie on one line (each end of
+// the second within tolerance of the first's line) and overlap along it.
+double SharedLength(const DxfLine& a, const DxfLine& b, double tolerance) {
+    const double dx = a.x2 - a.x1, dy = a.y2 - a.y1, len = std::hypot(dx, dy);
+    if (len < tolerance) return 0.0;
+    const double ux = dx / len, uy = dy / len;
+    auto off = [&](double x, double y) { return std::fabs((x - a.x1) * uy - (y - a.y1) * ux); };
+    if (off(b.x1, b.y1) > tolerance || off(b.x2, b.y2) > tolerance) return 0.0;
+    auto along = [&](double x, double y) { return (x - a.x1) * ux + (y - a.y1) * uy; };
+    const double b0 = along(b.x1, b.y1), b1 = along(b.x2, b.y2);
+    return std::min(len, std::max(b0, b1)) - std::max(0.0, std::min(b0, b1));
+}
+
+// The elevation chart of the frame graphics exported to a drawing file: on
+// the outline layer no two lines lie one on the other. In a drawing file a
+// hidden edge is a line like any other, so an edge hidden behind a drawn
+// edge at the same place of the section (a drop's side behind a
+// transverse beam's side) would be a second line on the first; the point
+// profiles keep the front one only. (The plan's own edges are counted in
+// the frame model's tests; there the upper and the lower column at a
+// support are drawn at one place, the columns' own drawing.)
+TEST_F(ElevationOutline, TheElevationsDrawingFileWritesEachEdgeOnce) {
+    BuiltinReportSettingsScope settings;
+    BuiltinSettings().dxfLayers[kDxfLayerOutline].name = "Outline";
+    struct Case {
+        const char* what;
+        bool transverseBeam;
+    };
+    const Case cases[] = {{"the New Frame dialog's drop panels", false},
+                          {"a transverse beam crossing the drop at support 2", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrameDataSets& sets = Make(loadstest::WithDrops(loadstest::PlateFrame(3, 8000.0f)));
+        if (c.transverseBeam) {
+            // 500 deep from the top, 300 to each side of the support.
+            modeltest::SetTransverseBeam(sets, 2, 1, 500.0f, 300.0f, 300.0f);
+            sets.RebuildModels(0);
+        }
+        HeadlessViewWindow window(1200, 800);
+        PrintViewState state(&window);
+        // The frame graphics' elevation chart, as the report makes it.
+        auto root = std::make_unique<CGlyph>(&state);
+        root->AddChild(CReportProvider::CreateElevationChart(Spans(), &state, 1));
+        {
+            RecordingTarget target(RecordingTarget::Screen(1200, 800), false);
+            state.SetRoot(root.get());
+            state.OnPrepareDC(target, false);
+            CClipDC dc(&target, 0, 0, 1200, 800);
+            root->RecalcLayout(&dc, 1200);
+        }
+        const std::string path =
+            testenv::MakeTempFolder("frame_graphics_dxf") + (c.transverseBeam ? "crossing.dxf" : "drops.dxf");
+        std::string error;
+        ASSERT_TRUE(ExportViewToDxf(state, path, &error)) << error;
+        state.SetRoot(nullptr);
+        const std::vector<DxfLine> lines = DxfLinesOnLayer(path, "Outline");
+        ASSERT_GT(lines.size(), 20u);
+        // The tolerance: a thousandth of the drawing's extent.
+        double lo = 1e300, hi = -1e300;
+        for (const DxfLine& l : lines) lo = std::min({lo, l.x1, l.x2}), hi = std::max({hi, l.x1, l.x2});
+        const double tolerance = 1e-3 * (hi - lo);
+        int doubled = 0;
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (size_t j = i + 1; j < lines.size(); ++j)
+                if (SharedLength(lines[i], lines[j], tolerance) > tolerance) {
+                    ++doubled;
+                    ADD_FAILURE() << "lines on one another: (" << lines[i].x1 << ", " << lines[i].y1 << ")-("
+                                  << lines[i].x2 << ", " << lines[i].y2 << ") and (" << lines[j].x1 << ", "
+                                  << lines[j].y1 << ")-(" << lines[j].x2 << ", " << lines[j].y2 << ")";
+                    if (doubled > 5) return;
+                }
+    }
 }
 
 }  // namespace elevation_outline_test
