@@ -209,6 +209,13 @@ protected:
         }
         return out;
     }
+    // The bars of a set but a mesh's cross wires (strips or a ring, which
+    // the pattern places besides its main wires).
+    static size_t RoundBarCount(const CReinforcement& set) {
+        size_t n = 0;
+        for (const ReinBar& b : set.bars) n += (b.kind == kShapeLine || b.kind == kShapeRing) ? 0 : 1;
+        return n;
+    }
     static bool HasCentre(const CReinforcement& set, double x, double y) {
         for (const Centre& c : Centres(set))
             if (std::fabs(c.x - x) < 1e-2 && std::fabs(c.y - y) < 1e-2) return true;
@@ -779,7 +786,7 @@ TEST_F(FormulaPages, RectangleMeshPageTakesItsCoversAndSides) {
     EXPECT_EQ(page.GetTemplateId(), 2122);
     EXPECT_EQ(page.GetItemText(CFormulaFormBase::kGroupBox), "Continuous");
     for (int id : {3266, 3267, 3268, 3269}) EXPECT_EQ(Text(page, id), 40.0f) << id;
-    ASSERT_EQ(Sets(rect)[0].bars.size(), 9u);
+    ASSERT_EQ(RoundBarCount(Sets(rect)[0]), 9u);
     const size_t base = host_.labels.size();
     struct Case {
         int id;
@@ -800,7 +807,7 @@ TEST_F(FormulaPages, RectangleMeshPageTakesItsCoversAndSides) {
         EXPECT_EQ(Commit(page, c.id, c.text), c.message[0] == '\0') << lastMessage_;
         EXPECT_EQ(lastMessage_.rfind(c.message, 0), 0u) << lastMessage_;
         EXPECT_EQ(host_.labels.size() - base, c.steps);
-        EXPECT_EQ(Sets(rect)[0].bars.size(), 9u);
+        EXPECT_EQ(RoundBarCount(Sets(rect)[0]), 9u);
         EXPECT_TRUE(HasCentre(Sets(rect)[0], c.x, c.y));
         if (lastMessage_.size()) {
             EXPECT_EQ(page.GetFocusItem(), c.id);
@@ -850,7 +857,7 @@ TEST_F(FormulaPages, CircleMeshPageTakesItsCover) {
     EXPECT_TRUE(Commit(page, 1091, "60")) << lastMessage_;
     EXPECT_EQ(host_.labels.size() - base, 1u);
     const double rho = 186.2, step = 200.0 / rho;
-    ASSERT_EQ(Sets(circle)[0].bars.size(), 6u);
+    ASSERT_EQ(RoundBarCount(Sets(circle)[0]), 6u);
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(HasCentre(Sets(circle)[0], 850.0 + rho * std::sin(i * step), 350.0 - rho * std::cos(i * step))) << i;
     EXPECT_FALSE(Commit(page, 1091, "0"));
@@ -948,7 +955,7 @@ TEST_F(FormulaPages, LinePagesEditThePickedLineSet) {
         EXPECT_TRUE(Commit(*page, c.field, c.text)) << lastMessage_;
         EXPECT_EQ(host_.labels.size() - base, 1u);
         ASSERT_EQ(line.sets.size(), 1u);
-        ASSERT_EQ(line.sets[0].bars.size(), c.bars.size());
+        ASSERT_EQ(RoundBarCount(line.sets[0]), c.bars.size());
         for (const Centre& b : c.bars) EXPECT_TRUE(HasCentre(line.sets[0], b.x, b.y)) << b.x << " " << b.y;
         // The covers of a line start at 1.
         EXPECT_FALSE(Commit(*page, 3238, "0"));
