@@ -275,4 +275,204 @@ TEST_F(XSectionStrips, ACutStripRecordRefusesTheFile) {
         << plat::DefaultHeadlessUi().LastMessage();
 }
 
+
+// Taking one face's strips away. The user opens a section whose rectangle
+// (400 x 600 at (100, 100)) has strips from its file, points at a strip
+// and takes its face away: the set's pattern loses that face (its number
+// or its clear spacing becomes 0) and the strips are placed again; the
+// others stay where the hand layout puts them. Saved, opened by a fresh
+// reader: the same strips and pattern; saved again by that reader: the
+// same bytes but the save time.
+//
+// The spacing set by hand (strip 1.2 x 100, "Rounded Distance"): top clear
+// spacing 50, end covers 20 and 30: first strips' near edges from 100 + 20
+// = 120 to 500 - 30 - 100 = 370, 250 at a pitch of 150: 1.67 pitches, the
+// part over a quarter, so 1 + 2 = 3 strips; spread as by number, step (400
+// - 20 - 30 - 100) / 2 = 125: near edges 120, 245, 370, centres 170, 295,
+// 420 at y 100 - 0.6 = 99.4. Left face 600 long, end covers 400 (top) and
+// 100 (bottom), spacing 80: the range 600 - 400 - 100 - 100 = 0 holds one
+// strip, centre (99.4, 700 - 100 - 50 = 550). Bottom and right spacings 0:
+// none. The number set is the first test's rectangle: top 170 and 420 at
+// 99.4, bottom 200 and 400 at 700.6, left (99.4, 550).
+std::vector<uint32_t> RectangleStripsBySpacing() {
+    rein::RectStripSpacingFields f;
+    f.top = 50, f.bottom = 0, f.left = 80, f.right = 0;
+    f.topLeft = 20, f.topRight = 30, f.bottomLeft = 50, f.bottomRight = 50;
+    f.leftTop = 400, f.leftBottom = 100, f.rightTop = f.rightBottom = 50;
+    f.roundingMode = 0;
+    return rein::Pack(f);
+}
+
+struct TakeAwayCase {
+    const char* name;
+    int32_t pattern;
+    int side;                       // the face of the strip the user points at
+    size_t field;                   // the pattern field of that face
+    std::vector<Centre> before, after;
+};
+
+TEST_F(XSectionStrips, TakingAFacesStripsAwayLeavesTheOthersWhereTheyWereAndSurvivesTheFile) {
+    const Centre top1{170, 99.4}, top2{420, 99.4}, bottom1{200, 700.6}, bottom2{400, 700.6}, left{99.4, 550};
+    const Centre spacedTop2{295, 99.4};
+    const std::vector<TakeAwayCase> cases = {
+        {"number, bottom face", kPatternRectSideNumber, 1, 1, {top1, top2, bottom1, bottom2, left},
+         {top1, top2, left}},
+        {"number, left face", kPatternRectSideNumber, 0, 2, {top1, top2, bottom1, bottom2, left},
+         {top1, top2, bottom1, bottom2}},
+        {"number, top face", kPatternRectSideNumber, 3, 0, {top1, top2, bottom1, bottom2, left},
+         {bottom1, bottom2, left}},
+        {"spacing, top face", kPatternRectSideSpacing, 3, 0, {top1, spacedTop2, top2, left}, {left}},
+        {"spacing, left face", kPatternRectSideSpacing, 0, 2, {top1, spacedTop2, top2, left},
+         {top1, spacedTop2, top2}},
+    };
+    int n = 0;
+    for (const TakeAwayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string tag = std::to_string(n++);
+        CXSectionDoc* doc = NewSection();
+        ASSERT_NE(doc, nullptr);
+        SetCarbonStrip(*doc);
+        auto rect = std::make_unique<CRecta>(1, 400.0f, 600.0f);
+        rect->MoveTo(100.0f, 100.0f);
+        CShape2D* r = doc->GetShapeList().AddShape(std::move(rect));
+        std::vector<CReinforcement> rs;
+        rs.push_back(StripSet(*r, c.pattern,
+                              c.pattern == kPatternRectSideNumber ? RectangleStrips() : RectangleStripsBySpacing()));
+        doc->GetShapeList().SetReinforcement(r, std::move(rs));
+        const std::string path = folder_ + "face" + tag + ".kpx";
+        ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+        filenewframe::CloseEveryDocument();
+
+        CXSectionDoc* opened = Open(path);
+        ASSERT_NE(opened, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        CXSectionShapeList& shapes = opened->GetShapeList();
+        CShape2D* host = shapes.GetAt(0);
+        ExpectCentres(StripCentres(shapes), c.before);
+        const CReinforcement& set = shapes.GetReinforcement(host).at(0);
+        const std::vector<uint32_t> fieldsBefore = set.formula->parameters;
+        // The strip the user points at lies on the face; its tag names it.
+        int pointed = -1;
+        for (const ReinBar& bar : set.bars)
+            if (bar.fields.placementTag == c.side) pointed = bar.fields.placementTag;
+        ASSERT_EQ(pointed, c.side);
+        std::string error;
+        ASSERT_TRUE(reinplace::ApplyFormulaVariant(shapes, host, 0, pointed, &error)) << error;
+        ExpectCentres(StripCentres(shapes), c.after);
+        // Only that face's field changed, to 0.
+        const CReinforcement& changed = shapes.GetReinforcement(host).at(0);
+        EXPECT_EQ(changed.formula->id, c.pattern);
+        ASSERT_EQ(changed.formula->parameters.size(), fieldsBefore.size());
+        for (size_t i = 0; i < fieldsBefore.size(); ++i)
+            EXPECT_EQ(changed.formula->parameters[i], i == c.field ? 0u : fieldsBefore[i]) << i;
+        for (const ReinBar& bar : changed.bars) EXPECT_NE(bar.fields.placementTag, c.side);
+        const std::vector<uint32_t> fieldsAfter = changed.formula->parameters;
+
+        const std::string saved = folder_ + "face" + tag + "a.kpx";
+        ASSERT_TRUE(opened->OnSaveDocument(saved)) << plat::DefaultHeadlessUi().LastMessage();
+        filenewframe::CloseEveryDocument();
+        CXSectionDoc* again = Open(saved);
+        ASSERT_NE(again, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        ExpectCentres(StripCentres(again->GetShapeList()), c.after);
+        EXPECT_EQ(again->GetShapeList().GetReinforcement(again->GetShapeList().GetAt(0)).at(0).formula->parameters,
+                  fieldsAfter);
+        const std::string resaved = folder_ + "face" + tag + "b.kpx";
+        ASSERT_TRUE(again->OnSaveDocument(resaved)) << plat::DefaultHeadlessUi().LastMessage();
+        std::vector<uint8_t> a, b;
+        ASSERT_TRUE(plat::ReadFileBytes(saved, a));
+        ASSERT_TRUE(plat::ReadFileBytes(resaved, b));
+        ASSERT_EQ(a.size(), b.size());
+        const size_t timeAt = SaveTimeAt(a);
+        for (size_t i = timeAt; i < timeAt + 12 && i < a.size(); ++i) a[i] = b[i] = 0;
+        EXPECT_TRUE(a == b);
+        filenewframe::CloseEveryDocument();
+    }
+}
+
+// A face the pattern does not know, or strips that have no faces to take
+// away (the quadrant circle's), leave the set as it was.
+TEST_F(XSectionStrips, AStripSetWithoutThatFaceKeepsItsStrips) {
+    CXSectionDoc* doc = NewSection();
+    ASSERT_NE(doc, nullptr);
+    SetCarbonStrip(*doc);
+    CXSectionShapeList& list = doc->GetShapeList();
+    auto rect = std::make_unique<CRecta>(1, 400.0f, 600.0f);
+    rect->MoveTo(100.0f, 100.0f);
+    CShape2D* r = list.AddShape(std::move(rect));
+    auto quad = std::make_unique<CQuadCircle>(1, 1, 400.0f);
+    quad->MoveTo(500.0f, 300.0f);
+    CShape2D* q = list.AddShape(std::move(quad));
+    std::vector<CReinforcement> rs, qs;
+    rs.push_back(StripSet(*r, kPatternRectSideNumber, RectangleStrips()));
+    qs.push_back(StripSet(*q, kPatternQuadSideNumber, QuadrantStrips()));
+    list.SetReinforcement(r, std::move(rs));
+    list.SetReinforcement(q, std::move(qs));
+    struct Row {
+        const CShape2D* host;
+        int side;
+    };
+    const std::vector<Row> rows = {{r, 4}, {r, -1}, {q, 4}, {q, 5}, {q, 6}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.side);
+        const std::vector<uint32_t> fields = list.GetReinforcement(row.host).at(0).formula->parameters;
+        EXPECT_FALSE(reinplace::ApplyFormulaVariant(list, row.host, 0, row.side, nullptr));
+        EXPECT_EQ(list.GetReinforcement(row.host).at(0).formula->parameters, fields);
+    }
+    // A set that is not there.
+    EXPECT_FALSE(reinplace::ApplyFormulaVariant(list, r, 1, 0, nullptr));
+    ExpectCentres(StripCentres(list), HandCentres());
+}
+
+// Strips round a circle from the section's file: a circle of diameter 500
+// at (100, 100) with 4 strips from the top (each bent on the circle,
+// beginning at its angle and running clockwise over 100 / 250 = 0.4 rad).
+// Opened, they lie where the hand layout puts them: the area centre on
+// the middle of the thickness, rho = 250.6, at rho sin(0.2) / 0.2 =
+// 248.9327 from the centre (350, 350) at the mid angle 0.2 + k pi/2 from
+// the top: (350 + 248.9327 sin, 350 - 248.9327 cos). Saved again by the
+// reader: the same bytes but the save time. Moved, the circle takes its
+// strips along; the design has no bar of them.
+TEST_F(XSectionStrips, StripsRoundACircleFromTheFile) {
+    CXSectionDoc* doc = NewSection();
+    ASSERT_NE(doc, nullptr);
+    SetCarbonStrip(*doc);
+    auto circle = std::make_unique<CCircle>(1, 250.0f);
+    circle->MoveTo(100.0f, 100.0f);
+    CShape2D* c = doc->GetShapeList().AddShape(std::move(circle));
+    rein::CircleNumberFields f;
+    f.count = 4;
+    f.cover = 40.0f;
+    f.startAtTop = 1;
+    std::vector<CReinforcement> cs;
+    cs.push_back(StripSet(*c, kPatternCircleNumber, rein::Pack(f)));
+    doc->GetShapeList().SetReinforcement(c, std::move(cs));
+    const std::string path = folder_ + "ring.kpx";
+    ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    filenewframe::CloseEveryDocument();
+
+    CXSectionDoc* opened = Open(path);
+    ASSERT_NE(opened, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CXSectionShapeList& shapes = opened->GetShapeList();
+    const std::vector<Centre> hand = {
+        {399.4553, 106.0294}, {593.9706, 399.4553}, {300.5447, 593.9706}, {106.0294, 300.5447}};
+    ExpectCentres(StripCentres(shapes), hand);
+    const std::string again = folder_ + "ring2.kpx";
+    ASSERT_TRUE(opened->OnSaveDocument(again)) << plat::DefaultHeadlessUi().LastMessage();
+    std::vector<uint8_t> a, b;
+    ASSERT_TRUE(plat::ReadFileBytes(path, a));
+    ASSERT_TRUE(plat::ReadFileBytes(again, b));
+    ASSERT_EQ(a.size(), b.size());
+    const size_t timeAt = SaveTimeAt(a);
+    for (size_t i = timeAt; i < timeAt + 12 && i < a.size(); ++i) a[i] = b[i] = 0;
+    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(shapes.GetBars().empty());
+
+    CShape2D* moved = shapes.GetAt(0);
+    moved->MoveTo(moved->GetOriginX() - 30.0f, moved->GetOriginY() + 40.0f);
+    reinplace::PlaceShapeBarsAgain(shapes, moved, -30.0f, 40.0f);
+    ExpectCentres(StripCentres(shapes), hand, -30.0, 40.0);
+    // A circle has no faces to take away.
+    EXPECT_FALSE(reinplace::ApplyFormulaVariant(shapes, moved, 0, -1, nullptr));
+    EXPECT_EQ(StripCentres(shapes).size(), 4u);
+}
+
 }  // namespace xsstrips

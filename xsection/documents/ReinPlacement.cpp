@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "defaults/items/DefMesh.h"
 #include "defaults/items/DefReinBar.h"
@@ -137,6 +138,23 @@ void PlaceShapeBarsAgain(CXSectionShapeList& list, const CShape2D* shape, float 
             rein::TranslateBars(set, dx, dy);
     }
     list.SetReinforcement(shape, std::move(sets));
+}
+
+bool ApplyFormulaVariant(CXSectionShapeList& list, const CShape2D* shape, size_t setIndex, int kind,
+                         std::string* error) {
+    std::vector<CReinforcement> sets = list.GetReinforcement(shape);
+    if (!shape || setIndex >= sets.size() || !sets[setIndex].formula) return false;
+    CReinforcement& set = sets[setIndex];
+    ReinPattern variant;
+    if (!rein::CreateVariant(*set.formula, kind, &variant)) return false;
+    CReinforcement placed;
+    placed.formula = std::make_unique<ReinPattern>(std::move(variant));
+    placed.selected = set.selected;
+    placed.marked = set.marked;
+    if (!rein::PlaceBars(*shape, placed, error)) return false;
+    set = std::move(placed);
+    list.SetReinforcement(shape, std::move(sets));
+    return true;
 }
 
 namespace {

@@ -52,6 +52,14 @@ ReinPattern MakePattern(CXSectionDoc& doc, int32_t id, std::vector<int32_t> barD
 // (dx, dy). A set whose pattern refuses the new shape keeps its pattern and
 // no bars until the shape takes a size it fits again.
 void PlaceShapeBarsAgain(CXSectionShapeList& list, const CShape2D* shape, float dx, float dy);
+// Takes one side of a shape's set away, the side a bar of it lies on (the
+// bar's placement tag is the kind): the set's pattern becomes its variant
+// without that side and the bars are placed again from it. False, with the
+// set as it was and "Invalid reinforcement specification." in error when
+// the variant cannot be placed, when the shape has no such set or its
+// pattern no such variant.
+bool ApplyFormulaVariant(CXSectionShapeList& list, const CShape2D* shape, size_t setIndex, int kind,
+                         std::string* error);
 // After shapes moved (each by its own offset) or one changed size, with the
 // outline rebuilt: every reinforcement line takes the piece of the outline
 // that runs along it and overlaps it the most (a face made longer or

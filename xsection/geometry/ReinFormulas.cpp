@@ -1248,6 +1248,51 @@ int BarCountForRange(double a, double b, double pitch, int mode) {
     return f > 0.25f ? n + 2 : n + 1;
 }
 
+// ---------------------------------------------------------------- variants
+
+bool CreateVariant(const ReinPattern& p, int side, ReinPattern* out) {
+    // The field that holds the side's number (or spacing), by pattern.
+    int field = -1;
+    switch (p.id) {
+    case kPatternRectNumber:
+    case kPatternRectSpacing:
+    case kPatternTrapeNumber:
+    case kPatternTrapeSpacing: {
+        // Covers left, right, top, bottom, then the numbers (or spacings)
+        // in the same order.
+        static const int kField[4] = {4, 7, 5, 6};
+        if (side >= 0 && side <= 3) field = kField[side];
+        break;
+    }
+    case kPatternRectSideNumber:
+    case kPatternRectSideSpacing: {
+        // The strips' numbers (or clear spacings) top, bottom, left, right
+        // lead the fields.
+        static const int kField[4] = {2, 1, 3, 0};
+        if (side >= 0 && side <= 3) field = kField[side];
+        break;
+    }
+    case kPatternQuadNumber:
+        // Covers side 1, side 2, arc; then the counts in the same order.
+        if (side == 4) field = 5;
+        else if (side == 5) field = 3;
+        else if (side == 6) field = 4;
+        break;
+    case kPatternQuadSpacing:
+        // Cover and spacing of side 1, of side 2, of the arc.
+        if (side == 4) field = 5;
+        else if (side == 5) field = 1;
+        else if (side == 6) field = 3;
+        break;
+    default: break;
+    }
+    if (field < 0 || static_cast<size_t>(field) >= p.parameters.size() || !out) return false;
+    *out = p;
+    // An int32 0 and a float32 0 have the same four bytes.
+    out->parameters[static_cast<size_t>(field)] = 0u;
+    return true;
+}
+
 // ---------------------------------------------------------------- placement
 
 bool CanPlace(int32_t patternId, uint32_t hostKind) {
@@ -1284,6 +1329,12 @@ bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error) {
     const ReinPattern& p = *set.formula;
     if (!CanPlace(p.id, host.GetKind()) || TemplateDiameter(p) <= 0.0f) return Fail(error);
     if (IsStripPattern(p.id)) return PlaceStrips(host, set, error);
+    // A strip template: round a circle by number or spacing; no other bar
+    // pattern places strips.
+    if (HasStripTemplate(p)) {
+        if (p.id == kPatternCircleNumber || p.id == kPatternCircleSpacing) return PlaceStrips(host, set, error);
+        return Fail(error);
+    }
     bool ok = false;
     switch (p.id) {
     case kPatternRectNumber: ok = PlaceRectNumber(host, p, set, error); break;

@@ -149,6 +149,17 @@ bool CanPlace(int32_t patternId, uint32_t hostKind);
 // with the error text, when the pattern refuses the values (the set is then
 // left without bars) or cannot place on this host.
 bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error);
+// The pattern with one side of its host left without reinforcement, as
+// when the user takes away the side that a bar of the set lies on. The
+// side is the bar's placement tag: for the rectangle and trapezium
+// patterns of bars and of strips 0 left, 1 bottom, 2 right, 3 top; for
+// the quadrant circle's bar patterns 4 the arc, 5 side 1, 6 side 2. A
+// number pattern gets 0 on that side, a spacing pattern a spacing of 0
+// (which places nothing there); every other field is kept bit for bit.
+// False, with out untouched, for another side or a pattern that has no
+// such variant (circles, meshes, single bars, the quadrant's strips).
+bool CreateVariant(const ReinPattern& p, int side, ReinPattern* out);
+
 // Moves every bar of the set by (dx, dy).
 void TranslateBars(CReinforcement& set, float dx, float dy);
 // Centre of a circular bar shape.

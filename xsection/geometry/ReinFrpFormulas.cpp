@@ -314,6 +314,58 @@ bool PlaceQuadStripSpacing(const CShape2D& host, const ReinPattern& p, CReinforc
     return PlaceQuadStrips(q, n, *strip, p, set, error);
 }
 
+// ------------------------------------------------------------ circle
+// Strips bonded round a circle, each bent onto the circle's face (outside a
+// solid, inside a void) and beginning at its angle, clockwise on the screen
+// from the top of the circle, the way the ring of strips runs. By a number:
+// count strips at equal steps, none for a count of 0, refused when they do
+// not fit side by side round the circumference. By a clear spacing along
+// the face: the pitch an arc of the strip's width and the gap; refused when
+// one strip and one gap exceed the circumference, or for a negative gap
+// (the strips would lie on one another).
+bool PlaceCircleStripRing(const CShape2D& host, const ReinPattern& p, CReinforcement& set, std::string* error) {
+    if (host.GetKind() != kShapeCircle) return Fail(error);
+    const CLine* strip = StripOf(p);
+    if (!strip) return Fail(error);
+    const auto& c = static_cast<const CCircle&>(host);
+    const double R = c.GetRadius();
+    const double Ls = strip->GetLength();
+    if (!(R > 0.0)) return Fail(error);
+    const double around = 2.0 * kPi * R;
+    int count = 0;
+    bool startAtTop = true;
+    if (p.id == kPatternCircleNumber) {
+        const CircleNumberFields f = CircleNumberOf(p);
+        if (f.count < 0 || (f.count > 0 && Ls > around / f.count)) return Fail(error);
+        count = f.count;
+        startAtTop = f.startAtTop != 0;
+    } else if (p.id == kPatternCircleSpacing) {
+        const CircleSpacingFields f = CircleSpacingOf(p);
+        if (f.spacing < 0.0f || Ls + f.spacing > around) return Fail(error);
+        startAtTop = f.startAtTop != 0;
+        // The count for a length holds both its ends; on the closed ring the
+        // first and the last are one strip, as for bars round a circle.
+        count = BarCountForLength(2.0 * kPi, (Ls + f.spacing) / R, 0) - 1;
+        if (count < 1) return true;
+    } else {
+        return Fail(error);
+    }
+    if (count == 0) return true;
+    StripPlacer place(*strip, p, set);
+    const double step = 2.0 * kPi / count;
+    const double offset = startAtTop ? 0.0 : step / 2.0;
+    const double sweep = Ls / R;
+    const float cx = c.GetCentreX(), cy = c.GetCentreY();
+    for (int i = 0; i < count; ++i) {
+        // A strip's angle counts counter-clockwise from +x at its start as
+        // it runs counter-clockwise; one running clockwise from theta starts
+        // there at pi/2 - theta - its sweep.
+        const double theta = i * step + offset;
+        place.Wrapped(kPi / 2.0 - theta - sweep, cx, cy, static_cast<float>(R), host.IsSolid() != 0 ? 1 : 0, -1);
+    }
+    return true;
+}
+
 }  // namespace strips
 
 
@@ -413,6 +465,8 @@ ReinBar MakeStripShape(float thickness, float width) {
     return bar;
 }
 
+bool HasStripTemplate(const ReinPattern& p) { return dynamic_cast<const CLine*>(p.barTemplate.shape.get()) != nullptr; }
+
 bool IsStripPattern(int32_t patternId) {
     return patternId == kPatternRectSideNumber || patternId == kPatternRectSideSpacing ||
            patternId == kPatternQuadSideNumber || patternId == kPatternQuadSideSpacing;
@@ -428,6 +482,8 @@ bool PlaceStrips(const CShape2D& host, CReinforcement& set, std::string* error) 
     case kPatternRectSideSpacing: ok = strips::PlaceRectStripSpacing(host, p, set, error); break;
     case kPatternQuadSideNumber: ok = strips::PlaceQuadStripNumber(host, p, set, error); break;
     case kPatternQuadSideSpacing: ok = strips::PlaceQuadStripSpacing(host, p, set, error); break;
+    case kPatternCircleNumber:
+    case kPatternCircleSpacing: ok = strips::PlaceCircleStripRing(host, p, set, error); break;
     default: ok = strips::Fail(error); break;
     }
     if (!ok) set.ClearBars();

@@ -69,7 +69,10 @@ ReinBar MakeStripShape(float thickness, float width);
 
 // True for the strip patterns.
 bool IsStripPattern(int32_t patternId);
-// Places the strips of a strip pattern (the set's bars are cleared first).
+// True when the pattern's bar template is a strip.
+bool HasStripTemplate(const ReinPattern& p);
+// Places the strips of a strip pattern, or of a circle's number or spacing
+// pattern whose template is a strip (the set's bars are cleared first).
 // False, with "Invalid reinforcement specification.", when the template is
 // no strip, the host is not the pattern's, or the strips do not fit.
 bool PlaceStrips(const CShape2D& host, CReinforcement& set, std::string* error);

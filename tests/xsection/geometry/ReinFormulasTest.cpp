@@ -724,6 +724,104 @@ TEST(ReinFormulas, FieldsKeepTheirOrder) {
     EXPECT_EQ(current.parameters, before);
 }
 
+// A side taken away: the variant of a pattern has no bars on the side a
+// bar lay on (its tag), and places the rest as that pattern with the
+// side's number or spacing 0 would, each case laid out by hand.
+TEST(ReinFormulas, AVariantTakesOneSideAway) {
+    struct Case {
+        const char* what;
+        int32_t id;
+        std::vector<uint32_t> fields;
+        float w, h, d;
+        int side;
+        std::vector<Centre> centres;
+    };
+    const std::vector<Case> cases = {
+        // The 300 x 500 rectangle of three top and bottom (cover 30, d 16)
+        // without its left side: x0 = 30, x1 = 254, the top and bottom spread
+        // over 3 gaps of 74.667 from x0 with the left corners empty: top k 1,
+        // 2 (centres 112.667, 187.333 at 38), its last the right's corner
+        // (262, 38); bottom k 1 to 3 (centres 112.667, 187.333, 262 at 462).
+        {"number, left", kPatternRectNumber, rein::Pack(Covers(30, 2, 2, 3, 3)), 300, 500, 16, 0,
+         {{112.667, 38, 3}, {187.333, 38, 3}, {112.667, 462, 1}, {187.333, 462, 1}, {262, 462, 1}, {262, 38, 2}}},
+        // The 400 x 600 rectangle at 150 rounded (d 20, cover 40) without its
+        // right side: the counts stay 3 across (centres 50, 200, 350) and 5
+        // down (50 to 550 at 125); with the right side empty its two corners
+        // are too: top k 0, 1; bottom k 1; left k 1 to 4.
+        {"spacing, right", kPatternRectSpacing, rein::Pack(Spacings(150, 150, 150, 150)), 400, 600, 20, 2,
+         {{50, 50, 3}, {200, 50, 3}, {200, 550, 1}, {50, 175, 0}, {50, 300, 0}, {50, 425, 0}, {50, 550, 0}}},
+        // The same without its top: the left and right corners at the top
+        // are empty; bottom k 1, 2; left k 1 to 4; right k 1 to 3 (its
+        // bottom corner is the bottom's).
+        {"spacing, top", kPatternRectSpacing, rein::Pack(Spacings(150, 150, 150, 150)), 400, 600, 20, 3,
+         {{200, 550, 1}, {350, 550, 1}, {50, 175, 0}, {50, 300, 0}, {50, 425, 0}, {50, 550, 0}, {350, 175, 2},
+          {350, 300, 2}, {350, 425, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto host = Rect(1, c.w, c.h, 0, 0);
+        CReinforcement set = SetOf(c.id, c.fields, c.d);
+        ReinPattern variant;
+        ASSERT_TRUE(rein::CreateVariant(*set.formula, c.side, &variant));
+        EXPECT_EQ(variant.id, c.id);
+        set.formula = std::make_unique<ReinPattern>(variant);
+        std::string error;
+        ASSERT_TRUE(rein::PlaceBars(*host, set, &error)) << error;
+        ExpectCentres(set, c.centres);
+    }
+}
+
+// Which field a variant empties, and the patterns and sides that have no
+// variant (the out pattern is left alone).
+TEST(ReinFormulas, VariantFieldsAndRefusals) {
+    rein::QuadNumberFields qn;
+    rein::QuadSpacingFields qs;
+    struct Row {
+        int32_t id;
+        std::vector<uint32_t> fields;
+        int side;
+        int field;  // -1: no variant
+    };
+    const std::vector<Row> rows = {
+        // The quadrant circle's bar patterns by the edge's tag: 4 the arc,
+        // 5 side 1, 6 side 2.
+        {kPatternQuadNumber, rein::Pack(qn), 4, 5},
+        {kPatternQuadNumber, rein::Pack(qn), 5, 3},
+        {kPatternQuadNumber, rein::Pack(qn), 6, 4},
+        {kPatternQuadSpacing, rein::Pack(qs), 4, 5},
+        {kPatternQuadSpacing, rein::Pack(qs), 5, 1},
+        {kPatternQuadSpacing, rein::Pack(qs), 6, 3},
+        {kPatternQuadNumber, rein::Pack(qn), 3, -1},
+        // Trapezia as rectangles: numbers left, right, top, bottom after the
+        // four covers.
+        {kPatternTrapeNumber, rein::Pack(Covers(30, 2, 2, 3, 3)), 1, 7},
+        {kPatternTrapeSpacing, rein::Pack(Spacings(150, 150, 150, 150)), 2, 5},
+        {kPatternRectNumber, rein::Pack(Covers(30, 2, 2, 3, 3)), 3, 6},
+        {kPatternRectNumber, rein::Pack(Covers(30, 2, 2, 3, 3)), 4, -1},
+        {kPatternRectNumber, rein::Pack(Covers(30, 2, 2, 3, 3)), -1, -1},
+        // Circles, meshes and single bars have none.
+        {kPatternCircleNumber, rein::Pack(rein::CircleNumberFields{}), 0, -1},
+        {kPatternRectMesh, std::vector<uint32_t>(8, 0u), 0, -1},
+        {kPatternRectGeneralBar, rein::Pack(rein::OffsetBarFields{}), 0, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.id) + " side " + std::to_string(row.side));
+        CReinforcement set = SetOf(row.id, row.fields, 20);
+        ReinPattern out;
+        out.id = -7;
+        const bool made = rein::CreateVariant(*set.formula, row.side, &out);
+        ASSERT_EQ(made, row.field >= 0);
+        if (!made) {
+            EXPECT_EQ(out.id, -7);
+            continue;
+        }
+        ASSERT_EQ(out.parameters.size(), row.fields.size());
+        for (size_t i = 0; i < row.fields.size(); ++i)
+            EXPECT_EQ(out.parameters[i], static_cast<int>(i) == row.field ? 0u : row.fields[i]) << i;
+        EXPECT_NE(row.fields[static_cast<size_t>(row.field)], 0u);
+    }
+}
+
 }  // namespace reinformulatest
 
 namespace reinformulatest {

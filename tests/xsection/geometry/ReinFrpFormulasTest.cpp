@@ -285,4 +285,103 @@ TEST(ReinFrpFormulas, AStripsAreaCentre) {
     EXPECT_NEAR(arc.GetArcCentre().y, 695.0, 1e-3);
 }
 
+// Strips round a circle of radius 250 at (100, 100), centre (350, 350),
+// by number (pattern 218) and by clear spacing (221). Each strip begins at
+// its angle (clockwise from the top) and runs clockwise over 100 / 250 =
+// 0.4 rad; its area centre is on the middle of its thickness (rho = 250 +
+// 0.6 outside a solid, 250 - 0.6 inside a void) at the mid angle, rho
+// sin(0.2) / 0.2 from the circle's centre: 248.9327 (solid), 247.7407
+// (void). With sin 0.2 = 0.198669, cos 0.2 = 0.980067, the strip from the
+// top: (350 + 248.9327 x 0.198669, 350 - 248.9327 x 0.980067) = (399.4553,
+// 106.0294); the others turned by their start angle.
+TEST(ReinFrpFormulas, StripsRoundACircle) {
+    struct Centre {
+        double x, y;
+    };
+    struct Row {
+        const char* name;
+        int solid;
+        int32_t id;
+        std::vector<uint32_t> fields;
+        bool places;
+        std::vector<Centre> centres;
+    };
+    auto number = [](int count, int top) {
+        rein::CircleNumberFields f;
+        f.count = count;
+        f.cover = 40.0f;
+        f.startAtTop = top;
+        return rein::Pack(f);
+    };
+    auto spacing = [](float gap, int top) {
+        rein::CircleSpacingFields f;
+        f.spacing = gap;
+        f.cover = 40.0f;
+        f.startAtTop = top;
+        return rein::Pack(f);
+    };
+    // Four from the top: starts at 0, pi/2, pi, 3 pi/2.
+    const std::vector<Centre> fromTop = {
+        {399.4553, 106.0294}, {593.9706, 399.4553}, {300.5447, 593.9706}, {106.0294, 300.5447}};
+    // Four half a step on: starts at pi/4 + k pi/2; the first's mid angle
+    // pi/4 + 0.2 = 0.985398: (350 + 248.9327 x 0.833886, 350 - 248.9327 x
+    // 0.551937) = (557.4834, 212.4569).
+    const std::vector<Centre> halfStep = {
+        {557.4834, 212.4569}, {487.5431, 557.4834}, {142.5166, 487.5431}, {212.4569, 142.5166}};
+    const std::vector<Row> rows = {
+        {"four from the top", 1, kPatternCircleNumber, number(4, 1), true, fromTop},
+        {"four half a step on", 1, kPatternCircleNumber, number(4, 0), true, halfStep},
+        // A clear gap of 100: pitch (100 + 100) / 250 = 0.8 rad, 2 pi / 0.8 =
+        // 7.854, rounded 9 for the length, one less on the closed ring: 8
+        // strips pi/4 apart, the two rings above interleaved.
+        {"gap of 100", 1, kPatternCircleSpacing, spacing(100.0f, 1), true,
+         {fromTop[0], halfStep[0], fromTop[1], halfStep[1], fromTop[2], halfStep[2], fromTop[3], halfStep[3]}},
+        // A void: inside its face, 247.7407 from the centre: from the top
+        // (350 + 49.2185, 350 - 242.8023) and opposite.
+        {"two inside a void", 0, kPatternCircleNumber, number(2, 1), true,
+         {{399.2185, 107.1977}, {300.7815, 592.8023}}},
+        // No strips asked for: none, and no refusal.
+        {"none", 1, kPatternCircleNumber, number(0, 1), true, {}},
+        // 16 strips of 100 need 1600 of the 2 pi 250 = 1570.8 round.
+        {"sixteen do not fit", 1, kPatternCircleNumber, number(16, 1), false, {}},
+        {"fifteen fit", 1, kPatternCircleNumber, number(15, 1), true, {}},
+        // One strip and its gap longer than the circumference; a negative
+        // gap.
+        {"gap too wide", 1, kPatternCircleSpacing, spacing(1471.0f, 1), false, {}},
+        {"negative gap", 1, kPatternCircleSpacing, spacing(-1.0f, 1), false, {}},
+        // A strip is no single bar at an angle or at an offset.
+        {"angle bar", 1, kPatternCircleGeneralAngleBar, rein::Pack(rein::CircleAngleBarFields{}), false, {}},
+        {"offset bar", 1, kPatternCircleGeneralBar, rein::Pack(rein::OffsetBarFields{}), false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto host = std::make_unique<CCircle>(row.solid, 250.0f);
+        host->MoveTo(100.0f, 100.0f);
+        CReinforcement set = StripSet(row.id, row.fields);
+        std::string error;
+        ASSERT_EQ(rein::PlaceBars(*host, set, &error), row.places) << error;
+        if (!row.places) {
+            EXPECT_EQ(error, "Invalid reinforcement specification.");
+            EXPECT_TRUE(set.bars.empty());
+            continue;
+        }
+        if (std::string(row.name) == "fifteen fit") {
+            EXPECT_EQ(set.bars.size(), 15u);
+            continue;
+        }
+        ASSERT_EQ(set.bars.size(), row.centres.size());
+        for (size_t i = 0; i < row.centres.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto* s = dynamic_cast<const CLine*>(set.bars[i].shape.get());
+            ASSERT_NE(s, nullptr);
+            EXPECT_TRUE(s->IsArc());
+            EXPECT_FLOAT_EQ(s->GetArcRadius(), 250.0f);
+            EXPECT_EQ(set.bars[i].fields.placementTag, -1);
+            const CDPoint c = s->GetAreaCentre();
+            EXPECT_NEAR(c.x, row.centres[i].x, 2e-3);
+            EXPECT_NEAR(c.y, row.centres[i].y, 2e-3);
+        }
+    }
+}
+
 }  // namespace reinfrptest
