@@ -992,7 +992,8 @@ void CXSectionPropertySheet::Update() {
     // One set of a pattern: the pattern's page.
     const SelectedSet one = FindSingleSelectedSet(*host_.doc);
     if (one.owner) {
-        const CReinforcement& set = list.GetReinforcement(one.owner)[static_cast<size_t>(one.setIndex)];
+        const CReinforcement& set =
+            host_.doc->GetShapeList().GetReinforcement(one.owner)[static_cast<size_t>(one.setIndex)];
         const int index = set.formula ? FormulaPageOf(set.formula->id) : -1;
         if (index >= 0) {
             sheet_.SetActivePage(index);
