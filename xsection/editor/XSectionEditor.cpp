@@ -458,6 +458,14 @@ bool XSectionEditor::HitTestSet(const CReinforcement& set, CFPoint p) const {
             if (std::hypot(p.x - c->GetCentreX(), p.y - c->GetCentreY()) <= r) return true;
             continue;
         }
+        if (const auto* bundle = dynamic_cast<const CMultiCircle*>(bar.shape.get())) {
+            for (int k = 0; k < bundle->GetUsedCount(); ++k) {
+                const CCircle& c = bundle->GetCircle(k);
+                const float r = std::max(std::fabs(c.GetRadius()), reach);
+                if (std::hypot(p.x - c.GetCentreX(), p.y - c.GetCentreY()) <= r) return true;
+            }
+            continue;
+        }
         CFRect r;
         bar.shape->GetBoundingRect(r);
         r.Normalize();
