@@ -194,8 +194,8 @@ protected:
         CXSectionShapeList& list = Section()->GetShapeList();
         Centres out;
         for (const ReinBar& b : list.GetReinforcement(list.GetAt(shapeIndex))[0].bars) {
-            const CFPoint c = rein::BarCentre(b);
-            out.at.emplace_back(c.x, c.y);
+            // Each bar of a bundle at its own centre.
+            for (const CFPoint& c : rein::BarCentres(b)) out.at.emplace_back(c.x, c.y);
         }
         return out;
     }
