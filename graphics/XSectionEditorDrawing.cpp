@@ -237,10 +237,15 @@ void DrawShapes(DrawTarget& dc, const Mapper& m, CXSectionShapeList& list) {
             dc.SelectBrush(DrawBrush{DrawBrush::kSolid, colour});
             for (const ReinBar& bar : ref.set->bars) {
                 if (!bar.shape) continue;
-                if (const auto* c = dynamic_cast<const CCircle*>(bar.shape.get())) {
-                    const int r = std::max(1, static_cast<int>(std::lround(std::fabs(c->GetRadius()) * m.place.zoom)));
-                    const int x = m.X(c->GetCentreX()), y = m.Y(c->GetCentreY());
+                auto dot = [&dc, &m](const CCircle& c) {
+                    const int r = std::max(1, static_cast<int>(std::lround(std::fabs(c.GetRadius()) * m.place.zoom)));
+                    const int x = m.X(c.GetCentreX()), y = m.Y(c.GetCentreY());
                     dc.Ellipse(x - r, y - r, x + r + 1, y + r + 1);
+                };
+                if (const auto* c = dynamic_cast<const CCircle*>(bar.shape.get())) {
+                    dot(*c);
+                } else if (const auto* bundle = dynamic_cast<const CMultiCircle*>(bar.shape.get())) {
+                    for (int k = 0; k < bundle->GetUsedCount(); ++k) dot(bundle->GetCircle(k));
                 } else if (const auto* strip = dynamic_cast<const CLine*>(bar.shape.get())) {
                     DrawStrip(dc, m, *strip, colour);
                     dc.SelectPen(DrawPen{DrawPen::kSolid, pass == 1 ? 2 : 0, colour});

@@ -217,6 +217,13 @@ bool IsCount(int id) {
 bool BarsOverlap(const CReinforcement& set, int* tag) {
     for (size_t i = 0; i < set.bars.size(); ++i)
         for (size_t j = i + 1; j < set.bars.size(); ++j) {
+            if (set.bars[i].kind == kShapeMultiCircle || set.bars[j].kind == kShapeMultiCircle) {
+                if (rein::BundlesOverlap(set.bars[i], set.bars[j])) {
+                    *tag = set.bars[j].fields.placementTag;
+                    return true;
+                }
+                continue;
+            }
             const CFPoint a = rein::BarCentre(set.bars[i]), b = rein::BarCentre(set.bars[j]);
             CFRect ra, rb;
             set.bars[i].shape->GetBoundingRect(ra);

@@ -63,6 +63,10 @@ bool BarsOverlap(const CReinforcement& set) {
     for (size_t i = 0; i < set.bars.size(); ++i)
         for (size_t j = i + 1; j < set.bars.size(); ++j) {
             if (!set.bars[i].shape || !set.bars[j].shape) continue;
+            if (set.bars[i].kind == kShapeMultiCircle || set.bars[j].kind == kShapeMultiCircle) {
+                if (rein::BundlesOverlap(set.bars[i], set.bars[j])) return true;
+                continue;
+            }
             const CFPoint a = rein::BarCentre(set.bars[i]), b = rein::BarCentre(set.bars[j]);
             CFRect ra, rb;
             set.bars[i].shape->GetBoundingRect(ra);

@@ -203,10 +203,9 @@ protected:
     }
     static std::vector<Centre> Centres(const CReinforcement& set) {
         std::vector<Centre> out;
-        for (const ReinBar& b : set.bars) {
-            const CFPoint c = rein::BarCentre(b);
-            out.push_back({c.x, c.y});
-        }
+        // Each bar of a bundle at its own centre.
+        for (const ReinBar& b : set.bars)
+            for (const CFPoint& c : rein::BarCentres(b)) out.push_back({c.x, c.y});
         return out;
     }
     // The bars of a set but a mesh's cross wires (strips or a ring, which
@@ -427,7 +426,7 @@ TEST_F(FormulaPages, EachPatternPageEditsItsSet) {
         // centre at (300, 100); the two bars touch across it, 10 either side.
         {"rectangle offset", kShapeRectangle, 2, 1, "N20", kPatternRectGeneralBar, 3249, "200",
          [](const CReinforcement& s, double x, double y) {
-             ASSERT_EQ(s.bars.size(), 2u);
+             ASSERT_EQ(Centres(s).size(), 2u);
              EXPECT_TRUE(HasCentre(s, x + 210, y));
              EXPECT_TRUE(HasCentre(s, x + 190, y));
          }},
@@ -453,7 +452,7 @@ TEST_F(FormulaPages, EachPatternPageEditsItsSet) {
         // screen): bar centres at (cx +- 12, cy - 100).
         {"circle offset", kShapeCircle, 2, 1, "N24", kPatternCircleGeneralBar, 3250, "-100",
          [](const CReinforcement& s, double cx, double cy) {
-             ASSERT_EQ(s.bars.size(), 2u);
+             ASSERT_EQ(Centres(s).size(), 2u);
              EXPECT_TRUE(HasCentre(s, cx + 12, cy - 100));
              EXPECT_TRUE(HasCentre(s, cx - 12, cy - 100));
          }},
@@ -481,7 +480,7 @@ TEST_F(FormulaPages, EachPatternPageEditsItsSet) {
         // A bundle of two N24 at (100, 50) from the centre corner.
         {"quadrant offset", kShapeQuadCircle, 2, 1, "N24", kPatternQuadGeneralBar, 3249, "100",
          [](const CReinforcement& s, double cx, double cy) {
-             ASSERT_EQ(s.bars.size(), 2u);
+             ASSERT_EQ(Centres(s).size(), 2u);
              EXPECT_TRUE(HasCentre(s, cx + 112, cy + 50));
              EXPECT_TRUE(HasCentre(s, cx + 88, cy + 50));
          }},

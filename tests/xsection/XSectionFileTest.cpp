@@ -456,10 +456,10 @@ TEST_F(XSectionFile, ARingBarIsReadBackAndABandWiderThanItsRadiusRefused) {
     }
 }
 
-// Reinforcement this version cannot read yet (a set holding a bundle bar,
-// whose own fields it does not read) is said so, not taken for damage, and
-// no section is opened.
-TEST_F(XSectionFile, ASectionWithReinforcementSaysItCannotBeReadYet) {
+// A set holding a bundle of three bars (the multi-circle bar record) is
+// written and read back by a fresh reader: the bundle keeps its three bars
+// touching round its centre.
+TEST_F(XSectionFile, ASectionWithABundleBarReadsBack) {
     CXSectionDoc* doc = NewSection();
     ASSERT_NE(doc, nullptr);
     Draw(*doc);
@@ -469,7 +469,8 @@ TEST_F(XSectionFile, ASectionWithReinforcementSaysItCannotBeReadYet) {
     set.formula->barTemplate.shape = std::make_unique<CCircle>(0, 8.0f);
     ReinBar bundle;
     bundle.kind = kShapeMultiCircle;
-    bundle.shape = std::make_unique<CCircle>(0, 12.0f);
+    bundle.shape = std::make_unique<CMultiCircle>(1, 10.0f, 0.0, 3);
+    bundle.shape->MoveTo(100.0f, 100.0f);
     set.bars.push_back(std::move(bundle));
     std::vector<CReinforcement> sets;
     sets.push_back(std::move(set));
@@ -478,10 +479,21 @@ TEST_F(XSectionFile, ASectionWithReinforcementSaysItCannotBeReadYet) {
     const std::string path = folder_ + "with-bars.kpx";
     WriteBytes(path, ReadBytes(folder_ + "saved.kpx"));
     plat::DefaultHeadlessUi().Reset();
-    EXPECT_EQ(Open(path), nullptr);
-    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(),
-              "The cross section with-bars.kpx holds reinforcement, which this version cannot read yet.");
-    EXPECT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+    CXSectionDoc* opened = Open(path);
+    ASSERT_NE(opened, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    const std::vector<CReinforcement>& read = opened->GetShapeList().GetReinforcement(opened->GetShapeList().GetAt(1));
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read[0].bars.size(), 1u);
+    const auto* back = dynamic_cast<const CMultiCircle*>(read[0].bars[0].shape.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetUsedCount(), 3);
+    EXPECT_FLOAT_EQ(back->GetRadius(), 10.0f);
+    // Three bars of radius 10 touching: each centre 2 r / sqrt(3) = 11.547
+    // from the bundle's centre.
+    for (int k = 0; k < 3; ++k) {
+        const CCircle& c = back->GetCircle(k);
+        EXPECT_NEAR(std::hypot(c.GetCentreX() - 100.0, c.GetCentreY() - 100.0), 20.0 / std::sqrt(3.0), 1e-3) << k;
+    }
 }
 
 // The files of older versions, written by hand in their layouts: each

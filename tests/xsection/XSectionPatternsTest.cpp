@@ -131,10 +131,9 @@ protected:
     const std::vector<CReinforcement>& Sets(const CShape2D* s) { return doc_->GetShapeList().GetReinforcement(s); }
     static std::vector<Centre> Centres(const CReinforcement& set) {
         std::vector<Centre> out;
-        for (const ReinBar& b : set.bars) {
-            const CFPoint c = rein::BarCentre(b);
-            out.push_back({c.x, c.y});
-        }
+        // Each bar of a bundle at its own centre.
+        for (const ReinBar& b : set.bars)
+            for (const CFPoint& c : rein::BarCentres(b)) out.push_back({c.x, c.y});
         return out;
     }
     static void ExpectCentres(const CReinforcement& set, const std::vector<Centre>& expected, double tol = 1e-3) {

@@ -33,6 +33,7 @@
 #include "tests/xsection/CrossSectionFixture.h"
 #include "tests/xsection/CrossSectionRun.h"
 #include "xsection/calc/XSectionFlexure.h"
+#include "xsection/documents/ReinPlacement.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/items/XSectionItems.h"
 
@@ -54,6 +55,7 @@ public:
     Bytes& I32(int32_t v) { return Put(v); }
     Bytes& U32(uint32_t v) { return Put(v); }
     Bytes& F32(float v) { return Put(v); }
+    Bytes& F64(double v) { return Put(v); }
     std::vector<uint8_t> data;
 
 private:
@@ -403,8 +405,9 @@ TEST_F(XSectionReinforcement, DamagedSetsAreRefusedAndLeaveTheOpenSectionAlone) 
         {"long-bar-data.kpx", with(dataCount, 7), false},
         {"rectangle-template.kpx", with(templateKind, 33081), false},
         {"cut-in-set.kpx", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(pattern + 2)), false},
-        {"bundle-template.kpx", with(templateKind, kShapeMultiCircle), true},
-        {"bundle-bar.kpx", with(firstBar, kShapeMultiCircle), true},
+        // Read as a bundle, the template's count is the pattern's first
+        // field (the bits of 38.0f): no count of one to three bars.
+        {"bundle-template.kpx", with(templateKind, kShapeMultiCircle), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -440,6 +443,194 @@ TEST_F(XSectionReinforcement, ACopiedDrawingOwnsCopiesOfItsSets) {
     EXPECT_EQ(bars[3].x, 450.0f);
     EXPECT_EQ(bars[3].y, 650.0f);
     EXPECT_NE(copy.GetReinforcement(copy.GetAt(0))[0].bars[0].shape.get(), nullptr);
+}
+
+// The drawing record of a 400 x 600 rectangle at (100, 100) holding two
+// sets of one bundle each, written field by field: the rectangle's
+// one-bar pattern with the offsets (100, 550) and (300, 550) and direction
+// 0, bar data "bars, type 0, size row 4 (N24), two bars a position", each
+// bar a bundle of two bars of radius 12 centred at the rectangle's origin
+// plus the offset. A bundle's record: kind 33125, the head (its x and y
+// the bundle's centre), no sets, then its radius (float), its angle
+// (double) and its bar count (int).
+std::vector<uint8_t> BundleDrawing(int32_t count = 2, double angle = 0.0) {
+    Bytes b;
+    b.I32(1).U32(33081);
+    b.I32(0).I32(1).F32(100.0f).F32(100.0f).I32(0).I32(-1).I32(0).I32(1).I32(0);
+    b.I32(2);  // sets
+    for (float dx : {100.0f, 300.0f}) {
+        b.I32(0).I32(0).I32(1);  // selected, marked, one bar
+        b.U32(33125).I32(0).I32(0).F32(100.0f + dx).F32(650.0f).I32(-1).I32(-1).I32(1).I32(1).I32(0).I32(0);
+        b.F32(12.0f).F64(angle).I32(count);
+        b.I32(2124).F32(100000.0f).F32(0.0f).I32(4).I32(0).I32(0).I32(4).I32(1);
+        b.U32(33125).I32(0).I32(0).F32(0.0f).F32(0.0f).I32(-1).I32(-1).I32(1).I32(1).I32(0).I32(0);
+        b.F32(12.0f).F64(angle).I32(count);
+        b.U32(Bits(dx)).U32(Bits(550.0f)).U32(Bits(0.0f));
+    }
+    b.F32(400.0f).F32(600.0f);  // the rectangle's body
+    b.I32(0);                   // reinforcement lines
+    return b.data;
+}
+
+// A section file whose drawing record is the one given, in a file the
+// program saved (the drawing of DrawReinforced replaced).
+std::vector<uint8_t> WithDrawing(const std::vector<uint8_t>& file, const std::vector<uint8_t>& drawing) {
+    CXSectionShapeList probe;
+    DrawReinforced(probe);
+    const std::vector<uint8_t> record = ListBytes(probe);
+    const auto found = std::search(file.begin(), file.end(), record.begin(), record.end());
+    EXPECT_NE(found, file.end());
+    if (found == file.end()) return {};
+    std::vector<uint8_t> out(file.begin(), found);
+    out.insert(out.end(), drawing.begin(), drawing.end());
+    out.insert(out.end(), found + static_cast<long>(record.size()), file.end());
+    return out;
+}
+
+// A file holding bundles opens as the user opens it. Drawn: each bundle's
+// two bars touch across its centre, at x = 200 +- 12 and 400 +- 12, y =
+// 650, each pi x 12² = 452.39 mm². Designed: a bundle is one position at
+// its centre with two bars (the row's bars per position), so the two rows'
+// positions are the bundles' centres, 550 below the concrete's top; the
+// steel is that of the four N24 bars of the section with single bars at
+// the same depth, so the capacity is the hand-worked one of that file
+// (AS 3600-2018 cl. 8.1.3: Ast = 4 x 452 = 1808 mm², dn = 98.95 mm, Mu =
+// 457.40 kN m). Saved again: the same bytes but the save time. Moved with
+// its rectangle by (50, 20), each bundle is placed again as one bundle
+// whose bars still touch, 50 right and 20 lower.
+TEST_F(XSectionReinforcement, AFileOfBundlesOpensDrawsDesignsAndSavesBackUnchanged) {
+    const std::vector<uint8_t> good = ReadBytes(SavedReinforced("singles.kpx"));
+    ASSERT_FALSE(good.empty());
+    const std::string path = folder_ + "bundles.kpx";
+    WriteBytes(path, WithDrawing(good, BundleDrawing()));
+    plat::DefaultHeadlessUi().Reset();
+    CXSectionDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+
+    const std::vector<XSectionBar> bars = doc->GetShapeList().GetBars();
+    ASSERT_EQ(bars.size(), 4u);
+    const float xs[] = {212.0f, 188.0f, 412.0f, 388.0f};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(bars[i].x, xs[i]);
+        EXPECT_FLOAT_EQ(bars[i].y, 650.0f);
+        EXPECT_NEAR(bars[i].area, kPi * 144.0, 1e-3);
+    }
+    const std::vector<BarRow> rows = doc->GetShapeList().GetBarRows(100.0f);
+    ASSERT_EQ(rows.size(), 1u);  // equal bar data: one row
+    ASSERT_EQ(rows[0].bars.size(), 2u);
+    EXPECT_FLOAT_EQ(rows[0].bars[0].x, 200.0f);
+    EXPECT_FLOAT_EQ(rows[0].bars[1].x, 400.0f);
+    EXPECT_FLOAT_EQ(rows[0].bars[0].y, 550.0f);
+    ASSERT_TRUE(doc->CalculateNode(true, kCapacityLabel));
+    EXPECT_NEAR(doc->GetFlexuralCapacity().neutralAxisDepth, 98.95, 98.95 * 0.01);
+    EXPECT_NEAR(doc->GetFlexuralCapacity().moment, 457.40, 457.40 * 0.01);
+
+    const std::string again = folder_ + "bundles-again.kpx";
+    ASSERT_TRUE(doc->OnSaveDocument(again));
+    std::vector<uint8_t> a = ReadBytes(path), b = ReadBytes(again);
+    ASSERT_EQ(a.size(), b.size());
+    const size_t timeAt = SaveTimeAt(a);
+    for (size_t i = timeAt; i < timeAt + 12; ++i) a[i] = b[i] = 0;  // 4-byte status, 8-byte date
+    EXPECT_TRUE(a == b);
+
+    CXSectionShapeList& list = doc->GetShapeList();
+    CShape2D* rect = list.GetAt(0);
+    rect->MoveTo(150.0f, 120.0f);
+    reinplace::PlaceShapeBarsAgain(list, rect, 50.0f, 20.0f);
+    const std::vector<CReinforcement>& sets = list.GetReinforcement(rect);
+    ASSERT_EQ(sets.size(), 2u);
+    const float centres[] = {250.0f, 450.0f};
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(sets[k].bars.size(), 1u);
+        EXPECT_EQ(sets[k].bars[0].kind, 33125u);
+        const auto* bundle = dynamic_cast<const CMultiCircle*>(sets[k].bars[0].shape.get());
+        ASSERT_NE(bundle, nullptr);
+        EXPECT_FLOAT_EQ(bundle->GetOriginX(), centres[k]);
+        EXPECT_FLOAT_EQ(bundle->GetOriginY(), 670.0f);
+        ASSERT_EQ(bundle->GetUsedCount(), 2);
+        const CCircle& c0 = bundle->GetCircle(0);
+        const CCircle& c1 = bundle->GetCircle(1);
+        EXPECT_FLOAT_EQ(c0.GetRadius(), 12.0f);
+        EXPECT_FLOAT_EQ(c0.GetCentreX(), centres[k] + 12.0f);
+        EXPECT_FLOAT_EQ(c1.GetCentreX(), centres[k] - 12.0f);
+        EXPECT_NEAR(std::hypot(c0.GetCentreX() - c1.GetCentreX(), c0.GetCentreY() - c1.GetCentreY()), 24.0, 1e-4);
+    }
+}
+
+// Bundles of one, two and three bars of radius 10 centred at (100, 100):
+// one bar on the centre whatever the angle; two at angle 0 at (110, 100)
+// and (90, 100); three at angle pi/2 with the first 20 / sqrt 3 = 11.547
+// above the centre (y grows downward) and the others 120 degrees on, each
+// pair 20 apart (touching). Written and read back, the record is kept.
+TEST_F(XSectionReinforcement, ABundlesBarsStandAroundItsCentreAndItsRecordReadsBack) {
+    const double b3 = 20.0 / std::sqrt(3.0);
+    struct Case {
+        int count;
+        double angle;
+        std::vector<CFPoint> centres;
+    } cases[] = {
+        {1, 1.0, {CFPoint(100.0f, 100.0f)}},
+        {2, 0.0, {CFPoint(110.0f, 100.0f), CFPoint(90.0f, 100.0f)}},
+        {3, kPi / 2.0,
+         {CFPoint(100.0f, static_cast<float>(100.0 - b3)),
+          CFPoint(static_cast<float>(100.0 + b3 * std::cos(kPi / 2.0 + 2.0 * kPi / 3.0)),
+                  static_cast<float>(100.0 - b3 * std::sin(kPi / 2.0 + 2.0 * kPi / 3.0))),
+          CFPoint(static_cast<float>(100.0 + b3 * std::cos(kPi / 2.0 + 4.0 * kPi / 3.0)),
+                  static_cast<float>(100.0 - b3 * std::sin(kPi / 2.0 + 4.0 * kPi / 3.0)))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        CMultiCircle bundle(0, 10.0f, c.angle, c.count);
+        bundle.MoveTo(100.0f, 100.0f);
+        ASSERT_EQ(bundle.GetUsedCount(), c.count);
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_NEAR(bundle.GetCircle(i).GetCentreX(), c.centres[static_cast<size_t>(i)].x, 1e-4);
+            EXPECT_NEAR(bundle.GetCircle(i).GetCentreY(), c.centres[static_cast<size_t>(i)].y, 1e-4);
+            for (int j = 0; j < i; ++j)
+                EXPECT_NEAR(std::hypot(bundle.GetCircle(i).GetCentreX() - bundle.GetCircle(j).GetCentreX(),
+                                       bundle.GetCircle(i).GetCentreY() - bundle.GetCircle(j).GetCentreY()),
+                            20.0, 1e-4);
+        }
+        EXPECT_NEAR(std::fabs(bundle.GetArea()), c.count * kPi * 100.0, 1e-2);
+
+        // Two such bundles overlap when a bar of one overlaps a bar of the
+        // other: 5 apart they do; moved 60 away they do not.
+        CMultiCircle near(0, 10.0f, c.angle, c.count), far(0, 10.0f, c.angle, c.count);
+        near.MoveTo(105.0f, 100.0f);
+        far.MoveTo(160.0f, 100.0f);
+        EXPECT_TRUE(bundle.Overlaps(&near));
+        EXPECT_FALSE(bundle.Overlaps(&far));
+    }
+}
+
+// Damaged bundles are refused as a damaged file: a count of no bars or of
+// more than three, an angle that is no number.
+TEST_F(XSectionReinforcement, DamagedBundlesAreRefused) {
+    const std::vector<uint8_t> good = ReadBytes(SavedReinforced("good-singles.kpx"));
+    ASSERT_FALSE(good.empty());
+    struct Case {
+        const char* name;
+        int32_t count;
+        double angle;
+    } cases[] = {
+        {"no-bars.kpx", 0, 0.0},
+        {"four-bars.kpx", 4, 0.0},
+        {"negative-bars.kpx", -2, 0.0},
+        {"nan-angle.kpx", 2, std::nan("")},
+        {"infinite-angle.kpx", 2, HUGE_VAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder_ + c.name;
+        WriteBytes(path, WithDrawing(good, BundleDrawing(c.count, c.angle)));
+        plat::DefaultHeadlessUi().Reset();
+        const size_t before = OpenSections();
+        EXPECT_EQ(Open(path), nullptr);
+        EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(),
+                  FillPlaceholders(LoadStr(kStrNotValidFile), {c.name, "DRUX Cross Section"}));
+        EXPECT_EQ(OpenSections(), before);
+    }
 }
 
 }  // namespace xsreintest

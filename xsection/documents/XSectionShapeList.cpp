@@ -97,18 +97,22 @@ std::vector<XSectionBar> CXSectionShapeList::GetBars() const {
             case kBarDataPrestressBar: layerKind = kUnbondedTendonLayer; break;
             default: continue;  // strips take no part as bars
             }
-            for (const ReinBar& bar : set.bars) {
-                const auto* circle = dynamic_cast<const CCircle*>(bar.shape.get());
-                if (!circle) continue;
+            auto add = [&out, &set, layerKind](const CCircle& circle) {
                 XSectionBar b;
-                b.x = circle->GetCentreX();
-                b.y = circle->GetCentreY();
+                b.x = circle.GetCentreX();
+                b.y = circle.GetCentreY();
                 // A bar's area whatever its solid flag (bars are kept void).
-                b.area = std::fabs(circle->GetArea());
+                b.area = std::fabs(circle.GetArea());
                 b.layerKind = layerKind;
                 b.tendonForce = set.formula->tendonForce;
                 b.distanceToEnd = set.formula->distanceToEnd;
                 out.push_back(b);
+            };
+            for (const ReinBar& bar : set.bars) {
+                if (const auto* circle = dynamic_cast<const CCircle*>(bar.shape.get())) add(*circle);
+                // Each bar of a bundle stands where it is drawn.
+                if (const auto* bundle = dynamic_cast<const CMultiCircle*>(bar.shape.get()))
+                    for (int k = 0; k < bundle->GetUsedCount(); ++k) add(bundle->GetCircle(k));
             }
         }
     }
@@ -142,6 +146,17 @@ std::vector<BarRow> CXSectionShapeList::GetBarRows(float top) const {
                 BarPosition p;
                 p.x = static_cast<float>(c.x);
                 p.y = static_cast<float>(c.y) - top;
+                p.distanceToEnd = set.formula->distanceToEnd;
+                p.tendonForce = set.formula->tendonForce;
+                row->bars.push_back(p);
+                continue;
+            }
+            // A bundle is one position at its centre: the row's bars per
+            // position (bar data entry 3) counts its bars.
+            if (const auto* bundle = dynamic_cast<const CMultiCircle*>(bar.shape.get())) {
+                BarPosition p;
+                p.x = bundle->GetOriginX();
+                p.y = bundle->GetOriginY() - top;
                 p.distanceToEnd = set.formula->distanceToEnd;
                 p.tendonForce = set.formula->tendonForce;
                 row->bars.push_back(p);
@@ -235,6 +250,16 @@ std::unique_ptr<CShape2D> ReadBody(Archive& ar, uint32_t kind, int solid) {
         return std::make_unique<CQuadCircle>(solid, quadrant, radius);
     }
     case kShapeCircle: return std::make_unique<CCircle>(solid, ReadSize(ar));
+    case kShapeMultiCircle: {
+        // A bundle of bars: the radius of each, the direction of the first
+        // from the centre and the bars in use (one to three).
+        const float radius = ReadSize(ar);
+        const double angle = ar.ReadDouble();
+        if (!std::isfinite(angle)) ar.Fail(ArchiveException::badIndex, "bundle angle");
+        const int32_t count = ar.ReadInt32();
+        if (count < 1 || count > 3) ar.Fail(ArchiveException::badIndex, "bundle count");
+        return std::make_unique<CMultiCircle>(solid, radius, angle, count);
+    }
     case kShapeHorizontalRefLine: return std::make_unique<CRefLine>(true);
     case kShapeVerticalRefLine: return std::make_unique<CRefLine>(false);
     default: ar.Fail(ArchiveException::badIndex, "shape kind");
@@ -263,6 +288,11 @@ void WriteBody(Archive& ar, const CShape2D& shape) {
         // A mesh's cross-wire ring: band thickness, outer radius.
         const auto& r = static_cast<const CRing&>(shape);
         ar << r.GetThickness() << r.GetOuterRadius();
+        return;
+    }
+    case kShapeMultiCircle: {
+        const auto& b = static_cast<const CMultiCircle&>(shape);
+        ar << b.GetRadius() << b.GetAngle() << int32_t(b.GetCount());
         return;
     }
     case kShapeLine: {
@@ -403,7 +433,7 @@ ReinBar ReadBar(Archive& ar, int version, uint32_t kind) {
         if (thickness > outerRadius) ar.Fail(ArchiveException::badIndex, "ring band");
         bar.shape = std::make_unique<CRing>(h.solid != 0 ? 1 : 0, thickness, outerRadius);
     } else {
-        if (!IsStoredKind(kind)) throw ReinforcementNotReadable();
+        if (!IsStoredKind(kind) && kind != kShapeMultiCircle) throw ReinforcementNotReadable();
         bar.shape = ReadBody(ar, kind, h.solid != 0 ? 1 : 0);
     }
     bar.shape->MoveTo(h.x, h.y);
@@ -438,8 +468,7 @@ CReinforcement ReadSet(Archive& ar, int version) {
     p->barData.resize(static_cast<size_t>(m));
     for (int32_t& v : p->barData) v = ar.ReadInt32();
     const uint32_t templateKind = ar.ReadUInt32();
-    if (templateKind == kShapeMultiCircle) throw ReinforcementNotReadable();
-    if (templateKind != kShapeCircle && templateKind != kShapeLine) ar.Fail(ArchiveException::badIndex, "bar template kind");
+    if (templateKind != kShapeCircle && templateKind != kShapeMultiCircle && templateKind != kShapeLine) ar.Fail(ArchiveException::badIndex, "bar template kind");
     p->barTemplate = ReadBar(ar, version, templateKind);
     p->parameters.resize(static_cast<size_t>(count));
     for (uint32_t& v : p->parameters) v = ar.ReadUInt32();

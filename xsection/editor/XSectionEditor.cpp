@@ -468,6 +468,14 @@ bool XSectionEditor::HitTestSet(const CReinforcement& set, CFPoint p) const {
             if (std::fabs(e - mid) <= std::max(0.5 * ring->GetThickness(), static_cast<double>(reach))) return true;
             continue;
         }
+        if (const auto* bundle = dynamic_cast<const CMultiCircle*>(bar.shape.get())) {
+            for (int k = 0; k < bundle->GetUsedCount(); ++k) {
+                const CCircle& c = bundle->GetCircle(k);
+                const float r = std::max(std::fabs(c.GetRadius()), reach);
+                if (std::hypot(p.x - c.GetCentreX(), p.y - c.GetCentreY()) <= r) return true;
+            }
+            continue;
+        }
         if (const auto* strip = dynamic_cast<const CLine*>(bar.shape.get()); strip && strip->IsArc()) {
             if (strip->ContainsPoint(p.x, p.y)) return true;
             continue;

@@ -50,8 +50,16 @@ public:
     // A single bar by its centre.
     void AddCentre(float cx, float cy, int tag) { Add(cx, cy, tag); }
     // A bundle by its centre and angle.
+    // The bundle is one bar shape, its circles arranged round its centre
+    // (the same centres as BundleCentres gives).
     void AddBundle(float cx, float cy, double angle, int tag) {
-        for (const CFPoint& c : BundleCentres(cx, cy, Radius(), angle, n_)) Add(c.x, c.y, tag);
+        ReinBar bar;
+        bar.kind = kShapeMultiCircle;
+        bar.shape = std::make_unique<CMultiCircle>(0, Radius(), angle, n_);
+        bar.fields = fields_;
+        bar.fields.placementTag = tag;
+        bar.shape->MoveTo(cx, cy);
+        set_.AddBar(std::move(bar));
     }
 
 private:
@@ -1200,6 +1208,9 @@ int BundleCount(const ReinPattern& p) {
 
 float TemplateDiameter(const ReinPattern& p) {
     if (!p.barTemplate.shape) return 0.0f;
+    // A bundle template gives the size of one of its bars, not its extent.
+    if (const auto* bundle = dynamic_cast<const CMultiCircle*>(p.barTemplate.shape.get()))
+        return 2.0f * std::fabs(bundle->GetRadius());
     CFRect r;
     p.barTemplate.shape->GetBoundingRect(r);
     r.Normalize();
@@ -1364,8 +1375,29 @@ void TranslateBars(CReinforcement& set, float dx, float dy) {
         if (bar.shape) bar.shape->MoveTo(bar.shape->GetOriginX() + dx, bar.shape->GetOriginY() + dy);
 }
 
+bool BundlesOverlap(const ReinBar& a, const ReinBar& b) {
+    if (!a.shape || !b.shape) return false;
+    if (a.shape->GetKind() == kShapeMultiCircle) return a.shape->Overlaps(b.shape.get());
+    if (b.shape->GetKind() == kShapeMultiCircle) return b.shape->Overlaps(a.shape.get());
+    return false;
+}
+
+std::vector<CFPoint> BarCentres(const ReinBar& bar) {
+    std::vector<CFPoint> out;
+    if (const auto* bundle = dynamic_cast<const CMultiCircle*>(bar.shape.get())) {
+        for (int i = 0; i < bundle->GetUsedCount(); ++i)
+            out.emplace_back(bundle->GetCircle(i).GetCentreX(), bundle->GetCircle(i).GetCentreY());
+        return out;
+    }
+    if (bar.shape) out.push_back(BarCentre(bar));
+    return out;
+}
+
 CFPoint BarCentre(const ReinBar& bar) {
     if (!bar.shape) return CFPoint();
+    // A bundle's origin is its centre (for three bars not the middle of
+    // its bounding rectangle).
+    if (bar.shape->GetKind() == kShapeMultiCircle) return bar.shape->GetOrigin();
     CFRect r;
     bar.shape->GetBoundingRect(r);
     r.Normalize();

@@ -4,12 +4,12 @@
 // set. Rectangles take bars along their four sides by a number per side;
 // circles a number or a spacing of bars around a cover circle; quadrant
 // circles bars along their arc and their two straight sides; any of them a
-// single bar at an offset. A bundle of two or three bars is placed as its
-// touching circles, each one bar shape of the set.
+// single bar at an offset. A bundle of two or three bars is placed as one
+// bar shape of the set, its touching circles arranged round its centre.
 //
 // Coordinates are the editor's: x to the right, y downward, mm. A bar's
 // shape is a void circle flagged as a bar; its origin is the top-left
-// corner of its bounding square.
+// corner of its bounding square. A bundle's origin is its centre.
 #pragma once
 
 #include <cstdint>
@@ -164,5 +164,12 @@ bool CreateVariant(const ReinPattern& p, int side, ReinPattern* out);
 void TranslateBars(CReinforcement& set, float dx, float dy);
 // Centre of a circular bar shape.
 CFPoint BarCentre(const ReinBar& bar);
+// The centre of each bar of the bar shape: one for a single bar, each
+// circle in use of a bundle.
+std::vector<CFPoint> BarCentres(const ReinBar& bar);
+// For two bar shapes of which one at least is a bundle: a bar of one
+// overlaps a bar of the other (bars that just touch do not). False when
+// neither is a bundle (the caller measures single bars itself).
+bool BundlesOverlap(const ReinBar& a, const ReinBar& b);
 
 }  // namespace rein

@@ -1,4 +1,5 @@
 // Circles, quadrant circles and rings.
+#include <algorithm>
 #include <cmath>
 
 #include "xsection/geometry/GeomFunctions.h"
@@ -275,3 +276,90 @@ void CRing::GetBoundingRect(CFRect& rect) const {
 
 // The centre of the annulus: a ring weighs in a section's centroid there.
 CFPoint CRing::GetCentroid() const { return CFPoint(GetCentreX(), GetCentreY()); }
+
+// ------------------------------------------------------------ CMultiCircle
+
+CMultiCircle::CMultiCircle(int solid, float r, double a, int n) : CShape2D(kShapeMultiCircle, solid), angle(a), count(n) {
+    SetRadius(r);
+    SetAngle(a);
+}
+
+void CMultiCircle::SetRadius(float r) {
+    radius = r;
+    for (CCircle& c : circles) c = CCircle(solid, r);
+    ArrangeCircles();
+}
+
+void CMultiCircle::SetAngle(double a) {
+    angle = a;
+    ArrangeCircles();
+}
+
+void CMultiCircle::MoveTo(float x, float y) {
+    CShape2D::MoveTo(x, y);
+    ArrangeCircles();
+}
+
+void CMultiCircle::ArrangeCircles() {
+    // Two bars touch across the centre (each at distance r); three touch in
+    // an equilateral triangle whose centre is r / cos 30 degrees from each.
+    double step = 0.0, b = 0.0;
+    if (count == 2) {
+        step = kCircShapePi;
+        b = radius;
+    } else if (count == 3) {
+        step = 2.0943951023931953;
+        b = radius / std::cos(0.5235987755982988);
+    }
+    for (int i = 0; i < GetUsedCount(); ++i) {
+        const double ai = angle + i * step;
+        // y grows downward on the screen, so a counter-clockwise angle
+        // takes the centre up by sin.
+        circles[i].MoveTo(static_cast<float>(origin.x + std::cos(ai) * b - radius),
+                          static_cast<float>(origin.y - std::sin(ai) * b - radius));
+    }
+}
+
+float CMultiCircle::GetArea() const {
+    return static_cast<float>(kCircShapePi * radius * radius) * static_cast<float>(count) * Sign();
+}
+
+bool CMultiCircle::IsEqual(const CShape2D& other, bool compareId) const {
+    const auto* o = dynamic_cast<const CMultiCircle*>(&other);
+    return o && CShape2D::IsEqual(other, compareId) && radius == o->radius && angle == o->angle;
+}
+
+bool CMultiCircle::ContainsPoint(double x, double y) const {
+    for (int i = 0; i < GetUsedCount(); ++i)
+        if (circles[i].ContainsPoint(x, y)) return true;
+    return false;
+}
+
+bool CMultiCircle::Overlaps(const CShape2D* other) const {
+    const auto* bundle = dynamic_cast<const CMultiCircle*>(other);
+    for (int i = 0; i < GetUsedCount(); ++i) {
+        if (bundle) {
+            for (int j = 0; j < bundle->GetUsedCount(); ++j)
+                if (circles[i].Overlaps(&bundle->circles[j])) return true;
+        } else if (circles[i].Overlaps(other)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMultiCircle::GetBoundingRect(CFRect& rect) const {
+    rect = CFRect(0.0f, 0.0f, 0.0f, 0.0f);
+    for (int i = 0; i < GetUsedCount(); ++i) {
+        CFRect r;
+        circles[i].GetBoundingRect(r);
+        if (i == 0) {
+            rect = r;
+            continue;
+        }
+        rect.minX = std::min(rect.minX, r.minX);
+        rect.minY = std::min(rect.minY, r.minY);
+        rect.maxX = std::max(rect.maxX, r.maxX);
+        rect.maxY = std::max(rect.maxY, r.maxY);
+    }
+}

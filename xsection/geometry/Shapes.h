@@ -216,6 +216,53 @@ private:
     float radius = 0.0f;
 };
 
+// A bundle of one, two or three equal bars touching each other, kept as one
+// bar shape. Its origin is the centre of the bundle (not a corner); the
+// angle (radians, counter-clockwise on the screen) points from the centre
+// to the first bar. The three circles always exist; only the first count
+// are in use. Two bars lie either side of the centre at distance r, three
+// at r / cos 30 degrees so that each touches the other two.
+class CMultiCircle : public CShape2D {
+public:
+    CMultiCircle(int solid, float radius, double angle, int count);
+
+    // pi r r times the bars in use, signed as the base shapes are.
+    float GetArea() const override;
+    // Same class and origin, equal radius and angle; the count is not
+    // compared.
+    bool IsEqual(const CShape2D& other, bool compareId) const override;
+    float GetEndY() const override { return origin.y; }
+    float GetEndX() const override { return origin.x; }
+    bool ContainsPoint(double x, double y) const override;
+    // A circle in use overlaps the other shape (or, for another bundle, one
+    // of its circles in use); no bounding test of its own.
+    bool Overlaps(const CShape2D* other) const override;
+    std::unique_ptr<CShape2D> Clone() const override { return std::make_unique<CMultiCircle>(*this); }
+    std::string GetTypeName() const override { return "Multi Circle"; }
+    // The union of the used circles' squares; all zero with none in use.
+    void GetBoundingRect(CFRect& rect) const override;
+    // Moves the centre and the circles with it.
+    void MoveTo(float x, float y) override;
+
+    void SetRadius(float r);
+    void SetAngle(double a);
+    float GetRadius() const { return radius; }
+    double GetAngle() const { return angle; }
+    // The count as stored (a file may hold any value).
+    int GetCount() const { return count; }
+    // The circles in use: the count held to 0 .. 3.
+    int GetUsedCount() const { return count < 0 ? 0 : (count > 3 ? 3 : count); }
+    const CCircle& GetCircle(int i) const { return circles[static_cast<size_t>(i)]; }
+
+private:
+    void ArrangeCircles();
+
+    float radius = 0.0f;
+    double angle = 0.0;
+    int count = 1;
+    CCircle circles[3] = {CCircle(0, 0.0f), CCircle(0, 0.0f), CCircle(0, 0.0f)};
+};
+
 // A quarter disc. The quadrant names the quarter of the full circle kept,
 // as seen on the screen: 0 NW (upper left), 1 NE, 2 SE, 3 SW. Its centre
 // corner, where the two straight sides meet, lies opposite; the origin is

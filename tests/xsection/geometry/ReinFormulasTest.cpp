@@ -37,10 +37,9 @@ CReinforcement SetOf(int32_t id, std::vector<uint32_t> fields, float diameter, i
 
 std::vector<Centre> Centres(const CReinforcement& set) {
     std::vector<Centre> out;
-    for (const ReinBar& b : set.bars) {
-        const CFPoint c = rein::BarCentre(b);
-        out.push_back({c.x, c.y, b.fields.placementTag});
-    }
+    // Each bar of a bundle at its own centre.
+    for (const ReinBar& b : set.bars)
+        for (const CFPoint& c : rein::BarCentres(b)) out.push_back({c.x, c.y, b.fields.placementTag});
     return out;
 }
 
@@ -1012,7 +1011,7 @@ TEST(ReinFormulas, QuadrantCircleBundlesOfThreeKeepTheCover) {
     g.spacingSide1 = g.spacingSide2 = g.spacingArc = 150.0f;
     CReinforcement spaced = SetOf(kPatternQuadSpacing, rein::Pack(g), 16, 2);
     ASSERT_TRUE(rein::PlaceBars(host, spaced, nullptr));
-    ASSERT_EQ(spaced.bars.size() % 3, 0u);
+    ASSERT_EQ(Centres(spaced).size() % 3, 0u);
     ASSERT_FALSE(spaced.bars.empty());
     for (const Centre& p : Centres(spaced)) {
         EXPECT_LE(p.x, 452.0 + 1e-3);

@@ -217,10 +217,10 @@ protected:
         Centres out;
         if (list.GetReinforcement(list.GetAt(shapeIndex)).empty()) return out;
         for (const ReinBar& b : list.GetReinforcement(list.GetAt(shapeIndex))[0].bars) {
-            // A mesh's cross wires (strips or a ring) are not its bars.
+            // A mesh's cross wires (strips or a ring) are not its bars; each
+            // bar of a bundle at its own centre.
             if (b.kind == kShapeLine || b.kind == kShapeRing) continue;
-            const CFPoint c = rein::BarCentre(b);
-            out.at.emplace_back(c.x, c.y);
+            for (const CFPoint& c : rein::BarCentres(b)) out.at.emplace_back(c.x, c.y);
         }
         return out;
     }
