@@ -9,6 +9,8 @@
 #include "graphics/GraphicView.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/ReinChart.h"
+#include "graphics/ViewMixins.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "grid/GridBaseView.h"
 #include "input/reinforcement/InReinfDataSet.h"
 
@@ -146,9 +148,17 @@ int CReinGraphicsView::ClickAt(int docX, int docY) {
     clickState_ = 2;
     if (!chart_ || !chart_->HitTest(docX, docY, true)) return clickState_;
     const int before = chart_->GetSelectedIndex();
-    if (!chart_->SelectAtPoint(docX, docY)) return clickState_;
+    if (!chart_->SelectAtPoint(docX, docY)) {
+        // Off the entries the click reads the place along the frame.
+        FrameDataSets* sets = frame_ ? frame_->GetDataSets() : nullptr;
+        chart_->ReadoutAtPoint(docX, docY, sets ? sets->GetSpansDataSet() : nullptr);
+        return clickState_;
+    }
     clickState_ = chart_->GetSelectedIndex() == before ? 0 : 1;
     SyncGridToSelection();
+    // An entry was picked, not a place.
+    CInputDlgBarImp::ClearCoordinateDisplay();
+    chart_->EnableReadout(false);
     return clickState_;
 }
 

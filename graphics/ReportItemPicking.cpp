@@ -1,5 +1,7 @@
 #include "graphics/ReportItemPicking.h"
 
+#include "graphics/ViewMixins.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -165,7 +167,8 @@ void ShowBarInfo(CGlyph* group, ChartInfoContent& info) {
     }
 }
 
-int ClickBar(CGlyph* group, PickState& state, int clientX, int clientY, int docX, int docY, ChartInfoContent& info) {
+int ClickBar(CGlyph* group, PickState& state, int clientX, int clientY, int docX, int docY, ChartInfoContent& info,
+             bool ctrlHeld) {
     const std::vector<CReinChart2D*> charts = ReinCharts(group);
     if (charts.empty()) return state.displayMode;
     state.clickX = clientX;
@@ -175,12 +178,26 @@ int ClickBar(CGlyph* group, PickState& state, int clientX, int clientY, int docX
         const int before = chart->GetSelectedIndex();
         if (chart->SelectAtPoint(docX, docY)) {
             state.displayMode = chart->GetSelectedIndex() == before ? 0 : 1;
+            // A bar was picked, not a place: no place to show.
+            CInputDlgBarImp::ClearCoordinateDisplay();
             chart->EnableReadout(false);
-        } else {
-            chart->ClearSelection();
-            // A bar chart has no read-out at a point: its cursor stops.
-            chart->EnableReadout(false);
+            continue;
         }
+        chart->ClearSelection();
+        // Off the bars the click reads the place: with Ctrl held after an
+        // earlier place, the status bar tells the distance between them.
+        const bool wasActive = chart->IsReadoutActive();
+        const float previous = chart->GetCursor().x;
+        if (!chart->ReadoutAtPoint(docX, docY)) {
+            chart->EnableReadout(false);
+            continue;
+        }
+        PrintViewState* view = chart->GetView();
+        if (view && wasActive && ctrlHeld) {
+            const float x = chart->GetCursor().x;
+            view->Window().SetStatusText(CInputDlgBarImp::StatusPositionText(x, true, std::fabs(x - previous)));
+        }
+        if (view) view->Window().InvalidateAll();
     }
     ShowBarInfo(group, info);
     return state.displayMode;

@@ -46,9 +46,13 @@ void ShowBarInfo(CGlyph* group, ChartInfoContent& info);
 // A left click (client and document coordinates): each chart selects the
 // entry under the point (repeated clicks at one place step through the
 // entries found there) or clears its selection; a chart with a selection
-// stops its read-out cursor. Then the bar information is written. The
-// click's result (see PickState).
-int ClickBar(CGlyph* group, PickState& state, int clientX, int clientY, int docX, int docY, ChartInfoContent& info);
+// stops its read-out cursor and empties the dialog bar's X field, a chart
+// without one reads the clicked place (CSpansChart2D::ReadoutAtPoint) and,
+// with Ctrl held after an earlier place, shows the new place and its
+// distance from the earlier one in the status bar. Then the bar
+// information is written. The click's result (see PickState).
+int ClickBar(CGlyph* group, PickState& state, int clientX, int clientY, int docX, int docY, ChartInfoContent& info,
+             bool ctrlHeld = false);
 // A double click: nothing after a click that hit nothing; at the place of
 // that click item by item is turned over; elsewhere, item by item with a
 // newly picked entry shows that entry, else item by item is turned over.

@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/DocumentHost.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/dataset/FrameItemDataSet.h"
+#include "document/frame/FrameDoc.h"
 #include "foundation/MyUtil.h"
 #include "foundation/UnitConverter.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/ReportSettings.h"
+#include "graphics/ViewMixins.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "platform/StringTable.h"
 
 CSpansChart2D::CSpansChart2D(PrintViewState* view) : CChart2D(view) {
     // The tips of the end spans are no supports.
@@ -150,4 +157,43 @@ void CSpansChart2D::ShowPreviousItem() {
     ChartReadoutPoint p;
     if (MoveCursorToSpanEnd(end, &p)) SetCurrentReadoutPoint(p);
     if (GetView()) GetView()->Window().InvalidateAll();
+}
+
+namespace {
+// The snap tolerance of a click read-out, in device units.
+constexpr int kReadoutSnapPixels = 5;
+constexpr int kFrameDocKind = 229;
+
+FrameItemDataSet* CurrentFrameSpans() {
+    auto* frame = dynamic_cast<CFrameDoc*>(DocHost().GetCurrentDoc(kFrameDocKind));
+    FrameDataSets* sets = frame ? frame->GetDataSets() : nullptr;
+    return sets ? sets->GetSpansDataSet() : nullptr;
+}
+}  // namespace
+
+bool CSpansChart2D::ReadoutAtPoint(int x, int y, FrameItemDataSet* spans) {
+    if (!HitTest(x, y, true) || !(GetTotalLength() > 0.0f)) return false;
+    const CFPoint at = DeviceToChart(x, y);
+    const float tolerance = DeviceToChart(x + kReadoutSnapPixels, y).x - at.x;
+    // The frame's places run from its left end, which is the chart's left
+    // end (its x origin).
+    float location = at.x - GetXOrigin();
+    if (!spans) spans = CurrentFrameSpans();
+    if (spans) spans->SnapToModelPoint(&location, tolerance);
+    const float chartX = location + GetXOrigin();
+    DialogBarPort& bar = TheDialogBarPort();
+    if (bar.HasDialogBar()) {
+        const int unit = CInputDlgBarImp::CurrentLengthUnit();
+        bar.SetControlText(CInputDlgBarImp::kLabelX, "X (" + LoadStr(unit) + "):");
+        std::string shown;
+        if (UnitConverter::FormatValue(chartX, unit, shown)) bar.SetControlText(CInputDlgBarImp::kFieldX, shown);
+    }
+    ChartReadoutPoint cursor;
+    cursor.x = chartX;
+    cursor.AddValue(0.0f, -1, false);
+    // The old cursor line goes with the repaint.
+    if (PrintViewState* view = GetView()) view->Window().InvalidateAll();
+    SetCurrentReadoutPoint(cursor);
+    EnableReadout(true);
+    return true;
 }

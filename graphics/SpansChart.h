@@ -9,6 +9,8 @@
 
 #include "graphics/Chart2D.h"
 
+class FrameItemDataSet;
+
 class CSpansChart2D : public CChart2D {
 public:
     explicit CSpansChart2D(PrintViewState* view);
@@ -27,6 +29,14 @@ public:
     virtual int GetSpansPerPage() const;
     // Page widths a printed chart of that many real spans takes.
     static int PageWidthsFor(int realSpans, int spansPerPage);
+
+    // A click at a device point of the chart puts its read-out cursor at
+    // the clicked place along the frame, snapped to the nearest cut point
+    // of the frame model within 5 device units, and shows that place in
+    // the dialog bar's X field. The frame is the one whose spans data set
+    // is given (null: the current frame document's). False, with nothing
+    // changed, for a point off the chart or a chart of no length.
+    bool ReadoutAtPoint(int x, int y, FrameItemDataSet* spans = nullptr);
 
     void SetNoLeftCantilever(bool on) { noLeftCantilever_ = on; }
     void SetNoRightCantilever(bool on) { noRightCantilever_ = on; }

@@ -139,6 +139,25 @@ void CInputDlgBarImp::ShowLocation(float x) {
         bar.SetControlText(kFieldX, shown);
 }
 
+void CInputDlgBarImp::ClearCoordinateDisplay() {
+    DialogBarPort& bar = TheDialogBarPort();
+    if (!bar.HasDialogBar()) return;
+    bar.SetControlText(kLabelX, "X:");
+    bar.SetControlText(kFieldX, std::string());
+}
+
+std::string CInputDlgBarImp::StatusPositionText(float position, bool withLength, float length) {
+    constexpr int kLengthWord = 32775;  // "Length"
+    const int unit = CurrentLengthUnit();
+    std::string text, distance;
+    UnitConverter::FormatValue(position, unit, text, true);
+    if (withLength) {
+        UnitConverter::FormatValue(length, unit, distance, true);
+        text += "   " + LoadStr(kLengthWord) + ": " + distance;
+    }
+    return text;
+}
+
 void CInputDlgBarImp::UpdateDialogBarLabel() {
     DialogBarPort& bar = TheDialogBarPort();
     if (bar.HasDialogBar()) bar.SetControlText(kLabelX, "X (" + LoadStr(CurrentLengthUnit()) + "):");

@@ -87,6 +87,13 @@ public:
     // The field shows a location (picked or stepped to) in the length unit
     // in use.
     static void ShowLocation(float x);
+    // The field empties and its label reads "X:" (a view whose click
+    // picked an item rather than a place).
+    static void ClearCoordinateDisplay();
+    // The status bar text of a picked place: the place in the length unit
+    // in use with its label, and with withLength three blanks, "Length: "
+    // and the length in that unit.
+    static std::string StatusPositionText(float position, bool withLength, float length);
 
     static float GetLocation();
     static void SetLocation(float x);

@@ -68,7 +68,9 @@ void AddPictureDimension(DlgPicture& p, int x1, int y1, int x2, int y2, int cont
 
 // A control of a dialog.
 struct DlgControl {
-    enum Kind { edit, label, button, radio, check, spin, group, combo, grid, picture, tree, list };
+    // iconList: a column of pictures with labels, one item always shown
+    // selected (items and selection as a drop list's).
+    enum Kind { edit, label, button, radio, check, spin, group, combo, grid, picture, tree, list, iconList };
     int id = 0;
     Kind kind = edit;
     std::string text;

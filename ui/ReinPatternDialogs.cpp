@@ -264,7 +264,7 @@ void CSwitchDlg::BuildControls() {
     }
     // The list of the patterns, then the page of the one chosen.
     AddControl(kPatternList - 1, DlgControl::label, LoadStr(kPatternCaption), 5, 0);
-    AddControl(kPatternList, DlgControl::list, "", 6, 0, 4);
+    AddControl(kPatternList, DlgControl::iconList, "", 6, 0, 4);
     const int pagesRow = 7;
     for (int page : kAllPages) {
         const std::vector<int> fields = FieldsOf(page);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "app/MainFrame.h"
 #include "graphics/ClipDC.h"
 #include "graphics/Glyph.h"
 #include "graphics/ReportSettings.h"
@@ -86,6 +87,10 @@ void PrintViewWidget::InvalidateDocRect(const DeviceRect& r) {
 }
 
 bool PrintViewWidget::IsCtrlDown() const { return QApplication::keyboardModifiers() & Qt::ControlModifier; }
+
+void PrintViewWidget::SetStatusText(const std::string& text) {
+    if (CMainFrame* frame = GetMainFrame()) frame->SetStatusText(text, 0);
+}
 
 void PrintViewWidget::ScrollBarsChanged() {
     // The bars show the state's true positions; the page step is the

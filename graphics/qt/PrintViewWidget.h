@@ -34,6 +34,8 @@ public:
     void InvalidateDocRect(const DeviceRect& r) override;
     void ScrollBarsChanged() override;
     bool IsCtrlDown() const override;
+    // The main window's status bar (its first pane) shows the text.
+    void SetStatusText(const std::string& text) override;
     // Middle-button panning.
     const CMyIMousePlugin& Pan() const { return pan_; }
 

@@ -239,7 +239,8 @@ bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && PicksItems()) {
             const QPoint p = mouse->position().toPoint();
-            PickAt(p.x(), p.y(), event->type() == QEvent::MouseButtonDblClick);
+            PickAt(p.x(), p.y(), event->type() == QEvent::MouseButtonDblClick,
+                   mouse->modifiers().testFlag(Qt::ControlModifier));
             return false;
         }
         if (mouse->button() == Qt::LeftButton) {
@@ -314,13 +315,13 @@ bool CGraphicReportView::PicksItems() const {
     return hasReport_ && (GetViewId() == kReinfLayoutView || GetViewId() == kTendonActionsView);
 }
 
-void CGraphicReportView::PickAt(int x, int y, bool doubleClick) {
+void CGraphicReportView::PickAt(int x, int y, bool doubleClick, bool ctrlHeld) {
     PrintViewState& view = print_->State();
     const DevicePoint doc = view.ClientToDoc(x, y);
     ChartInfoWindow* info = ChartInfoWindow::Instance(this);
     if (GetViewId() == kReinfLayoutView) {
         if (doubleClick) itempicking::DoubleClickBar(view, ChartGroup(), pick_, x, y);
-        else itempicking::ClickBar(ChartGroup(), pick_, x, y, doc.x, doc.y, info->Content());
+        else itempicking::ClickBar(ChartGroup(), pick_, x, y, doc.x, doc.y, info->Content(), ctrlHeld);
     } else {
         if (doubleClick) itempicking::DoubleClickLoad(view, ChartGroup(), pick_);
         else itempicking::ClickLoad(ChartGroup(), pick_, doc.x, doc.y, info->Content());

@@ -76,7 +76,7 @@ public:
     // and stepped through with Next and Previous item; the chart
     // information window tells about the picked item.
     bool PicksItems() const;
-    void PickAt(int x, int y, bool doubleClick);
+    void PickAt(int x, int y, bool doubleClick, bool ctrlHeld = false);
     const itempicking::PickState& GetPickState() const { return pick_; }
     // The comments of the composed report: the text (lines at LF, CR LF
     // taken as LF) inserted after the selected glyph, or replacing the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +14,15 @@
 #include "graphics/RecordingTarget.h"
 #include "graphics/ReinChart.h"
 #include "graphics/ReportSettings.h"
+#include "graphics/ViewMixins.h"
+#include "foundation/UnitConverter.h"
+#include "platform/StringTable.h"
 #include "tests/graphics/BuiltinReportSettingsScope.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "model/FrameModel.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
 namespace reinchart_test {
@@ -377,6 +382,80 @@ TEST_F(ReinChartFrame, DesignZonesOfANewFrameAreDrawnInModeZero) {
     }
     RecordingTarget target = DrawOn(state, chart.get());
     EXPECT_FALSE(target.calls.empty());
+}
+
+// The dialog bar as the chart sees it: the texts set, by control.
+class RecordingDialogBar : public DialogBarPort {
+public:
+    bool HasDialogBar() override { return true; }
+    void SetControlText(int id, const std::string& text) override { texts[id] = text; }
+    std::map<int, std::string> texts;
+};
+
+// A click off the entries reads the place clicked, snapped to the frame
+// model's cut point within 5 device units; a click off the chart, or on a
+// chart without length, reads nothing and leaves the cursor as it was.
+TEST_F(ReinChartFrame, AClickReadsThePlaceSnappedToTheNearestCutPoint) {
+    NewSlab();
+    // The model's cut points, by span row and offset along the row: the
+    // frame's ends, supports 2 and 4, and the point 800 mm into span 2.
+    FrameModel* model = doc->GetDataSets()->GetFrameModel();
+    ASSERT_NE(model, nullptr);
+    model->SetPoints({{1, 0.0f}, {2, 0.0f}, {2, 800.0f}, {4, 0.0f}, {4, 8000.0f}});
+    std::unique_ptr<CReinChart2D> chart(BuildReinforcementChart(doc, &state, 2));
+    ASSERT_TRUE(chart);
+    RecordingTarget target = DrawOn(state, chart.get());
+    const float xs = chart->GetXScale(nullptr, false), ys = chart->GetYScale(nullptr, false);
+    ASSERT_GT(xs, 0);
+    RecordingDialogBar bar;
+    SetDialogBarPort(&bar);
+    const int unit = CInputDlgBarImp::CurrentLengthUnit();
+    const float tolerance = 5.0f / xs;  // 5 device units, in mm
+    InSpansDataSet* spans = Spans(doc);
+    // The supports of the four 8 m spans stand at 0, 8000, ... 32000 mm
+    // from support 1 (the chart's x = 0): the cut points lie at 0, 8000,
+    // 8800, 24000 and 32000 mm. A click 0.4 tolerance beside one (0.1 of
+    // it to spare for the rounding to whole device units) reads the point;
+    // a click half way between 8000 and 8800, 400 mm from each and more
+    // than the tolerance, reads the place clicked within the one device
+    // unit of rounding.
+    ASSERT_LT(tolerance, 400.0f);
+    struct Case {
+        float clicked, expected, within;
+    };
+    const float pixel = 1.0f / xs;
+    const Case cases[] = {{8000.0f + 0.4f * tolerance, 8000.0f, 0.5f},
+                          {24000.0f - 0.4f * tolerance, 24000.0f, 0.5f},
+                          {8800.0f - 0.4f * tolerance, 8800.0f, 0.5f},  // the first tenth of span 2
+                          {32000.0f - 0.4f * tolerance, 32000.0f, 0.5f},
+                          {8400.0f, 8400.0f, pixel}};
+    for (const Case& c : cases) {
+        const DevicePoint at = chart->ChartToDevice(c.clicked, -100.0f, xs, ys);
+        ASSERT_TRUE(chart->ReadoutAtPoint(at.x, at.y, spans)) << c.clicked;
+        EXPECT_TRUE(chart->IsReadoutActive());
+        EXPECT_NEAR(chart->GetCursor().x, c.expected, c.within) << c.clicked;
+        std::string text;
+        UnitConverter::FormatValue(chart->GetCursor().x, unit, text);
+        EXPECT_EQ(bar.texts[CInputDlgBarImp::kFieldX], text);
+        EXPECT_EQ(bar.texts[CInputDlgBarImp::kLabelX], "X (" + LoadStr(unit) + "):");
+    }
+    // Far above the chart: nothing read, the cursor stays where it was.
+    bar.texts.clear();
+    const float before = chart->GetCursor().x;
+    EXPECT_FALSE(chart->ReadoutAtPoint(100, -5000, spans));
+    EXPECT_EQ(chart->GetCursor().x, before);
+    EXPECT_TRUE(bar.texts.empty());
+
+    // A chart without spans has no length.
+    HeadlessViewWindow window(1000, 400);
+    PrintViewState empty(&window);
+    CReinChart2D bare(&empty);
+    bare.SetYRange(-250.0f, 0.0f);
+    RecordingTarget drawn = DrawOn(empty, &bare);
+    EXPECT_FALSE(bare.ReadoutAtPoint(500, 200, spans));
+    EXPECT_FALSE(bare.IsReadoutActive());
+    EXPECT_TRUE(bar.texts.empty());
+    SetDialogBarPort(nullptr);
 }
 
 

@@ -4,6 +4,8 @@
 // bars of a layout copied into the user-defined grids.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +118,30 @@ TEST_F(ReinGraphicsViewPage, AClickOnABarSelectsItsRowOnce) {
     // Nowhere near a bar.
     EXPECT_EQ(view.ClickAt(at.x, at.y + 150), 2);
     EXPECT_EQ(CReinGraphicsView::CurrentRecord(&page), first + 1);
+}
+
+// Off the entries a click reads the place: the read-out cursor goes to
+// the clicked place (moved at most to a cut point of the frame within 5
+// device units); a pick of an entry stops it and empties the X field.
+TEST_F(ReinGraphicsViewPage, AClickOffTheEntriesReadsThePlace) {
+    CReinChildView& page = OpenTwoBars();
+    SelectRow(page, first);
+    CReinGraphicsView view;
+    view.RefreshView(doc, &state);
+    CReinChart2D* chart = view.GetChart();
+    ASSERT_TRUE(chart);
+    const DevicePoint at = MiddleOf(view, first + 1);
+    const float xs = chart->GetXScale(nullptr, false), ys = chart->GetYScale(nullptr, false);
+    ASSERT_GT(xs, 0);
+    // Straight above the bar, inside the chart's top.
+    const float x = chart->DeviceToChart(at.x, at.y).x;
+    const DevicePoint above = chart->ChartToDevice(x, chart->GetYMax() - 1.0f, xs, ys);
+    EXPECT_EQ(view.ClickAt(above.x, above.y), 2);
+    ASSERT_TRUE(chart->IsReadoutActive());
+    EXPECT_LE(std::fabs(chart->GetCursor().x - x), 5.0f / xs + 1.0f / xs);
+    // The bar itself: picked, the read-out stops.
+    EXPECT_EQ(view.ClickAt(at.x, at.y), 1);
+    EXPECT_FALSE(chart->IsReadoutActive());
 }
 
 TEST_F(ReinGraphicsViewPage, ADoubleClickShowsTheEntrysSpansAlone) {

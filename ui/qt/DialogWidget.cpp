@@ -38,6 +38,7 @@
 #include "grid/dialogs/DruxDlgGrid.h"
 #include "ui/qt/DialogGridWidget.h"
 #include "ui/qt/ColorPickerComboBox.h"
+#include "ui/qt/IconListWidget.h"
 #include "ui/qt/MultiColComboBox.h"
 #include "ui/qt/TransBmp.h"
 
@@ -385,6 +386,19 @@ void CDialogWidget::Build() {
             w = l;
             break;
         }
+        case DlgControl::iconList: {
+            // A press on another item selects it; the dialog hears it as
+            // a click on that row.
+            auto* l = new IconListWidget(parentOf, [this, id](int row) {
+                if (syncing_) return;
+                dialog_.ClickListRowFromWindow(id, row);
+                QMetaObject::invokeMethod(this, [this, id] { ControlChanged(id); }, Qt::QueuedConnection);
+                AfterEvent();
+            });
+            l->setMinimumSize(140, 200);
+            w = l;
+            break;
+        }
         case DlgControl::grid: {
             w = new CDialogGridWidget(dynamic_cast<CDruxDlgGridWnd*>(dialog_.GetGridControl(id)), this);
             break;
@@ -434,7 +448,7 @@ void CDialogWidget::Build() {
     int lastGridRow = -1;
     for (const DlgControl& c : dialog_.GetControls()) {
         if (c.kind == DlgControl::grid || c.kind == DlgControl::tree || c.kind == DlgControl::picture ||
-            c.kind == DlgControl::list)
+            c.kind == DlgControl::list || c.kind == DlgControl::iconList)
             grows = true;
         if (!(buttons && c.row == lastRow)) lastGridRow = std::max(lastGridRow, c.row);
     }
@@ -554,6 +568,9 @@ void CDialogWidget::Sync(const DlgControl& c) {
         k->setChecked(c.checked);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
+    } else if (auto* icons = dynamic_cast<IconListWidget*>(w)) {
+        icons->SetItems(c.items);
+        icons->SetSelectedItem(c.selection);
     } else if (auto* l = qobject_cast<QListWidget*>(w)) {
         QStringList rows;
         for (const std::string& row : c.items) rows << dialogwidget::Q(row);

@@ -6,10 +6,12 @@
 // actions' view names the picked load.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,12 +29,14 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/ReinChart.h"
 #include "graphics/ReportItemPicking.h"
+#include "graphics/ViewMixins.h"
 #include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "input/reinforcement/ReinfFrameAccess.h"
 #include "output/OutPrestact.h"
 #include "output/OutputTreeDoc.h"
+#include "platform/StringTable.h"
 #include "reports/qt/ReportViews.h"
 #include "tests/app/qt/WindowSession.h"
 
@@ -255,6 +259,130 @@ TEST_F(ReportItemPicking, AClickOnABarNamesItAndTheItemKeysStepThroughTheLayouts
     ASSERT_NE(ChartInfoWindow::Existing(), nullptr);
     EXPECT_TRUE(ChartInfoWindow::Existing()->grab().save(DRUX_BINARY_DIR "/screenshots/layout_bar_info.png"));
     Shot("layout_bar_picked_main_window");
+    doc->SetModifiedFlag(false);
+}
+
+// The main window's dialog bar as the views see it, whichever view's bar
+// is up: the X field and its label as they were last set.
+class RecordingDialogBar : public DialogBarPort {
+public:
+    bool HasDialogBar() override { return true; }
+    std::string GetControlText(int id) override { return texts[id]; }
+    void SetControlText(int id, const std::string& text) override { texts[id] = text; }
+    std::map<int, std::string> texts;
+};
+
+// A click off the bars reads the place clicked: the read-out cursor goes
+// there, snapped to the frame's nearest cut point within 5 device units,
+// and the dialog bar's X field shows it; with Ctrl held the status bar
+// tells how far it is from the place read before. A click on a bar empties
+// the X field again.
+TEST_F(ReportItemPicking, AClickOffTheBarsReadsThePlaceAndCtrlTellsTheDistance) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ClickCalculate();
+    ASSERT_TRUE(doc->IsResultsValid()) << plat::DefaultHeadlessUi().LastMessage();
+    CGraphicReportView* view = OpenView(doc, 182);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    std::vector<CReinChart2D*> charts = itempicking::ReinCharts(Group(view));
+    ASSERT_GE(charts.size(), 1u);
+    CReinChart2D* chart = charts[0];
+    const float xs = chart->GetXScale(nullptr, false), ys = chart->GetYScale(nullptr, false);
+    ASSERT_GT(xs, 0);
+    ASSERT_GT(ys, 0);
+    ASSERT_TRUE(chart->HasNoLeftCantilever());  // the chart's x = 0 is column 1
+
+    RecordingDialogBar bar;
+    SetDialogBarPort(&bar);
+    const int unit = CInputDlgBarImp::CurrentLengthUnit();
+    auto shown = [&](float mm, bool label) {
+        std::string text;
+        UnitConverter::FormatValue(mm, unit, text, label);
+        return text;
+    };
+    auto* status = window_->findChild<QLabel*>("Pane0");
+    ASSERT_NE(status, nullptr);
+
+    // 5 device units along the chart, in mm: the snap tolerance.
+    const float tolerance = 5.0f / xs;
+    const float pixel = 1.0f / xs;
+    // Above the slab, where no bar is drawn.
+    const float y = chart->GetYMax() - 1.0f;
+    // The flat plate's columns stand 8000 mm apart (New Frame's span
+    // length) and are 400 mm wide: the frame runs from the outer face of
+    // column 1, 400 / 2 = 200 mm left of its centre line (the chart's
+    // x = 0), to 200 mm right of the last column, n x 8000 + 200 mm. Both
+    // ends are cut points of the frame model. A click 0.4 tolerance inside
+    // an end (0.1 of it to spare for the rounding to whole device units)
+    // reads the end; a click in the middle of span 1, 4000 mm, further
+    // than the tolerance from every cut point, reads the place clicked
+    // within the device unit of rounding.
+    const int spans = chart->GetSpanCount() - 2;
+    ASSERT_GE(spans, 2);
+    const float rightEnd = spans * 8000.0f + 200.0f;
+    struct Case {
+        float clicked;   // chart x of the click, mm
+        float expected;  // the place read, mm
+        float within;
+        const char* where;
+    };
+    const Case cases[] = {
+        {4000.0f, 4000.0f, pixel, "middle of span 1"},
+        {-200.0f + 0.4f * tolerance, -200.0f, 0.5f, "inside the left end"},
+        {rightEnd - 0.4f * tolerance, rightEnd, 0.5f, "inside the right end"},
+    };
+    for (const Case& c : cases) {
+        ClickAt(view, chart->ChartToDevice(c.clicked, y, xs, ys));
+        EXPECT_EQ(view->GetPickState().displayMode, 2) << c.where;
+        EXPECT_FALSE(chart->HasSelection()) << c.where;
+        ASSERT_TRUE(chart->IsReadoutActive()) << c.where;
+        EXPECT_NEAR(chart->GetCursor().x, c.expected, c.within) << c.where;
+        ASSERT_EQ(chart->GetCursor().GetValueCount(), 1) << c.where;
+        EXPECT_EQ(chart->GetCursor().GetValue(0), 0.0f);
+        EXPECT_EQ(chart->GetCursor().GetCurveId(0), -1);
+        EXPECT_EQ(bar.texts[CInputDlgBarImp::kLabelX], "X (" + LoadStr(unit) + "):") << c.where;
+        EXPECT_EQ(bar.texts[CInputDlgBarImp::kFieldX], shown(chart->GetCursor().x, false)) << c.where;
+    }
+
+    // The last place read is the right end. Ctrl+click inside the left
+    // end: the status bar shows the new place and the distance between
+    // the two ends, n x 8000 + 400 mm.
+    const DevicePoint nearLeft = chart->ChartToDevice(-200.0f + 0.4f * tolerance, y, xs, ys);
+    const DevicePoint cl = view->PrintView().State().DocToClient(nearLeft.x, nearLeft.y);
+    QTest::mouseClick(view->PrintView().viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(cl.x, cl.y));
+    QApplication::processEvents();
+    EXPECT_NEAR(chart->GetCursor().x, -200.0f, 0.5f);
+    EXPECT_EQ(status->text().toStdString(),
+              shown(-200.0f, true) + "   Length: " + shown(spans * 8000.0f + 400.0f, true));
+    // Without Ctrl no distance is told.
+    ClickAt(view, chart->ChartToDevice(4000.0f, y, xs, ys));
+    EXPECT_EQ(status->text().toStdString().find("Length:"), std::string::npos) << status->text().toStdString();
+
+    // A click on a bar picks it: the X field is emptied and the cursor
+    // stops.
+    ASSERT_GE(chart->GetReinGraphListCount(), 1);
+    const CReinGraph& first = *chart->GetReinGraphList(0)->Get(0);
+    const DevicePoint a = chart->ChartToDevice(first.x1, first.y1, xs, ys);
+    const DevicePoint b = chart->ChartToDevice(first.x2, first.y2, xs, ys);
+    ClickAt(view, DevicePoint{(a.x + b.x) / 2, (a.y + b.y) / 2});
+    EXPECT_TRUE(chart->HasSelection());
+    EXPECT_FALSE(chart->IsReadoutActive());
+    EXPECT_EQ(bar.texts[CInputDlgBarImp::kLabelX], "X:");
+    EXPECT_EQ(bar.texts[CInputDlgBarImp::kFieldX], "");
+
+    // Below every chart, off the layout: nothing is read.
+    CReinChart2D* lastChart = charts.back();
+    const DevicePoint below = lastChart->ChartToDevice(8000.0f, lastChart->GetYMin(), xs, ys);
+    bar.texts.clear();
+    ClickAt(view, DevicePoint{below.x, below.y + 2000});
+    EXPECT_FALSE(lastChart->IsReadoutActive());
+    EXPECT_TRUE(bar.texts.empty());
+
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    ClickAt(view, chart->ChartToDevice(4000.0f, y, xs, ys));
+    EXPECT_TRUE(view->grab().save(DRUX_BINARY_DIR "/screenshots/layout_place_read.png"));
+    SetDialogBarPort(nullptr);
     doc->SetModifiedFlag(false);
 }
 
