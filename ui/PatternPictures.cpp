@@ -33,7 +33,9 @@ bool DefaultFields(int pageId, std::vector<uint32_t>& fields) {
     switch (pageId) {
     case kPatternRectNumber: fields = rein::Pack(rein::RectNumberFields{}); return true;
     case kPatternRectSpacing: fields = rein::Pack(rein::RectSpacingFields{}); return true;
-    case kPatternRectGeneralBar: fields = rein::Pack(rein::OffsetBarFields{}); return true;
+    case kPatternRectGeneralBar:
+    case kPatternCircleGeneralBar:
+    case kPatternQuadGeneralBar: fields = rein::Pack(rein::OffsetBarFields{}); return true;
     case kPatternCircleNumber: fields = rein::Pack(rein::CircleNumberFields{}); return true;
     case kPatternCircleSpacing: fields = rein::Pack(rein::CircleSpacingFields{}); return true;
     case kPatternCircleGeneralAngleBar: fields = rein::Pack(rein::CircleAngleBarFields{}); return true;
