@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/IconDrawing.h"
+
 class CDlgBase;
 class CGridCore;
 
@@ -106,6 +108,8 @@ struct DlgControl {
     // maker keeps (COLORREF values); null for a list of texts.
     const uint32_t* swatches = nullptr;
     int swatchCount = 0;
+    // Icon lists: each item's picture (missing or empty: none).
+    std::vector<IconDrawing> drawings;
 };
 
 // A unit label: a picture beside a control.

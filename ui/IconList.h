@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graphics/DrawTarget.h"
+#include "ui/IconDrawing.h"
 
 class CMyShortcutListCtrl {
 public:
@@ -69,12 +70,22 @@ public:
     // left edge; iconOffset the gap above the icon.
     IconPlacement PlaceIcon(int item, const DeviceRect& itemRect, int listLeft, int iconWidth, int iconHeight,
                             int iconOffset, Style style) const;
-    // Draws the frame (flat: in the background colour) and the picture
-    // (none drawn when image is null).
+    // Draws the frame (flat: in the background colour) and the picture:
+    // the image, else the drawing scaled to fit the icon box. An item
+    // with neither draws nothing, not an empty frame (its label shows the
+    // selection).
     void DrawItemIcon(DrawTarget& target, const IconPlacement& placed, const DeviceImage* image,
-                      COLORREF background) const;
+                      COLORREF background, const IconDrawing* drawing = nullptr) const;
+    // A one-pixel 3-D frame just inside the rectangle: around the icon, or
+    // around the selected item's label where the item has no picture.
+    void DrawFrame(DrawTarget& target, const DeviceRect& frame, Bevel bevel, COLORREF background) const;
+    // The gap kept inside the icon box around a drawing, and the dots'
+    // radius, in pixels.
+    static constexpr int kDrawingMargin = 2;
+    static constexpr int kDotRadius = 1;
 
 private:
+    static void DrawDrawing(DrawTarget& target, const DeviceRect& box, const IconDrawing& drawing);
     struct Item {
         std::string text;
         int image = 0;

@@ -14,6 +14,7 @@
 #include "foundation/UnitFormat.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
+#include "ui/PatternPictures.h"
 #include "ui/XSectionDialogs.h"
 #include "xsection/documents/ReinPlacement.h"
 #include "xsection/documents/ReinTendons.h"
@@ -785,6 +786,11 @@ void CSwitchDlg::LoadPages(bool mesh) {
     pages_ = mesh ? MeshPatterns() : BarPatterns();
     std::vector<std::string> labels;
     for (int id : pages_) labels.push_back(LoadStr(id));
+    if (DlgControl* list = FindControl(kPatternList)) {
+        list->drawings.clear();
+        const uint32_t kind = shape_ ? shape_->GetKind() : 0;
+        for (int id : pages_) list->drawings.push_back(patternpicture::Make(id, kind));
+    }
     SetListRows(kPatternList, labels);
     pageGroup_ = group;
     SelectPage(pages_.empty() ? 0 : pages_.front());
@@ -793,6 +799,7 @@ void CSwitchDlg::LoadPages(bool mesh) {
 void CSwitchDlg::ClearPages() {
     using namespace reindlg;
     pages_.clear();
+    if (DlgControl* list = FindControl(kPatternList)) list->drawings.clear();
     SetListRows(kPatternList, {});
     currentPage_ = 0;
     pageGroup_ = -1;

@@ -150,11 +150,14 @@ TEST(IconList, TheFrameEdgesTakeTheBevelsColours) {
         ASSERT_EQ(images.size(), 1u);
         EXPECT_EQ(images[0].args[0], 34);
         EXPECT_EQ(images[0].args[1], 44);
-        // Without a picture only the frame is drawn.
+        // Without a picture nothing is drawn: no empty frame (an empty
+        // drawing counts as none).
         RecordingTarget bare(RecordingTarget::Screen(200, 200), false);
         list.DrawItemIcon(bare, p, nullptr, background);
+        const IconDrawing empty;
+        list.DrawItemIcon(bare, p, nullptr, background, &empty);
         EXPECT_TRUE(bare.CallsOf("DrawImage").empty());
-        EXPECT_EQ(bare.CallsOf("FillRect").size(), 4u);
+        EXPECT_TRUE(bare.CallsOf("FillRect").empty());
     }
 }
 

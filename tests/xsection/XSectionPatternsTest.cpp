@@ -6,6 +6,7 @@
 // shape, and the section saved and opened again in a fresh document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -24,6 +25,8 @@
 #include "platform/StringTable.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/CrossSectionRun.h"
+#include "graphics/RecordingTarget.h"
+#include "ui/IconList.h"
 #include "ui/MultiReinDialog.h"
 #include "ui/ReinPatternDialogs.h"
 #include "ui/XSectionPropertyPages.h"
@@ -1292,6 +1295,91 @@ TEST_F(XSectionPatterns, AReinforcementLineFollowsTheOutline) {
     EXPECT_NEAR(moved.start.x, 600.0, 1e-3);
     EXPECT_NEAR(moved.end.x, 0.0, 1e-3);
     ExpectCentres(moved.sets[0], {{552, 48}, {384, 48}, {216, 48}, {48, 48}});
+}
+
+// The pattern list's pictures as the dialog opened on a shape shows them:
+// each pattern's default page run on the dialog's sample shape, drawn into
+// a 64 x 64 icon box at (10, 20). The box keeps 2 px each side (60 px of
+// room) and one scale for both directions.
+// Rectangle 400 x 600, "Number of Bars" with 2 per side at 40 cover, N20:
+// centres 40 + 10 = 50 in from each face, (50, 50), (350, 50), (50, 550),
+// (350, 550). Scale min(60 / 400, 60 / 600) = 0.1; the 40 px wide outline
+// is centred: x0 = 10 + 2 + (60 - 40) / 2 = 22, y0 = 20 + 2 = 22. Dots at
+// x 22 + 5 = 27 and 22 + 35 = 57, y 22 + 5 = 27 and 22 + 55 = 77.
+// Circle of radius 300, "Number of Bars", 8 bars at 40 cover from the top:
+// centres on 300 - 40 - 10 = 250 about (300, 300) at 45 degree steps; at
+// scale 0.1 (600 px fills the 60) the ring is 25 px about (12 + 30,
+// 22 + 30) = (42, 52).
+TEST_F(XSectionPatterns, ThePatternListShowsEachPatternsBars) {
+    struct Dot {
+        int x, y;
+        bool operator<(const Dot& o) const { return x != o.x ? x < o.x : y < o.y; }
+        bool operator==(const Dot& o) const { return x == o.x && y == o.y; }
+    };
+    std::vector<Dot> ring;
+    for (int i = 0; i < 8; ++i)
+        ring.push_back({static_cast<int>(std::lround(42.0 + 25.0 * std::sin(i * kPi / 4.0))),
+                        static_cast<int>(std::lround(52.0 - 25.0 * std::cos(i * kPi / 4.0)))});
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<CShape2D>()> shape;
+        float clickX, clickY;
+        std::vector<Dot> dots;
+    };
+    const std::vector<Case> cases = {
+        {"rectangle", [] { return std::make_unique<CRecta>(1, 400.0f, 600.0f); }, 300, 400,
+         {{27, 27}, {57, 27}, {27, 77}, {57, 77}}},
+        {"circle", [] { return std::make_unique<CCircle>(1, 250.0f); }, 350, 350, ring},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CShape2D* shape = Add(c.shape(), 100, 100);
+        Click(c.clickX, c.clickY);
+        std::vector<IconDrawing> pictures;
+        std::vector<std::string> labels;
+        DialogPort::SetScript([&](CDlgBase& d) {
+            if (const DlgControl* list = d.FindControl(kPatternList)) {
+                pictures = list->drawings;
+                labels = list->items;
+            }
+            d.OnCommand(kIdCancel);
+        });
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels[0], "Number of Bars");
+        ASSERT_EQ(pictures.size(), labels.size());
+        // Every bar pattern of the host has its picture.
+        for (const IconDrawing& p : pictures) EXPECT_FALSE(p.Empty());
+        CMyShortcutListCtrl list;
+        list.InsertItem(labels[0], 0);
+        CMyShortcutListCtrl::IconPlacement placed;
+        placed.icon = DeviceRect{10, 20, 74, 84};
+        placed.frame = DeviceRect{9, 19, 76, 86};
+        RecordingTarget target(RecordingTarget::Screen(200, 200), false);
+        list.DrawItemIcon(target, placed, nullptr, 0x00FFFFFF, &pictures[0]);
+        std::vector<Dot> got;
+        for (const RecordingTarget::Call& e : target.CallsOf("Ellipse")) {
+            // A 3 px dot: one pixel either side of its centre.
+            EXPECT_EQ(e.args[2] - e.args[0], 3);
+            EXPECT_EQ(e.args[3] - e.args[1], 3);
+            got.push_back({e.args[0] + 1, e.args[1] + 1});
+        }
+        std::vector<Dot> want = c.dots;
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_TRUE(got == want);
+        for (size_t i = 0; i < got.size() && i < want.size(); ++i)
+            EXPECT_TRUE(got[i] == want[i]) << i << ": " << got[i].x << ", " << got[i].y;
+        // The outline is drawn, and everything stays inside the icon box.
+        EXPECT_FALSE(target.CallsOf("LineTo").empty());
+        for (const RecordingTarget::Call& l : target.CallsOf("LineTo")) {
+            EXPECT_GE(l.args[0], 10);
+            EXPECT_LE(l.args[0], 74);
+            EXPECT_GE(l.args[1], 20);
+            EXPECT_LE(l.args[1], 84);
+        }
+        doc_->GetShapeList().RemoveShape(shape);
+    }
 }
 
 // The drawing's record with a reinforcement line: written, read and written

@@ -577,7 +577,7 @@ void CDialogWidget::Sync(const DlgControl& c) {
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
     } else if (auto* icons = dynamic_cast<IconListWidget*>(w)) {
-        icons->SetItems(c.items);
+        icons->SetItems(c.items, {}, c.drawings);
         icons->SetSelectedItem(c.selection);
     } else if (auto* l = qobject_cast<QListWidget*>(w)) {
         QStringList rows;

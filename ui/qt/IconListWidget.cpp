@@ -45,10 +45,22 @@ public:
         const CMyShortcutListCtrl::IconPlacement placed = list_->Placement(item);
         QtPainterTarget target(painter, QtPainterTarget::CapsOf(list_->viewport()), false);
         const DeviceImage image = ImageOf(list_->model_.GetItemImage(item));
+        const IconDrawing* drawing =
+            item >= 0 && item < static_cast<int>(list_->drawings_.size()) ? &list_->drawings_[item] : nullptr;
         list_->model_.DrawItemIcon(target, placed, image.width > 0 ? &image : nullptr,
-                                   static_cast<COLORREF>(back.red() | (back.green() << 8) | (back.blue() << 16)));
+                                   static_cast<COLORREF>(back.red() | (back.green() << 8) | (back.blue() << 16)),
+                                   drawing);
         QRect label = option.rect;
         label.setTop(placed.frame.bottom + 2);
+        const bool pictured = image.width > 0 || (drawing && !drawing->Empty());
+        if (!pictured && item == list_->model_.GetSelectedItem()) {
+            // No picture: the label's sunken frame shows the selection.
+            const QRect text = painter->fontMetrics().boundingRect(label.adjusted(2, 0, -2, 0),
+                                                                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                                                                   index.data().toString());
+            list_->model_.DrawFrame(target, Rect(text.adjusted(-3, -2, 3, 2)), CMyShortcutListCtrl::kSunken,
+                                    static_cast<COLORREF>(back.red() | (back.green() << 8) | (back.blue() << 16)));
+        }
         painter->setPen(list_->palette().color(QPalette::Text));
         painter->drawText(label, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, index.data().toString());
     }
@@ -73,7 +85,10 @@ IconListWidget::IconListWidget(QWidget* parent, std::function<void(int)> selecte
     setMinimumWidth(120);
 }
 
-void IconListWidget::SetItems(const std::vector<std::string>& labels, const std::vector<int>& images) {
+void IconListWidget::SetItems(const std::vector<std::string>& labels, const std::vector<int>& images,
+                              const std::vector<IconDrawing>& drawings) {
+    drawings_ = drawings;
+    viewport()->update();
     QStringList rows;
     for (const std::string& row : labels) rows << QString::fromStdString(row);
     QStringList shown;

@@ -20,9 +20,11 @@ public:
     // selected: called when a press made another item the selected one.
     IconListWidget(QWidget* parent, std::function<void(int)> selected);
 
-    // The items' labels and pictures (bitmap ids; missing or 0: no
-    // picture). The list is made again only when the labels changed.
-    void SetItems(const std::vector<std::string>& labels, const std::vector<int>& images = {});
+    // The items' labels and pictures (bitmap ids, else drawings; missing,
+    // 0 or empty: no picture). The list is made again only when the
+    // labels changed; the drawings are taken each time.
+    void SetItems(const std::vector<std::string>& labels, const std::vector<int>& images = {},
+                  const std::vector<IconDrawing>& drawings = {});
     // The item shown selected (an index outside the list shows none).
     void SetSelectedItem(int item);
     const CMyShortcutListCtrl& Model() const { return model_; }
@@ -40,5 +42,6 @@ protected:
 private:
     friend class IconListDelegate;
     CMyShortcutListCtrl model_;
+    std::vector<IconDrawing> drawings_;
     std::function<void(int)> selected_;
 };

@@ -18,7 +18,13 @@ TEST(IconListWidget, AClickSelectsAnotherItemAndItsFrameIsDrawnPressedIn) {
     std::vector<int> told;
     IconListWidget list(nullptr, [&told](int row) { told.push_back(row); });
     list.resize(160, 300);
-    list.SetItems({"Number of Bars", "Spacing of Bars", "General Bar"});
+    // Each item with a picture (a square outline and one dot): only a
+    // pictured item has an icon frame.
+    IconDrawing square;
+    square.maxX = square.maxY = 10.0;
+    square.lines = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}};
+    square.dots = {{5, 5}};
+    list.SetItems({"Number of Bars", "Spacing of Bars", "General Bar"}, {}, {square, square, square});
     list.show();
     QApplication::processEvents();
     ASSERT_EQ(list.count(), 3);
@@ -59,6 +65,12 @@ TEST(IconListWidget, AClickSelectsAnotherItemAndItsFrameIsDrawnPressedIn) {
     list.SetItems({"Continuous"});
     EXPECT_EQ(list.count(), 1);
     EXPECT_EQ(list.Model().GetSelectedItem(), 0);
+    // Selected but without a picture: no icon frame where it would be.
+    QApplication::processEvents();
+    const QImage bare = list.viewport()->grab().toImage();
+    const DeviceRect frameBare = list.Placement(0).frame;
+    EXPECT_EQ(bare.pixelColor(frameBare.left, frameBare.top), back);
+    EXPECT_EQ(bare.pixelColor(frameBare.left + 5, frameBare.top), back);
     QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
     list.grab().save(DRUX_BINARY_DIR "/screenshots/icon_list.png");
 }
