@@ -422,7 +422,10 @@ TEST_F(NewFrameDialogOnScreen, FitsEveryScreenWithItsButtonsInReach) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
         env.insert("DRUX_SCREEN_NAME", size);
-        env.remove("GTEST_OUTPUT");
+        // The child runs its one test whatever share of the tests this
+        // process was given, and writes no report over this one's.
+        for (const char* name : {"GTEST_OUTPUT", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+            env.remove(name);
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(Q(plat::ProgramFile()), {"--gtest_also_run_disabled_tests",
