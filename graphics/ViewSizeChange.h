@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+// What the view-size dialog is opened on: the drawing area's size and the
+// bounding box of its shapes (mm, y down from the top-left corner).
+struct ViewSizeSource {
+    float width = 0, height = 0;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
 struct ViewSizeChange {
     // Millimetres; positive moves the border outward (the area grows).
     float top = 0, left = 0, right = 0, bottom = 0;

@@ -29,7 +29,7 @@ bool IsReinforceable(const CShape2D& s) {
     const uint32_t k = s.GetKind();
     return k == kShapeRectangle || k == kShapeTrapezium || k == kShapeCircle || k == kShapeQuadCircle;
 }
-constexpr int kStrViewSizeLater = 70644;
+constexpr int kStrViewSizeRefused = 32814;
 constexpr int kStrDrawShapeFirst = 70645;
 constexpr int kStrReferenceLineFirst = 70646;
 constexpr int kStrLargestZoom = 70647;
@@ -119,8 +119,10 @@ XSectionEditorView::XSectionEditorView(CXSectionDoc& doc) : doc_(doc), editor_(d
     scrollX_ = std::max(0, static_cast<int>(sx));
     scrollY_ = std::max(0, static_cast<int>(sy));
     editor_.recordUndo = [this](int labelId, int subjectId, std::unique_ptr<CDruxDoc>) {
-        // The program's undo list keeps the document as it is after each
-        // step.
+        // A shape moved, sized or placed past a border takes the drawing
+        // area with it, so that it can still be reached; the program's
+        // undo list keeps the document as it is after each step.
+        AutoExtendView();
         DocHost().AddUndoStep(UndoLabel(labelId, subjectId), &doc_);
     };
     SetZoom(zoom_);
@@ -152,6 +154,79 @@ void XSectionEditorView::SetZoom(float zoom) {
     doc_.SetZoom(zoom_, zoom_);
     SyncEditor();
     SetScroll(scrollX_, scrollY_);
+}
+
+namespace {
+XSectionEditorView::ViewSizeAsker& ViewSizeAskerRef() {
+    static XSectionEditorView::ViewSizeAsker asker;
+    return asker;
+}
+}  // namespace
+
+void XSectionEditorView::SetViewSizeAsker(ViewSizeAsker asker) { ViewSizeAskerRef() = std::move(asker); }
+
+bool XSectionEditorView::ChangeViewSize(float left, float top, float right, float bottom) {
+    const float oldZoom = zoom_;
+    const int oldScrollX = scrollX_, oldScrollY = scrollY_;
+    if (!doc_.ResizeDrawingArea(left, top, right, bottom)) return false;
+    SetZoom(zoom_);  // halved while the larger area passes the pixel limit
+    if (zoom_ == oldZoom) {
+        // The content stays where it was on the screen.
+        SetScroll(oldScrollX + static_cast<int>(std::lround(left * zoom_)),
+                  oldScrollY + static_cast<int>(std::lround(top * zoom_)));
+    } else {
+        const std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
+        if (selected.size() == 1) {
+            const CFPoint o = selected[0]->GetOrigin();
+            SetScroll(static_cast<int>(std::lround(o.x * zoom_)), static_cast<int>(std::lround(o.y * zoom_)));
+        } else {
+            SetScroll(oldScrollX, oldScrollY);
+        }
+    }
+    SyncEditor();
+    editor_.Snap().gridOrigin = doc_.GetGridOffset();
+    return true;
+}
+
+bool XSectionEditorView::AutoExtendView() {
+    const CXSectionShapeList& list = doc_.GetShapeList();
+    bool any = false;
+    for (int i = 0; i < list.GetCount() && !any; ++i) any = !list.GetAt(i)->IsReferenceLine();
+    if (!any) return false;
+    CFRect box = list.GetBoundingRect();
+    box.Normalize();
+    const CFPoint size = doc_.GetViewSize();
+    const float w = box.GetWidth() / 10.0f, h = box.GetHeight() / 10.0f;
+    const float left = box.minX < 0.0f ? -box.minX + w : 0.0f;
+    const float top = box.minY < 0.0f ? -box.minY + h : 0.0f;
+    const float right = box.maxX > size.x ? box.maxX - size.x + w : 0.0f;
+    const float bottom = box.maxY > size.y ? box.maxY - size.y + h : 0.0f;
+    if (left == 0.0f && top == 0.0f && right == 0.0f && bottom == 0.0f) return false;
+    return ChangeViewSize(left, top, right, bottom);
+}
+
+void XSectionEditorView::OnChangeViewSize() {
+    ViewSizeAsker& asker = ViewSizeAskerRef();
+    if (!asker) return;
+    ViewSizeSource source;
+    const CFPoint size = doc_.GetViewSize();
+    source.width = size.x;
+    source.height = size.y;
+    CFRect box = doc_.GetShapeList().GetBoundingRect();
+    box.Normalize();
+    source.minX = box.minX;
+    source.minY = box.minY;
+    source.maxX = box.maxX;
+    source.maxY = box.maxY;
+    ViewSizeChange change;
+    if (!asker(source, change)) return;
+    if (change.left == 0.0f && change.top == 0.0f && change.right == 0.0f && change.bottom == 0.0f) return;
+    if (!ChangeViewSize(change.left, change.top, change.right, change.bottom)) {
+        plat::Ui().MessageBox(LoadStr(xsview::kStrViewSizeRefused), plat::MsgOk);
+        return;
+    }
+    // One step, so that Undo and Redo take the shapes and the area together.
+    DocHost().AddUndoStep(UndoLabel(kChangeViewSize, 0), &doc_);
 }
 
 void XSectionEditorView::SetClientSize(int width, int height) {
@@ -503,8 +578,7 @@ bool XSectionEditorView::OnCommand(int id) {
     case kSavePdf: Print(PrintMode::kPdf); return true;
     case kReinforcement: EditReinforcement(); return true;
     case kLineReinforcement: EditLineReinforcement(); return true;
-    // Answered by its update rule: not available here.
-    case kChangeViewSize: return true;
+    case kChangeViewSize: OnChangeViewSize(); return true;
     default: return false;
     }
 }
@@ -574,7 +648,7 @@ bool XSectionEditorView::OnUpdateCommand(int id, DocCommandState& state) const {
         else if (!ContextLine(&line)) state.Disable(LoadStr(xsview::kStrPointAtAnEdge));
         return true;
     }
-    case kChangeViewSize: state.Disable(LoadStr(xsview::kStrViewSizeLater)); return true;
+    case kChangeViewSize: return true;
     default: return false;
     }
 }

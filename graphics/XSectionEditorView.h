@@ -7,6 +7,7 @@
 // decides nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "document/DocumentPorts.h"
 #include "graphics/PrintJob.h"
+#include "graphics/ViewSizeChange.h"
 #include "graphics/XSectionEditorDrawing.h"
 #include "xsection/editor/XSectionEditor.h"
 
@@ -114,6 +116,21 @@ public:
     bool Print(PrintMode mode);
     XSectionViewPlace Place() const;
 
+    // "Change View Size": the window side's dialog, asked with the drawing
+    // area and its shapes' box; true with the four border changes on OK.
+    using ViewSizeAsker = std::function<bool(const ViewSizeSource&, ViewSizeChange&)>;
+    static void SetViewSizeAsker(ViewSizeAsker asker);
+    // Grows (positive) or shrinks the drawing area on its four sides, the
+    // shapes moving with the left and top borders so that they stay in
+    // place on the screen; the zoom is halved while the area would pass
+    // kMaxViewPixels. False, with nothing changed, when the shapes would
+    // not fit.
+    bool ChangeViewSize(float left, float top, float right, float bottom);
+    // Grows the drawing area on every side where a shape sticks out, by
+    // the overhang and a tenth of the shapes' width (left, right) or
+    // height (top, bottom); false when every shape lies inside.
+    bool AutoExtendView();
+
     // Undo label of a step: the tip part of the string (after its last line
     // break), and the subject's after a blank.
     static std::string UndoLabel(int labelId, int subjectLabelId);
@@ -134,6 +151,7 @@ private:
     void ZoomBy(float factor);
     void ZoomToModelRect(CFRect r);
     void ZoomViewToFit();
+    void OnChangeViewSize();
     void SyncEditor();
     void AfterEditorEvent();
 

@@ -37,13 +37,6 @@ private:
     QWidget* colourButton_ = nullptr;
 };
 
-// What the view-size dialog is opened on: the drawing area's size and the
-// bounding box of its shapes (mm, y down from the top-left corner).
-struct ViewSizeSource {
-    float width = 0, height = 0;
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-};
-
 class CDlgChangeViewSize : public QDialog {
     Q_OBJECT
 public:

@@ -254,7 +254,7 @@ TEST_F(XSectionEditorViewTest, ZoomCommandsKeepTheVirtualAreaWithinItsLimits) {
 // reason; with an empty drawing the shape commands wait for a shape.
 TEST_F(XSectionEditorViewTest, DisabledCommandsSayWhy) {
     for (int id : {XSectionEditorView::kCutShapes, XSectionEditorView::kReinforcement,
-                   XSectionEditorView::kSelectReinforcement, XSectionEditorView::kChangeViewSize,
+                   XSectionEditorView::kSelectReinforcement,
                    XSectionEditorView::kSectionArea, XSectionEditorView::kSectionLengths,
                    XSectionEditorView::kDeleteShapes, XSectionEditorView::kZoomShapesToFit}) {
         SCOPED_TRACE(id);
@@ -263,6 +263,141 @@ TEST_F(XSectionEditorViewTest, DisabledCommandsSayWhy) {
         EXPECT_FALSE(state.enabled);
         EXPECT_FALSE(state.reason.empty());
     }
+}
+
+// The drawing area's borders moved by "Change View Size" (positive: out).
+// A 300 x 600 rectangle at (100, 200) in the 3000 x 3000 area: a shift to
+// the left or top may take up the 100 and 200 mm of free margin and no
+// more, and the area may shrink to the rectangle's 300 x 600 and no less.
+TEST_F(XSectionEditorViewTest, TheDrawingAreaGrowsAndShrinksAroundTheShapes) {
+    struct Case {
+        const char* what;
+        float left, top, right, bottom;
+        bool done;
+        float x, y, width, height;  // the rectangle's origin and the area after
+    };
+    const std::vector<Case> cases = {
+        {"grown on the left and the top", 50, 20, 0, 0, true, 150, 220, 3050, 3020},
+        {"grown on the right and the bottom", 0, 0, 400, 100, true, 100, 200, 3400, 3100},
+        {"the left margin taken up exactly", -100, 0, 0, 0, true, 0, 200, 2900, 3000},
+        {"a millimetre past the left margin", -101, 0, 0, 0, false, 100, 200, 3000, 3000},
+        {"a millimetre past the top margin", 0, -201, 0, 0, false, 100, 200, 3000, 3000},
+        {"shrunk to the rectangle's width", -100, 0, -2600, 0, true, 0, 200, 300, 3000},
+        {"a millimetre narrower than the rectangle", -100, 0, -2601, 0, false, 100, 200, 3000, 3000},
+        {"a millimetre lower than the rectangle", 0, -200, 0, -2201, false, 100, 200, 3000, 3000},
+        // Wide enough for the rectangle, but the right border would cut it
+        // (it ends at 400).
+        {"the right border through the rectangle", 0, 0, -2601, 0, false, 100, 200, 3000, 3000},
+        {"the right border on the rectangle's edge", 0, 0, -2600, 0, true, 100, 200, 400, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.GetShapeList().RemoveAll();
+        doc.SetViewSize(3000, 3000);
+        doc.SetOrigin(CFPoint(0, 0));
+        auto rect = std::make_unique<CRecta>(1, 300.0f, 600.0f);
+        rect->MoveTo(100.0f, 200.0f);
+        CShape2D* shape = doc.GetShapeList().AddShape(std::move(rect));
+        EXPECT_EQ(view->ChangeViewSize(c.left, c.top, c.right, c.bottom), c.done);
+        EXPECT_FLOAT_EQ(shape->GetOrigin().x, c.x);
+        EXPECT_FLOAT_EQ(shape->GetOrigin().y, c.y);
+        EXPECT_FLOAT_EQ(doc.GetViewSize().x, c.width);
+        EXPECT_FLOAT_EQ(doc.GetViewSize().y, c.height);
+        // The origin point moves with the shapes.
+        EXPECT_FLOAT_EQ(doc.GetOrigin().x, c.x - 100.0f);
+        EXPECT_FLOAT_EQ(doc.GetOrigin().y, c.y - 200.0f);
+    }
+}
+
+// The command asks through the window's dialog. OK with the borders moved
+// out by 100 at the left and 50 at the top: the area is 3100 x 3050, the
+// rectangle moved with the borders, the view scrolled by the same 50 x 25
+// pixels at zoom 0.5 (the drawing stays put on the screen), one undo step.
+// A change the shapes do not fit in is refused with its message, and
+// nothing changes; Cancel changes nothing either.
+TEST_F(XSectionEditorViewTest, ChangeViewSizeAsksAndMovesTheBorders) {
+    DocCommandState state;
+    ASSERT_TRUE(view->OnUpdateCommand(XSectionEditorView::kChangeViewSize, state));
+    EXPECT_TRUE(state.enabled);
+    auto rect = std::make_unique<CRecta>(1, 300.0f, 600.0f);
+    rect->MoveTo(1000.0f, 1000.0f);
+    CShape2D* shape = doc.GetShapeList().AddShape(std::move(rect));
+    view->SetZoom(0.5f);
+    view->SetScroll(200, 300);
+    ViewSizeSource asked;
+    ViewSizeChange answer;
+    bool ok = true;
+    XSectionEditorView::SetViewSizeAsker([&](const ViewSizeSource& source, ViewSizeChange& change) {
+        asked = source;
+        change = answer;
+        return ok;
+    });
+    answer.left = 100;
+    answer.top = 50;
+    view->OnCommand(XSectionEditorView::kChangeViewSize);
+    EXPECT_FLOAT_EQ(asked.width, 3000);
+    EXPECT_FLOAT_EQ(asked.minX, 1000);
+    EXPECT_FLOAT_EQ(asked.maxY, 1600);
+    EXPECT_FLOAT_EQ(doc.GetViewSize().x, 3100);
+    EXPECT_FLOAT_EQ(doc.GetViewSize().y, 3050);
+    EXPECT_FLOAT_EQ(shape->GetOrigin().x, 1100);
+    EXPECT_FLOAT_EQ(shape->GetOrigin().y, 1050);
+    EXPECT_EQ(view->GetScrollX(), 250);
+    EXPECT_EQ(view->GetScrollY(), 325);
+    EXPECT_EQ(host.labels, std::vector<std::string>({"Change View Size"}));
+    EXPECT_TRUE(ui.messages.empty());
+
+    answer = ViewSizeChange();
+    answer.right = -2000;  // 1100 mm wide, the rectangle ends at 1400
+    answer.left = 0;
+    view->OnCommand(XSectionEditorView::kChangeViewSize);
+    EXPECT_EQ(ui.LastMessage(),
+              "Can not change to this view size as some of the shapes will not be able to fit into the view size.");
+    EXPECT_FLOAT_EQ(doc.GetViewSize().x, 3100);
+    EXPECT_FLOAT_EQ(shape->GetOrigin().x, 1100);
+    EXPECT_EQ(host.labels.size(), 1u);
+
+    ok = false;
+    answer.right = 500;
+    view->OnCommand(XSectionEditorView::kChangeViewSize);
+    EXPECT_FLOAT_EQ(doc.GetViewSize().x, 3100);
+    EXPECT_EQ(host.labels.size(), 1u);
+    XSectionEditorView::SetViewSizeAsker(nullptr);
+}
+
+// A larger area that would pass the 40000-pixel limit halves the zoom:
+// 3000 mm at zoom 10 is 30000 pixels; 4500 mm would be 45000, so the zoom
+// becomes 5 (22500 pixels).
+TEST_F(XSectionEditorViewTest, AWiderAreaHalvesTheZoomAtThePixelLimit) {
+    view->SetZoom(10.0f);
+    ASSERT_TRUE(view->ChangeViewSize(0, 0, 1500, 0));
+    EXPECT_FLOAT_EQ(view->GetZoom(), 5.0f);
+    EXPECT_EQ(view->GetVirtualWidth(), 22500);
+}
+
+// A shape dragged past the left border takes the border with it: the
+// 300 x 600 rectangle at (100, 100), dragged 100 pixels (200 mm at zoom
+// 0.5) to the left, would start at x = -100; the area grows on the left by
+// the 100 mm overhang and a tenth of the shapes' 300 mm width, 130 mm, and
+// everything moves 130 mm right: the rectangle starts at 30, the area is
+// 3130 wide. The step is the move's own, taken whole by Undo.
+TEST_F(XSectionEditorViewTest, AShapeDraggedPastABorderTakesTheAreaWithIt) {
+    auto rect = std::make_unique<CRecta>(1, 300.0f, 600.0f);
+    rect->MoveTo(100.0f, 100.0f);
+    CShape2D* shape = doc.GetShapeList().AddShape(std::move(rect));
+    view->SetZoom(0.5f);
+    view->SetScroll(0, 0);
+    view->MousePress(0, 100, 150);
+    view->MouseMove(1, 50, 150);
+    view->MouseMove(1, 0, 150);
+    view->MouseRelease(0, 0, 150);
+    ASSERT_EQ(host.labels, std::vector<std::string>({"Move Shape"}));
+    EXPECT_NEAR(shape->GetOrigin().x, 30.0f, 1.0f);
+    EXPECT_FLOAT_EQ(shape->GetOrigin().y, 100.0f);
+    EXPECT_NEAR(doc.GetViewSize().x, 3130.0f, 1.0f);
+    EXPECT_FLOAT_EQ(doc.GetViewSize().y, 3000.0f);
+    // Inside the area nothing grows.
+    EXPECT_FALSE(view->AutoExtendView());
 }
 
 // Delete removes the selected shapes with one undo step; Tab selects the

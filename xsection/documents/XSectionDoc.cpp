@@ -263,6 +263,38 @@ void CXSectionDoc::ResetDrawing() {
     SetOrigin(CFPoint(0.0f, 0.0f));
 }
 
+bool CXSectionDoc::ResizeDrawingArea(float dx, float dy, float dw, float dh) {
+    if (!std::isfinite(dx) || !std::isfinite(dy) || !std::isfinite(dw) || !std::isfinite(dh)) return false;
+    const CFRect box = shapeList_.GetBoundingRect();
+    const bool hasShapes = box.GetWidth() > 0.0f && box.GetHeight() > 0.0f;
+    if (hasShapes && (-dx > box.minX || -dy > box.minY)) return false;
+    const CFPoint size(viewSize_.x + dx + dw, viewSize_.y + dy + dh);
+    if (size.x <= 0.0f || size.y <= 0.0f) return false;
+    if (box.GetWidth() > size.x || box.GetHeight() > size.y) return false;
+    // Nor may the right or bottom border cut through a shape: it would lie
+    // outside the area, out of the editor's reach.
+    if (hasShapes && (box.maxX + dx > size.x || box.maxY + dy > size.y)) return false;
+    lastShift_ = CFPoint(dx, dy);
+    SetOrigin(CFPoint(origin_.x + dx, origin_.y + dy));
+    if (dx != 0.0f || dy != 0.0f) {
+        std::vector<const CShape2D*> moved;
+        std::vector<CFPoint> offsets;
+        for (int i = 0; i < shapeList_.GetCount(); ++i) {
+            CShape2D* shape = shapeList_.GetAt(i);
+            const CFPoint o = shape->GetOrigin();
+            shape->MoveTo(o.x + dx, o.y + dy);
+            reinplace::PlaceShapeBarsAgain(shapeList_, shape, dx, dy);
+            moved.push_back(shape);
+            offsets.push_back(CFPoint(dx, dy));
+        }
+        shapeList_.RebuildOutline();
+        reinplace::FitLinesToOutline(shapeList_, moved, offsets);
+    }
+    if (size.x != viewSize_.x || size.y != viewSize_.y) viewSize_ = size;
+    SetModifiedFlag(true);
+    return true;
+}
+
 bool CXSectionDoc::OnNewDocument() {
     if (!CDruxDoc::OnNewDocument()) return false;
     if (!dataSets_) {

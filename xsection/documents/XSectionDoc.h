@@ -165,6 +165,16 @@ public:
     void SetOrigin(CFPoint p);
     // Empties the drawing: 3000 x 3000 mm, origin (0, 0).
     void ResetDrawing();
+    // Moves every shape (and the origin) by (dx, dy) and makes the drawing
+    // area (dx + dw, dy + dh) larger: the left and top borders move out by
+    // dx and dy, the right and bottom ones by dw and dh. False, with
+    // nothing changed, when a shift would push a shape past the left or
+    // top border or the right or bottom border through a shape, or the
+    // area would be narrower or lower than the shapes (reference lines
+    // aside).
+    bool ResizeDrawingArea(float dx, float dy, float dw, float dh);
+    // The shift of the last resize that was carried out.
+    CFPoint GetLastShift() const { return lastShift_; }
 
     // ------------------------------------------------ output tree
     virtual void BuildOutputTree();
@@ -243,6 +253,7 @@ private:
     std::unique_ptr<XSectionDataSets> dataSets_;
     CFPoint origin_;
     CFPoint viewSize_{3000.0f, 3000.0f};
+    CFPoint lastShift_;
     CFPoint gridOffset_;
     CFPoint zoom_{0.5f, 0.5f};
     int32_t scrollX_ = 0;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/ConfigSetting.h"
+#include "graphics/qt/DrawingSettingsDialogs.h"
 #include "graphics/qt/QtPainterTarget.h"
 #include "platform/StringTable.h"
 #include "ui/XSectionPalette.h"
@@ -185,6 +186,14 @@ CXSectionViewWidget::CXSectionViewWidget(CDruxDoc* doc, int viewId, const std::s
     layout->setContentsMargins(0, 0, 0, 0);
     if (!section) return;
     view_ = std::make_unique<XSectionEditorView>(*section);
+    // "Change View Size" asks the user through its dialog, over the
+    // window that is active when the command runs.
+    XSectionEditorView::SetViewSizeAsker([](const ViewSizeSource& source, ViewSizeChange& change) {
+        CDlgChangeViewSize dialog(QApplication::activeWindow(), &source);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        change = dialog.GetChange();
+        return true;
+    });
     canvas_ = new XSectionCanvas(*view_, this);
     layout->addWidget(canvas_);
     setFocusProxy(canvas_);
