@@ -5,8 +5,10 @@
 #include "foundation/UnitConverter.h"
 
 ViewSizeChange ProposeViewSizeChange(float width, float height, float minX, float minY, float maxX, float maxY) {
-    const float dx = (maxX - minX) / 10.0f, dy = (maxY - minY) / 10.0f;
     ViewSizeChange c;
+    // An empty drawing has no box to fit: the area stays as it is.
+    if (!(maxX > minX) || !(maxY > minY)) return c;
+    const float dx = (maxX - minX) / 10.0f, dy = (maxY - minY) / 10.0f;
     c.top = -(minY - dy);
     c.left = -(minX - dx);
     c.right = (maxX + dx) - width;

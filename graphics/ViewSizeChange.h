@@ -20,7 +20,8 @@ struct ViewSizeChange {
 
 // The changes that make the area (width x height, y pointing down from
 // its top-left corner) the shapes' bounding box grown by a tenth of its
-// width on the left and right and of its height at the top and bottom.
+// width on the left and right and of its height at the top and bottom;
+// no change for an empty box (a drawing without shapes).
 ViewSizeChange ProposeViewSizeChange(float width, float height, float minX, float minY, float maxX, float maxY);
 
 // "<caption>: <width> x <height>" with both in the display unit (from mm);

@@ -95,12 +95,15 @@ void DrawGrid(DrawTarget& dc, const Mapper& m, const CXSectionDoc& doc, const XS
     };
     // Walks k = 0, 1, ... then k = 0, -1, ... from the origin; a line gets a
     // label when the pixels since the last label exceed the label width.
+    // The origin may lie outside the area (its left or top border moved in
+    // past it): the walk goes on to the area's lines.
     auto walk = [&](double start, double step, double extent, auto line, std::vector<Tick>& labels) {
         for (int dir : {1, -1}) {
             int since = labelWidth + 1;
             for (int k = 0;; k += dir) {
                 const double at = start + k * step;
-                if (at < 0.0 || at > extent) break;
+                if ((dir > 0 && at > extent) || (dir < 0 && at < 0.0)) break;
+                if (at < 0.0 || at > extent) continue;
                 line(at);
                 if (since > labelWidth) {
                     labels.push_back({static_cast<int>(std::lround(at * zoom)), k * step});

@@ -18,6 +18,18 @@ TEST(ViewSizeChange, TheProposalFitsTheShapesWithATenthAround) {
               "New Size: 480 x 240");
 }
 
+// A drawing without shapes has an empty box: nothing is proposed (fitting
+// the area to it would make it 0 x 0).
+TEST(ViewSizeChange, AnEmptyDrawingKeepsItsArea) {
+    for (const float box : {0.0f, 250.0f}) {
+        const ViewSizeChange c = ProposeViewSizeChange(3000, 3000, box, box, box, box);
+        EXPECT_FLOAT_EQ(c.top, 0);
+        EXPECT_FLOAT_EQ(c.left, 0);
+        EXPECT_FLOAT_EQ(c.right, 0);
+        EXPECT_FLOAT_EQ(c.bottom, 0);
+    }
+}
+
 TEST(ViewSizeChange, EachBorderShowsItsWay) {
     ViewSizeChange c;
     c.top = 5;      // grows: up only

@@ -365,6 +365,32 @@ TEST_F(XSectionEditorViewTest, ChangeViewSizeAsksAndMovesTheBorders) {
     XSectionEditorView::SetViewSizeAsker(nullptr);
 }
 
+// After the left and top borders moved in past the origin point, the grid
+// still covers the area: the 300 x 600 rectangle at (100, 200), the borders
+// moved in by 70 and 140 mm, puts the origin at (-70, -140); the 100 mm grid
+// lines from it fall at x = 30, 130, ... and y = 60, 160, ..., drawn at
+// zoom 0.5 at pixels 15, 65, ... and 30, 80, ....
+TEST_F(XSectionEditorViewTest, TheGridCoversTheAreaWhenTheOriginLiesOutsideIt) {
+    auto rect = std::make_unique<CRecta>(1, 300.0f, 600.0f);
+    rect->MoveTo(100.0f, 200.0f);
+    doc.GetShapeList().AddShape(std::move(rect));
+    view->SetZoom(0.5f);
+    ASSERT_TRUE(view->ChangeViewSize(-70, -140, 0, 0));
+    EXPECT_FLOAT_EQ(doc.GetOrigin().x, -70);
+    EXPECT_FLOAT_EQ(doc.GetOrigin().y, -140);
+    view->SetScroll(0, 0);
+    RecordingTarget screen;
+    view->Draw(screen);
+    std::vector<int> xs, ys;
+    for (const auto& c : screen.CallsOf("LineTo")) {
+        if (c.pen.colour != kGridColour || c.args.size() < 2) continue;
+        xs.push_back(c.args[0]);
+        ys.push_back(c.args[1]);
+    }
+    for (int x : {15, 65, 115}) EXPECT_NE(std::find(xs.begin(), xs.end(), x), xs.end()) << x;
+    for (int y : {30, 80, 130}) EXPECT_NE(std::find(ys.begin(), ys.end(), y), ys.end()) << y;
+}
+
 // A larger area that would pass the 40000-pixel limit halves the zoom:
 // 3000 mm at zoom 10 is 30000 pixels; 4500 mm would be 45000, so the zoom
 // becomes 5 (22500 pixels).
