@@ -103,6 +103,16 @@ protected:
     CShape2D* Add(std::unique_ptr<CShape2D> s, float x, float y) {
         return stripsets::AddAt(doc_->GetShapeList(), std::move(s), x, y);
     }
+    // The shape of a table's case at (x, 100): a 400 x 600 rectangle, a
+    // circle of radius 250 or a quadrant circle of radius 500, "SE" (its
+    // arc right of and below its centre corner).
+    CShape2D* AddOfKind(int kind, float x) {
+        std::unique_ptr<CShape2D> made;
+        if (kind == kShapeRectangle) made = std::make_unique<CRecta>(1, 400.0f, 600.0f);
+        else if (kind == kShapeCircle) made = std::make_unique<CCircle>(1, 250.0f);
+        else made = std::make_unique<CQuadCircle>(1, 2, 500.0f);
+        return Add(std::move(made), x, 100.0f);
+    }
     // The 400 x 600 rectangle at (100, 100).
     CShape2D* AddRectangle() { return Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100); }
     // The rectangle reinforced through its dialog (clicked at (300, 400),
@@ -493,12 +503,8 @@ TEST_F(FormulaPages, EachPatternPageEditsItsSet) {
     float across = 100.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CShape2D> made;
         // Each shape stands apart from the others, 1200 to its right.
-        if (c.shapeKind == kShapeRectangle) made = std::make_unique<CRecta>(1, 400.0f, 600.0f);
-        else if (c.shapeKind == kShapeCircle) made = std::make_unique<CCircle>(1, 250.0f);
-        else made = std::make_unique<CQuadCircle>(1, 2, 500.0f);  // "SE": its arc right and below the corner
-        CShape2D* shape = Add(std::move(made), across, 100.0f);
+        CShape2D* shape = AddOfKind(c.shapeKind, across);
         const CFPoint ref = shape->GetRefPoint();
         Entry e;
         e.size = c.size;
@@ -556,11 +562,7 @@ TEST_F(FormulaPages, AOneBundleSetOpensTheSingleBarPage) {
     float across = 100.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CShape2D> made;
-        if (c.shapeKind == kShapeRectangle) made = std::make_unique<CRecta>(1, 400.0f, 600.0f);
-        else if (c.shapeKind == kShapeCircle) made = std::make_unique<CCircle>(1, 250.0f);
-        else made = std::make_unique<CQuadCircle>(1, 2, 500.0f);
-        CShape2D* shape = Add(std::move(made), across, 100.0f);
+        CShape2D* shape = AddOfKind(c.shapeKind, across);
         across += 1200.0f;
         const int shapeIndex = doc_->GetShapeList().GetCount() - 1;
         const CFPoint ref = shape->GetRefPoint();
