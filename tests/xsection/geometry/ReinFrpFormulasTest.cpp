@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -389,106 +390,77 @@ TEST(ReinFrpFormulas, StripsRoundACircle) {
 // (10 = 1.25 x 2^3: 0x41200000; 20 0x41A00000, 30 0x41F00000, 40
 // 0x42200000, 50 0x42480000, 60 0x42700000, 70 0x428C0000, 80 0x42A00000,
 // 90 0x42B40000, 100 0x42C80000, 110 0x42DC0000, 120 0x42F00000). Each
-// record packed from its fields gives these words, and read back gives the
-// fields; a record cut short reads 0 for the fields it lacks.
+// pattern's fields, every one of another value, pack into these words; the
+// words read back give the same fields (packed again, the same words). A
+// record cut short reads 0 for the fields it lacks.
 TEST(ReinFrpFormulas, StripRecordsKeepTheFieldsInTheFilesOrder) {
     auto record = [](std::vector<uint32_t> words) {
         ReinPattern p;
         p.parameters = std::move(words);
         return p;
     };
-    {
-        SCOPED_TRACE("rectangle by number");
-        rein::RectStripNumberFields f;
-        f.top = 1, f.bottom = 2, f.left = 3, f.right = 4;
-        f.topLeft = 10, f.topRight = 20, f.bottomLeft = 30, f.bottomRight = 40;
-        f.leftTop = 50, f.leftBottom = 60, f.rightTop = 70, f.rightBottom = 80;
-        const std::vector<uint32_t> words = {1, 2, 3, 4, 0x41200000, 0x41A00000, 0x41F00000, 0x42200000,
-                                             0x42480000, 0x42700000, 0x428C0000, 0x42A00000};
-        EXPECT_EQ(rein::Pack(f), words);
-        const rein::RectStripNumberFields g = rein::RectStripNumberOf(record(words));
-        EXPECT_EQ(g.top, 1);
-        EXPECT_EQ(g.bottom, 2);
-        EXPECT_EQ(g.left, 3);
-        EXPECT_EQ(g.right, 4);
-        EXPECT_EQ(g.topLeft, 10.0f);
-        EXPECT_EQ(g.topRight, 20.0f);
-        EXPECT_EQ(g.bottomLeft, 30.0f);
-        EXPECT_EQ(g.bottomRight, 40.0f);
-        EXPECT_EQ(g.leftTop, 50.0f);
-        EXPECT_EQ(g.leftBottom, 60.0f);
-        EXPECT_EQ(g.rightTop, 70.0f);
-        EXPECT_EQ(g.rightBottom, 80.0f);
-        // Cut after the numbers: every end cover reads 0.
-        const rein::RectStripNumberFields cut = rein::RectStripNumberOf(record({1, 2, 3, 4}));
-        EXPECT_EQ(cut.right, 4);
-        EXPECT_EQ(cut.topLeft, 0.0f);
-        EXPECT_EQ(cut.rightBottom, 0.0f);
+    rein::RectStripNumberFields rn;
+    rn.top = 1, rn.bottom = 2, rn.left = 3, rn.right = 4;
+    rn.topLeft = 10, rn.topRight = 20, rn.bottomLeft = 30, rn.bottomRight = 40;
+    rn.leftTop = 50, rn.leftBottom = 60, rn.rightTop = 70, rn.rightBottom = 80;
+    rein::RectStripSpacingFields rs;
+    rs.top = 10, rs.bottom = 20, rs.left = 30, rs.right = 40;
+    rs.topLeft = 50, rs.topRight = 60, rs.bottomLeft = 70, rs.bottomRight = 80;
+    rs.leftTop = 90, rs.leftBottom = 100, rs.rightTop = 110, rs.rightBottom = 120;
+    rs.roundingMode = 1;
+    rein::QuadStripNumberFields qn;
+    qn.side1Arc = 10, qn.side1Centre = 20, qn.side2Arc = 30, qn.side2Centre = 40;
+    qn.arcAtSide1 = 50, qn.arcAtSide2 = 60;
+    qn.side1 = 1, qn.side2 = 2, qn.arc = 3;
+    rein::QuadStripSpacingFields qs;
+    qs.side1Arc = 10, qs.side2Arc = 20, qs.side1Centre = 30, qs.side2Centre = 40;
+    qs.arcAtSide1 = 50, qs.arcAtSide2 = 60;
+    qs.side1 = 70, qs.side2 = 80, qs.arc = 90;
+    qs.roundingMode = 1;
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> packed;                                   // the fields above, packed
+        std::function<std::vector<uint32_t>(const ReinPattern&)> reread;  // read, then packed again
+        std::vector<uint32_t> words;
+    };
+    const Case cases[] = {
+        {"rectangle by number", rein::Pack(rn),
+         [](const ReinPattern& p) { return rein::Pack(rein::RectStripNumberOf(p)); },
+         {1, 2, 3, 4, 0x41200000, 0x41A00000, 0x41F00000, 0x42200000, 0x42480000, 0x42700000, 0x428C0000,
+          0x42A00000}},
+        {"rectangle by spacing", rein::Pack(rs),
+         [](const ReinPattern& p) { return rein::Pack(rein::RectStripSpacingOf(p)); },
+         {0x41200000, 0x41A00000, 0x41F00000, 0x42200000, 0x42480000, 0x42700000, 0x428C0000, 0x42A00000,
+          0x42B40000, 0x42C80000, 0x42DC0000, 0x42F00000, 1}},
+        {"quadrant by number", rein::Pack(qn),
+         [](const ReinPattern& p) { return rein::Pack(rein::QuadStripNumberOf(p)); },
+         {0x41200000, 0x41A00000, 0x41F00000, 0x42200000, 0x42480000, 0x42700000, 1, 2, 3}},
+        {"quadrant by spacing", rein::Pack(qs),
+         [](const ReinPattern& p) { return rein::Pack(rein::QuadStripSpacingOf(p)); },
+         {0x41200000, 0x41A00000, 0x41F00000, 0x42200000, 0x42480000, 0x42700000, 0x428C0000, 0x42A00000,
+          0x42B40000, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.packed, c.words);
+        EXPECT_EQ(c.reread(record(c.words)), c.words);
     }
-    {
-        SCOPED_TRACE("rectangle by spacing");
-        rein::RectStripSpacingFields f;
-        f.top = 10, f.bottom = 20, f.left = 30, f.right = 40;
-        f.topLeft = 50, f.topRight = 60, f.bottomLeft = 70, f.bottomRight = 80;
-        f.leftTop = 90, f.leftBottom = 100, f.rightTop = 110, f.rightBottom = 120;
-        f.roundingMode = 1;
-        const std::vector<uint32_t> words = {0x41200000, 0x41A00000, 0x41F00000, 0x42200000, 0x42480000,
-                                             0x42700000, 0x428C0000, 0x42A00000, 0x42B40000, 0x42C80000,
-                                             0x42DC0000, 0x42F00000, 1};
-        EXPECT_EQ(rein::Pack(f), words);
-        const rein::RectStripSpacingFields g = rein::RectStripSpacingOf(record(words));
-        EXPECT_EQ(g.top, 10.0f);
-        EXPECT_EQ(g.right, 40.0f);
-        EXPECT_EQ(g.topLeft, 50.0f);
-        EXPECT_EQ(g.bottomRight, 80.0f);
-        EXPECT_EQ(g.leftTop, 90.0f);
-        EXPECT_EQ(g.leftBottom, 100.0f);
-        EXPECT_EQ(g.rightTop, 110.0f);
-        EXPECT_EQ(g.rightBottom, 120.0f);
-        EXPECT_EQ(g.roundingMode, 1);
-    }
-    {
-        SCOPED_TRACE("quadrant by number");
-        rein::QuadStripNumberFields f;
-        f.side1Arc = 10, f.side1Centre = 20, f.side2Arc = 30, f.side2Centre = 40;
-        f.arcAtSide1 = 50, f.arcAtSide2 = 60;
-        f.side1 = 1, f.side2 = 2, f.arc = 3;
-        const std::vector<uint32_t> words = {0x41200000, 0x41A00000, 0x41F00000, 0x42200000, 0x42480000,
-                                             0x42700000, 1, 2, 3};
-        EXPECT_EQ(rein::Pack(f), words);
-        const rein::QuadStripNumberFields g = rein::QuadStripNumberOf(record(words));
-        EXPECT_EQ(g.side1Arc, 10.0f);
-        EXPECT_EQ(g.side1Centre, 20.0f);
-        EXPECT_EQ(g.side2Arc, 30.0f);
-        EXPECT_EQ(g.side2Centre, 40.0f);
-        EXPECT_EQ(g.arcAtSide1, 50.0f);
-        EXPECT_EQ(g.arcAtSide2, 60.0f);
-        EXPECT_EQ(g.side1, 1);
-        EXPECT_EQ(g.side2, 2);
-        EXPECT_EQ(g.arc, 3);
-    }
-    {
-        SCOPED_TRACE("quadrant by spacing");
-        rein::QuadStripSpacingFields f;
-        f.side1Arc = 10, f.side2Arc = 20, f.side1Centre = 30, f.side2Centre = 40;
-        f.arcAtSide1 = 50, f.arcAtSide2 = 60;
-        f.side1 = 70, f.side2 = 80, f.arc = 90;
-        f.roundingMode = 1;
-        const std::vector<uint32_t> words = {0x41200000, 0x41A00000, 0x41F00000, 0x42200000, 0x42480000,
-                                             0x42700000, 0x428C0000, 0x42A00000, 0x42B40000, 1};
-        EXPECT_EQ(rein::Pack(f), words);
-        const rein::QuadStripSpacingFields g = rein::QuadStripSpacingOf(record(words));
-        EXPECT_EQ(g.side1Arc, 10.0f);
-        EXPECT_EQ(g.side2Arc, 20.0f);
-        EXPECT_EQ(g.side1Centre, 30.0f);
-        EXPECT_EQ(g.side2Centre, 40.0f);
-        EXPECT_EQ(g.arcAtSide1, 50.0f);
-        EXPECT_EQ(g.arcAtSide2, 60.0f);
-        EXPECT_EQ(g.side1, 70.0f);
-        EXPECT_EQ(g.side2, 80.0f);
-        EXPECT_EQ(g.arc, 90.0f);
-        EXPECT_EQ(g.roundingMode, 1);
-    }
+    // Read one by one: the rectangle's numbers and end covers, the
+    // quadrant's lengths and numbers each in its place.
+    const rein::RectStripNumberFields g = rein::RectStripNumberOf(record(cases[0].words));
+    EXPECT_EQ(g.right, 4);
+    EXPECT_EQ(g.topLeft, 10.0f);
+    EXPECT_EQ(g.rightBottom, 80.0f);
+    const rein::QuadStripSpacingFields q = rein::QuadStripSpacingOf(record(cases[3].words));
+    EXPECT_EQ(q.side2Arc, 20.0f);
+    EXPECT_EQ(q.side1Centre, 30.0f);
+    EXPECT_EQ(q.arc, 90.0f);
+    EXPECT_EQ(q.roundingMode, 1);
+    // Cut after the rectangle's numbers: every end cover reads 0.
+    const rein::RectStripNumberFields cut = rein::RectStripNumberOf(record({1, 2, 3, 4}));
+    EXPECT_EQ(cut.right, 4);
+    EXPECT_EQ(cut.topLeft, 0.0f);
+    EXPECT_EQ(cut.rightBottom, 0.0f);
 }
 
 }  // namespace reinfrptest
