@@ -831,8 +831,7 @@ void CSwitchDlg::AdjustDirection() {
 
 bool CSwitchDlg::UsesCover() const {
     // A complete FRP choice has no cover to the bars.
-    const std::vector<int32_t> data = GetBarData();
-    return !(data.size() == 3 && data[0] == kBarDataStrip);
+    return !IsCompleteFrpChoice(GetBarData());
 }
 
 void CSwitchDlg::OnSetFocus(int controlId) {

@@ -246,9 +246,19 @@ bool CFormulaFormBase::Fill() {
         EnableItem(kDirection, bundle);
         SetItemTip(kDirection, bundle ? std::string() : LoadStr(kDirectionOffTip));
     }
+    ShowCoverRow(p);
     if (at.owner) AdjustToOwner(*at.owner, p);
     ApplyNoBarBoxes();
     return true;
+}
+
+void CFormulaFormBase::ShowCoverRow(const ReinPattern& p) {
+    const int page = GetTemplateId();
+    if (page != kPatternCircleNumber && page != kPatternCircleSpacing && page != kPatternCircleGeneralAngleBar) return;
+    if (!HasControl(kCover)) return;
+    const bool shown = !IsCompleteFrpChoice(p.barData);
+    ShowItem(kCover, shown);
+    ShowItem(kCover + kLabelOffset, shown);
 }
 
 void CFormulaFormBase::AdjustToOwner(const CShape2D&, const ReinPattern&) {}
@@ -363,9 +373,11 @@ bool CFormulaFormBase::Apply(int focusId) {
         return refused();
     }
     // Mesh wires may lap where their run closes, and strips lie on the
-    // faces: only bars are kept apart.
+    // faces (those round a circle too, whose number and spacing patterns
+    // place strips when their template is one): only bars are kept apart.
     const int32_t id = placed.formula->id;
-    const bool wiresOrStrips = rein::IsShapeMeshPattern(id) || id == kPatternLineMesh || rein::IsStripPattern(id);
+    const bool wiresOrStrips = rein::IsShapeMeshPattern(id) || id == kPatternLineMesh || rein::IsStripPattern(id) ||
+                               rein::HasStripTemplate(*placed.formula);
     if (!wiresOrStrips && BarsOverlap(placed)) {
         Refuse(focusId > 0 ? focusId : fields_.front().id, kBarsDoNotFit);
         return refused();

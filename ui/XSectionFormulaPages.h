@@ -69,6 +69,7 @@ public:
         kSide1Caption = 3282,
         kSide2Caption = 3283,
         kArcCaption = 3290,
+        kCover = 1091,
         kLabelOffset = 10000,  // a field's label: its id plus this
     };
     // patterns: the pattern ids the page shows (the first is the page's
@@ -110,6 +111,10 @@ protected:
     virtual void AdjustToOwner(const CShape2D& owner, const ReinPattern& pattern);
     // The "No Bar" boxes switch their spacing field off.
     void ApplyNoBarBoxes();
+    // The cover row of the circle's number-of-bars, spacing and angle
+    // pages: hidden for a complete FRP choice of the set's material (the
+    // strips lie on the face), shown for every other.
+    void ShowCoverRow(const ReinPattern& pattern);
     void AddFillGroup(int first, int last) { fillGroups_.emplace_back(first, last); }
     // The first group holding the control; -1 for none.
     int FindFillGroup(int controlId) const;

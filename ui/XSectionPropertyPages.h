@@ -268,7 +268,8 @@ private:
 };
 
 // The single selected bar of a document: the only selected set, holding
-// one circle bar. Its shape and the set's place in the shape's sets.
+// one circle bar or one bundle. Its shape and the set's place in the
+// shape's sets.
 struct SelectedBar {
     CShape2D* owner = nullptr;
     int setIndex = -1;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/ConfigSetting.h"
+#include "app/UndoList.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
 #include "graphics/XSectionEditorView.h"
@@ -24,6 +25,7 @@
 #include "platform/StringTable.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/CrossSectionRun.h"
+#include "tests/xsection/StripSets.h"
 #include "ui/ReinPatternDialogs.h"
 #include "ui/XSectionCutPage.h"
 #include "ui/XSectionFormulaPages.h"
@@ -39,10 +41,15 @@ namespace xsformulatest {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// Undo steps are whole-document snapshots, as the program keeps them.
 class UndoHost : public BuiltinDocumentHost {
 public:
-    void AddUndoStep(const std::string& label, CDruxDoc*) override { labels.push_back(label); }
+    void AddUndoStep(const std::string& label, CDruxDoc* doc) override {
+        labels.push_back(label);
+        list.Add(label, doc);
+    }
     std::vector<std::string> labels;
+    CUndoList list{20};
 };
 
 // What the user picks and types in the pattern dialog.
@@ -94,8 +101,26 @@ protected:
     }
 
     CShape2D* Add(std::unique_ptr<CShape2D> s, float x, float y) {
-        s->MoveTo(x, y);
-        return doc_->GetShapeList().AddShape(std::move(s));
+        return stripsets::AddAt(doc_->GetShapeList(), std::move(s), x, y);
+    }
+    // The shape of a table's case at (x, 100): a 400 x 600 rectangle, a
+    // circle of radius 250 or a quadrant circle of radius 500, "SE" (its
+    // arc right of and below its centre corner).
+    CShape2D* AddOfKind(int kind, float x) {
+        std::unique_ptr<CShape2D> made;
+        if (kind == kShapeRectangle) made = std::make_unique<CRecta>(1, 400.0f, 600.0f);
+        else if (kind == kShapeCircle) made = std::make_unique<CCircle>(1, 250.0f);
+        else made = std::make_unique<CQuadCircle>(1, 2, 500.0f);
+        return Add(std::move(made), x, 100.0f);
+    }
+    // The 400 x 600 rectangle at (100, 100).
+    CShape2D* AddRectangle() { return Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100); }
+    // The rectangle reinforced through its dialog (clicked at (300, 400),
+    // well inside it), its set selected and its page shown.
+    CShape2D* ReinforcedRectangle(const Entry& e) {
+        CShape2D* rect = AddRectangle();
+        Reinforce(rect, 300, 400, e);
+        return rect;
     }
     // The shape clicked at the point, its pattern dialog filled in and OK;
     // then its new set alone selected (as a click on one of its bars
@@ -238,8 +263,7 @@ protected:
 // laid by their faces: a side's first and last bar centres stand
 // cover + 10 in from the faces, the others spread evenly between.
 TEST_F(FormulaPages, RectangleNumberOfBarsPageTakesItsFieldsInTheirRanges) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Reinforce(rect, 300, 400, Entry{});
+    CShape2D* rect = ReinforcedRectangle(Entry{});
     ASSERT_EQ(sheet_->Sheet().GetActiveIndex(), sheet_->FormulaPageOf(kPatternRectNumber));
     CDlgBase& page = *Shown();
     EXPECT_EQ(page.GetTemplateId(), 2113);
@@ -323,8 +347,7 @@ TEST_F(FormulaPages, RectangleNumberOfBarsPageTakesItsFieldsInTheirRanges) {
 // value to the whole group, as one step; a number of 0 fills nothing, and
 // a field of no group changes nothing. 400 x 600 at (100, 100), N20.
 TEST_F(FormulaPages, FillGroupsCopyAFieldToItsGroup) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Reinforce(rect, 300, 400, Entry{});
+    CShape2D* rect = ReinforcedRectangle(Entry{});
     CDlgBase& page = *Shown();
     const size_t base = host_.labels.size();
     struct Case {
@@ -363,8 +386,7 @@ TEST_F(FormulaPages, FillGroupsCopyAFieldToItsGroup) {
 // corner bars a side of one bar between two sides with bars names its
 // field, the last rule that holds winning (left, right, bottom, top).
 TEST_F(FormulaPages, TheCornerRuleNamesTheLastSideThatBreaksIt) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Reinforce(rect, 300, 400, Entry{});
+    ReinforcedRectangle(Entry{});
     CDlgBase& page = *Shown();
     struct Case {
         int left, right, top, bottom;
@@ -394,7 +416,9 @@ TEST_F(FormulaPages, TheCornerRuleNamesTheLastSideThatBreaksIt) {
 }
 
 // Each pattern page for its set made through the dialog: the page shown,
-// one field edited, the bars where the hand layout puts them.
+// one field edited, the bars where the hand layout puts them. (A set of
+// one bar or one bundle placed by offsets shows the single-bar page; the
+// next test.)
 TEST_F(FormulaPages, EachPatternPageEditsItsSet) {
     struct Case {
         const char* name;
@@ -422,14 +446,6 @@ TEST_F(FormulaPages, EachPatternPageEditsItsSet) {
              EXPECT_EQ(left, 3);
              EXPECT_TRUE(HasCentre(s, x + 50, y + 300));
          }},
-        // A bundle of two N20 at an offset from the corner: X 200 puts its
-        // centre at (300, 100); the two bars touch across it, 10 either side.
-        {"rectangle offset", kShapeRectangle, 2, 1, "N20", kPatternRectGeneralBar, 3249, "200",
-         [](const CReinforcement& s, double x, double y) {
-             ASSERT_EQ(Centres(s).size(), 2u);
-             EXPECT_TRUE(HasCentre(s, x + 210, y));
-             EXPECT_TRUE(HasCentre(s, x + 190, y));
-         }},
         // Circle of radius 250, 8 N24 at 40 cover: 4 bars instead, on the
         // radius 250 - 40 - 12 = 198, the first at the top, at 90 degree
         // steps.
@@ -448,20 +464,26 @@ TEST_F(FormulaPages, EachPatternPageEditsItsSet) {
              ASSERT_FALSE(s.bars.empty());
              for (const Centre& c : Centres(s)) EXPECT_NEAR(std::hypot(c.x - cx, c.y - cy), 138.0, 1e-2);
          }},
-        // A bundle of two N24 at Y offset -100 from the centre (up the
-        // screen): bar centres at (cx +- 12, cy - 100).
-        {"circle offset", kShapeCircle, 2, 1, "N24", kPatternCircleGeneralBar, 3250, "-100",
-         [](const CReinforcement& s, double cx, double cy) {
-             ASSERT_EQ(Centres(s).size(), 2u);
-             EXPECT_TRUE(HasCentre(s, cx + 12, cy - 100));
-             EXPECT_TRUE(HasCentre(s, cx - 12, cy - 100));
-         }},
         // One N24 at 90 degrees (counter-clockwise on the screen from +x:
         // straight up) at 40 cover: (cx, cy - (250 - 40 - 12)).
         {"circle angle", kShapeCircle, 3, 0, "N24", kPatternCircleGeneralAngleBar, 3251, "90",
          [](const CReinforcement& s, double cx, double cy) {
              ASSERT_EQ(s.bars.size(), 1u);
              EXPECT_TRUE(HasCentre(s, cx, cy - 198));
+         }},
+        // A bundle of two N24 at the angle 0 (right of the centre, on the
+        // level of the centre): its direction 90 turns the bundle about its
+        // own centre, so the two bars stand one above the other, touching
+        // (24 apart), their middle still on the centre's level.
+        {"circle angle, bundle", kShapeCircle, 3, 1, "N24", kPatternCircleGeneralAngleBar,
+         CFormulaFormBase::kDirection, "90",
+         [](const CReinforcement& s, double cx, double cy) {
+             const std::vector<Centre> c = Centres(s);
+             ASSERT_EQ(c.size(), 2u);
+             EXPECT_NEAR(c[0].x, c[1].x, 1e-2);
+             EXPECT_NEAR(std::fabs(c[0].y - c[1].y), 24.0, 1e-2);
+             EXPECT_NEAR((c[0].y + c[1].y) / 2.0, cy, 1e-2);
+             EXPECT_GT(c[0].x, cx);
          }},
         // Quadrant circle of radius 500: an arc cover of 100 brings the
         // farthest N24 to 500 - 100 - 12 = 388 from the centre corner.
@@ -477,29 +499,17 @@ TEST_F(FormulaPages, EachPatternPageEditsItsSet) {
              for (const Centre& c : Centres(s)) farthest = std::max(farthest, std::hypot(c.x - cx, c.y - cy));
              EXPECT_NEAR(farthest, 388.0, 1e-2);
          }},
-        // A bundle of two N24 at (100, 50) from the centre corner.
-        {"quadrant offset", kShapeQuadCircle, 2, 1, "N24", kPatternQuadGeneralBar, 3249, "100",
-         [](const CReinforcement& s, double cx, double cy) {
-             ASSERT_EQ(Centres(s).size(), 2u);
-             EXPECT_TRUE(HasCentre(s, cx + 112, cy + 50));
-             EXPECT_TRUE(HasCentre(s, cx + 88, cy + 50));
-         }},
     };
     float across = 100.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<CShape2D> made;
         // Each shape stands apart from the others, 1200 to its right.
-        if (c.shapeKind == kShapeRectangle) made = std::make_unique<CRecta>(1, 400.0f, 600.0f);
-        else if (c.shapeKind == kShapeCircle) made = std::make_unique<CCircle>(1, 250.0f);
-        else made = std::make_unique<CQuadCircle>(1, 2, 500.0f);  // "SE": its arc right and below the corner
-        CShape2D* shape = Add(std::move(made), across, 100.0f);
+        CShape2D* shape = AddOfKind(c.shapeKind, across);
         const CFPoint ref = shape->GetRefPoint();
         Entry e;
         e.size = c.size;
         e.patternRow = c.patternRow;
         e.bundle = c.bundle;
-        if (c.pattern == kPatternQuadGeneralBar) e.typed = {{reindlg::kOffsetY, "50"}};
         Reinforce(shape, e);
         const int index = sheet_->FormulaPageOf(c.pattern);
         ASSERT_GE(index, 0);
@@ -523,13 +533,90 @@ TEST_F(FormulaPages, EachPatternPageEditsItsSet) {
     }
 }
 
+// A set that holds one bundle, placed by the "General Bar" pattern of its
+// shape, is a single bar: the palette shows the single-bar page with the
+// bundle's offsets from the shape's reference point (the rectangle's
+// corner, the circle's and the quadrant's centres), an offset typed moves
+// the bundle as one (its two bars touching across its centre, a bar's
+// radius either side along the bundle's direction 0) with one "Modify
+// Shape", and Undo puts it back.
+TEST_F(FormulaPages, AOneBundleSetOpensTheSingleBarPage) {
+    struct Case {
+        const char* name;
+        int shapeKind;
+        const char* size;
+        float radius;                 // of one bar
+        double startX, startY;        // the offsets the dialog gave
+        int field;
+        const char* text;
+        double movedX, movedY;        // the bundle's offsets afterwards
+    };
+    const Case cases[] = {
+        // N20 from the corner; X 200 puts the centre at (200, 0) from it.
+        {"rectangle", kShapeRectangle, "N20", 10.0f, 0, 0, kPageOffsetX, "200", 200, 0},
+        // N24, Y -100: up the screen from the centre.
+        {"circle", kShapeCircle, "N24", 12.0f, 0, 0, kPageOffsetY, "-100", 0, -100},
+        // N24 given Y 50 in the dialog; X 100.
+        {"quadrant", kShapeQuadCircle, "N24", 12.0f, 0, 50, kPageOffsetX, "100", 100, 50},
+    };
+    float across = 100.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CShape2D* shape = AddOfKind(c.shapeKind, across);
+        across += 1200.0f;
+        const int shapeIndex = doc_->GetShapeList().GetCount() - 1;
+        const CFPoint ref = shape->GetRefPoint();
+        Entry e;
+        e.size = c.size;
+        e.patternRow = 2;  // "General Bar"
+        e.bundle = 1;      // two bars
+        if (c.startY != 0) e.typed = {{reindlg::kOffsetY, "50"}};
+        Reinforce(shape, e);
+        ASSERT_EQ(Sets(shape).back().bars.size(), 1u);
+        ASSERT_EQ(Sets(shape).back().bars[0].kind, static_cast<uint32_t>(kShapeMultiCircle));
+        ASSERT_EQ(sheet_->Sheet().GetActiveIndex(), CXSectionPropertySheet::kSingleBarPage);
+        CDlgBase& page = *Shown();
+        EXPECT_EQ(page.GetTemplateId(), 2140);
+        EXPECT_EQ(page.GetItemText(kPageTitle).rfind("Multi Circle", 0), 0u) << page.GetItemText(kPageTitle);
+        EXPECT_FLOAT_EQ(Text(page, kPageOffsetX), static_cast<float>(c.startX));
+        EXPECT_FLOAT_EQ(Text(page, kPageOffsetY), static_cast<float>(c.startY));
+        auto bundleAt = [&](const CReinforcement& set, double dx, double dy) {
+            ASSERT_EQ(Centres(set).size(), 2u);
+            EXPECT_TRUE(HasCentre(set, ref.x + dx + c.radius, ref.y + dy));
+            EXPECT_TRUE(HasCentre(set, ref.x + dx - c.radius, ref.y + dy));
+        };
+        bundleAt(Sets(shape).back(), c.startX, c.startY);
+
+        const size_t steps = host_.labels.size();
+        EXPECT_TRUE(Commit(page, c.field, c.text)) << lastMessage_;
+        ASSERT_EQ(host_.labels.size(), steps + 1);
+        EXPECT_EQ(host_.labels.back(), "Modify Shape");
+        bundleAt(Sets(shape).back(), c.movedX, c.movedY);
+        EXPECT_FLOAT_EQ(Text(page, c.field), std::stof(c.text));
+        // The pattern's record holds the offsets, so the file says where the
+        // bundle is.
+        const rein::OffsetBarFields kept = rein::OffsetBarOf(*Sets(shape).back().formula);
+        EXPECT_FLOAT_EQ(kept.x, static_cast<float>(c.movedX));
+        EXPECT_FLOAT_EQ(kept.y, static_cast<float>(c.movedY));
+
+        // Undo: the section as the dialog's OK left it (its shapes anew).
+        ASSERT_TRUE(host_.list.Undo(doc_, 1));
+        CShape2D* restored = doc_->GetShapeList().GetAt(shapeIndex);
+        ASSERT_NE(restored, nullptr);
+        bundleAt(Sets(restored).back(), c.startX, c.startY);
+        SelectOnly(restored, static_cast<int>(Sets(restored).size()) - 1);
+        ASSERT_EQ(sheet_->Sheet().GetActiveIndex(), CXSectionPropertySheet::kSingleBarPage);
+        EXPECT_FLOAT_EQ(Text(*Shown(), kPageOffsetX), static_cast<float>(c.startX));
+        EXPECT_FLOAT_EQ(Text(*Shown(), kPageOffsetY), static_cast<float>(c.startY));
+    }
+}
+
 // The spacing pages keep one side with bars; "No Bar" switches its
 // spacing field off; the quadrant's sides are named by its direction.
 TEST_F(FormulaPages, SidesOfTheSpacingPages) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
     Entry spacing;
     spacing.patternRow = 1;
-    Reinforce(rect, 300, 400, spacing);
+    CShape2D* rect = ReinforcedRectangle(spacing);
     const size_t base = host_.labels.size();
     CDlgBase& page = *Shown();
     ASSERT_EQ(page.GetTemplateId(), 2114);
@@ -625,7 +712,7 @@ TEST_F(FormulaPages, TrapeziumSidesAndTendonForce) {
 // type shown when they agree, a choice given to every shape with one
 // "Modify Shape"; the single-shape pages keep the row hidden.
 TEST_F(FormulaPages, ConcreteTypeOnTheSharedPage) {
-    CShape2D* a = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    CShape2D* a = AddRectangle();
     CShape2D* b = Add(std::make_unique<CCircle>(1, 200.0f), 800, 100);
     XSectionEditor& editor = view_->Editor();
     editor.SetSelected(a, true);
@@ -701,7 +788,7 @@ TEST(FormulaPagesColumn, AColumnsSharedPageHasNoConcreteType) {
 // The cut page: the points typed are the editor's cut line (from the
 // document origin); "Cut Shape" cuts the selected rectangle.
 TEST_F(FormulaPages, CutPageCutsWithTheTypedPoints) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    CShape2D* rect = AddRectangle();
     XSectionEditor& editor = view_->Editor();
     editor.SetSelected(rect, true);
     editor.BeginCut();
@@ -775,11 +862,10 @@ TEST_F(FormulaPages, CutPageCutsWithTheTypedPoints) {
 // wires. Ctrl+D of 50 in the top cover: every corner 53.8 in, the left
 // wires at x 153.8 and y 153.8, 353.8, 553.8.
 TEST_F(FormulaPages, RectangleMeshPageTakesItsCoversAndSides) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
     Entry e;
     e.type = kBarDataMesh;
     e.size = "SL82";
-    Reinforce(rect, 300, 400, e);
+    CShape2D* rect = ReinforcedRectangle(e);
     ASSERT_EQ(sheet_->Sheet().GetActiveIndex(), sheet_->FormulaPageOf(kPatternRectMesh));
     CDlgBase& page = *Shown();
     EXPECT_EQ(page.GetTemplateId(), 2122);
@@ -974,7 +1060,7 @@ TEST_F(FormulaPages, LinePagesEditThePickedLineSet) {
 // (300, 165). A number of 0 is no number to repeat; the distance to end
 // belongs to no group.
 TEST_F(FormulaPages, RepeatDataGivesTheLastFieldsValueToItsGroup) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    CShape2D* rect = AddRectangle();
     view_->MousePress(0, 300, 400);
     view_->MouseRelease(0, 300, 400);
     std::vector<std::string> covers, numbers, distance;
@@ -1034,34 +1120,16 @@ TEST_F(FormulaPages, RepeatDataGivesTheLastFieldsValueToItsGroup) {
 // 50 from the centre corner: its end cover at the corner 100 puts its
 // middle at x 500 + 100 + 50 = 650, y 700.6.
 TEST_F(FormulaPages, StripPagesEditAFilesStripSet) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    CShape2D* rect = AddRectangle();
     CShape2D* quad = Add(std::make_unique<CQuadCircle>(1, 1, 400.0f), 500, 300);
-    auto stripSet = [](const CShape2D& host, int32_t id, std::vector<uint32_t> fields) {
-        CReinforcement set;
-        set.formula = std::make_unique<ReinPattern>();
-        set.formula->id = id;
-        set.formula->distanceToEnd = 10000.0f;
-        set.formula->barData = {kBarDataStrip, 0, 0};
-        set.formula->barTemplate = rein::MakeStripShape(1.2f, 100.0f);
-        set.formula->parameters = std::move(fields);
-        std::string error;
-        EXPECT_TRUE(rein::PlaceBars(host, set, &error)) << error;
-        return set;
-    };
     rein::RectStripNumberFields rf;
     rf.top = 2, rf.bottom = 0, rf.left = 0, rf.right = 0;
     rf.topLeft = 20, rf.topRight = 30;
     rein::QuadStripNumberFields qf;
     qf.side1 = 0, qf.side2 = 1, qf.arc = 0;
     qf.side2Arc = 200, qf.side2Centre = 50;
-    {
-        std::vector<CReinforcement> sets;
-        sets.push_back(stripSet(*rect, kPatternRectSideNumber, rein::Pack(rf)));
-        doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
-        std::vector<CReinforcement> qsets;
-        qsets.push_back(stripSet(*quad, kPatternQuadSideNumber, rein::Pack(qf)));
-        doc_->GetShapeList().SetReinforcement(quad, std::move(qsets));
-    }
+    stripsets::GiveOnly(doc_->GetShapeList(), rect, stripsets::StripSet(*rect, kPatternRectSideNumber, rein::Pack(rf)));
+    stripsets::GiveOnly(doc_->GetShapeList(), quad, stripsets::StripSet(*quad, kPatternQuadSideNumber, rein::Pack(qf)));
     auto middles = [this](const CShape2D* s) {
         std::vector<Centre> out;
         for (const ReinBar& b : Sets(s)[0].bars)
@@ -1101,6 +1169,127 @@ TEST_F(FormulaPages, StripPagesEditAFilesStripSet) {
     // The quadrant's sides named by its direction.
     EXPECT_EQ(Shown()->GetItemText(3288 + CFormulaFormBase::kLabelOffset), "Bottom Strips:");
     EXPECT_EQ(Shown()->GetItemText(3287 + CFormulaFormBase::kLabelOffset), "Left Strips:");
+}
+
+// A circle's strips come from a file too, by number or at a spacing round
+// the circle. They are bonded to its face, so a complete FRP choice (the
+// FRP kind, its type and its size) asks no cover: the page hides the
+// "Cover:" row and its label; any other material, or an FRP choice short
+// of its size or with more entries, shows them. The circle of diameter 500
+// at (100, 100) (centre (350, 350)) with 4 strips of 1.2 x 100 from the
+// top at cover 40. 2 strips instead: each bent over 100 / 250 = 0.4 rad
+// clockwise from its angle, its area centre on the middle of the
+// thickness (rho 250.6) at rho sin(0.2) / 0.2 = 248.9327 from the centre at
+// the mid angles 0.2 and 0.2 + pi from the top: (350 + 248.9327 sin,
+// 350 - 248.9327 cos) = (399.4553, 106.0294) and (300.5447, 593.9706). The
+// cover the file gave stays in the pattern.
+TEST_F(FormulaPages, CircleStripPagesHideTheCoverOfACompleteFrpChoice) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    CXSectionShapeList& list = doc_->GetShapeList();
+    rein::CircleNumberFields number;
+    number.count = 4;
+    number.cover = 40.0f;
+    rein::CircleSpacingFields spacing;
+    struct Case {
+        const char* what;
+        int32_t pattern;
+        std::vector<int32_t> barData;
+        bool cover;
+    };
+    const Case cases[] = {
+        {"number, FRP type and size", kPatternCircleNumber, {kBarDataStrip, 0, 0}, false},
+        {"spacing, FRP type and size", kPatternCircleSpacing, {kBarDataStrip, 0, 0}, false},
+        {"number, FRP of another type and size", kPatternCircleNumber, {kBarDataStrip, 1, 2}, false},
+        {"number, FRP without its size", kPatternCircleNumber, {kBarDataStrip, 0}, true},
+        {"number, FRP with a fourth entry", kPatternCircleNumber, {kBarDataStrip, 0, 0, 0}, true},
+        {"number, the size without a choice", kPatternCircleNumber, {kBarDataStrip, 0, -1}, true},
+        {"spacing, bars", kPatternCircleSpacing, {kBarDataBars, 0, 0}, true},
+        {"number, prestressing bar", kPatternCircleNumber, {kBarDataPrestressBar, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CReinforcement set = stripsets::StripSet(
+            *circle, c.pattern, c.pattern == kPatternCircleNumber ? rein::Pack(number) : rein::Pack(spacing));
+        set.formula->barData = c.barData;
+        stripsets::GiveOnly(list, circle, std::move(set));
+        SelectOnly(circle, 0);
+        CDlgBase* page = Shown();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->GetTemplateId(), c.pattern);
+        EXPECT_EQ(page->IsItemVisible(CFormulaFormBase::kCover), c.cover);
+        EXPECT_EQ(page->IsItemVisible(CFormulaFormBase::kCover + CFormulaFormBase::kLabelOffset), c.cover);
+    }
+    // The strips' page without its cover still takes its number.
+    stripsets::GiveOnly(list, circle, stripsets::StripSet(*circle, kPatternCircleNumber, rein::Pack(number)));
+    SelectOnly(circle, 0);
+    CDlgBase& page = *Shown();
+    ASSERT_FALSE(page.IsItemVisible(CFormulaFormBase::kCover));
+    EXPECT_EQ(page.GetItemText(1090), "4");
+    const size_t base = host_.labels.size();
+    EXPECT_TRUE(Commit(page, 1090, "2")) << lastMessage_;
+    EXPECT_EQ(host_.labels.size() - base, 1u);
+    std::vector<Centre> middles;
+    for (const ReinBar& b : Sets(circle)[0].bars)
+        if (const auto* l = dynamic_cast<const CLine*>(b.shape.get()))
+            middles.push_back({l->GetAreaCentre().x, l->GetAreaCentre().y});
+    ASSERT_EQ(middles.size(), 2u);
+    EXPECT_NEAR(middles[0].x, 399.4553, 2e-3);
+    EXPECT_NEAR(middles[0].y, 106.0294, 2e-3);
+    EXPECT_NEAR(middles[1].x, 300.5447, 2e-3);
+    EXPECT_NEAR(middles[1].y, 593.9706, 2e-3);
+    EXPECT_FLOAT_EQ(rein::CircleNumberOf(*Sets(circle)[0].formula).cover, 40.0f);
+}
+
+// The pattern dialog of a circle asks the same of its own material lists:
+// the "Cover:" rows of its number-of-bars, spacing and angle pages (and
+// their labels) hide for a complete FRP choice and show for every other.
+// The dialog builds no page for FRP (it refuses it), so the lists are set
+// as a file's FRP set gives them, the bar pages left as they were.
+TEST_F(FormulaPages, TheCircleDialogHidesTheCoverOfACompleteFrpChoice) {
+    Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    view_->MousePress(0, 350, 350);
+    view_->MouseRelease(0, 350, 350);
+    using namespace reindlg;
+    struct Case {
+        const char* what;
+        std::vector<int> rows;  // levels 1 on; the rest without a choice
+        bool cover;
+    };
+    const std::vector<Case> cases = {
+        {"bars, type, size and bundle", {kBarDataBars, 0, 0, 0}, true},
+        {"FRP alone", {kBarDataStrip}, true},
+        {"FRP and its type", {kBarDataStrip, 0}, true},
+        {"FRP, its type and size", {kBarDataStrip, 0, 0}, false},
+        {"FRP with a fourth choice", {kBarDataStrip, 0, 0, 0}, true},
+        {"prestressing bar, size and type", {kBarDataPrestressBar, 0, 0}, true},
+    };
+    const std::pair<int, int> pages[] = {{kPatternCircleNumber, kCircleCover},
+                                         {kPatternCircleSpacing, kCircleSpacingCover},
+                                         {kPatternCircleGeneralAngleBar, kAngleBarCover}};
+    std::vector<std::string> wrong;
+    bool opened = false;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        auto& dlg = static_cast<CSwitchDlg&>(d);
+        opened = dlg.GetCurrentPage() != 0;
+        for (const Case& c : cases)
+            for (const auto& page : pages) {
+                for (int level = kLevel1; level <= kLevel6; ++level) {
+                    if (!d.FindControl(level)) continue;
+                    const size_t i = static_cast<size_t>(level - kLevel1);
+                    if (i < c.rows.size() && d.FindControl(level)->items.empty()) d.SetComboItems(level, {"row"});
+                    d.SetComboSelection(level, i < c.rows.size() ? c.rows[i] : -1);
+                }
+                dlg.SelectPage(page.first);
+                const bool shown = d.IsItemVisible(page.second);
+                const bool label = d.IsItemVisible(page.second + kLabelOffset);
+                if (dlg.GetCurrentPage() != page.first || shown != c.cover || label != c.cover)
+                    wrong.push_back(std::string(c.what) + " on page " + std::to_string(page.first));
+            }
+        d.OnCommand(kIdCancel);
+    });
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(wrong, std::vector<std::string>{});
 }
 
 }  // namespace xsformulatest

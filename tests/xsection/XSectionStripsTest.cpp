@@ -27,6 +27,7 @@
 #include "platform/Ports.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/xsection/CrossSectionFixture.h"
+#include "tests/xsection/StripSets.h"
 #include "xsection/documents/ReinPlacement.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/editor/XSectionEditor.h"
@@ -63,20 +64,9 @@ void SetCarbonStrip(CXSectionDoc& doc) {
     s.area = 120.0f;
 }
 
-// A set as a file holds it: the strip pattern with its FRP bar data (type
-// 0, size 0), the strip template and the strips it placed in the host.
-CReinforcement StripSet(const CShape2D& host, int32_t id, std::vector<uint32_t> fields) {
-    CReinforcement set;
-    set.formula = std::make_unique<ReinPattern>();
-    set.formula->id = id;
-    set.formula->distanceToEnd = 10000.0f;
-    set.formula->barData = {kBarDataStrip, 0, 0};
-    set.formula->barTemplate = rein::MakeStripShape(1.2f, 100.0f);
-    set.formula->parameters = std::move(fields);
-    std::string error;
-    EXPECT_TRUE(rein::PlaceBars(host, set, &error)) << error;
-    return set;
-}
+using stripsets::AddAt;
+using stripsets::GiveOnly;
+using stripsets::StripSet;
 
 // The rectangle 400 x 600 at (100, 100): 2 strips on top (end covers 20
 // and 30), 2 on the bottom (50 and 50), 1 on the left face 100 above the
@@ -142,7 +132,36 @@ void ExpectCentres(const std::vector<Centre>& got, const std::vector<Centre>& ex
     }
 }
 
-class XSectionStrips : public CrossSectionTest {};
+class XSectionStrips : public CrossSectionTest {
+protected:
+    // The 400 x 600 rectangle at (100, 100).
+    static CShape2D* AddRectangle(CXSectionShapeList& list) {
+        return AddAt(list, std::make_unique<CRecta>(1, 400.0f, 600.0f), 100.0f, 100.0f);
+    }
+    // The quadrant circle of radius 400 at (500, 300), arc to the upper
+    // right, against the rectangle's right face.
+    static CShape2D* AddQuadrant(CXSectionShapeList& list) {
+        return AddAt(list, std::make_unique<CQuadCircle>(1, 1, 400.0f), 500.0f, 300.0f);
+    }
+    // The rectangle with its strips by number and the quadrant with its.
+    static void AddBothStripSets(CXSectionShapeList& list, CShape2D*& r, CShape2D*& q) {
+        r = AddRectangle(list);
+        q = AddQuadrant(list);
+        GiveOnly(list, r, StripSet(*r, kPatternRectSideNumber, RectangleStrips()));
+        GiveOnly(list, q, StripSet(*q, kPatternQuadSideNumber, QuadrantStrips()));
+    }
+    // Two files written by the program hold the same bytes but the save
+    // time.
+    static void ExpectSameButSaveTime(const std::string& first, const std::string& second) {
+        std::vector<uint8_t> a, b;
+        ASSERT_TRUE(plat::ReadFileBytes(first, a));
+        ASSERT_TRUE(plat::ReadFileBytes(second, b));
+        ASSERT_EQ(a.size(), b.size());
+        const size_t timeAt = SaveTimeAt(a);
+        for (size_t i = timeAt; i < timeAt + 12 && i < a.size(); ++i) a[i] = b[i] = 0;
+        EXPECT_TRUE(a == b);
+    }
+};
 
 TEST_F(XSectionStrips, AFilesStripsOpenWhereTheHandLayoutPutsThemAndTheDesignSkipsThem) {
     CXSectionDoc* doc = NewSection();
@@ -150,17 +169,8 @@ TEST_F(XSectionStrips, AFilesStripsOpenWhereTheHandLayoutPutsThemAndTheDesignSki
     ASSERT_GE(SetGrade32(*doc), 0);
     SetCarbonStrip(*doc);
     CXSectionShapeList& list = doc->GetShapeList();
-    auto rect = std::make_unique<CRecta>(1, 400.0f, 600.0f);
-    rect->MoveTo(100.0f, 100.0f);
-    CShape2D* r = list.AddShape(std::move(rect));
-    auto quad = std::make_unique<CQuadCircle>(1, 1, 400.0f);
-    quad->MoveTo(500.0f, 300.0f);
-    CShape2D* q = list.AddShape(std::move(quad));
-    std::vector<CReinforcement> rs, qs;
-    rs.push_back(StripSet(*r, kPatternRectSideNumber, RectangleStrips()));
-    qs.push_back(StripSet(*q, kPatternQuadSideNumber, QuadrantStrips()));
-    list.SetReinforcement(r, std::move(rs));
-    list.SetReinforcement(q, std::move(qs));
+    CShape2D *r = nullptr, *q = nullptr;
+    AddBothStripSets(list, r, q);
     const std::string path = folder_ + "strips.kpx";
     ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
     filenewframe::CloseEveryDocument();
@@ -195,13 +205,7 @@ TEST_F(XSectionStrips, AFilesStripsOpenWhereTheHandLayoutPutsThemAndTheDesignSki
     // Saved again by the reader: the same bytes but the save time.
     const std::string again = folder_ + "strips2.kpx";
     ASSERT_TRUE(opened->OnSaveDocument(again)) << plat::DefaultHeadlessUi().LastMessage();
-    std::vector<uint8_t> a, b;
-    ASSERT_TRUE(plat::ReadFileBytes(path, a));
-    ASSERT_TRUE(plat::ReadFileBytes(again, b));
-    ASSERT_EQ(a.size(), b.size());
-    const size_t timeAt = SaveTimeAt(a);
-    for (size_t i = timeAt; i < timeAt + 12 && i < a.size(); ++i) a[i] = b[i] = 0;
-    EXPECT_TRUE(a == b);
+    ExpectSameButSaveTime(path, again);
     // The sets keep their patterns and the strip template.
     const CReinforcement& quadSet = shapes.GetReinforcement(shapes.GetAt(1)).at(0);
     EXPECT_EQ(quadSet.formula->id, kPatternQuadSideNumber);
@@ -241,11 +245,8 @@ TEST_F(XSectionStrips, ACutStripRecordRefusesTheFile) {
     CXSectionDoc* doc = NewSection();
     ASSERT_NE(doc, nullptr);
     SetCarbonStrip(*doc);
-    auto rect = std::make_unique<CRecta>(1, 400.0f, 600.0f);
-    CShape2D* r = doc->GetShapeList().AddShape(std::move(rect));
-    std::vector<CReinforcement> rs;
-    rs.push_back(StripSet(*r, kPatternRectSideNumber, RectangleStrips()));
-    doc->GetShapeList().SetReinforcement(r, std::move(rs));
+    CShape2D* r = doc->GetShapeList().AddShape(std::make_unique<CRecta>(1, 400.0f, 600.0f));
+    GiveOnly(doc->GetShapeList(), r, StripSet(*r, kPatternRectSideNumber, RectangleStrips()));
     const std::string path = folder_ + "whole.kpx";
     ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
     filenewframe::CloseEveryDocument();
@@ -332,13 +333,10 @@ TEST_F(XSectionStrips, TakingAFacesStripsAwayLeavesTheOthersWhereTheyWereAndSurv
         CXSectionDoc* doc = NewSection();
         ASSERT_NE(doc, nullptr);
         SetCarbonStrip(*doc);
-        auto rect = std::make_unique<CRecta>(1, 400.0f, 600.0f);
-        rect->MoveTo(100.0f, 100.0f);
-        CShape2D* r = doc->GetShapeList().AddShape(std::move(rect));
-        std::vector<CReinforcement> rs;
-        rs.push_back(StripSet(*r, c.pattern,
-                              c.pattern == kPatternRectSideNumber ? RectangleStrips() : RectangleStripsBySpacing()));
-        doc->GetShapeList().SetReinforcement(r, std::move(rs));
+        CShape2D* r = AddRectangle(doc->GetShapeList());
+        GiveOnly(doc->GetShapeList(), r,
+                 StripSet(*r, c.pattern,
+                          c.pattern == kPatternRectSideNumber ? RectangleStrips() : RectangleStripsBySpacing()));
         const std::string path = folder_ + "face" + tag + ".kpx";
         ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
         filenewframe::CloseEveryDocument();
@@ -377,13 +375,7 @@ TEST_F(XSectionStrips, TakingAFacesStripsAwayLeavesTheOthersWhereTheyWereAndSurv
                   fieldsAfter);
         const std::string resaved = folder_ + "face" + tag + "b.kpx";
         ASSERT_TRUE(again->OnSaveDocument(resaved)) << plat::DefaultHeadlessUi().LastMessage();
-        std::vector<uint8_t> a, b;
-        ASSERT_TRUE(plat::ReadFileBytes(saved, a));
-        ASSERT_TRUE(plat::ReadFileBytes(resaved, b));
-        ASSERT_EQ(a.size(), b.size());
-        const size_t timeAt = SaveTimeAt(a);
-        for (size_t i = timeAt; i < timeAt + 12 && i < a.size(); ++i) a[i] = b[i] = 0;
-        EXPECT_TRUE(a == b);
+        ExpectSameButSaveTime(saved, resaved);
         filenewframe::CloseEveryDocument();
     }
 }
@@ -395,17 +387,8 @@ TEST_F(XSectionStrips, AStripSetWithoutThatFaceKeepsItsStrips) {
     ASSERT_NE(doc, nullptr);
     SetCarbonStrip(*doc);
     CXSectionShapeList& list = doc->GetShapeList();
-    auto rect = std::make_unique<CRecta>(1, 400.0f, 600.0f);
-    rect->MoveTo(100.0f, 100.0f);
-    CShape2D* r = list.AddShape(std::move(rect));
-    auto quad = std::make_unique<CQuadCircle>(1, 1, 400.0f);
-    quad->MoveTo(500.0f, 300.0f);
-    CShape2D* q = list.AddShape(std::move(quad));
-    std::vector<CReinforcement> rs, qs;
-    rs.push_back(StripSet(*r, kPatternRectSideNumber, RectangleStrips()));
-    qs.push_back(StripSet(*q, kPatternQuadSideNumber, QuadrantStrips()));
-    list.SetReinforcement(r, std::move(rs));
-    list.SetReinforcement(q, std::move(qs));
+    CShape2D *r = nullptr, *q = nullptr;
+    AddBothStripSets(list, r, q);
     struct Row {
         const CShape2D* host;
         int side;
@@ -435,16 +418,12 @@ TEST_F(XSectionStrips, StripsRoundACircleFromTheFile) {
     CXSectionDoc* doc = NewSection();
     ASSERT_NE(doc, nullptr);
     SetCarbonStrip(*doc);
-    auto circle = std::make_unique<CCircle>(1, 250.0f);
-    circle->MoveTo(100.0f, 100.0f);
-    CShape2D* c = doc->GetShapeList().AddShape(std::move(circle));
+    CShape2D* c = AddAt(doc->GetShapeList(), std::make_unique<CCircle>(1, 250.0f), 100.0f, 100.0f);
     rein::CircleNumberFields f;
     f.count = 4;
     f.cover = 40.0f;
     f.startAtTop = 1;
-    std::vector<CReinforcement> cs;
-    cs.push_back(StripSet(*c, kPatternCircleNumber, rein::Pack(f)));
-    doc->GetShapeList().SetReinforcement(c, std::move(cs));
+    GiveOnly(doc->GetShapeList(), c, StripSet(*c, kPatternCircleNumber, rein::Pack(f)));
     const std::string path = folder_ + "ring.kpx";
     ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
     filenewframe::CloseEveryDocument();
@@ -457,13 +436,7 @@ TEST_F(XSectionStrips, StripsRoundACircleFromTheFile) {
     ExpectCentres(StripCentres(shapes), hand);
     const std::string again = folder_ + "ring2.kpx";
     ASSERT_TRUE(opened->OnSaveDocument(again)) << plat::DefaultHeadlessUi().LastMessage();
-    std::vector<uint8_t> a, b;
-    ASSERT_TRUE(plat::ReadFileBytes(path, a));
-    ASSERT_TRUE(plat::ReadFileBytes(again, b));
-    ASSERT_EQ(a.size(), b.size());
-    const size_t timeAt = SaveTimeAt(a);
-    for (size_t i = timeAt; i < timeAt + 12 && i < a.size(); ++i) a[i] = b[i] = 0;
-    EXPECT_TRUE(a == b);
+    ExpectSameButSaveTime(path, again);
     EXPECT_TRUE(shapes.GetBars().empty());
 
     CShape2D* moved = shapes.GetAt(0);

@@ -599,7 +599,10 @@ SingleBarRef FindSingleBar(CXSectionShapeList& list) {
     const std::vector<ReinSetRef> chosen = list.GetSelectedReinforcement();
     if (chosen.size() != 1 || !chosen[0].owner) return SingleBarRef();
     CReinforcement& set = *chosen[0].set;
-    if (set.bars.size() != 1 || !dynamic_cast<const CCircle*>(set.bars[0].shape.get())) return SingleBarRef();
+    // One bar: a circle, or a bundle of circles (which moves as one).
+    if (set.bars.size() != 1) return SingleBarRef();
+    const CShape2D* bar = set.bars[0].shape.get();
+    if (!dynamic_cast<const CCircle*>(bar) && !dynamic_cast<const CMultiCircle*>(bar)) return SingleBarRef();
     // The general-angle circle pattern places its bar by angle, not by offsets.
     if (set.formula && set.formula->id == kPatternCircleGeneralAngleBar) return SingleBarRef();
     const std::vector<CReinforcement>& sets = list.GetReinforcement(chosen[0].owner);

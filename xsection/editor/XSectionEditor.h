@@ -99,9 +99,9 @@ bool CutSelectedByLine(CXSectionShapeList& list, CFPoint a, CFPoint b, CFPoint s
 
 // ---------------------------------------------------------------- single bar
 // The single selected bar of the drawing: the only selected set, held by a
-// shape, with exactly one round bar, whose pattern places it by offsets
-// from the shape (a circle's bar at an angle is placed by its angle and is
-// not one). Null owner when there is none.
+// shape, with exactly one round bar or one bundle of round bars, whose
+// pattern places it by offsets from the shape (a circle's bar at an angle
+// is placed by its angle and is not one). Null owner when there is none.
 struct SingleBarRef {
     CShape2D* owner = nullptr;
     CReinforcement* set = nullptr;

@@ -1,8 +1,10 @@
 #include "xsection/geometry/ReinFrpFormulas.h"
 
 #include <cmath>
+#include <concepts>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "platform/StringTable.h"
 #include "xsection/geometry/ReinFormulas.h"
@@ -371,90 +373,81 @@ bool PlaceCircleStripRing(const CShape2D& host, const ReinPattern& p, CReinforce
 
 // ---------------------------------------------------------------- fields
 
-std::vector<uint32_t> Pack(const RectStripNumberFields& f) {
-    return {strips::Int(f.top),          strips::Int(f.bottom),       strips::Int(f.left),          strips::Int(f.right),
-            strips::Bits(f.topLeft),     strips::Bits(f.topRight),    strips::Bits(f.bottomLeft),   strips::Bits(f.bottomRight),
-            strips::Bits(f.leftTop),     strips::Bits(f.leftBottom),  strips::Bits(f.rightTop),     strips::Bits(f.rightBottom)};
+namespace strips {
+
+// The fields of each strip pattern in the order the file keeps them: the
+// one list serves both the packing into the record and the reading of it.
+template <class F, class V>
+    requires std::same_as<std::remove_const_t<F>, RectStripNumberFields>
+void EachField(F& f, V&& v) {
+    v(f.top), v(f.bottom), v(f.left), v(f.right);
+    v(f.topLeft), v(f.topRight), v(f.bottomLeft), v(f.bottomRight);
+    v(f.leftTop), v(f.leftBottom), v(f.rightTop), v(f.rightBottom);
 }
 
-std::vector<uint32_t> Pack(const RectStripSpacingFields& f) {
-    return {strips::Bits(f.top),        strips::Bits(f.bottom),      strips::Bits(f.left),       strips::Bits(f.right),      strips::Bits(f.topLeft),
-            strips::Bits(f.topRight),   strips::Bits(f.bottomLeft),  strips::Bits(f.bottomRight), strips::Bits(f.leftTop),   strips::Bits(f.leftBottom),
-            strips::Bits(f.rightTop),   strips::Bits(f.rightBottom), strips::Int(f.roundingMode)};
+template <class F, class V>
+    requires std::same_as<std::remove_const_t<F>, RectStripSpacingFields>
+void EachField(F& f, V&& v) {
+    v(f.top), v(f.bottom), v(f.left), v(f.right);
+    v(f.topLeft), v(f.topRight), v(f.bottomLeft), v(f.bottomRight);
+    v(f.leftTop), v(f.leftBottom), v(f.rightTop), v(f.rightBottom);
+    v(f.roundingMode);
 }
 
-std::vector<uint32_t> Pack(const QuadStripNumberFields& f) {
-    return {strips::Bits(f.side1Arc),   strips::Bits(f.side1Centre), strips::Bits(f.side2Arc), strips::Bits(f.side2Centre), strips::Bits(f.arcAtSide1),
-            strips::Bits(f.arcAtSide2), strips::Int(f.side1),        strips::Int(f.side2),     strips::Int(f.arc)};
+template <class F, class V>
+    requires std::same_as<std::remove_const_t<F>, QuadStripNumberFields>
+void EachField(F& f, V&& v) {
+    v(f.side1Arc), v(f.side1Centre), v(f.side2Arc), v(f.side2Centre);
+    v(f.arcAtSide1), v(f.arcAtSide2);
+    v(f.side1), v(f.side2), v(f.arc);
 }
 
-std::vector<uint32_t> Pack(const QuadStripSpacingFields& f) {
-    return {strips::Bits(f.side1Arc),   strips::Bits(f.side2Arc), strips::Bits(f.side1Centre), strips::Bits(f.side2Centre), strips::Bits(f.arcAtSide1),
-            strips::Bits(f.arcAtSide2), strips::Bits(f.side1),    strips::Bits(f.side2),       strips::Bits(f.arc),         strips::Int(f.roundingMode)};
+template <class F, class V>
+    requires std::same_as<std::remove_const_t<F>, QuadStripSpacingFields>
+void EachField(F& f, V&& v) {
+    v(f.side1Arc), v(f.side2Arc), v(f.side1Centre), v(f.side2Centre);
+    v(f.arcAtSide1), v(f.arcAtSide2);
+    v(f.side1), v(f.side2), v(f.arc);
+    v(f.roundingMode);
 }
 
-RectStripNumberFields RectStripNumberOf(const ReinPattern& p) {
-    RectStripNumberFields f;
-    f.top = FieldI(p, 0);
-    f.bottom = FieldI(p, 1);
-    f.left = FieldI(p, 2);
-    f.right = FieldI(p, 3);
-    f.topLeft = FieldF(p, 4);
-    f.topRight = FieldF(p, 5);
-    f.bottomLeft = FieldF(p, 6);
-    f.bottomRight = FieldF(p, 7);
-    f.leftTop = FieldF(p, 8);
-    f.leftBottom = FieldF(p, 9);
-    f.rightTop = FieldF(p, 10);
-    f.rightBottom = FieldF(p, 11);
+// Floats as their bits, whole numbers as they are, 4 bytes each.
+template <class F>
+std::vector<uint32_t> PackFields(const F& f) {
+    std::vector<uint32_t> out;
+    EachField(f, [&out](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) out.push_back(Bits(value));
+        else out.push_back(Int(value));
+    });
+    return out;
+}
+
+// A field the record does not hold reads as 0.
+template <class F>
+F ReadFields(const ReinPattern& p) {
+    F f;
+    size_t index = 0;
+    EachField(f, [&p, &index](auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) value = FieldF(p, index++);
+        else value = FieldI(p, index++);
+    });
     return f;
 }
 
+}  // namespace strips
+
+std::vector<uint32_t> Pack(const RectStripNumberFields& f) { return strips::PackFields(f); }
+std::vector<uint32_t> Pack(const RectStripSpacingFields& f) { return strips::PackFields(f); }
+std::vector<uint32_t> Pack(const QuadStripNumberFields& f) { return strips::PackFields(f); }
+std::vector<uint32_t> Pack(const QuadStripSpacingFields& f) { return strips::PackFields(f); }
+
+RectStripNumberFields RectStripNumberOf(const ReinPattern& p) { return strips::ReadFields<RectStripNumberFields>(p); }
 RectStripSpacingFields RectStripSpacingOf(const ReinPattern& p) {
-    RectStripSpacingFields f;
-    f.top = FieldF(p, 0);
-    f.bottom = FieldF(p, 1);
-    f.left = FieldF(p, 2);
-    f.right = FieldF(p, 3);
-    f.topLeft = FieldF(p, 4);
-    f.topRight = FieldF(p, 5);
-    f.bottomLeft = FieldF(p, 6);
-    f.bottomRight = FieldF(p, 7);
-    f.leftTop = FieldF(p, 8);
-    f.leftBottom = FieldF(p, 9);
-    f.rightTop = FieldF(p, 10);
-    f.rightBottom = FieldF(p, 11);
-    f.roundingMode = FieldI(p, 12);
-    return f;
+    return strips::ReadFields<RectStripSpacingFields>(p);
 }
-
-QuadStripNumberFields QuadStripNumberOf(const ReinPattern& p) {
-    QuadStripNumberFields f;
-    f.side1Arc = FieldF(p, 0);
-    f.side1Centre = FieldF(p, 1);
-    f.side2Arc = FieldF(p, 2);
-    f.side2Centre = FieldF(p, 3);
-    f.arcAtSide1 = FieldF(p, 4);
-    f.arcAtSide2 = FieldF(p, 5);
-    f.side1 = FieldI(p, 6);
-    f.side2 = FieldI(p, 7);
-    f.arc = FieldI(p, 8);
-    return f;
-}
-
+QuadStripNumberFields QuadStripNumberOf(const ReinPattern& p) { return strips::ReadFields<QuadStripNumberFields>(p); }
 QuadStripSpacingFields QuadStripSpacingOf(const ReinPattern& p) {
-    QuadStripSpacingFields f;
-    f.side1Arc = FieldF(p, 0);
-    f.side2Arc = FieldF(p, 1);
-    f.side1Centre = FieldF(p, 2);
-    f.side2Centre = FieldF(p, 3);
-    f.arcAtSide1 = FieldF(p, 4);
-    f.arcAtSide2 = FieldF(p, 5);
-    f.side1 = FieldF(p, 6);
-    f.side2 = FieldF(p, 7);
-    f.arc = FieldF(p, 8);
-    f.roundingMode = FieldI(p, 9);
-    return f;
+    return strips::ReadFields<QuadStripSpacingFields>(p);
 }
 
 ReinBar MakeStripShape(float thickness, float width) {

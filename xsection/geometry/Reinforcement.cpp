@@ -90,6 +90,12 @@ int PatternParameterCount(int32_t patternId, int version) {
     }
 }
 
+bool IsCompleteFrpChoice(const std::vector<int32_t>& selections) {
+    size_t chosen = 0;
+    while (chosen < selections.size() && selections[chosen] >= 0) ++chosen;
+    return chosen == 3 && selections[0] == kBarDataStrip;
+}
+
 bool IsBarShapeKind(uint32_t kind) {
     switch (kind) {
     case kShapeRectangle:

@@ -122,3 +122,8 @@ int PatternParameterCount(int32_t patternId, int version);
 void CompletePatternFields(ReinPattern& p);
 // True when the shape kind may be a bar shape of a set.
 bool IsBarShapeKind(uint32_t kind);
+// True for a complete FRP choice of material selections: the entries up to
+// the first without a choice (a negative one) are exactly the FRP kind, its
+// type and its size. Strips are bonded to the faces, so the circle patterns
+// ask no cover of such a choice.
+bool IsCompleteFrpChoice(const std::vector<int32_t>& selections);

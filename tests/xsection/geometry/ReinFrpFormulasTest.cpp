@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -382,6 +383,84 @@ TEST(ReinFrpFormulas, StripsRoundACircle) {
             EXPECT_NEAR(c.y, row.centres[i].y, 2e-3);
         }
     }
+}
+
+// The strip patterns' records word by word as the file keeps them: whole
+// numbers as they are, lengths as their IEEE 754 single-precision bits
+// (10 = 1.25 x 2^3: 0x41200000; 20 0x41A00000, 30 0x41F00000, 40
+// 0x42200000, 50 0x42480000, 60 0x42700000, 70 0x428C0000, 80 0x42A00000,
+// 90 0x42B40000, 100 0x42C80000, 110 0x42DC0000, 120 0x42F00000). Each
+// pattern's fields, every one of another value, pack into these words; the
+// words read back give the same fields (packed again, the same words). A
+// record cut short reads 0 for the fields it lacks.
+TEST(ReinFrpFormulas, StripRecordsKeepTheFieldsInTheFilesOrder) {
+    auto record = [](std::vector<uint32_t> words) {
+        ReinPattern p;
+        p.parameters = std::move(words);
+        return p;
+    };
+    rein::RectStripNumberFields rn;
+    rn.top = 1, rn.bottom = 2, rn.left = 3, rn.right = 4;
+    rn.topLeft = 10, rn.topRight = 20, rn.bottomLeft = 30, rn.bottomRight = 40;
+    rn.leftTop = 50, rn.leftBottom = 60, rn.rightTop = 70, rn.rightBottom = 80;
+    rein::RectStripSpacingFields rs;
+    rs.top = 10, rs.bottom = 20, rs.left = 30, rs.right = 40;
+    rs.topLeft = 50, rs.topRight = 60, rs.bottomLeft = 70, rs.bottomRight = 80;
+    rs.leftTop = 90, rs.leftBottom = 100, rs.rightTop = 110, rs.rightBottom = 120;
+    rs.roundingMode = 1;
+    rein::QuadStripNumberFields qn;
+    qn.side1Arc = 10, qn.side1Centre = 20, qn.side2Arc = 30, qn.side2Centre = 40;
+    qn.arcAtSide1 = 50, qn.arcAtSide2 = 60;
+    qn.side1 = 1, qn.side2 = 2, qn.arc = 3;
+    rein::QuadStripSpacingFields qs;
+    qs.side1Arc = 10, qs.side2Arc = 20, qs.side1Centre = 30, qs.side2Centre = 40;
+    qs.arcAtSide1 = 50, qs.arcAtSide2 = 60;
+    qs.side1 = 70, qs.side2 = 80, qs.arc = 90;
+    qs.roundingMode = 1;
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> packed;                                   // the fields above, packed
+        std::function<std::vector<uint32_t>(const ReinPattern&)> reread;  // read, then packed again
+        std::vector<uint32_t> words;
+    };
+    const Case cases[] = {
+        {"rectangle by number", rein::Pack(rn),
+         [](const ReinPattern& p) { return rein::Pack(rein::RectStripNumberOf(p)); },
+         {1, 2, 3, 4, 0x41200000, 0x41A00000, 0x41F00000, 0x42200000, 0x42480000, 0x42700000, 0x428C0000,
+          0x42A00000}},
+        {"rectangle by spacing", rein::Pack(rs),
+         [](const ReinPattern& p) { return rein::Pack(rein::RectStripSpacingOf(p)); },
+         {0x41200000, 0x41A00000, 0x41F00000, 0x42200000, 0x42480000, 0x42700000, 0x428C0000, 0x42A00000,
+          0x42B40000, 0x42C80000, 0x42DC0000, 0x42F00000, 1}},
+        {"quadrant by number", rein::Pack(qn),
+         [](const ReinPattern& p) { return rein::Pack(rein::QuadStripNumberOf(p)); },
+         {0x41200000, 0x41A00000, 0x41F00000, 0x42200000, 0x42480000, 0x42700000, 1, 2, 3}},
+        {"quadrant by spacing", rein::Pack(qs),
+         [](const ReinPattern& p) { return rein::Pack(rein::QuadStripSpacingOf(p)); },
+         {0x41200000, 0x41A00000, 0x41F00000, 0x42200000, 0x42480000, 0x42700000, 0x428C0000, 0x42A00000,
+          0x42B40000, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.packed, c.words);
+        EXPECT_EQ(c.reread(record(c.words)), c.words);
+    }
+    // Read one by one: the rectangle's numbers and end covers, the
+    // quadrant's lengths and numbers each in its place.
+    const rein::RectStripNumberFields g = rein::RectStripNumberOf(record(cases[0].words));
+    EXPECT_EQ(g.right, 4);
+    EXPECT_EQ(g.topLeft, 10.0f);
+    EXPECT_EQ(g.rightBottom, 80.0f);
+    const rein::QuadStripSpacingFields q = rein::QuadStripSpacingOf(record(cases[3].words));
+    EXPECT_EQ(q.side2Arc, 20.0f);
+    EXPECT_EQ(q.side1Centre, 30.0f);
+    EXPECT_EQ(q.arc, 90.0f);
+    EXPECT_EQ(q.roundingMode, 1);
+    // Cut after the rectangle's numbers: every end cover reads 0.
+    const rein::RectStripNumberFields cut = rein::RectStripNumberOf(record({1, 2, 3, 4}));
+    EXPECT_EQ(cut.right, 4);
+    EXPECT_EQ(cut.topLeft, 0.0f);
+    EXPECT_EQ(cut.rightBottom, 0.0f);
 }
 
 }  // namespace reinfrptest

@@ -39,7 +39,9 @@ namespace xsformulawindow_test {
 
 // A shape of the section, its set made through the pattern dialog (the
 // dialog's defaults: N20, covers 40, 2 bars a side, 3 on an arc, 8 around
-// a circle, spacings 150) and the edit made on its page.
+// a circle, spacings 150) and the edit made on its page. A set of one
+// bundle placed by offsets is a single bar: its page is the single-bar
+// page (the bundle's X and Y offsets), not its pattern's.
 struct Case {
     const char* name;
     int kind;  // shape kind
@@ -54,6 +56,7 @@ struct Case {
     size_t barsAfter;                                 // the set's bars afterwards (0: not checked)
     int type = 0;                                     // the dialog's reinforcement type row (1 mesh)
     const char* material = "N20";  // the size chosen
+    bool singleBar = false;        // shown on the single-bar page
 };
 
 std::vector<Case> Cases() {
@@ -66,15 +69,16 @@ std::vector<Case> Cases() {
         // (at 150, 500 / 150 = 3.33: 5 bars), 12 - 2 = 10 in all.
         {"rect_spacing", kShapeRectangle, 600, 100, 400, kPatternRectSpacing, 1, 0, none, 3272, "250", "150", 10},
         {"rect_offset", kShapeRectangle, 1100, 100, 400, kPatternRectGeneralBar, 2, 1,
-         {{kOffsetX, "100"}, {kOffsetY, "100"}}, 3249, "200", "100", 2},
+         {{kOffsetX, "100"}, {kOffsetY, "100"}}, kPageOffsetX, "200", "100", 2, 0, "N20", true},
         {"circle_number", kShapeCircle, 100, 800, 250, kPatternCircleNumber, 0, 0, none, 1090, "4", "8", 4},
         {"circle_spacing", kShapeCircle, 700, 800, 250, kPatternCircleSpacing, 1, 0, none, 1091, "100", "40", 0},
-        {"circle_offset", kShapeCircle, 1300, 800, 250, kPatternCircleGeneralBar, 2, 1, none, 3250, "-100", "0", 2},
+        {"circle_offset", kShapeCircle, 1300, 800, 250, kPatternCircleGeneralBar, 2, 1, none, kPageOffsetY, "-100", "0",
+         2, 0, "N20", true},
         {"circle_angle", kShapeCircle, 1900, 800, 250, kPatternCircleGeneralAngleBar, 3, 0, none, 3251, "90", "0", 1},
         {"quad_number", kShapeQuadCircle, 100, 1500, 500, kPatternQuadNumber, 0, 0, none, 3286, "100", "40", 0},
         {"quad_spacing", kShapeQuadCircle, 700, 1500, 500, kPatternQuadSpacing, 1, 0, none, 3286, "100", "40", 0},
         {"quad_offset", kShapeQuadCircle, 1300, 1500, 500, kPatternQuadGeneralBar, 2, 1,
-         {{kOffsetX, "100"}, {kOffsetY, "100"}}, 3250, "50", "100", 2},
+         {{kOffsetX, "100"}, {kOffsetY, "100"}}, kPageOffsetY, "50", "100", 2, 0, "N20", true},
         // SL82 mesh (7.6 main wires at a pitch of 200), covers 40. Left
         // cover 60 on the 400 x 600 rectangle: still 9 wires (the walk of
         // 2 x (292.4 + 512.4) = 1609.6 at 200).
@@ -188,6 +192,11 @@ protected:
         Palette()->RefreshPage();
         QApplication::processEvents();
     }
+    // The page a case's set shows.
+    int PageOf(const Case& c) {
+        return c.singleBar ? static_cast<int>(CXSectionPropertySheet::kSingleBarPage)
+                           : Palette()->Sheet()->FormulaPageOf(c.pattern);
+    }
     CDialogWidget* ShownPage(int index) {
         CXSectionPropertySheet* sheet = Palette()->Sheet();
         if (!sheet || sheet->Sheet().GetActiveIndex() != index) return nullptr;
@@ -235,7 +244,7 @@ TEST_F(XSectionFormulaPagesWindow, EachPatternPageMovesTheBarsAndUndoPutsThemBac
         SCOPED_TRACE(c.name);
         const int shape = static_cast<int>(i);
         SelectSet(shape);
-        const int index = Palette()->Sheet()->FormulaPageOf(c.pattern);
+        const int index = PageOf(c);
         ASSERT_GE(index, 0);
         CDialogWidget* page = ShownPage(index);
         ASSERT_NE(page, nullptr);
@@ -389,9 +398,12 @@ TEST_F(XSectionFormulaPagesWindow, AClickElsewhereOnAPageCommitsTheFieldTyped) {
         QTest::keyClicks(edit, text);
         QApplication::processEvents();
     };
-    auto clickElsewhere = [](CDialogWidget& w, bool onField) {
-        // Off a field: the page's heading, a label.
-        QWidget* target = onField ? static_cast<QWidget*>(Edit(w, CFormulaFormBase::kDistanceToEnd))
+    auto clickElsewhere = [](CDialogWidget& w, bool onField, int typedField = 0) {
+        // Off a field: the page's heading, a label. On a field: the distance
+        // to end of a pattern page, the other offset of the single-bar page.
+        int other = CFormulaFormBase::kDistanceToEnd;
+        if (w.Dialog().GetTemplateId() == 2140) other = typedField == kPageOffsetX ? kPageOffsetY : kPageOffsetX;
+        QWidget* target = onField ? static_cast<QWidget*>(Edit(w, other))
                                   : w.findChild<QWidget*>(QString::number(kPageTitle));
         ASSERT_NE(target, nullptr);
         ASSERT_TRUE(target->isVisible());
@@ -405,7 +417,7 @@ TEST_F(XSectionFormulaPagesWindow, AClickElsewhereOnAPageCommitsTheFieldTyped) {
             SCOPED_TRACE(std::string(c.name) + (onField ? " on a field" : " on the page"));
             const int shape = static_cast<int>(i);
             SelectSet(shape);
-            const int index = Palette()->Sheet()->FormulaPageOf(c.pattern);
+            const int index = PageOf(c);
             CDialogWidget* page = ShownPage(index);
             ASSERT_NE(page, nullptr);
             const Centres before = BarsOf(shape);
@@ -413,7 +425,7 @@ TEST_F(XSectionFormulaPagesWindow, AClickElsewhereOnAPageCommitsTheFieldTyped) {
             EXPECT_TRUE(BarsOf(shape) == before);
             EXPECT_EQ(page->Dialog().GetFocusItem(), c.field);
             EXPECT_EQ(QApplication::focusWidget(), Edit(*page, c.field));
-            clickElsewhere(*page, onField);
+            clickElsewhere(*page, onField, c.field);
             EXPECT_FALSE(BarsOf(shape) == before);
             if (c.barsAfter != 0) EXPECT_EQ(BarsOf(shape).at.size(), c.barsAfter);
             ClickButton(1223);  // Undo
