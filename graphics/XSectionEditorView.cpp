@@ -20,6 +20,8 @@ constexpr int kStrSelectShapeFirst = 70642;
 constexpr int kStrNoReinforcement = 78980;
 constexpr int kDeleteReinforcementLabel = 33724;  // "Delete Reinforcement"
 constexpr int kStrSelectOneToReinforce = 78909;
+constexpr int kStrSelectGroupOfBars = 78990;  // none of the selected sets can be split
+constexpr int kStrSomeNotConverted = 33852;   // "Some of the reinforcement cannot be converted."
 constexpr int kStrPointAtAnEdge = 78934;
 // How near the outline a point must be to pick its edge (pixels).
 constexpr int kEdgeReach = 5;
@@ -96,7 +98,7 @@ const std::vector<std::pair<int, int>>& XSectionEditorView::ContextCommands() {
     static const std::vector<std::pair<int, int>> items = {
         {kSectionArea, 70649},    {kSectionCentroid, 70650}, {kSectionPerimeter, 70651},
         {kSectionLengths, 70652}, {kCheckShapes, 70653},     {kDeleteShapes, 70654},
-        {kLineReinforcement, 33680}};
+        {kLineReinforcement, 33680}, {kConvertToIndividualBars, 78991}};
     return items;
 }
 
@@ -373,6 +375,15 @@ void XSectionEditorView::EditLineReinforcement() {
     DocHost().AddUndoStep(UndoLabel(kLineReinforcement, 0), &doc_);
 }
 
+void XSectionEditorView::ConvertToIndividualBars() {
+    if (editor_.GetFloatingShape()) return;
+    int cannot = 0;
+    if (!doc_.GetShapeList().ExplodeAllReinforcement(false, &cannot, true)) return;
+    doc_.SetModifiedFlag(true);
+    DocHost().AddUndoStep(UndoLabel(kConvertToIndividualBars, 0), &doc_);
+    if (cannot > 0) plat::Ui().MessageBox(LoadStr(xsview::kStrSomeNotConverted), plat::MsgOk);
+}
+
 void XSectionEditorView::DeleteSelectedShapes() {
     std::vector<CShape2D*> selected = editor_.GetSelectedShapes();
     if (selected.empty()) return;
@@ -503,6 +514,7 @@ bool XSectionEditorView::OnCommand(int id) {
     case kSavePdf: Print(PrintMode::kPdf); return true;
     case kReinforcement: EditReinforcement(); return true;
     case kLineReinforcement: EditLineReinforcement(); return true;
+    case kConvertToIndividualBars: ConvertToIndividualBars(); return true;
     // Answered by its update rule: not available here.
     case kChangeViewSize: return true;
     default: return false;
@@ -572,6 +584,14 @@ bool XSectionEditorView::OnUpdateCommand(int id, DocCommandState& state) const {
         CReinLine line;
         if (editor_.GetFloatingShape()) state.Disable(LoadStr(xsview::kStrPlaceShapeFirst));
         else if (!ContextLine(&line)) state.Disable(LoadStr(xsview::kStrPointAtAnEdge));
+        return true;
+    }
+    case kConvertToIndividualBars: {
+        // A trial run over the selected sets: one of them must split.
+        int cannot = 0;
+        if (editor_.GetFloatingShape()) state.Disable(LoadStr(xsview::kStrPlaceShapeFirst));
+        else if (!doc_.GetShapeList().ExplodeAllReinforcement(true, &cannot, true))
+            state.Disable(LoadStr(xsview::kStrSelectGroupOfBars));
         return true;
     }
     case kChangeViewSize: state.Disable(LoadStr(xsview::kStrViewSizeLater)); return true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/ConfigSetting.h"
+#include "app/UndoList.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
@@ -130,6 +131,14 @@ protected:
             // A refused OK leaves the dialog open: the user cancels.
             if (!shown.empty()) d.OnCommand(kIdCancel);
         });
+    }
+    // "Select Reinforcement" and a band dragged from (x0, y0) to (x1, y1).
+    void SelectReinforcementIn(int x0, int y0, int x1, int y1) {
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kSelectReinforcement));
+        view_->MousePress(0, x0, y0);
+        view_->MouseMove(0, (x0 + x1) / 2, (y0 + y1) / 2);
+        view_->MouseMove(0, x1, y1);
+        view_->MouseRelease(0, x1, y1);
     }
     const std::vector<CReinforcement>& Sets(const CShape2D* s) { return doc_->GetShapeList().GetReinforcement(s); }
     static std::vector<Centre> Centres(const CReinforcement& set) {
@@ -274,6 +283,128 @@ TEST_F(XSectionPatterns, AColumnReinforcedThroughTheDialog) {
         EXPECT_FLOAT_EQ(again[i].x, bars[i].x);
         EXPECT_FLOAT_EQ(again[i].y, bars[i].y);
         EXPECT_FLOAT_EQ(again[i].area, bars[i].area);
+    }
+}
+
+// Records each step as the program's undo list does: a snapshot of the
+// document after the change.
+class SnapshotUndoHost : public BuiltinDocumentHost {
+public:
+    void AddUndoStep(const std::string& label, CDruxDoc* doc) override {
+        labels.push_back(label);
+        list.Add(label, doc);
+    }
+    CUndoList list{10};
+    std::vector<std::string> labels;
+};
+
+// "Convert to individual bars" on the 400 x 600 rectangle at (100, 100)
+// with 4 N20 corner bars at 40 cover placed through the dialog. Hand
+// layout: centres 40 + 20 / 2 = 50 in from the faces, x 150 and 450, y 150
+// and 650. Converted, the one set of four becomes four sets of one bar at
+// the same centres, each placed by its offsets from the rectangle's corner
+// (100, 100): (50, 50), (350, 550), (50, 550), (350, 50). One undo step
+// is recorded; the file keeps the four.
+TEST_F(XSectionPatterns, ConvertToIndividualBarsSplitsTheSelectedSet) {
+    SnapshotUndoHost undo;
+    SetDocHost(&undo);
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    ASSERT_TRUE(view_->Editor().IsSelected(rect));
+    // Nothing to split yet: the command says why.
+    DocCommandState none;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kConvertToIndividualBars, none));
+    EXPECT_FALSE(none.enabled);
+    EXPECT_EQ(none.reason, "Select a group of two or more round bars first.");
+
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    // The set picked by a band dragged around the rectangle.
+    SelectReinforcementIn(90, 90, 510, 710);
+    ASSERT_NE(Sets(rect)[0].selected, 0);
+    DocCommandState can;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kConvertToIndividualBars, can));
+    EXPECT_TRUE(can.enabled) << can.reason;
+
+    const size_t messagesBefore = plat::DefaultHeadlessUi().messages.size();
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
+    // Every selected set split: no message.
+    EXPECT_EQ(plat::DefaultHeadlessUi().messages.size(), messagesBefore);
+    ASSERT_EQ(undo.labels.size(), 2u);
+    EXPECT_EQ(undo.labels[1], "Convert to individual bars");
+    EXPECT_TRUE(doc_->IsModified());
+    const std::vector<Centre> centres = {{150, 150}, {450, 650}, {150, 650}, {450, 150}};
+    const std::vector<std::pair<float, float>> offsets = {{50, 50}, {350, 550}, {50, 550}, {350, 50}};
+    auto expectFour = [&](const std::vector<CReinforcement>& sets) {
+        ASSERT_EQ(sets.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            ExpectCentres(sets[i], {centres[i]});
+            EXPECT_FLOAT_EQ(Diameter(sets[i].bars[0]), 20.0f);
+            ASSERT_TRUE(sets[i].formula);
+            EXPECT_EQ(sets[i].formula->id, kPatternRectGeneralBar);
+            EXPECT_EQ(sets[i].formula->barData, (std::vector<int32_t>{kBarDataBars, 0, 3, 0}));
+            const rein::OffsetBarFields f = rein::OffsetBarOf(*sets[i].formula);
+            EXPECT_NEAR(f.x, offsets[i].first, 1e-3);
+            EXPECT_NEAR(f.y, offsets[i].second, 1e-3);
+        }
+    };
+    expectFour(Sets(rect));
+    // Single bars cannot be split again.
+    DocCommandState after;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kConvertToIndividualBars, after));
+    EXPECT_FALSE(after.enabled);
+
+    // Saved, then opened by a fresh reader: the four sets.
+    const std::string path = folder_ + "single-bars.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    {
+        CXSectionDoc fresh;
+        ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_EQ(fresh.GetShapeList().GetCount(), 1);
+        expectFour(fresh.GetShapeList().GetReinforcement(fresh.GetShapeList().GetAt(0)));
+    }
+
+    SetDocHost(&host_);
+}
+
+// Some selected sets split and some cannot: the others are split and the
+// user is told. The rectangle holds the four corner N20s and 2 N16 on each
+// long face (no corners), both through the dialog; both sets selected,
+// the corner set converted first, then every set selected again: the four
+// single bars cannot split, the face set of four can, so it splits and
+// the message follows.
+TEST_F(XSectionPatterns, ConvertToIndividualBarsTellsOfSetsLeft) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    SelectReinforcementIn(90, 90, 510, 710);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
+    ASSERT_EQ(Sets(rect).size(), 4u);
+    Click(300, 400);
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(rect).size(), 5u);
+    std::vector<CReinforcement> sets = Sets(rect);
+    for (CReinforcement& s : sets) s.selected = 1;
+    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+
+    host_.labels.clear();
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Some of the reinforcement cannot be converted.");
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Convert to individual bars"}));
+    // Four single N20s, then the N16s at x 148 and 452, y 316 and 484 (the
+    // hand layout of the face pattern) one to a set.
+    ASSERT_EQ(Sets(rect).size(), 8u);
+    const std::vector<Centre> expected = {{150, 150}, {450, 650}, {150, 650}, {450, 150},
+                                          {148, 316}, {148, 484}, {452, 316}, {452, 484}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectCentres(Sets(rect)[i], {expected[i]});
     }
 }
 

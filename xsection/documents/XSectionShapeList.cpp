@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Archive.h"
+#include "xsection/geometry/ReinFormulas.h"
 #include "xsection/geometry/ShapeLine.h"
 
 void CRefLine::GetBoundingRect(CFRect& rect) const { rect = CFRect(origin.x, origin.y, origin.x, origin.y); }
@@ -74,6 +75,86 @@ void CXSectionShapeList::SetReinforcement(const CShape2D* shape, std::vector<CRe
         sets_.erase(shape);
     else
         sets_[shape] = std::move(sets);
+}
+
+namespace {
+
+// A set can be split into single bars when it has a pattern and two or more
+// bars, every one a round bar or every one a bundle.
+bool HasUniformRoundBars(const CReinforcement& set) {
+    if (!set.formula || set.bars.size() < 2) return false;
+    const uint32_t kind = set.bars[0].kind;
+    if (kind != kShapeCircle && kind != kShapeMultiCircle) return false;
+    for (const ReinBar& b : set.bars)
+        if (b.kind != kind || !b.shape) return false;
+    return true;
+}
+
+// The pattern of one bar of a split set: the owner's offset pattern with the
+// old pattern's bar data, template and common values, placing the bar at
+// (dx, dy) from the owner's reference point.
+std::unique_ptr<ReinPattern> SingleBarPattern(const CShape2D& owner, const ReinPattern& from, float dx, float dy) {
+    auto p = std::make_unique<ReinPattern>(from);
+    switch (owner.GetKind()) {
+    case kShapeCircle: p->id = kPatternCircleGeneralBar; break;
+    case kShapeQuadCircle: p->id = kPatternQuadGeneralBar; break;
+    default: p->id = kPatternRectGeneralBar; break;
+    }
+    rein::OffsetBarFields fields;
+    fields.x = dx;
+    fields.y = dy;
+    p->parameters = rein::Pack(fields);
+    return p;
+}
+
+}  // namespace
+
+bool CXSectionShapeList::ExplodeAllReinforcement(bool dryRun, int* notExploded, bool selectedOnly) {
+    int cannot = 0;
+    bool any = false;
+    for (int i = 0; i < GetCount(); ++i) {
+        CShape2D* owner = GetAt(i);
+        auto it = sets_.find(owner);
+        if (it == sets_.end()) continue;
+        std::vector<CReinforcement>& sets = it->second;
+        int shapeCannot = 0;
+        bool shapeSplit = false;
+        std::vector<CReinforcement> result;
+        result.reserve(sets.size());
+        for (CReinforcement& set : sets) {
+            if (selectedOnly && set.selected == 0) {
+                result.push_back(std::move(set));
+                continue;
+            }
+            if (!HasUniformRoundBars(set)) {
+                ++shapeCannot;
+                result.push_back(std::move(set));
+                continue;
+            }
+            shapeSplit = true;
+            if (dryRun) {
+                result.push_back(std::move(set));
+                continue;
+            }
+            // One set a bar, in the bars' order, where the old set stood.
+            const CFPoint ref = owner->GetRefPoint();
+            for (const ReinBar& bar : set.bars) {
+                const CFPoint c = bar.shape->GetRefPoint();
+                CReinforcement single;
+                single.formula = SingleBarPattern(*owner, *set.formula, c.x - ref.x, c.y - ref.y);
+                single.AddBar(bar);
+                single.selected = set.selected;
+                result.push_back(std::move(single));
+            }
+        }
+        sets = std::move(result);
+        if (shapeSplit) {
+            any = true;
+            cannot += shapeCannot;
+        }
+    }
+    if (notExploded) *notExploded = cannot;
+    return any;
 }
 
 std::vector<XSectionBar> CXSectionShapeList::GetBars() const {

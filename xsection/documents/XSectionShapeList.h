@@ -71,6 +71,15 @@ public:
     // The reinforcement sets of a shape of the list (none for any other).
     const std::vector<CReinforcement>& GetReinforcement(const CShape2D* shape) const;
     void SetReinforcement(const CShape2D* shape, std::vector<CReinforcement> sets);
+    // Splits each reinforcement set of the shapes that can be split (two or
+    // more bars, all round bars or all bundles) into one set per bar, each
+    // placed by its bar's offsets from the shape, where the old set was.
+    // With selectedOnly only the selected sets count; notExploded receives,
+    // over the shapes where something was (or would be) split, the number
+    // of sets counted that cannot be. A dry run changes nothing. True when
+    // something was (or would be) split. Reinforcement lines are left as
+    // they are.
+    bool ExplodeAllReinforcement(bool dryRun, int* notExploded, bool selectedOnly);
     // True when some shape or reinforcement line of the list holds a set.
     bool HasReinforcement() const;
     // The reinforcement lines of the drawing, with their sets.
