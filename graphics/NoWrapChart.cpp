@@ -142,3 +142,65 @@ void CFillHeightChart::RecalcLayout(CClipDC* dc, int minWidth) {
     SetSize(width, height);
     Arrange(dc);
 }
+
+CShapesGlyph::CShapesGlyph(PrintViewState* view) : CNoWrapChart(view) {
+    SetKind(23);
+    ShowSupportLabels(false, false);
+}
+
+void CShapesGlyph::UpdateMargins(bool force) {
+    // A hidden picture keeps the margins it had.
+    if (IsVisible()) CNoWrapChart::UpdateMargins(force);
+}
+
+void CShapesGlyph::FitPicture(float ratio, float w, float h, int left, int right, int top, int bottom,
+                              float widthFraction, float* outW, float* outH) {
+    // The box the picture keeps its ratio in: the space less the margins,
+    // or a 50-unit box where the space has no room for one.
+    float boxW = 50.0f, boxH = 50.0f / ratio;
+    const float high = h - static_cast<float>(top + bottom);
+    if (high > 49.0f) {
+        boxW = w - static_cast<float>(left + right);
+        boxH = high;
+        if (boxW < 50.0f) {
+            boxW = 50.0f * ratio;
+            boxH = 50.0f;
+        }
+    }
+    float height = std::min(boxH, boxW / ratio);
+    height = std::min(height, HeightCap(widthFraction) * h);
+    *outH = height;
+    *outW = height * ratio;
+}
+
+void CShapesGlyph::RecalcLayout(CClipDC* dc, int minWidth) {
+    if (IsScreenLayoutWhilePrinting(dc)) return;
+    CNoWrapChart::RecalcLayout(dc, minWidth);
+    PrintViewState* view = GetView();
+    if (!children_.empty() || !view) return;
+    const float sx = view->GetScaleX(), sy = view->GetScaleY();
+    const float across = GetTotalLength(), up = GetYMax() - GetYMin();
+    if (!(sx > 0) || !(sy > 0) || !(across > 0) || !(up > 0)) return;
+    CGlyph* parent = GetParent();
+    const int insets = parent ? parent->GetInset(0, dc) + parent->GetInset(2, dc) : 0;
+    float w = 0, h = 0;  // device units
+    if (Printing()) {
+        int pw = 0, ph = 0;
+        PrintablePage(&pw, &ph);
+        w = static_cast<float>(pw - insets) * GetWidthFraction();
+        h = static_cast<float>(ph);
+    } else {
+        if (!FitsWindow() || view->GetClientWidth() <= 0 || view->GetClientHeight() <= 0) return;
+        w = static_cast<float>(view->GetClientWidth() - 2 * CFillHeightChart::kScrollBarSize - insets) *
+            GetWidthFraction();
+        h = static_cast<float>(view->GetClientHeight() - 2 * CFillHeightChart::kScrollBarSize);
+    }
+    float pictureW = 0, pictureH = 0;
+    FitPicture(across / up, w, h, GetMarginPixels(0), GetMarginPixels(2), GetMarginPixels(1), GetMarginPixels(3),
+               GetWidthFraction(), &pictureW, &pictureH);
+    SetSize(std::max(1, static_cast<int>(std::lround(pictureW / sx))),
+            std::max(1, static_cast<int>(std::lround(pictureH / sy))));
+    GetXScale(dc, true);
+    GetYScale(dc, true);
+    Arrange(dc);
+}

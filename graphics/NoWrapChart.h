@@ -57,3 +57,25 @@ public:
     // 17 pixels): the screen's chart leaves room for both of them twice.
     static constexpr int kScrollBarSize = 17;
 };
+
+// A cross section drawn to true scale: one millimetre as long across as up
+// on the screen and on the printed page. The picture keeps the section's
+// width-to-height ratio inside the space it is given, and is never higher
+// than a small part of that space's height (0.14 of it beside other output,
+// 0.35 when it takes the full width), so that the diagram below it keeps
+// most of the page.
+class CShapesGlyph : public CNoWrapChart {
+public:
+    explicit CShapesGlyph(PrintViewState* view);
+
+    void UpdateMargins(bool force) override;
+    void RecalcLayout(CClipDC* dc, int minWidth) override;
+
+    // The picture's device size for w by h device units available
+    // (w already times the width fraction, margins not yet taken off).
+    static void FitPicture(float ratio, float w, float h, int left, int right, int top, int bottom,
+                           float widthFraction, float* outW, float* outH);
+
+    // The heights' cap: the part of the available height the picture may take.
+    static float HeightCap(float widthFraction) { return widthFraction >= 1.0f ? 0.35f : 0.14f; }
+};

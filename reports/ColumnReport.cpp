@@ -8,6 +8,7 @@
 #include "graphics/Chart2D.h"
 #include "graphics/ColumnInteractionChart.h"
 #include "graphics/Glyph.h"
+#include "graphics/NoWrapChart.h"
 #include "graphics/ReportSettings.h"
 #include "graphics/TextGlyph.h"
 #include "foundation/Language.h"
@@ -52,38 +53,6 @@ void AddTable(CColumnDoc& doc, CGlyph& parent, int gridId, int sub) {
     parent.AddChild(table.release());
 }
 
-// The section drawn to scale: one millimetre is as long across as up, on
-// the screen and on the printed page alike. Its width comes from the page
-// (half of it beside the report text); its height follows from the width
-// and the section's proportions, at most as high as the chart is wide (a
-// tall section is narrowed instead).
-class CSectionChart : public CChart2D {
-public:
-    using CChart2D::CChart2D;
-    void RecalcLayout(CClipDC* dc, int minWidth) override {
-        CChart2D::RecalcLayout(dc, minWidth);
-        if (IsScreenLayoutWhilePrinting(dc)) return;
-        PrintViewState* view = GetView();
-        const float across = GetTotalLength(), up = GetYMax() - GetYMin();
-        if (!view || !(across > 0.0f) || !(up > 0.0f)) return;
-        const float fx = view->GetScaleX(), fy = view->GetScaleY();
-        if (!(fx > 0.0f) || !(fy > 0.0f)) return;
-        // Device lengths: the plot's width, and the height at its x scale.
-        const float width = static_cast<float>(RowWidth());
-        if (!(width > 0.0f)) return;
-        float height = width * up / across;
-        if (height > width) {
-            // Too tall for a square: the height is the width and the
-            // width shrinks to keep the one scale.
-            height = width;
-            SetWidth(static_cast<int>(std::lround(height * across / up / fx)));
-        }
-        SetHeight(static_cast<int>(std::lround(height / fy)));
-        GetXScale(dc, true);
-        GetYScale(dc, true);
-    }
-};
-
 }  // namespace
 
 std::vector<SectionStroke> RotationMarkStrokes(const CFRect& box, float rotation) {
@@ -120,9 +89,8 @@ CChart2D* BuildSectionChart(CColumnDoc& doc, PrintViewState* view, float rotatio
     static const DrawPen kOutlinePen{DrawPen::kSolid, 1, 0};
     static const DrawPen kArrowPen{DrawPen::kSolid, 1, MakeRgb(255, 0, 0)};
     static const DrawBrush kHollow{DrawBrush::kHollow, 0};
-    auto chart = std::make_unique<CSectionChart>(view);
-    chart->ShowSupportLabels(false, false);
-    chart->SetMarginsInChars(1, 1, 1, 1);
+    auto chart = std::make_unique<CShapesGlyph>(view);
+    chart->SetMarginsInChars(2, 1, 1, 1);
     CXSectionShapeList& list = doc.GetShapeList();
     CFRect box = list.GetBoundingRect();
     const bool shapes = box.maxX > box.minX && box.maxY > box.minY;
@@ -293,8 +261,8 @@ CGlyph* BuildOutputGlyph(CColumnDoc& doc, CTreeDoc* tree, int node, PrintViewSta
             if (ColumnDesignPoint* points = doc.GetDesignPoints())
                 if (p < points->RotationCount()) angle = points->rotations[static_cast<size_t>(p)].rotation;
             CChart2D* section = BuildSectionChart(doc, view, angle);
-            // The other half of the page beside the text, its height from
-            // its width at the section's proportions.
+            // The other half of the page beside the text, drawn to true
+            // scale and kept low so that the diagram keeps the page.
             section->SetWidthFraction(0.5f);
             section->SetSize(-1, kHalfPageWidth);
             page->AddChild(section);

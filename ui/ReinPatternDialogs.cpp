@@ -1017,20 +1017,26 @@ bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
         n = static_cast<int32_t>(v);
         return true;
     };
+    // A side's cover of a rectangle or trapezium: positive, and those across
+    // within half the width, those down within half the height.
+    float halfW = 0.0f, halfH = 0.0f;
+    if (shape_) {
+        CFRect box;
+        shape_->GetBoundingRect(box);
+        halfW = std::fabs(box.maxX - box.minX) * 0.5f;
+        halfH = std::fabs(box.maxY - box.minY) * 0.5f;
+    }
+    auto sideCover = [&](int id, float& v, float limit) {
+        if (!ReadNumber(id, v)) return false;
+        if (!(v > 0.0f)) return Refuse(id, kCoverNotPositive);
+        if (solid && v >= limit) return Refuse(id, kCoverOutOfShape);
+        return true;
+    };
     switch (currentPage_) {
     case kPatternRectNumber: {
         rein::RectNumberFields f;
         // The covers across are each within half the width, those down
         // within half the height.
-        CFRect r;
-        shape_->GetBoundingRect(r);
-        const float halfW = std::fabs(r.maxX - r.minX) * 0.5f, halfH = std::fabs(r.maxY - r.minY) * 0.5f;
-        auto sideCover = [&](int id, float& v, float limit) {
-            if (!ReadNumber(id, v)) return false;
-            if (!(v > 0.0f)) return Refuse(id, kCoverNotPositive);
-            if (solid && v >= limit) return Refuse(id, kCoverOutOfShape);
-            return true;
-        };
         if (!sideCover(kRectCoverLeft, f.coverLeft, halfW) || !sideCover(kRectCoverRight, f.coverRight, halfW) ||
             !sideCover(kRectCoverTop, f.coverTop, halfH) || !sideCover(kRectCoverBottom, f.coverBottom, halfH))
             return false;
@@ -1043,15 +1049,6 @@ bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
     }
     case kPatternRectSpacing: {
         rein::RectSpacingFields f;
-        CFRect r;
-        shape_->GetBoundingRect(r);
-        const float halfW = std::fabs(r.maxX - r.minX) * 0.5f, halfH = std::fabs(r.maxY - r.minY) * 0.5f;
-        auto sideCover = [&](int id, float& v, float limit) {
-            if (!ReadNumber(id, v)) return false;
-            if (!(v > 0.0f)) return Refuse(id, kCoverNotPositive);
-            if (solid && v >= limit) return Refuse(id, kCoverOutOfShape);
-            return true;
-        };
         auto spacing = [&](int id, float& v) {
             if (!ReadNumber(id, v)) return false;
             if (!(v > 0.0f)) return Refuse(id, kSpacingNotPositive);
@@ -1157,15 +1154,6 @@ bool CSwitchDlg::ReadPage(std::vector<uint32_t>& fields) {
     }
     case kPatternRectMesh: {
         rein::RectMeshFields f;
-        CFRect r;
-        shape_->GetBoundingRect(r);
-        const float halfW = std::fabs(r.maxX - r.minX) * 0.5f, halfH = std::fabs(r.maxY - r.minY) * 0.5f;
-        auto sideCover = [&](int id, float& v, float limit) {
-            if (!ReadNumber(id, v)) return false;
-            if (!(v > 0.0f)) return Refuse(id, kCoverNotPositive);
-            if (solid && v >= limit) return Refuse(id, kCoverOutOfShape);
-            return true;
-        };
         if (!sideCover(kRectMeshCoverLeft, f.coverLeft, halfW) || !sideCover(kRectMeshCoverRight, f.coverRight, halfW) ||
             !sideCover(kRectMeshCoverTop, f.coverTop, halfH) || !sideCover(kRectMeshCoverBottom, f.coverBottom, halfH))
             return false;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -17,6 +18,9 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 #include "document/DocTemplate.h"
 #include "document/DruxRegistry.h"
@@ -105,6 +109,38 @@ bool IsDocumentOpen(CDruxDoc* doc) {
 }
 
 }  // namespace gridwidget
+
+// The one watcher of the application's focus changes for every grid. A
+// grid that takes the focus activates its view, and that may rebuild the
+// window's bars, deleting the widget the focus just left (a field of the
+// old dialog bar). Had each grid its own connection, the grids served after
+// it would be handed that deleted widget and walk its parents. Here the two
+// widgets of a change are guarded once, before any grid is served, so a
+// widget deleted meanwhile reaches the later grids as null; a grid deleted
+// meanwhile is skipped.
+class GridFocusWatch : public QObject {
+public:
+    static GridFocusWatch* Get() {
+        static QPointer<GridFocusWatch> watch;
+        if (!watch && qApp) watch = new GridFocusWatch(qApp);
+        return watch.data();
+    }
+    void Add(CGridViewWidget* g) { grids_.push_back(g); }
+    void Remove(CGridViewWidget* g) { grids_.erase(std::remove(grids_.begin(), grids_.end(), g), grids_.end()); }
+
+private:
+    explicit GridFocusWatch(QObject* parent) : QObject(parent) {
+        connect(qApp, &QApplication::focusChanged, this, &GridFocusWatch::Changed);
+    }
+    void Changed(QWidget* old, QWidget* now) {
+        const QPointer<QWidget> left(old), entered(now);
+        std::vector<QPointer<CGridViewWidget>> grids(grids_.begin(), grids_.end());
+        for (const QPointer<CGridViewWidget>& g : grids)
+            if (g && std::find(grids_.begin(), grids_.end(), g.data()) != grids_.end())
+                g->OnFocusChanged(left.data(), entered.data());
+    }
+    std::vector<CGridViewWidget*> grids_;
+};
 
 // ---------------------------------------------------------------- model
 
@@ -343,12 +379,12 @@ CGridViewWidget::CGridViewWidget(CDruxDoc* doc, int viewId, const std::string& c
     corner_->setMouseTracking(true);
     view_->SetListener(this);
     view_->SetWindow(this);
-    connect(qApp, &QApplication::focusChanged, this, &CGridViewWidget::OnFocusChanged);
+    if (GridFocusWatch* watch = GridFocusWatch::Get()) watch->Add(this);
     InitialUpdate();
 }
 
 CGridViewWidget::~CGridViewWidget() {
-    disconnect(qApp, &QApplication::focusChanged, this, &CGridViewWidget::OnFocusChanged);
+    if (GridFocusWatch* watch = GridFocusWatch::Get()) watch->Remove(this);
     if (view_) {
         if (gridwidget::IsDocumentOpen(GetDocument())) view_->OnDestroy();
         view_->SetListener(nullptr);

@@ -194,6 +194,7 @@ private:
     void PlaceCorner();
     void SyncEditor();
     void ClosePopup(int line);
+    friend class GridFocusWatch;
     void OnFocusChanged(QWidget* old, QWidget* now);
 
     std::unique_ptr<CGridBaseView> view_;

@@ -4,6 +4,7 @@
 // window less the scroll bars and the taller of the two glyphs above it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "graphics/ClipDC.h"
@@ -126,6 +127,55 @@ TEST(FillHeightChart, OnTheScreenTheChartTakesTheWindowBelowItsSiblings) {
         EXPECT_EQ(chart->GetHeight(), std::max(10, c.ch - 34 - above - up));
         // The page layout counts it one unit high.
         EXPECT_EQ(chart->GetOuterHeight(), 1);
+    }
+}
+
+// A cross-section picture on an 800 x 600 window: the space is the window
+// less twice the 17-pixel scroll bars, its width times the width fraction:
+// 383 x 566 at a half, 766 x 566 at the full width. The picture keeps the
+// section's ratio e (width over height) in that space and is at most 0.14
+// of the 566 high (79.24) beside other output, 0.35 (198.1) at the full
+// width. Where the width binds, the plot's width is the space's less the
+// chart's margins across (read from the laid-out chart, they hold its axis
+// labels). Each case: the section's width and height, the width fraction,
+// the picture's width and height by hand (-1: the width less the margins,
+// and that over e).
+TEST(ShapesGlyph, ThePictureKeepsTheSectionsRatioUnderTheHeightCap) {
+    const struct Case {
+        float across, up, fraction;
+        int w, h;
+    } cases[] = {
+        {400.0f, 400.0f, 0.5f, 79, 79},     // e 1: the cap 0.14 x 566 = 79.24 binds
+        {1000.0f, 100.0f, 0.5f, -1, -1},   // e 10: the width 383 less the margins binds
+        {400.0f, 400.0f, 1.0f, 198, 198},   // e 1: the cap 0.35 x 566 = 198.1
+        {100.0f, 1000.0f, 1.0f, 20, 198},   // e 0.1: 198.1 high, 19.81 across
+        {600.0f, 300.0f, 1.0f, 396, 198},   // e 2: 198.1 high, 396.2 across
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.across);
+        SCOPED_TRACE(c.fraction);
+        Screen s;
+        CGlyph page(&s.view);
+        auto* chart = new CShapesGlyph(&s.view);
+        chart->SetSingleSpan(c.across);
+        chart->SetYRange(0.0f, c.up);
+        chart->SetWidthFraction(c.fraction);
+        page.AddChild(chart);
+        s.view.SetRoot(&page);
+        CClipDC dc(&s.target, 0, 0, 800, 600);
+        page.RecalcLayout(&dc, 0);
+        const int across = chart->GetMarginPixels(0) + chart->GetMarginPixels(2);
+        EXPECT_EQ(chart->GetKind(), 23);
+        if (c.w < 0) {
+            const float plot = 383.0f - static_cast<float>(across);
+            EXPECT_EQ(chart->GetWidth(), static_cast<int>(std::lround(plot)));
+            EXPECT_EQ(chart->GetHeight(), static_cast<int>(std::lround(plot / 10.0f)));
+        } else {
+            EXPECT_EQ(chart->GetWidth(), c.w);
+            EXPECT_EQ(chart->GetHeight(), c.h);
+        }
+        // One millimetre as long across as up.
+        EXPECT_NEAR(chart->GetXScale(&dc, true), chart->GetYScale(&dc, true), 0.02f);
     }
 }
 

@@ -835,8 +835,10 @@ TEST_F(FormulaPages, RectangleMeshPageTakesItsCoversAndSides) {
     const rein::RectMeshFields f = rein::RectMeshOf(*Sets(rect)[0].formula);
     EXPECT_EQ(f.noMeshTop + f.noMeshBottom + f.noMeshLeft + f.noMeshRight, 3);
     EXPECT_EQ(f.noMeshRight, 0);
-    // Only the right side's wires are left: x = 500 - 53.8 = 446.2.
-    for (const Centre& c : Centres(Sets(rect)[0])) EXPECT_NEAR(c.x, 446.2, 1e-2);
+    // Only the right side's wires are left: x = 500 - 53.8 = 446.2 (the
+    // side's cross wire, a strip, lies outside them).
+    for (const ReinBar& b : Sets(rect)[0].bars)
+        if (b.kind != kShapeLine && b.kind != kShapeRing) EXPECT_NEAR(rein::BarCentre(b).x, 446.2, 1e-2);
 }
 
 // The mesh page of a circle of diameter 500 at (600, 100), centre (850,

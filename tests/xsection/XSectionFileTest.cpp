@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -467,6 +468,12 @@ TEST_F(XSectionFile, ASectionWithABundleBarReadsBack) {
     set.formula = std::make_unique<ReinPattern>();
     set.formula->id = kPatternRectNumber;
     set.formula->barTemplate.shape = std::make_unique<CCircle>(0, 8.0f);
+    set.formula->barData = {kBarDataBars, 0, 3};
+    set.formula->distanceToEnd = 100000.0f;
+    // Covers 40 a side, one bar at the bottom, corners kept (as the file
+    // keeps the pattern's fields: the covers as the bits of their floats).
+    const uint32_t cover = std::bit_cast<uint32_t>(40.0f);
+    set.formula->parameters = {cover, cover, cover, cover, 0, 0, 0, 1, 0};
     ReinBar bundle;
     bundle.kind = kShapeMultiCircle;
     bundle.shape = std::make_unique<CMultiCircle>(1, 10.0f, 0.0, 3);

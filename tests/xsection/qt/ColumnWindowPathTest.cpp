@@ -451,7 +451,13 @@ CurveExtent CurveExtentIn(const QImage& picture) {
 // PDF: page 1 rendered by pdftoppm and its words placed by pdftotext, both
 // in second processes. The section stands at one scale on paper as on the
 // screen: a square section prints as a square box (its width over its
-// height 1 within two pixels of a box of about 250 points), and every word
+// height 1 within a few pixels), and kept low beside the text: a picture
+// of half the page's width is at most 0.14 of the page's height less its
+// margins. On A4 (842 points high) that is at most 0.14 x 842 = 117.9
+// points, and the 400 mm outline in its 402 mm y range at most 117.3;
+// the page's margins and its header and footer bands take less than a
+// quarter of the page, so at least 0.14 x 842 x 0.75 x 400 / 402 = 88.0
+// points (72 dpi: one pixel a point). Every word
 // beside it ends left of the box (the long line "Composite Elements 0.00
 // degrees clockwise. - Top Face in Compression" wraps in its half). The
 // interaction chart below fills the rest of the page.
@@ -481,7 +487,9 @@ TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
     QImage page(QString::fromStdString(png + ".png"));
     ASSERT_FALSE(page.isNull());
     const OutlineBox box = SectionOutlineOnPage(page);
-    ASSERT_GT(box.height, 100) << "no section outline found";
+    ASSERT_GT(box.height, 40) << "no section outline found";
+    EXPECT_GE(box.height, 88) << box.height;
+    EXPECT_LE(box.height, 118) << box.height;
     EXPECT_NEAR(box.width, box.height, 3) << box.width << " x " << box.height;
 
     // The interaction chart below it takes the rest of the page: its curve
