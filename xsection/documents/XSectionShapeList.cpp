@@ -77,12 +77,8 @@ void CXSectionShapeList::SetReinforcement(const CShape2D* shape, std::vector<CRe
         sets_[shape] = std::move(sets);
 }
 
-namespace {
-
-// A set can be split into single bars when it has a pattern and two or more
-// bars, every one a round bar or every one a bundle.
 bool HasUniformRoundBars(const CReinforcement& set) {
-    if (!set.formula || set.bars.size() < 2) return false;
+    if (set.bars.size() < 2) return false;
     const uint32_t kind = set.bars[0].kind;
     if (kind != kShapeCircle && kind != kShapeMultiCircle) return false;
     for (const ReinBar& b : set.bars)
@@ -90,69 +86,81 @@ bool HasUniformRoundBars(const CReinforcement& set) {
     return true;
 }
 
-// The pattern of one bar of a split set: the owner's offset pattern with the
-// old pattern's bar data, template and common values, placing the bar at
-// (dx, dy) from the owner's reference point.
-std::unique_ptr<ReinPattern> SingleBarPattern(const CShape2D& owner, const ReinPattern& from, float dx, float dy) {
-    auto p = std::make_unique<ReinPattern>(from);
-    switch (owner.GetKind()) {
-    case kShapeCircle: p->id = kPatternCircleGeneralBar; break;
-    case kShapeQuadCircle: p->id = kPatternQuadGeneralBar; break;
-    default: p->id = kPatternRectGeneralBar; break;
+namespace {
+
+// The single-bar offset pattern of the owner's kind.
+int32_t SingleBarPatternId(uint32_t ownerKind) {
+    switch (ownerKind) {
+    case kShapeCircle: return kPatternCircleGeneralBar;
+    case kShapeQuadCircle: return kPatternQuadGeneralBar;
+    default: return kPatternRectGeneralBar;
     }
-    rein::OffsetBarFields fields;
-    fields.x = dx;
-    fields.y = dy;
-    p->parameters = rein::Pack(fields);
-    return p;
 }
 
 }  // namespace
 
+int CXSectionShapeList::ExplodeReinforcement(const CShape2D* owner, size_t setIndex) {
+    auto it = sets_.find(owner);
+    if (!owner || it == sets_.end() || setIndex >= it->second.size()) return 0;
+    // The set is copied out: appending may move the shape's sets.
+    const CReinforcement from = it->second[setIndex];
+    if (!from.formula) return 0;
+    const CFPoint base = rein::OffsetBarBase(*owner);
+    int made = 0;
+    for (const ReinBar& bar : from.bars) {
+        if (!bar.shape) continue;
+        // A bundle keeps its centre and the direction of its first bar; a
+        // single bar its centre, direction 0.
+        const CFPoint at = rein::BarCentre(bar);
+        rein::OffsetBarFields fields;
+        fields.x = at.x - base.x;
+        fields.y = at.y - base.y;
+        if (bar.kind == kShapeMultiCircle)
+            fields.direction = static_cast<float>(static_cast<const CMultiCircle&>(*bar.shape).GetAngle());
+        // The old pattern's material, bar template, distance to end and
+        // tendon force, with the offsets of this bar.
+        CReinforcement single;
+        single.formula = std::make_unique<ReinPattern>(*from.formula);
+        single.formula->id = SingleBarPatternId(owner->GetKind());
+        single.formula->parameters = rein::Pack(fields);
+        single.selected = from.selected;
+        std::string error;
+        if (!rein::PlaceBars(*owner, single, &error)) continue;
+        it->second.push_back(std::move(single));
+        ++made;
+    }
+    return made;
+}
+
+bool CXSectionShapeList::ExplodeReinforcementSets(const CShape2D* owner, bool dryRun, int* notExploded,
+                                                  bool selectedOnly) {
+    auto it = sets_.find(owner);
+    if (it == sets_.end()) return false;
+    bool any = false;
+    // From the last set to the first: the new single-bar sets go to the end
+    // and the set they came from is removed, so the indices still to visit
+    // stay where they were.
+    for (size_t i = it->second.size(); i-- > 0;) {
+        const CReinforcement& set = it->second[i];
+        if (selectedOnly && set.selected == 0) continue;
+        if (!set.formula || !HasUniformRoundBars(set)) {
+            if (notExploded) ++*notExploded;
+            continue;
+        }
+        any = true;
+        if (dryRun) continue;
+        ExplodeReinforcement(owner, i);
+        it->second.erase(it->second.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (it->second.empty()) sets_.erase(it);
+    return any;
+}
+
 bool CXSectionShapeList::ExplodeAllReinforcement(bool dryRun, int* notExploded, bool selectedOnly) {
     int cannot = 0;
     bool any = false;
-    for (int i = 0; i < GetCount(); ++i) {
-        CShape2D* owner = GetAt(i);
-        auto it = sets_.find(owner);
-        if (it == sets_.end()) continue;
-        std::vector<CReinforcement>& sets = it->second;
-        int shapeCannot = 0;
-        bool shapeSplit = false;
-        std::vector<CReinforcement> result;
-        result.reserve(sets.size());
-        for (CReinforcement& set : sets) {
-            if (selectedOnly && set.selected == 0) {
-                result.push_back(std::move(set));
-                continue;
-            }
-            if (!HasUniformRoundBars(set)) {
-                ++shapeCannot;
-                result.push_back(std::move(set));
-                continue;
-            }
-            shapeSplit = true;
-            if (dryRun) {
-                result.push_back(std::move(set));
-                continue;
-            }
-            // One set a bar, in the bars' order, where the old set stood.
-            const CFPoint ref = owner->GetRefPoint();
-            for (const ReinBar& bar : set.bars) {
-                const CFPoint c = bar.shape->GetRefPoint();
-                CReinforcement single;
-                single.formula = SingleBarPattern(*owner, *set.formula, c.x - ref.x, c.y - ref.y);
-                single.AddBar(bar);
-                single.selected = set.selected;
-                result.push_back(std::move(single));
-            }
-        }
-        sets = std::move(result);
-        if (shapeSplit) {
-            any = true;
-            cannot += shapeCannot;
-        }
-    }
+    for (int i = 0; i < GetCount(); ++i)
+        if (ExplodeReinforcementSets(GetAt(i), dryRun, &cannot, selectedOnly)) any = true;
     if (notExploded) *notExploded = cannot;
     return any;
 }
