@@ -325,14 +325,21 @@ void XSectionEditorView::EditReinforcement() {
     const bool modify = selectedSets == 1 && d->SetModify(sets[chosenIndex]);
     if (d->DoModal() != kIdOk || !d->set.formula) return;
     // The new set joins the shape's sets, or the changed one replaces its
-    // old self: one undo step.
-    if (modify) {
-        d->set.selected = 1;
-        sets[chosenIndex] = std::move(d->set);
-    } else {
-        sets.push_back(std::move(d->set));
-    }
+    // old self, and it is the one set selected: a following Convert or
+    // Delete acts on it.
+    editor_.DeselectAllReinforcement();
+    for (CReinforcement& s : sets) s.selected = s.marked = 0;
+    d->set.selected = 1;
+    if (modify) sets[chosenIndex] = std::move(d->set);
+    else sets.push_back(std::move(d->set));
     list.SetReinforcement(shape, std::move(sets));
+    // "Convert to individual bars" ticked on the page: the set is split
+    // right away, within the same undo step.
+    if (d->convertToBars) {
+        int cannot = 0;
+        list.ExplodeReinforcementSets(shape, false, &cannot, true);
+        if (cannot > 0) plat::Ui().MessageBox(LoadStr(xsview::kStrSomeNotConverted), plat::MsgOk);
+    }
     doc_.SetModifiedFlag(true);
     DocHost().AddUndoStep(UndoLabel(kReinforcement, 0), &doc_);
 }

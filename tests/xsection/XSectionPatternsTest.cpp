@@ -97,6 +97,7 @@ protected:
     }
     // A press and release at the model point (zoom 1, no scroll).
     void Click(float x, float y) {
+        lastClick_ = CFPoint(x, y);
         view_->MousePress(0, static_cast<int>(x), static_cast<int>(y));
         view_->MouseRelease(0, static_cast<int>(x), static_cast<int>(y));
     }
@@ -133,6 +134,15 @@ protected:
             // A refused OK leaves the dialog open: the user cancels.
             if (!shown.empty()) d.OnCommand(kIdCancel);
         });
+    }
+    // The set the dialog's OK adds is the one selected, so the next
+    // "Add/Change Reinforcement" would change it: a click beside every
+    // shape lets it go, and a click on the shape clicked last picks that
+    // shape again to take another set.
+    void NextSet() {
+        const CFPoint at = lastClick_;
+        Click(20, 20);
+        Click(at.x, at.y);
     }
     // The program's own undo list records the steps from here, starting
     // from the section as it is.
@@ -180,6 +190,7 @@ protected:
     std::unique_ptr<XSectionEditorView> view_;
     std::string caption, shown;
     int focused = 0;
+    CFPoint lastClick_;
 };
 
 using namespace reindlg;
@@ -222,6 +233,7 @@ TEST_F(XSectionPatterns, AColumnReinforcedThroughTheDialog) {
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     EXPECT_EQ(shown, "");
     EXPECT_EQ(caption, "Add Element Reinforcement");
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     EXPECT_EQ(shown, "");
@@ -577,6 +589,149 @@ TEST_F(XSectionPatterns, ConvertToIndividualBarsLeavesAMeshAndSaysSo) {
     }
 }
 
+// The set the dialog's OK adds is the one selected: Delete right after it
+// takes that set (not the shape), and Convert is on for it. The 400 x 600
+// rectangle with 4 N20 corners, then (a click beside, one on the shape)
+// 2 N16 on each long face: only the new set is selected.
+TEST_F(XSectionPatterns, TheSetAddedByTheDialogIsTheOneSelected) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    EXPECT_NE(Sets(rect)[0].selected, 0);
+    DocCommandState convert;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kConvertToIndividualBars, convert));
+    EXPECT_TRUE(convert.enabled) << convert.reason;
+    NextSet();
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    EXPECT_EQ(Sets(rect)[0].selected, 0);
+    EXPECT_NE(Sets(rect)[1].selected, 0);
+
+    // Delete: the face set goes, the corners and the rectangle stay.
+    host_.labels.clear();
+    view_->KeyUp(46, false);
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Delete Reinforcement"}));
+    ASSERT_EQ(doc_->GetShapeList().GetCount(), 1);
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    ExpectCentres(Sets(rect)[0], {{150, 150}, {450, 650}, {150, 650}, {450, 150}});
+}
+
+// "Convert to individual bars" ticked on each page that has it: OK adds the
+// pattern's bars as one set a bar, in one undo step. The number pages by
+// hand (each shape on its own):
+// - the 400 x 600 rectangle at (100, 100), 4 N20 corners at 40 cover:
+//   (150, 150), (450, 650), (150, 650), (450, 150);
+// - the circle of diameter 500 at (100, 100), 4 N24 at 50 cover on the
+//   radius 250 - 50 - 12 = 188 about (350, 350): (350, 162), (538, 350),
+//   (350, 538), (162, 350);
+// - the quadrant circle of radius 500 at (600, 100), centre corner (1100,
+//   600), N16 at 40 cover, 2, 2 and 3 bars: A1 (1052, 150.556), the arc's
+//   middle (780.388, 280.388), A2 (650.556, 552), K (1052, 552).
+// The spacing pages (the dialog's spacings of 150 and covers of 40, N20)
+// put each single bar where the same page with the box clear puts it on a
+// twin shape 2000 to the right.
+TEST_F(XSectionPatterns, TheConvertBoxOfEachPageSplitsTheNewSet) {
+    const double rho = std::sqrt(452.0 * 452.0 - 48.0 * 48.0);  // 449.444
+    const double m = 452.0 * std::sin(kPi / 4.0);               // 319.612
+    Entry rect = RectEntry("N20", 40, 2, 2, 2, 2, false);
+    Entry circle;
+    circle.size = "N24";
+    circle.typed = {{kCircleCount, "4"}, {kCircleCover, "50"}};
+    Entry quad;
+    quad.size = "N16";
+    quad.typed = {{kQuadCoverSide1, "40"}, {kQuadCoverSide2, "40"}, {kQuadCoverArc, "40"},
+                  {kQuadBarsSide1, "2"},   {kQuadBarsSide2, "2"},   {kQuadBarsArc, "3"}};
+    Entry spacing;
+    spacing.patternRow = 1;
+    struct Case {
+        const char* name;
+        int kind;
+        float size;
+        Entry entry;
+        int box;
+        std::vector<Centre> centres;  // by hand; empty: from the twin
+    };
+    const std::vector<Case> cases = {
+        {"rectangle, number", kShapeRectangle, 400, rect, kRectConvert,
+         {{150, 150}, {450, 650}, {150, 650}, {450, 150}}},
+        {"rectangle, spacing", kShapeRectangle, 400, spacing, kRectSpConvert, {}},
+        {"circle, number", kShapeCircle, 250, circle, kCircleConvert,
+         {{350, 162}, {538, 350}, {350, 538}, {162, 350}}},
+        {"circle, spacing", kShapeCircle, 250, spacing, kCircleSpConvert, {}},
+        {"quadrant circle, number", kShapeQuadCircle, 500, quad, kQuadConvert,
+         {{1052, 600 - rho}, {1100 - m, 600 - m}, {1100 - rho, 552}, {1052, 552}}},
+        {"quadrant circle, spacing", kShapeQuadCircle, 500, spacing, kQuadSpConvert, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc_->GetShapeList().RemoveAll();
+        auto make = [&]() -> std::unique_ptr<CShape2D> {
+            if (c.kind == kShapeRectangle) return std::make_unique<CRecta>(1, c.size, 600.0f);
+            if (c.kind == kShapeCircle) return std::make_unique<CCircle>(1, c.size);
+            return std::make_unique<CQuadCircle>(1, 0, c.size);
+        };
+        const float x = c.kind == kShapeQuadCircle ? 600.0f : 100.0f;
+        // A point inside, clear of the bars.
+        const float px = c.kind == kShapeRectangle ? 300.0f : c.kind == kShapeCircle ? 350.0f : 1000.0f;
+        const float py = c.kind == kShapeRectangle ? 400.0f : c.kind == kShapeCircle ? 350.0f : 500.0f;
+        std::vector<Centre> expected = c.centres;
+        if (expected.empty()) {
+            // The twin, 2000 to the right, with the box clear.
+            CShape2D* twin = Add(make(), x + 2000.0f, 100.0f);
+            Click(px + 2000.0f, py);
+            ASSERT_TRUE(view_->Editor().IsSelected(twin));
+            Answer(c.entry);
+            ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+            ASSERT_EQ(shown, "");
+            ASSERT_EQ(Sets(twin).size(), 1u);
+            for (const Centre& t : Centres(Sets(twin)[0])) expected.push_back({t.x - 2000.0, t.y});
+            ASSERT_GE(expected.size(), 2u);
+            Click(20, 20);
+        }
+        CShape2D* shape = Add(make(), x, 100.0f);
+        Click(px, py);
+        ASSERT_TRUE(view_->Editor().IsSelected(shape));
+        Entry ticked = c.entry;
+        ticked.clicked.push_back(c.box);
+        host_.labels.clear();
+        const size_t messagesBefore = plat::DefaultHeadlessUi().messages.size();
+        Answer(ticked);
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+        ASSERT_EQ(shown, "");
+        EXPECT_EQ(plat::DefaultHeadlessUi().messages.size(), messagesBefore);
+        EXPECT_EQ(host_.labels, std::vector<std::string>({"Add/Change Reinforcement"}));
+        ASSERT_EQ(Sets(shape).size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            ExpectCentres(Sets(shape)[i], {expected[i]}, 2e-3);
+            EXPECT_NE(Sets(shape)[i].selected, 0);
+        }
+    }
+}
+
+// The box ticked on a page that places one bar (1 bar round a circle):
+// that set cannot be split; it is added as it is and the user is told.
+TEST_F(XSectionPatterns, TheConvertBoxSaysWhenTheNewSetCannotBeSplit) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    Click(350, 350);
+    Entry e;
+    e.size = "N24";
+    e.typed = {{kCircleCount, "1"}, {kCircleCover, "50"}};
+    e.clicked = {kCircleConvert};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    // The dialog took the values; the editor tells after it closed.
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Some of the reinforcement cannot be converted.");
+    ASSERT_EQ(Sets(circle).size(), 1u);
+    EXPECT_EQ(Sets(circle)[0].formula->id, kPatternCircleNumber);
+    // The one bar at the top, 188 above the centre (350, 350).
+    ExpectCentres(Sets(circle)[0], {{350, 162}});
+}
+
 // Some selected sets split and some cannot: the others are split and the
 // user is told. The rectangle holds the four corner N20s and 2 N16 on each
 // long face (no corners), both through the dialog; both sets selected,
@@ -804,11 +959,14 @@ TEST_F(XSectionPatterns, ASelectedSetOpensToBeChanged) {
     Click(300, 400);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     ASSERT_EQ(Sets(rect).size(), 2u);
+    // The corner set the only one selected (the face set, just added, was).
     std::vector<CReinforcement> sets = Sets(rect);
     sets[0].selected = 1;
+    sets[1].selected = 0;
     doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
     host_.labels.clear();
 
@@ -1029,6 +1187,7 @@ TEST_F(XSectionPatterns, PressesOnBarsPickTheirSets) {
     Click(300, 400);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     ASSERT_EQ(Sets(rect).size(), 2u);
@@ -1077,6 +1236,7 @@ TEST_F(XSectionPatterns, TheListOfPickedSetsModifiesTheChosenOne) {
     Click(300, 400);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     XSectionPageHost host;
@@ -1205,6 +1365,7 @@ TEST_F(XSectionPatterns, ADraggedSingleBarTakesItsNewOffsets) {
     e.typed = {{kOffsetX, "100"}, {kOffsetY, "200"}};
     Answer(e);
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     ASSERT_EQ(Sets(rect).size(), 2u);
@@ -1283,8 +1444,10 @@ TEST_F(XSectionPatterns, SeveralChosenRowsAreModifiedTogether) {
     Click(300, 600);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Entry general;
     general.patternRow = 2;
     general.typed = {{kOffsetX, "200"}, {kOffsetY, "300"}};
@@ -1465,6 +1628,7 @@ TEST_F(XSectionPatterns, ABandPicksTheSetsInsideItAndDeleteTakesThem) {
     Click(300, 400);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     Click(800, 800);
@@ -1500,6 +1664,7 @@ TEST_F(XSectionPatterns, AResizeOnThePalettePagePlacesTheBarsAgain) {
     Click(300, 400);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     XSectionPageHost host;
