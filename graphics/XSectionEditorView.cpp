@@ -385,7 +385,13 @@ void XSectionEditorView::EditLineReinforcement() {
 void XSectionEditorView::ConvertToIndividualBars() {
     if (editor_.GetFloatingShape()) return;
     int cannot = 0;
-    if (!doc_.GetShapeList().ExplodeAllReinforcement(false, &cannot, true)) return;
+    if (!doc_.GetShapeList().ExplodeAllReinforcement(false, &cannot, true)) {
+        // Nothing split although the trial said it would (a bar that its
+        // single-bar pattern cannot place): the sets are as they were, and
+        // the user is told.
+        if (cannot > 0) plat::Ui().MessageBox(LoadStr(xsview::kStrSomeNotConverted), plat::MsgOk);
+        return;
+    }
     doc_.SetModifiedFlag(true);
     DocHost().AddUndoStep(UndoLabel(kConvertToIndividualBars, 0), &doc_);
     if (cannot > 0) plat::Ui().MessageBox(LoadStr(xsview::kStrSomeNotConverted), plat::MsgOk);

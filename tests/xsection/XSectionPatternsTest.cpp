@@ -732,6 +732,36 @@ TEST_F(XSectionPatterns, TheConvertBoxSaysWhenTheNewSetCannotBeSplit) {
     ExpectCentres(Sets(circle)[0], {{350, 162}});
 }
 
+// A set whose bar lies beyond the face of its circle (2 N20 at 40 cover
+// round the circle of diameter 500 at (100, 100), the second moved to
+// (1000, 1000), 919 from the centre (350, 350)): the circle's single-bar pattern cannot place it there, so the
+// set is kept whole (no bar lost), no step is recorded and the user is
+// told.
+TEST_F(XSectionPatterns, ASetWithABarThatCannotBePlacedAloneStaysWhole) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    Click(350, 350);
+    Entry e;
+    e.typed = {{kCircleCount, "2"}, {kCircleCover, "40"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    std::vector<CReinforcement> sets = Sets(circle);
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].bars.size(), 2u);
+    sets[0].bars[1].shape->MoveTo(990.0f, 990.0f);  // its centre (1000, 1000)
+    sets[0].selected = 1;
+    doc_->GetShapeList().SetReinforcement(circle, std::move(sets));
+    host_.labels.clear();
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Some of the reinforcement cannot be converted.");
+    EXPECT_TRUE(host_.labels.empty());
+    ASSERT_EQ(Sets(circle).size(), 1u);
+    EXPECT_EQ(Sets(circle)[0].formula->id, kPatternCircleNumber);
+    ASSERT_EQ(Sets(circle)[0].bars.size(), 2u);
+    // The first at the top, 250 - 40 - 10 = 200 above the centre.
+    ExpectCentres(Sets(circle)[0], {{350, 150}, {1000, 1000}});
+}
+
 // Some selected sets split and some cannot: the others are split and the
 // user is told. The rectangle holds the four corner N20s and 2 N16 on each
 // long face (no corners), both through the dialog; both sets selected,

@@ -147,9 +147,20 @@ bool CXSectionShapeList::ExplodeReinforcementSets(const CShape2D* owner, bool dr
             if (notExploded) ++*notExploded;
             continue;
         }
+        if (dryRun) {
+            any = true;
+            continue;
+        }
+        const size_t before = it->second.size();
+        const size_t bars = set.bars.size();
+        if (static_cast<size_t>(ExplodeReinforcement(owner, i)) != bars) {
+            // A bar its single-bar pattern cannot place (beyond a circle's
+            // face): the set stays whole rather than lose that bar.
+            it->second.erase(it->second.begin() + static_cast<std::ptrdiff_t>(before), it->second.end());
+            if (notExploded) ++*notExploded;
+            continue;
+        }
         any = true;
-        if (dryRun) continue;
-        ExplodeReinforcement(owner, i);
         it->second.erase(it->second.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (it->second.empty()) sets_.erase(it);

@@ -625,6 +625,13 @@ TEST_F(XSectionPatternWindow, ConvertToIndividualBarsFromTheToolBarAndTheDialog)
     };
     expectFour();
     Editor()->update();
+    QApplication::processEvents();
+    // The palette shows the four sets picked, no longer the page of the
+    // set of four.
+    auto* palette = window_->findChild<CXSectionPaletteWidget*>();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(palette->Sheet(), nullptr);
+    EXPECT_EQ(palette->Sheet()->Sheet().GetActiveIndex(), CXSectionPropertySheet::kReinListPage);
     Shot("xsection_converted_bars");
     // Single bars cannot be split: the button is off and says why.
     window_->UpdateEditMenu();
@@ -656,6 +663,9 @@ TEST_F(XSectionPatternWindow, ConvertToIndividualBarsFromTheToolBarAndTheDialog)
     ClickButton(XSectionEditorView::kReinforcement);
     CDialogWidget::SetShownHook(nullptr);
     EXPECT_TRUE(boxShown);
+    // Added and split in one step.
+    EXPECT_EQ(GetMainFrame()->GetUndoLabel(GetMainFrame()->GetUndoIndex()), "Add/Change Reinforcement");
+    window_->UpdateEditMenu();
     const std::vector<CReinforcement> circle = setsOf(1);
     ASSERT_EQ(circle.size(), 4u) << plat::DefaultHeadlessUi().LastMessage();
     const double at[4][2] = {{850, 62}, {1038, 250}, {850, 438}, {662, 250}};
