@@ -20,6 +20,8 @@ constexpr int kStrSelectShapeFirst = 70642;
 constexpr int kStrNoReinforcement = 78980;
 constexpr int kDeleteReinforcementLabel = 33724;  // "Delete Reinforcement"
 constexpr int kStrSelectOneToReinforce = 78909;
+constexpr int kStrSelectGroupOfBars = 78990;  // none of the selected sets can be split
+constexpr int kStrSomeNotConverted = 33852;   // "Some of the reinforcement cannot be converted."
 constexpr int kStrPointAtAnEdge = 78934;
 // How near the outline a point must be to pick its edge (pixels).
 constexpr int kEdgeReach = 5;
@@ -96,7 +98,7 @@ const std::vector<std::pair<int, int>>& XSectionEditorView::ContextCommands() {
     static const std::vector<std::pair<int, int>> items = {
         {kSectionArea, 70649},    {kSectionCentroid, 70650}, {kSectionPerimeter, 70651},
         {kSectionLengths, 70652}, {kCheckShapes, 70653},     {kDeleteShapes, 70654},
-        {kLineReinforcement, 33680}};
+        {kLineReinforcement, 33680}, {kConvertToIndividualBars, 78991}};
     return items;
 }
 
@@ -398,14 +400,21 @@ void XSectionEditorView::EditReinforcement() {
     const bool modify = selectedSets == 1 && d->SetModify(sets[chosenIndex]);
     if (d->DoModal() != kIdOk || !d->set.formula) return;
     // The new set joins the shape's sets, or the changed one replaces its
-    // old self: one undo step.
-    if (modify) {
-        d->set.selected = 1;
-        sets[chosenIndex] = std::move(d->set);
-    } else {
-        sets.push_back(std::move(d->set));
-    }
+    // old self, and it is the one set selected: a following Convert or
+    // Delete acts on it.
+    editor_.DeselectAllReinforcement();
+    for (CReinforcement& s : sets) s.selected = s.marked = 0;
+    d->set.selected = 1;
+    if (modify) sets[chosenIndex] = std::move(d->set);
+    else sets.push_back(std::move(d->set));
     list.SetReinforcement(shape, std::move(sets));
+    // "Convert to individual bars" ticked on the page: the set is split
+    // right away, within the same undo step.
+    if (d->convertToBars) {
+        int cannot = 0;
+        list.ExplodeReinforcementSets(shape, false, &cannot, true);
+        if (cannot > 0) plat::Ui().MessageBox(LoadStr(xsview::kStrSomeNotConverted), plat::MsgOk);
+    }
     doc_.SetModifiedFlag(true);
     DocHost().AddUndoStep(UndoLabel(kReinforcement, 0), &doc_);
 }
@@ -446,6 +455,21 @@ void XSectionEditorView::EditLineReinforcement() {
     doc_.GetShapeList().AddReinLine(std::move(line));
     doc_.SetModifiedFlag(true);
     DocHost().AddUndoStep(UndoLabel(kLineReinforcement, 0), &doc_);
+}
+
+void XSectionEditorView::ConvertToIndividualBars() {
+    if (editor_.GetFloatingShape()) return;
+    int cannot = 0;
+    if (!doc_.GetShapeList().ExplodeAllReinforcement(false, &cannot, true)) {
+        // Nothing split although the trial said it would (a bar that its
+        // single-bar pattern cannot place): the sets are as they were, and
+        // the user is told.
+        if (cannot > 0) plat::Ui().MessageBox(LoadStr(xsview::kStrSomeNotConverted), plat::MsgOk);
+        return;
+    }
+    doc_.SetModifiedFlag(true);
+    DocHost().AddUndoStep(UndoLabel(kConvertToIndividualBars, 0), &doc_);
+    if (cannot > 0) plat::Ui().MessageBox(LoadStr(xsview::kStrSomeNotConverted), plat::MsgOk);
 }
 
 void XSectionEditorView::DeleteSelectedShapes() {
@@ -578,6 +602,7 @@ bool XSectionEditorView::OnCommand(int id) {
     case kSavePdf: Print(PrintMode::kPdf); return true;
     case kReinforcement: EditReinforcement(); return true;
     case kLineReinforcement: EditLineReinforcement(); return true;
+    case kConvertToIndividualBars: ConvertToIndividualBars(); return true;
     case kChangeViewSize: OnChangeViewSize(); return true;
     default: return false;
     }
@@ -646,6 +671,14 @@ bool XSectionEditorView::OnUpdateCommand(int id, DocCommandState& state) const {
         CReinLine line;
         if (editor_.GetFloatingShape()) state.Disable(LoadStr(xsview::kStrPlaceShapeFirst));
         else if (!ContextLine(&line)) state.Disable(LoadStr(xsview::kStrPointAtAnEdge));
+        return true;
+    }
+    case kConvertToIndividualBars: {
+        // A trial run over the selected sets: one of them must split.
+        int cannot = 0;
+        if (editor_.GetFloatingShape()) state.Disable(LoadStr(xsview::kStrPlaceShapeFirst));
+        else if (!doc_.GetShapeList().ExplodeAllReinforcement(true, &cannot, true))
+            state.Disable(LoadStr(xsview::kStrSelectGroupOfBars));
         return true;
     }
     case kChangeViewSize: return true;

@@ -38,6 +38,7 @@ public:
         kSelectShapes = 33114,
         kSelectReinforcement = 33115,
         kCutShapes = 1258,
+        kConvertToIndividualBars = 2635,
         kZoomToSelection = 12914,
         kZoomViewToFit = 33100,
         kZoomShapesToFit = 33091,
@@ -137,6 +138,8 @@ public:
 
 private:
     void NewShape(int id);
+    // Splits the selected sets that can be split into one set a bar.
+    void ConvertToIndividualBars();
     // The pattern dialog of the single selected shape; OK adds its set.
     void EditReinforcement();
     // The line reinforcement dialog for the outline edge at the context

@@ -50,6 +50,7 @@ constexpr int kTendonForceText = 79480;   // "Tendon Force:"
 constexpr int kNoMesh = 79481;            // "No Mesh"
 constexpr int kDirectionNeedsBundle = 79485;  // why a bar's direction is off
 constexpr int kRepeatOffTip = 79486;          // why "Repeat Data" is off
+constexpr int kConvertText = 78991;           // "Convert to individual bars"
 // The captions and rows of the prestressing levels.
 constexpr int kAnchorageCaption = 21687;  // "Anchorage Size"
 constexpr int kStrandCountTip = 14116;    // "...\nNumber of Strands"
@@ -95,6 +96,12 @@ int FieldText(int id) {
     case kRectBarsBottom: return 78917;
     case kRectNoCorner:
     case kQuadNoCorner: return 78918;
+    case kRectConvert:
+    case kRectSpConvert:
+    case kCircleConvert:
+    case kCircleSpConvert:
+    case kQuadConvert:
+    case kQuadSpConvert: return kConvertText;
     case kOffsetX: return 78919;
     case kOffsetY: return 78920;
     case kOffsetDirection: return 78921;
@@ -190,6 +197,13 @@ int BesideOf(int id) {
     case kQuadMeshNoSide1: return kQuadMeshCoverSide1;
     case kQuadMeshNoSide2: return kQuadMeshCoverSide2;
     case kQuadMeshNoArc: return kQuadMeshCoverArc;
+    // "Convert to individual bars" beside the page's other check box.
+    case kRectConvert: return kRectNoCorner;
+    case kRectSpConvert: return kRectSpNoCorner;
+    case kCircleConvert: return kCircleStartAtTop;
+    case kCircleSpConvert: return kCircleSpacingStartAtTop;
+    case kQuadConvert: return kQuadNoCorner;
+    case kQuadSpConvert: return kQuadSpNoCorner;
     default: return 0;
     }
 }
@@ -311,21 +325,22 @@ std::vector<int> CSwitchDlg::FieldsOf(int pageId) const {
     switch (pageId) {
     case kPatternRectNumber:
         return {kRectCoverLeft, kRectCoverRight, kRectCoverTop, kRectCoverBottom, kRectBarsLeft,
-                kRectBarsRight, kRectBarsTop,    kRectBarsBottom, kRectNoCorner};
+                kRectBarsRight, kRectBarsTop,    kRectBarsBottom, kRectNoCorner,    kRectConvert};
     case kPatternRectSpacing:
         return {kRectSpCoverLeft, kRectSpCoverRight, kRectSpCoverTop,    kRectSpCoverBottom, kRectSpLeft,
                 kRectSpRight,     kRectSpTop,        kRectSpBottom,      kRectSpMaxDistance, kRectSpNoCorner,
-                kRectSpNoBarLeft, kRectSpNoBarRight, kRectSpNoBarTop,    kRectSpNoBarBottom};
+                kRectSpNoBarLeft, kRectSpNoBarRight, kRectSpNoBarTop,    kRectSpNoBarBottom, kRectSpConvert};
     case kPatternQuadSpacing:
         return {kQuadSpCoverSide1,  kQuadSpSide1,      kQuadSpCoverSide2, kQuadSpSide2,
                 kQuadSpCoverArc,    kQuadSpArc,        kQuadSpMaxDistance, kQuadSpNoCorner,
-                kQuadSpNoBarSide1,  kQuadSpNoBarSide2, kQuadSpNoBarArc};
+                kQuadSpNoBarSide1,  kQuadSpNoBarSide2, kQuadSpNoBarArc,    kQuadSpConvert};
     case kPatternCircleGeneralAngleBar: return {kAngleBarAngle, kAngleBarCover, kAngleBarDirection};
-    case kPatternCircleNumber: return {kCircleCount, kCircleCover, kCircleStartAtTop};
-    case kPatternCircleSpacing: return {kCircleSpacing, kCircleSpacingCover, kCircleSpacingStartAtTop};
+    case kPatternCircleNumber: return {kCircleCount, kCircleCover, kCircleStartAtTop, kCircleConvert};
+    case kPatternCircleSpacing:
+        return {kCircleSpacing, kCircleSpacingCover, kCircleSpacingStartAtTop, kCircleSpConvert};
     case kPatternQuadNumber:
         return {kQuadCoverSide1, kQuadCoverSide2, kQuadCoverArc, kQuadBarsSide1, kQuadBarsSide2, kQuadBarsArc,
-                kQuadNoCorner};
+                kQuadNoCorner,   kQuadConvert};
     case kPatternRectGeneralBar:
     case kPatternCircleGeneralBar:
     case kPatternQuadGeneralBar: return {kOffsetX, kOffsetY, kOffsetDirection};
@@ -1282,6 +1297,9 @@ void CSwitchDlg::OnOK() {
         return;
     }
     set = std::move(made);
+    convertToBars = false;
+    for (int id : FieldsOf(currentPage_))
+        if (FieldText(id) == kConvertText) convertToBars = IsItemChecked(id);
     CDlgBase::OnOK();
 }
 

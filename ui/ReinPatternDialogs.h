@@ -41,6 +41,7 @@ enum Field : int {
     kRectBarsTop,
     kRectBarsBottom,
     kRectNoCorner,
+    kRectConvert,
     // "General Bar" of every shape.
     kOffsetX = 4101,
     kOffsetY,
@@ -49,6 +50,7 @@ enum Field : int {
     kCircleCount = 4201,
     kCircleCover,
     kCircleStartAtTop,
+    kCircleConvert,
     // "General Angle Bar" of a circle.
     kAngleBarAngle = 4251,
     kAngleBarCover,
@@ -57,6 +59,7 @@ enum Field : int {
     kCircleSpacing = 4301,
     kCircleSpacingCover,
     kCircleSpacingStartAtTop,
+    kCircleSpConvert,
     // "Number of Bars" of a quadrant circle.
     kQuadCoverSide1 = 4401,
     kQuadCoverSide2,
@@ -65,6 +68,7 @@ enum Field : int {
     kQuadBarsSide2,
     kQuadBarsArc,
     kQuadNoCorner,
+    kQuadConvert,
     // "Spacing of Bars" of a rectangle or trapezium; each "No Bar" sits
     // beside its side's spacing.
     kRectSpCoverLeft = 4501,
@@ -81,6 +85,7 @@ enum Field : int {
     kRectSpNoBarRight,
     kRectSpNoBarTop,
     kRectSpNoBarBottom,
+    kRectSpConvert,
     // "Spacing of Bars" of a quadrant circle.
     kQuadSpCoverSide1 = 4801,
     kQuadSpSide1,
@@ -93,6 +98,7 @@ enum Field : int {
     kQuadSpNoBarSide1,
     kQuadSpNoBarSide2,
     kQuadSpNoBarArc,
+    kQuadSpConvert,
     // "Number of Bars" of a reinforcement line.
     kLineCover = 4601,
     kLineStartCover,
@@ -186,6 +192,9 @@ public:
 
     // The set made by OK: the pattern and its bars placed on the host.
     CReinforcement set;
+    // OK was pressed with the page's "Convert to individual bars" ticked:
+    // the set is to be split into one set a bar once it is added.
+    bool convertToBars = false;
 
 protected:
     // The patterns of the host kind (page ids) for bars and prestressing

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/ConfigSetting.h"
+#include "app/UndoList.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
@@ -53,6 +54,7 @@ struct Centre {
 // What the user types and picks in the pattern dialog: the bar size by its
 // name, the bundle row, the pattern's row in the list, then each field.
 struct Entry {
+    int type = kBarDataBars;  // the reinforcement type row
     std::string size = "N20";
     int bundle = 0;
     int patternRow = 0;
@@ -95,6 +97,7 @@ protected:
     }
     // A press and release at the model point (zoom 1, no scroll).
     void Click(float x, float y) {
+        lastClick_ = CFPoint(x, y);
         view_->MousePress(0, static_cast<int>(x), static_cast<int>(y));
         view_->MouseRelease(0, static_cast<int>(x), static_cast<int>(y));
     }
@@ -103,10 +106,11 @@ protected:
     void Answer(const Entry& e, bool pressOk = true) {
         DialogPort::SetScript([this, e, pressOk](CDlgBase& d) {
             caption = d.GetCaption();
+            if (e.type != kBarDataBars) d.SelectComboFromWindow(reindlg::kLevel1, e.type);
             if (const DlgControl* sizes = d.FindControl(reindlg::kLevel3))
                 for (size_t i = 0; i < sizes->items.size(); ++i)
                     if (sizes->items[i].rfind(e.size, 0) == 0) d.SelectComboFromWindow(reindlg::kLevel3, int(i));
-            d.SelectComboFromWindow(reindlg::kLevel4, e.bundle);
+            if (e.type == kBarDataBars) d.SelectComboFromWindow(reindlg::kLevel4, e.bundle);
             d.ClickListRowFromWindow(reindlg::kPatternList, e.patternRow);
             for (const auto& [id, text] : e.typed) {
                 d.SetItemTextFromWindow(id, text);
@@ -130,6 +134,30 @@ protected:
             // A refused OK leaves the dialog open: the user cancels.
             if (!shown.empty()) d.OnCommand(kIdCancel);
         });
+    }
+    // The set the dialog's OK adds is the one selected, so the next
+    // "Add/Change Reinforcement" would change it: a click beside every
+    // shape lets it go, and a click on the shape clicked last picks that
+    // shape again to take another set.
+    void NextSet() {
+        const CFPoint at = lastClick_;
+        Click(20, 20);
+        Click(at.x, at.y);
+    }
+    // The program's own undo list records the steps from here, starting
+    // from the section as it is.
+    void UseProgramUndo() {
+        SetDocHost(before_);
+        GetMainFrame()->CreateUndoList(10);
+        GetMainFrame()->AddUndo("Initial", doc_);
+    }
+    // "Select Reinforcement" and a band dragged from (x0, y0) to (x1, y1).
+    void SelectReinforcementIn(int x0, int y0, int x1, int y1) {
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kSelectReinforcement));
+        view_->MousePress(0, x0, y0);
+        view_->MouseMove(0, (x0 + x1) / 2, (y0 + y1) / 2);
+        view_->MouseMove(0, x1, y1);
+        view_->MouseRelease(0, x1, y1);
     }
     const std::vector<CReinforcement>& Sets(const CShape2D* s) { return doc_->GetShapeList().GetReinforcement(s); }
     static std::vector<Centre> Centres(const CReinforcement& set) {
@@ -162,6 +190,7 @@ protected:
     std::unique_ptr<XSectionEditorView> view_;
     std::string caption, shown;
     int focused = 0;
+    CFPoint lastClick_;
 };
 
 using namespace reindlg;
@@ -204,6 +233,7 @@ TEST_F(XSectionPatterns, AColumnReinforcedThroughTheDialog) {
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     EXPECT_EQ(shown, "");
     EXPECT_EQ(caption, "Add Element Reinforcement");
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     EXPECT_EQ(shown, "");
@@ -276,6 +306,500 @@ TEST_F(XSectionPatterns, AColumnReinforcedThroughTheDialog) {
         EXPECT_FLOAT_EQ(again[i].area, bars[i].area);
     }
 }
+
+// "Convert to individual bars" on the 400 x 600 rectangle at (100, 100)
+// with 4 N20 corner bars at 40 cover placed through the dialog. Hand
+// layout: centres 40 + 20 / 2 = 50 in from the faces, x 150 and 450, y 150
+// and 650. Converted, the one set of four becomes four sets of one bar at
+// the same centres, each placed by its offsets from the rectangle's corner
+// (100, 100): (50, 50), (350, 550), (50, 550), (350, 50). One undo step
+// in the program's undo list: Undo brings back the one set of four, Redo
+// the four; the file keeps the four.
+TEST_F(XSectionPatterns, ConvertToIndividualBarsSplitsTheSelectedSet) {
+    UseProgramUndo();
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    ASSERT_TRUE(view_->Editor().IsSelected(rect));
+    // Nothing to split yet: the command says why.
+    DocCommandState none;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kConvertToIndividualBars, none));
+    EXPECT_FALSE(none.enabled);
+    EXPECT_EQ(none.reason, "Select a group of two or more round bars first.");
+
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    // The set picked by a band dragged around the rectangle.
+    SelectReinforcementIn(90, 90, 510, 710);
+    ASSERT_NE(Sets(rect)[0].selected, 0);
+    DocCommandState can;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kConvertToIndividualBars, can));
+    EXPECT_TRUE(can.enabled) << can.reason;
+
+    const int stepsBefore = GetMainFrame()->GetUndoCount();
+    const size_t messagesBefore = plat::DefaultHeadlessUi().messages.size();
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
+    // Every selected set split: no message.
+    EXPECT_EQ(plat::DefaultHeadlessUi().messages.size(), messagesBefore);
+    ASSERT_EQ(GetMainFrame()->GetUndoCount(), stepsBefore + 1);
+    EXPECT_EQ(GetMainFrame()->GetUndoLabel(GetMainFrame()->GetUndoIndex()), "Convert to individual bars");
+    EXPECT_TRUE(doc_->IsModified());
+    const std::vector<Centre> centres = {{150, 150}, {450, 650}, {150, 650}, {450, 150}};
+    const std::vector<std::pair<float, float>> offsets = {{50, 50}, {350, 550}, {50, 550}, {350, 50}};
+    auto expectFour = [&](const std::vector<CReinforcement>& sets) {
+        ASSERT_EQ(sets.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            ExpectCentres(sets[i], {centres[i]});
+            EXPECT_FLOAT_EQ(Diameter(sets[i].bars[0]), 20.0f);
+            ASSERT_TRUE(sets[i].formula);
+            EXPECT_EQ(sets[i].formula->id, kPatternRectGeneralBar);
+            EXPECT_EQ(sets[i].formula->barData, (std::vector<int32_t>{kBarDataBars, 0, 3, 0}));
+            const rein::OffsetBarFields f = rein::OffsetBarOf(*sets[i].formula);
+            EXPECT_NEAR(f.x, offsets[i].first, 1e-3);
+            EXPECT_NEAR(f.y, offsets[i].second, 1e-3);
+        }
+    };
+    expectFour(Sets(rect));
+    // Single bars cannot be split again.
+    DocCommandState after;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kConvertToIndividualBars, after));
+    EXPECT_FALSE(after.enabled);
+
+    // Undo (Edit > Undo of the program): the one set of four at the corner
+    // centres; Redo: the four sets again. The undo copies the shapes, so
+    // the rectangle is looked up anew each time.
+    ASSERT_TRUE(GetMainFrame()->OnUndo());
+    {
+        CXSectionShapeList& list = doc_->GetShapeList();
+        ASSERT_EQ(list.GetCount(), 1);
+        const std::vector<CReinforcement>& sets = list.GetReinforcement(list.GetAt(0));
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0].formula->id, kPatternRectNumber);
+        ExpectCentres(sets[0], centres);
+    }
+    ASSERT_TRUE(GetMainFrame()->OnRedo());
+    expectFour(doc_->GetShapeList().GetReinforcement(doc_->GetShapeList().GetAt(0)));
+
+    // Saved, then opened by a fresh reader: the four sets.
+    const std::string path = folder_ + "single-bars.kpx";
+    ASSERT_TRUE(doc_->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    {
+        CXSectionDoc fresh;
+        ASSERT_TRUE(fresh.OnOpenDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_EQ(fresh.GetShapeList().GetCount(), 1);
+        expectFour(fresh.GetShapeList().GetReinforcement(fresh.GetShapeList().GetAt(0)));
+    }
+}
+
+// Each shape's own single-bar pattern, through the dialog and the command:
+// - a circle of diameter 500 at (100, 100), centre (350, 350), 4 N24 at 50
+//   cover: on the radius 250 - 50 - 12 = 188 from the top, clockwise on the
+//   screen: (350, 162), (538, 350), (350, 538), (162, 350); the offsets from
+//   the centre (0, -188), (188, 0), (0, 188), (-188, 0);
+// - a quadrant circle of radius 500 (arc upper left) at (600, 100), centre
+//   corner (1100, 600), N16 at 40 cover, 2, 2 and 3 bars: on rho = 452 the
+//   arc's ends A1 = (1052, 600 - sqrt(452^2 - 48^2)) = (1052, 150.556) and
+//   A2 = (650.556, 552), its middle at 45 degrees (1100 - 319.612, 600 -
+//   319.612), and the corner K = (1052, 552); the offsets from the centre
+//   corner (-48, -449.444), (-319.612, -319.612), (-449.444, -48), (-48, -48).
+struct ConvertCase {
+    const char* name;
+    int kind;
+    float x, y, size;
+    Entry entry;
+    int32_t single;  // the single-bar pattern
+    CFPoint base;    // what the offsets are measured from
+    std::vector<Centre> centres;
+};
+
+TEST_F(XSectionPatterns, ConvertToIndividualBarsOfACircleAndAQuadrantCircle) {
+    const double rho = std::sqrt(452.0 * 452.0 - 48.0 * 48.0);  // 449.444
+    const double m = 452.0 * std::sin(kPi / 4.0);               // 319.612
+    Entry circle;
+    circle.size = "N24";
+    circle.typed = {{kCircleCount, "4"}, {kCircleCover, "50"}};
+    Entry quad;
+    quad.size = "N16";
+    quad.typed = {{kQuadCoverSide1, "40"}, {kQuadCoverSide2, "40"}, {kQuadCoverArc, "40"},
+                  {kQuadBarsSide1, "2"},   {kQuadBarsSide2, "2"},   {kQuadBarsArc, "3"}};
+    const std::vector<ConvertCase> cases = {
+        {"circle", kShapeCircle, 100, 100, 250, circle, kPatternCircleGeneralBar, CFPoint(350, 350),
+         {{350, 162}, {538, 350}, {350, 538}, {162, 350}}},
+        {"quadrant circle", kShapeQuadCircle, 600, 100, 500, quad, kPatternQuadGeneralBar, CFPoint(1100, 600),
+         {{1052, 600 - rho}, {1100 - m, 600 - m}, {1100 - rho, 552}, {1052, 552}}},
+    };
+    for (const ConvertCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CShape2D> made;
+        if (c.kind == kShapeCircle) made = std::make_unique<CCircle>(1, c.size);
+        else made = std::make_unique<CQuadCircle>(1, 0, c.size);
+        CShape2D* shape = Add(std::move(made), c.x, c.y);
+        // A click inside the shape, clear of its bars: the circle's
+        // centre, 100 up and left of the quadrant's centre corner.
+        if (c.kind == kShapeCircle) Click(c.x + c.size, c.y + c.size);
+        else Click(c.x + c.size - 100, c.y + c.size - 100);
+        ASSERT_TRUE(view_->Editor().IsSelected(shape));
+        Answer(c.entry);
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+        ASSERT_EQ(shown, "");
+        ASSERT_EQ(Sets(shape).size(), 1u);
+        ExpectCentres(Sets(shape)[0], c.centres, 2e-3);
+        std::vector<CReinforcement> sets = Sets(shape);
+        sets[0].selected = 1;
+        doc_->GetShapeList().SetReinforcement(shape, std::move(sets));
+
+        host_.labels.clear();
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
+        EXPECT_EQ(host_.labels, std::vector<std::string>({"Convert to individual bars"}));
+        ASSERT_EQ(Sets(shape).size(), c.centres.size());
+        for (size_t i = 0; i < c.centres.size(); ++i) {
+            SCOPED_TRACE(i);
+            const CReinforcement& s = Sets(shape)[i];
+            ExpectCentres(s, {c.centres[i]}, 2e-3);
+            ASSERT_TRUE(s.formula);
+            EXPECT_EQ(s.formula->id, c.single);
+            const rein::OffsetBarFields f = rein::OffsetBarOf(*s.formula);
+            EXPECT_NEAR(f.x, c.centres[i].x - c.base.x, 2e-3);
+            EXPECT_NEAR(f.y, c.centres[i].y - c.base.y, 2e-3);
+            EXPECT_EQ(f.direction, 0.0f);
+        }
+        // Deselected for the next shape.
+        sets = Sets(shape);
+        for (CReinforcement& s : sets) s.selected = 0;
+        doc_->GetShapeList().SetReinforcement(shape, std::move(sets));
+    }
+}
+
+// Bundles of two N20 at the corners of the 400 x 600 rectangle at (100,
+// 100), 40 cover, 2 a side. Each corner bundle has its first bar at the
+// single bar's centre I (50 in from both faces) and its second 20 further
+// along the corner's diagonal, toward the middle (300, 400): the bundle's
+// centre 10 along the diagonal from I, its direction the one from that
+// centre to I (radians, counter-clockwise on the screen, so that the
+// top-left corner's is 3 pi / 4). Converted, each bundle is a set of its
+// own with the bundle's centre as offsets from (100, 100) and the same
+// direction; its bars stay where they were.
+TEST_F(XSectionPatterns, ConvertToIndividualBarsKeepsEachBundleAndItsDirection) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Entry e = RectEntry("N20", 40, 2, 2, 2, 2, false);
+    e.bundle = 1;
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    ASSERT_EQ(Sets(rect)[0].bars.size(), 4u);
+    SelectReinforcementIn(90, 90, 510, 710);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
+    ASSERT_EQ(Sets(rect).size(), 4u);
+    const double k = 20.0 / std::sqrt(2.0);  // 14.142 along each axis
+    std::vector<bool> cornerSeen(4, false);
+    const Centre corners[] = {{150, 150}, {450, 150}, {150, 650}, {450, 650}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const CReinforcement& s = Sets(rect)[i];
+        ASSERT_EQ(s.bars.size(), 1u);
+        ASSERT_EQ(s.bars[0].kind, kShapeMultiCircle);
+        const std::vector<Centre> c = Centres(s);
+        ASSERT_EQ(c.size(), 2u);
+        // Its first bar at one of the corner centres, the second 20 toward
+        // the middle.
+        int corner = -1;
+        for (int j = 0; j < 4; ++j)
+            if (std::fabs(c[0].x - corners[j].x) < 1e-3 && std::fabs(c[0].y - corners[j].y) < 1e-3) corner = j;
+        ASSERT_GE(corner, 0) << c[0].x << ", " << c[0].y;
+        cornerSeen[static_cast<size_t>(corner)] = true;
+        const double sx = corners[corner].x < 300 ? 1.0 : -1.0, sy = corners[corner].y < 400 ? 1.0 : -1.0;
+        EXPECT_NEAR(c[1].x, corners[corner].x + sx * k, 1e-3);
+        EXPECT_NEAR(c[1].y, corners[corner].y + sy * k, 1e-3);
+        // The pattern: the bundle's centre from the rectangle's corner and
+        // the direction from that centre to the first bar, y up.
+        const double cx = corners[corner].x + sx * k / 2.0, cy = corners[corner].y + sy * k / 2.0;
+        const rein::OffsetBarFields f = rein::OffsetBarOf(*s.formula);
+        EXPECT_EQ(s.formula->id, kPatternRectGeneralBar);
+        EXPECT_NEAR(f.x, cx - 100.0, 1e-3);
+        EXPECT_NEAR(f.y, cy - 100.0, 1e-3);
+        // Toward the corner: (-sx, -sy) on the screen, (-sx, sy) with y up.
+        const double direction = std::atan2(sy, -sx);
+        EXPECT_NEAR(std::remainder(f.direction - direction, 2.0 * kPi), 0.0, 1e-5);
+        EXPECT_NEAR(static_cast<const CMultiCircle&>(*s.bars[0].shape).GetAngle(), f.direction, 1e-6);
+    }
+    EXPECT_EQ(cornerSeen, std::vector<bool>(4, true));
+    // The top-left one by hand: 3 pi / 4.
+    bool topLeft = false;
+    for (const CReinforcement& s : Sets(rect))
+        if (std::fabs(Centres(s)[0].x - 150.0) < 1e-3 && std::fabs(Centres(s)[0].y - 150.0) < 1e-3) {
+            topLeft = true;
+            EXPECT_NEAR(rein::OffsetBarOf(*s.formula).direction, 3.0 * kPi / 4.0, 1e-5);
+        }
+    EXPECT_TRUE(topLeft);
+}
+
+// A mesh set selected with a bar set on the same rectangle: the bars are
+// split, the mesh stays as it was and the user is told. With only the mesh
+// selected the command is off with its reason.
+TEST_F(XSectionPatterns, ConvertToIndividualBarsLeavesAMeshAndSaysSo) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    Entry mesh;
+    mesh.type = kBarDataMesh;
+    mesh.size = "SL82";
+    mesh.typed = {{kRectMeshCoverLeft, "40"}, {kRectMeshCoverRight, "40"}, {kRectMeshCoverTop, "40"},
+                  {kRectMeshCoverBottom, "40"}};
+    std::vector<CReinforcement> sets = Sets(rect);
+    for (CReinforcement& s : sets) s.selected = 0;
+    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+    Answer(mesh);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    ASSERT_EQ(Sets(rect)[1].formula->GetBarDataKind(), kBarDataMesh);
+    const size_t meshBars = Sets(rect)[1].bars.size();
+
+    // Only the mesh selected: nothing to split.
+    sets = Sets(rect);
+    sets[0].selected = 0;
+    sets[1].selected = 1;
+    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+    DocCommandState off;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kConvertToIndividualBars, off));
+    EXPECT_FALSE(off.enabled);
+    EXPECT_EQ(off.reason, "Select a group of two or more round bars first.");
+
+    // Both selected: the bars split, then the message.
+    sets = Sets(rect);
+    for (CReinforcement& s : sets) s.selected = 1;
+    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+    host_.labels.clear();
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Some of the reinforcement cannot be converted.");
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Convert to individual bars"}));
+    ASSERT_EQ(Sets(rect).size(), 5u);
+    EXPECT_EQ(Sets(rect)[0].formula->GetBarDataKind(), kBarDataMesh);
+    EXPECT_EQ(Sets(rect)[0].bars.size(), meshBars);
+    const std::vector<Centre> centres = {{150, 150}, {450, 650}, {150, 650}, {450, 150}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ExpectCentres(Sets(rect)[i + 1], {centres[i]});
+    }
+}
+
+// The set the dialog's OK adds is the one selected: Delete right after it
+// takes that set (not the shape), and Convert is on for it. The 400 x 600
+// rectangle with 4 N20 corners, then (a click beside, one on the shape)
+// 2 N16 on each long face: only the new set is selected.
+TEST_F(XSectionPatterns, TheSetAddedByTheDialogIsTheOneSelected) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    EXPECT_NE(Sets(rect)[0].selected, 0);
+    DocCommandState convert;
+    ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kConvertToIndividualBars, convert));
+    EXPECT_TRUE(convert.enabled) << convert.reason;
+    NextSet();
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(Sets(rect).size(), 2u);
+    EXPECT_EQ(Sets(rect)[0].selected, 0);
+    EXPECT_NE(Sets(rect)[1].selected, 0);
+
+    // Delete: the face set goes, the corners and the rectangle stay.
+    host_.labels.clear();
+    view_->KeyUp(46, false);
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Delete Reinforcement"}));
+    ASSERT_EQ(doc_->GetShapeList().GetCount(), 1);
+    ASSERT_EQ(Sets(rect).size(), 1u);
+    ExpectCentres(Sets(rect)[0], {{150, 150}, {450, 650}, {150, 650}, {450, 150}});
+}
+
+// "Convert to individual bars" ticked on each page that has it: OK adds the
+// pattern's bars as one set a bar, in one undo step. The number pages by
+// hand (each shape on its own):
+// - the 400 x 600 rectangle at (100, 100), 4 N20 corners at 40 cover:
+//   (150, 150), (450, 650), (150, 650), (450, 150);
+// - the circle of diameter 500 at (100, 100), 4 N24 at 50 cover on the
+//   radius 250 - 50 - 12 = 188 about (350, 350): (350, 162), (538, 350),
+//   (350, 538), (162, 350);
+// - the quadrant circle of radius 500 at (600, 100), centre corner (1100,
+//   600), N16 at 40 cover, 2, 2 and 3 bars: A1 (1052, 150.556), the arc's
+//   middle (780.388, 280.388), A2 (650.556, 552), K (1052, 552).
+// The spacing pages (the dialog's spacings of 150 and covers of 40, N20)
+// put each single bar where the same page with the box clear puts it on a
+// twin shape 2000 to the right.
+TEST_F(XSectionPatterns, TheConvertBoxOfEachPageSplitsTheNewSet) {
+    const double rho = std::sqrt(452.0 * 452.0 - 48.0 * 48.0);  // 449.444
+    const double m = 452.0 * std::sin(kPi / 4.0);               // 319.612
+    Entry rect = RectEntry("N20", 40, 2, 2, 2, 2, false);
+    Entry circle;
+    circle.size = "N24";
+    circle.typed = {{kCircleCount, "4"}, {kCircleCover, "50"}};
+    Entry quad;
+    quad.size = "N16";
+    quad.typed = {{kQuadCoverSide1, "40"}, {kQuadCoverSide2, "40"}, {kQuadCoverArc, "40"},
+                  {kQuadBarsSide1, "2"},   {kQuadBarsSide2, "2"},   {kQuadBarsArc, "3"}};
+    Entry spacing;
+    spacing.patternRow = 1;
+    struct Case {
+        const char* name;
+        int kind;
+        float size;
+        Entry entry;
+        int box;
+        std::vector<Centre> centres;  // by hand; empty: from the twin
+    };
+    const std::vector<Case> cases = {
+        {"rectangle, number", kShapeRectangle, 400, rect, kRectConvert,
+         {{150, 150}, {450, 650}, {150, 650}, {450, 150}}},
+        {"rectangle, spacing", kShapeRectangle, 400, spacing, kRectSpConvert, {}},
+        {"circle, number", kShapeCircle, 250, circle, kCircleConvert,
+         {{350, 162}, {538, 350}, {350, 538}, {162, 350}}},
+        {"circle, spacing", kShapeCircle, 250, spacing, kCircleSpConvert, {}},
+        {"quadrant circle, number", kShapeQuadCircle, 500, quad, kQuadConvert,
+         {{1052, 600 - rho}, {1100 - m, 600 - m}, {1100 - rho, 552}, {1052, 552}}},
+        {"quadrant circle, spacing", kShapeQuadCircle, 500, spacing, kQuadSpConvert, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc_->GetShapeList().RemoveAll();
+        auto make = [&]() -> std::unique_ptr<CShape2D> {
+            if (c.kind == kShapeRectangle) return std::make_unique<CRecta>(1, c.size, 600.0f);
+            if (c.kind == kShapeCircle) return std::make_unique<CCircle>(1, c.size);
+            return std::make_unique<CQuadCircle>(1, 0, c.size);
+        };
+        const float x = c.kind == kShapeQuadCircle ? 600.0f : 100.0f;
+        // A point inside, clear of the bars.
+        const float px = c.kind == kShapeRectangle ? 300.0f : c.kind == kShapeCircle ? 350.0f : 1000.0f;
+        const float py = c.kind == kShapeRectangle ? 400.0f : c.kind == kShapeCircle ? 350.0f : 500.0f;
+        std::vector<Centre> expected = c.centres;
+        if (expected.empty()) {
+            // The twin, 2000 to the right, with the box clear.
+            CShape2D* twin = Add(make(), x + 2000.0f, 100.0f);
+            Click(px + 2000.0f, py);
+            ASSERT_TRUE(view_->Editor().IsSelected(twin));
+            Answer(c.entry);
+            ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+            ASSERT_EQ(shown, "");
+            ASSERT_EQ(Sets(twin).size(), 1u);
+            for (const Centre& t : Centres(Sets(twin)[0])) expected.push_back({t.x - 2000.0, t.y});
+            ASSERT_GE(expected.size(), 2u);
+            Click(20, 20);
+        }
+        CShape2D* shape = Add(make(), x, 100.0f);
+        Click(px, py);
+        ASSERT_TRUE(view_->Editor().IsSelected(shape));
+        Entry ticked = c.entry;
+        ticked.clicked.push_back(c.box);
+        host_.labels.clear();
+        const size_t messagesBefore = plat::DefaultHeadlessUi().messages.size();
+        Answer(ticked);
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+        ASSERT_EQ(shown, "");
+        EXPECT_EQ(plat::DefaultHeadlessUi().messages.size(), messagesBefore);
+        EXPECT_EQ(host_.labels, std::vector<std::string>({"Add/Change Reinforcement"}));
+        ASSERT_EQ(Sets(shape).size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            ExpectCentres(Sets(shape)[i], {expected[i]}, 2e-3);
+            EXPECT_NE(Sets(shape)[i].selected, 0);
+        }
+    }
+}
+
+// The box ticked on a page that places one bar (1 bar round a circle):
+// that set cannot be split; it is added as it is and the user is told.
+TEST_F(XSectionPatterns, TheConvertBoxSaysWhenTheNewSetCannotBeSplit) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    Click(350, 350);
+    Entry e;
+    e.size = "N24";
+    e.typed = {{kCircleCount, "1"}, {kCircleCover, "50"}};
+    e.clicked = {kCircleConvert};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    // The dialog took the values; the editor tells after it closed.
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Some of the reinforcement cannot be converted.");
+    ASSERT_EQ(Sets(circle).size(), 1u);
+    EXPECT_EQ(Sets(circle)[0].formula->id, kPatternCircleNumber);
+    // The one bar at the top, 188 above the centre (350, 350).
+    ExpectCentres(Sets(circle)[0], {{350, 162}});
+}
+
+// A set whose bar lies beyond the face of its circle (2 N20 at 40 cover
+// round the circle of diameter 500 at (100, 100), the second moved to
+// (1000, 1000), 919 from the centre (350, 350)): the circle's single-bar pattern cannot place it there, so the
+// set is kept whole (no bar lost), no step is recorded and the user is
+// told.
+TEST_F(XSectionPatterns, ASetWithABarThatCannotBePlacedAloneStaysWhole) {
+    CShape2D* circle = Add(std::make_unique<CCircle>(1, 250.0f), 100, 100);
+    Click(350, 350);
+    Entry e;
+    e.typed = {{kCircleCount, "2"}, {kCircleCover, "40"}};
+    Answer(e);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    std::vector<CReinforcement> sets = Sets(circle);
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].bars.size(), 2u);
+    sets[0].bars[1].shape->MoveTo(990.0f, 990.0f);  // its centre (1000, 1000)
+    sets[0].selected = 1;
+    doc_->GetShapeList().SetReinforcement(circle, std::move(sets));
+    host_.labels.clear();
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Some of the reinforcement cannot be converted.");
+    EXPECT_TRUE(host_.labels.empty());
+    ASSERT_EQ(Sets(circle).size(), 1u);
+    EXPECT_EQ(Sets(circle)[0].formula->id, kPatternCircleNumber);
+    ASSERT_EQ(Sets(circle)[0].bars.size(), 2u);
+    // The first at the top, 250 - 40 - 10 = 200 above the centre.
+    ExpectCentres(Sets(circle)[0], {{350, 150}, {1000, 1000}});
+}
+
+// Some selected sets split and some cannot: the others are split and the
+// user is told. The rectangle holds the four corner N20s and 2 N16 on each
+// long face (no corners), both through the dialog; both sets selected,
+// the corner set converted first, then every set selected again: the four
+// single bars cannot split, the face set of four can, so it splits and
+// the message follows.
+TEST_F(XSectionPatterns, ConvertToIndividualBarsTellsOfSetsLeft) {
+    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    SelectReinforcementIn(90, 90, 510, 710);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
+    ASSERT_EQ(Sets(rect).size(), 4u);
+    Click(300, 400);
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    ASSERT_EQ(shown, "");
+    ASSERT_EQ(Sets(rect).size(), 5u);
+    std::vector<CReinforcement> sets = Sets(rect);
+    for (CReinforcement& s : sets) s.selected = 1;
+    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+
+    host_.labels.clear();
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Some of the reinforcement cannot be converted.");
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Convert to individual bars"}));
+    // Four single N20s, then the N16s at x 148 and 452, y 316 and 484 (the
+    // hand layout of the face pattern) one to a set.
+    ASSERT_EQ(Sets(rect).size(), 8u);
+    const std::vector<Centre> expected = {{150, 150}, {450, 650}, {150, 650}, {450, 150},
+                                          {148, 316}, {148, 484}, {452, 316}, {452, 484}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectCentres(Sets(rect)[i], {expected[i]});
+    }
+}
+
 
 // What the dialog refuses, each with its field's message, the dialog left
 // open and nothing placed: a cover of half the shape or more (the 400 wide
@@ -465,11 +989,14 @@ TEST_F(XSectionPatterns, ASelectedSetOpensToBeChanged) {
     Click(300, 400);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     ASSERT_EQ(Sets(rect).size(), 2u);
+    // The corner set the only one selected (the face set, just added, was).
     std::vector<CReinforcement> sets = Sets(rect);
     sets[0].selected = 1;
+    sets[1].selected = 0;
     doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
     host_.labels.clear();
 
@@ -690,6 +1217,7 @@ TEST_F(XSectionPatterns, PressesOnBarsPickTheirSets) {
     Click(300, 400);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     ASSERT_EQ(Sets(rect).size(), 2u);
@@ -738,6 +1266,7 @@ TEST_F(XSectionPatterns, TheListOfPickedSetsModifiesTheChosenOne) {
     Click(300, 400);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     XSectionPageHost host;
@@ -866,6 +1395,7 @@ TEST_F(XSectionPatterns, ADraggedSingleBarTakesItsNewOffsets) {
     e.typed = {{kOffsetX, "100"}, {kOffsetY, "200"}};
     Answer(e);
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     ASSERT_EQ(Sets(rect).size(), 2u);
@@ -944,8 +1474,10 @@ TEST_F(XSectionPatterns, SeveralChosenRowsAreModifiedTogether) {
     Click(300, 600);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Entry general;
     general.patternRow = 2;
     general.typed = {{kOffsetX, "200"}, {kOffsetY, "300"}};
@@ -1126,6 +1658,7 @@ TEST_F(XSectionPatterns, ABandPicksTheSetsInsideItAndDeleteTakesThem) {
     Click(300, 400);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     Click(800, 800);
@@ -1161,6 +1694,7 @@ TEST_F(XSectionPatterns, AResizeOnThePalettePagePlacesTheBarsAgain) {
     Click(300, 400);
     Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    NextSet();
     Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     XSectionPageHost host;

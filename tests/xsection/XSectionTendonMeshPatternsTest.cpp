@@ -385,8 +385,9 @@ TEST_F(XSectionTendonMesh, EachPrestressingSteelBuildsItsLevels) {
         EXPECT_NEAR(centre.y, 400.0f, 1e-3);
     }
     // A tendon set selected opens to be changed with its steel and force.
+    // The only one selected (a set is selected as it is added).
     std::vector<CReinforcement> sets = Sets(rect);
-    sets[1].selected = 1;
+    for (size_t i = 0; i < sets.size(); ++i) sets[i].selected = i == 1 ? 1 : 0;
     doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
     std::vector<int32_t> shownData;
     std::string force;
@@ -504,8 +505,9 @@ TEST_F(XSectionTendonMesh, MeshRoundARectangleThroughTheDialog) {
     // The mesh without a top, selected, opens to be changed on its page
     // with its covers, its mesh and its "No Mesh" box.
     {
+        // The only one selected (a set is selected as it is added).
         std::vector<CReinforcement> chosen = Sets(rect);
-        chosen[0].selected = 1;
+        for (size_t i = 0; i < chosen.size(); ++i) chosen[i].selected = i == 0 ? 1 : 0;
         doc_->GetShapeList().SetReinforcement(rect, std::move(chosen));
         int page = 0;
         std::vector<int32_t> data;

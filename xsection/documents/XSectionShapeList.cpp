@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Archive.h"
+#include "xsection/geometry/ReinFormulas.h"
 #include "xsection/geometry/ShapeLine.h"
 
 void CRefLine::GetBoundingRect(CFRect& rect) const { rect = CFRect(origin.x, origin.y, origin.x, origin.y); }
@@ -74,6 +75,105 @@ void CXSectionShapeList::SetReinforcement(const CShape2D* shape, std::vector<CRe
         sets_.erase(shape);
     else
         sets_[shape] = std::move(sets);
+}
+
+bool HasUniformRoundBars(const CReinforcement& set) {
+    if (set.bars.size() < 2) return false;
+    const uint32_t kind = set.bars[0].kind;
+    if (kind != kShapeCircle && kind != kShapeMultiCircle) return false;
+    for (const ReinBar& b : set.bars)
+        if (b.kind != kind || !b.shape) return false;
+    return true;
+}
+
+namespace {
+
+// The single-bar offset pattern of the owner's kind.
+int32_t SingleBarPatternId(uint32_t ownerKind) {
+    switch (ownerKind) {
+    case kShapeCircle: return kPatternCircleGeneralBar;
+    case kShapeQuadCircle: return kPatternQuadGeneralBar;
+    default: return kPatternRectGeneralBar;
+    }
+}
+
+}  // namespace
+
+int CXSectionShapeList::ExplodeReinforcement(const CShape2D* owner, size_t setIndex) {
+    auto it = sets_.find(owner);
+    if (!owner || it == sets_.end() || setIndex >= it->second.size()) return 0;
+    // The set is copied out: appending may move the shape's sets.
+    const CReinforcement from = it->second[setIndex];
+    if (!from.formula) return 0;
+    const CFPoint base = rein::OffsetBarBase(*owner);
+    int made = 0;
+    for (const ReinBar& bar : from.bars) {
+        if (!bar.shape) continue;
+        // A bundle keeps its centre and the direction of its first bar; a
+        // single bar its centre, direction 0.
+        const CFPoint at = rein::BarCentre(bar);
+        rein::OffsetBarFields fields;
+        fields.x = at.x - base.x;
+        fields.y = at.y - base.y;
+        if (bar.kind == kShapeMultiCircle)
+            fields.direction = static_cast<float>(static_cast<const CMultiCircle&>(*bar.shape).GetAngle());
+        // The old pattern's material, bar template, distance to end and
+        // tendon force, with the offsets of this bar.
+        CReinforcement single;
+        single.formula = std::make_unique<ReinPattern>(*from.formula);
+        single.formula->id = SingleBarPatternId(owner->GetKind());
+        single.formula->parameters = rein::Pack(fields);
+        single.selected = from.selected;
+        std::string error;
+        if (!rein::PlaceBars(*owner, single, &error)) continue;
+        it->second.push_back(std::move(single));
+        ++made;
+    }
+    return made;
+}
+
+bool CXSectionShapeList::ExplodeReinforcementSets(const CShape2D* owner, bool dryRun, int* notExploded,
+                                                  bool selectedOnly) {
+    auto it = sets_.find(owner);
+    if (it == sets_.end()) return false;
+    bool any = false;
+    // From the last set to the first: the new single-bar sets go to the end
+    // and the set they came from is removed, so the indices still to visit
+    // stay where they were.
+    for (size_t i = it->second.size(); i-- > 0;) {
+        const CReinforcement& set = it->second[i];
+        if (selectedOnly && set.selected == 0) continue;
+        if (!set.formula || !HasUniformRoundBars(set)) {
+            if (notExploded) ++*notExploded;
+            continue;
+        }
+        if (dryRun) {
+            any = true;
+            continue;
+        }
+        const size_t before = it->second.size();
+        const size_t bars = set.bars.size();
+        if (static_cast<size_t>(ExplodeReinforcement(owner, i)) != bars) {
+            // A bar its single-bar pattern cannot place (beyond a circle's
+            // face): the set stays whole rather than lose that bar.
+            it->second.erase(it->second.begin() + static_cast<std::ptrdiff_t>(before), it->second.end());
+            if (notExploded) ++*notExploded;
+            continue;
+        }
+        any = true;
+        it->second.erase(it->second.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (it->second.empty()) sets_.erase(it);
+    return any;
+}
+
+bool CXSectionShapeList::ExplodeAllReinforcement(bool dryRun, int* notExploded, bool selectedOnly) {
+    int cannot = 0;
+    bool any = false;
+    for (int i = 0; i < GetCount(); ++i)
+        if (ExplodeReinforcementSets(GetAt(i), dryRun, &cannot, selectedOnly)) any = true;
+    if (notExploded) *notExploded = cannot;
+    return any;
 }
 
 std::vector<XSectionBar> CXSectionShapeList::GetBars() const {

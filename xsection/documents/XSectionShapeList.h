@@ -71,6 +71,20 @@ public:
     // The reinforcement sets of a shape of the list (none for any other).
     const std::vector<CReinforcement>& GetReinforcement(const CShape2D* shape) const;
     void SetReinforcement(const CShape2D* shape, std::vector<CReinforcement> sets);
+    // Appends to the owner's sets one set a bar of its set at setIndex,
+    // each with the single-bar offset pattern of the owner's kind placing
+    // the bar where it stands (a bundle with its direction); a bar the
+    // pattern cannot place gives no set. The set itself is left. Returns
+    // the number of sets added.
+    int ExplodeReinforcement(const CShape2D* owner, size_t setIndex);
+    // Splits each set of the owner that can be split (skipping unselected
+    // sets when selectedOnly) into one set a bar, and removes it; each set
+    // looked at that cannot be split adds one to notExploded. A dry run
+    // changes nothing. True when something was (or would be) split.
+    bool ExplodeReinforcementSets(const CShape2D* owner, bool dryRun, int* notExploded, bool selectedOnly);
+    // ExplodeReinforcementSets over every shape; notExploded receives the
+    // sum of their counts. Reinforcement lines are left as they are.
+    bool ExplodeAllReinforcement(bool dryRun, int* notExploded, bool selectedOnly);
     // True when some shape or reinforcement line of the list holds a set.
     bool HasReinforcement() const;
     // The reinforcement lines of the drawing, with their sets.
@@ -114,6 +128,10 @@ private:
     std::map<const CShape2D*, std::vector<CReinforcement>> sets_;
     std::vector<CReinLine> lines_;
 };
+
+// A set can be split into single bars: two or more bars, every one a
+// round bar or every one a bundle.
+bool HasUniformRoundBars(const CReinforcement& set);
 
 // Thrown while reading a section whose reinforcement this version cannot
 // read yet (a pattern, bar or template of a layout it does not know); the

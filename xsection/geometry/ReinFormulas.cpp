@@ -988,18 +988,14 @@ bool PlaceOffsetBar(const CShape2D& host, const ReinPattern& p, CReinforcement& 
     const OffsetBarFields f = OffsetBarOf(p);
     BarPlacer place(p, set);
     if (place.Diameter() <= 0.0f) return Fail(error);
-    CFPoint base = host.GetOrigin();
     if (host.GetKind() == kShapeCircle) {
         const auto& c = static_cast<const CCircle&>(host);
         // The offset must keep the bar's centre within a solid circle (or
         // outside a void one).
         const double r = std::hypot(f.x, f.y);
         if (host.IsSolid() ? r > c.GetRadius() : r < c.GetRadius()) return Fail(error);
-        base = CFPoint(c.GetCentreX(), c.GetCentreY());
-    } else if (host.GetKind() == kShapeQuadCircle) {
-        const auto& q = static_cast<const CQuadCircle&>(host);
-        base = CFPoint(q.GetCentreX(), q.GetCentreY());
     }
+    const CFPoint base = OffsetBarBase(host);
     const float x = base.x + f.x, y = base.y + f.y;
     if (place.IsBundle())
         place.AddBundle(x, y, f.direction, 0);
@@ -1391,6 +1387,18 @@ std::vector<CFPoint> BarCentres(const ReinBar& bar) {
     }
     if (bar.shape) out.push_back(BarCentre(bar));
     return out;
+}
+
+CFPoint OffsetBarBase(const CShape2D& host) {
+    if (host.GetKind() == kShapeCircle) {
+        const auto& c = static_cast<const CCircle&>(host);
+        return CFPoint(c.GetCentreX(), c.GetCentreY());
+    }
+    if (host.GetKind() == kShapeQuadCircle) {
+        const auto& q = static_cast<const CQuadCircle&>(host);
+        return CFPoint(q.GetCentreX(), q.GetCentreY());
+    }
+    return host.GetOrigin();
 }
 
 CFPoint BarCentre(const ReinBar& bar) {

@@ -160,6 +160,10 @@ bool PlaceBars(const CShape2D& host, CReinforcement& set, std::string* error);
 // such variant (circles, meshes, single bars, the quadrant's strips).
 bool CreateVariant(const ReinPattern& p, int side, ReinPattern* out);
 
+// The point a single-bar offset pattern measures its offsets from: the
+// centre of a circle, the centre corner of a quadrant circle, the origin of
+// any other shape.
+CFPoint OffsetBarBase(const CShape2D& host);
 // Moves every bar of the set by (dx, dy).
 void TranslateBars(CReinforcement& set, float dx, float dy);
 // Centre of a circular bar shape.

@@ -211,6 +211,11 @@ bool CXSectionViewWidget::OnCommand(int id) {
     if (!view_ || !IsDocumentOpen()) return false;
     const bool handled = view_->OnCommand(id);
     if (handled && canvas_) canvas_->SyncBars();
+    // A command from the tool bar or a menu may change the selection (a set
+    // split into single bars): the palette shows the page of the selection
+    // as it is now.
+    if (handled && window())
+        for (CXSectionPaletteWidget* palette : window()->findChildren<CXSectionPaletteWidget*>()) palette->update();
     return handled;
 }
 

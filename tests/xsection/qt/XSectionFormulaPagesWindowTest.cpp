@@ -139,6 +139,9 @@ protected:
             const Case& c = cases[i];
             SCOPED_TRACE(c.name);
             XSectionEditor& editor = Editor()->Engine()->Editor();
+            // As a click on the shape does: the set added last (selected
+            // as it was added) lets go.
+            editor.DeselectAllReinforcement();
             editor.DeselectAll();
             editor.SetSelected(doc->GetShapeList().GetAt(static_cast<int>(i)), true);
             WhenDialogShown([&c](CDialogWidget& w) {
@@ -177,6 +180,7 @@ protected:
                       1u)
                 << plat::DefaultHeadlessUi().LastMessage();
         }
+        Editor()->Engine()->Editor().DeselectAllReinforcement();
         Editor()->Engine()->Editor().DeselectAll();
     }
     // Only the set of shape i selected, as a click on its bars does.

@@ -577,4 +577,105 @@ TEST_F(XSectionPatternWindow, ASingleBarDraggedAndTwoSetsModifiedTogether) {
     Shot("xsection_multiple_modified");
 }
 
+// "Convert to individual bars" in the window: the 400 x 600 rectangle at
+// (0, 0) with 4 N20 corners at 40 cover (centres (50, 50), (350, 550), (50,
+// 550), (350, 50)), added through the dialog, is the selection, so the
+// tool bar's button splits it into four sets of one bar at those centres;
+// then the button is off with its reason, Undo brings back the one set of
+// four and Redo the four. The dialog's own box, ticked with the mouse on a
+// circle's page (diameter 500 at (600, 0), 4 N24 at 50 cover on the radius
+// 188 about (850, 250)), adds the circle's bars as four sets at once.
+TEST_F(XSectionPatternWindow, ConvertToIndividualBarsFromTheToolBarAndTheDialog) {
+    ASSERT_TRUE(Start());
+    window_->resize(1280, 800);
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    OpenEditor();
+    doc->GetShapeList().AddShape(std::make_unique<CRecta>(1, 400.0f, 600.0f));
+    auto circle0 = std::make_unique<CCircle>(1, 250.0f);
+    circle0->MoveTo(600.0f, 0.0f);
+    doc->GetShapeList().AddShape(std::move(circle0));
+    Editor()->update();
+    auto setsOf = [this](int shape) -> std::vector<CReinforcement> {
+        CXSectionShapeList& list = Section()->GetShapeList();
+        return list.GetReinforcement(list.GetAt(shape));
+    };
+
+    ClickModel(200, 300);
+    WhenDialogShown([this](CDialogWidget& w) {
+        Fill(w, "xsection_convert_rectangle", "N20", 0,
+             {{kRectCoverLeft, "40"}, {kRectCoverRight, "40"}, {kRectCoverTop, "40"}, {kRectCoverBottom, "40"}});
+    });
+    ClickButton(XSectionEditorView::kReinforcement);
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_EQ(setsOf(0).size(), 1u) << plat::DefaultHeadlessUi().LastMessage();
+    ClickButton(XSectionEditorView::kConvertToIndividualBars);
+    const double corners[4][2] = {{50, 50}, {350, 550}, {50, 550}, {350, 50}};
+    auto expectFour = [&]() {
+        const std::vector<CReinforcement> sets = setsOf(0);
+        ASSERT_EQ(sets.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            ASSERT_EQ(sets[i].bars.size(), 1u);
+            const CFPoint c = rein::BarCentre(sets[i].bars[0]);
+            EXPECT_NEAR(c.x, corners[i][0], 1e-3);
+            EXPECT_NEAR(c.y, corners[i][1], 1e-3);
+        }
+    };
+    expectFour();
+    Editor()->update();
+    QApplication::processEvents();
+    // The palette shows the four sets picked, no longer the page of the
+    // set of four.
+    auto* palette = window_->findChild<CXSectionPaletteWidget*>();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(palette->Sheet(), nullptr);
+    EXPECT_EQ(palette->Sheet()->Sheet().GetActiveIndex(), CXSectionPropertySheet::kReinListPage);
+    Shot("xsection_converted_bars");
+    // Single bars cannot be split: the button is off and says why.
+    window_->UpdateEditMenu();
+    QAction* convert = Button(XSectionEditorView::kConvertToIndividualBars);
+    ASSERT_NE(convert, nullptr);
+    EXPECT_FALSE(convert->isEnabled());
+    EXPECT_NE(convert->toolTip().toStdString().find("Select a group of two or more round bars first."),
+              std::string::npos)
+        << convert->toolTip().toStdString();
+
+    ClickButton(1223);  // Undo
+    ASSERT_EQ(setsOf(0).size(), 1u);
+    EXPECT_EQ(setsOf(0)[0].bars.size(), 4u);
+    ClickButton(1224);  // Redo
+    expectFour();
+
+    // The circle's page with the box ticked by a click.
+    ClickModel(850, 250);
+    bool boxShown = false;
+    WhenDialogShown([&](CDialogWidget& w) {
+        Fill(w, "xsection_convert_circle_page", "N24", 0, {{kCircleCount, "4"}, {kCircleCover, "50"}});
+        auto* box = w.findChild<QWidget*>(QString::number(kCircleConvert));
+        ASSERT_NE(box, nullptr);
+        boxShown = box->isVisible() && w.rect().contains(QRect(box->mapTo(&w, QPoint(0, 0)), box->size()));
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+        QApplication::processEvents();
+        w.grab().save(DRUX_BINARY_DIR "/screenshots/xsection_convert_circle_page_ticked.png");
+    });
+    ClickButton(XSectionEditorView::kReinforcement);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_TRUE(boxShown);
+    // Added and split in one step.
+    EXPECT_EQ(GetMainFrame()->GetUndoLabel(GetMainFrame()->GetUndoIndex()), "Add/Change Reinforcement");
+    window_->UpdateEditMenu();
+    const std::vector<CReinforcement> circle = setsOf(1);
+    ASSERT_EQ(circle.size(), 4u) << plat::DefaultHeadlessUi().LastMessage();
+    const double at[4][2] = {{850, 62}, {1038, 250}, {850, 438}, {662, 250}};
+    for (size_t i = 0; i < 4; ++i) {
+        const CFPoint c = rein::BarCentre(circle[i].bars[0]);
+        EXPECT_NEAR(c.x, at[i][0], 1e-3);
+        EXPECT_NEAR(c.y, at[i][1], 1e-3);
+    }
+    Editor()->update();
+    Shot("xsection_converted_circle");
+}
+
 }  // namespace xspattern_window_test
