@@ -45,6 +45,7 @@ constexpr int kCoverNotPositive = 78907;
 constexpr int kOffsetOutside = 78908;
 constexpr int kMaxDistance = 78937;       // "Max Distance"
 constexpr int kNoBar = 78938;             // "No Bar"
+constexpr int kConvertToBars = 78991;     // "Convert to individual bars"
 constexpr int kOk = 78821, kCancel = 78822;
 constexpr int kTendonForceText = 79480;   // "Tendon Force:"
 constexpr int kNoMesh = 79481;            // "No Mesh"
@@ -138,6 +139,8 @@ int FieldText(int id) {
     case kLineSpacingEndCover: return 78936;
     case kLineCount: return 78922;
     case kLineSpacing: return 78925;
+    case kLineConvert:
+    case kLineSpacingConvert: return kConvertToBars;
     case kLineNoCorner:
     case kLineSpacingNoCorner:
     case kRectSpNoCorner:
@@ -196,7 +199,8 @@ int BesideOf(int id) {
 
 bool IsCheck(int id) {
     return id == kRectNoCorner || id == kQuadNoCorner || id == kCircleStartAtTop || id == kCircleSpacingStartAtTop ||
-           id == kLineNoCorner || id == kLineSpacingNoCorner || id == kRectSpMaxDistance || id == kRectSpNoCorner ||
+           id == kLineNoCorner || id == kLineSpacingNoCorner || id == kLineConvert || id == kLineSpacingConvert ||
+           id == kRectSpMaxDistance || id == kRectSpNoCorner ||
            id == kQuadSpMaxDistance || id == kQuadSpNoCorner || BesideOf(id) != 0;
 }
 
@@ -329,9 +333,11 @@ std::vector<int> CSwitchDlg::FieldsOf(int pageId) const {
     case kPatternRectGeneralBar:
     case kPatternCircleGeneralBar:
     case kPatternQuadGeneralBar: return {kOffsetX, kOffsetY, kOffsetDirection};
-    case kPatternLineNumber: return {kLineCover, kLineStartCover, kLineEndCover, kLineCount, kLineNoCorner};
+    case kPatternLineNumber:
+        return {kLineCover, kLineStartCover, kLineEndCover, kLineCount, kLineNoCorner, kLineConvert};
     case kPatternLineSpacing:
-        return {kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing, kLineSpacingNoCorner};
+        return {kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing, kLineSpacingNoCorner,
+                kLineSpacingConvert};
     case kPatternRectMesh:
         return {kRectMeshCoverLeft, kRectMeshCoverRight, kRectMeshCoverTop, kRectMeshCoverBottom,
                 kRectMeshNoLeft,    kRectMeshNoRight,    kRectMeshNoTop,    kRectMeshNoBottom};
@@ -1283,6 +1289,8 @@ void CSwitchDlg::OnOK() {
         return;
     }
     set = std::move(made);
+    convertToBars_ = (currentPage_ == kPatternLineNumber && IsItemChecked(kLineConvert)) ||
+                     (currentPage_ == kPatternLineSpacing && IsItemChecked(kLineSpacingConvert));
     CDlgBase::OnOK();
 }
 

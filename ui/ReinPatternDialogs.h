@@ -99,12 +99,16 @@ enum Field : int {
     kLineEndCover,
     kLineCount,
     kLineNoCorner,
+    // "Convert to individual bars": the set's bars go to the shapes under
+    // the line, one set a bar.
+    kLineConvert,
     // "Spacing of Bars" of a reinforcement line.
     kLineSpacingCover = 4701,
     kLineSpacingStartCover,
     kLineSpacingEndCover,
     kLineSpacing,
     kLineSpacingNoCorner,
+    kLineSpacingConvert,
     // "Continuous" mesh of a rectangle or trapezium; each "No Mesh" sits
     // beside its side's cover.
     kRectMeshCoverLeft = 6101,
@@ -186,6 +190,9 @@ public:
 
     // The set made by OK: the pattern and its bars placed on the host.
     CReinforcement set;
+    // OK was pressed with the page's "Convert to individual bars" box
+    // ticked (the line pages have one).
+    bool ConvertsToIndividualBars() const { return convertToBars_; }
 
 protected:
     // The patterns of the host kind (page ids) for bars and prestressing
@@ -238,6 +245,7 @@ private:
     float modifyDistanceToEnd_ = 0.0f;
     float modifyTendonForce_ = 0.0f;
     int lastField_ = 0;
+    bool convertToBars_ = false;
 };
 
 class CReinRectDlg : public CSwitchDlg {
