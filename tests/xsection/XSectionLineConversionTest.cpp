@@ -231,6 +231,51 @@ TEST_F(XSectionLineConversion, ATickedLineBecomesOneBarSetsOfTheRectanglesUnderI
     ExpectOneBarSets(read.GetReinforcement(read.GetAt(2)), {{852, 48, 252, 48}});
 }
 
+// The box stands, unticked, on the two bar pages of the line dialog, and
+// on neither the mesh page nor the pages of a shape.
+TEST_F(XSectionLineConversion, TheLineBarPagesOfferTheBox) {
+    ThreeRectangles();
+    struct Case {
+        int row;  // the pattern's row in the list
+        bool numberBox, spacingBox;
+    };
+    const Case cases[] = {{0, true, false}, {1, false, true}, {2, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        struct Seen {
+            bool number = false, spacing = false, ticked = true;
+            std::string text;
+        } seen;
+        DialogPort::SetScript([&seen, &c](CDlgBase& d) {
+            // The mesh page is on the list of mesh patterns.
+            if (c.row == 2) d.SelectComboFromWindow(kLevel1, kBarDataMesh);
+            d.ClickListRowFromWindow(kPatternList, c.row == 2 ? 0 : c.row);
+            seen.number = d.IsItemVisible(kLineConvert);
+            seen.spacing = d.IsItemVisible(kLineSpacingConvert);
+            seen.ticked = d.IsItemChecked(kLineConvert) || d.IsItemChecked(kLineSpacingConvert);
+            if (const DlgControl* box = d.FindControl(kLineConvert)) seen.text = box->text;
+            d.OnCommand(kIdCancel);
+        });
+        view_->SetContextPoint(450, 1);
+        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kLineReinforcement));
+        EXPECT_EQ(seen.number, c.numberBox);
+        EXPECT_EQ(seen.spacing, c.spacingBox);
+        EXPECT_FALSE(seen.ticked);
+        EXPECT_EQ(seen.text, "Convert to individual bars");
+    }
+    // A rectangle's dialog: no such box shows.
+    bool shown = true;
+    DialogPort::SetScript([&shown](CDlgBase& d) {
+        shown = d.IsItemVisible(kLineConvert) || d.IsItemVisible(kLineSpacingConvert);
+        d.OnCommand(kIdCancel);
+    });
+    view_->MousePress(0, 450, 100);
+    view_->MouseRelease(0, 450, 100);
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(doc_->GetShapeList().GetReinLines().empty());
+}
+
 // Without the box the line keeps its set, as before.
 TEST_F(XSectionLineConversion, AnUntickedLineKeepsItsBars) {
     ThreeRectangles();
