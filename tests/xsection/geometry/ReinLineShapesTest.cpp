@@ -188,6 +188,17 @@ TEST(ReinLineShapes, EachBarGoesToTheFirstShapeItOverlaps) {
     CReinforcement single = set;
     single.bars.resize(1);
     line.sets.push_back(single);
+    // Every set handed over from the last: the single bar (x 48, to Q)
+    // first, then the four; the line keeps both sets.
+    const std::vector<ShapeBarSet> all = line.AttachAllToShapes({Q, D});
+    ASSERT_EQ(all.size(), 5u);
+    const double allX[] = {48, 48, 216, 384, 552};
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(all[i].shape, i == 4 ? D : Q);
+        EXPECT_NEAR(rein::BarCentre(all[i].set.bars[0]).x, allX[i], 1e-3);
+    }
+    EXPECT_EQ(line.sets.size(), 2u);
     line.sets[0].selected = 1;
     line.sets[1].selected = 1;
     int cannot = -1;
