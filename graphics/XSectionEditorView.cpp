@@ -22,6 +22,7 @@ constexpr int kDeleteReinforcementLabel = 33724;  // "Delete Reinforcement"
 constexpr int kStrSelectOneToReinforce = 78909;
 constexpr int kStrSelectGroupOfBars = 78990;  // none of the selected sets can be split
 constexpr int kStrSomeNotConverted = 33852;   // "Some of the reinforcement cannot be converted."
+constexpr int kModifyLineLabel = 33681;       // "Modify Line Reinforcement"
 constexpr int kStrPointAtAnEdge = 78934;
 // How near the outline a point must be to pick its edge (pixels).
 constexpr int kEdgeReach = 5;
@@ -431,8 +432,27 @@ void XSectionEditorView::EditLineSet(CReinLine& line, CReinforcement& set) {
     } else {
         line.sets.push_back(std::move(d.set));
     }
+    const CReinforcement& made = modify ? set : line.sets.back();
+    ConvertLineSetIfAsked(d, line, made);
     doc_.SetModifiedFlag(true);
-    DocHost().AddUndoStep(UndoLabel(modify ? kReinforcement : kLineReinforcement, 0), &doc_);
+    DocHost().AddUndoStep(UndoLabel(xsview::kModifyLineLabel, 0), &doc_);
+}
+
+void XSectionEditorView::ConvertLineSetIfAsked(const CSwitchDlg& d, CReinLine& line, const CReinforcement& made) {
+    if (!d.ConvertsToIndividualBars()) return;
+    CXSectionShapeList& list = doc_.GetShapeList();
+    std::vector<CReinLine>& lines = list.GetReinLines();
+    size_t index = 0;
+    while (index < lines.size() && &lines[index] != &line) ++index;
+    if (index == lines.size()) return;
+    // The set just made is the one converted: it alone is selected on its
+    // line.
+    for (CReinforcement& s : line.sets) s.selected = &s == &made ? 1 : 0;
+    // A set that cannot be split (a single bar) stays on the line, and the
+    // user, who asked for it, is told.
+    int cannot = 0;
+    list.ConvertLineReinforcement(index, false, &cannot, true);
+    if (cannot > 0) plat::Ui().MessageBox(LoadStr(xsview::kStrSomeNotConverted), plat::MsgOk);
 }
 
 void XSectionEditorView::SetContextPoint(int x, int y) {
@@ -452,7 +472,10 @@ void XSectionEditorView::EditLineReinforcement() {
     CReinLineDlg d(doc_, line);
     if (d.DoModal() != kIdOk || !d.set.formula) return;
     line.sets.push_back(std::move(d.set));
+    std::vector<CReinLine>& lines = doc_.GetShapeList().GetReinLines();
     doc_.GetShapeList().AddReinLine(std::move(line));
+    CReinLine& added = lines.back();
+    ConvertLineSetIfAsked(d, added, added.sets.back());
     doc_.SetModifiedFlag(true);
     DocHost().AddUndoStep(UndoLabel(kLineReinforcement, 0), &doc_);
 }

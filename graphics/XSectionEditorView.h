@@ -21,6 +21,7 @@
 
 class CReinLine;
 class CReinforcement;
+class CSwitchDlg;
 class CXSectionDoc;
 
 class XSectionEditorView {
@@ -140,6 +141,10 @@ private:
     void NewShape(int id);
     // Splits the selected sets that can be split into one set a bar.
     void ConvertToIndividualBars();
+    // After the line dialog's OK with its "Convert to individual bars" box
+    // ticked: the set made on the line goes to the shapes under it, one set
+    // a bar (the user is told when it cannot be split).
+    void ConvertLineSetIfAsked(const CSwitchDlg& d, CReinLine& line, const CReinforcement& made);
     // The pattern dialog of the single selected shape; OK adds its set.
     void EditReinforcement();
     // The line reinforcement dialog for the outline edge at the context

@@ -145,6 +145,8 @@ int FieldText(int id) {
     case kLineSpacingEndCover: return 78936;
     case kLineCount: return 78922;
     case kLineSpacing: return 78925;
+    case kLineConvert:
+    case kLineSpacingConvert: return kConvertText;
     case kLineNoCorner:
     case kLineSpacingNoCorner:
     case kRectSpNoCorner:
@@ -210,7 +212,8 @@ int BesideOf(int id) {
 
 bool IsCheck(int id) {
     return id == kRectNoCorner || id == kQuadNoCorner || id == kCircleStartAtTop || id == kCircleSpacingStartAtTop ||
-           id == kLineNoCorner || id == kLineSpacingNoCorner || id == kRectSpMaxDistance || id == kRectSpNoCorner ||
+           id == kLineNoCorner || id == kLineSpacingNoCorner || id == kLineConvert || id == kLineSpacingConvert ||
+           id == kRectSpMaxDistance || id == kRectSpNoCorner ||
            id == kQuadSpMaxDistance || id == kQuadSpNoCorner || BesideOf(id) != 0;
 }
 
@@ -344,9 +347,11 @@ std::vector<int> CSwitchDlg::FieldsOf(int pageId) const {
     case kPatternRectGeneralBar:
     case kPatternCircleGeneralBar:
     case kPatternQuadGeneralBar: return {kOffsetX, kOffsetY, kOffsetDirection};
-    case kPatternLineNumber: return {kLineCover, kLineStartCover, kLineEndCover, kLineCount, kLineNoCorner};
+    case kPatternLineNumber:
+        return {kLineCover, kLineStartCover, kLineEndCover, kLineCount, kLineNoCorner, kLineConvert};
     case kPatternLineSpacing:
-        return {kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing, kLineSpacingNoCorner};
+        return {kLineSpacingCover, kLineSpacingStartCover, kLineSpacingEndCover, kLineSpacing, kLineSpacingNoCorner,
+                kLineSpacingConvert};
     case kPatternRectMesh:
         return {kRectMeshCoverLeft, kRectMeshCoverRight, kRectMeshCoverTop, kRectMeshCoverBottom,
                 kRectMeshNoLeft,    kRectMeshNoRight,    kRectMeshNoTop,    kRectMeshNoBottom};

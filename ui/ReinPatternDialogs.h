@@ -105,12 +105,16 @@ enum Field : int {
     kLineEndCover,
     kLineCount,
     kLineNoCorner,
+    // "Convert to individual bars": the set's bars go to the shapes under
+    // the line, one set a bar.
+    kLineConvert,
     // "Spacing of Bars" of a reinforcement line.
     kLineSpacingCover = 4701,
     kLineSpacingStartCover,
     kLineSpacingEndCover,
     kLineSpacing,
     kLineSpacingNoCorner,
+    kLineSpacingConvert,
     // "Continuous" mesh of a rectangle or trapezium; each "No Mesh" sits
     // beside its side's cover.
     kRectMeshCoverLeft = 6101,
@@ -195,6 +199,7 @@ public:
     // OK was pressed with the page's "Convert to individual bars" ticked:
     // the set is to be split into one set a bar once it is added.
     bool convertToBars = false;
+    bool ConvertsToIndividualBars() const { return convertToBars; }
 
 protected:
     // The patterns of the host kind (page ids) for bars and prestressing

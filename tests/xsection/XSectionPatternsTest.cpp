@@ -1764,7 +1764,7 @@ TEST_F(XSectionPatterns, APickedLineSetOpensToBeChanged) {
     ASSERT_EQ(doc_->GetShapeList().GetReinLines().size(), 1u);
     ASSERT_EQ(line.sets.size(), 1u);
     ExpectCentres(line.sets[0], {{852, 48}, {651, 48}, {450, 48}, {249, 48}, {48, 48}});
-    EXPECT_EQ(host_.labels, std::vector<std::string>({"Add/Change Reinforcement"}));
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Modify Line Reinforcement"}));
 }
 
 // A reinforcement line along the common top face of three 300 x 200

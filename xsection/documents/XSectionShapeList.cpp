@@ -1,5 +1,6 @@
 #include "xsection/documents/XSectionShapeList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Archive.h"
@@ -172,8 +173,40 @@ bool CXSectionShapeList::ExplodeAllReinforcement(bool dryRun, int* notExploded, 
     bool any = false;
     for (int i = 0; i < GetCount(); ++i)
         if (ExplodeReinforcementSets(GetAt(i), dryRun, &cannot, selectedOnly)) any = true;
+    for (size_t k = lines_.size(); k-- > 0;) {
+        int lineCannot = 0;
+        if (!ConvertLineReinforcement(k, dryRun, &lineCannot, selectedOnly)) continue;
+        any = true;
+        cannot += lineCannot;
+    }
     if (notExploded) *notExploded = cannot;
     return any;
+}
+
+bool CXSectionShapeList::ConvertLineReinforcement(size_t lineIndex, bool dryRun, int* notConverted,
+                                                  bool selectedOnly) {
+    int cannot = 0;
+    if (notConverted) *notConverted = 0;
+    if (lineIndex >= lines_.size()) return false;
+    CReinLine& line = lines_[lineIndex];
+    // The shapes with an edge on the line come first; then, for a bar that
+    // reaches past them (a cover deeper than a thin shape under the line),
+    // the other solid shapes of the drawing, so that no bar in the
+    // concrete is lost. A bar over no shape at all is dropped.
+    std::vector<const CShape2D*> shapes = line.FindShapes(*this);
+    for (int i = 0; i < GetCount(); ++i) {
+        const CShape2D* s = GetAt(i);
+        if (s->IsSectionShape() && s->IsSolid() && std::find(shapes.begin(), shapes.end(), s) == shapes.end())
+            shapes.push_back(s);
+    }
+    std::vector<ShapeBarSet> handed;
+    const bool any = line.ConvertToShapeReinforcement(dryRun, cannot, selectedOnly, shapes, &handed);
+    if (notConverted) *notConverted = cannot;
+    if (!any || dryRun) return any;
+    for (ShapeBarSet& one : handed) sets_[one.shape].push_back(std::move(one.set));
+    // A line without sets has nothing to show or keep.
+    if (line.sets.empty()) lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(lineIndex));
+    return true;
 }
 
 std::vector<XSectionBar> CXSectionShapeList::GetBars() const {

@@ -82,9 +82,20 @@ public:
     // looked at that cannot be split adds one to notExploded. A dry run
     // changes nothing. True when something was (or would be) split.
     bool ExplodeReinforcementSets(const CShape2D* owner, bool dryRun, int* notExploded, bool selectedOnly);
-    // ExplodeReinforcementSets over every shape; notExploded receives the
-    // sum of their counts. Reinforcement lines are left as they are.
+    // ExplodeReinforcementSets over every shape, notExploded receiving the
+    // sum of their counts; then the reinforcement lines, from the last,
+    // hand their sets that can be split to the shapes
+    // (ConvertLineReinforcement), their counts added where they did.
     bool ExplodeAllReinforcement(bool dryRun, int* notExploded, bool selectedOnly);
+    // Reinforcement line lineIndex hands its sets that can be split (the
+    // selected ones with selectedOnly) to the shapes with an edge under it,
+    // one set a bar, each added to the first of those shapes the bar
+    // overlaps, else to the first other solid shape it overlaps (a bar over
+    // no shape is dropped). A line left without
+    // sets is deleted. notConverted receives the number of the line's sets
+    // looked at that cannot be split. A dry run changes nothing. True when
+    // a set was (or would be) handed over.
+    bool ConvertLineReinforcement(size_t lineIndex, bool dryRun, int* notConverted, bool selectedOnly);
     // True when some shape or reinforcement line of the list holds a set.
     bool HasReinforcement() const;
     // The reinforcement lines of the drawing, with their sets.

@@ -1,9 +1,11 @@
 #include "xsection/geometry/ReinLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/StringTable.h"
+#include "xsection/geometry/ShapeList.h"
 #include "xsection/geometry/ReinMeshFormulas.h"
 
 namespace rein {
@@ -138,4 +140,145 @@ void CReinLine::MoveEnds(bool moveStart, bool moveEnd, double dx, double dy) {
 void CReinLine::PlaceAllBars() {
     for (CReinforcement& set : sets)
         if (set.formula && rein::TemplateDiameter(*set.formula) > 0.0f) rein::PlaceLineBars(*this, set, nullptr);
+}
+
+namespace rein {
+namespace lines {
+
+// An edge runs the line's way when their directions differ by no more than
+// this (degrees), and lies on its supporting line when both its ends are
+// within kOnLine of it (mm).
+constexpr double kSameDirectionDegrees = 1e-5;
+constexpr double kOnLine = 1e-3;
+
+bool EdgeOnLine(const CReinLine& line, const CDoubleLine& edge) {
+    const double L = line.GetLength();
+    const double edgeLength = edge.GetLength();
+    if (!(L > 0.0) || !(edgeLength > 0.0)) return false;
+    const CDPoint u = line.Direction();
+    const CDPoint a = edge.GetStart(), b = edge.GetEnd();
+    const double ex = (b.x - a.x) / edgeLength, ey = (b.y - a.y) / edgeLength;
+    // The angle between the two directions: atan2 of their cross and dot
+    // products.
+    const double turn = std::atan2(u.x * ey - u.y * ex, u.x * ex + u.y * ey) * 180.0 / 3.14159265358979323846;
+    if (std::fabs(turn) > kSameDirectionDegrees) return false;
+    // Distances of the edge's ends from the supporting line, and where
+    // they lie along it.
+    auto across = [&](const CDPoint& p) { return (p.x - line.start.x) * u.y - (p.y - line.start.y) * u.x; };
+    auto along = [&](const CDPoint& p) { return (p.x - line.start.x) * u.x + (p.y - line.start.y) * u.y; };
+    if (std::fabs(across(a)) > kOnLine || std::fabs(across(b)) > kOnLine) return false;
+    const double t0 = std::min(along(a), along(b)), t1 = std::max(along(a), along(b));
+    return t1 >= -kOnLine && t0 <= L + kOnLine;
+}
+
+// The place of a bar's centre: a round bar's centre, a bundle's origin
+// (where the one-bar pattern puts a bundle).
+CFPoint CentreOf(const ReinBar& bar) {
+    if (bar.kind == kShapeMultiCircle) return bar.shape->GetOrigin();
+    CFRect r;
+    bar.shape->GetBoundingRect(r);
+    r.Normalize();
+    return CFPoint((r.minX + r.maxX) * 0.5f, (r.minY + r.maxY) * 0.5f);
+}
+
+}  // namespace lines
+}  // namespace rein
+
+std::vector<const CShape2D*> CReinLine::FindShapes(const CShapeList& list) const {
+    std::vector<const CShape2D*> out;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const CShape2D* shape = list.GetAt(i);
+        if (!shape || !shape->IsSectionShape()) continue;
+        CDbLineSet edges;
+        shape->GetOutlineLines(edges);
+        for (int k = 0; k < edges.GetCount(); ++k)
+            if (rein::lines::EdgeOnLine(*this, *edges.GetAt(k))) {
+                out.push_back(shape);
+                break;
+            }
+    }
+    return out;
+}
+
+std::vector<ShapeBarSet> CReinLine::AttachToShapes(size_t i, const std::vector<const CShape2D*>& shapes) const {
+    std::vector<ShapeBarSet> out;
+    if (i >= sets.size() || !sets[i].formula) return out;
+    const CReinforcement& from = sets[i];
+    for (const ReinBar& bar : from.bars) {
+        if (!bar.shape) continue;
+        const CShape2D* host = nullptr;
+        for (const CShape2D* s : shapes)
+            if (s && bar.shape->Overlaps(s)) {
+                host = s;
+                break;
+            }
+        if (!host) continue;
+        // The offsets are measured from the reference point the one-bar
+        // pattern of the host's kind places from.
+        CFPoint base;
+        int32_t patternId = 0;
+        switch (host->GetKind()) {
+        case kShapeRectangle:
+        case kShapeTrapezium:
+            patternId = kPatternRectGeneralBar;
+            base = host->GetOrigin();
+            break;
+        case kShapeQuadCircle: {
+            const auto& q = static_cast<const CQuadCircle&>(*host);
+            patternId = kPatternQuadGeneralBar;
+            base = CFPoint(q.GetCentreX(), q.GetCentreY());
+            break;
+        }
+        default: break;
+        }
+        // No other kind has a straight edge to lie under a line.
+        if (patternId == 0) continue;
+        const CFPoint c = rein::lines::CentreOf(bar);
+        rein::OffsetBarFields f;
+        f.x = c.x - base.x;
+        f.y = c.y - base.y;
+        if (bar.kind == kShapeMultiCircle)
+            f.direction = static_cast<float>(static_cast<const CMultiCircle&>(*bar.shape).GetAngle());
+        ShapeBarSet one;
+        one.shape = host;
+        auto p = std::make_unique<ReinPattern>(*from.formula);
+        p->id = patternId;
+        p->parameters = rein::Pack(f);
+        one.set.formula = std::move(p);
+        if (!rein::PlaceBars(*host, one.set, nullptr)) continue;
+        out.push_back(std::move(one));
+    }
+    return out;
+}
+
+std::vector<ShapeBarSet> CReinLine::AttachAllToShapes(const std::vector<const CShape2D*>& shapes) const {
+    std::vector<ShapeBarSet> out;
+    for (size_t i = sets.size(); i-- > 0;) {
+        std::vector<ShapeBarSet> one = AttachToShapes(i, shapes);
+        for (ShapeBarSet& s : one) out.push_back(std::move(s));
+    }
+    return out;
+}
+
+bool CReinLine::ConvertToShapeReinforcement(bool checkOnly, int& notConverted, bool selectedOnly,
+                                            const std::vector<const CShape2D*>& shapes,
+                                            std::vector<ShapeBarSet>* handed) {
+    notConverted = 0;
+    bool any = false;
+    for (size_t i = sets.size(); i-- > 0;) {
+        // A set left out of the selection is not looked at: it says
+        // nothing of what could be converted.
+        if (selectedOnly && sets[i].selected == 0) continue;
+        if (!sets[i].formula || !sets[i].HasUniformRoundBars()) {
+            ++notConverted;
+            continue;
+        }
+        any = true;
+        if (checkOnly) continue;
+        std::vector<ShapeBarSet> one = AttachToShapes(i, shapes);
+        if (handed)
+            for (ShapeBarSet& s : one) handed->push_back(std::move(s));
+        sets.erase(sets.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return any;
 }

@@ -39,6 +39,14 @@ LineSpacingFields LineSpacingOf(const ReinPattern& p);
 
 }  // namespace rein
 
+class CShapeList;
+
+// A set of one bar that a reinforcement line hands to a shape under it.
+struct ShapeBarSet {
+    const CShape2D* shape = nullptr;
+    CReinforcement set;
+};
+
 class CReinLine {
 public:
     CReinLine() = default;
@@ -52,6 +60,29 @@ public:
     void MoveEnds(bool moveStart, bool moveEnd, double dx, double dy);
     // Places the bars of every set again.
     void PlaceAllBars();
+
+    // The section shapes of the list with a straight edge on this line: the
+    // edge runs the line's way, lies on its supporting line and overlaps or
+    // touches it. In list order, each shape once.
+    std::vector<const CShape2D*> FindShapes(const CShapeList& list) const;
+    // Set i as sets of one bar: each bar, in order, goes to the first of
+    // the shapes it overlaps, placed there by its offsets from the shape (a
+    // rectangle's or trapezium's origin, a quadrant circle's centre) with
+    // the set's bar data, distance to end and tendon force, a bundle with
+    // its turn. A bar that overlaps none of them, or that its shape cannot
+    // take, is left out. The line is unchanged.
+    std::vector<ShapeBarSet> AttachToShapes(size_t i, const std::vector<const CShape2D*>& shapes) const;
+    // Every set so, from the last to the first; the sets stay on the line.
+    std::vector<ShapeBarSet> AttachAllToShapes(const std::vector<const CShape2D*>& shapes) const;
+    // Hands the sets that can be split (two or more round bars or bundles,
+    // with a pattern; with selectedOnly only the selected ones) to the
+    // shapes, from the last set to the first: their one-bar sets are
+    // appended to handed and the sets leave the line. notConverted
+    // receives the number of the sets looked at (the selected ones with
+    // selectedOnly) that cannot be split. With checkOnly nothing changes.
+    // True when a set was (or would be) handed over.
+    bool ConvertToShapeReinforcement(bool checkOnly, int& notConverted, bool selectedOnly,
+                                     const std::vector<const CShape2D*>& shapes, std::vector<ShapeBarSet>* handed);
 
     CDPoint start, end;
     int32_t selected = 0;

@@ -21,6 +21,13 @@ CReinforcement& CReinforcement::operator=(const CReinforcement& other) {
     return *this;
 }
 
+bool CReinforcement::HasUniformRoundBars() const {
+    if (bars.size() < 2) return false;
+    const uint32_t kind = bars.front().kind;
+    if (kind != kShapeCircle && kind != kShapeMultiCircle) return false;
+    return std::all_of(bars.begin(), bars.end(), [kind](const ReinBar& b) { return b.kind == kind && b.shape; });
+}
+
 namespace xsrein {
 // The rectangle mesh pattern keeps its four no-mesh flags from this version.
 constexpr int kFirstMeshFlagsVersion = 6110;

@@ -105,6 +105,9 @@ public:
 
     void ClearBars() { bars.clear(); }
     void AddBar(ReinBar bar) { bars.push_back(std::move(bar)); }
+    // Two or more bars, every one a round bar or every one a bundle: only
+    // such a set can be split into sets of one bar each.
+    bool HasUniformRoundBars() const;
 
     std::vector<ReinBar> bars;
     std::unique_ptr<ReinPattern> formula;
