@@ -78,15 +78,6 @@ void CXSectionShapeList::SetReinforcement(const CShape2D* shape, std::vector<CRe
         sets_[shape] = std::move(sets);
 }
 
-bool HasUniformRoundBars(const CReinforcement& set) {
-    if (set.bars.size() < 2) return false;
-    const uint32_t kind = set.bars[0].kind;
-    if (kind != kShapeCircle && kind != kShapeMultiCircle) return false;
-    for (const ReinBar& b : set.bars)
-        if (b.kind != kind || !b.shape) return false;
-    return true;
-}
-
 namespace {
 
 // The single-bar offset pattern of the owner's kind.
@@ -144,7 +135,7 @@ bool CXSectionShapeList::ExplodeReinforcementSets(const CShape2D* owner, bool dr
     for (size_t i = it->second.size(); i-- > 0;) {
         const CReinforcement& set = it->second[i];
         if (selectedOnly && set.selected == 0) continue;
-        if (!set.formula || !HasUniformRoundBars(set)) {
+        if (!set.formula || !set.HasUniformRoundBars()) {
             if (notExploded) ++*notExploded;
             continue;
         }

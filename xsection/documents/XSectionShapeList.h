@@ -140,10 +140,6 @@ private:
     std::vector<CReinLine> lines_;
 };
 
-// A set can be split into single bars: two or more bars, every one a
-// round bar or every one a bundle.
-bool HasUniformRoundBars(const CReinforcement& set);
-
 // Thrown while reading a section whose reinforcement this version cannot
 // read yet (a pattern, bar or template of a layout it does not know); the
 // document shows why.
