@@ -531,11 +531,11 @@ std::vector<std::string> DesignMarkLabels(CGraphicReportView& view) {
     std::vector<std::string> out;
     auto* chart = dynamic_cast<CXSectionChart*>(columnreport::FindInteractionChart(view.GetRoot()));
     if (!chart) return {"no chart"};
-    for (const InteractionMark& m : chart->GetMarks()) {
-        if (m.kind != InteractionMark::kDesignAction) continue;
-        std::string label = m.label;
-        if (!m.description.empty()) label = label.empty() ? m.description : m.description + ": " + label;
-        out.push_back(label);
+    // The design points as the diagram draws them: the shown ones, each
+    // with its label.
+    for (const auto& dot : chart->GetDots()) {
+        const auto* point = dynamic_cast<const DesignPtDot*>(dot.get());
+        if (point && point->IsShown()) out.push_back(point->LabelText(chart->GetYUnit()));
     }
     return out;
 }
@@ -582,6 +582,9 @@ TEST_F(ColumnWindowPath, DesignPointButtonsLabelHideAndSelectThePoints) {
         return nullptr;
     };
     for (int id : {1245, 1246, 1247, 1248}) ASSERT_NE(button(id), nullptr) << id;
+    // The buttons relabel the shown diagram: it is not built again.
+    CChart2D* const shownChart = columnreport::FindInteractionChart(view->GetRoot());
+    ASSERT_NE(shownChart, nullptr);
 
     struct Case {
         const char* what;
@@ -647,6 +650,7 @@ TEST_F(ColumnWindowPath, DesignPointButtonsLabelHideAndSelectThePoints) {
             EXPECT_TRUE(okAfterTick);
         }
         EXPECT_EQ(DesignMarkLabels(*view), c.labels);
+        EXPECT_EQ(columnreport::FindInteractionChart(view->GetRoot()), shownChart);
         for (int id : {1245, 1246, 1247, 1248}) {
             DocCommandState state;
             ASSERT_TRUE(view->OnUpdateCommand(id, state));
