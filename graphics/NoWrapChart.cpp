@@ -207,18 +207,7 @@ float CShapesGlyph::TextRoom() const {
 
 void CShapesGlyph::UpdateMargins(bool force) {
     // A hidden picture keeps the margins it had.
-    if (!IsVisible()) return;
-    const bool fresh = children_.empty() && !IsLayoutValid();
-    CNoWrapChart::UpdateMargins(force);
-    if (!fresh || !IsLayoutValid()) return;
-    // The y unit stands a line above the topmost y value, which is centred
-    // on the picture's top edge: the top margin holds one and a half lines,
-    // or the unit would be cut off above the picture.
-    if (!options_[kOptYValueLabels] || !options_[kOptYTitles] || !HasAxisTitle(yUnit_)) return;
-    DeviceSize cs;
-    GetCharSize(cs, false);
-    const int top = static_cast<int>(std::ceil(1.5f * static_cast<float>(cs.cy)));
-    if (GetMargin(1) < top) SetMargins(-1, top, -1, -1, false);
+    if (IsVisible()) CNoWrapChart::UpdateMargins(force);
 }
 
 void CShapesGlyph::FitPicture(float ratio, float w, float h, int left, int right, int top, int bottom,
@@ -372,7 +361,18 @@ void CShapesGlyph::DrawGridLines(CClipDC* dc, float xScale, float yScale) {
     }
     DrawXAxis(dc, xScale, yScale);
     DrawXCaption(dc);
+    // The y unit would stand a line above the topmost y value, centred on
+    // the picture's top edge: half in the row of x values above the
+    // picture. It stands in that row instead, at its left end, clear of
+    // the first x value ("0", centred on the left side).
+    const CFPoint anchor = yTitleAnchor_;
+    if (yTitleAnchor_.x >= 0 && options_[kOptXValueLabels] && options_[kOptXTitleOnTop] && dc->IsDeviceDC()) {
+        const DevicePoint o = PlotOrigin();
+        yTitleAnchor_.y = std::max(0.0f, static_cast<float>(o.y - GetCharHeight(dc, false)));
+        yTitleAnchor_.x = std::min(yTitleAnchor_.x, static_cast<float>(o.x - 2 * dc->GetTextExtent("0").cx));
+    }
     DrawYTitles(dc);
+    yTitleAnchor_ = anchor;
     dc->SelectPen(BlackPen());
 }
 

@@ -107,6 +107,10 @@ CChart2D* BuildSectionChart(CColumnDoc& doc, PrintViewState* view, float rotatio
         chart->AddLine(static_cast<float>(x1) + dx, static_cast<float>(y1) + dy, static_cast<float>(x2) + dx,
                        static_cast<float>(y2) + dy, pen, curve);
     };
+    // The arrow first: the section's outline is drawn over it where the
+    // line across meets the sides.
+    for (const SectionStroke& k : RotationMarkStrokes(box, rotation))
+        line(k.x1, k.y1, k.x2, k.y2, &kArrowPen, kArrowCurve);
     if (shapes) {
         const CDbLineSet& edges = list.GetOutlineLines();
         for (int i = 0; i < edges.GetCount(); ++i) {
@@ -128,8 +132,6 @@ CChart2D* BuildSectionChart(CColumnDoc& doc, PrintViewState* view, float rotatio
             if (b.area > 0.0f)
                 chart->AddCircle(b.x + dx, b.y + dy, std::sqrt(b.area / 3.14159265f), &kOutlinePen, &kHollow);
     }
-    for (const SectionStroke& k : RotationMarkStrokes(box, rotation))
-        line(k.x1, k.y1, k.x2, k.y2, &kArrowPen, kArrowCurve);
     chart->SetXOrigin(0.0f);
     chart->SetYRange(0.0f, box.maxY - box.minY);
     chart->SetSingleSpan(box.maxX - box.minX);
