@@ -313,11 +313,17 @@ void CShapesGlyph::DrawSpans(CClipDC* dc, float xScale, float yScale) {
             std::lround(len / kMinGridGap * xScale) == 0)
             continue;
         const float stop = d + 1 < n ? x + len : end;
+        // The ranges were widened to whole steps before the step grew to
+        // hold the texts: the last line may stand closer to the end than
+        // a step. It keeps its line but not its value, which would run
+        // into the end's.
+        const float room = TextRoom();
         dc->SelectPen(*CGDIProvider::GetPen(kGridPen));
         for (int k = 1;; ++k) {
             const float gx = x + static_cast<float>(k) * gridStep_;
             if (gx >= stop - 1e-3f * gridStep_ || k > 10000) break;
-            DrawLine(dc, gx, yMin_, gx, yMax_, keepEndInRow_, xScale, yScale, true, gx, false, 0, false);
+            const bool labelled = (stop - gx) * xScale >= room;
+            DrawLine(dc, gx, yMin_, gx, yMax_, keepEndInRow_, xScale, yScale, labelled, gx, false, 0, false);
         }
     }
     DrawXTitle(dc);
@@ -348,12 +354,16 @@ void CShapesGlyph::DrawGridLines(CClipDC* dc, float xScale, float yScale) {
         if (!narrow || static_cast<int>(range / kMinGridGap * yScale) > 0) {
             dc->SelectPen(*CGDIProvider::GetPen(kGridPen));
             drawnGridStep_ = gridStep_;
-            // Every step from the top of the range, and one at its end.
+            // Every step from the top of the range, and one at its end; a
+            // line less than a text's height from the end keeps no value
+            // (the end's would cover it).
+            const float high = static_cast<float>(GetCharHeight(dc, false));
             for (int k = 0;; ++k) {
                 const float v = yMin_ + static_cast<float>(k) * gridStep_;
                 if (v >= yMax_ - 1e-3f * gridStep_ || k > 10000) break;
-                DrawLine(dc, xOrigin_, v, xOrigin_ + totalLength_, v, keepEndInRow_, xScale, yScale, false, 0, true, v,
-                         false);
+                const bool labelled = (yMax_ - v) * yScale >= high;
+                DrawLine(dc, xOrigin_, v, xOrigin_ + totalLength_, v, keepEndInRow_, xScale, yScale, false, 0, labelled,
+                         v, false);
             }
             DrawLine(dc, xOrigin_, yMax_, xOrigin_ + totalLength_, yMax_, keepEndInRow_, xScale, yScale, false, 0, true,
                      yMax_, false);

@@ -330,7 +330,8 @@ TEST(ShapesGlyph, TheGridStepGrowsToHoldItsTextsAndNeverShrinks) {
 // sides at 0 and 400 are the solid support lines), across it at y 0,
 // 160, 320 and 480 and one at the range's end 640; y grows downward, so
 // 640 is the lowest. The x values stand above the picture, the y values
-// left of it; the x unit "mm" beside the last x value.
+// left of it; the x unit "mm" beside the last x value. The line at x 320
+// is 80 mm (24.8 units) from the end: too near for its value (40).
 TEST(ShapesGlyph, TheGridIsDrawnInDottedLinesEveryStepWithItsValues) {
     Screen s;
     CGlyph page(&s.view);
@@ -392,7 +393,7 @@ TEST(ShapesGlyph, TheGridIsDrawnInDottedLinesEveryStepWithItsValues) {
     auto count = [&texts](const std::string& t) { return std::count(texts.begin(), texts.end(), t); };
     EXPECT_GE(count("0"), 2);
     EXPECT_EQ(count("160"), 2);
-    EXPECT_EQ(count("320"), 2);
+    EXPECT_EQ(count("320"), 1);  // up only
     EXPECT_EQ(count("400"), 1);
     EXPECT_EQ(count("480"), 1);
     EXPECT_EQ(count("640"), 1);
@@ -403,6 +404,63 @@ TEST(ShapesGlyph, TheGridIsDrawnInDottedLinesEveryStepWithItsValues) {
         if (call.text != "400") continue;
         EXPECT_LT(call.args[3], top + 1) << "above the picture";
         EXPECT_NEAR((call.args[0] + call.args[2]) / 2.0, left + 124, 2.0);
+    }
+}
+
+// The ranges take whole steps of the first step, the drawn step has grown
+// since to hold its texts (as above, in the 400 x 400 space at a half):
+// a line nearer the end than the texts need keeps its line but not its
+// value. Across the texts need 40 units (five characters of 8), up a line
+// of the drawn font (14). Each case: the section, the step, the dotted
+// lines across and up, and how often each value is written.
+//   800 x 400: step 100 grown to 300 (scales 0.14); across 300 and 600,
+//              500 and 200 mm from the end: 70 and 28 units, so 600 has
+//              no value; up 0, 300 and the end 400, 300 at 14 units from
+//              it: 14 is a line, so 300 is written there too.
+//   800 x 450: x 160 -> 100, e 3, n 4: 200; y 112.5 -> 100 (e 0); step
+//              100, y to 500 (5 steps); ratio 1.6, the picture 56 high
+//              and 89.6 -> 90 across: scales 90 / 800 = 0.1125 and 56 /
+//              500 = 0.112; 100 is 11.25 units, 4 steps (45) hold the
+//              texts: step 400. Across 400 (45 units from the end); up 0,
+//              400 and the end 500, 400 at 11.2 units from it: no value.
+TEST(ShapesGlyph, AGridLineTooNearTheEndKeepsNoValue) {
+    const struct Case {
+        float up, step;
+        int across, down;
+        std::vector<std::pair<std::string, int>> texts;
+    } cases[] = {
+        {400.0f, 300.0f, 2, 3, {{"300", 2}, {"600", 0}, {"800", 1}, {"400", 1}}},
+        {450.0f, 400.0f, 1, 3, {{"400", 1}, {"800", 1}, {"500", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.up);
+        Screen s;
+        s.window.width = 834;
+        s.window.height = 434;
+        CGlyph page(&s.view);
+        auto* chart = new CShapesGlyph(&s.view);
+        chart->SetSingleSpan(800.0f);
+        chart->SetYRange(0.0f, c.up);
+        chart->SetWidthFraction(0.5f);
+        page.AddChild(chart);
+        s.view.SetRoot(&page);
+        CClipDC dc(&s.target, 0, 0, 834, 434);
+        page.RecalcLayout(&dc, 0);
+        ASSERT_FLOAT_EQ(chart->GetGridStep(), c.step);
+        s.target.Clear();
+        chart->Draw(&dc, nullptr);
+        const DrawPen dotted = *CGDIProvider::GetPen(10);
+        int across = 0, down = 0;
+        for (const auto& call : s.target.CallsOf("LineTo")) {
+            if (call.pen.style != dotted.style || call.pen.colour != dotted.colour) continue;
+            if (call.args[0] == call.args[2]) ++across;
+            else ++down;
+        }
+        EXPECT_EQ(across, c.across);
+        EXPECT_EQ(down, c.down);
+        const std::vector<std::string> texts = s.target.Texts();
+        for (const auto& t : c.texts)
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), t.first), t.second) << t.first;
     }
 }
 
