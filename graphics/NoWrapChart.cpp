@@ -369,6 +369,8 @@ void CShapesGlyph::DrawGridLines(CClipDC* dc, float xScale, float yScale) {
                      yMax_, false);
         }
     }
+    // A drawing file writes the y values as ticks beside the axis.
+    if (!dc->IsDeviceDC()) DrawFileAxisLabels(dc, xScale, yScale);
     DrawXAxis(dc, xScale, yScale);
     DrawXCaption(dc);
     // The y unit would stand a line above the topmost y value, centred on

@@ -281,18 +281,21 @@ TEST(ColumnSectionChart, TheRotationMarkPointsAlongTheRotation) {
 // corner, and the design rotation's arrow points along the depth of the
 // rotated section (sin t, cos t) in the editor's axes. The square column
 // (400 x 400 from (0, 0)) draws its arrow from the centre (200, 200) 100 mm
-// long: at 0 degrees straight down the screen, at 90 to the right. Its
-// grid's step is 80 (400 / 5; 400 / 4 = 100), both ranges five steps.
+// long, from the face in compression into the section (the section turned
+// clockwise by the rotation): at 0 degrees (top face) straight down the
+// screen, at 90 (left face) to the right, at 45 (the top left corner) to
+// the lower right. Its grid's step is 80 (400 / 5; 400 / 4 = 100), both
+// ranges five steps.
 TEST_F(ColumnDocument, TheSectionPictureLooksAsTheEditorShowsTheSection) {
-    CColumnDoc* doc = OpenSquareColumn("picture.kpo", {0.0f, 90.0f});
+    CColumnDoc* doc = OpenSquareColumn("picture.kpo", {0.0f, 90.0f, 45.0f});
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     CTreeDoc* tree = doc->GetOutputTreeDoc();
     const std::vector<int> branches = tree->GetChildren(tree->FindItemByLabel(kDefined));
-    ASSERT_EQ(branches.size(), 2u);
+    ASSERT_EQ(branches.size(), 3u);
     const struct Case {
         int rotation;
         int dx, dy;  // the arrow's direction on the screen
-    } cases[] = {{0, 0, 1}, {1, 1, 0}};
+    } cases[] = {{0, 0, 1}, {1, 1, 0}, {2, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rotation);
         const int graphics = tree->GetChildren(branches[static_cast<size_t>(c.rotation)])[0];
