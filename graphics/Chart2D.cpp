@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "foundation/MyUtil.h"
+#include "design/column/OutColumn.h"
 #include "foundation/UnitConverter.h"
 #include "graphics/FontProvider.h"
 #include "graphics/GdiProvider.h"
@@ -325,7 +326,37 @@ DesignPtDot::DesignPtDot(float x, float y, const std::string& text1, const std::
     ShowBothTexts();
 }
 
-std::string DesignPtDot::LabelText(int) const { return caption_.empty() ? template_ : caption_ + ": " + template_; }
+std::string DesignPtDot::LabelText(int) const {
+    if (!showCaption_ || caption_.empty()) return template_;
+    return template_.empty() ? caption_ : caption_ + ": " + template_;
+}
+
+void CChart2D::ShowDesignPoints(bool show, const DesignPointDisplay& display) {
+    for (const auto& dot : dots_) {
+        auto* point = dynamic_cast<DesignPtDot*>(dot.get());
+        if (!point) continue;
+        point->SetShown(show);
+        point->SetHighlighted(show);
+        if (!show) continue;
+        int mode = display.mode;
+        if (mode == DesignPointDisplay::kSelected) {
+            // Only the listed points stay, labelled by the second mode.
+            if (!display.HasName(point->GetCaption())) {
+                point->SetShown(false);
+                continue;
+            }
+            mode = display.detail;
+        }
+        switch (mode) {
+        case 0: point->SetLabelParts(false, false); break;
+        case DesignPointDisplay::kValues: point->SetLabelParts(true, false); break;
+        case DesignPointDisplay::kDescription: point->SetLabelParts(false, true); break;
+        case DesignPointDisplay::kValuesAndDescription: point->SetLabelParts(true, true); break;
+        default: point->SetShown(false); break;
+        }
+    }
+    if (GetView()) GetView()->Window().InvalidateAll();
+}
 
 void CChart2D::AddDot(RoundDot* dot) {
     if (dot) dots_.emplace_back(dot);
@@ -356,6 +387,8 @@ void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
         if (dot->IsMarkerShown()) dot->DrawMarker(dc, cx, cy, dot->IsHighlighted() ? radius * 1.5f : radius);
         if (!showDotLabels_) continue;
         const std::string text = dot->LabelText(dot->IsLabelOnXAxis() ? xUnit_ : yUnit_);
+        // A marker without a label keeps no room for one.
+        if (text.empty()) continue;
         const DeviceSize e = dc->GetTextExtent(text);
         const float tw = static_cast<float>(e.cx), th = static_cast<float>(e.cy);
         // Above the marker on the screen is towards a smaller device y.
@@ -1434,6 +1467,8 @@ void CChart2D::DrawFileDotLabels(CClipDC* dc) {
     // the value range.
     const float off = (yMax_ - yMin_) / 16.0f;
     for (const auto& dot : dots_) {
+        // A hidden marker has no label in the file either.
+        if (!dot->IsShown()) continue;
         const std::string text = dot->LabelText(dot->IsLabelOnXAxis() ? xUnit_ : yUnit_);
         if (text.empty()) continue;
         const float y = dot->GetY() + (dot->GetY() >= 0 ? off : -off);

@@ -23,6 +23,8 @@
 
 #include "graphics/Glyph.h"
 
+struct DesignPointDisplay;
+
 struct ChartSegment {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int curveId = 0;
@@ -212,13 +214,23 @@ public:
     void ShowBothTexts() { template_ = text1_ + ", " + text2_; }
     void ShowFirstText() { template_ = text1_; }
     void ShowSecondText() { template_ = text2_; }
+    // The label as the design-point display asks for it: the two texts
+    // ("x, y") or none, the caption or not; neither leaves the cross alone.
+    void SetLabelParts(bool texts, bool caption) {
+        if (texts) ShowBothTexts();
+        else template_.clear();
+        showCaption_ = caption;
+    }
     const std::string& GetText1() const { return text1_; }
     const std::string& GetText2() const { return text2_; }
-    // The shown texts as they are (no value is formatted into them).
+    const std::string& GetCaption() const { return caption_; }
+    // The shown texts as they are (no value is formatted into them), the
+    // caption before them when it is shown ("A1: x, y", or "A1" alone).
     std::string LabelText(int unitId) const override;
 
 private:
     std::string text1_, text2_, caption_;
+    bool showCaption_ = true;
 };
 
 // Where a chart's curve crosses a query line: the crossed segment's group
@@ -298,6 +310,12 @@ public:
     void AddReadoutPoint(const ChartReadoutPoint& point);
     // Adds a value marker; the chart owns it.
     void AddDot(RoundDot* dot);
+    // The design points (every DesignPtDot) shown and highlighted, or all
+    // hidden, and labelled as the display's mode says: 1245 the values,
+    // 1246 the description, 1247 both, 0 none; 1248 shows only the points
+    // whose description the display lists, labelled by its second mode;
+    // any other mode hides them. The chart is repainted.
+    void ShowDesignPoints(bool show, const DesignPointDisplay& display);
     const std::vector<std::shared_ptr<RoundDot>>& GetDots() const { return dots_; }
     // Whether the markers are drawn with their labels (on by default).
     void ShowDotLabels(bool on) { showDotLabels_ = on; }
@@ -347,6 +365,8 @@ public:
     void SetXOrigin(float x) { xOrigin_ = x; }
     float GetXOrigin() const { return xOrigin_; }
     void SetYIntervals(int n) { yIntervals_ = n; }
+    int GetYIntervals() const { return yIntervals_; }
+    int GetXIntervalsPerSpan() const { return xIntervalsPerSpan_; }
     void SetKeepEndInRow(bool on) { keepEndInRow_ = on; }
     // The left margin also holds the widest value label the y axis's
     // guides can show (a level anywhere in the y range, written left of

@@ -330,25 +330,21 @@ CXSectionChart* BuildInteractionChart(OutColumn& column, PrintViewState* view, i
             }
         }
     } else {
-        const DesignPointDisplay all;
-        const DesignPointDisplay& shown = display ? *display : all;
-        const int labels = shown.LabelMode();
-        const bool values = labels == DesignPointDisplay::kValues || labels == DesignPointDisplay::kValuesAndDescription;
-        const bool described =
-            labels == DesignPointDisplay::kDescription || labels == DesignPointDisplay::kValuesAndDescription;
+        // Every action is a design point of the chart, its values and
+        // its description kept; the display then shows, hides and
+        // labels them (and does so again on the shown chart when the
+        // user switches it). A hidden point still widens the axes: they
+        // do not jump when the user switches the marks off and on.
         for (const ColumnAction& a : actions) {
-            // A hidden point still widens the axes: they do not jump when
-            // the user switches the marks off and on.
             range.Take(a.moment, a.axial);
-            if (!shown.Marks(a.label)) continue;
-            InteractionMark m = mark(InteractionMark::kDesignAction, a.moment, a.axial, 0, values,
-                                     values ? PointText(a.moment, a.axial, chartKind) : std::string());
-            if (described) {
-                m.description = a.label;
-                m.style2 = 1;
-            }
+            InteractionMark m =
+                mark(InteractionMark::kDesignAction, a.moment, a.axial, 0, true, PointText(a.moment, a.axial, chartKind));
+            m.description = a.label;
             chart->AddMark(m);
         }
+        const DesignPointDisplay all;
+        const DesignPointDisplay& shown = display ? *display : all;
+        chart->ShowDesignPoints(shown.IsShown(), shown);
     }
 
     float ylo = range.yMin, yhi = range.yMax, xlo = range.xMin, xhi = range.xMax;

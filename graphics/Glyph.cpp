@@ -70,6 +70,7 @@ CGlyph& CGlyph::operator=(const CGlyph& o) {
     position_ = o.position_;
     offset_ = o.offset_;
     flowRight_ = o.flowRight_;
+    besidePrevious_ = o.besidePrevious_;
     widthFraction_ = o.widthFraction_;
     fullPageHeight_ = o.fullPageHeight_;
     positionMode_ = o.positionMode_;
@@ -420,7 +421,7 @@ int CGlyph::GetInset(int side, CClipDC* dc) {
     case 0: {
         float v = static_cast<float>(position_.x + GetMarginPixels(0));
         const CGlyph* prev = GetPreviousSibling();
-        if (!(prev && prev->flowRight_)) v += std::trunc(offset_.x * ScaleX());
+        if (!(prev && (prev->flowRight_ || besidePrevious_))) v += std::trunc(offset_.x * ScaleX());
         return Round(v);
     }
     case 1: return Round(position_.y + GetMarginPixels(1) + offset_.y * ScaleY());
@@ -551,6 +552,9 @@ void CGlyph::ArrangeChildren(CClipDC* dc) {
         const int n = GetChildCount();
         for (int i = 0; i < n; ++i) {
             CGlyph* g = children_[static_cast<size_t>(i)];
+            // The next glyph goes beside this one.
+            const bool flowsRight =
+                g->flowRight_ || (i + 1 < n && children_[static_cast<size_t>(i) + 1]->besidePrevious_);
             if (i == 0) {
                 g->offset_.y = 0;
                 g->Arrange(dc);
@@ -598,7 +602,7 @@ void CGlyph::ArrangeChildren(CClipDC* dc) {
                         const int before = firstTop;
                         if (view_->SkipPageMargins(*dc, &firstTop)) g->offset_.y += Round((firstTop - before) / sy);
                         g->Arrange(dc);
-                        if (g->flowRight_) y = saved;
+                        if (flowsRight) y = saved;
                     }
                 } else {
                     view_->SetPageNumber(std::max(1, view_->GetPageOfY(*dc, top.y)));
@@ -608,7 +612,7 @@ void CGlyph::ArrangeChildren(CClipDC* dc) {
                         y += Round((pos.y - top.y) / sy);
                         g->SetOffset(x, y);
                         g->Arrange(dc);
-                        if (g->flowRight_) y = saved;
+                        if (flowsRight) y = saved;
                     }
                 }
             }
@@ -616,7 +620,7 @@ void CGlyph::ArrangeChildren(CClipDC* dc) {
             g->GetOuterSize(o, dc);
             const int h = Round((o.cy + g->GetSpacingPixels()) / sy);
             rowHeight = std::max(rowHeight, h);
-            if (g->flowRight_) {
+            if (flowsRight) {
                 x += Round(o.cx / sx);
             } else {
                 y += rowHeight;

@@ -112,6 +112,10 @@ public:
     bool IsPageBreakBefore() const { return pageBreakBefore_; }
     void SetFlowRight(bool on) { flowRight_ = on; }
     bool IsFlowRight() const { return flowRight_; }
+    // The glyph stands to the right of its previous sibling (in its row)
+    // instead of below it, as if that one flowed right.
+    void SetBesidePrevious(bool on) { besidePrevious_ = on; }
+    bool IsBesidePrevious() const { return besidePrevious_; }
     void SetFullPageHeight(bool on) { fullPageHeight_ = on; }
     // Accepted only for 0 < f <= 1.
     void SetWidthFraction(float f);
@@ -221,6 +225,7 @@ private:
     CFPoint headerEnd_{-1.0f, -1.0f};
     CFPoint footerEnd_{0.0f, 0.0f};
     bool flowRight_ = false;
+    bool besidePrevious_ = false;
     float widthFraction_ = 1.0f;
     bool fullPageHeight_ = false;
     bool pageBreakBefore_ = false;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "foundation/MyUtil.h"
+#include "foundation/UnitContext.h"
 #include "graphics/ClipDC.h"
+#include "graphics/GdiProvider.h"
 #include "graphics/PrintViewState.h"
 
 float CNoWrapChart::GetXScale(CClipDC*, bool recompute) {
@@ -145,7 +147,62 @@ void CFillHeightChart::RecalcLayout(CClipDC* dc, int minWidth) {
 
 CShapesGlyph::CShapesGlyph(PrintViewState* view) : CNoWrapChart(view) {
     SetKind(23);
+    ShowXTitle(true);
+    ShowYTitle(true);
     ShowSupportLabels(false, false);
+    // The section editor's y grows downward: so does the picture's.
+    SetYAxisUp(false);
+    SetXTitleOnTop(true);
+    OnUnitsChanged();
+}
+
+void CShapesGlyph::FitGrid() {
+    const float across = GetTotalLength(), up = GetYMax() - GetYMin();
+    if (!(across > 0) || !(up > 0) || spans_.empty()) return;
+    const int n = xIntervalsPerSpan_;
+    const float ratio = across / up;
+    if (ratio > 5.0f) {
+        yIntervals_ = 1;
+        xIntervalsPerSpan_ = static_cast<int>(ratio);
+    } else if (ratio < 0.2f) {
+        xIntervalsPerSpan_ = 1;
+        yIntervals_ = static_cast<int>(1.0f / ratio);
+    }
+    float xStep = 0, yStep = 0;
+    ChooseTickCount(across, std::max(1, n), xUnit_, &xStep);
+    ChooseTickCount(up, std::max(1, yIntervals_), yUnit_, &yStep);
+    const float step = std::min(xStep, yStep);
+    if (!(step > 0) || !std::isfinite(step)) return;
+    gridStep_ = step;
+    // Whole steps; a range over a whole number of steps by no more than
+    // the floats' rounding is that number.
+    auto wholeSteps = [step](float length) { return std::ceil(length / step - 1e-4f) * step; };
+    SetYRange(GetYMin(), GetYMin() + wholeSteps(up));
+    SetSpanLength(0, wholeSteps(spans_.front()));
+}
+
+float CShapesGlyph::GrowStepToText(float step, float xScale, float yScale, float text) {
+    if (!(step > 0) || !(text > 0)) return step;
+    const float base = step;
+    // Whole multiples of the step: first as many as the width needs, then
+    // more where the height needs them (a scale of 0 asks for none).
+    for (float scale : {xScale, yScale}) {
+        if (!(scale > 0)) continue;
+        const float need = std::ceil(text / (base * scale) - 1e-4f);
+        step = std::max(step, std::max(1.0f, need) * base);
+    }
+    return step;
+}
+
+float CShapesGlyph::TextRoom() const {
+    PrintViewState* view = GetView();
+    if (!view || !(view->GetScaleY() > 0)) return 0;
+    DeviceSize cs;
+    GetCharSize(cs, true);
+    const float chars = Units().GetUnitFormatId() == 2 ? 8.0f : 5.0f;
+    // The characters in layout units, whole ones, back on the device.
+    const float room = std::trunc(chars * static_cast<float>(cs.cx) / view->GetScaleY());
+    return room * view->GetScaleY();
 }
 
 void CShapesGlyph::UpdateMargins(bool force) {
@@ -179,8 +236,16 @@ void CShapesGlyph::RecalcLayout(CClipDC* dc, int minWidth) {
     PrintViewState* view = GetView();
     if (!children_.empty() || !view) return;
     const float sx = view->GetScaleX(), sy = view->GetScaleY();
-    const float across = GetTotalLength(), up = GetYMax() - GetYMin();
+    float across = GetTotalLength(), up = GetYMax() - GetYMin();
     if (!(sx > 0) || !(sy > 0) || !(across > 0) || !(up > 0)) return;
+    // The grid first (its whole steps widen the ranges the picture keeps
+    // the ratio of), also where the window does not fit the picture anew.
+    if (gridPending_) {
+        FitGrid();
+        gridPending_ = 0;
+        across = GetTotalLength();
+        up = GetYMax() - GetYMin();
+    }
     CGlyph* parent = GetParent();
     const int insets = parent ? parent->GetInset(0, dc) + parent->GetInset(2, dc) : 0;
     float w = 0, h = 0;  // device units
@@ -203,4 +268,166 @@ void CShapesGlyph::RecalcLayout(CClipDC* dc, int minWidth) {
     GetXScale(dc, true);
     GetYScale(dc, true);
     Arrange(dc);
+    // The coordinates' texts fit between the grid's lines at the scales
+    // the picture now has.
+    gridStep_ = GrowStepToText(gridStep_, GetXScale(dc, false), GetYScale(dc, false), TextRoom());
+}
+
+namespace {
+
+// The support lines' pen and the grid's dotted one.
+constexpr int kSupportPen = 8;
+constexpr int kGridPen = 10;
+// Lines closer than this (device units) are not drawn as a grid.
+constexpr float kMinGridGap = 20.0f;
+
+const DrawPen& BlackPen() {
+    static const DrawPen black{DrawPen::kSolid, 0, MakeRgb(0, 0, 0)};
+    return black;
+}
+
+}  // namespace
+
+void CShapesGlyph::DrawSpans(CClipDC* dc, float xScale, float yScale) {
+    const int n = static_cast<int>(spans_.size());
+    const bool device = dc->IsDeviceDC();
+    const float end = xOrigin_ + totalLength_;
+    float x = xOrigin_;
+    for (int d = 0; d <= n; ++d) {
+        if (d > 0) x += spans_[static_cast<size_t>(d) - 1];
+        // The sides of the section's box (both ends with option 4) and the
+        // inner supports, with their x values.
+        if (options_[kOptEndSupports] || (d > 0 && d < n)) {
+            dc->SelectPen(MakePrintPen(dc, *CGDIProvider::GetPen(kSupportPen), true));
+            DrawLine(dc, x, yMin_, x, yMax_, keepEndInRow_, xScale, yScale, true, x, false, 0, false);
+            DrawSupportLabel(dc, x, yMin_, d, true, yScale);
+            DrawSupportLabel(dc, x, yMax_, d, false, yScale);
+        }
+        if (d == n || !options_[kOptGrid] || !device || !(gridStep_ > 0)) continue;
+        // Dotted lines across the span every step, each with its x value;
+        // none where the span's intervals would be too narrow to hold
+        // even one line. Never closer than the step: the step is what
+        // keeps the values apart.
+        const float len = spans_[static_cast<size_t>(d)];
+        if (len / static_cast<float>(std::max(1, xIntervalsPerSpan_)) * xScale < kMinGridGap &&
+            std::lround(len / kMinGridGap * xScale) == 0)
+            continue;
+        const float stop = d + 1 < n ? x + len : end;
+        // The ranges were widened to whole steps before the step grew to
+        // hold the texts: the last line may stand closer to the end than
+        // a step. It keeps its line but not its value, which would run
+        // into the end's.
+        const float room = TextRoom();
+        dc->SelectPen(*CGDIProvider::GetPen(kGridPen));
+        for (int k = 1;; ++k) {
+            const float gx = x + static_cast<float>(k) * gridStep_;
+            if (gx >= stop - 1e-3f * gridStep_ || k > 10000) break;
+            const bool labelled = (stop - gx) * xScale >= room;
+            DrawLine(dc, gx, yMin_, gx, yMax_, keepEndInRow_, xScale, yScale, labelled, gx, false, 0, false);
+        }
+    }
+    DrawXTitle(dc);
+    if (options_[kOptAxisArrows] && device) {
+        // An arrow down the y axis to the range's end, the way y grows.
+        const float x0 = std::max(xOrigin_, 0.0f);
+        const float from = options_[kOptYAxisUp] ? yMax_ - 1.0f : yMax_ + 1.0f;
+        const DevicePoint a = ChartToDevice(x0, from, xScale, yScale);
+        const DevicePoint b = ChartToDevice(x0, yMax_, xScale, yScale);
+        dc->SelectPen(BlackPen());
+        const float head = std::max(3.0f, static_cast<float>(GetCharHeight(dc, false)) / 3.0f);
+        const float dir = b.y >= a.y ? 1.0f : -1.0f;
+        const float bx = static_cast<float>(b.x), by = static_cast<float>(b.y);
+        dc->MoveTo(static_cast<float>(a.x), static_cast<float>(a.y));
+        dc->LineTo(bx, by);
+        dc->MoveTo(bx - head / 2, by - dir * head);
+        dc->LineTo(bx, by);
+        dc->LineTo(bx + head / 2, by - dir * head);
+    }
+}
+
+void CShapesGlyph::DrawGrid(CClipDC* dc, float xScale, float* yScale) { DrawGridLines(dc, xScale, *yScale); }
+
+void CShapesGlyph::DrawGridLines(CClipDC* dc, float xScale, float yScale) {
+    const float range = yMax_ - yMin_;
+    if (options_[kOptGrid] && dc->IsDeviceDC() && gridStep_ > 0 && range > 0) {
+        const bool narrow = range / static_cast<float>(std::max(1, yIntervals_)) * yScale < kMinGridGap;
+        if (!narrow || static_cast<int>(range / kMinGridGap * yScale) > 0) {
+            dc->SelectPen(*CGDIProvider::GetPen(kGridPen));
+            drawnGridStep_ = gridStep_;
+            // Every step from the top of the range, and one at its end; a
+            // line less than a text's height from the end keeps no value
+            // (the end's would cover it).
+            const float high = static_cast<float>(GetCharHeight(dc, false));
+            for (int k = 0;; ++k) {
+                const float v = yMin_ + static_cast<float>(k) * gridStep_;
+                if (v >= yMax_ - 1e-3f * gridStep_ || k > 10000) break;
+                const bool labelled = (yMax_ - v) * yScale >= high;
+                DrawLine(dc, xOrigin_, v, xOrigin_ + totalLength_, v, keepEndInRow_, xScale, yScale, false, 0, labelled,
+                         v, false);
+            }
+            DrawLine(dc, xOrigin_, yMax_, xOrigin_ + totalLength_, yMax_, keepEndInRow_, xScale, yScale, false, 0, true,
+                     yMax_, false);
+        }
+    }
+    // A drawing file writes the y values as ticks beside the axis.
+    if (!dc->IsDeviceDC()) DrawFileAxisLabels(dc, xScale, yScale);
+    DrawXAxis(dc, xScale, yScale);
+    DrawXCaption(dc);
+    // The y unit would stand a line above the topmost y value, centred on
+    // the picture's top edge: half in the row of x values above the
+    // picture. It stands in that row instead, at its left end, clear of
+    // the first x value ("0", centred on the left side).
+    const CFPoint anchor = yTitleAnchor_;
+    if (yTitleAnchor_.x >= 0 && options_[kOptXValueLabels] && options_[kOptXTitleOnTop] && dc->IsDeviceDC()) {
+        const DevicePoint o = PlotOrigin();
+        yTitleAnchor_.y = std::max(0.0f, static_cast<float>(o.y - GetCharHeight(dc, false)));
+        yTitleAnchor_.x = std::min(yTitleAnchor_.x, static_cast<float>(o.x - 2 * dc->GetTextExtent("0").cx));
+    }
+    DrawYTitles(dc);
+    yTitleAnchor_ = anchor;
+    dc->SelectPen(BlackPen());
+}
+
+CXSectStressChart::CXSectStressChart(PrintViewState* view) : CNoWrapChart(view) {
+    SetKind(27);
+    SetBesidePrevious(true);
+    SetWidthFraction(0.25f);
+    ShowSupportLabels(false, false);
+}
+
+void CXSectStressChart::UpdateMargins(bool force) {
+    // Only a fresh computation of the margins takes the legend's room: the
+    // margins kept from the last one have it already.
+    const bool fresh = IsVisible() && children_.empty() && !IsLayoutValid();
+    CNoWrapChart::UpdateMargins(force);
+    if (!fresh || !IsLayoutValid()) return;
+    CGlyph* parent = GetParent();
+    auto* first = parent && parent->GetChildCount() > 0 ? dynamic_cast<CXSectStressChart*>(parent->GetChild(0)) : nullptr;
+    if (!first || first == this) return;
+    if (!first->GetOption(kOptLegend) || first->GetLegendEntryCount() == 0 || first->legendPosition_ != 3) return;
+    DeviceSize cs;
+    GetCharSize(cs, false);
+    const int extra = static_cast<int>(static_cast<float>(cs.cy) * kLegendLines);
+    SetMargins(-1, -1, -1, GetMargin(3) + extra, true);
+}
+
+void CXSectStressChart::RecalcLayout(CClipDC* dc, int minWidth) {
+    if (IsScreenLayoutWhilePrinting(dc)) return;
+    CChart2D::RecalcLayout(dc, minWidth);
+    PrintViewState* view = GetView();
+    if (!children_.empty() || !view || !(view->GetScaleX() > 0) || !(view->GetScaleY() > 0)) return;
+    if (Printing()) {
+        // The printable page, the plot at most half as high as wide.
+        int w = 0, h = 0;
+        PrintablePage(&w, &h);
+        FitTo(dc, w, h, 0.5f);
+        return;
+    }
+    if (!FitsWindow() || view->GetClientWidth() <= 0 || view->GetClientHeight() <= 0) return;
+    int w = view->GetClientWidth(), h = view->GetClientHeight();
+    if (CGlyph* parent = GetParent()) {
+        w -= parent->GetMarginPixels(0) + parent->GetMarginPixels(2);
+        h -= parent->GetMarginPixels(1) + parent->GetMarginPixels(3);
+    }
+    FitTo(dc, w, h);
 }

@@ -64,6 +64,15 @@ public:
 // than a small part of that space's height (0.14 of it beside other output,
 // 0.35 when it takes the full width), so that the diagram below it keeps
 // most of the page.
+//
+// A coordinate grid of dotted lines lies under the section, one step apart
+// across and up, with the coordinates written along the top (the x unit
+// after the last) and down the left side (the y unit above). y grows
+// downward as in the section editor, so that the picture looks as the
+// section does there. The step is fitted once to the section (a round
+// value, the ranges widened to whole steps), then grown by whole steps
+// until the coordinates' texts fit between the lines; it never shrinks
+// again, so that a picture laid out anew keeps its grid.
 class CShapesGlyph : public CNoWrapChart {
 public:
     explicit CShapesGlyph(PrintViewState* view);
@@ -78,4 +87,56 @@ public:
 
     // The heights' cap: the part of the available height the picture may take.
     static float HeightCap(float widthFraction) { return widthFraction >= 1.0f ? 0.35f : 0.14f; }
+
+    // The grid's step (mm; 0 before it is fitted) and whether it is still
+    // to be fitted.
+    float GetGridStep() const { return gridStep_; }
+    bool IsGridPending() const { return gridPending_ != 0; }
+    // Fits the grid to the section: a very wide section gets one interval
+    // up and as many across as it is times wider, a very high one the
+    // reverse; the step is the smaller of the round steps of the width and
+    // the height over their intervals; the y range's top and the span's
+    // length are widened to whole steps.
+    void FitGrid();
+    // The step grown by itself at a time until it is at least `text`
+    // device units long across (xScale device units a millimetre), then
+    // until it is so long up.
+    static float GrowStepToText(float step, float xScale, float yScale, float text);
+    // The device length the coordinates' texts need between two lines:
+    // eight characters with feet and inches, five otherwise.
+    float TextRoom() const;
+
+protected:
+    // The section's two sides (solid), the dotted lines across every step
+    // with their x values, the x unit, and the axis arrow when asked for.
+    void DrawSpans(CClipDC* dc, float xScale, float yScale) override;
+    // The grid of the picture is its own: DrawGridLines.
+    void DrawGrid(CClipDC* dc, float xScale, float* yScale) override;
+    // The dotted lines up every step with their y values (one at the
+    // range's end), the x axis, the x caption and the y unit; the pen is
+    // left black.
+    virtual void DrawGridLines(CClipDC* dc, float xScale, float yScale);
+
+private:
+    float gridStep_ = 0.0f;
+    int gridPending_ = 1;
+};
+
+// One panel of the stress or strain distribution over a cross section:
+// the panels stand side by side, each a quarter of the page's width, the
+// first below whatever comes before them. On paper a panel takes the
+// printable page, at most half as high as wide; on the screen the window
+// less its parent's margins. A panel without a legend beside a first
+// panel whose legend stands below its plot keeps room for that legend
+// line, so that the plots of the row line up.
+class CXSectStressChart : public CNoWrapChart {
+public:
+    explicit CXSectStressChart(PrintViewState* view);
+
+    void UpdateMargins(bool force) override;
+    void RecalcLayout(CClipDC* dc, int minWidth) override;
+
+    // The height of the legend line the panels keep below their plots,
+    // in character heights.
+    static constexpr float kLegendLines = 1.5f;
 };

@@ -96,17 +96,27 @@ CChart2D* BuildSectionChart(CColumnDoc& doc, PrintViewState* view, float rotatio
     const bool shapes = box.maxX > box.minX && box.maxY > box.minY;
     // Without shapes the axes take a range of 10.
     if (!shapes) box = CFRect(0.0f, 0.0f, 10.0f, 10.0f);
-    // The chart's x runs from 0: the section is moved to start there.
-    const float dx = -box.minX;
-    auto line = [&](double x1, double y1, double x2, double y2, const DrawPen* pen) {
-        chart->AddLine(static_cast<float>(x1) + dx, static_cast<float>(y1), static_cast<float>(x2) + dx,
-                       static_cast<float>(y2), pen, CChart2D::kOutlineCurve);
+    // The chart runs from 0 across and down (y downward, as the editor
+    // draws the section): the section is moved so that its box's top left
+    // corner is there, and the grid reads the distances from it.
+    const float dx = -box.minX, dy = -box.minY;
+    // A chart draws each curve in the pen it was first given: the arrow is
+    // a curve of its own, so that it keeps its red.
+    constexpr int kArrowCurve = 1;
+    auto line = [&](double x1, double y1, double x2, double y2, const DrawPen* pen, int curve) {
+        chart->AddLine(static_cast<float>(x1) + dx, static_cast<float>(y1) + dy, static_cast<float>(x2) + dx,
+                       static_cast<float>(y2) + dy, pen, curve);
     };
+    // The arrow first: the section's outline is drawn over it where the
+    // line across meets the sides.
+    for (const SectionStroke& k : RotationMarkStrokes(box, rotation))
+        line(k.x1, k.y1, k.x2, k.y2, &kArrowPen, kArrowCurve);
     if (shapes) {
         const CDbLineSet& edges = list.GetOutlineLines();
         for (int i = 0; i < edges.GetCount(); ++i) {
             const CDoubleLine* e = edges.GetAt(i);
-            line(e->GetStart().x, e->GetStart().y, e->GetEnd().x, e->GetEnd().y, &kOutlinePen);
+            line(e->GetStart().x, e->GetStart().y, e->GetEnd().x, e->GetEnd().y, &kOutlinePen,
+                 CChart2D::kOutlineCurve);
         }
         const CQArcSet& arcs = list.GetOutlineArcs();
         for (int i = 0; i < arcs.GetCount(); ++i) {
@@ -114,16 +124,17 @@ CChart2D* BuildSectionChart(CColumnDoc& doc, PrintViewState* view, float rotatio
             arcs.GetAt(i)->SplitToLines(12, pieces);
             for (int k = 0; k < pieces.GetCount(); ++k) {
                 const CDoubleLine* e = pieces.GetAt(k);
-                line(e->GetStart().x, e->GetStart().y, e->GetEnd().x, e->GetEnd().y, &kOutlinePen);
+                line(e->GetStart().x, e->GetStart().y, e->GetEnd().x, e->GetEnd().y, &kOutlinePen,
+                 CChart2D::kOutlineCurve);
             }
         }
         for (const XSectionBar& b : list.GetBars())
             if (b.area > 0.0f)
-                chart->AddCircle(b.x + dx, b.y, std::sqrt(b.area / 3.14159265f), &kOutlinePen, &kHollow);
+                chart->AddCircle(b.x + dx, b.y + dy, std::sqrt(b.area / 3.14159265f), &kOutlinePen, &kHollow);
     }
-    for (const SectionStroke& k : RotationMarkStrokes(box, rotation)) line(k.x1, k.y1, k.x2, k.y2, &kArrowPen);
-    chart->SetYRange(box.minY - 1.0f, box.maxY + 1.0f);
-    chart->SetSingleSpan(box.maxX - box.minX + 1.0f);
+    chart->SetXOrigin(0.0f);
+    chart->SetYRange(0.0f, box.maxY - box.minY);
+    chart->SetSingleSpan(box.maxX - box.minX);
     return chart.release();
 }
 

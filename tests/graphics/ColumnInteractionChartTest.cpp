@@ -506,4 +506,81 @@ TEST(ColumnInteractionChart, AGuideLabelAtTheYAxisLiesInsideTheChart) {
     }
 }
 
+// The design-point display on a built chart: every action is a design
+// point, and ShowDesignPoints shows and highlights them (or hides them
+// all) and labels them as the mode says: 1245 the values "M, N", 1246 the
+// description, 1247 "description: M, N", 0 no label; 1248 shows only the
+// points whose description is listed, labelled by the second mode; any
+// other mode hides them. What the screen draws and what a drawing file
+// receives follow: a hidden point writes no label into the file. Each
+// case: shown, mode, names, second mode, the labels of the shown points.
+TEST(ColumnInteractionChart, TheDisplayShowsHidesAndLabelsTheDesignPoints) {
+    Column col;
+    ChartView v;
+    v.Build(col.c, kStrengths, {{150.0f, 2000.0f, "A1"}, {80.0f, 1200.0f, "Wind"}, {20.0f, 500.0f, "A1"}});
+    ASSERT_EQ(v.chart->GetDots().size(), 3u);
+    const std::string p1 = PointText(150.0f, 2000.0f), p2 = PointText(80.0f, 1200.0f), p3 = PointText(20.0f, 500.0f);
+    using Labels = std::vector<std::string>;
+    // Built without a display: all of them, with both.
+    {
+        Labels shown;
+        for (const auto& dot : v.chart->GetDots())
+            if (dot->IsShown()) shown.push_back(dot->LabelText(0));
+        EXPECT_EQ(shown, (Labels{"A1: " + p1, "Wind: " + p2, "A1: " + p3}));
+    }
+    const struct Case {
+        const char* what;
+        bool show;
+        int mode;
+        std::vector<std::string> names;
+        int detail;
+        Labels labels;
+    } cases[] = {
+        {"values", true, 1245, {}, 0, {p1, p2, p3}},
+        {"description", true, 1246, {}, 0, {"A1", "Wind", "A1"}},
+        {"both", true, 1247, {}, 0, {"A1: " + p1, "Wind: " + p2, "A1: " + p3}},
+        {"no label", true, 0, {}, 0, {"", "", ""}},
+        {"selected Wind with values", true, 1248, {"Wind"}, 1245, {p2}},
+        {"selected A1 with both", true, 1248, {"A1"}, 1247, {"A1: " + p1, "A1: " + p3}},
+        {"selected, none listed", true, 1248, {}, 1247, {}},
+        {"selected with a description not cased alike", true, 1248, {"wind"}, 1246, {}},
+        {"another mode", true, 1300, {}, 0, {}},
+        {"hidden", false, 1247, {}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignPointDisplay display;
+        display.mode = c.mode;
+        display.names = c.names;
+        display.detail = c.detail;
+        v.chart->ShowDesignPoints(c.show, display);
+        Labels shown;
+        for (const auto& dot : v.chart->GetDots()) {
+            EXPECT_EQ(dot->IsHighlighted(), c.show);
+            if (dot->IsShown()) shown.push_back(dot->LabelText(0));
+        }
+        EXPECT_EQ(shown, c.labels);
+        // The screen writes the shown labels, no others.
+        v.screen.Clear();
+        v.Draw();
+        const Labels texts = v.screen.Texts();
+        for (const std::string& l : Labels{"A1", "Wind", p1, p2, p3, "A1: " + p1, "Wind: " + p2, "A1: " + p3})
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), l), std::count(c.labels.begin(), c.labels.end(), l))
+                << l;
+        // So does a drawing file.
+        struct FileDC : CClipDC {
+            using CClipDC::CClipDC;
+            bool IsDeviceDC() const override { return false; }
+        };
+        RecordingTarget file;
+        // Chart units reach beyond any window: nothing is clipped.
+        FileDC fdc(&file, -1000000, -1000000, 1000000, 1000000);
+        v.chart->Draw(&fdc, nullptr);
+        const Labels written = file.Texts();
+        for (const std::string& l : Labels{"A1", "Wind", "A1: " + p1, "Wind: " + p2, "A1: " + p3})
+            EXPECT_EQ(std::count(written.begin(), written.end(), l), std::count(c.labels.begin(), c.labels.end(), l))
+                << l << " in the file";
+    }
+}
+
 }  // namespace column_chart_test

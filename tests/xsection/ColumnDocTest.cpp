@@ -30,7 +30,10 @@
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/ColumnFixture.h"
+#include "graphics/ClipDC.h"
 #include "graphics/Glyph.h"
+#include "graphics/NoWrapChart.h"
+#include "graphics/RecordingTarget.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/TextGlyph.h"
 #include "reports/ColumnReport.h"
@@ -270,6 +273,69 @@ TEST(ColumnSectionChart, TheRotationMarkPointsAlongTheRotation) {
             EXPECT_NEAR(got[i].x2, c.strokes[i].x2, 1e-3) << i;
             EXPECT_NEAR(got[i].y2, c.strokes[i].y2, 1e-3) << i;
         }
+    }
+}
+
+// The section picture of a rotation's diagram page looks as the section
+// editor shows the section: y grows downward from the section's top left
+// corner, and the design rotation's arrow points along the depth of the
+// rotated section (sin t, cos t) in the editor's axes. The square column
+// (400 x 400 from (0, 0)) draws its arrow from the centre (200, 200) 100 mm
+// long, from the face in compression into the section (the section turned
+// clockwise by the rotation): at 0 degrees (top face) straight down the
+// screen, at 90 (left face) to the right, at 45 (the top left corner) to
+// the lower right. Its grid's step is 80 (400 / 5; 400 / 4 = 100), both
+// ranges five steps.
+TEST_F(ColumnDocument, TheSectionPictureLooksAsTheEditorShowsTheSection) {
+    CColumnDoc* doc = OpenSquareColumn("picture.kpo", {0.0f, 90.0f, 45.0f});
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const std::vector<int> branches = tree->GetChildren(tree->FindItemByLabel(kDefined));
+    ASSERT_EQ(branches.size(), 3u);
+    const struct Case {
+        int rotation;
+        int dx, dy;  // the arrow's direction on the screen
+    } cases[] = {{0, 0, 1}, {1, 1, 0}, {2, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        const int graphics = tree->GetChildren(branches[static_cast<size_t>(c.rotation)])[0];
+        ASSERT_EQ(tree->GetLabelId(graphics), 21725);
+        HeadlessViewWindow window{1000, 800};
+        PrintViewState view{&window};
+        std::unique_ptr<CGlyph> page(columnreport::BuildOutputGlyph(*doc, tree, graphics, &view));
+        ASSERT_NE(page, nullptr);
+        CShapesGlyph* picture = nullptr;
+        for (int i = 0; i < page->GetChildCount() && !picture; ++i)
+            picture = dynamic_cast<CShapesGlyph*>(page->GetChild(i));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->GetOption(kOptYAxisUp));
+        view.SetRoot(page.get());
+        RecordingTarget screen(RecordingTarget::Screen(1000, 800));
+        CClipDC dc(&screen, 0, 0, 1000, 800);
+        page->RecalcLayout(&dc, 0);
+        EXPECT_FLOAT_EQ(picture->GetYMin(), 0.0f);
+        EXPECT_FLOAT_EQ(picture->GetYMax(), 400.0f);
+        EXPECT_FLOAT_EQ(picture->GetTotalLength(), 400.0f);
+        EXPECT_GE(picture->GetGridStep(), 80.0f);
+        EXPECT_EQ(std::fmod(picture->GetGridStep(), 80.0f), 0.0f) << "whole steps of the first";
+        screen.Clear();
+        picture->Draw(&dc, nullptr);
+        // The arrow's shaft: the first red stroke, from the centre.
+        bool found = false;
+        for (const auto& call : screen.CallsOf("LineTo")) {
+            if (call.pen.colour != MakeRgb(255, 0, 0)) continue;
+            const int x = call.args[0], y = call.args[1];
+            const int dx = call.args[2] - x, dy = call.args[3] - y;
+            const DevicePoint centre = picture->ChartToDevice(200.0f, 200.0f, picture->GetXScale(&dc, false),
+                                                              picture->GetYScale(&dc, false));
+            EXPECT_NEAR(x, centre.x, 1);
+            EXPECT_NEAR(y, centre.y, 1);
+            EXPECT_EQ(dx > 2 ? 1 : dx < -2 ? -1 : 0, c.dx) << dx;
+            EXPECT_EQ(dy > 2 ? 1 : dy < -2 ? -1 : 0, c.dy) << dy;
+            found = true;
+            break;
+        }
+        EXPECT_TRUE(found);
     }
 }
 

@@ -89,7 +89,11 @@ public:
         });
         if (!changed) return true;
         doc->SetDesignPointDisplay(display);
-        RebuildPicture();
+        // The shown diagram relabels its points (found again: the dialog
+        // may have let the view rebuild); a rebuilt report takes the
+        // document's display as it is built.
+        if (CChart2D* chart = columnreport::FindInteractionChart(GetRoot()))
+            chart->ShowDesignPoints(display.IsShown(), display);
         return true;
     }
 

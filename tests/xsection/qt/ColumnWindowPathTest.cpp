@@ -454,13 +454,14 @@ CurveExtent CurveExtentIn(const QImage& picture) {
 // height 1 within a few pixels), and kept low beside the text: a picture
 // of half the page's width is at most 0.14 of the page's height less its
 // margins. On A4 (842 points high) that is at most 0.14 x 842 = 117.9
-// points, and the 400 mm outline in its 402 mm y range at most 117.3;
-// the page's margins and its header and footer bands take less than a
-// quarter of the page, so at least 0.14 x 842 x 0.75 x 400 / 402 = 88.0
-// points (72 dpi: one pixel a point). Every word
-// beside it ends left of the box (the long line "Composite Elements 0.00
-// degrees clockwise. - Top Face in Compression" wraps in its half). The
-// interaction chart below fills the rest of the page.
+// points, the 400 mm outline filling its y range (0 to 400, five grid
+// steps of 80); the page's margins and its header and footer bands take
+// less than a quarter of the page, so at least 0.14 x 842 x 0.75 = 88.4
+// points (72 dpi: one pixel a point). Every word of the report text
+// beside it (in the page's left half) ends left of the box (the long
+// line "Composite Elements 0.00 degrees clockwise. - Top Face in
+// Compression" wraps in its half). The interaction chart below fills the
+// rest of the page.
 TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
     OpenColumn();
     if (HasFatalFailure()) return;
@@ -516,7 +517,9 @@ TEST_F(ColumnWindowPath, TheSectionPrintsAtOneScaleClearOfTheReportText) {
         const double yMin = m.captured(2).toDouble(), yMax = m.captured(4).toDouble();
         const double xMax = m.captured(3).toDouble();
         if (yMax < box.top || yMin > box.bottom) continue;
-        if (m.captured(1).toDouble() >= box.left) continue;  // inside the chart: its own labels
+        // The picture takes the page's right half: what starts there is its
+        // own (its coordinates left of the box, its labels inside).
+        if (m.captured(1).toDouble() >= page.width() / 2.0) continue;
         ++beside;
         EXPECT_LT(xMax, box.left) << m.captured(5).toStdString() << " ends at " << xMax << ", the box at " << box.left;
     }
@@ -531,11 +534,11 @@ std::vector<std::string> DesignMarkLabels(CGraphicReportView& view) {
     std::vector<std::string> out;
     auto* chart = dynamic_cast<CXSectionChart*>(columnreport::FindInteractionChart(view.GetRoot()));
     if (!chart) return {"no chart"};
-    for (const InteractionMark& m : chart->GetMarks()) {
-        if (m.kind != InteractionMark::kDesignAction) continue;
-        std::string label = m.label;
-        if (!m.description.empty()) label = label.empty() ? m.description : m.description + ": " + label;
-        out.push_back(label);
+    // The design points as the diagram draws them: the shown ones, each
+    // with its label.
+    for (const auto& dot : chart->GetDots()) {
+        const auto* point = dynamic_cast<const DesignPtDot*>(dot.get());
+        if (point && point->IsShown()) out.push_back(point->LabelText(chart->GetYUnit()));
     }
     return out;
 }
@@ -582,6 +585,9 @@ TEST_F(ColumnWindowPath, DesignPointButtonsLabelHideAndSelectThePoints) {
         return nullptr;
     };
     for (int id : {1245, 1246, 1247, 1248}) ASSERT_NE(button(id), nullptr) << id;
+    // The buttons relabel the shown diagram: it is not built again.
+    CChart2D* const shownChart = columnreport::FindInteractionChart(view->GetRoot());
+    ASSERT_NE(shownChart, nullptr);
 
     struct Case {
         const char* what;
@@ -647,6 +653,7 @@ TEST_F(ColumnWindowPath, DesignPointButtonsLabelHideAndSelectThePoints) {
             EXPECT_TRUE(okAfterTick);
         }
         EXPECT_EQ(DesignMarkLabels(*view), c.labels);
+        EXPECT_EQ(columnreport::FindInteractionChart(view->GetRoot()), shownChart);
         for (int id : {1245, 1246, 1247, 1248}) {
             DocCommandState state;
             ASSERT_TRUE(view->OnUpdateCommand(id, state));
