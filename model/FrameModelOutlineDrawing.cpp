@@ -8,6 +8,7 @@
 // then minus view 1's maximum and minimum before the margins.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -107,21 +108,79 @@ void FrameModel::KeepPlanEdgesOnce() {
     // out of its way stay, in the order the edges were drawn.
     std::vector<Line> lines;
     for (int i = 1; i <= planLineCount; ++i) lines.emplace_back(planLines.Get(i, 0), planLines.Get(i, 1));
-    std::vector<Line> kept;
-    kept.reserve(lines.size());
-    std::vector<Line> front;
+    // Lines lying on one another share the place: each edge is filed in
+    // the cells of a grid that its box (widened by the tolerance) touches,
+    // and only edges met in a cell are compared. An edge over more cells
+    // than kMostCells (a damaged frame's huge coordinates) is compared with
+    // every edge instead; one with a coordinate that is no number is kept
+    // as it is and compared with none.
+    constexpr double kCell = 2000.0;
+    constexpr double kMostCells = 4096.0;
+    struct Box {
+        double l0, l1, t0, t1;
+    };
+    std::vector<Box> box(lines.size());
+    std::vector<bool> edge(lines.size(), false), filed(lines.size(), false);
+    std::vector<size_t> wide;
+    std::unordered_map<long long, std::vector<size_t>> cells;
+    auto cellRange = [&](const Box& b, long long* c0, long long* c1, long long* r0, long long* r1) {
+        *c0 = static_cast<long long>(std::floor(b.l0 / kCell)), *c1 = static_cast<long long>(std::floor(b.l1 / kCell));
+        *r0 = static_cast<long long>(std::floor(b.t0 / kCell)), *r1 = static_cast<long long>(std::floor(b.t1 / kCell));
+    };
+    auto cellKey = [](long long c, long long r) { return c * 1000003LL + r; };
     for (size_t i = 0; i < lines.size(); ++i) {
         const FrameOutlineRun& a0 = lines[i].first;
         const FrameOutlineRun& a1 = lines[i].second;
-        if (!IsPlanEdge(a0.state)) {
+        box[i] = {std::min(a0.location, a1.location) - kSamePlace, std::max(a0.location, a1.location) + kSamePlace,
+                  std::min(a0.transverse, a1.transverse) - kSamePlace,
+                  std::max(a0.transverse, a1.transverse) + kSamePlace};
+        const Box& b = box[i];
+        if (!IsPlanEdge(a0.state) || !std::isfinite(b.l0 + b.l1 + b.t0 + b.t1)) continue;
+        edge[i] = true;
+        if ((b.l1 - b.l0) / kCell + 1.0 > kMostCells || (b.t1 - b.t0) / kCell + 1.0 > kMostCells ||
+            ((b.l1 - b.l0) / kCell + 1.0) * ((b.t1 - b.t0) / kCell + 1.0) > kMostCells) {
+            wide.push_back(i);
+            continue;
+        }
+        filed[i] = true;
+        long long c0, c1, r0, r1;
+        cellRange(b, &c0, &c1, &r0, &r1);
+        for (long long c = c0; c <= c1; ++c)
+            for (long long r = r0; r <= r1; ++r) cells[cellKey(c, r)].push_back(i);
+    }
+    auto meet = [&](size_t i, size_t j) {
+        return box[i].l0 <= box[j].l1 && box[j].l0 <= box[i].l1 && box[i].t0 <= box[j].t1 && box[j].t0 <= box[i].t1;
+    };
+    std::vector<Line> kept;
+    kept.reserve(lines.size());
+    std::vector<Line> front;
+    std::vector<size_t> seenBy(lines.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const FrameOutlineRun& a0 = lines[i].first;
+        const FrameOutlineRun& a1 = lines[i].second;
+        if (!edge[i]) {
             kept.push_back(lines[i]);
             continue;
         }
         front.clear();
-        for (size_t j = 0; j < lines.size(); ++j) {
+        auto consider = [&](size_t j) {
+            if (j == i || !edge[j] || seenBy[j] == i || !meet(i, j)) return;
+            seenBy[j] = i;
             const short s = lines[j].first.state;
-            if (j == i || !IsPlanEdge(s)) continue;
             if (IsSeen(s) != IsSeen(a0.state) ? IsSeen(s) : j > i) front.push_back(lines[j]);
+        };
+        if (filed[i]) {
+            long long c0, c1, r0, r1;
+            cellRange(box[i], &c0, &c1, &r0, &r1);
+            for (long long c = c0; c <= c1; ++c)
+                for (long long r = r0; r <= r1; ++r) {
+                    const auto cell = cells.find(cellKey(c, r));
+                    if (cell == cells.end()) continue;
+                    for (const size_t j : cell->second) consider(j);
+                }
+            for (const size_t j : wide) consider(j);
+        } else {
+            for (size_t j = 0; j < lines.size(); ++j) consider(j);
         }
         const auto covered = frame_model_drawing::CoveredStretches(a0, a1, front);
         if (covered.empty()) {
