@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -435,10 +436,66 @@ TEST_F(PlanDrawing, ThePlansDrawingFileWritesEachEdgeOnce) {
             }
         EXPECT_EQ(coincident, 0);
         EXPECT_EQ(overlapping, 0);
-        // The round columns: one circle where the column above stands on
-        // the one below, of the same size.
+
+        // What is written of the columns, in the file's millimetres: the
+        // plan's centreline lies midway between the slab's edges, the two
+        // levels 8000 apart whose lines along the frame add up to its whole
+        // 24400 (the elevation's top and soffit do too, 250 apart).
+        std::map<long, double> along;
+        for (const DxfLine& l : lines)
+            if (std::fabs(l.y1 - l.y2) < 1.0) along[std::lround(l.y1)] += std::fabs(l.x2 - l.x1);
+        double centre = 0.0;
+        bool found = false;
+        for (const auto& a : along)
+            for (const auto& b : along)
+                if (!found && a.second > 24399.0 && b.second > 24399.0 && std::labs(a.first - b.first - 8000) <= 1)
+                    centre = 0.5 * static_cast<double>(a.first + b.first), found = true;
+        ASSERT_TRUE(found);
+        auto written = [&](double x1, double y1, double x2, double y2) {
+            y1 += centre, y2 += centre;
+            auto near = [](double a, double b) { return std::fabs(a - b) < 1.0; };
+            for (const DxfLine& l : lines)
+                if ((near(l.x1, x1) && near(l.y1, y1) && near(l.x2, x2) && near(l.y2, y2)) ||
+                    (near(l.x1, x2) && near(l.y1, y2) && near(l.x2, x1) && near(l.y2, y1)))
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << "support " << i + 1);
+            const double x = 8000.0 * i;
+            const bool round = i == 1 && c.frame == PlanFrame::kRoundColumns;
+            // The column above: its four sides, 400 x 400 around the
+            // support (none where it is round).
+            EXPECT_EQ(written(x - 200, -200, x - 200, 200), !round);
+            EXPECT_EQ(written(x + 200, -200, x + 200, 200), !round);
+            EXPECT_EQ(written(x - 200, 200, x + 200, 200), !round);
+            EXPECT_EQ(written(x - 200, -200, x + 200, -200), !round);
+            if (i == 1 && c.frame == PlanFrame::kLongerColumnBelow) {
+                // The column below, 600 along the frame: its ends at 300
+                // from the support and its sides' 100 beyond the column
+                // above at either end.
+                EXPECT_TRUE(written(x - 300, -200, x - 300, 200));
+                EXPECT_TRUE(written(x + 300, -200, x + 300, 200));
+                for (double y : {-200.0, 200.0}) {
+                    EXPECT_TRUE(written(x - 300, y, x - 200, y)) << y;
+                    EXPECT_TRUE(written(x + 200, y, x + 300, y)) << y;
+                }
+            }
+        }
+        // The slab's ends: either side of the end column's face.
+        for (double x : {-200.0, 24200.0}) {
+            EXPECT_TRUE(written(x, -4000, x, -200)) << x;
+            EXPECT_TRUE(written(x, 200, x, 4000)) << x;
+        }
+        // The round columns: one circle, 400 across, where the column above
+        // stands on the one below of the same size.
         const std::vector<DxfEntity> circles = DxfEntitiesOnLayer(path, "CIRCLE", "Outline");
-        EXPECT_EQ(circles.size(), c.frame == PlanFrame::kRoundColumns ? 1u : 0u);
+        ASSERT_EQ(circles.size(), c.frame == PlanFrame::kRoundColumns ? 1u : 0u);
+        if (!circles.empty()) {
+            EXPECT_NEAR(circles[0].x1, 8000.0, 1.0);
+            EXPECT_NEAR(circles[0].y1, centre, 1.0);
+            EXPECT_NEAR(circles[0].radius, 200.0, 1.0);
+        }
     }
 }
 
