@@ -338,10 +338,17 @@ TEST_F(ElevationOutline, TheElevationsDrawingFileWritesEachEdgeOnce) {
 }
 
 // The frames of the plan's tests: made by File > New > Frame, then edited
-// on the columns page as its grid makes the edit (record 1 is support 2;
-// field 3 the diameter above, 7 below, 9 the length along the frame
-// below).
-enum class PlanFrame { kColumnsAboveAndBelow, kDropPanels, kTransverseBeam, kLongerColumnBelow, kRoundColumns };
+// on the columns page as its grid makes the edit (record r is support
+// r + 1; field 2 the height above, 3 the diameter above, 7 below, 9 the
+// length along the frame below).
+enum class PlanFrame {
+    kColumnsAboveAndBelow,
+    kDropPanels,
+    kTransverseBeam,
+    kLongerColumnBelow,
+    kRoundColumns,
+    kNoColumnAboveSupport1
+};
 
 struct PlanCase {
     const char* what;
@@ -354,6 +361,7 @@ const PlanCase kPlanCases[] = {
     {"a transverse beam at support 2", PlanFrame::kTransverseBeam},
     {"a column below support 2 600 long along the frame", PlanFrame::kLongerColumnBelow},
     {"round columns 400 across above and below support 2", PlanFrame::kRoundColumns},
+    {"no column above support 1", PlanFrame::kNoColumnAboveSupport1},
 };
 
 class PlanDrawing : public ElevationOutline {
@@ -376,6 +384,10 @@ protected:
             case PlanFrame::kRoundColumns:
                 EXPECT_TRUE(Edit(columns, 3, 1, 2, 400.0f));
                 EXPECT_TRUE(Edit(columns, 7, 1, 2, 400.0f));
+                sets.RebuildModels(0);
+                break;
+            case PlanFrame::kNoColumnAboveSupport1:
+                EXPECT_TRUE(Edit(columns, 2, 0, 2, 0.0f));
                 sets.RebuildModels(0);
                 break;
             default:
@@ -464,9 +476,12 @@ TEST_F(PlanDrawing, ThePlansDrawingFileWritesEachEdgeOnce) {
             SCOPED_TRACE(testing::Message() << "support " << i + 1);
             const double x = 8000.0 * i;
             const bool round = i == 1 && c.frame == PlanFrame::kRoundColumns;
+            const bool belowOnly = i == 0 && c.frame == PlanFrame::kNoColumnAboveSupport1;
             // The column above: its four sides, 400 x 400 around the
-            // support (none where it is round).
-            EXPECT_EQ(written(x - 200, -200, x - 200, 200), !round);
+            // support (none where it is round). Where only the column below
+            // stands, its sides are the same but the one on the slab's end:
+            // the end, seen, is in front of it there.
+            EXPECT_EQ(written(x - 200, -200, x - 200, 200), !round && !belowOnly);
             EXPECT_EQ(written(x + 200, -200, x + 200, 200), !round);
             EXPECT_EQ(written(x - 200, 200, x + 200, 200), !round);
             EXPECT_EQ(written(x - 200, -200, x + 200, -200), !round);
@@ -482,8 +497,13 @@ TEST_F(PlanDrawing, ThePlansDrawingFileWritesEachEdgeOnce) {
                 }
             }
         }
-        // The slab's ends: either side of the end column's face.
+        // The slab's ends: either side of the end column's face; whole
+        // where no column stands above.
         for (double x : {-200.0, 24200.0}) {
+            if (x < 0 && c.frame == PlanFrame::kNoColumnAboveSupport1) {
+                EXPECT_TRUE(written(x, -4000, x, 4000));
+                continue;
+            }
             EXPECT_TRUE(written(x, -4000, x, -200)) << x;
             EXPECT_TRUE(written(x, 200, x, 4000)) << x;
         }
@@ -524,8 +544,12 @@ const DrawPen* SeenPen(const RecordingTarget& target, DevicePoint p, DrawPen* ou
 // only where it reaches beyond the column above (dotted magenta), the
 // slab's ends in the edge pen (grey). A round column above seen on one of
 // the same size below: its circle drawn last there, in the pen of the
-// column above. Supports at 0, 8000, 16000 and 24000 along the chart, the
-// slab's ends 200 beyond the end supports (half the 400 end columns).
+// column above. Only where a column below has no column above and its
+// side lies on the slab's end is the end, seen, now in front of that
+// side, as a seen edge is in front of a hidden one everywhere else
+// (before, the dotted side was drawn over the end). Supports at 0, 8000,
+// 16000 and 24000 along the chart, the slab's ends 200 beyond the end
+// supports (half the 400 end columns).
 TEST_F(PlanDrawing, TheDockedPlanShowsTheColumnsAsBefore) {
     struct Probe {
         float x, y;
@@ -541,6 +565,14 @@ TEST_F(PlanDrawing, TheDockedPlanShowsTheColumnsAsBefore) {
             if (i == 1 && c.frame == PlanFrame::kRoundColumns) {
                 // No side of a square where the circle stands.
                 probes.push_back({x + 200.0f, 100.0f, -1});
+                continue;
+            }
+            if (i == 0 && c.frame == PlanFrame::kNoColumnAboveSupport1) {
+                // The column below seen through the slab, dotted; its
+                // side on the slab's end is behind the end, which is seen.
+                for (const Probe p : {Probe{x - 200.0f, 0.0f, 2}, Probe{x + 200.0f, 0.0f, 17},
+                                      Probe{x, 200.0f, 17}, Probe{x, -200.0f, 17}})
+                    probes.push_back(p);
                 continue;
             }
             for (const Probe p : {Probe{x - 200.0f, 0.0f, 7}, Probe{x + 200.0f, 0.0f, 7}, Probe{x, 200.0f, 7},
