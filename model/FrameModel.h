@@ -689,6 +689,10 @@ public:
     // strips, the outer edges (3) for two strips.
     void AddPlanStripLines();
     void AddSupportSymbols();
+    // Every place of the plan's outline drawn once: of edges lying on one
+    // another the one in front is kept whole, the others where they leave
+    // it (circles likewise).
+    void KeepPlanEdgesOnce();
     void AppendLine(MultiDimArray<FrameOutlineRun>& list, const FrameOutlineRun& a, const FrameOutlineRun& b);
     int LineCount(const MultiDimArray<FrameOutlineRun>& list) const;
 

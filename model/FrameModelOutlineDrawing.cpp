@@ -8,6 +8,9 @@
 // then minus view 1's maximum and minimum before the margins.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -26,6 +29,42 @@ struct OutlineRow {
     float level = 0.0f;
     int pen = 1;
 };
+
+// Two plan coordinates closer than this (mm) are one place.
+constexpr double kSamePlace = 0.5;
+
+// The outline edges of the plan that are written once: the concrete's
+// edges seen (state 0) and hidden (1) and the columns above (4) and below
+// (5). The strip edges are marks on the slab, not edges of it.
+bool IsPlanEdge(short state) { return state == 0 || state == 1 || state == 4 || state == 5; }
+bool IsSeen(short state) { return state == 0 || state == 4; }
+
+// The stretches of line a, as fractions of its length from its start,
+// that the other lines lying on it cover.
+std::vector<std::pair<double, double>> CoveredStretches(const FrameOutlineRun& a0, const FrameOutlineRun& a1,
+                                                        const std::vector<std::pair<FrameOutlineRun, FrameOutlineRun>>& on) {
+    std::vector<std::pair<double, double>> out;
+    const double dx = a1.location - a0.location, dy = a1.transverse - a0.transverse, len = std::hypot(dx, dy);
+    if (len < kSamePlace) return out;
+    const double ux = dx / len, uy = dy / len;
+    // A point's distance off the line, and how far along it from its start.
+    auto off = [&](const FrameOutlineRun& p) {
+        return std::fabs((p.location - a0.location) * uy - (p.transverse - a0.transverse) * ux);
+    };
+    auto along = [&](const FrameOutlineRun& p) {
+        return (p.location - a0.location) * ux + (p.transverse - a0.transverse) * uy;
+    };
+    for (const auto& line : on) {
+        const FrameOutlineRun& b0 = line.first;
+        const FrameOutlineRun& b1 = line.second;
+        if (off(b0) >= kSamePlace || off(b1) >= kSamePlace) continue;
+        const double lo = std::max(0.0, std::min(along(b0), along(b1)));
+        const double hi = std::min(len, std::max(along(b0), along(b1)));
+        if (hi - lo >= kSamePlace) out.emplace_back(lo / len, hi / len);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 }  // namespace frame_model_drawing
 
@@ -49,7 +88,138 @@ void FrameModel::BuildDrawingData() {
     CollectSideEdges();
     CollectTopBottomEdges();
     AddSupportSymbols();
+    KeepPlanEdgesOnce();
     AddPlanStripLines();
+}
+
+void FrameModel::KeepPlanEdgesOnce() {
+    using frame_model_drawing::IsPlanEdge;
+    using frame_model_drawing::IsSeen;
+    using frame_model_drawing::kSamePlace;
+    using Line = std::pair<FrameOutlineRun, FrameOutlineRun>;
+    // Where two edges of the plan lie on one another, the screen shows the
+    // one in front and a drawing file, which writes every edge as a line of
+    // its layer, would hold that place twice. The one in front is kept
+    // whole: a seen edge in front of a hidden one (the column above in
+    // front of the column below it, a column's side in front of a beam's
+    // side under the slab); of two seen or two hidden edges the one drawn
+    // later, which the screen shows on top (a column's face in front of
+    // the slab's end edge it stands on). Of the edge behind, the stretches
+    // out of its way stay, in the order the edges were drawn.
+    std::vector<Line> lines;
+    for (int i = 1; i <= planLineCount; ++i) lines.emplace_back(planLines.Get(i, 0), planLines.Get(i, 1));
+    // Lines lying on one another share the place: each edge is filed in
+    // the cells of a grid that its box (widened by the tolerance) touches,
+    // and only edges met in a cell are compared. An edge over more cells
+    // than kMostCells (a damaged frame's huge coordinates) is compared with
+    // every edge instead; one with a coordinate that is no number is kept
+    // as it is and compared with none.
+    constexpr double kCell = 2000.0;
+    constexpr double kMostCells = 4096.0;
+    struct Box {
+        double l0, l1, t0, t1;
+    };
+    std::vector<Box> box(lines.size());
+    std::vector<bool> edge(lines.size(), false), filed(lines.size(), false);
+    std::vector<size_t> wide;
+    std::unordered_map<long long, std::vector<size_t>> cells;
+    auto cellRange = [&](const Box& b, long long* c0, long long* c1, long long* r0, long long* r1) {
+        *c0 = static_cast<long long>(std::floor(b.l0 / kCell)), *c1 = static_cast<long long>(std::floor(b.l1 / kCell));
+        *r0 = static_cast<long long>(std::floor(b.t0 / kCell)), *r1 = static_cast<long long>(std::floor(b.t1 / kCell));
+    };
+    auto cellKey = [](long long c, long long r) { return c * 1000003LL + r; };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const FrameOutlineRun& a0 = lines[i].first;
+        const FrameOutlineRun& a1 = lines[i].second;
+        box[i] = {std::min(a0.location, a1.location) - kSamePlace, std::max(a0.location, a1.location) + kSamePlace,
+                  std::min(a0.transverse, a1.transverse) - kSamePlace,
+                  std::max(a0.transverse, a1.transverse) + kSamePlace};
+        const Box& b = box[i];
+        if (!IsPlanEdge(a0.state) || !std::isfinite(b.l0 + b.l1 + b.t0 + b.t1)) continue;
+        edge[i] = true;
+        if ((b.l1 - b.l0) / kCell + 1.0 > kMostCells || (b.t1 - b.t0) / kCell + 1.0 > kMostCells ||
+            ((b.l1 - b.l0) / kCell + 1.0) * ((b.t1 - b.t0) / kCell + 1.0) > kMostCells) {
+            wide.push_back(i);
+            continue;
+        }
+        filed[i] = true;
+        long long c0, c1, r0, r1;
+        cellRange(b, &c0, &c1, &r0, &r1);
+        for (long long c = c0; c <= c1; ++c)
+            for (long long r = r0; r <= r1; ++r) cells[cellKey(c, r)].push_back(i);
+    }
+    auto meet = [&](size_t i, size_t j) {
+        return box[i].l0 <= box[j].l1 && box[j].l0 <= box[i].l1 && box[i].t0 <= box[j].t1 && box[j].t0 <= box[i].t1;
+    };
+    std::vector<Line> kept;
+    kept.reserve(lines.size());
+    std::vector<Line> front;
+    std::vector<size_t> seenBy(lines.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const FrameOutlineRun& a0 = lines[i].first;
+        const FrameOutlineRun& a1 = lines[i].second;
+        if (!edge[i]) {
+            kept.push_back(lines[i]);
+            continue;
+        }
+        front.clear();
+        auto consider = [&](size_t j) {
+            if (j == i || !edge[j] || seenBy[j] == i || !meet(i, j)) return;
+            seenBy[j] = i;
+            const short s = lines[j].first.state;
+            if (IsSeen(s) != IsSeen(a0.state) ? IsSeen(s) : j > i) front.push_back(lines[j]);
+        };
+        if (filed[i]) {
+            long long c0, c1, r0, r1;
+            cellRange(box[i], &c0, &c1, &r0, &r1);
+            for (long long c = c0; c <= c1; ++c)
+                for (long long r = r0; r <= r1; ++r) {
+                    const auto cell = cells.find(cellKey(c, r));
+                    if (cell == cells.end()) continue;
+                    for (const size_t j : cell->second) consider(j);
+                }
+            for (const size_t j : wide) consider(j);
+        } else {
+            for (size_t j = 0; j < lines.size(); ++j) consider(j);
+        }
+        const auto covered = frame_model_drawing::CoveredStretches(a0, a1, front);
+        if (covered.empty()) {
+            kept.push_back(lines[i]);
+            continue;
+        }
+        const double len = std::hypot(a1.location - a0.location, a1.transverse - a0.transverse);
+        auto at = [&](double t) {
+            FrameOutlineRun p = a0;
+            p.location = static_cast<float>(a0.location + t * (a1.location - a0.location));
+            p.transverse = static_cast<float>(a0.transverse + t * (a1.transverse - a0.transverse));
+            p.level = static_cast<float>(a0.level + t * (a1.level - a0.level));
+            return p;
+        };
+        double from = 0.0;
+        for (const auto& [lo, hi] : covered) {
+            if ((lo - from) * len >= kSamePlace) kept.emplace_back(from == 0.0 ? a0 : at(from), at(lo));
+            from = std::max(from, hi);
+        }
+        if ((1.0 - from) * len >= kSamePlace) kept.emplace_back(at(from), a1);
+    }
+    planLineCount = 0;
+    for (const Line& l : kept) AppendLine(planLines, l.first, l.second);
+    // A round column above on a round column below of the same size: one
+    // circle, the column above's.
+    std::vector<FrameOutlineItem> circles;
+    for (int i = 1; i <= planCircleCount; ++i) circles.push_back(planCircles.Get(i));
+    planCircleCount = 0;
+    for (size_t i = 0; i < circles.size(); ++i) {
+        const FrameOutlineItem& c = circles[i];
+        bool hidden = false;
+        for (size_t j = 0; j < circles.size() && !hidden; ++j) {
+            const FrameOutlineItem& o = circles[j];
+            const bool before = IsSeen(o.state) != IsSeen(c.state) ? IsSeen(o.state) : j > i;
+            hidden = j != i && before && std::fabs(o.location - c.location) < kSamePlace &&
+                     std::fabs(o.value1 - c.value1) < kSamePlace && std::fabs(o.radius - c.radius) < kSamePlace;
+        }
+        if (!hidden) planCircles.At(++planCircleCount) = c;
+    }
 }
 
 void FrameModel::BuildStripBoundaries(short point) {

@@ -199,11 +199,13 @@ TEST_F(FrameModelHardFeatures, AFullStepAndARebateInSpanTwo) {
     const EdgeCount elevation = CountEdges(m, 1, -350.0f, 0.0f);
     EXPECT_EQ(elevation.visible, 12);
     EXPECT_EQ(elevation.hidden, 0);
-    // Plan (lateral -4000 to 4000): the slab's edges and ends (4) and the
-    // top's lines across the width at 10000, 13000 and 15000 (3); the
-    // soffit's step at 10000 lies under the top's line.
+    // Plan (lateral -4000 to 4000): the slab's edges (2), its ends (each
+    // in two pieces, -4000 to -200 and 200 to 4000: the end column's face
+    // stands on the end between, drawn there once, as the column's: 4)
+    // and the top's lines across the width at 10000, 13000 and 15000 (3);
+    // the soffit's step at 10000 lies under the top's line.
     const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
-    EXPECT_EQ(plan.visible, 7);
+    EXPECT_EQ(plan.visible, 9);
     EXPECT_EQ(plan.hidden, 0);
 }
 
@@ -222,11 +224,12 @@ TEST_F(FrameModelHardFeatures, ATransverseBeamWithSlopedSides) {
     const EdgeCount elevation = CountEdges(m, 1, -500.0f, 0.0f);
     EXPECT_EQ(elevation.visible, 8);
     EXPECT_EQ(elevation.hidden, 0);
-    // Plan: the slab's edges and ends (4) seen; under the slab the band's
-    // lines across the width where its sides leave the soffit and where
-    // they reach its bottom (7400, 7700, 8300, 8600).
+    // Plan: the slab's edges (2) and its ends in two pieces each beside
+    // the end column's face (4) seen; under the slab the band's lines
+    // across the width where its sides leave the soffit and where they
+    // reach its bottom (7400, 7700, 8300, 8600).
     const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
-    EXPECT_EQ(plan.visible, 4);
+    EXPECT_EQ(plan.visible, 6);
     EXPECT_EQ(plan.hidden, 4);
 }
 
@@ -247,7 +250,8 @@ TEST_F(FrameModelHardFeatures, ADropPanelWithSlopedEnds) {
     const EdgeCount elevation = CountEdges(m, 1, -350.0f, 0.0f);
     EXPECT_EQ(elevation.visible, 14);
     EXPECT_EQ(elevation.hidden, 0);
-    // Plan: seen, the slab's edges and ends (4). Hidden under the slab:
+    // Plan: seen, the slab's edges (2) and its ends in two pieces each
+    // beside the end column's face (4): 6. Hidden under the slab:
     // the sides of the four drops at +-1000 (8); their lines across the
     // width at 1000, 15000, 17000 and 23000, at 7000 and 9000 where the
     // sloped ends leave the slab's soffit and at 7400 and 8600 where they
@@ -255,7 +259,7 @@ TEST_F(FrameModelHardFeatures, ADropPanelWithSlopedEnds) {
     // the drop's end edges lie under the top's drawn end edge at the same
     // place: the profile keeps the top's, and they are not drawn again.
     const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
-    EXPECT_EQ(plan.visible, 4);
+    EXPECT_EQ(plan.visible, 6);
     EXPECT_EQ(plan.hidden, 16);
 }
 
@@ -274,14 +278,18 @@ TEST_F(FrameModelHardFeatures, AVoidThatCutsABeam) {
     const EdgeCount elevation = CountEdges(m, 1, -600.0f, 0.0f);
     EXPECT_EQ(elevation.visible, 5);
     EXPECT_EQ(elevation.hidden, 4);
-    // Plan: seen, the slab's edges and ends (4); hidden under the slab, the
-    // beam's sides at +-200, the void's sides at +-50 and its ends at 2000
-    // and 6000 (6). At each frame end the soffit's and the beam's end edges
-    // lie under the top's drawn end edge: the profile keeps the top's, and
-    // they are not drawn again.
+    // Plan: seen, the slab's edges (2) and its ends in two pieces each
+    // beside the end column's face (4): 6; hidden under the slab, the
+    // beam's sides at +-200, each in three pieces (200 to 7800, 8200 to
+    // 15800, 16200 to 23800: the 400 wide columns' sides lie on them
+    // within 200 of every support and are drawn there, seen, in front) (6),
+    // the void's sides at +-50 and its ends at 2000 and 6000 (4): 10. At
+    // each frame end the soffit's and the beam's end edges lie under the
+    // top's drawn end edge: the profile keeps the top's, and they are not
+    // drawn again.
     const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
-    EXPECT_EQ(plan.visible, 4);
-    EXPECT_EQ(plan.hidden, 6);
+    EXPECT_EQ(plan.visible, 6);
+    EXPECT_EQ(plan.hidden, 10);
 }
 
 // The 3D view's solids of the beam above with a void through it, entered
@@ -402,8 +410,9 @@ TEST_F(FrameModelHardFeatures, ATransverseBeamCrossingADropPanel) {
     const EdgeCount elevation = CountEdges(m, 1, -500.0f, 0.0f);
     EXPECT_EQ(elevation.visible, 19);
     EXPECT_EQ(elevation.hidden, 0);
-    // Plan (-4000 to 4000): seen, the slab's edges and ends (4); the beam's
-    // top is the slab's. Hidden under the slab:
+    // Plan (-4000 to 4000): seen, the slab's edges (2) and its ends in two
+    // pieces each beside the end column's face (4): 6; the beam's top is
+    // the slab's. Hidden under the slab:
     //   the drops at supports 1, 3 and 4: their sides at +-1000 (6), their
     //   lines across at 1000, 15000, 17000 and 23000 (4): 10 (the ends of
     //   drops 1 and 4 at the frame's ends lie under the top's drawn end
@@ -415,7 +424,7 @@ TEST_F(FrameModelHardFeatures, ATransverseBeamCrossingADropPanel) {
     //   drop's bottom meets them on the same lines); its ends lie under
     //   the slab's edges: 2.
     const EdgeCount plan = CountEdges(m, 2, -4000.0f, 4000.0f);
-    EXPECT_EQ(plan.visible, 4);
+    EXPECT_EQ(plan.visible, 6);
     EXPECT_EQ(plan.hidden, 18);
 }
 
@@ -432,13 +441,13 @@ TEST_F(FrameModelHardFeatures, ARebuiltFrameDrawsTheSameEdges) {
         EdgeCount elevation, plan;
     };
     const Case cases[] = {
-        {"a full step and a rebate", &FrameModelHardFeatures::StepAndRebate, -350.0f, 0.0f, {12, 0}, {7, 0}},
+        {"a full step and a rebate", &FrameModelHardFeatures::StepAndRebate, -350.0f, 0.0f, {12, 0}, {9, 0}},
         {"a transverse beam with sloped sides", &FrameModelHardFeatures::SlopedTransverseBeam, -500.0f, 0.0f,
-         {8, 0}, {4, 4}},
-        {"a drop panel with sloped ends", &FrameModelHardFeatures::SlopedDrop, -350.0f, 0.0f, {14, 0}, {4, 16}},
-        {"a void that cuts a beam", &FrameModelHardFeatures::VoidInBeam, -600.0f, 0.0f, {5, 4}, {4, 6}},
+         {8, 0}, {6, 4}},
+        {"a drop panel with sloped ends", &FrameModelHardFeatures::SlopedDrop, -350.0f, 0.0f, {14, 0}, {6, 16}},
+        {"a void that cuts a beam", &FrameModelHardFeatures::VoidInBeam, -600.0f, 0.0f, {5, 4}, {6, 10}},
         {"a transverse beam crossing a drop", &FrameModelHardFeatures::BeamCrossingDrop, -500.0f, 0.0f, {19, 0},
-         {4, 18}},
+         {6, 18}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

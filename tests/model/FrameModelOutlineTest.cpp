@@ -81,15 +81,20 @@ TEST_F(FrameModelOutline, AFlatPlateShowsItsColumnsAndASymbolAtEverySupport) {
     EXPECT_EQ(StyleOf(m, 1, 7800, 0, 7800, 25), 0);
     EXPECT_EQ(StyleOf(m, 1, 8200, -250, 8200, -275), 0);
     EXPECT_EQ(StyleOf(m, 1, 7800, 3000, 8200, 3000), -2);
-    // The plan: the column's four sides (style 4 above, 5 below) and the
-    // slab's edges at the half panel width, 4000.
-    for (int style : {4, 5}) {
+    // The plan: the column's four sides (style 4 above) and the slab's
+    // edges at the half panel width, 4000. The column below (style 5) has
+    // the same 400 x 400 and lies under the one above: its sides are not
+    // drawn again.
+    struct ColumnSides {
+        int style, sides;
+    };
+    for (const ColumnSides c : {ColumnSides{4, 4}, ColumnSides{5, 0}}) {
         int sides = 0;
         for (const Segment& s : Segments(m, 2))
-            if (s.style == style && std::min(s.x1, s.x2) >= 7799.5f && std::max(s.x1, s.x2) <= 8200.5f &&
+            if (s.style == c.style && std::min(s.x1, s.x2) >= 7799.5f && std::max(s.x1, s.x2) <= 8200.5f &&
                 std::max(std::fabs(s.y1), std::fabs(s.y2)) <= 200.5f)
                 ++sides;
-        EXPECT_EQ(sides, 4) << style;
+        EXPECT_EQ(sides, c.sides) << c.style;
     }
     EXPECT_FLOAT_EQ(Covered(m, 2, 4000, -200, 24200, 0), 24400.0f);
     EXPECT_FLOAT_EQ(Covered(m, 2, -4000, -200, 24200, 0), 24400.0f);
