@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <memory>
 #include <set>
@@ -239,6 +240,8 @@ private:
     // The docked 3D view was hidden while another kind of document had the
     // window, to come back with the frame.
     bool solidsAside_ = false;
+    // The child frame whose view was told last that it became active.
+    QPointer<CBaseChildFrame> activeFrame_;
     bool panelSized_[3] = {};
     // The width a panel shown before the window had its size on the screen
     // is given again as the window gets it (0: none waiting).

@@ -30,6 +30,15 @@ public:
     bool IsPrintView() const override { return true; }
     bool IsReportView() const override { return true; }
     void ReselectTreeNode() override;
+    // Brought forward: coming back from the input grids the other report
+    // windows close and the node is shown again; the docked views stand
+    // aside; the information window takes this view's help and read-out
+    // (the picking views empty the coordinate display); the view takes the
+    // focus.
+    void OnActivateView(bool activate) override;
+    // The report graphics bars (none for the text view and the composed
+    // report).
+    int GetBarsViewId() const override;
     std::string GetViewTitle() const override;
 
     // Builds the node's report (the composed report of the ticked nodes
