@@ -484,7 +484,6 @@ void CGraphicReportView::OnActivateView(bool activate) {
     CBaseChildFrame* frame = nullptr;
     for (QWidget* w = parentWidget(); w && !frame; w = w->parentWidget()) frame = qobject_cast<CBaseChildFrame*>(w);
     if (mf && frame && mf->OnReportViewActivated(frame)) ReselectTreeNode();
-    if (mf) mf->HideDockViews();
     ChartInfoWindow* info = ChartInfoWindow::Existing();
     if (itempicking::ActivateReportView(print_->State(), print_->State().GetViewType(), hasReport_ ? ChartGroup() : nullptr,
                                         info ? &info->Content() : nullptr, InfoHelpTopic()) &&

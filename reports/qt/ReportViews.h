@@ -31,10 +31,10 @@ public:
     bool IsReportView() const override { return true; }
     void ReselectTreeNode() override;
     // Brought forward: coming back from the input grids the other report
-    // windows close and the node is shown again; the docked views stand
-    // aside; the information window takes this view's help and read-out
-    // (the picking views empty the coordinate display); the view takes the
-    // focus.
+    // windows close and the node is shown again; the information window
+    // takes this view's help and read-out (the picking views empty the
+    // coordinate display); the view takes the focus. The docked views the
+    // user opened (the messages of Check Logic) stay where they are.
     void OnActivateView(bool activate) override;
     // The report graphics bars (none for the text view and the composed
     // report).
