@@ -688,7 +688,7 @@ void MainWindow::CreateTreePanels() {
             Tree* tree = PanelTreeAt(i, tab);
             if (CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(GetMainFrame()->GetCurrentDocType())) {
                 doc->OnTreeTabChanged(tree);
-                if (tree) tree->OnPanelActivated();
+                if (tree && !quietTab_) tree->OnPanelActivated();
             }
         });
         panels_[i]->setWidget(panelTabs_[i]);
@@ -1404,6 +1404,12 @@ TreeControlLink* MainWindow::GetPanelTree(int panel, int tab) { return PanelTree
 void MainWindow::ActivatePanelTab(int panel, int tab) {
     if (panel >= 0 && panel < 3 && panelTabs_[panel] && tab >= 0 && tab < panelTabs_[panel]->count())
         panelTabs_[panel]->setCurrentIndex(tab);
+}
+
+void MainWindow::ShowPanelTabQuietly(int panel, int tab) {
+    quietTab_ = true;
+    ActivatePanelTab(panel, tab);
+    quietTab_ = false;
 }
 
 int MainWindow::GetActivePanelTab(int panel) {

@@ -106,6 +106,7 @@ public:
     void HideTreePanels() override;
     TreeControlLink* GetPanelTree(int panel, int tab) override;
     void ActivatePanelTab(int panel, int tab) override;
+    void ShowPanelTabQuietly(int panel, int tab) override;
     int GetActivePanelTab(int panel) override;
     void FocusActiveView() override;
     DocView* GetActiveViewWindow() override;
@@ -266,6 +267,9 @@ private:
     HelpBrowser* help_ = nullptr;
     bool installed_ = false;
     bool switchingPanels_ = false;
+    // A tab shown for a report brought forward: the tree keeps its
+    // selected node without opening it again.
+    bool quietTab_ = false;
     bool dockMouseActivated_ = false;
     QMenu* editMenu_ = nullptr;
     // The menu items standing for a command (they trigger its action).

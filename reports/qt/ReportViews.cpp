@@ -484,6 +484,8 @@ void CGraphicReportView::OnActivateView(bool activate) {
     CBaseChildFrame* frame = nullptr;
     for (QWidget* w = parentWidget(); w && !frame; w = w->parentWidget()) frame = qobject_cast<CBaseChildFrame*>(w);
     if (mf && frame && mf->OnReportViewActivated(frame)) ReselectTreeNode();
+    SyncOutputTree();
+    if (mf) mf->HideDockViews();
     ChartInfoWindow* info = ChartInfoWindow::Existing();
     if (itempicking::ActivateReportView(print_->State(), print_->State().GetViewType(), hasReport_ ? ChartGroup() : nullptr,
                                         info ? &info->Content() : nullptr, InfoHelpTopic()) &&
@@ -491,6 +493,17 @@ void CGraphicReportView::OnActivateView(bool activate) {
         info->Refresh();
     print_->viewport()->update();
     setFocus();
+}
+
+void CGraphicReportView::SyncOutputTree() {
+    CMainFrame* mf = GetMainFrame();
+    if (!mf) return;
+    mf->ShowOutputTab();
+    if (node_ < 0 || !tree_ || !tree_->IsValidIndex(node_)) return;
+    // The tree of the panel shows this view's model (another frame's tree
+    // keeps its own selection).
+    auto* control = dynamic_cast<Tree*>(mf->GetOutputTree());
+    if (control && control->GetTreeDoc() == tree_) control->SelectItem(node_);
 }
 
 int CGraphicReportView::GetBarsViewId() const {
