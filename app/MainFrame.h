@@ -85,6 +85,10 @@ public:
     // section; tab 0 input, 1 materials, 2 output); null when none.
     virtual TreeControlLink* GetPanelTree(int panel, int tab) { return nullptr; }
     virtual void ActivatePanelTab(int panel, int tab) {}
+    // Shows a tab without the tree on it opening its selected node again
+    // (a report brought forward asks for its tree: the report is in front
+    // already).
+    virtual void ShowPanelTabQuietly(int panel, int tab) { ActivatePanelTab(panel, tab); }
     // The tab shown in a panel; -1 when none.
     virtual int GetActivePanelTab(int panel) { return -1; }
 
@@ -333,6 +337,11 @@ public:
     // Shows tab 0, 1 or 2 of the frame panel (frame) or the cross-section
     // panel (cross section, column).
     void ActivatePanelTab(int index) const;
+    // Brings the output tab of that panel to the front for a report window
+    // brought forward; the output tree does not open its selected node
+    // again. Nothing for the defaults kinds (their panel has no output
+    // tab).
+    void ShowOutputTab() const;
     // The tree on the shown tab of the panel of the active kind.
     TreeControlLink* GetActivePanelTree() const;
 

@@ -80,6 +80,12 @@ void CMainFrame::ActivatePanelTab(int index) const {
     window_->ActivatePanelTab(PanelOfKind(kind), index);
 }
 
+void CMainFrame::ShowOutputTab() const {
+    const int kind = GetCurrentDocType();
+    if (!window_ || (kind != 229 && !IsSectionKind(kind))) return;
+    window_->ShowPanelTabQuietly(PanelOfKind(kind), kOutputTab);
+}
+
 TreeControlLink* CMainFrame::GetActivePanelTree() const {
     const int panel = PanelOfKind(GetCurrentDocType());
     if (!window_ || panel < 0) return nullptr;

@@ -67,7 +67,7 @@ bool CDlgArrangeWindows::OnCommand(int controlId) {
 void CDlgArrangeWindows::OnActivate() {
     const std::vector<CBaseChildFrame*> chosen = SelectedFrames();
     if (chosen.empty()) return;
-    if (MainFrameWindow* w = mainFrame_ ? mainFrame_->GetWindow() : nullptr) w->ActivateChildFrame(chosen.front());
+    chosen_ = chosen.front();
     EndDialog(kIdOk);
 }
 
@@ -143,6 +143,17 @@ void RunArrangeWindows(CMainFrame* mainFrame) {
     if (!mainFrame) return;
     CDlgArrangeWindows dialog(mainFrame, mainFrame->GetWindow());
     dialog.DoModal();
+    // Activated with the dialog gone: it gives the activation back to the
+    // window that had it as it closes. A frame closed meanwhile is no
+    // longer among the open ones.
+    CBaseChildFrame* chosen = dialog.GetChosenFrame();
+    MainFrameWindow* w = mainFrame->GetWindow();
+    if (!chosen || !w) return;
+    for (const auto& entry : mainFrame->GetChildFrames())
+        if (entry.second == chosen) {
+            w->ActivateChildFrame(chosen);
+            return;
+        }
 }
 
 bool UndoRedoSteps(CMainFrame* mainFrame, bool undo, int count) {

@@ -27,9 +27,14 @@ public:
 
     bool OnInitDialog() override;
     bool OnCommand(int controlId) override;
-    // The first selected frame becomes the active one and the dialog ends;
-    // nothing without a selection.
+    // The first selected frame is chosen to become the active one and the
+    // dialog ends; nothing without a selection. The frame is activated once
+    // the dialog has closed (RunArrangeWindows): a window activated while
+    // the dialog is up loses the activation again to the window that had
+    // it when the dialog closes.
     void OnActivate();
+    // The frame Activate chose; null when none.
+    CBaseChildFrame* GetChosenFrame() const { return chosen_; }
     // Every selected frame is closed, in list order; the dialog ends (also
     // with nothing selected).
     void OnCloseWindows();
@@ -44,6 +49,7 @@ private:
     std::vector<CBaseChildFrame*> SelectedFrames() const;
     CMainFrame* mainFrame_ = nullptr;
     std::vector<CBaseChildFrame*> frames_;
+    CBaseChildFrame* chosen_ = nullptr;
 };
 
 class CDlgUndoRedoTo : public CDlgBase {

@@ -10,6 +10,7 @@
 #include "foundation/UnitContext.h"
 #include "foundation/UnitConverter.h"
 #include "graphics/ChartInfo.h"
+#include "graphics/GraphicView.h"
 #include "graphics/Glyph.h"
 #include "graphics/LoadsChart.h"
 #include "graphics/LoadsGraph.h"
@@ -383,6 +384,43 @@ void ToggleLoadItemByItem(PrintViewState& view, CGlyph* group) {
         if (spans) c->ShowItems(first, last, 0);
         else c->ShowItems(-1, -1, 0);
     }
+}
+
+// ---------------------------------------------------------------- activation
+
+namespace {
+constexpr int kTendonActionsViewType = 181;
+constexpr int kReinfLayoutViewType = 182;
+constexpr int kTextViewType = 153;
+constexpr int kComposedViewType = 41;
+constexpr int kReportGraphicsBars = 423;
+constexpr int kStrIdleStatus = 57345;  // "For Help, press F1"
+}  // namespace
+
+int ReportBarsView(int viewType) {
+    return viewType == kTextViewType || viewType == kComposedViewType ? -1 : kReportGraphicsBars;
+}
+
+bool ActivateReportView(PrintViewState& view, int viewType, CGlyph* group, ChartInfoContent* info,
+                        const std::string& helpTopic) {
+    const bool picking = viewType == kReinfLayoutViewType || viewType == kTendonActionsViewType;
+    bool written = false;
+    if (info) {
+        info->SetHelpInfo(helpTopic, kInfoWindowName);
+        if (viewType == kTendonActionsViewType) {
+            written = SelectedChart(LoadsCharts(group)) != nullptr;
+            ShowLoadInfo(group, *info);
+        } else if (!picking) {
+            written = graphicview::RestoreReadout(group, *info);
+        }
+    }
+    if (picking) {
+        // A place shown now would be one another view read: this view
+        // reads its own again at the next click.
+        CInputDlgBarImp::ClearCoordinateDisplay();
+        view.Window().SetStatusText(LoadStr(kStrIdleStatus));
+    }
+    return written;
 }
 
 }  // namespace itempicking

@@ -98,4 +98,24 @@ bool StepLoad(PrintViewState& view, CGlyph* group, ChartInfoContent& info, bool 
 // turned over and the selected load's spans (or all spans) are shown.
 void ToggleLoadItemByItem(PrintViewState& view, CGlyph* group);
 
+// ---------------------------------------------------------------- activation
+
+// The view whose bars a report view shows while it is active: the report
+// graphics bars (423: the dialog bar's X read-out, the chart buttons being
+// in the view's own window) for every graphic report; none (-1) for the
+// text view (153) and the composed report (41).
+int ReportBarsView(int viewType);
+
+// A report view became the active view, after its bars were shown. The
+// information window (when there is one) takes the view's help topic;
+// the charts go back to the read-out place the window keeps, except in
+// the picking views: the reinforcement layout keeps no place, and the
+// tendon actions view writes its selected load (its first when none is
+// selected) again. The reinforcement layout and tendon actions views then
+// empty the coordinate display: the dialog bar's X field ("X:", no value)
+// and the place the status bar shows, which a click in another view read.
+// True when the window's lines were written anew.
+bool ActivateReportView(PrintViewState& view, int viewType, CGlyph* group, ChartInfoContent* info,
+                        const std::string& helpTopic);
+
 }  // namespace itempicking

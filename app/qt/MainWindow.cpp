@@ -223,7 +223,7 @@ bool ChildBarsOf(int v, bool large, int& toolBar, int& dialogBar) {
 int BarViewOf(const CBaseChildFrame* f) {
     int bar = -1, dlg = -1;
     if (ChildBarsOf(f->GetViewId(), false, bar, dlg) && (bar != -1 || dlg != -1)) return f->GetViewId();
-    if (CViewWidget* v = f->GetMainView()) return v->GetViewId();
+    if (CViewWidget* v = f->GetMainView()) return v->GetBarsViewId();
     return f->GetViewId();
 }
 
@@ -253,11 +253,19 @@ bool MainWindow::CreateMainFrame() {
         // before: a button hidden under the pointer never says it was left.
         statusBar()->clearMessage();
         UpdateViewToolBars(BarViewOf(f));
-        // Coming back to a report after the input grids: the other report
-        // windows close and this one shows its node again.
-        if (IsReportFrame(f) && GetMainFrame()->OnReportViewActivated(f)) f->GetMainView()->ReselectTreeNode();
         // An input page brought to the front has its node highlighted.
-        else if (!IsReportFrame(f)) SelectTreeItem(f->GetViewId(), false);
+        if (!IsReportFrame(f)) SelectTreeItem(f->GetViewId(), false);
+        // The views hear of the change once: the view of the frame left
+        // first, then the one brought forward (with its bars shown). A
+        // frame activated again without another in between (the program
+        // window coming back to the front) changes nothing.
+        if (activeFrame_ != f) {
+            CBaseChildFrame* left = activeFrame_;
+            activeFrame_ = f;
+            if (left && !left->IsClosingFrame())
+                if (CViewWidget* v = left->GetMainView()) v->OnActivateView(false);
+            if (CViewWidget* v = f->GetMainView()) v->OnActivateView(true);
+        }
         if (auto* grid = qobject_cast<CGridViewWidget*>(f->GetMainView())) grid->View().OnPageBroughtForward();
         // The 3D view shows a frame: it stands aside while a document of
         // another kind has the window, and comes back with the frame.
@@ -680,7 +688,7 @@ void MainWindow::CreateTreePanels() {
             Tree* tree = PanelTreeAt(i, tab);
             if (CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(GetMainFrame()->GetCurrentDocType())) {
                 doc->OnTreeTabChanged(tree);
-                if (tree) tree->OnPanelActivated();
+                if (tree && !quietTab_) tree->OnPanelActivated();
             }
         });
         panels_[i]->setWidget(panelTabs_[i]);
@@ -1396,6 +1404,12 @@ TreeControlLink* MainWindow::GetPanelTree(int panel, int tab) { return PanelTree
 void MainWindow::ActivatePanelTab(int panel, int tab) {
     if (panel >= 0 && panel < 3 && panelTabs_[panel] && tab >= 0 && tab < panelTabs_[panel]->count())
         panelTabs_[panel]->setCurrentIndex(tab);
+}
+
+void MainWindow::ShowPanelTabQuietly(int panel, int tab) {
+    quietTab_ = true;
+    ActivatePanelTab(panel, tab);
+    quietTab_ = false;
 }
 
 int MainWindow::GetActivePanelTab(int panel) {

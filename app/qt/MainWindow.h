@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <memory>
 #include <set>
@@ -105,6 +106,7 @@ public:
     void HideTreePanels() override;
     TreeControlLink* GetPanelTree(int panel, int tab) override;
     void ActivatePanelTab(int panel, int tab) override;
+    void ShowPanelTabQuietly(int panel, int tab) override;
     int GetActivePanelTab(int panel) override;
     void FocusActiveView() override;
     DocView* GetActiveViewWindow() override;
@@ -239,6 +241,8 @@ private:
     // The docked 3D view was hidden while another kind of document had the
     // window, to come back with the frame.
     bool solidsAside_ = false;
+    // The child frame whose view was told last that it became active.
+    QPointer<CBaseChildFrame> activeFrame_;
     bool panelSized_[3] = {};
     // The width a panel shown before the window had its size on the screen
     // is given again as the window gets it (0: none waiting).
@@ -263,6 +267,9 @@ private:
     HelpBrowser* help_ = nullptr;
     bool installed_ = false;
     bool switchingPanels_ = false;
+    // A tab shown for a report brought forward: the tree keeps its
+    // selected node without opening it again.
+    bool quietTab_ = false;
     bool dockMouseActivated_ = false;
     QMenu* editMenu_ = nullptr;
     // The menu items standing for a command (they trigger its action).

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "graphics/PrintViewState.h"
@@ -93,29 +94,39 @@ void MakePdfPrinter(QPrinter& printer, const QString& path) {
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-// The docked messages shown in a window of the program.
-bool MessagesShown() {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (QWidget* messages = top->findChild<QWidget*>("DockView89"); messages && messages->isVisible()) return true;
-    return false;
+// The docked views shown in a window of the program (a page's view and
+// the messages beside it).
+std::vector<int> ShownDockViews() {
+    std::vector<int> shown;
+    for (int id : CMainFrame::DockedViewIds())
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (QWidget* node = top->findChild<QWidget*>(QString("DockView%1").arg(id)); node && node->isVisible()) {
+                shown.push_back(id);
+                break;
+            }
+    return shown;
 }
 
 // The tree panels and docked views make room for the preview and come back
-// after it as they were: the messages of a check stay open until the user
-// closes them.
+// after it: the docked views that were shown (the messages of a check stay
+// open until the user closes them), then the main frame's current docked
+// view, as the end of a preview shows it.
 void ShowPanels(bool show) {
-    static bool messagesWereShown = false;
+    static std::vector<int> shownBefore;
     CMainFrame* mf = GetMainFrame();
     MainFrameWindow* w = mf ? mf->GetWindow() : nullptr;
     if (!w) return;
     if (show) {
         w->ShowTreePanel(mf->GetCurrentDocType(), false);
         const int current = mf->GetDockViewId();
-        if (messagesWereShown) w->ShowDockView(89);
+        for (int id : shownBefore) w->ShowDockView(id);
+        shownBefore.clear();
         mf->SetDockViewId(current);
-        w->ShowDockView(-1);
+        // The main frame's own look-up: a negative id is the current
+        // docked view (the window's would take the first page's view).
+        mf->ShowDockView(-1);
     } else {
-        messagesWereShown = MessagesShown();
+        shownBefore = ShownDockViews();
         w->HideTreePanels();
         w->HideDockViews();
     }

@@ -5,6 +5,7 @@
 #include "graphics/qt/PrestressGraphicsViewWidget.h"
 // The docked reinforcement view.
 #include "graphics/qt/ReinGraphicsViewWidget.h"
+#include "app/MainFrame.h"
 #include "app/PreferenceSheet.h"
 #include "app/ConfigSetting.h"
 #include "reports/DxfWriter.h"
@@ -477,6 +478,38 @@ void CGraphicReportView::ReselectTreeNode() {
     });
 }
 
+void CGraphicReportView::OnActivateView(bool activate) {
+    if (!activate || !IsDocumentOpen()) return;
+    CMainFrame* mf = GetMainFrame();
+    CBaseChildFrame* frame = nullptr;
+    for (QWidget* w = parentWidget(); w && !frame; w = w->parentWidget()) frame = qobject_cast<CBaseChildFrame*>(w);
+    if (mf && frame && mf->OnReportViewActivated(frame)) ReselectTreeNode();
+    SyncOutputTree();
+    if (mf) mf->HideDockViews();
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    if (itempicking::ActivateReportView(print_->State(), print_->State().GetViewType(), hasReport_ ? ChartGroup() : nullptr,
+                                        info ? &info->Content() : nullptr, InfoHelpTopic()) &&
+        info->isVisible())
+        info->Refresh();
+    print_->viewport()->update();
+    setFocus();
+}
+
+void CGraphicReportView::SyncOutputTree() {
+    CMainFrame* mf = GetMainFrame();
+    if (!mf) return;
+    mf->ShowOutputTab();
+    if (node_ < 0 || !tree_ || !tree_->IsValidIndex(node_)) return;
+    // The tree of the panel shows this view's model (another frame's tree
+    // keeps its own selection).
+    auto* control = dynamic_cast<Tree*>(mf->GetOutputTree());
+    if (control && control->GetTreeDoc() == tree_) control->SelectItem(node_);
+}
+
+int CGraphicReportView::GetBarsViewId() const {
+    return itempicking::ReportBarsView(GetClassName() == "CTextView" ? COutputTreeDoc::kTextView : GetViewId());
+}
+
 void CGraphicReportView::StepNode(bool forward) {
     // The output tree's node below (or above) the selected one, its
     // folders opened on the way, is selected and opens its report.
@@ -524,6 +557,9 @@ std::string CGraphicReportView::InfoHelpTopic() const {
     if (!tree_ || !tree_->IsValidIndex(node_)) return std::string();
     if (tree_->GetLabelId(node_) == 21890) return "frame_input_loadscases.htm";
     const int viewId = GetViewId();
+    // The picking views tell about their own items.
+    if (viewId == kTendonActionsView) return "tendon_actions.htm";
+    if (viewId == kReinfLayoutView) return "frame_reinforcement_layout.htm";
     if (viewId == 161) return "frame_load_cases.htm";
     if (viewId >= 162 && viewId <= 168) return "frame_load_combinations.htm";
     return std::string();

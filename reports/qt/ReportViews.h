@@ -30,6 +30,20 @@ public:
     bool IsPrintView() const override { return true; }
     bool IsReportView() const override { return true; }
     void ReselectTreeNode() override;
+    // Brought forward: coming back from the input grids the other report
+    // windows close and the node is shown again; the output tree comes to
+    // the front with this view's node selected; the docked views stand
+    // aside for the report (the message window's button unchecked); the
+    // information window takes this view's help and read-out (the picking
+    // views empty the coordinate display); the view takes the focus.
+    void OnActivateView(bool activate) override;
+    // The output tab of the main window's tree panel comes to the front and
+    // the output tree selects this view's node (when it has one), without
+    // opening its report again.
+    void SyncOutputTree();
+    // The report graphics bars (none for the text view and the composed
+    // report).
+    int GetBarsViewId() const override;
     std::string GetViewTitle() const override;
 
     // Builds the node's report (the composed report of the ticked nodes

@@ -130,6 +130,43 @@ TEST_F(MainFrameTrees, TheTreeOfAViewAndThePanelTabs) {
     EXPECT_FALSE(mf_.IsGridEditing());
 }
 
+// A report window brought forward asks for the output tab: tab 2 of the
+// frame panel for a frame, of the cross-section panel for a cross section
+// or a column; the defaults panel has no output tab and stays as it is.
+TEST_F(MainFrameTrees, TheOutputTabOfThePanelOfTheKindComesForward) {
+    struct Case {
+        const char* what;
+        CDruxDoc* current;
+        int panel;  // -1: no tab shown
+    };
+    const Case cases[] = {
+        {"frame", &frame_, 0},       {"cross section", &section_, 2}, {"column", &column_, 2},
+        {"materials", &materials_, -1}, {"design code", &code_, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mf_.Reset();
+        mf_.SetCurrentDoc(0, c.current);
+        window_.shownTab.clear();
+        mf_.ShowOutputTab();
+        if (c.panel < 0) {
+            EXPECT_TRUE(window_.shownTab.empty());
+            continue;
+        }
+        ASSERT_EQ(window_.shownTab.size(), 1u);
+        EXPECT_EQ(window_.shownTab[c.panel], 2);
+        EXPECT_EQ(mf_.GetActivePanelTree(), &window_.trees[c.panel][2]);
+    }
+    // Without a window nothing is asked for.
+    mf_.SetWindow(nullptr);
+    mf_.Reset();
+    mf_.SetCurrentDoc(0, &frame_);
+    window_.shownTab.clear();
+    mf_.ShowOutputTab();
+    EXPECT_TRUE(window_.shownTab.empty());
+    mf_.SetWindow(&window_);
+}
+
 TEST_F(MainFrameTrees, ReportedMessagesAreMoreThanTheNoErrorsLine) {
     struct Case {
         int dockView;

@@ -29,6 +29,14 @@ public:
     // A report window activated after an input grid: its node of the tree
     // is selected again (and opens its report anew); nothing in the base.
     virtual void ReselectTreeNode() {}
+    // The view became the window's active view (its child frame was
+    // brought forward: activate true) or stopped being it (another frame
+    // was); the main window tells each view once per change. Nothing in
+    // the base.
+    virtual void OnActivateView(bool activate) {}
+    // The view whose tool bar and dialog bar the main window shows while
+    // this view is active: its own.
+    virtual int GetBarsViewId() const { return GetViewId(); }
     // A print view's sub id (column report windows); -1 when none.
     virtual int GetSubId() const { return -1; }
     // The lines of a text view (the message window); none in the base.

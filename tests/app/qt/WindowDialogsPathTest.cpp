@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -126,6 +127,28 @@ TEST_F(WindowDialogsPath, ArrangeWindowsClosesTheChosenPage) {
     Trigger(33993);
     EXPECT_EQ(Page(1), nullptr);
     EXPECT_NE(Page(2), nullptr);
+}
+
+// Activate brings the chosen page forward, and it stays in front once the
+// dialog has closed (the dialog does not hand the activation back to the
+// page that was in front when it opened).
+TEST_F(WindowDialogsPath, ArrangeWindowsActivateBringsTheChosenPageForward) {
+    NewThreeSpanFrame();
+    ClickPage(1);
+    ClickPage(2);
+    auto* mdi = window_->findChild<QMdiArea*>("MdiArea");
+    ASSERT_NE(mdi, nullptr);
+    ASSERT_EQ(mdi->activeSubWindow(), Page(2));
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        QListWidget* list = List(w, CDlgArrangeWindows::kIdList);
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text() == Page(1)->windowTitle()) ClickRow(list, i);
+        Press(w, CDlgArrangeWindows::kIdActivate);
+    });
+    Trigger(33993);
+    EXPECT_EQ(mdi->activeSubWindow(), Page(1));
+    Shot("arrange_windows_activated");
 }
 
 // Span 1 of the frame (6000 as made) typed 7000, 7500 and 8000: Undo to

@@ -56,6 +56,8 @@
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/InputTree.h"
 #include <QTreeWidget>
+#include <QDockWidget>
+#include <vector>
 
 namespace output_tree_report_path_test {
 
@@ -70,6 +72,23 @@ protected:
         if (!doc || !OutputTree()) return nullptr;
         OutputTree()->Show(doc->GetOutputTreeDoc());
         return doc;
+    }
+    // The docked views shown now.
+    std::vector<int> ShownDockViews() const {
+        std::vector<int> shown;
+        for (int id : CMainFrame::DockedViewIds())
+            if (QDockWidget* node = window_->DockNode(id); node && node->isVisible()) shown.push_back(id);
+        return shown;
+    }
+    static QMdiSubWindow* FrameOf(QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (auto* f = qobject_cast<QMdiSubWindow*>(w)) return f;
+        return nullptr;
+    }
+    // A report window brought to the front, as a click into it does.
+    void BringForward(CGraphicReportView* view) {
+        window_->MdiArea()->setActiveSubWindow(FrameOf(view));
+        QApplication::processEvents();
     }
 };
 
@@ -403,7 +422,8 @@ TEST_F(OutputTreeReportPath, TheDxfDialogOfANewFrameProposesItsTitleInTheDocumen
 }
 
 // A print preview of a report leaves the docked views the user had open
-// (the messages of the last Check Logic) where they were.
+// (the messages of the last Check Logic, shown again after the report came
+// forward) where they were.
 TEST_F(OutputTreeReportPath, APrintPreviewKeepsTheDockedMessages) {
     CFrameDoc* doc = NewFlatPlate(false);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
@@ -413,30 +433,168 @@ TEST_F(OutputTreeReportPath, APrintPreviewKeepsTheDockedMessages) {
     auto* messages = window_->findChild<QWidget*>("DockView89");
     ASSERT_NE(messages, nullptr);
     ASSERT_TRUE(messages->isVisible());
+    QAction* messagesCommand = window_->CommandAction(12778);
+    ASSERT_NE(messagesCommand, nullptr);
     PanelTree* tree = OutputTree();
     ASSERT_NE(tree, nullptr);
     tree->Show(doc->GetOutputTreeDoc());
     CGraphicReportView* view = tree->OpenReport(doc->GetOutputTreeDoc()->FindItemByLabel(21890));
     ASSERT_NE(view, nullptr);
     QApplication::processEvents();
+    // A report window brought forward has the docked views stand aside for
+    // it, the messages too: the user shows them again with "Show message
+    // window".
+    ASSERT_FALSE(messages->isVisible());
+    ASSERT_FALSE(messagesCommand->isChecked());
+    messagesCommand->trigger();
+    QApplication::processEvents();
     ASSERT_TRUE(messages->isVisible());
+    ASSERT_TRUE(messagesCommand->isChecked());
     const int dockView = GetMainFrame()->GetDockViewId();
-    bool shown = false;
+    const std::vector<int> shownBefore = ShownDockViews();
+    bool shown = false, asideInPreview = false;
     QtPrintPort::SetPreviewShownHook([&](QPrintPreviewDialog& dialog) {
         shown = true;
         QApplication::processEvents();
+        // The preview has the room of the docked views.
+        asideInPreview = ShownDockViews().empty();
         dialog.reject();
     });
     EXPECT_TRUE(view->OnCommand(57609));  // File > Print Preview
     QtPrintPort::SetPreviewShownHook(nullptr);
     QApplication::processEvents();
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(asideInPreview);
+    // After the preview the docked views shown before (the messages among
+    // them) are shown again, the current one as before.
     EXPECT_TRUE(messages->isVisible());
-    // The docked view of the pages is the current one as before.
+    EXPECT_EQ(ShownDockViews(), shownBefore);
     EXPECT_EQ(GetMainFrame()->GetDockViewId(), dockView);
+    EXPECT_TRUE(messagesCommand->isChecked());
+}
+
+// The end of a print preview shows the main frame's current docked view,
+// also one the report had put aside as it came forward.
+TEST_F(OutputTreeReportPath, AnEndedPreviewShowsTheCurrentDockedView) {
+    CFrameDoc* doc = PlateWithOutputTree();
+    ASSERT_NE(doc, nullptr);
+    window_->show();
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    QPointer<CGraphicReportView> loads(OutputTree()->OpenReport(model->FindItemByLabel(21890)));
+    QPointer<CGraphicReportView> warnings(OutputTree()->OpenReport(model->FindItemByLabel(21726)));
+    ASSERT_TRUE(loads && warnings);
+    QApplication::processEvents();
+    GetMainFrame()->ShowDockView(85);  // the elevation, as an input page shows it
+    GetMainFrame()->ShowDockView(85);
+    QApplication::processEvents();
+    ASSERT_EQ(ShownDockViews(), std::vector<int>{85});
+    BringForward(loads);
+    ASSERT_TRUE(ShownDockViews().empty());
+    ASSERT_EQ(GetMainFrame()->GetDockViewId(), 85);
+    QtPrintPort::SetPreviewShownHook([](QPrintPreviewDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(loads->OnCommand(57609));  // File > Print Preview
+    QtPrintPort::SetPreviewShownHook(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(ShownDockViews(), std::vector<int>{85});
+    EXPECT_EQ(GetMainFrame()->GetDockViewId(), 85);
+    EXPECT_FALSE(window_->CommandAction(12778)->isChecked());
+}
+
+// A report window brought forward has the docked views stand aside: the
+// elevation of the pages and the message window, whose button is
+// unchecked; each report window activated does it again.
+TEST_F(OutputTreeReportPath, AReportBroughtForwardPutsTheDockedViewsAside) {
+    CFrameDoc* doc = PlateWithOutputTree();
+    ASSERT_NE(doc, nullptr);
+    window_->show();
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    QPointer<CGraphicReportView> loads(OutputTree()->OpenReport(model->FindItemByLabel(21890)));
+    QPointer<CGraphicReportView> warnings(OutputTree()->OpenReport(model->FindItemByLabel(21726)));
+    ASSERT_TRUE(loads && warnings);
+    QApplication::processEvents();
+    ASSERT_NE(FrameOf(loads), FrameOf(warnings));
     QAction* messagesCommand = window_->CommandAction(12778);
     ASSERT_NE(messagesCommand, nullptr);
-    EXPECT_TRUE(messagesCommand->isChecked());
+    // What was shown before a report window came forward.
+    struct Case {
+        const char* what;
+        CGraphicReportView* view;  // the window brought forward
+        bool messages;
+    };
+    const Case cases[] = {
+        {"elevation, to the loads", loads, false},
+        {"elevation and messages, to the warnings", warnings, true},
+        {"elevation and messages, back to the loads", loads, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The elevation as an input page shows it, the messages with
+        // "Show message window".
+        GetMainFrame()->ShowDockView(85);
+        GetMainFrame()->ShowDockView(85);
+        if (c.messages) messagesCommand->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(ShownDockViews(), c.messages ? std::vector<int>({85, 89}) : std::vector<int>({85}));
+        ASSERT_EQ(messagesCommand->isChecked(), c.messages);
+        BringForward(c.view);
+        ASSERT_EQ(window_->MdiArea()->activeSubWindow(), FrameOf(c.view));
+        EXPECT_TRUE(ShownDockViews().empty());
+        EXPECT_FALSE(messagesCommand->isChecked());
+    }
+}
+
+// Going from one report window to another shows each one's node in the
+// output tree, its tab brought to the front even when the user had the
+// input tree in front, and the window chosen stays in front.
+TEST_F(OutputTreeReportPath, EachReportWindowSelectsItsNodeInTheOutputTree) {
+    CFrameDoc* doc = PlateWithOutputTree();
+    ASSERT_NE(doc, nullptr);
+    PanelTree* tree = OutputTree();
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    const int loadsNode = model->FindItemByLabel(21890);
+    const int warningsNode = model->FindItemByLabel(21726);
+    ASSERT_GE(loadsNode, 0);
+    ASSERT_GE(warningsNode, 0);
+    ASSERT_NE(loadsNode, warningsNode);
+    QPointer<CGraphicReportView> loads(tree->OpenReport(loadsNode));
+    QPointer<CGraphicReportView> warnings(tree->OpenReport(warningsNode));
+    ASSERT_TRUE(loads && warnings);
+    QApplication::processEvents();
+    ASSERT_NE(FrameOf(loads), FrameOf(warnings));
+    QMdiArea* mdi = window_->MdiArea();
+    QTabWidget* tabs = window_->TreePanelTabs(0);
+    ASSERT_TRUE(mdi && tabs);
+    auto* input = window_->PanelTreeAt(0, 0);
+    ASSERT_NE(input, nullptr);
+    struct Step {
+        const char* what;
+        CGraphicReportView* view;
+        int node;
+        bool inputInFront;  // the user had gone to the input tab before
+    };
+    const Step steps[] = {
+        {"to the loads", loads, loadsNode, false},
+        {"to the warnings", warnings, warningsNode, false},
+        {"to the loads from the input tab", loads, loadsNode, true},
+        {"to the warnings from the input tab", warnings, warningsNode, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.inputInFront) {
+            // The input tab without a page chosen in it (a chosen page
+            // would open as the tab comes forward).
+            input->clearSelection();
+            tabs->setCurrentIndex(0);
+            QApplication::processEvents();
+            ASSERT_EQ(tabs->currentIndex(), 0);
+        }
+        BringForward(s.view);
+        ASSERT_TRUE(loads && warnings);
+        EXPECT_EQ(mdi->activeSubWindow(), FrameOf(s.view));
+        EXPECT_EQ(tabs->currentIndex(), 2);
+        EXPECT_EQ(tree->GetSelectedIndex(), s.node);
+        EXPECT_EQ(s.view->GetReportNode(), s.node);
+    }
 }
 
 // The window of a report is titled with the frame and the node it shows,

@@ -7,6 +7,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -15,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowDialogs.h"
 #include "app/qt/PanelTree.h"
 #include "design/OutDetrebar.h"
 #include "document/GridDataItem.h"
@@ -39,6 +46,8 @@
 #include "platform/StringTable.h"
 #include "reports/qt/ReportViews.h"
 #include "tests/app/qt/WindowSession.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/DialogWidget.h"
 
 namespace report_item_picking_test {
 
@@ -83,6 +92,46 @@ protected:
     std::vector<std::string> InfoLines() {
         ChartInfoWindow* info = ChartInfoWindow::Existing();
         return info ? info->Content().GetLines() : std::vector<std::string>();
+    }
+    static CBaseChildFrame* FrameOf(QWidget* view) {
+        for (QWidget* w = view; w; w = w->parentWidget())
+            if (auto* f = qobject_cast<CBaseChildFrame*>(w)) return f;
+        return nullptr;
+    }
+    // The user's way to another window: Window > Arrange Windows, the
+    // window's row, Activate.
+    void BringForward(CBaseChildFrame* frame) {
+        ASSERT_NE(frame, nullptr);
+        // The list has a row per open window in the main frame's order (two
+        // report windows may share a caption).
+        int row = 0;
+        for (const auto& entry : GetMainFrame()->GetChildFrames()) {
+            if (entry.second == frame) break;
+            ++row;
+        }
+        bool listed = false;
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            auto* list = w.findChild<QListWidget*>(QString::number(CDlgArrangeWindows::kIdList));
+            ASSERT_NE(list, nullptr);
+            ASSERT_LT(row, list->count());
+            ASSERT_EQ(list->item(row)->text(), frame->windowTitle());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            listed = true;
+            auto* activate = w.findChild<QPushButton*>(QString::number(CDlgArrangeWindows::kIdActivate));
+            ASSERT_NE(activate, nullptr);
+            QTest::mouseClick(activate, Qt::LeftButton);
+        });
+        window_->UpdateEditMenu();
+        QAction* arrange = window_->CommandAction(33993);
+        ASSERT_NE(arrange, nullptr);
+        ASSERT_TRUE(arrange->isEnabled()) << arrange->toolTip().toStdString();
+        arrange->trigger();
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook(nullptr);
+        ASSERT_TRUE(listed) << frame->windowTitle().toStdString();
+        QMdiSubWindow* active = window_->findChild<QMdiArea*>("MdiArea")->activeSubWindow();
+        ASSERT_EQ(active, frame) << frame->windowTitle().toStdString() << " / "
+                                 << (active ? active->windowTitle().toStdString() : std::string("none"));
     }
 };
 
@@ -516,6 +565,157 @@ TEST(BarInfoLines, EveryLineCarriesItsCaptionAndItsValue) {
     };
     ASSERT_EQ(lines.size(), 20u);
     for (const Case& c : cases) EXPECT_EQ(lines[c.line], c.text) << c.line;
+}
+
+// A place read in the reinforcement layout belongs to that view: when the
+// user brings the layout or the tendon actions view (the views that pick
+// items) forward, the dialog bar's X field is emptied with its label back
+// to "X:" and the status bar no longer tells the place and its distance.
+// The ultimate design view picks nothing: brought forward it leaves the
+// coordinate display as it was. The windows are switched the user's way:
+// Window > Arrange Windows, the window's row, Activate.
+TEST_F(ReportItemPicking, BringingAPickingViewForwardClearsTheCoordinateDisplay) {
+    CFrameDoc* doc = NewFlatPlate(true);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ClickCalculate();
+    ASSERT_TRUE(doc->IsResultsValid()) << plat::DefaultHeadlessUi().LastMessage();
+    CGraphicReportView* layout = OpenView(doc, 182);
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->HasReport());
+    CGraphicReportView* ultimate = OpenView(doc, 172);
+    ASSERT_NE(ultimate, nullptr);
+    CGraphicReportView* actions = OpenView(doc, 181);
+    ASSERT_NE(actions, nullptr);
+    std::map<int, CBaseChildFrame*> frames = {{182, FrameOf(layout)}, {172, FrameOf(ultimate)}, {181, FrameOf(actions)}};
+    for (const auto& entry : frames) ASSERT_NE(entry.second, nullptr) << entry.first;
+
+    auto bringForward = [&](int viewId) { BringForward(frames[viewId]); };
+    // Every report graphic shows the coordinate read-out bar.
+    auto field = [&]() -> QLineEdit* {
+        QToolBar* bar = window_->ChildDialogBar();
+        return bar ? bar->findChild<QLineEdit*>(QString::number(CInputDlgBarImp::kFieldX)) : nullptr;
+    };
+    auto label = [&]() -> QLabel* {
+        QToolBar* bar = window_->ChildDialogBar();
+        return bar ? bar->findChild<QLabel*>(QString::number(CInputDlgBarImp::kLabelX)) : nullptr;
+    };
+    auto* status = window_->findChild<QLabel*>("Pane0");
+    ASSERT_NE(status, nullptr);
+
+    CReinChart2D* chart = itempicking::ReinCharts(Group(layout)).at(0);
+    const float xs = chart->GetXScale(nullptr, false), ys = chart->GetYScale(nullptr, false);
+    ASSERT_GT(xs, 0);
+    ASSERT_GT(ys, 0);
+    const int unit = CInputDlgBarImp::CurrentLengthUnit();
+    const std::string unitLabel = "X (" + LoadStr(unit) + "):";
+    auto shown = [&](float mm, bool withLabel) {
+        std::string text;
+        UnitConverter::FormatValue(mm, unit, text, withLabel);
+        return text;
+    };
+    // Above the slab in the middle of span 1 (4000 mm, as the place test
+    // above), then with Ctrl in the middle of span 2 (12000 mm): the status
+    // bar tells the distance between the two places read.
+    const float y = chart->GetYMax() - 1.0f;
+    float first = 0.0f;
+    auto readPlaces = [&] {
+        ClickAt(layout, chart->ChartToDevice(4000.0f, y, xs, ys));
+        first = chart->GetCursor().x;
+        const DevicePoint d = chart->ChartToDevice(12000.0f, y, xs, ys);
+        const DevicePoint c = layout->PrintView().State().DocToClient(d.x, d.y);
+        QTest::mouseClick(layout->PrintView().viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(c.x, c.y));
+        QApplication::processEvents();
+    };
+
+    struct Case {
+        std::vector<int> forward;  // the windows brought forward after the read, in turn
+        bool clears;
+        const char* why;
+        const char* shot;  // the screenshots' name, before and after ("" none)
+    };
+    const Case cases[] = {
+        {{172}, false, "the ultimate design view picks nothing", ""},
+        {{181}, true, "the tendon actions view picks loads", ""},
+        {{172, 182}, true, "the layout itself, brought back", "layout_place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        bringForward(182);
+        ASSERT_EQ(window_->ChildDialogBarId(), 523);
+        ASSERT_NE(field(), nullptr);
+        ASSERT_NE(label(), nullptr);
+        // Brought forward, the layout shows no place.
+        EXPECT_EQ(field()->text().toStdString(), "");
+        EXPECT_EQ(label()->text().toStdString(), "X:");
+        readPlaces();
+        ASSERT_TRUE(chart->IsReadoutActive());
+        const float place = chart->GetCursor().x;
+        // Each place within the snap to the frame's cut points (5 device
+        // units) of the place clicked.
+        EXPECT_NEAR(first, 4000.0f, 5.0f / xs);
+        EXPECT_NEAR(place, 12000.0f, 5.0f / xs);
+        const std::string placeText = shown(place, false);
+        const std::string statusText = status->text().toStdString();
+        ASSERT_EQ(field()->text().toStdString(), placeText);
+        ASSERT_EQ(label()->text().toStdString(), unitLabel);
+        ASSERT_NE(statusText.find("Length: " + shown(std::fabs(place - first), true)), std::string::npos) << statusText;
+        if (*c.shot) Shot(std::string(c.shot) + "_before_switch");
+        for (int viewId : c.forward) bringForward(viewId);
+        // The same bars stay: only the views' own rule changes them.
+        ASSERT_EQ(window_->ChildDialogBarId(), 523);
+        ASSERT_NE(field(), nullptr);
+        if (c.clears) {
+            EXPECT_EQ(field()->text().toStdString(), "");
+            EXPECT_EQ(label()->text().toStdString(), "X:");
+            EXPECT_EQ(status->text().toStdString(), LoadStr(57345));  // "For Help, press F1"
+        } else {
+            EXPECT_EQ(field()->text().toStdString(), placeText);
+            EXPECT_EQ(label()->text().toStdString(), unitLabel);
+            EXPECT_EQ(status->text().toStdString(), statusText);
+        }
+        if (*c.shot) Shot(std::string(c.shot) + "_after_switch");
+    }
+    doc->SetModifiedFlag(false);
+}
+
+// The tendon actions view brought forward again writes the load picked in
+// it into the chart information window, after the layout wrote its bar
+// there; the window's help is the tendon actions page again.
+TEST_F(ReportItemPicking, TheTendonActionsViewBroughtBackTellsOfItsPickedLoadAgain) {
+    CFrameDoc* doc = NewFlatPlate(true);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ClickCalculate();
+    ASSERT_TRUE(doc->IsResultsValid()) << plat::DefaultHeadlessUi().LastMessage();
+    CGraphicReportView* actions = OpenView(doc, 181);
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->HasReport());
+    // Ctrl+Right with nothing picked: the first load of the first chart.
+    Key(actions, Qt::Key_Right, Qt::ControlModifier);
+    const std::vector<std::string> load = InfoLines();
+    ASSERT_FALSE(load.empty());
+    EXPECT_EQ(load[0].rfind("Load Type: ", 0), 0u) << load[0];
+
+    CGraphicReportView* layout = OpenView(doc, 182);
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->HasReport());
+    // Ctrl+Right in the layout: its first bars, told in the same window.
+    Key(layout, Qt::Key_Right, Qt::ControlModifier);
+    const std::vector<std::string> bars = InfoLines();
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(bars[0].rfind("Type : ", 0), 0u) << bars[0];
+
+    BringForward(FrameOf(actions));
+    EXPECT_EQ(InfoLines(), load);
+    ASSERT_NE(ChartInfoWindow::Existing(), nullptr);
+    EXPECT_EQ(ChartInfoWindow::Existing()->Content().HelpTarget().rfind("tendon_actions.htm", 0), 0u)
+        << ChartInfoWindow::Existing()->Content().HelpTarget();
+    // The layout brought back keeps no place and writes nothing: the load
+    // stays told until the user picks a bar.
+    BringForward(FrameOf(layout));
+    EXPECT_EQ(InfoLines(), load);
+    EXPECT_EQ(ChartInfoWindow::Existing()->Content().HelpTarget().rfind("frame_reinforcement_layout.htm", 0), 0u)
+        << ChartInfoWindow::Existing()->Content().HelpTarget();
+    doc->SetModifiedFlag(false);
 }
 
 }  // namespace report_item_picking_test
