@@ -418,7 +418,15 @@ int CMainFrame::GetDockViewForView(int viewId) const {
     ctx.lastGraphicDockViewId = lastGraphicDockViewId_;
     ctx.loadsGridOpen = FindView(9, 229, -1) != nullptr || GetChildFrame(9) != nullptr;
     ctx.isMaterialsView = viewId >= 0 && mainframe_docs::IsRegisteredId(232, viewId);
-    ctx.isReportWithMessages = false;
+    // A report opened while the message window holds messages keeps the
+    // docked view as it is, so that the messages stay beside the report.
+    if (viewId >= 0 && HasReportedMessages()) {
+        const std::string cls = CDruxRegistry::FindViewClass(kind, viewId);
+        const std::string tail = "ReportView";
+        ctx.isReportWithMessages =
+            cls == "CTextView" ||
+            (cls.size() >= tail.size() && cls.compare(cls.size() - tail.size(), tail.size(), tail) == 0);
+    }
     return mainframe_rules::DockViewForView(viewId, ctx);
 }
 

@@ -189,6 +189,29 @@ TEST_F(MainFrameTrees, ReportedMessagesAreMoreThanTheNoErrorsLine) {
     EXPECT_TRUE(mf_.IsGridEditing());
 }
 
+// The docked view a frame's view asks for: the last graphic one (the
+// elevation), except that a report view (the composed report 41, the
+// text report 153, a graphic report such as the ultimate design 162)
+// opened while the message window holds messages keeps what is docked.
+TEST_F(MainFrameTrees, AReportKeepsTheMessagesDockedBesideIt) {
+    mf_.Reset();
+    mf_.SetCurrentDoc(0, &frame_);
+    struct Case {
+        int view;
+        bool messages;
+        int expected;
+    } cases[] = {
+        {162, false, 85}, {162, true, -1}, {41, true, -1}, {153, true, -1},
+        {0, true, 85},  // an input page takes the graphic view whatever the messages
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        mf_.SetDockViewId(c.messages ? 89 : 85);
+        window_.lines = c.messages ? std::vector<std::string>{"Error: a", "Warning: b"} : std::vector<std::string>{};
+        EXPECT_EQ(mf_.GetDockViewForView(c.view), c.expected);
+    }
+}
+
 TEST_F(MainFrameTrees, LengthsInTheUnitFormatInUse) {
     CPropertiesTreeDoc::GetInstance()->Reset();
     struct Case {
