@@ -123,7 +123,7 @@ XSectionEditorView::XSectionEditorView(CXSectionDoc& doc) : doc_(doc), editor_(d
         // area with it, so that it can still be reached; the program's
         // undo list keeps the document as it is after each step.
         AutoExtendView();
-        DocHost().AddUndoStep(UndoLabel(labelId, subjectId), &doc_);
+        AddUndoStep(UndoLabel(labelId, subjectId), &doc_);
     };
     SetZoom(zoom_);
 }
@@ -226,7 +226,7 @@ void XSectionEditorView::OnChangeViewSize() {
         return;
     }
     // One step, so that Undo and Redo take the shapes and the area together.
-    DocHost().AddUndoStep(UndoLabel(kChangeViewSize, 0), &doc_);
+    AddUndoStep(UndoLabel(kChangeViewSize, 0), &doc_);
 }
 
 void XSectionEditorView::SetClientSize(int width, int height) {
@@ -306,7 +306,7 @@ void XSectionEditorView::KeyUp(int key, bool shift) {
     if (key == 46 && editor_.GetMode() == EditorMode::Select && !editor_.GetFloatingShape()) {
         // The selected sets go first; with none, the selected shapes.
         if (editor_.DeleteSelectedReinforcement() > 0)
-            DocHost().AddUndoStep(UndoLabel(xsview::kDeleteReinforcementLabel, 0), &doc_);
+            AddUndoStep(UndoLabel(xsview::kDeleteReinforcementLabel, 0), &doc_);
         else
             DeleteSelectedShapes();
         return;
@@ -407,7 +407,7 @@ void XSectionEditorView::EditReinforcement() {
     }
     list.SetReinforcement(shape, std::move(sets));
     doc_.SetModifiedFlag(true);
-    DocHost().AddUndoStep(UndoLabel(kReinforcement, 0), &doc_);
+    AddUndoStep(UndoLabel(kReinforcement, 0), &doc_);
 }
 
 void XSectionEditorView::EditLineSet(CReinLine& line, CReinforcement& set) {
@@ -423,7 +423,7 @@ void XSectionEditorView::EditLineSet(CReinLine& line, CReinforcement& set) {
         line.sets.push_back(std::move(d.set));
     }
     doc_.SetModifiedFlag(true);
-    DocHost().AddUndoStep(UndoLabel(modify ? kReinforcement : kLineReinforcement, 0), &doc_);
+    AddUndoStep(UndoLabel(modify ? kReinforcement : kLineReinforcement, 0), &doc_);
 }
 
 void XSectionEditorView::SetContextPoint(int x, int y) {
@@ -445,7 +445,7 @@ void XSectionEditorView::EditLineReinforcement() {
     line.sets.push_back(std::move(d.set));
     doc_.GetShapeList().AddReinLine(std::move(line));
     doc_.SetModifiedFlag(true);
-    DocHost().AddUndoStep(UndoLabel(kLineReinforcement, 0), &doc_);
+    AddUndoStep(UndoLabel(kLineReinforcement, 0), &doc_);
 }
 
 void XSectionEditorView::DeleteSelectedShapes() {
@@ -454,7 +454,7 @@ void XSectionEditorView::DeleteSelectedShapes() {
     CXSectionShapeList& list = doc_.GetShapeList();
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) list.DeleteShape(*it);
     doc_.SetModifiedFlag(true);
-    DocHost().AddUndoStep(UndoLabel(xsview::kDeleteLabel, 0), &doc_);
+    AddUndoStep(UndoLabel(xsview::kDeleteLabel, 0), &doc_);
 }
 
 void XSectionEditorView::SelectNext(bool forward) {
@@ -475,7 +475,7 @@ void XSectionEditorView::SelectNext(bool forward) {
     CShape2D* found = nullptr;
     for (int i = 0; i < list.GetCount(); ++i)
         if (list.GetAt(i)->GetId() == target) found = list.GetAt(i);
-    if (!found || editor_.IsSelected(found)) return;
+    if (!found || editor_.IsSelected(found) || editor_.IsLocked(found)) return;
     editor_.DeselectAll();
     editor_.SetSelected(found, true);
 }
@@ -674,4 +674,9 @@ bool XSectionEditorView::Print(PrintMode mode) {
     const bool printed = Printing().PrintView(view, mode, doc_.GetTitle());
     view.SetRoot(nullptr);
     return printed && glyph.drawn;
+}
+
+void XSectionEditorView::AddUndoStep(const std::string& label, CDruxDoc* doc) {
+    if (undoRecorder_) undoRecorder_->AddUndoStep(label, doc);
+    else DocHost().AddUndoStep(label, doc);
 }
