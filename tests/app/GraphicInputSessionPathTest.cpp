@@ -12,9 +12,12 @@
 
 #include "app/GraphicInputSession.h"
 #include "app/MainFrame.h"
+#include "document/DruxRegistry.h"
 #include "document/dataset/FrameDataSets.h"
 #include "grid/ElementViews.h"
 #include "input/layers_steps/InElementsDataSet.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/grid/GridTestSupport.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -168,6 +171,34 @@ TEST_F(GraphicInputPath, CancelAfterADragChangesNothing) {
     view->OnCommand(CElementView::kGraphicalInput);
     EXPECT_EQ(Elements().elementRecords.Get(0, 1), before);
     EXPECT_TRUE(host.undo.empty());
+}
+
+// Without the graphical-input kind among the document kinds no document
+// can be made: the user is told (61700) and the edit ends as with Cancel,
+// the dialog never shown.
+TEST(GraphicInputSession, WithoutItsDocumentKindTheEditEndsAsWithCancel) {
+    CDruxRegistry::Reset();
+    plat::DefaultHeadlessUi().Reset();
+    CShapeList shapes;
+    shapes.AddTrapezoid(1, 8000.0f, 8000.0f, 0.0f, 250.0f, -4000.0f, 0.0f);
+    CGraphicInputSession session(&shapes);
+    EXPECT_FALSE(session.Open());
+    EXPECT_EQ(session.GetDocument(), nullptr);
+    EXPECT_EQ(session.GetResultShapes(), nullptr);
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), LoadStr(61700));
+    int runs = 0;
+    CGraphicInputSession::SetRunner([&runs](CGraphicInputSession&) {
+        ++runs;
+        return true;
+    });
+    CShapeList result;
+    CFPoint origin;
+    EXPECT_FALSE(CGraphicInputSession::EditShapes(shapes, result, origin));
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(result.GetCount(), 0);
+    CGraphicInputSession::SetRunner(nullptr);
+    EXPECT_FALSE(HasElementShapeEditor());
+    plat::DefaultHeadlessUi().Reset();
 }
 
 }  // namespace graphicinputpath_test
