@@ -361,13 +361,13 @@ bool EditElementGraphically(CElementView& view, int, bool applyDirectly) {
     // element's count.
     auto askGroup = [&](float left, float right, bool circles, float& leftWidth, int& groupCount,
                         float& groupSpacing) {
-        CDlgElementSpacingGraphic group(&view, count, left, right, circles, lengthUnit);
-        if (group.DoModal() != kIdOk) return false;
-        leftWidth = group.m_fLeftWidth;
-        groupCount = group.m_nCount;
-        groupSpacing = group.m_nCount >= 2
-                           ? (group.m_fRightWidth - group.m_fLeftWidth) / static_cast<float>(group.m_nCount - 1)
-                           : 0.0f;
+        CDlgElementSpacingGraphic spacingDialog(&view, count, left, right, circles, lengthUnit);
+        if (spacingDialog.DoModal() != kIdOk) return false;
+        leftWidth = spacingDialog.m_fLeftWidth;
+        groupCount = spacingDialog.m_nCount;
+        groupSpacing = groupCount >= 2 ? (spacingDialog.m_fRightWidth - spacingDialog.m_fLeftWidth) /
+                                             static_cast<float>(groupCount - 1)
+                                       : 0.0f;
         return true;
     };
     // Whether the element's shape is a group of its members.
