@@ -9,6 +9,7 @@
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/editor/XSectionEditor.h"
 #include "xsection/geometry/ShapeLine.h"
+#include "xsection/geometry/MultiShape.h"
 
 namespace xsdraw {
 
@@ -61,6 +62,12 @@ void DrawShapeBody(DrawTarget& dc, const Mapper& m, const CShape2D& s) {
         const int k = std::clamp(q.GetQuadrant(), 0, 3);
         dc.Pie(m.X(cx - r), m.Y(cy - r), m.X(cx + r), m.Y(cy + r), m.X(cx + kFrom[k][0] * r),
                m.Y(cy + kFrom[k][1] * r), m.X(cx + kTo[k][0] * r), m.Y(cy + kTo[k][1] * r));
+        return;
+    }
+    case kShapeComposite: {
+        // A group draws each of its members.
+        const auto& g = static_cast<const CMultiShape&>(s);
+        for (int i = 0; i < g.GetCount(); ++i) DrawShapeBody(dc, m, *g.GetMember(i));
         return;
     }
     default: {

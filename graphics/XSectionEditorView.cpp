@@ -126,7 +126,7 @@ XSectionEditorView::XSectionEditorView(CXSectionDoc& doc) : doc_(doc), editor_(d
         // area with it, so that it can still be reached; the program's
         // undo list keeps the document as it is after each step.
         AutoExtendView();
-        DocHost().AddUndoStep(UndoLabel(labelId, subjectId), &doc_);
+        AddUndoStep(UndoLabel(labelId, subjectId), &doc_);
     };
     SetZoom(zoom_);
 }
@@ -229,7 +229,7 @@ void XSectionEditorView::OnChangeViewSize() {
         return;
     }
     // One step, so that Undo and Redo take the shapes and the area together.
-    DocHost().AddUndoStep(UndoLabel(kChangeViewSize, 0), &doc_);
+    AddUndoStep(UndoLabel(kChangeViewSize, 0), &doc_);
 }
 
 void XSectionEditorView::SetClientSize(int width, int height) {
@@ -309,7 +309,7 @@ void XSectionEditorView::KeyUp(int key, bool shift) {
     if (key == 46 && editor_.GetMode() == EditorMode::Select && !editor_.GetFloatingShape()) {
         // The selected sets go first; with none, the selected shapes.
         if (editor_.DeleteSelectedReinforcement() > 0)
-            DocHost().AddUndoStep(UndoLabel(xsview::kDeleteReinforcementLabel, 0), &doc_);
+            AddUndoStep(UndoLabel(xsview::kDeleteReinforcementLabel, 0), &doc_);
         else
             DeleteSelectedShapes();
         return;
@@ -417,7 +417,7 @@ void XSectionEditorView::EditReinforcement() {
         if (cannot > 0) plat::Ui().MessageBox(LoadStr(xsview::kStrSomeNotConverted), plat::MsgOk);
     }
     doc_.SetModifiedFlag(true);
-    DocHost().AddUndoStep(UndoLabel(kReinforcement, 0), &doc_);
+    AddUndoStep(UndoLabel(kReinforcement, 0), &doc_);
 }
 
 void XSectionEditorView::EditLineSet(CReinLine& line, CReinforcement& set) {
@@ -435,7 +435,7 @@ void XSectionEditorView::EditLineSet(CReinLine& line, CReinforcement& set) {
     const CReinforcement& made = modify ? set : line.sets.back();
     ConvertLineSetIfAsked(d, line, made);
     doc_.SetModifiedFlag(true);
-    DocHost().AddUndoStep(UndoLabel(xsview::kModifyLineLabel, 0), &doc_);
+    AddUndoStep(UndoLabel(xsview::kModifyLineLabel, 0), &doc_);
 }
 
 void XSectionEditorView::ConvertLineSetIfAsked(const CSwitchDlg& d, CReinLine& line, const CReinforcement& made) {
@@ -477,7 +477,7 @@ void XSectionEditorView::EditLineReinforcement() {
     CReinLine& added = lines.back();
     ConvertLineSetIfAsked(d, added, added.sets.back());
     doc_.SetModifiedFlag(true);
-    DocHost().AddUndoStep(UndoLabel(kLineReinforcement, 0), &doc_);
+    AddUndoStep(UndoLabel(kLineReinforcement, 0), &doc_);
 }
 
 void XSectionEditorView::ConvertToIndividualBars() {
@@ -491,7 +491,7 @@ void XSectionEditorView::ConvertToIndividualBars() {
         return;
     }
     doc_.SetModifiedFlag(true);
-    DocHost().AddUndoStep(UndoLabel(kConvertToIndividualBars, 0), &doc_);
+    AddUndoStep(UndoLabel(kConvertToIndividualBars, 0), &doc_);
     if (cannot > 0) plat::Ui().MessageBox(LoadStr(xsview::kStrSomeNotConverted), plat::MsgOk);
 }
 
@@ -501,7 +501,7 @@ void XSectionEditorView::DeleteSelectedShapes() {
     CXSectionShapeList& list = doc_.GetShapeList();
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) list.DeleteShape(*it);
     doc_.SetModifiedFlag(true);
-    DocHost().AddUndoStep(UndoLabel(xsview::kDeleteLabel, 0), &doc_);
+    AddUndoStep(UndoLabel(xsview::kDeleteLabel, 0), &doc_);
 }
 
 void XSectionEditorView::SelectNext(bool forward) {
@@ -522,7 +522,7 @@ void XSectionEditorView::SelectNext(bool forward) {
     CShape2D* found = nullptr;
     for (int i = 0; i < list.GetCount(); ++i)
         if (list.GetAt(i)->GetId() == target) found = list.GetAt(i);
-    if (!found || editor_.IsSelected(found)) return;
+    if (!found || editor_.IsSelected(found) || editor_.IsLocked(found)) return;
     editor_.DeselectAll();
     editor_.SetSelected(found, true);
 }
@@ -730,4 +730,9 @@ bool XSectionEditorView::Print(PrintMode mode) {
     const bool printed = Printing().PrintView(view, mode, doc_.GetTitle());
     view.SetRoot(nullptr);
     return printed && glyph.drawn;
+}
+
+void XSectionEditorView::AddUndoStep(const std::string& label, CDruxDoc* doc) {
+    if (undoRecorder_) undoRecorder_->AddUndoStep(label, doc);
+    else DocHost().AddUndoStep(label, doc);
 }

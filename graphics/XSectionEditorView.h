@@ -22,7 +22,17 @@
 class CReinLine;
 class CReinforcement;
 class CSwitchDlg;
+class CDruxDoc;
 class CXSectionDoc;
+
+// Where an editor view records its undo steps when its owner keeps a list
+// of its own (the graphical input of the frame's elements); without one
+// the steps go to the program's undo list.
+class XSectionUndoRecorder {
+public:
+    virtual ~XSectionUndoRecorder() = default;
+    virtual void AddUndoStep(const std::string& label, CDruxDoc* doc) = 0;
+};
 
 class XSectionEditorView {
 public:
@@ -68,6 +78,9 @@ public:
     ~XSectionEditorView();
 
     CXSectionDoc& GetDocument() { return doc_; }
+    // The recorder of the view's undo steps (not owned); null: the
+    // program's undo list.
+    void SetUndoRecorder(XSectionUndoRecorder* recorder) { undoRecorder_ = recorder; }
     XSectionEditor& Editor() { return editor_; }
     const XSectionEditor& Editor() const { return editor_; }
 
@@ -162,6 +175,7 @@ private:
     void OnChangeViewSize();
     void SyncEditor();
     void AfterEditorEvent();
+    void AddUndoStep(const std::string& label, CDruxDoc* doc);
 
     CXSectionDoc& doc_;
     XSectionEditor editor_;
@@ -171,4 +185,5 @@ private:
     int scrollX_ = 0, scrollY_ = 0;
     bool buttonDown_ = false;
     int contextX_ = -1, contextY_ = -1;
+    XSectionUndoRecorder* undoRecorder_ = nullptr;
 };

@@ -11,12 +11,16 @@
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "ui/ElementDialogs.h"
+#include "input/layers_steps/ElementShapes.h"
+#include "xsection/geometry/MultiShape.h"
+#include "xsection/geometry/ShapeList.h"
 
 namespace elementviews {
 
 constexpr int kMaxRows = 100;
 constexpr int kLayerCornerTip = 13932;
 constexpr int kGraphicInputNotYet = 78823;
+constexpr int kNoElementRow = 78829;
 
 const char* const kLayerAnchors[] = {"Description",      "Extreme_Depth",     "Width_Top_Left",
                                      "Width_Top_Right",  "Width_Bottom_Left", "Width_Bottom_Right"};
@@ -264,9 +268,10 @@ bool CElementView::OnCommand(int id) {
             }
             return true;
         case kGraphicalInput:
-            // The graphical editor is still to come: the command is greyed
-            // with its reason, and says so when it is given anyway.
-            plat::Ui().MessageBox(LoadStr(elementviews::kGraphicInputNotYet));
+            if (EditElementGraphically(*this, 0, false)) {
+                if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+                RecordUndo(kGraphicalInput, true, std::string());
+            }
             return true;
         default: return CGridParentView::OnCommand(id);
     }
@@ -288,7 +293,17 @@ bool CElementView::OnUpdateCommand(int id, DocCommandState& state) {
         case kAddViaDialog:
             state.enabled = elementviews::DataRowCount(*this) < elementviews::kMaxRows;
             return true;
-        case kGraphicalInput: state.Disable(LoadStr(elementviews::kGraphicInputNotYet)); return true;
+        case kGraphicalInput: {
+            // Without the window side (batch runs) there is no editor to open.
+            if (!HasElementShapeEditor()) {
+                state.Disable(LoadStr(elementviews::kGraphicInputNotYet));
+                return true;
+            }
+            const int rec = GetSelectedOrCurrentRecord();
+            if (!data || rec < 0 || rec >= data->GetElementCount(kind_)) state.Disable(LoadStr(elementviews::kNoElementRow));
+            else state.enabled = true;
+            return true;
+        }
         default: return CGridParentView::OnUpdateCommand(id, state);
     }
 }
@@ -300,19 +315,30 @@ std::string CElementView::GetHelpAnchor(int index) const {
 
 // ---------------------------------------------------------------- the element dialogs
 
+namespace elementviews {
+ElementShapeEditor& ShapeEditor() {
+    static ElementShapeEditor editor;
+    return editor;
+}
+}  // namespace elementviews
+
+void SetElementShapeEditor(ElementShapeEditor editor) { elementviews::ShapeEditor() = std::move(editor); }
+bool HasElementShapeEditor() { return static_cast<bool>(elementviews::ShapeEditor()); }
+
 bool EditElementGraphically(CElementView& view, int, bool applyDirectly) {
     InElementsDataSet* data = view.Elements();
     const int kind = view.GetKind();
+    const bool circular = kind == 1;
     const int rec = view.GetSelectedOrCurrentRecord();
     if (!data || rec < 0 || rec >= data->GetElementCount(kind)) return false;
-    // Only the dialogs' way is built: the graphical editor is still to come.
-    if (!applyDirectly) return false;
+    if (!applyDirectly && !HasElementShapeEditor()) return false;
     const ElementRecord e = data->elementRecords.Get(kind, rec + 1);
     const int hc = view.GetHeaderColCount();
     // The units of the trapezoidal table's location columns, for both kinds.
     const int columnUnit = view.GetFieldUnitBitmap(hc + (kind == 0 ? 8 : 4));
     const int distanceUnit = view.GetFieldUnitBitmap(hc + (kind == 0 ? 9 : 5));
     const int lengthUnit = view.GetFieldUnitBitmap(hc + 2);
+    // The location is kept aside: the cells change only at the write-back.
     short leftColumn = e.leftReferenceColumn, rightColumn = e.rightReferenceColumn;
     float leftDistance = e.leftDistance, rightDistance = e.rightDistance;
     if (leftColumn == 0 && rightColumn == 0 && leftDistance == 0.0f && rightDistance == 0.0f) {
@@ -323,66 +349,124 @@ bool EditElementGraphically(CElementView& view, int, bool applyDirectly) {
         leftDistance = where.m_fLeftDistance;
         rightDistance = where.m_fRightDistance;
     }
-    const bool solid = e.solidVoid == 0;
-    int count = e.numberInGroup;
-    const float present = count > 1 ? e.groupWidthRight - e.groupWidthLeft : 0.0f;
-    bool written = false;
-    if (kind == 0) {
-        float topLeft = e.widthTopLeft, topRight = e.widthTopRight, bottomLeft = e.widthBottomLeft,
-              bottomRight = e.widthBottomRight, depth = e.elementDepth, top = e.depthTop;
-        bool isSolid = solid;
-        float reference = e.groupWidthLeft;
-        float spacing = count >= 2 ? present / static_cast<float>(count - 1) : 0.0f;
-        const bool existing = (topLeft + topRight > 0.0f || bottomLeft + bottomRight > 0.0f) && depth > 0.0f;
-        if (!existing) {
+    CShapeList shapes;
+    if (!data->BuildSectionShapes(shapes, leftColumn, leftDistance, rightColumn, rightDistance, kind, rec + 1))
+        return false;
+    bool solid = true;
+    int count = 1;
+    float spacing = 0.0f, x = 0.0f, y = 0.0f, ref = 0.0f;
+    std::unique_ptr<CShape2D> base;
+    // The group the spacing dialog asks for: its count, its first and last
+    // reference lines. A count below 2 keeps the single shape and the
+    // element's count.
+    auto askGroup = [&](float left, float right, bool circles, float& leftWidth, int& groupCount,
+                        float& groupSpacing) {
+        CDlgElementSpacingGraphic spacingDialog(&view, count, left, right, circles, lengthUnit);
+        if (spacingDialog.DoModal() != kIdOk) return false;
+        leftWidth = spacingDialog.m_fLeftWidth;
+        groupCount = spacingDialog.m_nCount;
+        groupSpacing = groupCount >= 2 ? (spacingDialog.m_fRightWidth - spacingDialog.m_fLeftWidth) /
+                                             static_cast<float>(groupCount - 1)
+                                       : 0.0f;
+        return true;
+    };
+    // Whether the element's shape is a group of its members.
+    bool group = false;
+    if (!circular) {
+        float topWidth = 0.0f, bottomWidth = 0.0f, bottomOffset = 0.0f, height = 0.0f;
+        if (!data->GetTrapezoidElement(rec + 1, &x, &y, &topWidth, &bottomWidth, &bottomOffset, &height, &ref,
+                                       &spacing, &solid, &count))
+            return false;
+        if ((topWidth > 0.0f || bottomWidth > 0.0f) && height > 0.0f) {
+            base = std::make_unique<CTrape>(solid ? 1 : 0, topWidth, bottomWidth, bottomOffset, height);
+            group = count >= 2 && spacing != 0.0f;
+            if (count >= 2 && spacing == 0.0f) {
+                float left = 0.0f, groupSpacing = 0.0f;
+                int groupCount = 0;
+                if (!askGroup(0.0f, 0.0f, false, left, groupCount, groupSpacing)) return false;
+                ref = left;
+                x = left - topWidth / 2.0f;
+                if (groupCount > 1) {
+                    count = groupCount;
+                    spacing = groupSpacing;
+                    group = true;
+                }
+            }
+        } else {
             CDlgTrapeGraphic shape(&view, solid, lengthUnit);
             if (shape.DoModal() != kIdOk) return false;
-            topLeft = shape.m_fTopLeftWidth;
-            topRight = shape.m_fTopRightWidth;
-            bottomLeft = shape.m_fBottomLeftWidth;
-            bottomRight = shape.m_fBottomRightWidth;
-            depth = shape.m_fDepth;
-            top = shape.m_fTopDepth;
-            isSolid = shape.m_bSolid;
-        }
-        if (!existing || (count >= 2 && spacing == 0.0f)) {
-            CDlgElementSpacingGraphic group(&view, count, existing ? 0.0f : -present / 2.0f,
-                                            existing ? 0.0f : present / 2.0f, false, lengthUnit);
-            if (group.DoModal() != kIdOk) return false;
-            reference = group.m_fLeftWidth;
-            if (group.m_nCount >= 2) {
-                count = group.m_nCount;
-                spacing = (group.m_fRightWidth - group.m_fLeftWidth) / static_cast<float>(count - 1);
+            y = shape.m_fTopDepth;
+            const float w = count > 1 ? static_cast<float>(count - 1) * spacing : 0.0f;
+            float left = 0.0f, groupSpacing = 0.0f;
+            int groupCount = 0;
+            if (!askGroup(0.0f - w / 2.0f, w / 2.0f, false, left, groupCount, groupSpacing)) return false;
+            ref = left;
+            x = left - shape.m_fTopLeftWidth;
+            solid = shape.m_bSolid;
+            base = std::make_unique<CTrape>(solid ? 1 : 0, shape.m_fTopLeftWidth + shape.m_fTopRightWidth,
+                                            shape.m_fBottomLeftWidth + shape.m_fBottomRightWidth,
+                                            shape.m_fBottomLeftWidth - shape.m_fTopLeftWidth, shape.m_fDepth);
+            if (groupCount >= 2) {
+                count = groupCount;
+                spacing = groupSpacing;
+                group = true;
             }
         }
-        const float x = reference - topLeft;
-        written = data->SetTrapezoidElement(rec + 1, x, top, topLeft + topRight, bottomLeft + bottomRight,
-                                            bottomLeft - topLeft, depth, reference, spacing, leftColumn, leftDistance,
-                                            rightColumn, rightDistance, isSolid, count);
     } else {
-        float radius = e.diameter / 2.0f, centreY = e.depthToCentroid, centreX = e.groupWidthLeft;
-        bool isSolid = solid;
-        float spacing = count >= 2 ? present / static_cast<float>(count - 1) : 0.0f;
-        const bool existing = radius > 0.0f;
-        if (!existing) {
+        float radius = 0.0f;
+        if (!data->GetCircleElement(rec + 1, &x, &y, &radius, &spacing, &solid, &count)) return false;
+        if (radius > 0.0f) {
+            base = std::make_unique<CCircle>(solid ? 1 : 0, radius);
+            // The reference goes with the shape; circles are written back
+            // from their centres.
+            const auto* c = static_cast<const CCircle*>(base.get());
+            ref = c->GetCentreX();
+            if (count >= 2 && spacing != 0.0f) {
+                group = true;
+                ref = CMultiShape(solid ? 1 : 0, *base, count, spacing).GetMiddleX();
+            } else if (count >= 2) {
+                float left = 0.0f, groupSpacing = 0.0f;
+                int groupCount = 0;
+                if (!askGroup(0.0f, 0.0f, true, left, groupCount, groupSpacing)) return false;
+                ref = 0.0f;
+                x = left - radius;
+                if (groupCount > 1) {
+                    count = groupCount;
+                    spacing = groupSpacing;
+                    group = true;
+                }
+            }
+        } else {
             CDlgCircleGraphic shape(&view, solid, lengthUnit);
             if (shape.DoModal() != kIdOk) return false;
-            radius = shape.m_fRadius;
-            centreY = shape.m_fCentreDepth;
-            isSolid = shape.m_bSolid;
-        }
-        if (!existing || (count >= 2 && spacing == 0.0f)) {
-            CDlgElementSpacingGraphic group(&view, count, existing ? 0.0f : -present / 2.0f,
-                                            existing ? 0.0f : present / 2.0f, true, lengthUnit);
-            if (group.DoModal() != kIdOk) return false;
-            centreX = group.m_fLeftWidth;
-            if (group.m_nCount >= 2) {
-                count = group.m_nCount;
-                spacing = (group.m_fRightWidth - group.m_fLeftWidth) / static_cast<float>(count - 1);
+            solid = shape.m_bSolid;
+            base = std::make_unique<CCircle>(solid ? 1 : 0, shape.m_fRadius);
+            y = shape.m_fCentreDepth - shape.m_fRadius;
+            const float w = count > 1 ? static_cast<float>(count - 1) * spacing : 0.0f;
+            float left = 0.0f, groupSpacing = 0.0f;
+            int groupCount = 0;
+            if (!askGroup(0.0f - w / 2.0f, w / 2.0f, true, left, groupCount, groupSpacing)) return false;
+            ref = 0.0f;
+            x = left - shape.m_fRadius;
+            if (groupCount >= 2) {
+                count = groupCount;
+                spacing = groupSpacing;
+                group = true;
             }
         }
-        written = data->SetCircleElement(rec + 1, centreX, centreY, radius, spacing, leftColumn, leftDistance,
-                                         rightColumn, rightDistance, isSolid, count);
+    }
+    if (std::unique_ptr<CShape2D> shape = PlaceElementShape(std::move(base), ref, count, spacing, x, y, group))
+        shapes.Add(std::move(shape));
+    bool written = false;
+    if (applyDirectly) {
+        written = WriteElementFromShapes(shapes, leftColumn, leftDistance, rightColumn, rightDistance, circular, rec,
+                                         count, *data, CFPoint());
+    } else {
+        CShapeList result;
+        CFPoint origin;
+        if (!elementviews::ShapeEditor()(shapes, result, origin)) return false;
+        written = WriteElementFromShapes(result, leftColumn, leftDistance, rightColumn, rightDistance, circular, rec,
+                                         count, *data, origin);
     }
     if (!written) return false;
     if (CGridDataItemList* list = view.GetItemList()) list->UpdateViews(nullptr);

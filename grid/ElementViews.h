@@ -7,12 +7,15 @@
 // that changes the frame is one undo step.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "grid/GridParentView.h"
+#include "xsection/geometry/GeomPrimitives.h"
 
+class CShapeList;
 class InElementsDataSet;
 class InLayersDataSet;
 
@@ -81,8 +84,19 @@ public:
     std::string GetHelpTopic() const override { return "frame_input_elementscircular.htm"; }
 };
 
-// The element of the selected or current row of an element view given its
-// place (when it has none), shape and group through the element dialogs
-// and written straight into its row. applyDirectly false would open the
-// graphical editor, which this version does not have: false then.
+// The graphical editor of an element's shape: given the frame's section
+// with the element's shape as its last shape, true on OK with the edited
+// shapes and the editor's origin; false on Cancel. The window side installs
+// it; without one Graphical Input is greyed.
+using ElementShapeEditor = std::function<bool(const CShapeList& shapes, CShapeList& result, CFPoint& origin)>;
+void SetElementShapeEditor(ElementShapeEditor editor);
+bool HasElementShapeEditor();
+
+// The element of the selected or current row of an element view: its place
+// asked for when it has none, the frame's section at its left end built
+// without it, its row turned into a shape (or a new shape asked for through
+// the element dialogs) and placed in that section. applyDirectly writes
+// the shape straight back into the row; otherwise the shape editor opens
+// and the edited shape is written back on OK. True when the row was
+// written; the caller marks the document and records the undo step.
 bool EditElementGraphically(CElementView& view, int flag, bool applyDirectly);

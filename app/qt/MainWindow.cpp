@@ -82,6 +82,7 @@
 #include "ui/qt/ViewFactory.h"
 #include "graphics/qt/View3DWidget.h"  // 3D view
 #include "xsection/qt/XSectionViewWidget.h"  // cross-section editor
+#include "app/qt/GraphicInputDialog.h"         // graphical input of elements
 #include "xsection/qt/ColumnViews.h"  // column pages
 #include "graphics/qt/MaterialPropertyViews.h"  // stress-strain curves of the materials
 
@@ -380,6 +381,7 @@ void MainWindow::Install() {
     report_views::RegisterReportViews();
     CMessageViewWidget::Register();
     CXSectionViewWidget::Register();  // the cross-section editor
+    CDlgGraphicInput::Install();      // graphical input of the frame's elements
     column_views::Register();         // the column document's pages
     CMaterialPropertyView::Register();  // the materials' stress-strain curves
     commandlineprint::Install();
@@ -1738,6 +1740,14 @@ QStringList NameFilters(const std::vector<FileFilter>& filters) {
 }
 
 }  // namespace
+
+QIcon CommandButtonIcon(int commandId, int size) { return PictureIcon(resources::ButtonPicture(commandId), size); }
+
+QString CommandButtonTip(int commandId) {
+    QString status, tip;
+    SplitPrompt(commandId, status, tip);
+    return tip;
+}
 
 bool MainWindow::PromptFileNames(std::vector<std::string>& names, const std::string& title, const std::string& folder,
                                  const std::vector<FileFilter>& filters) {

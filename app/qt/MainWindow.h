@@ -32,7 +32,14 @@ class QToolBar;
 class QAction;
 class CViewWidget;
 class HelpBrowser;
+class QIcon;
+class QString;
 class Tree;
+
+// The picture of a command's tool-bar button at a size, and its tool tip
+// (the second line of its prompt), as the main window's bars show them.
+QIcon CommandButtonIcon(int commandId, int size);
+QString CommandButtonTip(int commandId);
 
 class MainWindow : public QMainWindow, public MainFrameWindow, public DocumentWindowPort, public AppWindowPort {
     Q_OBJECT

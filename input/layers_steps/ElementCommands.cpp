@@ -391,3 +391,36 @@ bool InElementsDataSet::SetCircleElement(int record, float centreX, float centre
     }
     return true;
 }
+
+bool InElementsDataSet::GetTrapezoidElement(int record, float* x, float* y, float* topWidth, float* bottomWidth,
+                                            float* bottomOffset, float* height, float* reference, float* spacing,
+                                            bool* solid, int* count) const {
+    if (record < 1 || record > GetElementCount(0)) return false;
+    const ElementRecord& e = elementRecords.Get(0, record);
+    *topWidth = e.widthTopLeft + e.widthTopRight;
+    *bottomWidth = e.widthBottomLeft + e.widthBottomRight;
+    *bottomOffset = e.widthBottomLeft - e.widthTopLeft;
+    *height = e.elementDepth;
+    *x = e.groupWidthLeft - e.widthTopLeft;
+    *y = e.depthTop;
+    *reference = e.groupWidthLeft;
+    *count = e.numberInGroup;
+    *spacing = e.numberInGroup >= 2 ? (e.groupWidthRight - e.groupWidthLeft) / static_cast<float>(e.numberInGroup - 1)
+                                    : 0.0f;
+    *solid = e.solidVoid == 0;
+    return true;
+}
+
+bool InElementsDataSet::GetCircleElement(int record, float* x, float* y, float* radius, float* spacing, bool* solid,
+                                         int* count) const {
+    if (record < 1 || record > GetElementCount(1)) return false;
+    const ElementRecord& e = elementRecords.Get(1, record);
+    *radius = e.diameter / 2.0f;
+    *x = e.groupWidthLeft - *radius;
+    *y = e.depthToCentroid - *radius;
+    *count = e.numberInGroup;
+    *spacing = e.numberInGroup >= 2 ? (e.groupWidthRight - e.groupWidthLeft) / static_cast<float>(e.numberInGroup - 1)
+                                    : 0.0f;
+    *solid = e.solidVoid == 0;
+    return true;
+}

@@ -14,7 +14,9 @@
 #include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
+#include "model/FrameModel.h"
 #include "platform/Archive.h"
+#include "xsection/geometry/ShapeList.h"
 
 namespace elements_data_set {
 
@@ -169,6 +171,21 @@ void InElementsDataSet::Serialize(Archive& ar) {
 }
 
 // ------------------------------------------------------------ queries
+
+bool InElementsDataSet::BuildSectionShapes(CShapeList& list, short leftColumn, float leftDistance, short,
+                                           float, int kind, int record) {
+    if (kind < 0 || kind > 1 || record < 1 || record > GetElementCount(kind)) return false;
+    list.RemoveAll();
+    FrameModel* model = GetContainerModel();
+    if (!model || model->GetPointCount() < 1) return true;
+    float x = leftDistance + elements_data_set::SlotStart(elements_data_set::SpansOf(itemList), leftColumn);
+    short point = 1;
+    model->FindStripPointIndex(1, &x, &point);
+    // The section just after the element's left end, the element itself
+    // left out.
+    model->BuildSectionShapesAt(point, x, 1, &list, static_cast<short>(kind), static_cast<short>(record));
+    return true;
+}
 
 float InElementsDataSet::GetLeftEnd(int kind, int record) const {
     const ElementRecord& e = elementRecords.At(kind, record);

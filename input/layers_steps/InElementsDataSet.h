@@ -19,6 +19,7 @@
 #include "foundation/CStr.h"
 #include "foundation/MultiDimArray.h"
 
+class CShapeList;
 class FrameDataSets;
 struct NewFrameSettings;
 
@@ -113,6 +114,26 @@ public:
                              short rightColumn, float rightDistance, bool solid, int count);
     bool SetCircleElement(int record, float centreX, float centreY, float radius, float spacing, short leftColumn,
                           float leftDistance, short rightColumn, float rightDistance, bool solid, int count);
+    // The same values read from record `record` (1-based): for the
+    // trapezium x = group left width - top-left width, y = depth to top,
+    // top width = top left + top right, bottom width = bottom left + bottom
+    // right, bottom offset = bottom left - top left, height = element
+    // depth, reference = group left width; for the circle x = group left
+    // width - radius, y = depth to centroid - radius, radius = diameter /
+    // 2. The spacing is (group right - group left) / (count - 1) with two
+    // members or more, else 0. False for a record outside the kind.
+    bool GetTrapezoidElement(int record, float* x, float* y, float* topWidth, float* bottomWidth, float* bottomOffset,
+                             float* height, float* reference, float* spacing, bool* solid, int* count) const;
+    bool GetCircleElement(int record, float* x, float* y, float* radius, float* spacing, bool* solid,
+                          int* count) const;
+    // The frame's cross-section where an element with these ends begins
+    // (left distance past the start of the left reference column's span
+    // slot), on design strip 1 after that place, without element `record`
+    // (1-based) of the kind: the list is emptied and filled by the frame
+    // model. False, with the list untouched, for a kind other than 0 or 1
+    // or a record outside the kind.
+    bool BuildSectionShapes(CShapeList& list, short leftColumn, float leftDistance, short rightColumn,
+                            float rightDistance, int kind, int record);
 
     // ------------------------------------------------ span changes
     bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,

@@ -290,7 +290,8 @@ TEST_F(LayersElementsStepsPages, TheElementClipboardKeepsItsKindAndTheTablesStop
     EXPECT_FALSE(Enabled(trap, CTrapezoidalView::kAddSolid));
     EXPECT_FALSE(Enabled(trap, CTrapezoidalView::kAddVoid));
     EXPECT_TRUE(Enabled(circ, CCircularView::kAddSolid));
-    // Graphical input is greyed and says why.
+    // Without the window side's section editor (a batch run), Graphical
+    // input is greyed and says why.
     DocCommandState state;
     trap.OnUpdateCommand(CElementView::kGraphicalInput, state);
     EXPECT_FALSE(state.enabled);

@@ -267,6 +267,58 @@ TEST_F(XSectionEditorModes, ARubberBandSelectsTheShapesWhollyInsideIt) {
     EXPECT_FLOAT_EQ(c->GetOrigin().x, 600.0f);
 }
 
+// A locked shape ignores selection: a click, a band or a select call leave
+// it unselected, a drag over it moves nothing (a press on it reaches the
+// unlocked shape beneath), and a cut passes it by. The unlocked shape
+// beside it works as ever.
+TEST_F(XSectionEditorModes, ALockedShapeIsNeverSelectedMovedOrCut) {
+    CShape2D* locked = AddRect(doc, 1, 100, 100, 400, 200);
+    CShape2D* free = AddRect(doc, 1, 600, 100, 100, 100);
+    ShapeFileFields f = doc.GetShapeList().GetFileFields(locked);
+    f.locked = 1;
+    f.selected = 5;  // a file may say it was selected
+    doc.GetShapeList().SetFileFields(locked, f);
+    EXPECT_FALSE(editor->IsSelected(locked));
+    EXPECT_TRUE(editor->GetSelectedShapes().empty());
+    editor->SetSelected(locked, true);
+    EXPECT_FALSE(editor->IsSelected(locked));
+    struct Case {
+        const char* what;
+        std::pair<int, int> press;
+        std::vector<std::pair<int, int>> path;
+        int flags;
+    } cases[] = {
+        {"a click", {300, 200}, {}, 0},
+        {"a drag", {300, 200}, {{350, 250}, {420, 310}}, 0},
+        {"a control click", {300, 200}, {}, XSectionEditor::kControl},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Drag(c.press, c.path, c.flags);
+        EXPECT_FALSE(editor->IsSelected(locked));
+        EXPECT_FLOAT_EQ(locked->GetOrigin().x, 100.0f);
+        EXPECT_FLOAT_EQ(locked->GetOrigin().y, 100.0f);
+    }
+    EXPECT_TRUE(undo.empty());
+    editor->BeginBandSelect();
+    editor->OnLButtonDown(0, 50, 50);
+    editor->OnMouseMove(0, 750, 350, true);
+    editor->OnLButtonUp(0, 750, 350);
+    EXPECT_FALSE(editor->IsSelected(locked));
+    EXPECT_TRUE(editor->IsSelected(free));
+    // A cut through both cuts only the free one.
+    editor->BeginCut();
+    editor->SetCutFirstPoint(CFPoint(0.0f, 150.0f));
+    editor->SetCutSecondPoint(CFPoint(1000.0f, 150.0f));
+    editor->SetCutSidePoint(CFPoint(0.0f, 0.0f));
+    EXPECT_TRUE(editor->CutNow());
+    EXPECT_FLOAT_EQ(TotalArea(doc), 400.0f * 200.0f + 100.0f * 50.0f);
+    // The free shape is dragged 100 mm to the right: it moves alone.
+    editor->DeselectAll();
+    Drag({650, 175}, {{700, 175}, {750, 175}});
+    EXPECT_FLOAT_EQ(locked->GetOrigin().x, 100.0f);
+}
+
 // A 400 x 600 rectangle at (0, 0) cut along the line through (0, 200) and
 // (400, 400). Above the line lies the quadrilateral (0, 0), (400, 0),
 // (400, 400), (0, 200): area (200 + 400) / 2 x 400 = 120 000 mm²; below

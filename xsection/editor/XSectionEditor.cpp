@@ -383,7 +383,8 @@ bool CutSelectedByLine(CXSectionShapeList& list, CFPoint a, CFPoint b, CFPoint s
     for (int i = 0; i < list.GetCount(); ++i) {
         CShape2D* sh = list.GetAt(i);
         const bool polygonKind = dynamic_cast<CRecta*>(sh) != nullptr || dynamic_cast<CTrape*>(sh) != nullptr;
-        if (polygonKind && list.GetFileFields(sh).selected != 0) targets.push_back(sh);
+        const ShapeFileFields f = list.GetFileFields(sh);
+        if (polygonKind && f.selected != 0 && f.locked == 0) targets.push_back(sh);
     }
     bool changed = false;
     for (CShape2D* sh : targets) {
@@ -428,17 +429,22 @@ std::vector<CShape2D*> XSectionEditor::GetSelectedShapes() const {
     std::vector<CShape2D*> out;
     CXSectionShapeList& list = doc_.GetShapeList();
     for (int i = 0; i < list.GetCount(); ++i)
-        if (list.GetFileFields(list.GetAt(i)).selected != 0) out.push_back(list.GetAt(i));
+        if (IsSelected(list.GetAt(i))) out.push_back(list.GetAt(i));
     return out;
 }
 
 bool XSectionEditor::IsSelected(const CShape2D* s) const {
-    return doc_.GetShapeList().GetFileFields(s).selected != 0;
+    // A locked shape is never selected, whatever its file says.
+    const ShapeFileFields f = doc_.GetShapeList().GetFileFields(s);
+    return f.selected != 0 && f.locked == 0;
 }
+
+bool XSectionEditor::IsLocked(const CShape2D* s) const { return doc_.GetShapeList().GetFileFields(s).locked != 0; }
 
 void XSectionEditor::SetSelected(CShape2D* s, bool selected) {
     CXSectionShapeList& list = doc_.GetShapeList();
     ShapeFileFields f = list.GetFileFields(s);
+    if (selected && f.locked != 0) return;  // a locked shape ignores selection
     if (selected && f.selected != 0) return;  // keeps its order
     f.selected = selected ? ++selectionCounter_ : 0;
     list.SetFileFields(s, f);
@@ -654,6 +660,9 @@ CShape2D* XSectionEditor::TopShapeAt(CFPoint p) const {
     CXSectionShapeList& list = doc_.GetShapeList();
     for (int i = list.GetCount() - 1; i >= 0; --i) {
         CShape2D* s = list.GetAt(i);
+        // A locked shape cannot be picked: a press on it reaches what lies
+        // under it, or nothing.
+        if (IsLocked(s)) continue;
         if (const auto* line = dynamic_cast<const CRefLine*>(s)) {
             // A reference line is hit within half a grip (3.5 px) of it.
             const float along = line->IsHorizontal() ? p.y : p.x;

@@ -173,9 +173,12 @@ public:
     // 27 Esc leaves the cut mode.
     void OnKeyUp(int key);
 
-    // Selection: a non-zero order number selects.
+    // Selection: a non-zero order number selects. A shape whose locked
+    // flag is set ignores selection: it is never selected, picked, moved,
+    // sized, cut or deleted.
     std::vector<CShape2D*> GetSelectedShapes() const;
     bool IsSelected(const CShape2D* s) const;
+    bool IsLocked(const CShape2D* s) const;
     void SetSelected(CShape2D* s, bool selected);
     void DeselectAll();
 

@@ -1,6 +1,8 @@
 // The shape list as a container, its outline rebuild and its validity checks.
 #include "xsection/geometry/ShapeList.h"
 
+#include "xsection/geometry/MultiShape.h"
+
 #include <cmath>
 
 namespace {
@@ -144,7 +146,7 @@ bool CShapeList::FindOverlap(int solid) const {
         for (size_t j = i + 1; j < shapes.size(); ++j) {
             const CShape2D* b = shapes[j].get();
             if ((b->IsSolid() != 0) != wantSolid) continue;
-            if (a->Overlaps(b)) return true;
+            if (ShapesOverlap(*a, *b)) return true;
         }
     }
     return false;
@@ -154,7 +156,7 @@ bool CShapeList::OverlapsSameKind(const CShape2D* shape) const {
     if (!shape) return false;
     for (const auto& s : shapes) {
         if (s.get() == shape || (s->IsSolid() != 0) != (shape->IsSolid() != 0)) continue;
-        if (s->Overlaps(shape)) return true;
+        if (ShapesOverlap(*s, *shape)) return true;
     }
     return false;
 }
@@ -265,9 +267,11 @@ bool CShapeList::FindVoidOutsideSolids(int* index) const {
         if (index) *index = i;
         return false;
     };
-    // 1. Every vertex and test point of a void lies inside or on the solids.
+    // 1. Every vertex and test point of a void lies inside or on the solids
+    //    (a group's members each pass the whole test).
     for (int i : voids) {
         const CShape2D& v = *GetAt(i);
+        if (v.GetKind() == kShapeComposite && !IsVoidInsideSolids(v)) return fail(i);
         for (int k = 0; k < v.GetVertexCount(); ++k) {
             const CDPoint p = v.GetVertex(k);
             if (IsOutsideSolids(p.x, p.y)) return fail(i);
@@ -309,6 +313,12 @@ bool CShapeList::FindVoidOutsideSolids(int* index) const {
 }
 
 bool CShapeList::IsVoidInsideSolids(const CShape2D& shape) const {
+    // A group lies inside when each of its members does.
+    if (const auto* group = dynamic_cast<const CMultiShape*>(&shape)) {
+        for (int i = 0; i < group->GetCount(); ++i)
+            if (!IsVoidInsideSolids(*group->GetMember(i))) return false;
+        return true;
+    }
     CQArcSet solidArcs;
     CDbLineSet solidLines;
     CollectSolidOutline(solidArcs, solidLines);

@@ -34,6 +34,17 @@ enum : uint32_t {
     kShapeMultiCircle = 33125,
 };
 
+// How an element shape of the frame input was asked for: the reference
+// line of its first member across the frame, the number of members and
+// their spacing. The shape carries it through the graphical editor so that
+// the element's row can be written back from it.
+struct ShapeRepeat {
+    float reference = 0.0f;
+    int count = 1;
+    float spacing = 0.0f;
+    friend bool operator==(const ShapeRepeat&, const ShapeRepeat&) = default;
+};
+
 class CShape2D {
 public:
     CShape2D(uint32_t kind, int solid) : kind(kind), solid(solid) {}
@@ -91,6 +102,15 @@ public:
     bool Differs(const CShape2D& other) const { return !IsEqual(other, false); }
     bool IsSameShape(const CShape2D& other) const { return IsEqual(other, false); }
 
+    // Repeat data: set by the frame input's element shapes, copied with the
+    // shape; a group works its spacing out from its members.
+    void SetRepeatData(float reference, int count, float spacing) {
+        repeat = ShapeRepeat{reference, count, spacing};
+        hasRepeat = true;
+    }
+    virtual ShapeRepeat GetRepeatData() const { return repeat; }
+    bool HasRepeatData() const { return hasRepeat; }
+
 protected:
     // +1 for a solid, -1 for a void.
     float Sign() const { return solid != 0 ? 1.0f : -1.0f; }
@@ -99,6 +119,8 @@ protected:
     uint32_t kind;
     int solid;
     CFPoint origin;
+    ShapeRepeat repeat;
+    bool hasRepeat = false;
 };
 
 // (origin x + end x) / 2 and (origin y + end y) / 2 of any shape.

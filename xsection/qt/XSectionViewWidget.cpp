@@ -185,7 +185,20 @@ CXSectionViewWidget::CXSectionViewWidget(CDruxDoc* doc, int viewId, const std::s
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!section) return;
-    view_ = std::make_unique<XSectionEditorView>(*section);
+    ownView_ = std::make_unique<XSectionEditorView>(*section);
+    view_ = ownView_.get();
+    MakeCanvas();
+}
+
+CXSectionViewWidget::CXSectionViewWidget(CDruxDoc* doc, int viewId, XSectionEditorView& engine, QWidget* parent)
+    : CViewWidget(doc, viewId, "CXSectionView", parent), view_(&engine) {
+    setObjectName("CXSectionView");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    MakeCanvas();
+}
+
+void CXSectionViewWidget::MakeCanvas() {
     // "Change View Size" asks the user through its dialog, over the
     // window that is active when the command runs.
     XSectionEditorView::SetViewSizeAsker([](const ViewSizeSource& source, ViewSizeChange& change) {
@@ -195,7 +208,7 @@ CXSectionViewWidget::CXSectionViewWidget(CDruxDoc* doc, int viewId, const std::s
         return true;
     });
     canvas_ = new XSectionCanvas(*view_, this);
-    layout->addWidget(canvas_);
+    layout()->addWidget(canvas_);
     setFocusProxy(canvas_);
 }
 
@@ -404,7 +417,14 @@ CXSectionPaletteWidget::CXSectionPaletteWidget(CDruxDoc* doc, int viewId, const 
 CXSectionViewWidget* CXSectionPaletteWidget::Editor() const {
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* frame = qobject_cast<CBaseChildFrame*>(w)) return frame->findChild<CXSectionViewWidget*>();
-    return nullptr;
+    // Outside a child frame (the graphical input's dialog) the editor of
+    // the same window.
+    return window() ? window()->findChild<CXSectionViewWidget*>() : nullptr;
+}
+
+void CXSectionPaletteWidget::HideControl(int id) {
+    palette_->ShowItem(id, false);
+    form_->SyncAll();
 }
 
 bool CXSectionPaletteWidget::OnCommand(int id) {

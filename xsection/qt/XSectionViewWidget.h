@@ -48,6 +48,9 @@ class CXSectionViewWidget : public CViewWidget {
     Q_OBJECT
 public:
     CXSectionViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
+    // A window on an engine view that its owner keeps (the graphical
+    // input's dialog); the view outlives the window.
+    CXSectionViewWidget(CDruxDoc* doc, int viewId, XSectionEditorView& engine, QWidget* parent);
     ~CXSectionViewWidget() override;
 
     // "Graphical Input".
@@ -55,7 +58,7 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, DocCommandState& state) override;
 
-    XSectionEditorView* Engine() { return view_.get(); }
+    XSectionEditorView* Engine() { return view_; }
     XSectionCanvas* Canvas() { return canvas_; }
 
     // Registers the editor's and the palette's classes with the view
@@ -63,7 +66,10 @@ public:
     static void Register();
 
 private:
-    std::unique_ptr<XSectionEditorView> view_;
+    void MakeCanvas();
+
+    std::unique_ptr<XSectionEditorView> ownView_;
+    XSectionEditorView* view_ = nullptr;
     XSectionCanvas* canvas_ = nullptr;
 };
 
@@ -90,6 +96,9 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, DocCommandState& state) override;
     CXSectionViewWidget* Editor() const;
+    // Hides a control of the palette (the graphical input has no
+    // reinforcement to delete with a void).
+    void HideControl(int id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

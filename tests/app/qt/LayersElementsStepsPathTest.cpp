@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,6 +41,8 @@
 
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
+#include "app/GraphicInputSession.h"
+#include "app/qt/GraphicInputDialog.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/MessageViewWidget.h"
 #include "document/ErrorList.h"
@@ -68,6 +72,7 @@
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/DialogWidget.h"
 #include "ui/qt/InputTree.h"
+#include "xsection/documents/XSectionDoc.h"
 
 namespace layerselementsstepspath_test {
 
@@ -381,16 +386,11 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     EXPECT_EQ(trap->View().GetRowCount(), trap->View().GetHeaderRowCount() + 1);
     EXPECT_EQ(trap->View().GetValueRowCol(trap->View().GetHeaderRowCount(), trap->View().GetHeaderColCount() + 3),
               "300");
-    // Graphical input is not there yet and says why.
+    // Graphical input works on the element's row.
     window_->UpdateEditMenu();
     QAction* graphic = Button(CElementView::kGraphicalInput);
     ASSERT_NE(graphic, nullptr);
-    EXPECT_FALSE(graphic->isEnabled());
-    EXPECT_NE(graphic->toolTip().toStdString().find("not available in this version yet"), std::string::npos)
-        << graphic->toolTip().toStdString();
-    // The status bar gives the same reason while the pointer is on it.
-    EXPECT_NE(graphic->statusTip().toStdString().find("not available in this version yet"), std::string::npos)
-        << graphic->statusTip().toStdString();
+    EXPECT_TRUE(graphic->isEnabled()) << graphic->toolTip().toStdString();
     ShotOf(Page(7), "elements_trapezoidal_page");
 
     // Circular: a void of diameter 200 at depth 125 over span 2.
@@ -434,6 +434,100 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
         secondrun::Run("LayersElementsStepsPath.DISABLED_SecondRunShowsTheValues",
                        {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
     ASSERT_TRUE(second.Passed()) << second.output;
+}
+
+// Graphical Input on a flat slab with a trapezoidal void: the dialog
+// covers 5 % to 95 % of the screen, shows the editor's bar without the
+// buttons that add shapes, reinforcement or cut, the slab locked and the
+// void selected; the void dragged 300 mm right and 50 mm down, undone and
+// redone on the dialog's own list, and OK writes its row: the reference
+// line stays at 0, so the left widths become 0 - 200 = -200 and the right
+// ones 200 - (-200) = 400, and the top 50 + 50 = 100. One undo step.
+TEST_F(LayersElementsStepsPath, GraphicalInputMovesAVoidInTheSectionEditor) {
+    NewThreeSpanPlate();
+    CGridViewWidget* trap = ElementTab(0);
+    ASSERT_NE(trap, nullptr);
+    WhenDialogsShown({
+        {505, Location("1", "1000", "2", "-1000")},
+        {2159,
+         [](CDialogWidget& w) {
+             Type(w, CDlgTrapeGraphic::kTopDepth, "50");
+             for (int id : {CDlgTrapeGraphic::kTopLeft, CDlgTrapeGraphic::kTopRight, CDlgTrapeGraphic::kBottomLeft,
+                            CDlgTrapeGraphic::kBottomRight})
+                 Type(w, id, "100");
+             Type(w, CDlgTrapeGraphic::kDepth, "100");
+             Click(w, CDlgTrapeGraphic::kVoid);
+         }},
+        {2162, [](CDialogWidget& w) { Type(w, CDlgElementSpacingGraphic::kCount, "1"); }},
+    });
+    ClickButton(CElementView::kAddViaDialog);
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_EQ(Sets().GetElementsDataSet()->GetElementCount(0), 1);
+    ClickCell(trap, trap->View().GetHeaderRowCount(), trap->View().GetHeaderColCount() + 2);
+    const int undoBefore = GetMainFrame()->GetUndoCount();
+    window_->UpdateEditMenu();
+    QAction* graphic = Button(CElementView::kGraphicalInput);
+    ASSERT_NE(graphic, nullptr);
+    ASSERT_TRUE(graphic->isEnabled()) << graphic->toolTip().toStdString();
+    int shown = 0;
+    CDlgGraphicInput::SetShownHook([&](CDlgGraphicInput& d) {
+        ++shown;
+        const QRect screen = d.screen()->geometry();
+        EXPECT_NEAR(d.geometry().width(), 0.9 * screen.width(), 2.0);
+        EXPECT_NEAR(d.geometry().height(), 0.9 * screen.height(), 2.0);
+        for (int id : CGraphicInputSession::HiddenToolBarButtons()) {
+            QAction* a = d.ToolAction(id);
+            ASSERT_NE(a, nullptr) << id;
+            EXPECT_FALSE(a->isVisible()) << id;
+        }
+        for (int id : {33085, 33086, 12914, 33100, 33091, 12913, 12912, 33114, 32797, 1223, 1224}) {
+            QAction* a = d.ToolAction(id);
+            ASSERT_NE(a, nullptr) << id;
+            EXPECT_TRUE(a->isVisible()) << id;
+        }
+        EXPECT_FALSE(d.ToolAction(1223)->isEnabled());
+        EXPECT_FALSE(d.ToolAction(1224)->isEnabled());
+        CGraphicInputSession& s = d.GetSession();
+        CXSectionShapeList& list = s.GetDocument()->GetShapeList();
+        ASSERT_GE(list.GetCount(), 2);
+        CShape2D* element = list.GetAt(list.GetCount() - 1);
+        XSectionEditorView& v = *s.GetSectionView();
+        EXPECT_EQ(v.Editor().GetSelectedShapes(), std::vector<CShape2D*>{element});
+        ShotOf(&d, "graphical_input_dialog");
+        // The void's centre dragged (300, 50) at zoom 1 without snapping.
+        v.SetGrid(XSectionGridLook(), false, false);
+        v.SetZoom(1.0f);
+        v.SetClientSize(12000, 1000);
+        v.SetScroll(0, 0);
+        const CFPoint start = element->GetOrigin();
+        const int cx = static_cast<int>(start.x) + 100, cy = static_cast<int>(start.y) + 50;
+        v.MousePress(0, cx, cy);
+        v.MouseMove(0, cx + 100, cy + 20);
+        v.MouseMove(0, cx + 300, cy + 50);
+        v.MouseRelease(0, cx + 300, cy + 50);
+        EXPECT_FLOAT_EQ(list.GetAt(list.GetCount() - 1)->GetOrigin().x, start.x + 300.0f);
+        d.UpdateToolBar();
+        ASSERT_TRUE(d.ToolAction(1223)->isEnabled());
+        d.RunCommand(1223);
+        EXPECT_FLOAT_EQ(list.GetAt(list.GetCount() - 1)->GetOrigin().x, start.x);
+        ASSERT_TRUE(d.ToolAction(1224)->isEnabled());
+        d.RunCommand(1224);
+        EXPECT_FLOAT_EQ(list.GetAt(list.GetCount() - 1)->GetOrigin().y, start.y + 50.0f);
+        EXPECT_EQ(GetMainFrame()->GetUndoCount(), undoBefore);
+        QTest::mouseClick(d.GetOkButton(), Qt::LeftButton);
+    });
+    graphic->trigger();
+    CDlgGraphicInput::SetShownHook(nullptr);
+    EXPECT_EQ(shown, 1);
+    const ElementRecord e = Sets().GetElementsDataSet()->elementRecords.Get(0, 1);
+    EXPECT_FLOAT_EQ(e.depthTop, 100.0f);
+    EXPECT_FLOAT_EQ(e.widthTopLeft, -200.0f);
+    EXPECT_FLOAT_EQ(e.widthTopRight, 400.0f);
+    EXPECT_FLOAT_EQ(e.widthBottomLeft, -200.0f);
+    EXPECT_FLOAT_EQ(e.widthBottomRight, 400.0f);
+    EXPECT_FLOAT_EQ(e.groupWidthLeft, 0.0f);
+    EXPECT_EQ(e.solidVoid, 1);
+    EXPECT_EQ(GetMainFrame()->GetUndoCount(), undoBefore + 1);
 }
 
 // Run by the test above as a second process.
