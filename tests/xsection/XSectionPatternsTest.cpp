@@ -96,6 +96,13 @@ protected:
         GetMainFrame()->CreateUndoList(10);
         GetMainFrame()->AddUndo("Initial", doc_);
     }
+    // The column: the 400 x 600 rectangle at (100, 100), clicked at
+    // (300, 400) and given 4 N20 corner bars at 40 cover through the
+    // dialog.
+    void ColumnWithCorners(CShape2D*& rect);
+    // The column with its corners, then a second set of 2 N16 on each long
+    // face without corners at 40 cover, both through the dialog.
+    void ColumnWithCornersAndFaces(CShape2D*& rect);
     // Every set of the shape selected (1) or let go (0) in the drawing.
     void SelectAllSets(const CShape2D* shape, int selected) {
         std::vector<CReinforcement> sets = Sets(shape);
@@ -154,6 +161,20 @@ Entry QuadrantN16() {
     e.typed = {{kQuadCoverSide1, "40"}, {kQuadCoverSide2, "40"}, {kQuadCoverArc, "40"},
                {kQuadBarsSide1, "2"},   {kQuadBarsSide2, "2"},   {kQuadBarsArc, "3"}};
     return e;
+}
+
+void XSectionPatterns::ColumnWithCorners(CShape2D*& rect) {
+    rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+}
+
+void XSectionPatterns::ColumnWithCornersAndFaces(CShape2D*& rect) {
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCorners(rect));
+    NextSet();
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
 }
 
 // The section engine without a results item above it.
@@ -483,10 +504,8 @@ TEST_F(XSectionPatterns, ConvertToIndividualBarsKeepsEachBundleAndItsDirection) 
 // split, the mesh stays as it was and the user is told. With only the mesh
 // selected the command is off with its reason.
 TEST_F(XSectionPatterns, ConvertToIndividualBarsLeavesAMeshAndSaysSo) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCorners(rect));
     ASSERT_EQ(shown, "");
     Entry mesh;
     mesh.type = kBarDataMesh;
@@ -532,10 +551,8 @@ TEST_F(XSectionPatterns, ConvertToIndividualBarsLeavesAMeshAndSaysSo) {
 // rectangle with 4 N20 corners, then (a click beside, one on the shape)
 // 2 N16 on each long face: only the new set is selected.
 TEST_F(XSectionPatterns, TheSetAddedByTheDialogIsTheOneSelected) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCorners(rect));
     ASSERT_EQ(Sets(rect).size(), 1u);
     EXPECT_NE(Sets(rect)[0].selected, 0);
     DocCommandState convert;
@@ -702,10 +719,8 @@ TEST_F(XSectionPatterns, ASetWithABarThatCannotBePlacedAloneStaysWhole) {
 // single bars cannot split, the face set of four can, so it splits and
 // the message follows.
 TEST_F(XSectionPatterns, ConvertToIndividualBarsTellsOfSetsLeft) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCorners(rect));
     SelectReinforcementIn(90, 90, 510, 710);
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
     ASSERT_EQ(Sets(rect).size(), 4u);
@@ -916,13 +931,8 @@ TEST_F(XSectionPatterns, SpacingPagesThroughTheDialog) {
 // and 650: (150, 150), (300, 150), (300, 650), (450, 650), (150, 650),
 // (450, 150).
 TEST_F(XSectionPatterns, ASelectedSetOpensToBeChanged) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
-    NextSet();
-    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCornersAndFaces(rect));
     ASSERT_EQ(Sets(rect).size(), 2u);
     // The corner set the only one selected (the face set, just added, was).
     std::vector<CReinforcement> sets = Sets(rect);
@@ -1117,10 +1127,8 @@ TEST_F(XSectionPatterns, BundlesOnATrapeziumAndAQuadrantCircle) {
 // new place (the move's one undo step, "Move Shape"); a resize by the
 // bottom grip re-spreads them.
 TEST_F(XSectionPatterns, BarsFollowTheirShape) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCorners(rect));
     ASSERT_EQ(Sets(rect).size(), 1u);
     host_.labels.clear();
     // A drag of 50 px right and 30 down at zoom 1 with no snapping.
@@ -1144,13 +1152,8 @@ TEST_F(XSectionPatterns, BarsFollowTheirShape) {
 // shape unselected; a press on the concrete or beside everything picks no
 // set. A bar drawn this large is hit inside its radius only.
 TEST_F(XSectionPatterns, PressesOnBarsPickTheirSets) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
-    NextSet();
-    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCornersAndFaces(rect));
     ASSERT_EQ(Sets(rect).size(), 2u);
     ExpectCentres(Sets(rect)[1], {{148, 316}, {148, 484}, {452, 316}, {452, 484}});
     host_.labels.clear();
@@ -1193,13 +1196,8 @@ TEST_F(XSectionPatterns, PressesOnBarsPickTheirSets) {
 // "Add/Change Reinforcement"; the other set stays as it was and selected,
 // the row stays chosen. Delete then takes the chosen row's set only.
 TEST_F(XSectionPatterns, TheListOfPickedSetsModifiesTheChosenOne) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
-    NextSet();
-    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCornersAndFaces(rect));
     XSectionPageHost host;
     host.doc = doc_;
     host.editor = &view_->Editor();
@@ -1621,13 +1619,8 @@ TEST_F(XSectionPatterns, ABandPicksTheSetsInsideItAndDeleteTakesThem) {
 // y0 = 140 and y1 = 796 - 40 - 16 = 740 in three gaps of 200 by their
 // tops: centres 140 + 200 + 8 = 348 and 140 + 400 + 8 = 548.
 TEST_F(XSectionPatterns, AResizeOnThePalettePagePlacesTheBarsAgain) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
-    NextSet();
-    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCornersAndFaces(rect));
     XSectionPageHost host;
     host.doc = doc_;
     host.editor = &view_->Editor();
