@@ -28,8 +28,8 @@
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "platform/Ports.h"
-#include "tests/app/qt/PagePathSession.h"
 #include "tests/xsection/StripSets.h"
+#include "tests/xsection/qt/XSectionEditorWindowFixture.h"
 #include "ui/MultiReinDialog.h"
 #include "ui/ReinPatternDialogs.h"
 #include "ui/XSectionPropertyPages.h"
@@ -40,50 +40,14 @@
 
 namespace xspattern_window_test {
 
-class XSectionPatternWindow : public PagePathSession {
+class XSectionPatternWindow : public XSectionEditorWindowTest {
 protected:
-    CXSectionDoc* Section() const { return dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230)); }
-    CXSectionViewWidget* Editor() const { return window_->findChild<CXSectionViewWidget*>(); }
-    void OpenEditor() {
-        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
-        ASSERT_NE(tree, nullptr);
-        const int i = tree->FindItemByViewId(42);
-        ASSERT_GE(i, 0);
-        QTreeWidgetItem* item = tree->GetControlItem(i);
-        ASSERT_NE(item, nullptr);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-        QApplication::processEvents();
-        ASSERT_NE(Editor(), nullptr);
-    }
-    // File > New > Cross Section and the editor opened on the new section.
-    void NewSectionInEditor(CXSectionDoc*& doc) {
-        window_->OnCommand(12772);  // File > New > Cross Section
-        QApplication::processEvents();
-        doc = Section();
-        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-        OpenEditor();
-    }
-    // "Add/Change Reinforcement" on the editor's tool bar with the next
-    // dialog filled in by the hook.
-    void ReinforceThrough(std::function<void(CDialogWidget&)> fill) {
-        WhenDialogShown(std::move(fill));
-        ClickButton(XSectionEditorView::kReinforcement);
-        CDialogWidget::SetShownHook(nullptr);
-    }
     // The rectangle page's four covers, each the same.
     static std::vector<std::pair<int, const char*>> RectCovers(const char* cover) {
         return {{reindlg::kRectCoverLeft, cover},
                 {reindlg::kRectCoverRight, cover},
                 {reindlg::kRectCoverTop, cover},
                 {reindlg::kRectCoverBottom, cover}};
-    }
-    // A click in the editor on the model point (the new section's zoom 0.5,
-    // no scroll: pixel = model / 2).
-    void ClickModel(float x, float y) {
-        QWidget* viewport = Editor()->Canvas()->viewport();
-        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(int(x / 2), int(y / 2)));
-        QApplication::processEvents();
     }
     // The pattern dialog: its screenshot, its size against the 1280 x 800
     // screen, the bar size chosen by its name, the pattern's row clicked
