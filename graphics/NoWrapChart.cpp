@@ -73,19 +73,29 @@ void CNoWrapChart::FitTo(CClipDC* dc, int w, int h, float maxHeightOverWidth) {
     Arrange(dc);
 }
 
-void CNoWrapChart::RecalcLayout(CClipDC* dc, int minWidth) {
+void CNoWrapChart::LayOutAndFit(CClipDC* dc, int minWidth, float printedHeightOverWidth, bool lessParentMargins) {
     if (IsScreenLayoutWhilePrinting(dc)) return;
     CChart2D::RecalcLayout(dc, minWidth);
+    // Only a chart that stands alone in a scaled view fits itself.
     PrintViewState* view = GetView();
     if (!children_.empty() || !view || !(view->GetScaleX() > 0) || !(view->GetScaleY() > 0)) return;
     if (Printing()) {
         int w = 0, h = 0;
         PrintablePage(&w, &h);
-        FitTo(dc, w, h);
-    } else if (FitsWindow() && view->GetClientWidth() > 0 && view->GetClientHeight() > 0) {
-        FitTo(dc, view->GetClientWidth(), view->GetClientHeight());
+        FitTo(dc, w, h, printedHeightOverWidth);
+        return;
     }
+    if (!FitsWindow() || view->GetClientWidth() <= 0 || view->GetClientHeight() <= 0) return;
+    int w = view->GetClientWidth(), h = view->GetClientHeight();
+    if (lessParentMargins)
+        if (CGlyph* parent = GetParent()) {
+            w -= parent->GetMarginPixels(0) + parent->GetMarginPixels(2);
+            h -= parent->GetMarginPixels(1) + parent->GetMarginPixels(3);
+        }
+    FitTo(dc, w, h);
 }
+
+void CNoWrapChart::RecalcLayout(CClipDC* dc, int minWidth) { LayOutAndFit(dc, minWidth, 0.0f, false); }
 
 void CFillHeightChart::RecalcLayout(CClipDC* dc, int minWidth) {
     if (IsScreenLayoutWhilePrinting(dc)) return;
@@ -412,22 +422,7 @@ void CXSectStressChart::UpdateMargins(bool force) {
 }
 
 void CXSectStressChart::RecalcLayout(CClipDC* dc, int minWidth) {
-    if (IsScreenLayoutWhilePrinting(dc)) return;
-    CChart2D::RecalcLayout(dc, minWidth);
-    PrintViewState* view = GetView();
-    if (!children_.empty() || !view || !(view->GetScaleX() > 0) || !(view->GetScaleY() > 0)) return;
-    if (Printing()) {
-        // The printable page, the plot at most half as high as wide.
-        int w = 0, h = 0;
-        PrintablePage(&w, &h);
-        FitTo(dc, w, h, 0.5f);
-        return;
-    }
-    if (!FitsWindow() || view->GetClientWidth() <= 0 || view->GetClientHeight() <= 0) return;
-    int w = view->GetClientWidth(), h = view->GetClientHeight();
-    if (CGlyph* parent = GetParent()) {
-        w -= parent->GetMarginPixels(0) + parent->GetMarginPixels(2);
-        h -= parent->GetMarginPixels(1) + parent->GetMarginPixels(3);
-    }
-    FitTo(dc, w, h);
+    // The printable page, the plot at most half as high as wide; the
+    // window less the parent's margins.
+    LayOutAndFit(dc, minWidth, 0.5f, true);
 }

@@ -36,6 +36,12 @@ protected:
     // Fits the chart to w by h device units (FittedSize) and arranges it;
     // maxHeightOverWidth > 0 caps the height at that part of the width.
     void FitTo(CClipDC* dc, int w, int h, float maxHeightOverWidth = 0.0f);
+    // The chart laid out and, when it stands alone in a scaled view,
+    // fitted: to the printable page (the height capped at
+    // printedHeightOverWidth of the width when that is > 0), or on the
+    // screen, when it fits the window, to the client area, less the
+    // parent's margins when lessParentMargins.
+    void LayOutAndFit(CClipDC* dc, int minWidth, float printedHeightOverWidth, bool lessParentMargins);
     // The printable page's width and height less the view's page margins,
     // in device units.
     void PrintablePage(int* w, int* h) const;

@@ -16,15 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ConfigSetting.h"
 #include "app/UndoList.h"
-#include "document/DocumentHost.h"
-#include "document/DocumentPorts.h"
 #include "graphics/XSectionEditorView.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
-#include "tests/support/TestEnvironment.h"
-#include "tests/xsection/CrossSectionRun.h"
+#include "tests/xsection/CrossSectionEditorFixture.h"
 #include "tests/xsection/StripSets.h"
 #include "ui/ReinPatternDialogs.h"
 #include "ui/XSectionCutPage.h"
@@ -41,17 +37,6 @@ namespace xsformulatest {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Undo steps are whole-document snapshots, as the program keeps them.
-class UndoHost : public BuiltinDocumentHost {
-public:
-    void AddUndoStep(const std::string& label, CDruxDoc* doc) override {
-        labels.push_back(label);
-        list.Add(label, doc);
-    }
-    std::vector<std::string> labels;
-    CUndoList list{20};
-};
-
 // What the user picks and types in the pattern dialog.
 struct Entry {
     std::string size = "N20";
@@ -67,24 +52,12 @@ struct Centre {
     double x, y;
 };
 
-class FormulaPages : public ::testing::Test {
+// Undo steps are whole-document snapshots, as the program keeps them.
+class FormulaPages : public CrossSectionEditorTest<SnapshotUndoHost<20>> {
 protected:
     void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        crosssectionrun::Start(folder_);
-        DocServices().SetRuntimeDirectory(folder_);
-        savedXml_ = CConfigSetting::GetSaveOutputXml();
-        CConfigSetting::SetSaveOutputXml(0);
-        TheApp().OnNewCrossSection();
-        doc_ = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
-        ASSERT_NE(doc_, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-        before_ = &DocHost();
-        SetDocHost(&host_);
-        view_ = std::make_unique<XSectionEditorView>(*doc_);
-        view_->SetClientSize(1000, 800);
-        view_->SetZoom(1.0f);
-        view_->SetScroll(0, 0);
-        view_->SetGrid(XSectionGridLook{}, false, false);
+        CrossSectionEditorTest::SetUp();
+        if (HasFatalFailure()) return;
         XSectionPageHost host;
         host.doc = doc_;
         host.editor = &view_->Editor();
@@ -92,17 +65,10 @@ protected:
         sheet_ = std::make_unique<CXSectionPropertySheet>(host);
     }
     void TearDown() override {
-        DialogPort::SetScript(nullptr);
         sheet_.reset();
-        view_.reset();
-        SetDocHost(before_);
-        CConfigSetting::SetSaveOutputXml(savedXml_);
-        crosssectionrun::End();
+        CrossSectionEditorTest::TearDown();
     }
 
-    CShape2D* Add(std::unique_ptr<CShape2D> s, float x, float y) {
-        return stripsets::AddAt(doc_->GetShapeList(), std::move(s), x, y);
-    }
     // The shape of a table's case at (x, 100): a 400 x 600 rectangle, a
     // circle of radius 250 or a quadrant circle of radius 500, "SE" (its
     // arc right of and below its centre corner).
@@ -126,8 +92,7 @@ protected:
     // then its new set alone selected (as a click on one of its bars
     // selects it) and the palette shown for the selection.
     void Reinforce(CShape2D* shape, float atX, float atY, const Entry& e) {
-        view_->MousePress(0, static_cast<int>(atX), static_cast<int>(atY));
-        view_->MouseRelease(0, static_cast<int>(atX), static_cast<int>(atY));
+        Click(atX, atY);
         ASSERT_TRUE(view_->Editor().IsSelected(shape));
         std::string shown;
         Answer(e, shown);
@@ -142,23 +107,18 @@ protected:
     static void Answer(const Entry& e, std::string& shown) {
         DialogPort::SetScript([&shown, e](CDlgBase& d) {
             if (e.type != 0) d.SelectComboFromWindow(reindlg::kLevel1, e.type);
-            if (const DlgControl* sizes = d.FindControl(reindlg::kLevel3))
-                for (size_t i = 0; i < sizes->items.size(); ++i)
-                    if (sizes->items[i].rfind(e.size, 0) == 0) d.SelectComboFromWindow(reindlg::kLevel3, int(i));
+            patterndialog::ChooseSize(d, e.size);
             if (e.type == 0) d.SelectComboFromWindow(reindlg::kLevel4, e.bundle);
             d.ClickListRowFromWindow(reindlg::kPatternList, e.patternRow);
-            for (const auto& typed : e.typed) {
-                d.SetItemTextFromWindow(typed.first, typed.second);
-                d.OnKillFocus(typed.first);
-            }
+            patterndialog::TypeFields(d, e.typed);
+            // Each box ticked.
             for (int id : e.clicked) {
                 d.CheckItem(id, true);
                 d.OnCommand(id);
             }
-            const size_t before = plat::DefaultHeadlessUi().messages.size();
-            d.OnCommand(kIdOk);
-            if (plat::DefaultHeadlessUi().messages.size() > before) {
-                shown = plat::DefaultHeadlessUi().LastMessage();
+            const std::string message = patterndialog::PressOk(d);
+            if (!message.empty()) {
+                shown = message;
                 d.OnCommand(kIdCancel);
             }
         });
@@ -210,7 +170,6 @@ protected:
         const CFPoint p = InsidePoint(*shape);
         Reinforce(shape, p.x, p.y, e);
     }
-    const std::vector<CReinforcement>& Sets(const CShape2D* s) { return doc_->GetShapeList().GetReinforcement(s); }
     CDlgBase* Shown() {
         const int index = sheet_->Sheet().GetActiveIndex();
         return index < 0 ? nullptr : sheet_->Page(index);
@@ -247,12 +206,6 @@ protected:
     }
     static float Text(const CDlgBase& page, int id) { return std::stof(page.GetItemText(id)); }
 
-    std::string folder_;
-    int savedXml_ = 0;
-    UndoHost host_;
-    DocumentHost* before_ = nullptr;
-    CXSectionDoc* doc_ = nullptr;
-    std::unique_ptr<XSectionEditorView> view_;
     std::unique_ptr<CXSectionPropertySheet> sheet_;
     int repaints_ = 0;
     std::string lastMessage_;

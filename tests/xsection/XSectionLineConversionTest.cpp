@@ -13,14 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/ConfigSetting.h"
-#include "app/UndoList.h"
-#include "document/DocumentHost.h"
-#include "document/DocumentPorts.h"
 #include "graphics/XSectionEditorView.h"
 #include "platform/Ports.h"
-#include "tests/support/TestEnvironment.h"
-#include "tests/xsection/CrossSectionRun.h"
+#include "tests/xsection/CrossSectionEditorFixture.h"
 #include "ui/ReinPatternDialogs.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/geometry/ReinFormulas.h"
@@ -29,18 +24,6 @@
 namespace xslineconv {
 
 using namespace reindlg;
-
-// Records each step as the program's undo list does: a snapshot of the
-// document after the change.
-class SnapshotUndoHost : public BuiltinDocumentHost {
-public:
-    void AddUndoStep(const std::string& label, CDruxDoc* doc) override {
-        labels.push_back(label);
-        list.Add(label, doc);
-    }
-    CUndoList list{10};
-    std::vector<std::string> labels;
-};
 
 // One bar expected in a one-bar set: its centre and its offsets from the
 // owner's corner.
@@ -56,61 +39,25 @@ struct LineEntry {
     std::vector<int> clicked;
 };
 
-class XSectionLineConversion : public ::testing::Test {
+class XSectionLineConversion : public CrossSectionEditorTest<SnapshotUndoHost<10>> {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        crosssectionrun::Start(folder_);
-        DocServices().SetRuntimeDirectory(folder_);
-        savedXml_ = CConfigSetting::GetSaveOutputXml();
-        CConfigSetting::SetSaveOutputXml(0);
-        TheApp().OnNewCrossSection();
-        doc_ = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
-        ASSERT_NE(doc_, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-        before_ = &DocHost();
-        SetDocHost(&undo_);
-        view_ = std::make_unique<XSectionEditorView>(*doc_);
-        view_->SetClientSize(1000, 800);
-        view_->SetZoom(1.0f);
-        view_->SetScroll(0, 0);
-        view_->SetGrid(XSectionGridLook{}, false, false);
-    }
-    void TearDown() override {
-        DialogPort::SetScript(nullptr);
-        view_.reset();
-        SetDocHost(before_);
-        CConfigSetting::SetSaveOutputXml(savedXml_);
-        crosssectionrun::End();
-    }
-
     // Three solid 300 x 200 rectangles side by side along y = 0: x 0 to
     // 300, 300 to 600, 600 to 900. The top face of the section is one
     // outline edge, run from (900, 0) to (0, 0).
     void ThreeRectangles() {
         doc_->GetShapeList().RemoveAll();
-        for (float x : {0.0f, 300.0f, 600.0f}) {
-            auto r = std::make_unique<CRecta>(1, 300.0f, 200.0f);
-            r->MoveTo(x, 0.0f);
-            rects_[static_cast<int>(x / 300.0f)] = doc_->GetShapeList().AddShape(std::move(r));
-        }
+        for (float x : {0.0f, 300.0f, 600.0f})
+            rects_[static_cast<int>(x / 300.0f)] = Add(std::make_unique<CRecta>(1, 300.0f, 200.0f), x, 0.0f);
     }
     // The line dialog on the top face (the context menu opened at (450, 1))
     // filled in with N16 bars and OK pressed; returns the message the
     // command shows, if any.
     std::string AddLine(const LineEntry& e) {
-        DialogPort::SetScript([this, e](CDlgBase& d) {
-            if (const DlgControl* sizes = d.FindControl(kLevel3))
-                for (size_t i = 0; i < sizes->items.size(); ++i)
-                    if (sizes->items[i].rfind("N16", 0) == 0) d.SelectComboFromWindow(kLevel3, int(i));
+        DialogPort::SetScript([e](CDlgBase& d) {
+            patterndialog::ChooseSize(d, "N16");
             d.ClickListRowFromWindow(kPatternList, e.patternRow);
-            for (const auto& t : e.typed) {
-                d.SetItemTextFromWindow(t.first, t.second);
-                d.OnKillFocus(t.first);
-            }
-            for (int id : e.clicked) {
-                d.CheckItem(id, !d.IsItemChecked(id));
-                d.OnCommand(id);
-            }
+            patterndialog::TypeFields(d, e.typed);
+            patterndialog::ClickBoxes(d, e.clicked);
             d.OnCommand(kIdOk);
         });
         view_->SetContextPoint(450, 1);
@@ -125,13 +72,7 @@ protected:
         if (convert) e.clicked = {kLineConvert};
         return e;
     }
-    const std::vector<CReinforcement>& Sets(const CShape2D* s) { return doc_->GetShapeList().GetReinforcement(s); }
     static CFPoint Centre(const ReinBar& b) { return rein::BarCentre(b); }
-    static float Diameter(const ReinBar& b) {
-        CFRect r;
-        b.shape->GetBoundingRect(r);
-        return std::fabs(r.maxX - r.minX);
-    }
     // Each set of the list one N16 at the bar's centre, placed by a general
     // bar pattern at the bar's offsets, with the line's distance to end.
     static void ExpectOneBarSets(const std::vector<CReinforcement>& sets, const std::vector<Bar>& bars) {
@@ -150,21 +91,7 @@ protected:
             EXPECT_NEAR(f.y, bars[i].dy, 1e-3);
         }
     }
-    // "Select Reinforcement" and a band dragged from (x0, y0) to (x1, y1).
-    void SelectReinforcementIn(int x0, int y0, int x1, int y1) {
-        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kSelectReinforcement));
-        view_->MousePress(0, x0, y0);
-        view_->MouseMove(0, (x0 + x1) / 2, (y0 + y1) / 2);
-        view_->MouseMove(0, x1, y1);
-        view_->MouseRelease(0, x1, y1);
-    }
 
-    std::string folder_;
-    int savedXml_ = 0;
-    SnapshotUndoHost undo_;
-    DocumentHost* before_ = nullptr;
-    CXSectionDoc* doc_ = nullptr;
-    std::unique_ptr<XSectionEditorView> view_;
     CShape2D* rects_[3] = {nullptr, nullptr, nullptr};
 };
 
@@ -205,13 +132,13 @@ TEST_F(XSectionLineConversion, ATickedLineBecomesOneBarSetsOfTheRectanglesUnderI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ThreeRectangles();
-        undo_.labels.clear();
+        host_.labels.clear();
         EXPECT_EQ(AddLine(c.entry), "");
         EXPECT_TRUE(doc_->GetShapeList().GetReinLines().empty());
         ExpectOneBarSets(Sets(rects_[0]), c.left);
         ExpectOneBarSets(Sets(rects_[1]), c.middle);
         ExpectOneBarSets(Sets(rects_[2]), c.right);
-        EXPECT_EQ(undo_.labels, std::vector<std::string>({"Add Line Reinforcement"}));
+        EXPECT_EQ(host_.labels, std::vector<std::string>({"Add Line Reinforcement"}));
         EXPECT_TRUE(doc_->IsModified());
         // The section's bars are where the line had them.
         EXPECT_EQ(doc_->GetShapeList().GetBars().size(), c.left.size() + c.middle.size() + c.right.size());
@@ -297,7 +224,7 @@ TEST_F(XSectionLineConversion, ASingleTickedBarStaysOnTheLineAndTheUserIsTold) {
     // The one position at the start cover: x 900 - 48 = 852.
     EXPECT_NEAR(Centre(line.sets[0].bars[0]).x, 852.0, 1e-3);
     for (CShape2D* r : rects_) EXPECT_TRUE(Sets(r).empty());
-    EXPECT_EQ(undo_.labels, std::vector<std::string>({"Add Line Reinforcement"}));
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Add Line Reinforcement"}));
 }
 
 // "Convert to individual bars" on a selected line set laid deeper than the
@@ -328,16 +255,16 @@ TEST_F(XSectionLineConversion, ConvertingASelectedLineSetDropsTheBarsOverNoShape
     ASSERT_TRUE(view_->OnUpdateCommand(XSectionEditorView::kConvertToIndividualBars, can));
     EXPECT_TRUE(can.enabled) << can.reason;
 
-    undo_.labels.clear();
+    host_.labels.clear();
     const size_t messages = plat::DefaultHeadlessUi().messages.size();
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
     EXPECT_EQ(plat::DefaultHeadlessUi().messages.size(), messages);
-    EXPECT_EQ(undo_.labels, std::vector<std::string>({"Convert to individual bars"}));
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Convert to individual bars"}));
     EXPECT_TRUE(list.GetReinLines().empty());
     EXPECT_TRUE(Sets(top).empty());
     ExpectOneBarSets(Sets(under), {{48, 48, 48, 18}});
 
-    ASSERT_TRUE(undo_.list.Undo(doc_, 1));
+    ASSERT_TRUE(host_.list.Undo(doc_, 1));
     const CXSectionShapeList& back = doc_->GetShapeList();
     ASSERT_EQ(back.GetReinLines().size(), 1u);
     const CReinLine& line = back.GetReinLines()[0];
@@ -382,7 +309,7 @@ TEST_F(XSectionLineConversion, AChangedLineSetTickedGoesToTheRectangles) {
     view_->MousePress(0, 584, 48);
     view_->MouseRelease(0, 584, 48);
     ASSERT_EQ(doc_->GetShapeList().GetReinLines()[0].sets[0].selected, 1);
-    undo_.labels.clear();
+    host_.labels.clear();
     DialogPort::SetScript([](CDlgBase& d) {
         d.SetItemTextFromWindow(kLineCount, "5");
         d.OnKillFocus(kLineCount);
@@ -395,7 +322,7 @@ TEST_F(XSectionLineConversion, AChangedLineSetTickedGoesToTheRectangles) {
     ExpectOneBarSets(Sets(rects_[0]), {{249, 48, 249, 48}, {48, 48, 48, 48}});
     ExpectOneBarSets(Sets(rects_[1]), {{450, 48, 150, 48}});
     ExpectOneBarSets(Sets(rects_[2]), {{852, 48, 252, 48}, {651, 48, 51, 48}});
-    EXPECT_EQ(undo_.labels, std::vector<std::string>({"Modify Line Reinforcement"}));
+    EXPECT_EQ(host_.labels, std::vector<std::string>({"Modify Line Reinforcement"}));
 }
 
 }  // namespace xslineconv

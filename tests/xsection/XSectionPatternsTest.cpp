@@ -15,17 +15,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/ConfigSetting.h"
 #include "app/UndoList.h"
 #include "document/DocTemplate.h"
-#include "document/DocumentHost.h"
-#include "document/DocumentPorts.h"
 #include "graphics/XSectionEditorView.h"
 #include "platform/Archive.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
-#include "tests/support/TestEnvironment.h"
-#include "tests/xsection/CrossSectionRun.h"
+#include "tests/xsection/CrossSectionEditorFixture.h"
 #include "graphics/RecordingTarget.h"
 #include "ui/IconList.h"
 #include "ui/MultiReinDialog.h"
@@ -40,12 +36,6 @@
 namespace xspatterntest {
 
 constexpr double kPi = 3.14159265358979323846;
-
-class UndoHost : public BuiltinDocumentHost {
-public:
-    void AddUndoStep(const std::string& label, CDruxDoc*) override { labels.push_back(label); }
-    std::vector<std::string> labels;
-};
 
 struct Centre {
     double x, y;
@@ -62,44 +52,12 @@ struct Entry {
     std::vector<int> clicked;  // check boxes
 };
 
-class XSectionPatterns : public ::testing::Test {
+class XSectionPatterns : public CrossSectionEditorTest<LabelUndoHost> {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        crosssectionrun::Start(folder_);
-        DocServices().SetRuntimeDirectory(folder_);
-        savedXml_ = CConfigSetting::GetSaveOutputXml();
-        CConfigSetting::SetSaveOutputXml(0);
-        TheApp().OnNewCrossSection();
-        doc_ = dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230));
-        ASSERT_NE(doc_, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-        // The undo steps are counted by a host of the test's own from here.
-        before_ = &DocHost();
-        SetDocHost(&host_);
-        view_ = std::make_unique<XSectionEditorView>(*doc_);
-        view_->SetClientSize(1000, 800);
-        view_->SetZoom(1.0f);
-        view_->SetScroll(0, 0);
-        // No snapping: a drag moves by what the pointer moved.
-        view_->SetGrid(XSectionGridLook{}, false, false);
-    }
-    void TearDown() override {
-        DialogPort::SetScript(nullptr);
-        view_.reset();
-        SetDocHost(before_);
-        CConfigSetting::SetSaveOutputXml(savedXml_);
-        crosssectionrun::End();
-    }
-
-    CShape2D* Add(std::unique_ptr<CShape2D> s, float x, float y) {
-        s->MoveTo(x, y);
-        return doc_->GetShapeList().AddShape(std::move(s));
-    }
-    // A press and release at the model point (zoom 1, no scroll).
+    // A press and release at the model point, kept for NextSet.
     void Click(float x, float y) {
         lastClick_ = CFPoint(x, y);
-        view_->MousePress(0, static_cast<int>(x), static_cast<int>(y));
-        view_->MouseRelease(0, static_cast<int>(x), static_cast<int>(y));
+        CrossSectionEditorTest::Click(x, y);
     }
     // The next pattern dialog as the user fills it in; the dialog's own
     // messages (a refused field) are kept in shown.
@@ -107,29 +65,16 @@ protected:
         DialogPort::SetScript([this, e, pressOk](CDlgBase& d) {
             caption = d.GetCaption();
             if (e.type != kBarDataBars) d.SelectComboFromWindow(reindlg::kLevel1, e.type);
-            if (const DlgControl* sizes = d.FindControl(reindlg::kLevel3))
-                for (size_t i = 0; i < sizes->items.size(); ++i)
-                    if (sizes->items[i].rfind(e.size, 0) == 0) d.SelectComboFromWindow(reindlg::kLevel3, int(i));
+            patterndialog::ChooseSize(d, e.size);
             if (e.type == kBarDataBars) d.SelectComboFromWindow(reindlg::kLevel4, e.bundle);
             d.ClickListRowFromWindow(reindlg::kPatternList, e.patternRow);
-            for (const auto& [id, text] : e.typed) {
-                d.SetItemTextFromWindow(id, text);
-                d.OnKillFocus(id);
-            }
-            // A box clicked as the window passes it on: its new state, then
-            // the command.
-            for (int id : e.clicked) {
-                d.CheckItem(id, !d.IsItemChecked(id));
-                d.OnCommand(id);
-            }
+            patterndialog::TypeFields(d, e.typed);
+            patterndialog::ClickBoxes(d, e.clicked);
             if (!pressOk) {
                 d.OnCommand(kIdCancel);
                 return;
             }
-            const size_t before = plat::DefaultHeadlessUi().messages.size();
-            d.OnCommand(kIdOk);
-            const auto& m = plat::DefaultHeadlessUi().messages;
-            shown = m.size() > before ? plat::DefaultHeadlessUi().LastMessage() : std::string();
+            shown = patterndialog::PressOk(d);
             focused = d.GetFocusItem();
             // A refused OK leaves the dialog open: the user cancels.
             if (!shown.empty()) d.OnCommand(kIdCancel);
@@ -151,15 +96,19 @@ protected:
         GetMainFrame()->CreateUndoList(10);
         GetMainFrame()->AddUndo("Initial", doc_);
     }
-    // "Select Reinforcement" and a band dragged from (x0, y0) to (x1, y1).
-    void SelectReinforcementIn(int x0, int y0, int x1, int y1) {
-        ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kSelectReinforcement));
-        view_->MousePress(0, x0, y0);
-        view_->MouseMove(0, (x0 + x1) / 2, (y0 + y1) / 2);
-        view_->MouseMove(0, x1, y1);
-        view_->MouseRelease(0, x1, y1);
+    // The column: the 400 x 600 rectangle at (100, 100), clicked at
+    // (300, 400) and given 4 N20 corner bars at 40 cover through the
+    // dialog.
+    void ColumnWithCorners(CShape2D*& rect);
+    // The column with its corners, then a second set of 2 N16 on each long
+    // face without corners at 40 cover, both through the dialog.
+    void ColumnWithCornersAndFaces(CShape2D*& rect);
+    // Every set of the shape selected (1) or let go (0) in the drawing.
+    void SelectAllSets(const CShape2D* shape, int selected) {
+        std::vector<CReinforcement> sets = Sets(shape);
+        for (CReinforcement& s : sets) s.selected = selected;
+        doc_->GetShapeList().SetReinforcement(shape, std::move(sets));
     }
-    const std::vector<CReinforcement>& Sets(const CShape2D* s) { return doc_->GetShapeList().GetReinforcement(s); }
     static std::vector<Centre> Centres(const CReinforcement& set) {
         std::vector<Centre> out;
         // Each bar of a bundle at its own centre.
@@ -176,18 +125,7 @@ protected:
             EXPECT_NEAR(got[i].y, expected[i].y, tol);
         }
     }
-    static float Diameter(const ReinBar& b) {
-        CFRect r;
-        b.shape->GetBoundingRect(r);
-        return std::fabs(r.maxX - r.minX);
-    }
 
-    std::string folder_;
-    int savedXml_ = 0;
-    UndoHost host_;
-    DocumentHost* before_ = nullptr;
-    CXSectionDoc* doc_ = nullptr;
-    std::unique_ptr<XSectionEditorView> view_;
     std::string caption, shown;
     int focused = 0;
     CFPoint lastClick_;
@@ -205,6 +143,38 @@ Entry RectEntry(const std::string& size, int cover, int left, int right, int top
                {kRectBarsTop, std::to_string(top)},     {kRectBarsBottom, std::to_string(bottom)}};
     if (noCorner) e.clicked = {kRectNoCorner};
     return e;
+}
+
+// The circle's "Number of Bars" page: 4 N24 at 50 cover.
+Entry FourN24OnACircle() {
+    Entry e;
+    e.size = "N24";
+    e.typed = {{kCircleCount, "4"}, {kCircleCover, "50"}};
+    return e;
+}
+
+// The quadrant circle's page: N16 at 40 cover, 2 on each side, 3 on the
+// arc.
+Entry QuadrantN16() {
+    Entry e;
+    e.size = "N16";
+    e.typed = {{kQuadCoverSide1, "40"}, {kQuadCoverSide2, "40"}, {kQuadCoverArc, "40"},
+               {kQuadBarsSide1, "2"},   {kQuadBarsSide2, "2"},   {kQuadBarsArc, "3"}};
+    return e;
+}
+
+void XSectionPatterns::ColumnWithCorners(CShape2D*& rect) {
+    rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
+    Click(300, 400);
+    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+}
+
+void XSectionPatterns::ColumnWithCornersAndFaces(CShape2D*& rect) {
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCorners(rect));
+    NextSet();
+    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
+    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
 }
 
 // The section engine without a results item above it.
@@ -417,13 +387,8 @@ struct ConvertCase {
 TEST_F(XSectionPatterns, ConvertToIndividualBarsOfACircleAndAQuadrantCircle) {
     const double rho = std::sqrt(452.0 * 452.0 - 48.0 * 48.0);  // 449.444
     const double m = 452.0 * std::sin(kPi / 4.0);               // 319.612
-    Entry circle;
-    circle.size = "N24";
-    circle.typed = {{kCircleCount, "4"}, {kCircleCover, "50"}};
-    Entry quad;
-    quad.size = "N16";
-    quad.typed = {{kQuadCoverSide1, "40"}, {kQuadCoverSide2, "40"}, {kQuadCoverArc, "40"},
-                  {kQuadBarsSide1, "2"},   {kQuadBarsSide2, "2"},   {kQuadBarsArc, "3"}};
+    const Entry circle = FourN24OnACircle();
+    const Entry quad = QuadrantN16();
     const std::vector<ConvertCase> cases = {
         {"circle", kShapeCircle, 100, 100, 250, circle, kPatternCircleGeneralBar, CFPoint(350, 350),
          {{350, 162}, {538, 350}, {350, 538}, {162, 350}}},
@@ -466,9 +431,7 @@ TEST_F(XSectionPatterns, ConvertToIndividualBarsOfACircleAndAQuadrantCircle) {
             EXPECT_EQ(f.direction, 0.0f);
         }
         // Deselected for the next shape.
-        sets = Sets(shape);
-        for (CReinforcement& s : sets) s.selected = 0;
-        doc_->GetShapeList().SetReinforcement(shape, std::move(sets));
+        SelectAllSets(shape, 0);
     }
 }
 
@@ -541,19 +504,15 @@ TEST_F(XSectionPatterns, ConvertToIndividualBarsKeepsEachBundleAndItsDirection) 
 // split, the mesh stays as it was and the user is told. With only the mesh
 // selected the command is off with its reason.
 TEST_F(XSectionPatterns, ConvertToIndividualBarsLeavesAMeshAndSaysSo) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCorners(rect));
     ASSERT_EQ(shown, "");
     Entry mesh;
     mesh.type = kBarDataMesh;
     mesh.size = "SL82";
     mesh.typed = {{kRectMeshCoverLeft, "40"}, {kRectMeshCoverRight, "40"}, {kRectMeshCoverTop, "40"},
                   {kRectMeshCoverBottom, "40"}};
-    std::vector<CReinforcement> sets = Sets(rect);
-    for (CReinforcement& s : sets) s.selected = 0;
-    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+    SelectAllSets(rect, 0);
     Answer(mesh);
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     ASSERT_EQ(shown, "");
@@ -562,7 +521,7 @@ TEST_F(XSectionPatterns, ConvertToIndividualBarsLeavesAMeshAndSaysSo) {
     const size_t meshBars = Sets(rect)[1].bars.size();
 
     // Only the mesh selected: nothing to split.
-    sets = Sets(rect);
+    std::vector<CReinforcement> sets = Sets(rect);
     sets[0].selected = 0;
     sets[1].selected = 1;
     doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
@@ -572,9 +531,7 @@ TEST_F(XSectionPatterns, ConvertToIndividualBarsLeavesAMeshAndSaysSo) {
     EXPECT_EQ(off.reason, "Select a group of two or more round bars first.");
 
     // Both selected: the bars split, then the message.
-    sets = Sets(rect);
-    for (CReinforcement& s : sets) s.selected = 1;
-    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+    SelectAllSets(rect, 1);
     host_.labels.clear();
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
     EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Some of the reinforcement cannot be converted.");
@@ -594,10 +551,8 @@ TEST_F(XSectionPatterns, ConvertToIndividualBarsLeavesAMeshAndSaysSo) {
 // rectangle with 4 N20 corners, then (a click beside, one on the shape)
 // 2 N16 on each long face: only the new set is selected.
 TEST_F(XSectionPatterns, TheSetAddedByTheDialogIsTheOneSelected) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCorners(rect));
     ASSERT_EQ(Sets(rect).size(), 1u);
     EXPECT_NE(Sets(rect)[0].selected, 0);
     DocCommandState convert;
@@ -637,13 +592,8 @@ TEST_F(XSectionPatterns, TheConvertBoxOfEachPageSplitsTheNewSet) {
     const double rho = std::sqrt(452.0 * 452.0 - 48.0 * 48.0);  // 449.444
     const double m = 452.0 * std::sin(kPi / 4.0);               // 319.612
     Entry rect = RectEntry("N20", 40, 2, 2, 2, 2, false);
-    Entry circle;
-    circle.size = "N24";
-    circle.typed = {{kCircleCount, "4"}, {kCircleCover, "50"}};
-    Entry quad;
-    quad.size = "N16";
-    quad.typed = {{kQuadCoverSide1, "40"}, {kQuadCoverSide2, "40"}, {kQuadCoverArc, "40"},
-                  {kQuadBarsSide1, "2"},   {kQuadBarsSide2, "2"},   {kQuadBarsArc, "3"}};
+    const Entry circle = FourN24OnACircle();
+    const Entry quad = QuadrantN16();
     Entry spacing;
     spacing.patternRow = 1;
     struct Case {
@@ -769,10 +719,8 @@ TEST_F(XSectionPatterns, ASetWithABarThatCannotBePlacedAloneStaysWhole) {
 // single bars cannot split, the face set of four can, so it splits and
 // the message follows.
 TEST_F(XSectionPatterns, ConvertToIndividualBarsTellsOfSetsLeft) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCorners(rect));
     SelectReinforcementIn(90, 90, 510, 710);
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
     ASSERT_EQ(Sets(rect).size(), 4u);
@@ -781,9 +729,7 @@ TEST_F(XSectionPatterns, ConvertToIndividualBarsTellsOfSetsLeft) {
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
     ASSERT_EQ(shown, "");
     ASSERT_EQ(Sets(rect).size(), 5u);
-    std::vector<CReinforcement> sets = Sets(rect);
-    for (CReinforcement& s : sets) s.selected = 1;
-    doc_->GetShapeList().SetReinforcement(rect, std::move(sets));
+    SelectAllSets(rect, 1);
 
     host_.labels.clear();
     ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kConvertToIndividualBars));
@@ -985,13 +931,8 @@ TEST_F(XSectionPatterns, SpacingPagesThroughTheDialog) {
 // and 650: (150, 150), (300, 150), (300, 650), (450, 650), (150, 650),
 // (450, 150).
 TEST_F(XSectionPatterns, ASelectedSetOpensToBeChanged) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
-    NextSet();
-    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCornersAndFaces(rect));
     ASSERT_EQ(Sets(rect).size(), 2u);
     // The corner set the only one selected (the face set, just added, was).
     std::vector<CReinforcement> sets = Sets(rect);
@@ -1186,10 +1127,8 @@ TEST_F(XSectionPatterns, BundlesOnATrapeziumAndAQuadrantCircle) {
 // new place (the move's one undo step, "Move Shape"); a resize by the
 // bottom grip re-spreads them.
 TEST_F(XSectionPatterns, BarsFollowTheirShape) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCorners(rect));
     ASSERT_EQ(Sets(rect).size(), 1u);
     host_.labels.clear();
     // A drag of 50 px right and 30 down at zoom 1 with no snapping.
@@ -1213,13 +1152,8 @@ TEST_F(XSectionPatterns, BarsFollowTheirShape) {
 // shape unselected; a press on the concrete or beside everything picks no
 // set. A bar drawn this large is hit inside its radius only.
 TEST_F(XSectionPatterns, PressesOnBarsPickTheirSets) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
-    NextSet();
-    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCornersAndFaces(rect));
     ASSERT_EQ(Sets(rect).size(), 2u);
     ExpectCentres(Sets(rect)[1], {{148, 316}, {148, 484}, {452, 316}, {452, 484}});
     host_.labels.clear();
@@ -1262,13 +1196,8 @@ TEST_F(XSectionPatterns, PressesOnBarsPickTheirSets) {
 // "Add/Change Reinforcement"; the other set stays as it was and selected,
 // the row stays chosen. Delete then takes the chosen row's set only.
 TEST_F(XSectionPatterns, TheListOfPickedSetsModifiesTheChosenOne) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
-    NextSet();
-    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCornersAndFaces(rect));
     XSectionPageHost host;
     host.doc = doc_;
     host.editor = &view_->Editor();
@@ -1690,13 +1619,8 @@ TEST_F(XSectionPatterns, ABandPicksTheSetsInsideItAndDeleteTakesThem) {
 // y0 = 140 and y1 = 796 - 40 - 16 = 740 in three gaps of 200 by their
 // tops: centres 140 + 200 + 8 = 348 and 140 + 400 + 8 = 548.
 TEST_F(XSectionPatterns, AResizeOnThePalettePagePlacesTheBarsAgain) {
-    CShape2D* rect = Add(std::make_unique<CRecta>(1, 400.0f, 600.0f), 100, 100);
-    Click(300, 400);
-    Answer(RectEntry("N20", 40, 2, 2, 2, 2, false));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
-    NextSet();
-    Answer(RectEntry("N16", 40, 2, 2, 0, 0, true));
-    ASSERT_TRUE(view_->OnCommand(XSectionEditorView::kReinforcement));
+    CShape2D* rect = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ColumnWithCornersAndFaces(rect));
     XSectionPageHost host;
     host.doc = doc_;
     host.editor = &view_->Editor();

@@ -24,7 +24,7 @@
 #include "graphics/XSectionEditorDrawing.h"
 #include "graphics/XSectionEditorView.h"
 #include "platform/Files.h"
-#include "tests/xsection/CrossSectionFixture.h"
+#include "tests/xsection/CrossSectionEditorFixture.h"
 #include "ui/ReinPatternDialogs.h"
 #include "xsection/documents/ReinPlacement.h"
 #include "xsection/editor/XSectionEditor.h"
@@ -35,12 +35,6 @@
 namespace xstendonmesh {
 
 using namespace reindlg;
-
-class UndoHost : public BuiltinDocumentHost {
-public:
-    void AddUndoStep(const std::string& label, CDruxDoc*) override { labels.push_back(label); }
-    std::vector<std::string> labels;
-};
 
 class Engine : public OutSectanal {
 public:
@@ -72,34 +66,10 @@ struct Seen {
     std::vector<std::string> labels;
 };
 
-class XSectionTendonMesh : public CrossSectionTest {
+// The editor's view larger than the default: 1200 x 900.
+class XSectionTendonMesh : public CrossSectionEditorTest<LabelUndoHost> {
 protected:
-    void SetUp() override {
-        CrossSectionTest::SetUp();
-        doc_ = NewSection();
-        ASSERT_NE(doc_, nullptr);
-        before_ = &DocHost();
-        SetDocHost(&host_);
-        view_ = std::make_unique<XSectionEditorView>(*doc_);
-        view_->SetClientSize(1200, 900);
-        view_->SetZoom(1.0f);
-        view_->SetScroll(0, 0);
-        view_->SetGrid(XSectionGridLook{}, false, false);
-    }
-    void TearDown() override {
-        DialogPort::SetScript(nullptr);
-        view_.reset();
-        SetDocHost(before_);
-        CrossSectionTest::TearDown();
-    }
-    CShape2D* Add(std::unique_ptr<CShape2D> s, float x, float y) {
-        s->MoveTo(x, y);
-        return doc_->GetShapeList().AddShape(std::move(s));
-    }
-    void Click(float x, float y) {
-        view_->MousePress(0, static_cast<int>(x), static_cast<int>(y));
-        view_->MouseRelease(0, static_cast<int>(x), static_cast<int>(y));
-    }
+    XSectionTendonMesh() : CrossSectionEditorTest(1200, 900) {}
     // Runs "Add/Change Reinforcement" on the selection with the pick.
     Seen Run(const Pick& pick) {
         Seen seen;
@@ -115,16 +85,8 @@ protected:
                 if (row >= 0) d.SelectComboFromWindow(level, row);
             }
             d.ClickListRowFromWindow(kPatternList, pick.patternRow);
-            for (const auto& t : pick.typed) {
-                d.SetItemTextFromWindow(t.first, t.second);
-                d.OnKillFocus(t.first);
-            }
-            // A box clicked as the window passes it on: its new state, then
-            // the command.
-            for (int id : pick.clicked) {
-                d.CheckItem(id, !d.IsItemChecked(id));
-                d.OnCommand(id);
-            }
+            patterndialog::TypeFields(d, pick.typed);
+            patterndialog::ClickBoxes(d, pick.clicked);
             for (int level = kLevel1; level <= kLevel5; ++level) seen.levelVisible.push_back(d.IsItemVisible(level));
             seen.forceVisible = d.IsItemVisible(kTendonForce);
             seen.barData = static_cast<CSwitchDlg&>(d).GetBarData();
@@ -132,10 +94,8 @@ protected:
             for (const auto& t : pick.typed)
                 seen.labels.push_back(d.IsItemVisible(t.first + kLabelOffset) ? d.GetItemText(t.first + kLabelOffset)
                                                                                : std::string());
-            const size_t before = plat::DefaultHeadlessUi().messages.size();
-            d.OnCommand(kIdOk);
-            if (plat::DefaultHeadlessUi().messages.size() > before) {
-                seen.message = plat::DefaultHeadlessUi().LastMessage();
+            seen.message = patterndialog::PressOk(d);
+            if (!seen.message.empty()) {
                 seen.focused = d.GetFocusItem();
                 d.OnCommand(kIdCancel);
             }
@@ -144,7 +104,6 @@ protected:
         DialogPort::SetScript(nullptr);
         return seen;
     }
-    const std::vector<CReinforcement>& Sets(const CShape2D* s) { return doc_->GetShapeList().GetReinforcement(s); }
     // The design section of the drawing with the concrete of the flexure
     // node (f'c 32 under the design code's rectangular block).
     void LoadDesign(Engine& s, short grade, XSectionExtent& extent) {
@@ -166,11 +125,6 @@ protected:
         ASSERT_TRUE(LoadXSectionReinforcement(s, doc_->GetShapeList().GetBarRows(extent.top)));
         s.PrepareWorkingSection();
     }
-
-    CXSectionDoc* doc_ = nullptr;
-    UndoHost host_;
-    DocumentHost* before_ = nullptr;
-    std::unique_ptr<XSectionEditorView> view_;
 };
 
 // The web's "Number of Bars" page for two strands on the bottom face:

@@ -19,13 +19,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "platform/Ports.h"
-#include "tests/app/qt/PagePathSession.h"
+#include "tests/xsection/StripSets.h"
+#include "tests/xsection/qt/XSectionEditorWindowFixture.h"
 #include "ui/MultiReinDialog.h"
 #include "ui/ReinPatternDialogs.h"
 #include "ui/XSectionPropertyPages.h"
@@ -36,28 +40,14 @@
 
 namespace xspattern_window_test {
 
-class XSectionPatternWindow : public PagePathSession {
+class XSectionPatternWindow : public XSectionEditorWindowTest {
 protected:
-    CXSectionDoc* Section() const { return dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230)); }
-    CXSectionViewWidget* Editor() const { return window_->findChild<CXSectionViewWidget*>(); }
-    void OpenEditor() {
-        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
-        ASSERT_NE(tree, nullptr);
-        const int i = tree->FindItemByViewId(42);
-        ASSERT_GE(i, 0);
-        QTreeWidgetItem* item = tree->GetControlItem(i);
-        ASSERT_NE(item, nullptr);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-        QApplication::processEvents();
-        ASSERT_NE(Editor(), nullptr);
-    }
-    // A click in the editor on the model point (the new section's zoom 0.5,
-    // no scroll: pixel = model / 2).
-    void ClickModel(float x, float y) {
-        QWidget* viewport = Editor()->Canvas()->viewport();
-        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(int(x / 2), int(y / 2)));
-        QApplication::processEvents();
+    // The rectangle page's four covers, each the same.
+    static std::vector<std::pair<int, const char*>> RectCovers(const char* cover) {
+        return {{reindlg::kRectCoverLeft, cover},
+                {reindlg::kRectCoverRight, cover},
+                {reindlg::kRectCoverTop, cover},
+                {reindlg::kRectCoverBottom, cover}};
     }
     // The pattern dialog: its screenshot, its size against the 1280 x 800
     // screen, the bar size chosen by its name, the pattern's row clicked
@@ -96,28 +86,18 @@ using namespace reindlg;
 // side at 40 cover.
 TEST_F(XSectionPatternWindow, EachPatternDialogOpensAndPlacesItsBars) {
     ASSERT_TRUE(Start());
-    window_->OnCommand(12772);  // File > New > Cross Section
-    QApplication::processEvents();
-    CXSectionDoc* doc = Section();
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    OpenEditor();
+    CXSectionDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewSectionInEditor(doc));
     CShape2D* rect = doc->GetShapeList().AddShape(std::make_unique<CRecta>(1, 400.0f, 600.0f));
-    auto circle0 = std::make_unique<CCircle>(1, 250.0f);
-    circle0->MoveTo(600.0f, 0.0f);
-    CShape2D* circle = doc->GetShapeList().AddShape(std::move(circle0));
-    auto quad0 = std::make_unique<CQuadCircle>(1, 0, 500.0f);
-    quad0->MoveTo(0.0f, 800.0f);
-    CShape2D* quad = doc->GetShapeList().AddShape(std::move(quad0));
+    CShape2D* circle = stripsets::AddAt(doc->GetShapeList(), std::make_unique<CCircle>(1, 250.0f), 600.0f, 0.0f);
+    CShape2D* quad = stripsets::AddAt(doc->GetShapeList(), std::make_unique<CQuadCircle>(1, 0, 500.0f), 0.0f, 800.0f);
     Editor()->update();
 
     ClickModel(200, 300);
     ASSERT_TRUE(Editor()->Engine()->Editor().IsSelected(rect));
-    WhenDialogShown([this](CDialogWidget& w) {
-        Fill(w, "xsection_pattern_rectangle", "N20", 0,
-             {{kRectCoverLeft, "40"}, {kRectCoverRight, "40"}, {kRectCoverTop, "40"}, {kRectCoverBottom, "40"}});
+    ReinforceThrough([this](CDialogWidget& w) {
+        Fill(w, "xsection_pattern_rectangle", "N20", 0, RectCovers("40"));
     });
-    ClickButton(XSectionEditorView::kReinforcement);
-    CDialogWidget::SetShownHook(nullptr);
     const std::vector<CReinforcement>& rs = doc->GetShapeList().GetReinforcement(rect);
     ASSERT_EQ(rs.size(), 1u) << plat::DefaultHeadlessUi().LastMessage();
     const double expected[4][2] = {{50, 50}, {350, 550}, {50, 550}, {350, 50}};
@@ -130,11 +110,9 @@ TEST_F(XSectionPatternWindow, EachPatternDialogOpensAndPlacesItsBars) {
 
     ClickModel(850, 250);
     ASSERT_TRUE(Editor()->Engine()->Editor().IsSelected(circle));
-    WhenDialogShown([this](CDialogWidget& w) {
+    ReinforceThrough([this](CDialogWidget& w) {
         Fill(w, "xsection_pattern_circle", "N24", 0, {{kCircleCount, "8"}, {kCircleCover, "50"}});
     });
-    ClickButton(XSectionEditorView::kReinforcement);
-    CDialogWidget::SetShownHook(nullptr);
     const std::vector<CReinforcement>& cs = doc->GetShapeList().GetReinforcement(circle);
     ASSERT_EQ(cs.size(), 1u) << plat::DefaultHeadlessUi().LastMessage();
     ASSERT_EQ(cs[0].bars.size(), 8u);
@@ -147,30 +125,26 @@ TEST_F(XSectionPatternWindow, EachPatternDialogOpensAndPlacesItsBars) {
 
     ClickModel(300, 1100);
     ASSERT_TRUE(Editor()->Engine()->Editor().IsSelected(quad));
-    WhenDialogShown([this](CDialogWidget& w) {
+    ReinforceThrough([this](CDialogWidget& w) {
         Fill(w, "xsection_pattern_quadrant", "N16", 0,
              {{kQuadCoverSide1, "40"}, {kQuadCoverSide2, "40"}, {kQuadCoverArc, "40"}, {kQuadBarsArc, "3"}});
     });
-    ClickButton(XSectionEditorView::kReinforcement);
-    CDialogWidget::SetShownHook(nullptr);
     ASSERT_EQ(doc->GetShapeList().GetReinforcement(quad).size(), 1u) << plat::DefaultHeadlessUi().LastMessage();
     EXPECT_EQ(doc->GetShapeList().GetReinforcement(quad)[0].bars.size(), 4u);
 
     // The general bar page of the rectangle, looked at and cancelled.
     ClickModel(200, 300);
-    WhenDialogShown([this](CDialogWidget& w) {
+    ReinforceThrough([this](CDialogWidget& w) {
         Fill(w, "xsection_pattern_general_bar", "N20", 2, {});
         QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
     });
-    ClickButton(XSectionEditorView::kReinforcement);
-    CDialogWidget::SetShownHook(nullptr);
     EXPECT_EQ(doc->GetShapeList().GetReinforcement(rect).size(), 1u);
     // A bar alone has no direction: the general bar page's "Direction" is
     // off and its tip says why; a bundle of two turns it on.
     ClickModel(200, 300);
     bool offAlone = false, onBundled = false;
     std::string tip;
-    WhenDialogShown([&](CDialogWidget& w) {
+    ReinforceThrough([&](CDialogWidget& w) {
         Fill(w, "xsection_pattern_direction_off", "N20", 2, {});
         if (QLineEdit* direction = Edit(w, kOffsetDirection)) {
             offAlone = !direction->isEnabled();
@@ -184,8 +158,6 @@ TEST_F(XSectionPatternWindow, EachPatternDialogOpensAndPlacesItsBars) {
         }
         QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
     });
-    ClickButton(XSectionEditorView::kReinforcement);
-    CDialogWidget::SetShownHook(nullptr);
     EXPECT_TRUE(offAlone);
     EXPECT_EQ(tip, "Only a bundle of two or three bars has a direction: choose 2 or 3 in \"Number of bundled bars\".");
     EXPECT_TRUE(onBundled);
@@ -194,7 +166,7 @@ TEST_F(XSectionPatternWindow, EachPatternDialogOpensAndPlacesItsBars) {
     ClickModel(200, 300);
     std::vector<std::string> covers;
     std::string repeatTip;
-    WhenDialogShown([&](CDialogWidget& w) {
+    ReinforceThrough([&](CDialogWidget& w) {
         Fill(w, "xsection_pattern_repeat_data", "N20", 0, {});
         QLineEdit* left = Edit(w, kRectCoverLeft);
         auto* repeat = w.findChild<QPushButton*>(QString::number(kRepeatData));
@@ -211,8 +183,6 @@ TEST_F(XSectionPatternWindow, EachPatternDialogOpensAndPlacesItsBars) {
         }
         QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
     });
-    ClickButton(XSectionEditorView::kReinforcement);
-    CDialogWidget::SetShownHook(nullptr);
     EXPECT_EQ(repeatTip, "Repeat Data");
     ASSERT_EQ(covers.size(), 4u);
     for (const std::string& c : covers) EXPECT_EQ(std::stof(c), 45.0f) << c;
@@ -220,19 +190,15 @@ TEST_F(XSectionPatternWindow, EachPatternDialogOpensAndPlacesItsBars) {
     // The spacing pages of the rectangle and the quadrant circle, looked at
     // and cancelled.
     ClickModel(200, 300);
-    WhenDialogShown([this](CDialogWidget& w) {
+    ReinforceThrough([this](CDialogWidget& w) {
         Fill(w, "xsection_pattern_rectangle_spacing", "N20", 1, {{kRectSpTop, "150"}});
         QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
     });
-    ClickButton(XSectionEditorView::kReinforcement);
-    CDialogWidget::SetShownHook(nullptr);
     ClickModel(300, 1100);
-    WhenDialogShown([this](CDialogWidget& w) {
+    ReinforceThrough([this](CDialogWidget& w) {
         Fill(w, "xsection_pattern_quadrant_spacing", "N16", 1, {{kQuadSpArc, "300"}});
         QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
     });
-    ClickButton(XSectionEditorView::kReinforcement);
-    CDialogWidget::SetShownHook(nullptr);
     EXPECT_EQ(doc->GetShapeList().GetReinforcement(rect).size(), 1u);
     EXPECT_EQ(doc->GetShapeList().GetReinforcement(quad).size(), 1u);
     Editor()->update();
@@ -245,16 +211,10 @@ TEST_F(XSectionPatternWindow, EachPatternDialogOpensAndPlacesItsBars) {
 // 40 lie 48 below it at x = 852, 584, 316, 48.
 TEST_F(XSectionPatternWindow, ALineOfBarsAlongTheOutlineFromTheContextMenu) {
     ASSERT_TRUE(Start());
-    window_->OnCommand(12772);
-    QApplication::processEvents();
-    CXSectionDoc* doc = Section();
-    ASSERT_NE(doc, nullptr);
-    OpenEditor();
-    for (float x : {0.0f, 300.0f, 600.0f}) {
-        auto r = std::make_unique<CRecta>(1, 300.0f, 200.0f);
-        r->MoveTo(x, 0.0f);
-        doc->GetShapeList().AddShape(std::move(r));
-    }
+    CXSectionDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewSectionInEditor(doc));
+    for (float x : {0.0f, 300.0f, 600.0f})
+        stripsets::AddAt(doc->GetShapeList(), std::make_unique<CRecta>(1, 300.0f, 200.0f), x, 0.0f);
     WhenDialogShown([this](CDialogWidget& w) {
         Fill(w, "xsection_pattern_line", "N16", 0,
              {{kLineCover, "40"}, {kLineStartCover, "40"}, {kLineEndCover, "40"}, {kLineCount, "4"}});
@@ -306,14 +266,9 @@ TEST_F(XSectionPatternWindow, ALineOfBarsAlongTheOutlineFromTheContextMenu) {
 TEST_F(XSectionPatternWindow, BarsPickedInTheDrawingAreChangedFromTheList) {
     ASSERT_TRUE(Start());
     window_->resize(1280, 800);
-    window_->OnCommand(12772);  // File > New > Cross Section
-    QApplication::processEvents();
-    CXSectionDoc* doc = Section();
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    OpenEditor();
-    auto made = std::make_unique<CRecta>(1, 400.0f, 600.0f);
-    made->MoveTo(100.0f, 100.0f);
-    CShape2D* rect = doc->GetShapeList().AddShape(std::move(made));
+    CXSectionDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewSectionInEditor(doc));
+    CShape2D* rect = stripsets::AddAt(doc->GetShapeList(), std::make_unique<CRecta>(1, 400.0f, 600.0f), 100.0f, 100.0f);
     Editor()->update();
     const char* covers[2] = {"40", "80"};
     const char* sizes[2] = {"N20", "N16"};
@@ -322,12 +277,9 @@ TEST_F(XSectionPatternWindow, BarsPickedInTheDrawingAreChangedFromTheList) {
         ASSERT_TRUE(Editor()->Engine()->Editor().IsSelected(rect));
         const char* cover = covers[k];
         const char* size = sizes[k];
-        WhenDialogShown([this, cover, size](CDialogWidget& w) {
-            Fill(w, std::string("xsection_pick_pattern_") + size, size, 0,
-                 {{kRectCoverLeft, cover}, {kRectCoverRight, cover}, {kRectCoverTop, cover}, {kRectCoverBottom, cover}});
+        ReinforceThrough([this, cover, size](CDialogWidget& w) {
+            Fill(w, std::string("xsection_pick_pattern_") + size, size, 0, RectCovers(cover));
         });
-        ClickButton(XSectionEditorView::kReinforcement);
-        CDialogWidget::SetShownHook(nullptr);
     }
     const std::vector<CReinforcement>& sets = doc->GetShapeList().GetReinforcement(rect);
     ASSERT_EQ(sets.size(), 2u) << plat::DefaultHeadlessUi().LastMessage();
@@ -454,27 +406,18 @@ TEST_F(XSectionPatternWindow, BarsPickedInTheDrawingAreChangedFromTheList) {
 TEST_F(XSectionPatternWindow, ASingleBarDraggedAndTwoSetsModifiedTogether) {
     ASSERT_TRUE(Start());
     window_->resize(1280, 800);
-    window_->OnCommand(12772);  // File > New > Cross Section
-    QApplication::processEvents();
-    CXSectionDoc* doc = Section();
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    OpenEditor();
-    auto made = std::make_unique<CRecta>(1, 400.0f, 600.0f);
-    made->MoveTo(100.0f, 100.0f);
-    CShape2D* rect = doc->GetShapeList().AddShape(std::move(made));
+    CXSectionDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewSectionInEditor(doc));
+    CShape2D* rect = stripsets::AddAt(doc->GetShapeList(), std::make_unique<CRecta>(1, 400.0f, 600.0f), 100.0f, 100.0f);
     Editor()->update();
     ClickModel(300, 600);
-    WhenDialogShown([this](CDialogWidget& w) {
+    ReinforceThrough([this](CDialogWidget& w) {
         Fill(w, "xsection_drag_general_bar", "N20", 2, {{kOffsetX, "100"}, {kOffsetY, "200"}});
     });
-    ClickButton(XSectionEditorView::kReinforcement);
     ClickModel(300, 600);
-    WhenDialogShown([this](CDialogWidget& w) {
-        Fill(w, "xsection_drag_corners", "N16", 0,
-             {{kRectCoverLeft, "40"}, {kRectCoverRight, "40"}, {kRectCoverTop, "40"}, {kRectCoverBottom, "40"}});
+    ReinforceThrough([this](CDialogWidget& w) {
+        Fill(w, "xsection_drag_corners", "N16", 0, RectCovers("40"));
     });
-    ClickButton(XSectionEditorView::kReinforcement);
-    CDialogWidget::SetShownHook(nullptr);
     auto setsNow = [doc]() -> const std::vector<CReinforcement>& {
         return doc->GetShapeList().GetReinforcement(doc->GetShapeList().GetAt(0));
     };
@@ -588,15 +531,10 @@ TEST_F(XSectionPatternWindow, ASingleBarDraggedAndTwoSetsModifiedTogether) {
 TEST_F(XSectionPatternWindow, ConvertToIndividualBarsFromTheToolBarAndTheDialog) {
     ASSERT_TRUE(Start());
     window_->resize(1280, 800);
-    window_->OnCommand(12772);  // File > New > Cross Section
-    QApplication::processEvents();
-    CXSectionDoc* doc = Section();
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    OpenEditor();
+    CXSectionDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewSectionInEditor(doc));
     doc->GetShapeList().AddShape(std::make_unique<CRecta>(1, 400.0f, 600.0f));
-    auto circle0 = std::make_unique<CCircle>(1, 250.0f);
-    circle0->MoveTo(600.0f, 0.0f);
-    doc->GetShapeList().AddShape(std::move(circle0));
+    stripsets::AddAt(doc->GetShapeList(), std::make_unique<CCircle>(1, 250.0f), 600.0f, 0.0f);
     Editor()->update();
     auto setsOf = [this](int shape) -> std::vector<CReinforcement> {
         CXSectionShapeList& list = Section()->GetShapeList();
@@ -604,12 +542,9 @@ TEST_F(XSectionPatternWindow, ConvertToIndividualBarsFromTheToolBarAndTheDialog)
     };
 
     ClickModel(200, 300);
-    WhenDialogShown([this](CDialogWidget& w) {
-        Fill(w, "xsection_convert_rectangle", "N20", 0,
-             {{kRectCoverLeft, "40"}, {kRectCoverRight, "40"}, {kRectCoverTop, "40"}, {kRectCoverBottom, "40"}});
+    ReinforceThrough([this](CDialogWidget& w) {
+        Fill(w, "xsection_convert_rectangle", "N20", 0, RectCovers("40"));
     });
-    ClickButton(XSectionEditorView::kReinforcement);
-    CDialogWidget::SetShownHook(nullptr);
     ASSERT_EQ(setsOf(0).size(), 1u) << plat::DefaultHeadlessUi().LastMessage();
     ClickButton(XSectionEditorView::kConvertToIndividualBars);
     const double corners[4][2] = {{50, 50}, {350, 550}, {50, 550}, {350, 50}};
@@ -651,7 +586,7 @@ TEST_F(XSectionPatternWindow, ConvertToIndividualBarsFromTheToolBarAndTheDialog)
     // The circle's page with the box ticked by a click.
     ClickModel(850, 250);
     bool boxShown = false;
-    WhenDialogShown([&](CDialogWidget& w) {
+    ReinforceThrough([&](CDialogWidget& w) {
         Fill(w, "xsection_convert_circle_page", "N24", 0, {{kCircleCount, "4"}, {kCircleCover, "50"}});
         auto* box = w.findChild<QWidget*>(QString::number(kCircleConvert));
         ASSERT_NE(box, nullptr);
@@ -660,8 +595,6 @@ TEST_F(XSectionPatternWindow, ConvertToIndividualBarsFromTheToolBarAndTheDialog)
         QApplication::processEvents();
         w.grab().save(DRUX_BINARY_DIR "/screenshots/xsection_convert_circle_page_ticked.png");
     });
-    ClickButton(XSectionEditorView::kReinforcement);
-    CDialogWidget::SetShownHook(nullptr);
     EXPECT_TRUE(boxShown);
     // Added and split in one step.
     EXPECT_EQ(GetMainFrame()->GetUndoLabel(GetMainFrame()->GetUndoIndex()), "Add/Change Reinforcement");

@@ -21,7 +21,7 @@
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "platform/Ports.h"
-#include "tests/app/qt/PagePathSession.h"
+#include "tests/xsection/qt/XSectionEditorWindowFixture.h"
 #include "ui/ReinPatternDialogs.h"
 #include "ui/qt/InputTree.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -32,28 +32,8 @@ namespace xstendonmesh_window_test {
 
 using namespace reindlg;
 
-class XSectionTendonMeshWindow : public PagePathSession {
+class XSectionTendonMeshWindow : public XSectionEditorWindowTest {
 protected:
-    CXSectionDoc* Section() const { return dynamic_cast<CXSectionDoc*>(GetMainFrame()->GetCurrentDoc(230)); }
-    CXSectionViewWidget* Editor() const { return window_->findChild<CXSectionViewWidget*>(); }
-    void OpenEditor() {
-        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
-        ASSERT_NE(tree, nullptr);
-        const int i = tree->FindItemByViewId(42);
-        ASSERT_GE(i, 0);
-        QTreeWidgetItem* item = tree->GetControlItem(i);
-        ASSERT_NE(item, nullptr);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-        QApplication::processEvents();
-        ASSERT_NE(Editor(), nullptr);
-    }
-    // A click in the editor on the model point (zoom 0.5, no scroll).
-    void ClickModel(float x, float y) {
-        QWidget* viewport = Editor()->Canvas()->viewport();
-        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(int(x / 2), int(y / 2)));
-        QApplication::processEvents();
-    }
     // A level's row chosen as the user does: the first whose text starts
     // with the given one, or the row itself.
     static void Choose(CDialogWidget& w, int level, const char* startsWith, int row = -1) {
@@ -106,11 +86,8 @@ protected:
 // 6 wires.
 TEST_F(XSectionTendonMeshWindow, StrandAndMeshPagesOpenAndPlace) {
     ASSERT_TRUE(Start());
-    window_->OnCommand(12772);  // File > New > Cross Section
-    QApplication::processEvents();
-    CXSectionDoc* doc = Section();
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    OpenEditor();
+    CXSectionDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewSectionInEditor(doc));
     auto add = [doc](std::unique_ptr<CShape2D> s, float x, float y) {
         s->MoveTo(x, y);
         return doc->GetShapeList().AddShape(std::move(s));
@@ -151,9 +128,7 @@ TEST_F(XSectionTendonMeshWindow, StrandAndMeshPagesOpenAndPlace) {
         SCOPED_TRACE(c.shot);
         ClickModel(c.clickX, c.clickY);
         ASSERT_TRUE(Editor()->Engine()->Editor().IsSelected(c.shape));
-        WhenDialogShown([this, &c](CDialogWidget& w) { Fill(w, c.shot, c.levels, c.typed, c.clicked); });
-        ClickButton(XSectionEditorView::kReinforcement);
-        CDialogWidget::SetShownHook(nullptr);
+        ReinforceThrough([this, &c](CDialogWidget& w) { Fill(w, c.shot, c.levels, c.typed, c.clicked); });
         const std::vector<CReinforcement>& sets = doc->GetShapeList().GetReinforcement(c.shape);
         ASSERT_EQ(sets.size(), 1u) << plat::DefaultHeadlessUi().LastMessage();
         size_t round = 0;
