@@ -215,12 +215,16 @@ bool CDefaultsDocument::LoadFile(const std::string& path) {
     ar.reset();
     list_->SetNeedsUpdate(ItemIdsOfKind(kind_).front());
     list_->UpdateViews(nullptr);
-    // The current document of its kind (made at start-up or before a frame
-    // opens) shows its tree now that it holds the file; like every defaults
-    // document it outlives its views.
+    // The current document of its kind (made at start-up, before a frame
+    // opens or when its file is reset) outlives its views like every
+    // defaults document. Its panel comes up only when the user works on this
+    // kind: loaded in the background it stays behind the document in use,
+    // whose own panel New or Open shows.
     if (DocHost().GetCurrentDoc(kind_) == this) {
         SetAutoDelete(false);
-        defdoc::Shell().ShowTreePanel(kind_, true);
+        const bool inUse = IsDesignCodeKind(kind_) ? defdoc::Shell().IsDesignCodeActive()
+                                                   : defdoc::Shell().IsMaterialsActive();
+        if (inUse) defdoc::Shell().ShowTreePanel(kind_, true);
         RefreshInputTreeOfKind(kind_);
     }
     return true;
