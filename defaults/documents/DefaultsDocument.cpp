@@ -3,6 +3,7 @@
 #include "defaults/DefaultItemFrame.h"
 #include "defaults/documents/DefaultProvider.h"
 #include "defaults/documents/DefaultsShell.h"
+#include "defaults/documents/DefaultsTrees.h"
 #include "document/DocumentHost.h"
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
@@ -224,7 +225,13 @@ bool CDefaultsDocument::LoadFile(const std::string& path) {
         SetAutoDelete(false);
         const bool inUse = IsDesignCodeKind(kind_) ? defdoc::Shell().IsDesignCodeActive()
                                                    : defdoc::Shell().IsMaterialsActive();
-        if (inUse) defdoc::Shell().ShowTreePanel(kind_, true);
+        if (inUse) {
+            defdoc::Shell().ShowTreePanel(kind_, true);
+        } else if (!IsDesignCodeKind(kind_)) {
+            // The materials tree takes the file's strand and wire sizes now,
+            // as it does when its panel shows.
+            if (CTreeDoc* tree = GetMaterialsTreeDoc()) CMaterialsTreeDoc::RebuildSizeBranches(*tree, GetItemList());
+        }
         RefreshInputTreeOfKind(kind_);
     }
     return true;
