@@ -1446,8 +1446,9 @@ void MainWindow::ShowTreePanel(int kind, bool attach) {
         }
     }
     if (panel >= 0 && !batch) {
-        if (panel == 0)
-            for (int i = 1; i < 3; ++i) panels_[i]->hide();
+        // One tree panel at a time: the one of the document in use.
+        for (int i = 0; i < 3; ++i)
+            if (i != panel) panels_[i]->hide();
         panels_[panel]->show();
         // A panel shown the first time takes the width the user left it
         // at, else a fifth of the screen.

@@ -3,6 +3,7 @@
 #include "defaults/DefaultItemFrame.h"
 #include "defaults/documents/DefaultProvider.h"
 #include "defaults/documents/DefaultsShell.h"
+#include "defaults/documents/DefaultsTrees.h"
 #include "document/DocumentHost.h"
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
@@ -215,12 +216,22 @@ bool CDefaultsDocument::LoadFile(const std::string& path) {
     ar.reset();
     list_->SetNeedsUpdate(ItemIdsOfKind(kind_).front());
     list_->UpdateViews(nullptr);
-    // The current document of its kind (made at start-up or before a frame
-    // opens) shows its tree now that it holds the file; like every defaults
-    // document it outlives its views.
+    // The current document of its kind (made at start-up, before a frame
+    // opens or when its file is reset) outlives its views like every
+    // defaults document. Its panel comes up only when the user works on this
+    // kind: loaded in the background it stays behind the document in use,
+    // whose own panel New or Open shows.
     if (DocHost().GetCurrentDoc(kind_) == this) {
         SetAutoDelete(false);
-        defdoc::Shell().ShowTreePanel(kind_, true);
+        const bool inUse = IsDesignCodeKind(kind_) ? defdoc::Shell().IsDesignCodeActive()
+                                                   : defdoc::Shell().IsMaterialsActive();
+        if (inUse) {
+            defdoc::Shell().ShowTreePanel(kind_, true);
+        } else if (!IsDesignCodeKind(kind_)) {
+            // The materials tree takes the file's strand and wire sizes now,
+            // as it does when its panel shows.
+            if (CTreeDoc* tree = GetMaterialsTreeDoc()) CMaterialsTreeDoc::RebuildSizeBranches(*tree, GetItemList());
+        }
         RefreshInputTreeOfKind(kind_);
     }
     return true;

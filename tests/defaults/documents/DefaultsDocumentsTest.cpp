@@ -291,6 +291,45 @@ TEST_F(DefaultsDocuments, EveryShippedCodeGivesCoversAndAnIeffRatioTheChecksAcce
     }
 }
 
+// A file loaded into the current document of its kind (at start-up, before
+// a frame opens, when the defaults file is reset) brings its tree panel up
+// only while the user works on that kind; otherwise the document stays in
+// the background behind the document in use.
+TEST_F(DefaultsDocuments, AFileLoadedIntoTheCurrentDocumentShowsItsPanelOnlyWhileItsKindIsInUse) {
+    struct LoadCase {
+        bool designCodeInUse, materialsInUse;
+        bool shownFor259, shownFor232;
+    };
+    const LoadCase cases[] = {
+        {false, false, false, false},  // no document, or a frame or section in use
+        {true, false, true, false},
+        {false, true, false, true},
+    };
+    for (const DefaultsKindCase& k : kDefaultsKinds) {
+        const std::string path = folder + "loaded" + k.extension;
+        SaveNew(k, path);
+        for (const LoadCase& c : cases) {
+            SCOPED_TRACE(std::to_string(k.kind) + (c.designCodeInUse ? " design code in use" : "") +
+                         (c.materialsInUse ? " materials in use" : ""));
+            auto* doc = NewDefaultsDoc(k.kind);
+            DocHost().SetCurrentDoc(k.kind, doc);
+            shell.designCodeActive = c.designCodeInUse;
+            shell.materialsActive = c.materialsInUse;
+            shell.panels.clear();
+            ASSERT_TRUE(doc->LoadFile(path)) << ui.LastMessage();
+            std::vector<std::pair<int, int>> expected;
+            if (k.kind == 259 ? c.shownFor259 : c.shownFor232) expected.push_back({k.kind, 1});
+            EXPECT_EQ(shell.panels, expected);
+            // Whether shown or not, the document outlives its views.
+            EXPECT_FALSE(doc->IsAutoDelete());
+            doc->SetModifiedFlag(false);
+            EXPECT_TRUE(doc->CloseDocument());
+            DocHost().SetCurrentDoc(k.kind, nullptr);
+        }
+    }
+    shell.designCodeActive = shell.materialsActive = false;
+}
+
 TEST_F(DefaultsDocuments, ANewDocumentBecomesCurrentWithItsTreeAndItsFirstUndoStep) {
     for (const DefaultsKindCase& k : kDefaultsKinds) {
         std::unique_ptr<CDefaultsDocument> doc(NewDefaultsDoc(k.kind));

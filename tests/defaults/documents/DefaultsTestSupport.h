@@ -50,6 +50,9 @@ public:
         path = answer;
         return true;
     }
+    bool designCodeActive = false, materialsActive = false;  // the defaults kind in use, if any
+    bool IsDesignCodeActive() override { return designCodeActive; }
+    bool IsMaterialsActive() override { return materialsActive; }
     void ShowTreePanel(int kind, bool attach) override { panels.push_back({kind, attach ? 1 : 0}); }
     void AddUndo(const std::string& label, CDruxDoc*) override { undo.push_back(label); }
     void OpenDefaultsItemView(int viewId, int kind, const std::vector<int>& path) override {

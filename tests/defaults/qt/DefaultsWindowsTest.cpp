@@ -162,13 +162,20 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(DefaultsPanel, AStartWithUsableDefaultsShowsTheDesignCodeAndTheMaterialsTrees) {
+TEST_F(DefaultsPanel, AStartWithUsableDefaultsOpensTheDesignCodeAndTheMaterialsTreesBehindTheEmptyFrame) {
     ASSERT_TRUE(TheApp().InitInstance({}));
     for (const auto& m : plat::DefaultHeadlessUi().messages) ADD_FAILURE() << m.text;
     ASSERT_NE(GetMainFrame()->GetCurrentDoc(259), nullptr);
     ASSERT_NE(GetMainFrame()->GetCurrentDoc(232), nullptr);
+    // Both are open in the background: no document is in use, and the
+    // empty frame shows no tree panel.
+    QApplication::processEvents();
+    EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), -1);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(window->TreePanel(i)->isVisible()) << i;
 
-    // The design code opened last: its tree is shown.
+    // The design code made the document in use: its tree is shown.
+    GetMainFrame()->SetDesignCodeActive(true);
+    defdoc::Shell().ShowTreePanel(259, true);
     std::string tab;
     QTreeWidget* tree = PanelTree(tab, "defaults_panel_design_code.png");
     ASSERT_NE(tree, nullptr);
