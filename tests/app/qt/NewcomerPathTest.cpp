@@ -169,15 +169,7 @@ protected:
             if (mf->GetCurrentDoc(kind)) mf->CloseCurrentDoc();
         }
         TheApp().ExitInstance();
-        window_->close();
-        window_.reset();
-        mf->Reset();
-        CDefaultProvider::ResetValues();
-        TheNewFrameSettings() = NewFrameSettings();
-        plat::DefaultHeadlessUi().Reset();
-        window_ = std::make_unique<MainWindow>();
-        window_->resize(1280, 900);
-        window_->Install();
+        ReplaceWindowAsOnRestart();
         browser_ = std::make_unique<QtDefaultsDialogs>(window_.get());
         defdoc::SetFolderBrowser(browser_.get());
     }
