@@ -148,7 +148,9 @@ protected:
         WindowSession::TearDown();
         defdoc::SetFolderBrowser(nullptr);
         Forget();
-        TheApp().Services() = AppServices();
+        // Later tests of this process find the program's own services, as
+        // after any other window session.
+        filenewframe::InstallProgramServices();
     }
     // A home without a configuration and without the user's own files.
     static void Forget() {
