@@ -20,6 +20,7 @@
 #include "platform/StringTable.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/grid/GridTestSupport.h"
+#include "tests/input/layers_steps/MovedVoidRow.h"
 #include "xsection/documents/XSectionDoc.h"
 
 namespace graphicinputpath_test {
@@ -141,14 +142,8 @@ TEST_F(GraphicInputPath, TheVoidDraggedInTheEditorIsWrittenIntoItsRowOnOk) {
     view->OnCommand(CElementView::kGraphicalInput);
     EXPECT_EQ(runs, 1);
     const ElementRecord& e = Elements().elementRecords.Get(0, 1);
-    EXPECT_FLOAT_EQ(e.depthTop, 100.0f);
+    movedvoidrow::ExpectMovedRightAndDown(e);
     EXPECT_FLOAT_EQ(e.elementDepth, 100.0f);
-    EXPECT_FLOAT_EQ(e.widthTopLeft, -200.0f);
-    EXPECT_FLOAT_EQ(e.widthTopRight, 400.0f);
-    EXPECT_FLOAT_EQ(e.widthBottomLeft, -200.0f);
-    EXPECT_FLOAT_EQ(e.widthBottomRight, 400.0f);
-    EXPECT_FLOAT_EQ(e.groupWidthLeft, 0.0f);
-    EXPECT_EQ(e.solidVoid, 1);
     // The command is the one undo step of the frame.
     ASSERT_EQ(host.undo.size(), 1u);
     EXPECT_NE(host.undo.back().find("Graphical Input"), std::string::npos) << host.undo.back();

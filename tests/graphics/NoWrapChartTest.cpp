@@ -42,6 +42,33 @@ struct Screen {
     }
 };
 
+// A shapes chart for a section `across` wide and `up` high, taking
+// `fraction` of the window's width, as the only child of `page`, which
+// becomes the view's root.
+CShapesGlyph* AddShapesChart(Screen& s, CGlyph& page, float across, float up, float fraction) {
+    auto* chart = new CShapesGlyph(&s.view);
+    chart->SetSingleSpan(across);
+    chart->SetYRange(0.0f, up);
+    chart->SetWidthFraction(fraction);
+    page.AddChild(chart);
+    s.view.SetRoot(&page);
+    return chart;
+}
+
+// Four stress panels, each of a section 400 wide with stresses -10 .. 10,
+// appended to `page`.
+std::vector<CXSectStressChart*> AddStressPanels(Screen& s, CGlyph& page) {
+    std::vector<CXSectStressChart*> panels;
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = new CXSectStressChart(&s.view);
+        panel->SetSingleSpan(400.0f);
+        panel->SetYRange(-10.0f, 10.0f);
+        page.AddChild(panel);
+        panels.push_back(panel);
+    }
+    return panels;
+}
+
 // Scales at a zoom of 1 (a device unit per layout unit): x = round(width)
 // / length, y = round(height) / (ymax - ymin); -1 without a length and 0
 // for an empty range. Each case: width, height, length, y range, the two
@@ -162,12 +189,7 @@ TEST(ShapesGlyph, ThePictureKeepsTheSectionsRatioUnderTheHeightCap) {
         SCOPED_TRACE(c.fraction);
         Screen s;
         CGlyph page(&s.view);
-        auto* chart = new CShapesGlyph(&s.view);
-        chart->SetSingleSpan(c.across);
-        chart->SetYRange(0.0f, c.up);
-        chart->SetWidthFraction(c.fraction);
-        page.AddChild(chart);
-        s.view.SetRoot(&page);
+        auto* chart = AddShapesChart(s, page, c.across, c.up, c.fraction);
         CClipDC dc(&s.target, 0, 0, 800, 600);
         page.RecalcLayout(&dc, 0);
         const int across = chart->GetMarginPixels(0) + chart->GetMarginPixels(2);
@@ -278,12 +300,7 @@ TEST(ShapesGlyph, TheGridStepGrowsToHoldItsTextsAndNeverShrinks) {
     s.window.width = 834;
     s.window.height = 434;
     CGlyph page(&s.view);
-    auto* chart = new CShapesGlyph(&s.view);
-    chart->SetSingleSpan(800.0f);
-    chart->SetYRange(0.0f, 400.0f);
-    chart->SetWidthFraction(0.5f);
-    page.AddChild(chart);
-    s.view.SetRoot(&page);
+    auto* chart = AddShapesChart(s, page, 800.0f, 400.0f, 0.5f);
     DeviceSize cs;
     chart->GetCharSize(cs, true);
     ASSERT_EQ(cs.cx, 8) << "the hand figures take the test window's font";
@@ -309,12 +326,7 @@ TEST(ShapesGlyph, TheGridStepGrowsToHoldItsTextsAndNeverShrinks) {
     EXPECT_FLOAT_EQ(chart->GetGridStep(), 300.0f);
 
     CGlyph other(&s.view);
-    auto* fresh = new CShapesGlyph(&s.view);
-    fresh->SetSingleSpan(800.0f);
-    fresh->SetYRange(0.0f, 400.0f);
-    fresh->SetWidthFraction(0.5f);
-    other.AddChild(fresh);
-    s.view.SetRoot(&other);
+    auto* fresh = AddShapesChart(s, other, 800.0f, 400.0f, 0.5f);
     CClipDC dc(&s.target, 0, 0, 1634, 834);
     other.RecalcLayout(&dc, 0);
     EXPECT_EQ(fresh->GetWidth(), 224);
@@ -335,12 +347,7 @@ TEST(ShapesGlyph, TheGridStepGrowsToHoldItsTextsAndNeverShrinks) {
 TEST(ShapesGlyph, TheGridIsDrawnInDottedLinesEveryStepWithItsValues) {
     Screen s;
     CGlyph page(&s.view);
-    auto* chart = new CShapesGlyph(&s.view);
-    chart->SetSingleSpan(400.0f);
-    chart->SetYRange(0.0f, 600.0f);
-    chart->SetWidthFraction(1.0f);
-    page.AddChild(chart);
-    s.view.SetRoot(&page);
+    auto* chart = AddShapesChart(s, page, 400.0f, 600.0f, 1.0f);
     CClipDC dc(&s.target, 0, 0, 800, 600);
     page.RecalcLayout(&dc, 0);
     ASSERT_EQ(chart->GetWidth(), 124);
@@ -438,12 +445,7 @@ TEST(ShapesGlyph, AGridLineTooNearTheEndKeepsNoValue) {
         s.window.width = 834;
         s.window.height = 434;
         CGlyph page(&s.view);
-        auto* chart = new CShapesGlyph(&s.view);
-        chart->SetSingleSpan(800.0f);
-        chart->SetYRange(0.0f, c.up);
-        chart->SetWidthFraction(0.5f);
-        page.AddChild(chart);
-        s.view.SetRoot(&page);
+        auto* chart = AddShapesChart(s, page, 800.0f, c.up, 0.5f);
         CClipDC dc(&s.target, 0, 0, 834, 434);
         page.RecalcLayout(&dc, 0);
         ASSERT_FLOAT_EQ(chart->GetGridStep(), c.step);
@@ -472,14 +474,7 @@ TEST(ShapesGlyph, AGridLineTooNearTheEndKeepsNoValue) {
 TEST(XSectStressChart, FourQuarterPanelsFillOneRow) {
     Screen s;
     CGlyph page(&s.view);
-    std::vector<CXSectStressChart*> panels;
-    for (int i = 0; i < 4; ++i) {
-        auto* panel = new CXSectStressChart(&s.view);
-        panel->SetSingleSpan(400.0f);
-        panel->SetYRange(-10.0f, 10.0f);
-        page.AddChild(panel);
-        panels.push_back(panel);
-    }
+    std::vector<CXSectStressChart*> panels = AddStressPanels(s, page);
     auto* after = new CGlyph(&s.view);
     after->SetSize(100, 20);
     page.AddChild(after);
@@ -534,14 +529,7 @@ TEST(XSectStressChart, PanelsLineUpWithTheFirstPanelsLegend) {
         for (int round = 0; round < 2; ++round) {
             Screen s;
             CGlyph page(&s.view);
-            std::vector<CXSectStressChart*> panels;
-            for (int i = 0; i < 4; ++i) {
-                auto* panel = new CXSectStressChart(&s.view);
-                panel->SetSingleSpan(400.0f);
-                panel->SetYRange(-10.0f, 10.0f);
-                page.AddChild(panel);
-                panels.push_back(panel);
-            }
+            std::vector<CXSectStressChart*> panels = AddStressPanels(s, page);
             if (round == 1) {
                 CXSectStressChart* first = panels.front();
                 first->ShowLegend(c.legend);

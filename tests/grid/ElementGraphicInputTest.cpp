@@ -16,7 +16,9 @@
 #include "grid/ElementViews.h"
 #include "input/layers_steps/ElementShapes.h"
 #include "input/layers_steps/InElementsDataSet.h"
+#include "tests/grid/ElementDialogFill.h"
 #include "tests/grid/GeometryPageFixture.h"
+#include "tests/input/layers_steps/MovedVoidRow.h"
 #include "ui/ElementDialogs.h"
 #include "xsection/geometry/MultiShape.h"
 #include "xsection/geometry/ShapeList.h"
@@ -60,6 +62,15 @@ protected:
         v.RebuildGrid(nullptr, true);
         v.SetCurrentCell(v.GetHeaderRowCount() + r - 1, v.GetHeaderColCount() + 2, 0);
         return e;
+    }
+    // A trapezoidal void added as AddElement does: 100 each side of its
+    // reference line at the top and the bottom, 100 deep from depth 50.
+    ElementRecord& AddEvenTrapezium(CElementView& v) {
+        ElementRecord& t = AddElement(v, 1);
+        t.depthTop = 50.0f;
+        t.elementDepth = 100.0f;
+        t.widthTopLeft = t.widthTopRight = t.widthBottomLeft = t.widthBottomRight = 100.0f;
+        return t;
     }
     // The section shapes the editor was given: all but the last.
     void ExpectSlabSection() {
@@ -186,10 +197,7 @@ TEST_F(ElementGraphicInput, EachRowBecomesItsShapeAndComesBackUnchanged) {
 // moved in the editor is taken off the positions.
 TEST_F(ElementGraphicInput, TheEditedShapeIsWrittenBackIntoTheRow) {
     CTrapezoidalView& trap = OpenView<CTrapezoidalView>(92);
-    ElementRecord& t = AddElement(trap, 1);
-    t.depthTop = 50.0f;
-    t.elementDepth = 100.0f;
-    t.widthTopLeft = t.widthTopRight = t.widthBottomLeft = t.widthBottomRight = 100.0f;
+    ElementRecord& t = AddEvenTrapezium(trap);
     editorOrigin = CFPoint(1000.0f, 20.0f);
     change = [](CShapeList& l) {
         CShape2D* s = l.GetAt(l.GetCount() - 1);
@@ -198,14 +206,8 @@ TEST_F(ElementGraphicInput, TheEditedShapeIsWrittenBackIntoTheRow) {
     };
     trap.OnCommand(CElementView::kGraphicalInput);
     // x = 200, reference 0: top left = 0 - 200, top right = 200 - (-200).
-    EXPECT_FLOAT_EQ(t.widthTopLeft, -200.0f);
-    EXPECT_FLOAT_EQ(t.widthTopRight, 400.0f);
-    EXPECT_FLOAT_EQ(t.widthBottomLeft, -200.0f);
-    EXPECT_FLOAT_EQ(t.widthBottomRight, 400.0f);
-    EXPECT_FLOAT_EQ(t.depthTop, 100.0f);
+    movedvoidrow::ExpectMovedRightAndDown(t);
     EXPECT_FLOAT_EQ(t.elementDepth, 100.0f);
-    EXPECT_FLOAT_EQ(t.groupWidthLeft, 0.0f);
-    EXPECT_EQ(t.solidVoid, 1);
 
     CCircularView& circ = OpenView<CCircularView>(93);
     ElementRecord& c = AddElement(circ, 1);
@@ -251,10 +253,7 @@ TEST_F(ElementGraphicInput, TheEditedShapeIsWrittenBackIntoTheRow) {
 // step.
 TEST_F(ElementGraphicInput, CancelOrAResultWithoutTheElementChangesNothing) {
     CTrapezoidalView& trap = OpenView<CTrapezoidalView>(92);
-    ElementRecord& t = AddElement(trap, 1);
-    t.depthTop = 50.0f;
-    t.elementDepth = 100.0f;
-    t.widthTopLeft = t.widthTopRight = t.widthBottomLeft = t.widthBottomRight = 100.0f;
+    ElementRecord& t = AddEvenTrapezium(trap);
     const ElementRecord before = t;
     struct Case {
         const char* what;
@@ -314,21 +313,13 @@ TEST_F(ElementGraphicInput, TheElementDialogsPlaceANewShapeBeforeTheEditorOpens)
         shown.push_back(d.GetTemplateId());
         switch (d.GetTemplateId()) {
             case 505:
-                d.SetItemTextFromWindow(CDlgPreGraphic::kLeftColumn, "1");
-                d.SetItemTextFromWindow(CDlgPreGraphic::kLeftDistance, "1000");
-                d.SetItemTextFromWindow(CDlgPreGraphic::kRightColumn, "2");
+                elementdialogfill::Location(d, "1", "2", "1000");
                 break;
             case 2159:
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kTopLeft, "100");
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kTopRight, "100");
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kBottomLeft, "100");
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kBottomRight, "100");
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kDepth, "100");
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kTopDepth, "50");
+                elementdialogfill::Trapezium(d, "100", "100", "100", "100", "100", "50");
                 break;
             case 2163:
-                d.SetItemTextFromWindow(CDlgCircleGraphic::kRadius, "50");
-                d.SetItemTextFromWindow(CDlgCircleGraphic::kCentreDepth, "200");
+                elementdialogfill::Circle(d, "50", "200");
                 break;
             case 2162:
                 spacingLeft = d.GetItemText(CDlgElementSpacingGraphic::kLeftWidth);
@@ -337,14 +328,11 @@ TEST_F(ElementGraphicInput, TheElementDialogsPlaceANewShapeBeforeTheEditorOpens)
                     d.OnCommand(kIdCancel);
                     return;
                 }
-                d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kCount, "3");
-                d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kLeftWidth, "-400");
-                d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kRightWidth, "600");
+                elementdialogfill::Spacing(d, "3", "-400", "600");
                 break;
             default: break;
         }
-        d.OnCommand(kIdOk);
-        if (!d.IsEnded()) d.OnCommand(kIdCancel);
+        elementdialogfill::OkElseCancel(d);
     });
     // Cancel at the spacing: the location given stays out of the row.
     trap.OnCommand(CElementView::kGraphicalInput);
@@ -387,21 +375,15 @@ TEST_F(ElementGraphicInput, TheElementDialogsPlaceANewShapeBeforeTheEditorOpens)
     // A trapezoidal group of 3 with equal offsets asks for the spacing with
     // both widths 0; 3 from -500 to 500 is a spacing of 500, the trapezium
     // (200 wide on top) centred on the first reference line.
-    ElementRecord& g = AddElement(trap, 1);
-    g.depthTop = 50.0f;
-    g.elementDepth = 100.0f;
-    g.widthTopLeft = g.widthTopRight = g.widthBottomLeft = g.widthBottomRight = 100.0f;
+    ElementRecord& g = AddEvenTrapezium(trap);
     g.numberInGroup = 3;
     g.groupWidthLeft = g.groupWidthRight = 0.0f;
     DialogPort::SetScript([&](CDlgBase& d) {
         ASSERT_EQ(d.GetTemplateId(), 2162);
         spacingLeft = d.GetItemText(CDlgElementSpacingGraphic::kLeftWidth);
         spacingRight = d.GetItemText(CDlgElementSpacingGraphic::kRightWidth);
-        d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kCount, "3");
-        d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kLeftWidth, "-500");
-        d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kRightWidth, "500");
-        d.OnCommand(kIdOk);
-        if (!d.IsEnded()) d.OnCommand(kIdCancel);
+        elementdialogfill::Spacing(d, "3", "-500", "500");
+        elementdialogfill::OkElseCancel(d);
     });
     trap.OnCommand(CElementView::kGraphicalInput);
     EXPECT_EQ(spacingLeft, "0");
@@ -417,19 +399,7 @@ TEST_F(ElementGraphicInput, TheElementDialogsPlaceANewShapeBeforeTheEditorOpens)
 // Graphical Input opens the editor every time.
 TEST_F(ElementGraphicInput, AddViaDialogWritesWithoutTheEditor) {
     CCircularView& circ = OpenView<CCircularView>(93);
-    circ.SetCurrentCell(circ.GetHeaderRowCount() - 1, circ.GetHeaderColCount(), 0);
-    DialogPort::SetScript([&](CDlgBase& d) {
-        if (d.GetTemplateId() == 505) {
-            d.SetItemTextFromWindow(CDlgPreGraphic::kLeftColumn, "1");
-            d.SetItemTextFromWindow(CDlgPreGraphic::kRightColumn, "2");
-        } else if (d.GetTemplateId() == 2163) {
-            d.SetItemTextFromWindow(CDlgCircleGraphic::kRadius, "50");
-            d.SetItemTextFromWindow(CDlgCircleGraphic::kCentreDepth, "125");
-        }
-        d.OnCommand(kIdOk);
-        if (!d.IsEnded()) d.OnCommand(kIdCancel);
-    });
-    circ.OnCommand(CElementView::kAddViaDialog);
+    elementdialogfill::AddCircleViaDialog(circ, "50", "125");
     EXPECT_EQ(opened, 0);
     ASSERT_EQ(Elements().GetElementCount(1), 1);
     EXPECT_FLOAT_EQ(Elements().elementRecords.Get(1, 1).diameter, 100.0f);

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "tests/grid/ElementDialogFill.h"
 #include "tests/grid/GeometryPageFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/ElementDialogs.h"
@@ -309,21 +310,13 @@ TEST_F(LayersElementsStepsPages, TheElementDialogsPlaceTheShapeInTheRow) {
         ++shown;
         switch (d.GetTemplateId()) {
             case 505:
-                d.SetItemTextFromWindow(CDlgPreGraphic::kLeftColumn, "1");
-                d.SetItemTextFromWindow(CDlgPreGraphic::kRightColumn, "2");
+                elementdialogfill::Location(d, "1", "2");
                 break;
             case 2159:
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kTopLeft, "100");
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kTopRight, "100");
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kBottomLeft, "-20");
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kBottomRight, "20");
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kDepth, "200");
-                d.SetItemTextFromWindow(CDlgTrapeGraphic::kTopDepth, "250");
+                elementdialogfill::Trapezium(d, "100", "100", "-20", "20", "200", "250");
                 break;
             case 2162:
-                d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kCount, "3");
-                d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kLeftWidth, "-400");
-                d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kRightWidth, "600");
+                elementdialogfill::Spacing(d, "3", "-400", "600");
                 break;
             default: break;
         }
@@ -346,19 +339,7 @@ TEST_F(LayersElementsStepsPages, TheElementDialogsPlaceTheShapeInTheRow) {
     EXPECT_NE(host.undo.back().find("Add element via dialog"), std::string::npos) << host.undo.back();
 
     CCircularView& circ = OpenView<CCircularView>(93);
-    circ.SetCurrentCell(circ.GetHeaderRowCount() - 1, circ.GetHeaderColCount(), 0);
-    DialogPort::SetScript([&](CDlgBase& d) {
-        if (d.GetTemplateId() == 505) {
-            d.SetItemTextFromWindow(CDlgPreGraphic::kLeftColumn, "1");
-            d.SetItemTextFromWindow(CDlgPreGraphic::kRightColumn, "2");
-        } else if (d.GetTemplateId() == 2163) {
-            d.SetItemTextFromWindow(CDlgCircleGraphic::kRadius, "50");
-            d.SetItemTextFromWindow(CDlgCircleGraphic::kCentreDepth, "200");
-        }
-        d.OnCommand(kIdOk);
-        if (!d.IsEnded()) d.OnCommand(kIdCancel);
-    });
-    circ.OnCommand(CElementView::kAddViaDialog);
+    elementdialogfill::AddCircleViaDialog(circ, "50", "200");
     ASSERT_EQ(Elements().GetElementCount(1), 1);
     const ElementRecord c = Elements().elementRecords.Get(1, 1);
     EXPECT_FLOAT_EQ(c.depthToCentroid - c.diameter / 2.0f, 150.0f);

@@ -265,6 +265,29 @@ std::vector<DxfLine> DxfLinesOnLayer(const std::string& path, const std::string&
     return DxfEntitiesOnLayer(path, "LINE", layer);
 }
 
+// A report's glyphs laid out as a 1200 x 800 report window shows them,
+// then written to `path` by Export to DXF.
+void LayOutAndExportToDxf(PrintViewState& state, CGlyph* root, const std::string& path) {
+    {
+        RecordingTarget target(RecordingTarget::Screen(1200, 800), false);
+        state.SetRoot(root);
+        state.OnPrepareDC(target, false);
+        CClipDC dc(&target, 0, 0, 1200, 800);
+        root->RecalcLayout(&dc, 1200);
+    }
+    std::string error;
+    ASSERT_TRUE(ExportViewToDxf(state, path, &error)) << error;
+    state.SetRoot(nullptr);
+}
+
+// The tolerance of the drawing's comparisons: a thousandth of its extent
+// across.
+double DrawingTolerance(const std::vector<DxfLine>& lines) {
+    double lo = 1e300, hi = -1e300;
+    for (const DxfLine& l : lines) lo = std::min({lo, l.x1, l.x2}), hi = std::max({hi, l.x1, l.x2});
+    return 1e-3 * (hi - lo);
+}
+
 // The length two lines share: 0 unless they lie on one line (each end of
 // the second within tolerance of the first's line) and overlap along it.
 double SharedLength(const DxfLine& a, const DxfLine& b, double tolerance) {
@@ -306,24 +329,12 @@ TEST_F(ElevationOutline, TheElevationsDrawingFileWritesEachEdgeOnce) {
         // The frame graphics' elevation chart, as the report makes it.
         auto root = std::make_unique<CGlyph>(&state);
         root->AddChild(CReportProvider::CreateElevationChart(Spans(), &state, 1));
-        {
-            RecordingTarget target(RecordingTarget::Screen(1200, 800), false);
-            state.SetRoot(root.get());
-            state.OnPrepareDC(target, false);
-            CClipDC dc(&target, 0, 0, 1200, 800);
-            root->RecalcLayout(&dc, 1200);
-        }
         const std::string path =
             testenv::MakeTempFolder("frame_graphics_dxf") + (c.transverseBeam ? "crossing.dxf" : "drops.dxf");
-        std::string error;
-        ASSERT_TRUE(ExportViewToDxf(state, path, &error)) << error;
-        state.SetRoot(nullptr);
+        ASSERT_NO_FATAL_FAILURE(LayOutAndExportToDxf(state, root.get(), path));
         const std::vector<DxfLine> lines = DxfLinesOnLayer(path, "Outline");
         ASSERT_GT(lines.size(), 20u);
-        // The tolerance: a thousandth of the drawing's extent.
-        double lo = 1e300, hi = -1e300;
-        for (const DxfLine& l : lines) lo = std::min({lo, l.x1, l.x2}), hi = std::max({hi, l.x1, l.x2});
-        const double tolerance = 1e-3 * (hi - lo);
+        const double tolerance = DrawingTolerance(lines);
         int doubled = 0;
         for (size_t i = 0; i < lines.size(); ++i)
             for (size_t j = i + 1; j < lines.size(); ++j)
@@ -414,22 +425,11 @@ TEST_F(PlanDrawing, ThePlansDrawingFileWritesEachEdgeOnce) {
         PrintViewState state(&window);
         std::unique_ptr<CGlyph> root(CReportProvider::BuildFrameGraphics(frame, nullptr, &state));
         ASSERT_NE(root, nullptr);
-        {
-            RecordingTarget target(RecordingTarget::Screen(1200, 800), false);
-            state.SetRoot(root.get());
-            state.OnPrepareDC(target, false);
-            CClipDC dc(&target, 0, 0, 1200, 800);
-            root->RecalcLayout(&dc, 1200);
-        }
         const std::string path = testenv::MakeTempFolder("frame_plan_dxf") + "plan.dxf";
-        std::string error;
-        ASSERT_TRUE(ExportViewToDxf(state, path, &error)) << error;
-        state.SetRoot(nullptr);
+        ASSERT_NO_FATAL_FAILURE(LayOutAndExportToDxf(state, root.get(), path));
         const std::vector<DxfLine> lines = DxfLinesOnLayer(path, "Outline");
         ASSERT_GT(lines.size(), 20u);
-        double lo = 1e300, hi = -1e300;
-        for (const DxfLine& l : lines) lo = std::min({lo, l.x1, l.x2}), hi = std::max({hi, l.x1, l.x2});
-        const double tolerance = 1e-3 * (hi - lo);
+        const double tolerance = DrawingTolerance(lines);
         auto same = [&](double a, double b) { return std::fabs(a - b) <= tolerance; };
         int coincident = 0, overlapping = 0;
         for (size_t i = 0; i < lines.size(); ++i)

@@ -88,9 +88,7 @@ protected:
         mf->Reset();
         plat::DefaultHeadlessUi().Reset();
         plat::Settings::UseFile(SettingsFile());
-        window_ = std::make_unique<MainWindow>();
-        window_->resize(1280, 900);
-        window_->Install();
+        InstallNewWindow();
     }
     QWidget* MainToolButton(int command) {
         QToolBar* bar = window_->findChild<QToolBar*>("MainToolBar");

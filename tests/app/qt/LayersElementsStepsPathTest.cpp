@@ -65,6 +65,7 @@
 #include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/PagePathSession.h"
 #include "tests/app/qt/WindowSession.h"
+#include "tests/input/layers_steps/MovedVoidRow.h"
 #include "tests/model/FrameSectionTestSupport.h"
 #include "tests/support/SecondRun.h"
 #include "ui/ElementDialogs.h"
@@ -131,6 +132,20 @@ protected:
             Type(w, CDlgPreGraphic::kRightDistance, rightDistance);
         };
     }
+    // The trapezium dialog filled with its top's depth, one width for all
+    // four offsets and the depth.
+    static std::function<void(CDialogWidget&)> EvenTrapezium(const char* topDepth, const char* width,
+                                                             const char* depth) {
+        return [=](CDialogWidget& w) {
+            Type(w, CDlgTrapeGraphic::kTopDepth, topDepth);
+            for (int id : {CDlgTrapeGraphic::kTopLeft, CDlgTrapeGraphic::kTopRight, CDlgTrapeGraphic::kBottomLeft,
+                           CDlgTrapeGraphic::kBottomRight})
+                Type(w, id, width);
+            Type(w, CDlgTrapeGraphic::kDepth, depth);
+        };
+    }
+    // The spacing dialog filled with a group of one.
+    static void OneInTheGroup(CDialogWidget& w) { Type(w, CDlgElementSpacingGraphic::kCount, "1"); }
     // The Elements page on its trapezoidal (0) or circular (1) tab, with the
     // grid's header row clicked so that a new element goes first.
     CGridViewWidget* ElementTab(int tab) {
@@ -369,15 +384,8 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     ASSERT_NE(trap, nullptr);
     WhenDialogsShown({
         {505, Location("1", "1000", "2", "-1000")},
-        {2159,
-         [](CDialogWidget& w) {
-             Type(w, CDlgTrapeGraphic::kTopDepth, "250");
-             for (int id : {CDlgTrapeGraphic::kTopLeft, CDlgTrapeGraphic::kTopRight, CDlgTrapeGraphic::kBottomLeft,
-                            CDlgTrapeGraphic::kBottomRight})
-                 Type(w, id, "200");
-             Type(w, CDlgTrapeGraphic::kDepth, "300");
-         }},
-        {2162, [](CDialogWidget& w) { Type(w, CDlgElementSpacingGraphic::kCount, "1"); }},
+        {2159, EvenTrapezium("250", "200", "300")},
+        {2162, OneInTheGroup},
     });
     ClickButton(CElementView::kAddViaDialog);
     CDialogWidget::SetShownHook(nullptr);
@@ -404,7 +412,7 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
              Type(w, CDlgCircleGraphic::kCentreDepth, "125");
              Click(w, CDlgCircleGraphic::kVoid);
          }},
-        {2162, [](CDialogWidget& w) { Type(w, CDlgElementSpacingGraphic::kCount, "1"); }},
+        {2162, OneInTheGroup},
     });
     ClickButton(CElementView::kAddViaDialog);
     CDialogWidget::SetShownHook(nullptr);
@@ -451,14 +459,10 @@ TEST_F(LayersElementsStepsPath, GraphicalInputMovesAVoidInTheSectionEditor) {
         {505, Location("1", "1000", "2", "-1000")},
         {2159,
          [](CDialogWidget& w) {
-             Type(w, CDlgTrapeGraphic::kTopDepth, "50");
-             for (int id : {CDlgTrapeGraphic::kTopLeft, CDlgTrapeGraphic::kTopRight, CDlgTrapeGraphic::kBottomLeft,
-                            CDlgTrapeGraphic::kBottomRight})
-                 Type(w, id, "100");
-             Type(w, CDlgTrapeGraphic::kDepth, "100");
+             EvenTrapezium("50", "100", "100")(w);
              Click(w, CDlgTrapeGraphic::kVoid);
          }},
-        {2162, [](CDialogWidget& w) { Type(w, CDlgElementSpacingGraphic::kCount, "1"); }},
+        {2162, OneInTheGroup},
     });
     ClickButton(CElementView::kAddViaDialog);
     CDialogWidget::SetShownHook(nullptr);
@@ -520,13 +524,7 @@ TEST_F(LayersElementsStepsPath, GraphicalInputMovesAVoidInTheSectionEditor) {
     CDlgGraphicInput::SetShownHook(nullptr);
     EXPECT_EQ(shown, 1);
     const ElementRecord e = Sets().GetElementsDataSet()->elementRecords.Get(0, 1);
-    EXPECT_FLOAT_EQ(e.depthTop, 100.0f);
-    EXPECT_FLOAT_EQ(e.widthTopLeft, -200.0f);
-    EXPECT_FLOAT_EQ(e.widthTopRight, 400.0f);
-    EXPECT_FLOAT_EQ(e.widthBottomLeft, -200.0f);
-    EXPECT_FLOAT_EQ(e.widthBottomRight, 400.0f);
-    EXPECT_FLOAT_EQ(e.groupWidthLeft, 0.0f);
-    EXPECT_EQ(e.solidVoid, 1);
+    movedvoidrow::ExpectMovedRightAndDown(e);
     EXPECT_EQ(GetMainFrame()->GetUndoCount(), undoBefore + 1);
 }
 
@@ -653,7 +651,7 @@ TEST_F(LayersElementsStepsPath, TheShapeDialogsDrawTheirDimensionedPictures) {
              circle = read(w, C::kPicture);
              ShotOf(&w, "element_circle_dialog");
          }},
-        {2162, [](CDialogWidget& w) { Type(w, S::kCount, "1"); }},
+        {2162, OneInTheGroup},
     });
     ClickButton(CElementView::kAddViaDialog);
     CDialogWidget::SetShownHook(nullptr);

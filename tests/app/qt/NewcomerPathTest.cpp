@@ -148,7 +148,9 @@ protected:
         WindowSession::TearDown();
         defdoc::SetFolderBrowser(nullptr);
         Forget();
-        TheApp().Services() = AppServices();
+        // Later tests of this process find the program's own services, as
+        // after any other window session.
+        filenewframe::InstallProgramServices();
     }
     // A home without a configuration and without the user's own files.
     static void Forget() {
@@ -169,15 +171,7 @@ protected:
             if (mf->GetCurrentDoc(kind)) mf->CloseCurrentDoc();
         }
         TheApp().ExitInstance();
-        window_->close();
-        window_.reset();
-        mf->Reset();
-        CDefaultProvider::ResetValues();
-        TheNewFrameSettings() = NewFrameSettings();
-        plat::DefaultHeadlessUi().Reset();
-        window_ = std::make_unique<MainWindow>();
-        window_->resize(1280, 900);
-        window_->Install();
+        ReplaceWindowAsOnRestart();
         browser_ = std::make_unique<QtDefaultsDialogs>(window_.get());
         defdoc::SetFolderBrowser(browser_.get());
     }

@@ -79,25 +79,9 @@ protected:
     // The program ends and starts again in the same home, with the
     // arguments given: the main frame is new and holds no document.
     bool Restart(const std::vector<std::string>& args) {
-        CMainFrame* mf = GetMainFrame();
-        for (int kind : {229, 230, 952, 232, 259}) {
-            mf->SetDesignCodeActive(kind == 259);
-            mf->SetMaterialsActive(kind == 232);
-            if (CDruxDoc* d = mf->GetCurrentDoc(kind)) {
-                d->SetModifiedFlag(false);
-                mf->CloseCurrentDoc();
-            }
-        }
+        CloseDocumentsUnsaved();
         if (running_) TheApp().ExitInstance();
-        window_->close();
-        window_.reset();
-        mf->Reset();
-        CDefaultProvider::ResetValues();
-        TheNewFrameSettings() = NewFrameSettings();
-        plat::DefaultHeadlessUi().Reset();
-        window_ = std::make_unique<MainWindow>();
-        window_->resize(1280, 900);
-        window_->Install();
+        ReplaceWindowAsOnRestart();
         running_ = TheApp().InitInstance(args);
         QApplication::processEvents();
         return running_;

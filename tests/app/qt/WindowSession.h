@@ -23,6 +23,7 @@
 #include "app/ResourceFiles.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/SingleInstance.h"
+#include "defaults/documents/DefaultProvider.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
 #include "document/dataset/NewFrameSettings.h"
@@ -61,12 +62,29 @@ protected:
         TheApp().GetRecentFileList().Clear();
         if (PastFirstStart()) shippeddefaults::Configure(folder_, DesignCodeFile());
         else TheApp().Services() = AppServices();
+        InstallNewWindow();
+    }
+    void TearDown() override {
+        CDialogWidget::SetShownHook(nullptr);
+        CloseDocumentsUnsaved();
+        CMainFrame* mf = GetMainFrame();
+        window_->close();
+        window_.reset();
+        mf->Reset();
+        TheNewFrameSettings() = NewFrameSettings();
+        // Later tests of this process find the program's own services.
+        filenewframe::InstallProgramServices();
+        if (PastFirstStart()) shippeddefaults::Forget();
+    }
+
+    // The main window a start makes, at the size the tests take.
+    void InstallNewWindow() {
         window_ = std::make_unique<MainWindow>();
         window_->resize(1280, 900);
         window_->Install();
     }
-    void TearDown() override {
-        CDialogWidget::SetShownHook(nullptr);
+    // The current document of each kind closed with its changes dropped.
+    static void CloseDocumentsUnsaved() {
         CMainFrame* mf = GetMainFrame();
         for (int kind : {229, 230, 952, 232, 259}) {
             mf->SetDesignCodeActive(kind == 259);
@@ -76,13 +94,18 @@ protected:
                 mf->CloseCurrentDoc();
             }
         }
+    }
+    // The program's window gone and a new one made in the same home, as
+    // the next start finds it: the main frame, the remembered defaults
+    // values, the New Frame settings and the headless answers are new.
+    void ReplaceWindowAsOnRestart() {
         window_->close();
         window_.reset();
-        mf->Reset();
+        GetMainFrame()->Reset();
+        CDefaultProvider::ResetValues();
         TheNewFrameSettings() = NewFrameSettings();
-        // Later tests of this process find the program's own services.
-        filenewframe::InstallProgramServices();
-        if (PastFirstStart()) shippeddefaults::Forget();
+        plat::DefaultHeadlessUi().Reset();
+        InstallNewWindow();
     }
 
     CFrameDoc* Frame() const { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229)); }

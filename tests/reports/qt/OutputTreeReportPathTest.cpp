@@ -73,6 +73,32 @@ protected:
         OutputTree()->Show(doc->GetOutputTreeDoc());
         return doc;
     }
+    // The plate with its output tree shown, and that tree's "Load Graphics"
+    // and warnings nodes; nullptr when the frame or either node is missing.
+    CFrameDoc* PlateWithReportNodes(int& loadsNode, int& warningsNode) {
+        CFrameDoc* doc = PlateWithOutputTree();
+        if (!doc) return nullptr;
+        CTreeDoc* model = doc->GetOutputTreeDoc();
+        loadsNode = model->FindItemByLabel(21890);
+        warningsNode = model->FindItemByLabel(21726);
+        EXPECT_GE(loadsNode, 0);
+        EXPECT_GE(warningsNode, 0);
+        return loadsNode >= 0 && warningsNode >= 0 ? doc : nullptr;
+    }
+    // The plate shown with its "Load Graphics" and warnings reports open,
+    // each in a window of its own; false when either did not open.
+    bool ShownPlateWithLoadsAndWarnings(QPointer<CGraphicReportView>& loads,
+                                        QPointer<CGraphicReportView>& warnings) {
+        CFrameDoc* doc = PlateWithOutputTree();
+        if (!doc) return false;
+        window_->show();
+        CTreeDoc* model = doc->GetOutputTreeDoc();
+        loads = OutputTree()->OpenReport(model->FindItemByLabel(21890));
+        warnings = OutputTree()->OpenReport(model->FindItemByLabel(21726));
+        if (!loads || !warnings) return false;
+        QApplication::processEvents();
+        return true;
+    }
     // The docked views shown now.
     std::vector<int> ShownDockViews() const {
         std::vector<int> shown;
@@ -258,14 +284,10 @@ secondprocess::Output ReadDxf(const std::string& folder, const std::string& dxf)
 // The report windows stay open while the user edits in an input grid; back
 // in one of them, the others close and it shows its node again.
 TEST_F(OutputTreeReportPath, ReportsStayOpenThroughAGridEditUntilOneIsActivatedAgain) {
-    CFrameDoc* doc = PlateWithOutputTree();
+    int loadsNode = -1, warningsNode = -1;
+    CFrameDoc* doc = PlateWithReportNodes(loadsNode, warningsNode);
     ASSERT_NE(doc, nullptr);
     PanelTree* tree = OutputTree();
-    CTreeDoc* model = doc->GetOutputTreeDoc();
-    const int loadsNode = model->FindItemByLabel(21890);
-    const int warningsNode = model->FindItemByLabel(21726);
-    ASSERT_GE(loadsNode, 0);
-    ASSERT_GE(warningsNode, 0);
     auto frameOf = [](QWidget* w) -> CBaseChildFrame* {
         for (; w; w = w->parentWidget())
             if (auto* f = qobject_cast<CBaseChildFrame*>(w)) return f;
@@ -476,14 +498,8 @@ TEST_F(OutputTreeReportPath, APrintPreviewKeepsTheDockedMessages) {
 // The end of a print preview shows the main frame's current docked view,
 // also one the report had put aside as it came forward.
 TEST_F(OutputTreeReportPath, AnEndedPreviewShowsTheCurrentDockedView) {
-    CFrameDoc* doc = PlateWithOutputTree();
-    ASSERT_NE(doc, nullptr);
-    window_->show();
-    CTreeDoc* model = doc->GetOutputTreeDoc();
-    QPointer<CGraphicReportView> loads(OutputTree()->OpenReport(model->FindItemByLabel(21890)));
-    QPointer<CGraphicReportView> warnings(OutputTree()->OpenReport(model->FindItemByLabel(21726)));
-    ASSERT_TRUE(loads && warnings);
-    QApplication::processEvents();
+    QPointer<CGraphicReportView> loads, warnings;
+    ASSERT_TRUE(ShownPlateWithLoadsAndWarnings(loads, warnings));
     GetMainFrame()->ShowDockView(85);  // the elevation, as an input page shows it
     GetMainFrame()->ShowDockView(85);
     QApplication::processEvents();
@@ -504,14 +520,8 @@ TEST_F(OutputTreeReportPath, AnEndedPreviewShowsTheCurrentDockedView) {
 // elevation of the pages and the message window, whose button is
 // unchecked; each report window activated does it again.
 TEST_F(OutputTreeReportPath, AReportBroughtForwardPutsTheDockedViewsAside) {
-    CFrameDoc* doc = PlateWithOutputTree();
-    ASSERT_NE(doc, nullptr);
-    window_->show();
-    CTreeDoc* model = doc->GetOutputTreeDoc();
-    QPointer<CGraphicReportView> loads(OutputTree()->OpenReport(model->FindItemByLabel(21890)));
-    QPointer<CGraphicReportView> warnings(OutputTree()->OpenReport(model->FindItemByLabel(21726)));
-    ASSERT_TRUE(loads && warnings);
-    QApplication::processEvents();
+    QPointer<CGraphicReportView> loads, warnings;
+    ASSERT_TRUE(ShownPlateWithLoadsAndWarnings(loads, warnings));
     ASSERT_NE(FrameOf(loads), FrameOf(warnings));
     QAction* messagesCommand = window_->CommandAction(12778);
     ASSERT_NE(messagesCommand, nullptr);
@@ -547,14 +557,10 @@ TEST_F(OutputTreeReportPath, AReportBroughtForwardPutsTheDockedViewsAside) {
 // output tree, its tab brought to the front even when the user had the
 // input tree in front, and the window chosen stays in front.
 TEST_F(OutputTreeReportPath, EachReportWindowSelectsItsNodeInTheOutputTree) {
-    CFrameDoc* doc = PlateWithOutputTree();
+    int loadsNode = -1, warningsNode = -1;
+    CFrameDoc* doc = PlateWithReportNodes(loadsNode, warningsNode);
     ASSERT_NE(doc, nullptr);
     PanelTree* tree = OutputTree();
-    CTreeDoc* model = doc->GetOutputTreeDoc();
-    const int loadsNode = model->FindItemByLabel(21890);
-    const int warningsNode = model->FindItemByLabel(21726);
-    ASSERT_GE(loadsNode, 0);
-    ASSERT_GE(warningsNode, 0);
     ASSERT_NE(loadsNode, warningsNode);
     QPointer<CGraphicReportView> loads(tree->OpenReport(loadsNode));
     QPointer<CGraphicReportView> warnings(tree->OpenReport(warningsNode));
