@@ -715,7 +715,12 @@ bool CDruxProjExpDlg::OnCommand(int controlId) {
         tree_.DeleteItem(tree_.GetSelected());
         RefreshTreeControl();
         return true;
-    case kNewFile:  // frames only: cross sections and columns cannot be saved yet
+    case kNewFile: {
+        // The kind of the new file is chosen from a popup menu at the pointer.
+        const std::vector<DlgMenuItem> kinds = {{12771, LoadStr(400)}, {12772, LoadStr(235)}, {12773, LoadStr(21345)}};
+        if (const int chosen = TrackPopupMenu(kinds)) return OnCommand(chosen);
+        return true;
+    }
     case 12771:
     case 12772:
     case 12773: {
@@ -809,14 +814,19 @@ bool CDruxProjExpDlg::NewFileInProject(int kind, const std::string& typed) {
     OnOK();
     if (projectFile_.empty() || !manager_) return false;
     manager_->SetNewFilePath(path);
+    CMainFrame* mf = GetMainFrame();
+    // Only a document the command made takes the path: when the command was
+    // cancelled, a file open before is not saved under the new name.
+    CDruxDoc* before = mf->GetCurrentDoc(kind);
+    const std::string beforePath = before ? before->GetPathName() : std::string();
     CDRUXWApp& app = TheApp();
     if (kind == 229) app.OnNewFrame();
     else if (kind == 230) app.OnNewCrossSection();
     else app.OnNewColumn();
     manager_->SetNewFilePath(std::string());
-    CMainFrame* mf = GetMainFrame();
     CDruxDoc* doc = mf->GetCurrentDoc(kind);
-    if (!doc || doc->GetPathName() == path) return false;
+    const bool unchanged = doc && doc == before && !beforePath.empty() && doc->GetPathName() == beforePath;
+    if (!doc || unchanged || doc->GetPathName() == path) return false;
     tree_.Select(folder);
     tree_.AppendFile(folder ? folder : tree_.GetRoot(), projects::LastComponent(path));
     if (!SaveProject()) return false;

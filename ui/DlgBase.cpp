@@ -27,6 +27,7 @@ constexpr double kPi = 3.14159265358979323846;
 DialogPort g_builtinPort;
 DialogPort* g_port = nullptr;
 DialogPort::Script g_script;
+DialogPort::MenuScript g_menuScript;
 
 // The number at the start of a text; 0 when it starts with none.
 double LeadingNumber(const std::string& text) {
@@ -58,7 +59,13 @@ int DialogPort::RunModal(CDlgBase& dialog) {
     return dialog.GetResult();
 }
 
+int DialogPort::TrackPopupMenu(CDlgBase& dialog, const std::vector<DlgMenuItem>& items) {
+    return dlgbase::g_menuScript ? dlgbase::g_menuScript(dialog, items) : 0;
+}
+
 void DialogPort::SetScript(Script script) { dlgbase::g_script = std::move(script); }
+
+void DialogPort::SetMenuScript(MenuScript script) { dlgbase::g_menuScript = std::move(script); }
 
 DialogPort& TheDialogPort() { return dlgbase::g_port ? *dlgbase::g_port : dlgbase::g_builtinPort; }
 
@@ -599,6 +606,14 @@ int CDlgBase::DoModal() {
     ended_ = false;
     result_ = kIdCancel;
     return TheDialogPort().RunModal(*this);
+}
+
+int CDlgBase::TrackPopupMenu(const std::vector<DlgMenuItem>& items) {
+    const int chosen = TheDialogPort().TrackPopupMenu(*this, items);
+    // Only a command of the menu reaches the dialog.
+    for (const DlgMenuItem& item : items)
+        if (chosen != 0 && item.command == chosen) return chosen;
+    return 0;
 }
 
 void CDlgBase::EndDialog(int result) {

@@ -150,6 +150,13 @@ private:
     int control_ = 0;
 };
 
+// An item of a popup menu a dialog shows: the text and the command it
+// sends to the dialog.
+struct DlgMenuItem {
+    int command = 0;
+    std::string text;
+};
+
 // Runs dialogs modally. The built-in port runs them headless: it
 // initialises the dialog, then hands it to the script when one is set
 // (the script plays the user and ends the dialog), otherwise cancels it.
@@ -157,10 +164,18 @@ class DialogPort {
 public:
     virtual ~DialogPort() = default;
     virtual int RunModal(CDlgBase& dialog);
+    // Shows a popup menu of the dialog at the pointer and returns the
+    // command chosen, 0 when the menu was dismissed. The built-in port asks
+    // the menu script; without one the menu is dismissed.
+    virtual int TrackPopupMenu(CDlgBase& dialog, const std::vector<DlgMenuItem>& items);
 
     using Script = std::function<void(CDlgBase&)>;
     // A script for the headless port (tests); an empty one cancels.
     static void SetScript(Script script);
+    using MenuScript = std::function<int(CDlgBase&, const std::vector<DlgMenuItem>&)>;
+    // The headless port's answer to a popup menu (tests); an empty one
+    // dismisses it.
+    static void SetMenuScript(MenuScript script);
 };
 
 DialogPort& TheDialogPort();
@@ -295,6 +310,9 @@ public:
 
     // ------------------------------------------------ running
     int DoModal();
+    // A popup menu at the pointer (through the dialog port): the command
+    // chosen, 0 when the menu was dismissed or the answer names no item.
+    int TrackPopupMenu(const std::vector<DlgMenuItem>& items);
     void EndDialog(int result);
     bool IsEnded() const { return ended_; }
     int GetResult() const { return result_; }

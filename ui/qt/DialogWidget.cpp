@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -93,6 +95,11 @@ private:
 
 std::function<void(CDialogWidget&)>& ShownHook() {
     static std::function<void(CDialogWidget&)> hook;
+    return hook;
+}
+
+std::function<QAction*(QMenu&)>& MenuHook() {
+    static std::function<QAction*(QMenu&)> hook;
     return hook;
 }
 
@@ -818,3 +825,18 @@ int QtDialogPort::RunModal(CDlgBase& dialog) {
     if (focus) focus->setFocus();
     return dialog.GetResult();
 }
+
+int QtDialogPort::TrackPopupMenu(CDlgBase& dialog, const std::vector<DlgMenuItem>& items) {
+    auto* owner = dynamic_cast<QWidget*>(dialog.GetWindow());
+    QMenu menu(owner ? owner : QApplication::activeWindow());
+    menu.setObjectName("DialogMenu");
+    for (const DlgMenuItem& item : items) {
+        QAction* a = menu.addAction(QString::fromStdString(item.text));
+        a->setData(item.command);
+        a->setObjectName(QString("Menu%1").arg(item.command));
+    }
+    QAction* chosen = dialogwidget::MenuHook() ? dialogwidget::MenuHook()(menu) : menu.exec(QCursor::pos());
+    return chosen ? chosen->data().toInt() : 0;
+}
+
+void QtDialogPort::SetMenuHook(std::function<QAction*(QMenu&)> hook) { dialogwidget::MenuHook() = std::move(hook); }

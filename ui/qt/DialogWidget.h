@@ -13,6 +13,8 @@
 #include "ui/DlgBase.h"
 
 class CDlgMessage;
+class QAction;
+class QMenu;
 class QGridLayout;
 class QScrollArea;
 
@@ -67,8 +69,12 @@ private:
     bool fixedLayout_ = false;
 };
 
-// Runs the dialogs of the dialog base as modal windows.
+// Runs the dialogs of the dialog base as modal windows, and their popup
+// menus at the pointer.
 class QtDialogPort : public DialogPort {
 public:
     int RunModal(CDlgBase& dialog) override;
+    int TrackPopupMenu(CDlgBase& dialog, const std::vector<DlgMenuItem>& items) override;
+    // Tests: chooses in the menu instead of the user (null: dismissed).
+    static void SetMenuHook(std::function<QAction*(QMenu&)> hook);
 };

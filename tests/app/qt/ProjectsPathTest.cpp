@@ -1,7 +1,7 @@
 // Projects along the user's path: Project > New in a folder named Slabs,
 // a folder added in the explorer and a frame made inside it with New Drux
-// File; the project is saved as Slabs.kprj with its own defaults copies
-// and the frame file. The next run's "Reload Last Project" opens it, the
+// File (its popup menu lists Frame, Cross Section and Column); the project
+// is saved as Slabs.kprj with its own defaults copies and the frame file. The next run's "Reload Last Project" opens it, the
 // Project menu lists the folder and the frame (id 1300), and choosing the
 // frame opens it.
 #include <QApplication>
@@ -88,6 +88,7 @@ TEST_F(ProjectsPath, ANewProjectWithAFrameIsReloadedByTheNextRun) {
     defdoc::DefaultHeadlessFolderBrowser().answers = {slabs};
     int explorers = 0, inputs = 0;
     bool shot = false;
+    QStringList menuItems;
     CDialogWidget::SetShownHook([&](CDialogWidget& w) {
         w.activateWindow();
         if (dynamic_cast<CDruxProjExpDlg*>(&w.Dialog())) {
@@ -106,7 +107,18 @@ TEST_F(ProjectsPath, ANewProjectWithAFrameIsReloadedByTheNextRun) {
             shot = true;
             EXPECT_LE(w.width(), 1280);
             EXPECT_LE(w.height(), 800);
+            // New Drux File offers the three kinds in a popup menu; Frame
+            // is chosen.
+            QtDialogPort::SetMenuHook([&](QMenu& menu) -> QAction* {
+                for (QAction* a : menu.actions()) menuItems << a->objectName() + "=" + a->text();
+                menu.popup(w.mapToGlobal(QPoint(20, 20)));
+                QApplication::processEvents();
+                menu.grab().save(DRUX_BINARY_DIR "/screenshots/project_new_file_menu.png");
+                menu.hide();
+                return menu.findChild<QAction*>("Menu12771");
+            });
             QTest::mouseClick(w.findChild<QPushButton*>(QString::number(CDruxProjExpDlg::kNewFile)), Qt::LeftButton);
+            QtDialogPort::SetMenuHook(nullptr);
             return;
         }
         if (dynamic_cast<CDlgTextInput*>(&w.Dialog())) {
@@ -134,6 +146,7 @@ TEST_F(ProjectsPath, ANewProjectWithAFrameIsReloadedByTheNextRun) {
     EXPECT_EQ(explorers, 1);
     EXPECT_EQ(inputs, 2);
     EXPECT_TRUE(shot);
+    EXPECT_EQ(menuItems, (QStringList{"Menu12771=Frame", "Menu12772=Cross Section", "Menu12773=Column"}));
     EXPECT_TRUE(plat::FileExists(slabs + "Slabs.kprj")) << plat::DefaultHeadlessUi().LastMessage();
     EXPECT_TRUE(plat::FileExists(slabs + "Plans/plate.kpf")) << plat::DefaultHeadlessUi().LastMessage();
     EXPECT_TRUE(plat::FileExists(slabs + "Defaults/Default.kdc"));
