@@ -65,14 +65,14 @@ bool CGraphicInputSession::Open() {
     }
     view_ = std::make_unique<XSectionEditorView>(*doc_);
     view_->SetUndoRecorder(this);
-    // The drawing area round the shapes, a tenth of their size to spare.
+    // The drawing area round the shapes, a tenth of their size to spare:
+    // what "Change View Size" proposes (nothing for an empty drawing).
     CFRect box = list.GetBoundingRect();
     box.Normalize();
-    if (list.GetCount() > 0 && box.GetWidth() > 0.0f && box.GetHeight() > 0.0f) {
-        const CFPoint size = doc_->GetViewSize();
-        const float w = box.GetWidth() / 10.0f, h = box.GetHeight() / 10.0f;
-        view_->ChangeViewSize(w - box.minX, h - box.minY, box.maxX + w - size.x, box.maxY + h - size.y);
-    }
+    const CFPoint size = doc_->GetViewSize();
+    const ViewSizeChange fit = ProposeViewSizeChange(size.x, size.y, box.minX, box.minY, box.maxX, box.maxY);
+    if (fit.left != 0.0f || fit.top != 0.0f || fit.right != 0.0f || fit.bottom != 0.0f)
+        view_->ChangeViewSize(fit.left, fit.top, fit.right, fit.bottom);
     doc_->SetModifiedFlag(false);
     undo_->Add("Initial", doc_.get());
     return true;
