@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "foundation/CStr.h"
 
@@ -92,15 +93,10 @@ struct LayerName : CStr {
     }
 };
 
-// One reinforcement, tendon, metal-deck or FRP layer of a design section.
-// The fields stand in their declared order; the later design routines rely
-// on every one of them.
-struct SectionLayer {
-    // A default layer: kind 1, every number 0, the name empty, the three
-    // material factors 1.0, included for shear, not external, not grouted
-    // at transfer.
-    SectionLayer() = default;
-
+// The numbers of a layer: every field of SectionLayer but its name, in one
+// block that is copied as a whole (a section copies and resets its layers
+// at every location and before every analysis).
+struct SectionLayerValues {
     int kind = kDeformedBarLayer;
     short materialType = 0;  // row of the material type; a frame tendon: its steel type
     short layerTag = 0;      // design layers 0 top, 1 bottom; input layers their input kind
@@ -155,7 +151,6 @@ struct SectionLayer {
     float stressChange = 0.0f;
     float planeStrain = 0.0f;
     float workingStrain = 0.0f;
-    LayerName name;
     int afterPreExisting = 0;  // 'Y' when attached after the PreExisting load case
     int afterPreExistingSpare = 0;
     float materialFactor = 1.0f;
@@ -177,6 +172,19 @@ struct SectionLayer {
     // fraction of the concrete area ("Minimum Reinforcement area as % of
     // concrete area" / 100); 0 for every other layer.
     float minAreaFactor = 0.0f;
+};
+static_assert(std::is_trivially_copyable_v<SectionLayerValues>, "a layer's numbers copy as one block");
+
+// One reinforcement, tendon, metal-deck or FRP layer of a design section:
+// its numbers and its name. The fields stand in their declared order; the
+// later design routines rely on every one of them.
+struct SectionLayer : SectionLayerValues {
+    // A default layer: kind 1, every number 0, the name empty, the three
+    // material factors 1.0, included for shear, not external, not grouted
+    // at transfer.
+    SectionLayer() = default;
+
+    LayerName name;
 
     // The development fraction of a slot (0, 1 or 2); another slot reads 0.
     float TensionDevFraction(int slot) const;
