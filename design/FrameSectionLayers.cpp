@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "design/SectionData.h"
@@ -70,16 +71,79 @@ bool UsesBreakingStress(short designCode) {
     return designCode == 2 || designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7;
 }
 
-// Design layer L (1 top, 2 bottom) from the design zones of kind k (0, 1).
-void BuildDesignLayer(SectionData& s, short location, short strip, short k, short L) {
-    auto* reinf = dynamic_cast<InReinfDataSet*>(s.GetDataSet(kReinforcementItem, 0));
-    auto* general = dynamic_cast<InGeneralDataSet*>(s.GetDataSet(kGeneralItem, 0));
-    const OutXLocation* xloc = LocationsOf(s.GetDocument());
-    const short n = reinf ? reinf->layerCounts.Get(strip, k) : 0;
+// What the design layers of a location read of the document, found once
+// for both layers.
+struct DesignLayerInputs {
+    InReinfDataSet* reinf = nullptr;
+    InGeneralDataSet* general = nullptr;
+    const OutXLocation* xloc = nullptr;
+};
+
+DesignLayerInputs DesignLayerInputsOf(SectionData& s) {
+    DesignLayerInputs in;
+    in.reinf = dynamic_cast<InReinfDataSet*>(s.GetDataSet(kReinforcementItem, 0));
+    in.general = dynamic_cast<InGeneralDataSet*>(s.GetDataSet(kGeneralItem, 0));
+    in.xloc = LocationsOf(s.GetDocument());
+    return in;
+}
+
+// The record of a reinforcement table of the strip that holds x, from
+// first to last (see SectionData::FindDesignZoneRowAtLocation).
+short DesignZoneRow(const InReinfDataSet* reinf, float x, short last, short first, short strip, short kind,
+                    float* cover) {
+    *cover = 0.0f;
+    float xL = 0.0f, xR = 0.0f;
+    for (short i = first; i <= last && reinf; ++i) {
+        xL = reinf->GetLeftEndLocation(strip, kind, i);
+        xR = reinf->GetRightEndLocation(strip, kind, i);
+        const bool pastLeft = x > Plus(xL) || (x > Minus(xL) && i == first);
+        const bool beforeRight = x < Minus(xR) || (x < Plus(xR) && i == last);
+        if (pastLeft && beforeRight) {
+            const ReinfLayer& R = reinf->layers.At(strip, kind, i);
+            *cover = Between(R.leftCover, R.rightCover, x, xL, xR);
+            return i;
+        }
+    }
+    if (reinf) {
+        const ReinfLayer& R = reinf->layers.At(strip, kind, last);
+        *cover = Between(R.leftCover, R.rightCover, x, xL, xR);
+    }
+    return last;
+}
+
+// The design zone of kind k (0 top, 1 bottom) at the location: its row,
+// the cover there, its record and the steel of the record's type.
+struct DesignZone {
+    short row = 0;
     float cover = 0.0f;
-    const short r = s.FindDesignZoneRowAtLocation(n, 1, strip, k, &cover);
-    const ReinfLayer R = reinf ? reinf->layers.Get(strip, k, r) : ReinfLayer{};
-    const GeneralReinfRecord U = reinf ? reinf->generalReinf.Get(R.steelType) : GeneralReinfRecord{};
+    const ReinfLayer* record = nullptr;
+    GeneralReinfRecord steel;
+};
+
+DesignZone FindDesignZone(const SectionData& s, const DesignLayerInputs& in, short strip, short k) {
+    static const ReinfLayer kNoRecord{};
+    DesignZone z;
+    const short n = in.reinf ? in.reinf->layerCounts.Get(strip, k) : 0;
+    z.row = DesignZoneRow(in.reinf, s.locationX, n, 1, strip, k, &z.cover);
+    z.record = in.reinf ? &std::as_const(in.reinf->layers).At(strip, k, z.row) : &kNoRecord;
+    z.steel = in.reinf ? in.reinf->generalReinf.Get(z.record->steelType) : GeneralReinfRecord{};
+    return z;
+}
+
+// Whether the design layer of the zone is made by SetUpBarLayer or
+// SetUpMeshLayer (which give the layer arrays room past it).
+bool IsSteelLayerZone(const DesignZone& z) { return z.steel.steelType == 0 || z.steel.steelType == 1; }
+
+// Design layer L (1 top, 2 bottom) from the design zone z of kind k (0, 1).
+void BuildDesignLayer(SectionData& s, const DesignLayerInputs& in, const DesignZone& z, short location, short strip,
+                      short k, short L) {
+    InReinfDataSet* reinf = in.reinf;
+    const InGeneralDataSet* general = in.general;
+    const OutXLocation* xloc = in.xloc;
+    float cover = z.cover;
+    const short r = z.row;
+    const ReinfLayer& R = *z.record;
+    const GeneralReinfRecord& U = z.steel;
     const float x = s.locationX;
 
     s.layers.At(L).lateralPosition = 0.0f;
@@ -164,26 +228,8 @@ void BuildDesignLayer(SectionData& s, short location, short strip, short k, shor
 
 short SectionData::FindDesignZoneRowAtLocation(short last, short first, short strip, short kind, float* cover) {
     using namespace framelayers;
-    *cover = 0.0f;
     auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
-    const float x = locationX;
-    float xL = 0.0f, xR = 0.0f;
-    for (short i = first; i <= last && reinf; ++i) {
-        xL = reinf->GetLeftEndLocation(strip, kind, i);
-        xR = reinf->GetRightEndLocation(strip, kind, i);
-        const bool pastLeft = x > Plus(xL) || (x > Minus(xL) && i == first);
-        const bool beforeRight = x < Minus(xR) || (x < Plus(xR) && i == last);
-        if (pastLeft && beforeRight) {
-            const ReinfLayer& R = reinf->layers.At(strip, kind, i);
-            *cover = Between(R.leftCover, R.rightCover, x, xL, xR);
-            return i;
-        }
-    }
-    if (reinf) {
-        const ReinfLayer R = reinf->layers.Get(strip, kind, last);
-        *cover = Between(R.leftCover, R.rightCover, x, xL, xR);
-    }
-    return last;
+    return DesignZoneRow(reinf, locationX, last, first, strip, kind, cover);
 }
 
 short SectionData::FindInputLayerAtLocation(short count, short* start, short strip, short kind, float* level) {
@@ -207,23 +253,40 @@ short SectionData::FindInputLayerAtLocation(short count, short* start, short str
 }
 
 void SectionData::BuildLayersAtLocation(short location, short strip, int, int) {
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(framelayers::kPrestressItem, 0));
+    using namespace framelayers;
+    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(kPrestressItem, 0));
     const int tendons = prestress ? std::max<int>(0, prestress->tendonCount) : 0;
-    // Every layer starts as the default layer: an array of another length
-    // is made afresh instead of resized (nothing of it is kept).
-    for (MultiDimArray<SectionLayer>* a : {&layers, &workingLayers}) {
-        if (a->GetNumDims() == 1 && a->allocated && a->GetExtent(0) != tendons + 3)
-            a->Create(a->defaultValue, tendons + 3);
-        else
-            a->Resize(tendons + 3);
+    const DesignLayerInputs in = DesignLayerInputsOf(*this);
+    const DesignZone top = FindDesignZone(*this, in, strip, 0);
+    const DesignZone bottom = FindDesignZone(*this, in, strip, 1);
+    // Every layer starts as the default layer, in arrays of room for the
+    // design layers and one layer per tendon; the bottom layer's bar or
+    // mesh gives arrays that hold no layer past it the room it gives any
+    // layer it sets up. Arrays already of that length are filled in place:
+    // a new array would hold the same.
+    const int room = tendons + 3;
+    const int built = IsSteelLayerZone(bottom) ? LayerRoomFor(room, 2) : room;
+    if (layers.GetNumDims() == 1 && layers.allocated && workingLayers.GetNumDims() == 1 && workingLayers.allocated) {
+        for (MultiDimArray<SectionLayer>* a : {&layers, &workingLayers}) {
+            if (a->GetExtent(0) == built)
+                a->FillDefault();
+            else
+                a->Create(a->defaultValue, built);
+        }
+    } else {
+        for (MultiDimArray<SectionLayer>* a : {&layers, &workingLayers}) {
+            if (a->GetNumDims() == 1 && a->allocated && a->GetExtent(0) != room)
+                a->Create(a->defaultValue, room);
+            else
+                a->Resize(room);
+        }
+        layers.FillDefault();
+        workingLayers.FillDefault();
     }
-    layerCount = 0;
-    layers.FillDefault();
-    workingLayers.FillDefault();
     layerCount = 1;
-    framelayers::BuildDesignLayer(*this, location, strip, 0, 1);
+    BuildDesignLayer(*this, in, top, location, strip, 0, 1);
     layerCount = 2;
-    framelayers::BuildDesignLayer(*this, location, strip, 1, 2);
+    BuildDesignLayer(*this, in, bottom, location, strip, 1, 2);
 }
 
 short SectionData::FindSpanOfLocation(short, short location) {

@@ -108,6 +108,14 @@ public:
     // per metre, diameter and spacing of the size (0 beyond the last size).
     void GetMeshData(short meshSizeRow, float* barArea, float* barDiameter, float* yieldStress, float* barSpacing,
                      float* flexureFactor, float* shearFactor);
+    // The length of layer arrays of length `extent` once a layer is set up
+    // at layerIndex: 10 past it when they reach no further than the layer
+    // after it, else as they are. MakeRoomForLayer gives both arrays that
+    // length.
+    static int LayerRoomFor(int extent, int layerIndex) {
+        return extent <= layerIndex + 1 ? layerIndex + 10 : extent;
+    }
+    void MakeRoomForLayer(short layerIndex);
     // 1 when one of the working layers 1 to `layerCount` is a metal deck.
     int HasDeckingLayer() const;
 

@@ -259,10 +259,7 @@ void SetLayerMaterialFactors(SectionLayer& l, float designFactor, float flexure,
 // source, kind and strains from the stresses and the modulus.
 SectionLayer& StartSheetLayer(SectionData& s, short layerTag, short barIndex, int materialRow, short layerIndex,
                               int kind) {
-    if (s.layers.GetExtent(0) <= layerIndex + 1) {
-        s.layers.Resize(layerIndex + 10);
-        s.workingLayers.Resize(layerIndex + 10);
-    }
+    s.MakeRoomForLayer(layerIndex);
     SectionLayer& l = s.layers.At(layerIndex);
     l.materialType = static_cast<short>(materialRow);
     l.layerTag = layerTag;
@@ -294,12 +291,17 @@ constexpr int kMeshTypeGrid = 28;
 
 }  // namespace
 
+void SectionData::MakeRoomForLayer(short layerIndex) {
+    const int extent = layers.GetExtent(0);
+    const int room = LayerRoomFor(extent, layerIndex);
+    if (room == extent) return;
+    layers.Resize(room);
+    workingLayers.Resize(room);
+}
+
 void SectionData::SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, int typeRow,
                                     short layerIndex, int roundKind) {
-    if (layers.GetExtent(0) <= layerIndex + 1) {
-        layers.Resize(layerIndex + 10);
-        workingLayers.Resize(layerIndex + 10);
-    }
+    MakeRoomForLayer(layerIndex);
     SectionLayer& l = layers.At(layerIndex);
     CGridDataItem* table = MaterialItem(item);
     l.materialType = static_cast<short>(typeRow);
