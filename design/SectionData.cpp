@@ -33,6 +33,10 @@ float SectionData::ReadMaterialCellOf(CGridDataItem* item, int gridId, int field
     if (!item || record < 0) return 0.0f;
     CellValueRef cell;
     if (!item->GetCellValuePointer(cell, field, record, gridId, sub, nullptr)) return 0.0f;
+    return MaterialCellNumber(cell);
+}
+
+float SectionData::MaterialCellNumber(const CellValueRef& cell) {
     if (const float* f = cell.AsFloat()) return *f;
     if (const short* s = cell.AsShort()) return static_cast<float>(*s);
     if (const int* i = cell.AsInt()) return static_cast<float>(*i);

@@ -25,6 +25,7 @@
 #include "output/OutputDataItem.h"
 
 class CShapeList;
+class CellValueRef;
 struct BarRow;
 struct ConcretePropertySet;
 
@@ -268,6 +269,9 @@ public:
     // The same cell of the item already found (table, null without one):
     // a layer that reads many cells of one item finds it once.
     static float ReadMaterialCellOf(CGridDataItem* table, int gridId, int field, int record, int sub);
+    // The number a material cell holds (a float, or a 16- or 32-bit whole
+    // number); 0 for a cell of another kind.
+    static float MaterialCellNumber(const CellValueRef& cell);
     CGridDataItem* MaterialItem(int itemId);
     // The number of records of a grid of a materials item of the owner; 0
     // without the item.
@@ -401,12 +405,6 @@ public:
     int documentKind = -1;
 
 private:
-    // A bar or mesh layer's name: the type's designation and the size's
-    // nominal size.
-    void NameSteelLayer(int item, int typeGrid, int sizeGrid, int typeRow, int sizeRow, short layerIndex);
-    // The type fields of a bar or mesh layer (kind roundKind or the next).
-    void SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, int typeRow, short layerIndex,
-                           int roundKind);
     // The strength ratio of the tensile strengths.
     float TensileStrengthRatio() const;
 };

@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "defaults/decking/DefMetalDecking.h"
+#include "defaults/items/DefMesh.h"
+#include "defaults/items/DefReinBar.h"
 #include "design/SectionData.h"
 #include "document/DruxDoc.h"
 #include "input/reinforcement/InReinfDataSet.h"
@@ -284,10 +288,134 @@ void ClearSheetForces(SectionLayer& l) {
 namespace {
 
 // The fields of a bar or mesh type row (grids 27 and 28).
-constexpr int kTypeSurface = 1, kTypeYield = 2, kTypeModulus = 3, kTypeDuctility = 4, kTypePeakStrain = 5, kTypePeakStress = 6,
-              kTypeStrainLimit = 7, kTypeFlexureFactor = 8, kTypeShearFactor = 9, kTypeFlexureReduction = 10,
-              kTypeShearReduction = 11, kTypeIncludeForShear = 12;
+constexpr int kTypeDesignation = 0, kTypeSurface = 1, kTypeYield = 2, kTypeModulus = 3, kTypeDuctility = 4,
+              kTypePeakStrain = 5, kTypePeakStress = 6, kTypeStrainLimit = 7, kTypeFlexureFactor = 8,
+              kTypeShearFactor = 9, kTypeFlexureReduction = 10, kTypeShearReduction = 11, kTypeIncludeForShear = 12;
 constexpr int kMeshTypeGrid = 28;
+
+// One type row of the bar table (item 27) or the mesh table (item 28) and
+// its sizes, read cell by cell as SectionData::ReadMaterialCellOf reads
+// them. The program's own bar and mesh tables are read straight from their
+// records (the type row found once); any other table through its cells.
+// Reading a bar type's designation, type or yield stress through the
+// table's cells marks the frame's reinforcement views for update: the
+// layer's name reads the designation through the cells (NameSteelLayer),
+// which marks what the straight reads of the other two leave unmarked.
+class SteelTypeRow {
+public:
+    SteelTypeRow(CGridDataItem* table, int typeGrid, int sizeGrid, int typeRow)
+        : table_(table), typeGrid_(typeGrid), sizeGrid_(sizeGrid), typeRow_(typeRow) {
+        // Only the tables themselves: a table derived from them may read
+        // its cells otherwise.
+        if (!table || typeRow < 0) return;
+        if (typeGrid == kBarTypeGrid && sizeGrid == kBarSizeGrid && typeid(*table) == typeid(DefReinBar)) {
+            auto& bars = static_cast<DefReinBar&>(*table);
+            type_ = &TypeRecord(bars.tables.types, typeRow);
+            barSizes_ = bars.tables.SizesOfType(typeRow);
+            typed_ = true;
+        } else if (typeGrid == kMeshTypeGrid && sizeGrid == kMeshSizeGrid && typeid(*table) == typeid(DefMesh)) {
+            auto& meshes = static_cast<DefMesh&>(*table);
+            type_ = &TypeRecord(meshes.tables.types, typeRow);
+            meshSizes_ = meshes.tables.SizesOfType(typeRow);
+            typed_ = true;
+        }
+    }
+
+    CGridDataItem* Table() const { return table_; }
+    int TypeRow() const { return typeRow_; }
+    int TypeGrid() const { return typeGrid_; }
+    int SizeGrid() const { return sizeGrid_; }
+
+    // ReadMaterialCellOf(table, typeGrid, field, typeRow, 0).
+    float Type(int field) const {
+        if (!typed_) return SectionData::ReadMaterialCellOf(table_, typeGrid_, field, typeRow_, 0);
+        CellValueRef cell;
+        if (field < 0 || field > 13 || !defitem::ReinfTypeCell(*type_, field, cell)) return 0.0f;
+        return SectionData::MaterialCellNumber(cell);
+    }
+    // ReadMaterialCellOf(table, sizeGrid, field, sizeRow, typeRow).
+    float Size(int field, int sizeRow) const {
+        if (!typed_) return SectionData::ReadMaterialCellOf(table_, sizeGrid_, field, sizeRow, typeRow_);
+        CellValueRef cell;
+        if (field < 0 || sizeRow < 0 || !SizeCell(field, sizeRow, cell)) return 0.0f;
+        return SectionData::MaterialCellNumber(cell);
+    }
+    // The text of a size's cell (the nominal size, field 0); empty when the
+    // cell cannot be read or holds no text.
+    const CStr* SizeText(int field, int sizeRow) const {
+        CellValueRef cell;
+        if (!table_ || sizeRow < 0) return nullptr;
+        if (typed_) {
+            if (!SizeCell(field, sizeRow, cell)) return nullptr;
+        } else {
+            table_->GetCellValuePointer(cell, field, sizeRow, sizeGrid_, typeRow_, nullptr);
+        }
+        return cell.AsText();
+    }
+
+private:
+    // The type row the table's cells read: the record, or the table's
+    // default record for a row it does not hold. It is only read.
+    static ReinfTypeRecord& TypeRecord(MultiDimArray<ReinfTypeRecord>& types, int row) {
+        return const_cast<ReinfTypeRecord&>(std::as_const(types).At(row));
+    }
+    bool SizeCell(int field, int sizeRow, CellValueRef& cell) const {
+        if (barSizes_) return defitem::BarSizeCell(barSizes_->At(sizeRow), field, cell);
+        if (meshSizes_) return defitem::MeshSizeCell(meshSizes_->At(sizeRow), field, cell);
+        return false;
+    }
+
+    CGridDataItem* table_;
+    int typeGrid_, sizeGrid_, typeRow_;
+    bool typed_ = false;
+    ReinfTypeRecord* type_ = nullptr;
+    MultiDimArray<BarSizeRecord>* barSizes_ = nullptr;
+    MultiDimArray<MeshSizeRecord>* meshSizes_ = nullptr;
+};
+
+// The type fields of a bar or mesh layer (kind roundKind or the next).
+void SetSteelLayerType(SectionData& s, const SteelTypeRow& row, short layerTag, short barIndex, short layerIndex,
+                       int roundKind) {
+    s.MakeRoomForLayer(layerIndex);
+    SectionLayer& l = s.layers.At(layerIndex);
+    l.materialType = static_cast<short>(row.TypeRow());
+    l.layerTag = layerTag;
+    l.barIndex = barIndex;
+    const float surface = row.Type(kTypeSurface);
+    l.kind = surface == 0.0f ? roundKind : roundKind + 1;
+    l.yieldStrength = row.Type(kTypeYield);
+    l.elasticModulus = row.Type(kTypeModulus);
+    l.peakStress = row.Type(kTypePeakStress);
+    l.steelPeakStrain = l.steelUltimateStrain = row.Type(kTypePeakStrain);
+    l.steelStrainLimit = row.Type(kTypeStrainLimit) / 100.0f;
+    SetLayerMaterialFactors(l, s.reinforcementMaterialFactor, row.Type(kTypeFlexureFactor),
+                            row.Type(kTypeShearFactor), row.Type(kTypeFlexureReduction),
+                            row.Type(kTypeShearReduction), s.phiFlexure, s.phiShear);
+    l.includeForShear = static_cast<int>(row.Type(kTypeIncludeForShear));
+    l.ductilityClass = static_cast<short>(row.Type(kTypeDuctility));
+    l.modulusFactor = 1.0f;
+    l.plasticModulus = l.onePercentStress = l.serviceForce = l.transferForce = l.longTermForceLoss = 0.0f;
+    l.curveCoefficient = l.curveExponent = 0.0f;
+    l.workingStress = l.decompressionStress = l.stressChange = 0.0f;
+    // The sheet width belongs to the newest layer, which is this one for
+    // every caller that appends a layer.
+    s.layers.At(s.layerCount).lateralPosition = 0.0f;
+}
+
+// A bar or mesh layer's name: the type's designation and the size's
+// nominal size. The designation is read through the table's cells (see
+// SteelTypeRow).
+void NameSteelLayer(SectionData& s, const SteelTypeRow& row, int sizeRow, short layerIndex) {
+    CGridDataItem* table = row.Table();
+    CellValueRef designation;
+    if (table && row.TypeRow() >= 0)
+        table->GetCellValuePointer(designation, kTypeDesignation, row.TypeRow(), row.TypeGrid(), 0, nullptr);
+    const CStr* type = designation.AsText();
+    const CStr* size = row.SizeText(0, sizeRow);
+    LayerName& name = s.layers.At(layerIndex).name;
+    name = type ? type->c_str() : "";
+    if (size) name += *size;
+}
 
 }  // namespace
 
@@ -299,85 +427,45 @@ void SectionData::MakeRoomForLayer(short layerIndex) {
     workingLayers.Resize(room);
 }
 
-void SectionData::SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, int typeRow,
-                                    short layerIndex, int roundKind) {
-    MakeRoomForLayer(layerIndex);
-    SectionLayer& l = layers.At(layerIndex);
-    CGridDataItem* table = MaterialItem(item);
-    l.materialType = static_cast<short>(typeRow);
-    l.layerTag = layerTag;
-    l.barIndex = barIndex;
-    const float surface = ReadMaterialCellOf(table, typeGrid, kTypeSurface, typeRow, 0);
-    l.kind = surface == 0.0f ? roundKind : roundKind + 1;
-    l.yieldStrength = ReadMaterialCellOf(table, typeGrid, kTypeYield, typeRow, 0);
-    l.elasticModulus = ReadMaterialCellOf(table, typeGrid, kTypeModulus, typeRow, 0);
-    l.peakStress = ReadMaterialCellOf(table, typeGrid, kTypePeakStress, typeRow, 0);
-    l.steelPeakStrain = l.steelUltimateStrain = ReadMaterialCellOf(table, typeGrid, kTypePeakStrain, typeRow, 0);
-    l.steelStrainLimit = ReadMaterialCellOf(table, typeGrid, kTypeStrainLimit, typeRow, 0) / 100.0f;
-    SetLayerMaterialFactors(l, reinforcementMaterialFactor,
-                            ReadMaterialCellOf(table, typeGrid, kTypeFlexureFactor, typeRow, 0),
-                            ReadMaterialCellOf(table, typeGrid, kTypeShearFactor, typeRow, 0),
-                            ReadMaterialCellOf(table, typeGrid, kTypeFlexureReduction, typeRow, 0),
-                            ReadMaterialCellOf(table, typeGrid, kTypeShearReduction, typeRow, 0), phiFlexure, phiShear);
-    l.includeForShear = static_cast<int>(ReadMaterialCellOf(table, typeGrid, kTypeIncludeForShear, typeRow, 0));
-    l.ductilityClass = static_cast<short>(ReadMaterialCellOf(table, typeGrid, kTypeDuctility, typeRow, 0));
-    l.modulusFactor = 1.0f;
-    l.plasticModulus = l.onePercentStress = l.serviceForce = l.transferForce = l.longTermForceLoss = 0.0f;
-    l.curveCoefficient = l.curveExponent = 0.0f;
-    l.workingStress = l.decompressionStress = l.stressChange = 0.0f;
-    // The sheet width belongs to the newest layer, which is this one for
-    // every caller that appends a layer.
-    layers.At(layerCount).lateralPosition = 0.0f;
-}
-
-void SectionData::NameSteelLayer(int item, int typeGrid, int sizeGrid, int typeRow, int sizeRow, short layerIndex) {
-    CGridDataItem* table = document ? document->GetDataItem(item, 0) : nullptr;
-    auto text = [&](int grid, int record, int sub) {
-        CellValueRef v;
-        if (table && record >= 0) table->GetCellValuePointer(v, 0, record, grid, sub, nullptr);
-        return LayerCellText(v);
-    };
-    layers.At(layerIndex).name = (text(typeGrid, typeRow, 0) + text(sizeGrid, sizeRow, typeRow)).c_str();
-}
-
 void SectionData::SetUpBarLayer(short layerTag, short barIndex, int barTypeRow, int barSizeRow, short layerIndex) {
-    CGridDataItem* table = MaterialItem(kBarItem);
-    SetSteelLayerType(kBarItem, kBarTypeGrid, layerTag, barIndex, barTypeRow, layerIndex, kRoundBarLayer);
+    const SteelTypeRow row(MaterialItem(kBarItem), kBarTypeGrid, kBarSizeGrid, barTypeRow);
+    SetSteelLayerType(*this, row, layerTag, barIndex, layerIndex, kRoundBarLayer);
     SectionLayer& l = layers.At(layerIndex);
-    l.barDiameter = ReadMaterialCellOf(table, kBarSizeGrid, 1, barSizeRow, barTypeRow);
-    l.barArea = ReadMaterialCellOf(table, kBarSizeGrid, 2, barSizeRow, barTypeRow);
-    l.barInertia = ReadMaterialCellOf(table, kBarSizeGrid, 3, barSizeRow, barTypeRow);
-    NameSteelLayer(kBarItem, kBarTypeGrid, kBarSizeGrid, barTypeRow, barSizeRow, layerIndex);
+    l.barDiameter = row.Size(1, barSizeRow);
+    l.barArea = row.Size(2, barSizeRow);
+    l.barInertia = row.Size(3, barSizeRow);
+    NameSteelLayer(*this, row, barSizeRow, layerIndex);
 }
 
 void SectionData::SetUpMeshLayer(short layerTag, short barIndex, int meshTypeRow, int meshSizeRow, short layerIndex) {
-    CGridDataItem* table = MaterialItem(kMeshItem);
-    SetSteelLayerType(kMeshItem, kMeshTypeGrid, layerTag, barIndex, meshTypeRow, layerIndex, kRoundMeshLayer);
+    const SteelTypeRow row(MaterialItem(kMeshItem), kMeshTypeGrid, kMeshSizeGrid, meshTypeRow);
+    SetSteelLayerType(*this, row, layerTag, barIndex, layerIndex, kRoundMeshLayer);
     SectionLayer& l = layers.At(layerIndex);
-    l.barDiameter = ReadMaterialCellOf(table, kMeshSizeGrid, 1, meshSizeRow, meshTypeRow);
-    l.barArea = ReadMaterialCellOf(table, kMeshSizeGrid, 2, meshSizeRow, meshTypeRow);
-    l.mainBarSpacing = ReadMaterialCellOf(table, kMeshSizeGrid, 3, meshSizeRow, meshTypeRow);
-    l.crossBarDiameter = ReadMaterialCellOf(table, kMeshSizeGrid, 5, meshSizeRow, meshTypeRow);
-    l.crossBarArea = ReadMaterialCellOf(table, kMeshSizeGrid, 6, meshSizeRow, meshTypeRow);
-    l.crossBarSpacing = ReadMaterialCellOf(table, kMeshSizeGrid, 7, meshSizeRow, meshTypeRow);
-    l.barInertia = ReadMaterialCellOf(table, kMeshSizeGrid, 4, meshSizeRow, meshTypeRow);
-    NameSteelLayer(kMeshItem, kMeshTypeGrid, kMeshSizeGrid, meshTypeRow, meshSizeRow, layerIndex);
+    l.barDiameter = row.Size(1, meshSizeRow);
+    l.barArea = row.Size(2, meshSizeRow);
+    l.mainBarSpacing = row.Size(3, meshSizeRow);
+    l.crossBarDiameter = row.Size(5, meshSizeRow);
+    l.crossBarArea = row.Size(6, meshSizeRow);
+    l.crossBarSpacing = row.Size(7, meshSizeRow);
+    l.barInertia = row.Size(4, meshSizeRow);
+    NameSteelLayer(*this, row, meshSizeRow, layerIndex);
 }
 
 void SectionData::SetBarLayerLimits(short, short, short barTypeRow, short maxSizeRow, short minSizeRow,
                                     short layerIndex) {
-    CGridDataItem* table = MaterialItem(kBarItem);
+    const SteelTypeRow row(MaterialItem(kBarItem), kBarTypeGrid, kBarSizeGrid, barTypeRow);
     SectionLayer& l = layers.At(layerIndex);
-    l.maxBarDiameter = ReadMaterialCellOf(table, kBarSizeGrid, 1, maxSizeRow, barTypeRow);
-    l.minBarDiameter = ReadMaterialCellOf(table, kBarSizeGrid, 1, minSizeRow, barTypeRow);
-    l.minBarArea = ReadMaterialCellOf(table, kBarSizeGrid, 2, minSizeRow, barTypeRow);
+    l.maxBarDiameter = row.Size(1, maxSizeRow);
+    l.minBarDiameter = row.Size(1, minSizeRow);
+    l.minBarArea = row.Size(2, minSizeRow);
 }
 
 void SectionData::SetMeshDiameters(short, short, short meshTypeRow, short maxSizeRow, short minSizeRow,
                                      short layerIndex) {
+    const SteelTypeRow row(MaterialItem(kMeshItem), kMeshTypeGrid, kMeshSizeGrid, meshTypeRow);
     SectionLayer& l = layers.At(layerIndex);
-    l.maxBarDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 1, maxSizeRow, meshTypeRow);
-    l.minBarDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 1, minSizeRow, meshTypeRow);
+    l.maxBarDiameter = row.Size(1, maxSizeRow);
+    l.minBarDiameter = row.Size(1, minSizeRow);
 }
 
 

@@ -37,7 +37,10 @@ bool DefMesh::GetCellValuePointer(CellValueRef& value, int col, int row, int gri
     if (gridId != kMeshSizeGrid) return false;
     MultiDimArray<MeshSizeRecord>* sizes = tables.SizesOfType(sub);
     if (!sizes) return false;
-    MeshSizeRecord& s = sizes->At(record);
+    return defitem::MeshSizeCell(sizes->At(record), field, value);
+}
+
+bool defitem::MeshSizeCell(MeshSizeRecord& s, int field, CellValueRef& value) {
     switch (field) {
     case 0: value = CellValueRef(&s.nominalSize); return true;
     case 1: value = CellValueRef(&s.mainDiameter); return true;

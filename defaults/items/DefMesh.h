@@ -66,3 +66,12 @@ private:
     std::string MakeMeshTypeChoiceList(bool afterBars);
     std::string MakeMeshSizeChoiceList(short type, bool withNone);
 };
+
+namespace defitem {
+
+// The cell of field 0 to 9 of a mesh size row (grid 127): nominal size,
+// main bar diameter, area per metre, spacing and second moment, cross bar
+// diameter, area and spacing, weight, stock length.
+bool MeshSizeCell(MeshSizeRecord& size, int field, CellValueRef& value);
+
+}  // namespace defitem

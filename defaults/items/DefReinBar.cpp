@@ -34,6 +34,18 @@ bool ReinfTypeCell(ReinfTypeRecord& t, int field, CellValueRef& value) {
     }
 }
 
+bool BarSizeCell(BarSizeRecord& s, int field, CellValueRef& value) {
+    switch (field) {
+    case 0: value = CellValueRef(&s.nominalSize); return true;
+    case 1: value = CellValueRef(&s.diameter); return true;
+    case 2: value = CellValueRef(&s.area); return true;
+    case 3: value = CellValueRef(&s.inertia); return true;
+    case 4: value = CellValueRef(&s.weight); return true;
+    case 5: value = CellValueRef(&s.stockLength); return true;
+    default: return false;
+    }
+}
+
 bool IsReinfTypeValueValid(const ReinfTypeRecord& t, int field) {
     switch (field) {
     case 2: return InRange(t.yieldStress, 10.0f, 999.0f);
@@ -83,16 +95,7 @@ bool DefReinBar::GetCellValuePointer(CellValueRef& value, int col, int row, int 
     if (gridId != kBarSizeGrid) return false;
     MultiDimArray<BarSizeRecord>* sizes = tables.SizesOfType(sub);
     if (!sizes) return false;
-    BarSizeRecord& s = sizes->At(record);
-    switch (field) {
-    case 0: value = CellValueRef(&s.nominalSize); return true;
-    case 1: value = CellValueRef(&s.diameter); return true;
-    case 2: value = CellValueRef(&s.area); return true;
-    case 3: value = CellValueRef(&s.inertia); return true;
-    case 4: value = CellValueRef(&s.weight); return true;
-    case 5: value = CellValueRef(&s.stockLength); return true;
-    default: return false;
-    }
+    return defitem::BarSizeCell(sizes->At(record), field, value);
 }
 
 bool DefReinBar::IsCellValueValid(int col, int row, int gridId, int sub, DocView*) {

@@ -80,6 +80,9 @@ namespace defitem {
 // strain, peak stress, design strain limit, the two material factors, the
 // two capacity reduction factors, the include flag, the description.
 bool ReinfTypeCell(ReinfTypeRecord& type, int field, CellValueRef& value);
+// The cell of field 0 to 5 of a bar size row (grid 141): nominal size,
+// diameter, area, second moment, weight, stock length.
+bool BarSizeCell(BarSizeRecord& size, int field, CellValueRef& value);
 // The range check of a field of a bar or mesh type row.
 bool IsReinfTypeValueValid(const ReinfTypeRecord& type, int field);
 

@@ -62,6 +62,90 @@ TEST_F(SteelLayerMaterials, ALayerAtTheEndGrowsTheArrays) {
     EXPECT_EQ(l.materialFactor, 1.0f);  // the shipped type gives no factor of its own
 }
 
+// A bar or mesh layer holds what the material table's cells give for its
+// type and size rows, rows the table holds and rows it does not (a type
+// past the last reads the table's default type and the last type's sizes;
+// a size past the last, the default size), its name the type's designation
+// and the size's nominal size. Setting up a bar layer reads the bar type's
+// cells as the reinforcement views do, which marks those views for update.
+TEST_F(SteelLayerMaterials, ABarOrMeshLayerHoldsWhatTheTableCellsGive) {
+    ASSERT_NE(Section(), nullptr);
+    CDruxDoc* doc = s_->GetDocument();
+    CGridDataItemList* list = doc->GetDataItemList();
+    ASSERT_NE(list, nullptr);
+    auto text = [&](int item, int grid, int record, int sub) {
+        CellValueRef v;
+        CGridDataItem* table = doc->GetDataItem(item, 0);
+        if (table && record >= 0) table->GetCellValuePointer(v, 0, record, grid, sub, nullptr);
+        return v.AsText() ? std::string(v.AsText()->c_str()) : std::string();
+    };
+    const int barTypes = s_->CountMaterialRecords(27, 27, 0);
+    const int barSizes = s_->CountMaterialRecords(27, 141, barType_);
+    const int meshTypes = s_->CountMaterialRecords(28, 28, 0);
+    const int meshSizes = s_->CountMaterialRecords(28, 127, 0);
+    ASSERT_GT(barSizes, 1);
+    ASSERT_GT(meshSizes, 0);
+    const struct {
+        bool mesh;
+        int type, size;
+    } cases[] = {
+        {false, barType_, 1},         {false, barType_, barSizes - 1}, {false, barType_, barSizes},
+        {false, barTypes, 1},         {false, 65535, 65535},           {true, 0, 0},
+        {true, 0, meshSizes},         {true, meshTypes, 0},
+    };
+    for (const auto& c : cases) {
+        const int item = c.mesh ? 28 : 27, typeGrid = c.mesh ? 28 : 27, sizeGrid = c.mesh ? 127 : 141;
+        auto type = [&](int field) { return s_->ReadMaterialCell(item, typeGrid, field, c.type, 0); };
+        auto size = [&](int field) { return s_->ReadMaterialCell(item, sizeGrid, field, c.size, c.type); };
+        list->ClearNeedsUpdate(12);
+        list->ClearNeedsUpdate(14);
+        s_->layers.Create(SectionLayer{}, 10);
+        s_->workingLayers.Create(SectionLayer{}, 10);
+        s_->layerCount = 1;
+        if (c.mesh)
+            s_->SetUpMeshLayer(1, 1, c.type, c.size, 1);
+        else
+            s_->SetUpBarLayer(1, 1, c.type, c.size, 1);
+        const bool marked = list->NeedsUpdate(12) && list->NeedsUpdate(120);
+        const SectionLayer& l = s_->layers.At(1);
+        const std::string what = std::string(c.mesh ? "mesh " : "bar ") + std::to_string(c.type) + " size " +
+                                 std::to_string(c.size);
+        EXPECT_EQ(l.kind, (c.mesh ? kRoundMeshLayer : kRoundBarLayer) + (type(1) == 0.0f ? 0 : 1)) << what;
+        EXPECT_EQ(l.yieldStrength, type(2)) << what;
+        EXPECT_EQ(l.elasticModulus, type(3)) << what;
+        EXPECT_EQ(l.ductilityClass, static_cast<short>(type(4))) << what;
+        EXPECT_EQ(l.steelPeakStrain, type(5)) << what;
+        EXPECT_EQ(l.steelUltimateStrain, type(5)) << what;
+        EXPECT_EQ(l.peakStress, type(6)) << what;
+        EXPECT_EQ(l.steelStrainLimit, type(7) / 100.0f) << what;
+        EXPECT_EQ(l.includeForShear, static_cast<int>(type(12))) << what;
+        EXPECT_EQ(l.barDiameter, size(1)) << what;
+        EXPECT_EQ(l.barArea, size(2)) << what;
+        if (c.mesh) {
+            EXPECT_EQ(l.mainBarSpacing, size(3)) << what;
+            EXPECT_EQ(l.barInertia, size(4)) << what;
+            EXPECT_EQ(l.crossBarDiameter, size(5)) << what;
+            EXPECT_EQ(l.crossBarArea, size(6)) << what;
+            EXPECT_EQ(l.crossBarSpacing, size(7)) << what;
+        } else {
+            EXPECT_EQ(l.barInertia, size(3)) << what;
+        }
+        EXPECT_EQ(std::string(l.name.c_str()), text(item, typeGrid, c.type, 0) + text(item, sizeGrid, c.size, c.type))
+            << what;
+        EXPECT_EQ(marked, !c.mesh) << what;
+
+        // The limits take their rows as 16-bit numbers.
+        const short limitType = static_cast<short>(c.type), largest = static_cast<short>(c.size);
+        if (c.mesh)
+            s_->SetMeshDiameters(1, 1, limitType, largest, 0, 1);
+        else
+            s_->SetBarLayerLimits(1, 1, limitType, largest, 0, 1);
+        EXPECT_EQ(l.maxBarDiameter, s_->ReadMaterialCell(item, sizeGrid, 1, largest, limitType)) << what;
+        EXPECT_EQ(l.minBarDiameter, s_->ReadMaterialCell(item, sizeGrid, 1, 0, limitType)) << what;
+        if (!c.mesh) EXPECT_EQ(l.minBarArea, s_->ReadMaterialCell(item, sizeGrid, 2, 0, limitType)) << what;
+    }
+}
+
 // The material factors a bar layer takes from its type against the
 // section's 1.15 (phi 0.8 in flexure, 0.7 in shear), and those the mesh
 // sizes report: the type's factor when it is given and larger, then the
