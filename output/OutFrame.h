@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "foundation/MultiDimArray.h"
@@ -55,6 +56,7 @@ class OutEframe;
 class OutPrestressForces;
 class OutPrestact;
 class FrameModel;
+struct MovingLoadWalk;
 
 namespace strip_split {
 // The record of strip (0 column, 1 middle) at a point of one value set.
@@ -345,7 +347,25 @@ public:
     void AddTendonSecondaryActions(int strip, int tendon, int stage, int analysisCase);
     void AnalyseSegmentPatterns();
     void AnalyseMovingLoads();
-    void BuildMovingSupportCandidates(int support, int analysisCase, int ordinal, SupportActions* candidates);
+    // The candidates of a column line at a moving-load position: the
+    // segment envelope of live-case ordinal `live` (none when below 0) with
+    // the position's actions added.
+    void BuildMovingSupportCandidates(int support, int analysisCase, int live, SupportActions* candidates);
+    // The walk of a moving load's positions through the calculation points
+    // of one strip's model into its points' envelopes and governing
+    // positions, with the run's extremes over the values they take or
+    // without; and those extremes alone.
+    void WalkMovingLoadPoints(const MovingLoadWalk& walk, bool withExtremes);
+    void FoldMovingLoadExtremes(const MovingLoadWalk& walk);
+    // On a frame of a column and a middle strip whose panel's model stands
+    // in for the strips' (set for the strips' and the panel's passes), the
+    // strips' points' envelopes of a moving load are divided from the
+    // panel's: a strip's pass folds only the run's extremes of its walk and
+    // leaves the walk here, which is taken only when the panel's model did
+    // not complete.
+    bool panelStandsIn = false;
+    std::vector<std::shared_ptr<const MovingLoadWalk>> pendingMovingWalks;
+    void WalkPendingMovingLoads();
     // The column strip's own actions at the column lines of each moving-load
     // position [analysis case][support], for the middle strip's pass.
     MultiDimArray<SupportActions> movingColumnStripSupports{SupportActions{}, 1, 1};

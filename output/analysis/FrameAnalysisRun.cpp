@@ -375,6 +375,10 @@ int OutFrame::SetUpStripModel(int strip) {
     return memberCount > 0 ? 1 : 0;
 }
 
+namespace {
+bool AddStripTables(const StripMemberTable& a, const StripMemberTable& b, StripMemberTable& panel);
+}  // namespace
+
 int OutFrame::RunStiffnessAnalysis() {
     calculated = 1;
     InSpansDataSet* spans = Spans();
@@ -402,10 +406,25 @@ int OutFrame::RunStiffnessAnalysis() {
 
     // Each strip's own model carries its share of the panel's loads; the
     // share applies only inside the strips' passes.
+    bool panelStoodIn = false;
     struct ShareEnd {
-        int& strip;
-        ~ShareEnd() { strip = 0; }
-    } shareEnd{loadShareStrip};
+        OutFrame& frame;
+        const bool& panelStoodIn;
+        ~ShareEnd() {
+            frame.loadShareStrip = 0;
+            // The strips' walks of a moving load the panel's model did not
+            // stand in for after all.
+            if (!panelStoodIn) frame.WalkPendingMovingLoads();
+            frame.pendingMovingWalks.clear();
+            frame.panelStandsIn = false;
+        }
+    } shareEnd{*this, panelStoodIn};
+    pendingMovingWalks.clear();
+    panelStandsIn = false;
+    if (strips == 2 && stripMemberTables.size() >= 2 && Loads()) {
+        StripMemberTable panel;
+        panelStandsIn = AddStripTables(stripMemberTables[0], stripMemberTables[1], panel) && !panel.IsEmpty();
+    }
     for (int s = 1; s <= strips; ++s) {
         loadShareStrip = strips == 2 ? s : 0;
         TheAnalysisProgress().Step(analysis_msg::kStiffnessStep, s);
@@ -424,6 +443,7 @@ int OutFrame::RunStiffnessAnalysis() {
     if (strips == 2) {
         loadShareStrip = 0;
         calculated = AnalysePanelModel();
+        panelStoodIn = calculated && panelModelAnalysed;
     }
     return calculated;
 }

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "foundation/MyUtil.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -36,28 +39,259 @@ void Add(SupportActions& to, const SupportActions& a) {
     to.shortening += a.shortening;
 }
 
+float Moments(const SupportActions& s) { return s.momentAbove + s.momentBelow; }
+float Shears(const SupportActions& s) { return s.reaction + s.value3; }
+
+// Four float values side by side, each taken through the same operations,
+// rounded the same, as one value by itself (in one instruction where the
+// processor has them), and the lanes' tests.
+#if defined(__SSE2__)
+struct Lanes {
+    __m128 v;
+};
+struct LaneMask {
+    __m128 m;
+};
+inline Lanes All(float a) { return {_mm_set1_ps(a)}; }
+inline Lanes Of(const float* a) { return {_mm_loadu_ps(a)}; }
+inline void Put(Lanes a, float* to) { _mm_storeu_ps(to, a.v); }
+inline Lanes operator+(Lanes a, Lanes b) { return {_mm_add_ps(a.v, b.v)}; }
+inline Lanes operator-(Lanes a, Lanes b) { return {_mm_sub_ps(a.v, b.v)}; }
+inline Lanes operator*(Lanes a, Lanes b) { return {_mm_mul_ps(a.v, b.v)}; }
+inline LaneMask operator==(Lanes a, Lanes b) { return {_mm_cmpeq_ps(a.v, b.v)}; }
+inline LaneMask operator<=(Lanes a, Lanes b) { return {_mm_cmple_ps(a.v, b.v)}; }
+inline LaneMask operator>=(Lanes a, Lanes b) { return {_mm_cmpge_ps(a.v, b.v)}; }
+// !(a > b), true for a NaN as the negated test is.
+inline LaneMask NotAbove(Lanes a, Lanes b) { return {_mm_cmpngt_ps(a.v, b.v)}; }
+inline LaneMask operator<(Lanes a, Lanes b) { return {_mm_cmplt_ps(a.v, b.v)}; }
+inline LaneMask operator>(Lanes a, Lanes b) { return {_mm_cmpgt_ps(a.v, b.v)}; }
+inline Lanes Abs(Lanes a) { return {_mm_andnot_ps(_mm_set1_ps(-0.0f), a.v)}; }
+inline Lanes Lanes4(float a, float b, float c, float d) { return {_mm_setr_ps(a, b, c, d)}; }
+inline LaneMask Bits4(bool a, bool b, bool c, bool d) {
+    return {_mm_castsi128_ps(_mm_setr_epi32(a ? -1 : 0, b ? -1 : 0, c ? -1 : 0, d ? -1 : 0))};
+}
+inline LaneMask operator&(LaneMask a, LaneMask b) { return {_mm_and_ps(a.m, b.m)}; }
+inline LaneMask operator|(LaneMask a, LaneMask b) { return {_mm_or_ps(a.m, b.m)}; }
+// a and not b.
+inline LaneMask AndNot(LaneMask a, LaneMask b) { return {_mm_andnot_ps(b.m, a.m)}; }
+inline Lanes Choose(LaneMask m, Lanes a, Lanes b) { return {_mm_or_ps(_mm_and_ps(m.m, a.v), _mm_andnot_ps(m.m, b.v))}; }
+// The lanes' tests as bits (lane l bit l).
+inline unsigned Bits(LaneMask m) { return static_cast<unsigned>(_mm_movemask_ps(m.m)); }
+#else
+struct Lanes {
+    float v[4];
+};
+struct LaneMask {
+    bool m[4];
+};
+template <class F>
+inline Lanes Each(F f) {
+    Lanes r;
+    for (int l = 0; l < 4; ++l) r.v[l] = f(l);
+    return r;
+}
+template <class F>
+inline LaneMask EachTest(F f) {
+    LaneMask r;
+    for (int l = 0; l < 4; ++l) r.m[l] = f(l);
+    return r;
+}
+inline Lanes All(float a) { return Each([a](int) { return a; }); }
+inline Lanes Of(const float* a) { return Each([a](int l) { return a[l]; }); }
+inline void Put(Lanes a, float* to) {
+    for (int l = 0; l < 4; ++l) to[l] = a.v[l];
+}
+inline Lanes operator+(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] + b.v[l]; }); }
+inline Lanes operator-(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] - b.v[l]; }); }
+inline Lanes operator*(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] * b.v[l]; }); }
+inline LaneMask operator==(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] == b.v[l]; }); }
+inline LaneMask operator<=(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] <= b.v[l]; }); }
+inline LaneMask operator>=(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] >= b.v[l]; }); }
+inline LaneMask NotAbove(Lanes a, Lanes b) { return EachTest([&](int l) { return !(a.v[l] > b.v[l]); }); }
+inline LaneMask operator<(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] < b.v[l]; }); }
+inline LaneMask operator>(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] > b.v[l]; }); }
+inline Lanes Abs(Lanes a) { return Each([&](int l) { return std::fabs(a.v[l]); }); }
+inline Lanes Lanes4(float a, float b, float c, float d) {
+    const float v[4] = {a, b, c, d};
+    return Of(v);
+}
+inline LaneMask Bits4(bool a, bool b, bool c, bool d) { return LaneMask{{a, b, c, d}}; }
+inline LaneMask operator&(LaneMask a, LaneMask b) { return EachTest([&](int l) { return a.m[l] && b.m[l]; }); }
+inline LaneMask operator|(LaneMask a, LaneMask b) { return EachTest([&](int l) { return a.m[l] || b.m[l]; }); }
+inline LaneMask AndNot(LaneMask a, LaneMask b) { return EachTest([&](int l) { return a.m[l] && !b.m[l]; }); }
+inline Lanes Choose(LaneMask m, Lanes a, Lanes b) { return Each([&](int l) { return m.m[l] ? a.v[l] : b.v[l]; }); }
+inline unsigned Bits(LaneMask m) {
+    unsigned b = 0;
+    for (int l = 0; l < 4; ++l) b |= m.m[l] ? 1u << l : 0u;
+    return b;
+}
+#endif
+
 // Whether a candidate of value v (o the other value) takes a slot of the
 // least (or the greatest) value slotV (slotO): a value beyond the slot's,
 // or the same to the envelopes' tolerance (CMyUtil::IsEqual's at 1e-5)
-// with the larger other value.
-inline bool Wins(float v, float o, float slotV, float slotO, bool least) {
-    constexpr float tolerance = 1e-5f;
-    if (least ? v < slotV : v > slotV) return true;
-    const float d = std::fabs(v - slotV);
-    return (d < tolerance || d < std::fabs(v + slotV) * tolerance * 0.5f) && std::fabs(o) > std::fabs(slotO);
+// with the larger other value. Lane by lane.
+inline LaneMask Wins(Lanes v, Lanes o, Lanes slotV, Lanes slotO, bool least) {
+    const Lanes tolerance = All(1e-5f);
+    const LaneMask beyond = least ? v < slotV : v > slotV;
+    const Lanes d = Abs(v - slotV);
+    const LaneMask same = (d < tolerance) | (d < Abs(v + slotV) * tolerance * All(0.5f));
+    return beyond | (same & (Abs(o) > Abs(slotO)));
 }
 
-// A bound past which no value takes the slot of value slotV (Wins): past
-// it a value is neither beyond the slot's nor the same to the tolerance,
-// which holds a value within 1e-5 of the slot's or 1e-5 of its size (the
-// bound is twice that away, room enough for the rounding of the tests).
-inline float NoTakeBound(float slotV, bool least) {
-    const float room = 2e-5f * (1.0f + std::fabs(slotV));
-    return least ? slotV + room : slotV - room;
-}
+// One calculation point's walk through the positions of a moving case: its
+// four slots (0 and 2 the least, 1 and 3 the greatest; 0 and 1 by moment,
+// 2 and 3 by shear) side by side as lanes, each with the governing position
+// of its value, and the candidates each position gives them. A candidate's
+// tests of the four slots are each of one slot only, and are made side by
+// side: a greatest slot's lane holds its own value, and its bound, with the
+// sign turned, so that every lane takes the least (the sign's turn is exact,
+// and a test of the turned values is the same test).
+struct PointWalk {
+    // Each slot's own value (signed) and other value, its governing
+    // position and its bound past which a candidate does not take it.
+    Lanes own, other, where, bound;
+    // The moving case's segment envelope at the point (every candidate 0
+    // without one).
+    float em[4] = {}, es[4] = {};
+    bool segmented = false;
+    // A candidate that is the same at every position (a slot of the
+    // segment envelope this position adds nothing to) against a slot that
+    // has not changed since it last did not take it does not take it now:
+    // each such candidate's slots it has still to be tried against (every
+    // slot at first, and each slot again once the slot changes).
+    LaneMask untried[4];
+    // The run's extremes over the values each slot takes.
+    Lanes highMoment, lowMoment, highShear, lowShear;
 
-float Moments(const SupportActions& s) { return s.momentAbove + s.momentBelow; }
-float Shears(const SupportActions& s) { return s.reaction + s.value3; }
+    static Lanes Signs() { return Lanes4(1.0f, -1.0f, 1.0f, -1.0f); }
+    static LaneMask MomentSlots() { return Bits4(true, true, false, false); }
+    // A bound past which no value takes the slot of a value (Wins): past it
+    // a value is neither beyond the slot's nor the same to the tolerance,
+    // which holds a value within 1e-5 of the slot's or 1e-5 of its size (the
+    // bound is twice that away, room enough for the rounding of the tests).
+    static Lanes Bound(Lanes signedValue) { return signedValue + All(2e-5f) * (All(1.0f) + Abs(signedValue)); }
+
+    void Start(const float (&Em)[4], const float (&Es)[4], const float (&at)[4], const float* extremes) {
+        own = Lanes4(Em[0], -Em[1], Es[2], -Es[3]);
+        other = Lanes4(Es[0], Es[1], Em[2], Em[3]);
+        where = Lanes4(at[0], at[1], at[2], at[3]);
+        bound = Bound(own);
+        for (LaneMask& u : untried) u = Bits4(true, true, true, true);
+        highMoment = All(extremes[0]);
+        lowMoment = All(extremes[1]);
+        highShear = All(extremes[2]);
+        lowShear = All(extremes[3]);
+    }
+    void Finish(float (&Em)[4], float (&Es)[4], float (&at)[4], float* extremes) const {
+        float o[4], t[4];
+        Put(own * Signs(), o);
+        Put(other, t);
+        Put(where, at);
+        for (int k = 0; k < 4; ++k) {
+            Em[k] = k < 2 ? o[k] : t[k];
+            Es[k] = k < 2 ? t[k] : o[k];
+        }
+        // The slots' extremes into the run's: the greatest and least
+        // values, whichever slot reached them first.
+        float hm[4], lm[4], hs[4], ls[4];
+        Put(highMoment, hm);
+        Put(lowMoment, lm);
+        Put(highShear, hs);
+        Put(lowShear, ls);
+        for (int k = 0; k < 4; ++k) {
+            if (hm[k] > extremes[0]) extremes[0] = hm[k];
+            if (lm[k] < extremes[1]) extremes[1] = lm[k];
+            if (hs[k] > extremes[2]) extremes[2] = hs[k];
+            if (ls[k] < extremes[3]) extremes[3] = ls[k];
+        }
+    }
+    // The slots candidate (rm, rs) takes of those it is tried against
+    // (the least of the slot's own value, the other value breaking a tie).
+    LaneMask Takes(float rm, float rs, LaneMask tried) const {
+        const Lanes v = Lanes4(rm, -rm, rs, -rs);
+        const LaneMask inside = AndNot(tried, v >= bound);
+        if (Bits(inside) == 0u) return inside;
+        return inside & Wins(v, Lanes4(rs, rs, rm, rm), own, other, true);
+    }
+    // One position of actions M and V at the point.
+    void Step(float M, float V, float governing, bool first) {
+        // Candidate 0 or 1 takes the position's actions as its moment is
+        // hogging or not, candidate 2 or 3 as its shear is negative or not
+        // (none without a segment envelope).
+        const bool hogging = segmented && M <= 0.0f, negative = segmented && V <= 0.0f;
+        const bool changed[4] = {hogging, segmented && !hogging, negative, segmented && !negative};
+        // The case's first position reaches every slot; after it a slot's
+        // extremes change only with the slot.
+        LaneMask taken = Bits4(first, first, first, first);
+        for (int c = 0; c < 4; ++c) {
+            const bool same = !changed[c];
+            if (same && Bits(untried[c]) == 0u) continue;
+            const float rm = changed[c] ? em[c] + M : em[c];
+            const float rs = changed[c] ? es[c] + V : es[c];
+            const LaneMask take = Takes(rm, rs, same ? untried[c] : Bits4(true, true, true, true));
+            // A same candidate tried and not taking a slot is not tried
+            // against it again until the slot changes.
+            if (same) untried[c] = take;
+            if (Bits(take) == 0u) continue;
+            const Lanes v = Lanes4(rm, -rm, rs, -rs);
+            own = Choose(take, v, own);
+            other = Choose(take, Lanes4(rs, rs, rm, rm), other);
+            where = Choose(take, All(governing), where);
+            bound = Choose(take, Bound(v), bound);
+            for (LaneMask& u : untried) u = u | take;
+            taken = taken | take;
+        }
+        if (Bits(taken) == 0u) return;
+        // The run's extremes over every value a slot takes.
+        const Lanes signedOwn = own * Signs();
+        const Lanes Em = Choose(MomentSlots(), signedOwn, other), Es = Choose(MomentSlots(), other, signedOwn);
+        const Lanes big = All(9.99e30f), small = All(-9.99e30f);
+        const LaneMask a = taken & (Em > small) & (Em < big), b = taken & (Es > small) & (Es < big);
+        highMoment = Choose(a & (Em > highMoment), Em, highMoment);
+        lowMoment = Choose(a & (Em < lowMoment), Em, lowMoment);
+        highShear = Choose(b & (Es > highShear), Es, highShear);
+        lowShear = Choose(b & (Es < lowShear), Es, lowShear);
+    }
+    // Whether four positions of actions M and V (lanes, after the case's
+    // first) take no slot: every candidate they add to is past every
+    // slot's bound, and every candidate the same at one of them that has
+    // slots to be tried against does not take one (its test, which the
+    // first of them makes, clears them). Those four steps are then taken:
+    // the only change they make is that clearing.
+    bool SkipsFour(Lanes M, Lanes V) {
+        unsigned hogging = 0u, negative = 0u;
+        if (segmented) {
+            float b[4];
+            Put(bound * Signs(), b);
+            const Lanes zero = All(0.0f);
+            const LaneMask hog = M <= zero, neg = V <= zero;
+            hogging = Bits(hog);
+            negative = Bits(neg);
+            // The candidates of each position: 0 or 1 (a), 2 or 3 (b).
+            const Lanes ma = Choose(hog, All(em[0]) + M, All(em[1]) + M);
+            const Lanes sa = Choose(hog, All(es[0]) + V, All(es[1]) + V);
+            const Lanes mb = Choose(neg, All(em[2]) + M, All(em[3]) + M);
+            const Lanes sb = Choose(neg, All(es[2]) + V, All(es[3]) + V);
+            const Lanes b0 = All(b[0]), b1 = All(b[1]), b2 = All(b[2]), b3 = All(b[3]);
+            const LaneMask past = (ma >= b0) & (mb >= b0) & (ma <= b1) & (mb <= b1) & (sa >= b2) & (sb >= b2) &
+                                  (sa <= b3) & (sb <= b3);
+            if (Bits(past) != 15u) return false;
+        }
+        // The positions where each candidate is the same.
+        const unsigned same[4] = {segmented ? ~hogging & 15u : 15u, segmented ? hogging : 15u,
+                                  segmented ? ~negative & 15u : 15u, segmented ? negative : 15u};
+        unsigned cleared = 0u;
+        for (int c = 0; c < 4; ++c) {
+            if (same[c] == 0u || Bits(untried[c]) == 0u) continue;
+            if (Bits(Takes(em[c], es[c], untried[c])) != 0u) return false;
+            cleared |= 1u << c;
+        }
+        for (int c = 0; c < 4; ++c)
+            if (cleared & (1u << c)) untried[c] = Bits4(false, false, false, false);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -143,11 +377,10 @@ static int LiveOrdinalOfMovingCase(InLoadsDataSet* loads, int g) {
     return -1;
 }
 
-void OutFrame::BuildMovingSupportCandidates(int support, int analysisCase, int ordinal, SupportActions* U) {
-    const int l = LiveOrdinalOfMovingCase(Loads(), ordinal);
-    if (l < 0) return;
+void OutFrame::BuildMovingSupportCandidates(int support, int analysisCase, int live, SupportActions* U) {
+    if (live < 0) return;
     for (int j = 0; j < 4; ++j) {
-        const SupportActions& q = liveSegmentSupportEnvelope.Get(l, support, j);
+        const SupportActions& q = liveSegmentSupportEnvelope.Get(live, support, j);
         U[j].momentAbove = q.momentAbove;
         U[j].momentBelow = q.momentBelow;
         U[j].reaction = q.reaction + q.value3;
@@ -175,6 +408,224 @@ void OutFrame::BuildMovingSupportCandidates(int support, int analysisCase, int o
     };
     add(U[Moments(own) < 0.0f ? 0 : 1], own);
     add(U[own.reaction < 0.0f ? 2 : 3], own);
+}
+
+// What the walk of a moving load's positions through the calculation
+// points of one strip's model reads: the points, and of each moving case
+// its positions' loads and span statics and its segment envelope at the
+// points, taken when the strip's model was analysed.
+struct MovingLoadWalk {
+    int strip = 0;  // strip - 1
+    struct Point {
+        int span, point;
+        float x;  // m into the span, as the statics of a point take it
+    };
+    std::vector<Point> points;
+    int firstMember = 0;
+    // The point loads or point moments of the positions load by load, each
+    // the positions' k-th in their order (k beyond a position's loads on no
+    // row): [k][position].
+    struct Packed {
+        std::vector<float> row, distance, load;
+    };
+    struct Case {
+        int g = 0;
+        // The positions, and beyond them (up to a multiple of four) the
+        // last one again: a lane of four positions side by side.
+        size_t count = 0, lanes = 0;
+        std::vector<float> governing;    // [position]
+        std::vector<float> sums, starts;  // [span row - firstMember][position]
+        int pointsEach = 0, momentsEach = 0;
+        Packed pointLoads, pointMoments;
+        std::vector<char> pieced;            // [position]
+        std::vector<int> pieceFirst, pieceCount;  // [position]
+        std::vector<LoadSegmentRecord> pieces;
+        // The segment envelope's four slots at each point: [point][slot]
+        // moment, shear; none without a live-case ordinal.
+        bool segmented = false;
+        std::vector<float> segmentMoments, segmentShears;
+    };
+    std::vector<Case> cases;
+
+    // The statics of point w of case c at position n (GetPointActions' of
+    // a case of loads, term by term in its order).
+    void Statics(const Case& c, size_t w, size_t n, float& M, float& V) const {
+        const int s = points[w].span;
+        const float x = points[w].x, row = static_cast<float>(s);
+        const size_t r = static_cast<size_t>(s - firstMember) * c.lanes;
+        V = c.sums[r + n];
+        M = c.sums[r + n] * x + c.starts[r + n];
+        for (int k = 0; k < c.pointsEach; ++k) {
+            const size_t i = static_cast<size_t>(k) * c.lanes + n;
+            if (c.pointLoads.row[i] != row || c.pointLoads.distance[i] > x) continue;
+            M -= (x - c.pointLoads.distance[i]) * c.pointLoads.load[i];
+            V -= c.pointLoads.load[i];
+        }
+        for (int k = 0; k < c.momentsEach; ++k) {
+            const size_t i = static_cast<size_t>(k) * c.lanes + n;
+            if (c.pointMoments.row[i] == row && c.pointMoments.distance[i] <= x) M += c.pointMoments.load[i];
+        }
+        for (int k = 0; k < c.pieceCount[n]; ++k) {
+            const LoadSegmentRecord& p = c.pieces[static_cast<size_t>(c.pieceFirst[n] + k)];
+            const float x1 = p.startDistance, x2 = p.endDistance, w1 = p.startLoad, w2 = p.endLoad;
+            if (p.refColumn != s || !(x1 > -0.01f) || !(x1 < x) || w1 + w2 == 0.0f) continue;
+            if (x <= x2) {
+                const float wx = (w2 - w1) * (x - x1) / (x2 - x1) + w1;
+                const float d = x - x1;
+                if (w1 + wx == 0.0f) continue;
+                const float xc = x1 + d * (2.0f * wx + w1) / (3.0f * (w1 + wx));
+                M -= (w1 + wx) / 2.0f * d * (x - xc);
+                V -= (w1 + wx) / 2.0f * d;
+            } else {
+                const float d = x2 - x1;
+                const float xc = x1 + d * (2.0f * w2 + w1) / (3.0f * (w1 + w2));
+                M -= (w1 + w2) / 2.0f * d * (x - xc);
+                V -= (w1 + w2) / 2.0f * d;
+            }
+        }
+    }
+    // The same at positions n..n + 3 side by side, each lane term by term
+    // as a position's own.
+    void Statics4(const Case& c, size_t w, size_t n, Lanes& M, Lanes& V) const {
+        if (c.pieced[n] || c.pieced[n + 1] || c.pieced[n + 2] || c.pieced[n + 3]) {
+            float Ml[4], Vl[4];
+            for (size_t l = 0; l < 4; ++l) Statics(c, w, n + l, Ml[l], Vl[l]);
+            M = Of(Ml);
+            V = Of(Vl);
+            return;
+        }
+        const int s = points[w].span;
+        const Lanes x = All(points[w].x), row = All(static_cast<float>(s));
+        const size_t r = static_cast<size_t>(s - firstMember) * c.lanes;
+        V = Of(c.sums.data() + r + n);
+        M = V * x + Of(c.starts.data() + r + n);
+        for (int k = 0; k < c.pointsEach; ++k) {
+            const size_t i = static_cast<size_t>(k) * c.lanes + n;
+            const Lanes d = Of(c.pointLoads.distance.data() + i), P = Of(c.pointLoads.load.data() + i);
+            const LaneMask on = (Of(c.pointLoads.row.data() + i) == row) & NotAbove(d, x);
+            M = Choose(on, M - (x - d) * P, M);
+            V = Choose(on, V - P, V);
+        }
+        for (int k = 0; k < c.momentsEach; ++k) {
+            const size_t i = static_cast<size_t>(k) * c.lanes + n;
+            const LaneMask on = (Of(c.pointMoments.row.data() + i) == row) & (Of(c.pointMoments.distance.data() + i) <= x);
+            M = Choose(on, M + Of(c.pointMoments.load.data() + i), M);
+        }
+    }
+};
+
+void OutFrame::WalkMovingLoadPoints(const MovingLoadWalk& walk, bool withExtremes) {
+    // Each point through every position of each moving case in turn (a
+    // point's slots are its own: the order of the positions at each point
+    // is that of the positions).
+    float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    float* runExtremes = withExtremes ? extremes : none;
+    for (const MovingLoadWalk::Case& c : walk.cases) {
+        for (size_t w = 0; w < walk.points.size(); ++w) {
+            const int p = walk.points[w].point;
+            currentPoint = p;
+            PointActions* envelope = &movingLoadPointEnvelope.At(c.g, walk.strip, p, 0);
+            float* at = &movingLoadLocation.At(c.g, walk.strip, p, 0);
+            PointWalk point;
+            point.segmented = c.segmented;
+            float Em[4], Es[4], where[4];
+            for (int k = 0; k < 4; ++k) {
+                Em[k] = envelope[k].moment;
+                Es[k] = envelope[k].shear;
+                where[k] = at[k];
+                if (c.segmented) {
+                    point.em[k] = c.segmentMoments[4 * w + static_cast<size_t>(k)];
+                    point.es[k] = c.segmentShears[4 * w + static_cast<size_t>(k)];
+                }
+            }
+            point.Start(Em, Es, where, runExtremes);
+            float M, V;
+            walk.Statics(c, w, 0, M, V);
+            point.Step(M, V, c.governing[0], true);
+            size_t n = 1;
+            // Four positions at a time: most take no slot.
+            for (; n + 4 <= c.count; n += 4) {
+                Lanes M4, V4;
+                walk.Statics4(c, w, n, M4, V4);
+                if (point.SkipsFour(M4, V4)) continue;
+                float Ml[4], Vl[4];
+                Put(M4, Ml);
+                Put(V4, Vl);
+                for (size_t l = 0; l < 4; ++l) point.Step(Ml[l], Vl[l], c.governing[n + l], false);
+            }
+            for (; n < c.count; ++n) {
+                walk.Statics(c, w, n, M, V);
+                point.Step(M, V, c.governing[n], false);
+            }
+            point.Finish(Em, Es, where, runExtremes);
+            for (int k = 0; k < 4; ++k) {
+                envelope[k].moment = Em[k];
+                envelope[k].shear = Es[k];
+                at[k] = where[k];
+            }
+        }
+    }
+}
+
+void OutFrame::FoldMovingLoadExtremes(const MovingLoadWalk& walk) {
+    // The values the walk's slots take are those of its candidates, and
+    // every greatest and least value among the candidates is taken (by the
+    // greatest or least slot of its kind, the first time it is beyond the
+    // slot's value; a candidate that is the same at every position is
+    // tried against every slot at the first position it is the same at):
+    // the walk's extremes are those of its candidates.
+    Lanes high[2] = {All(extremes[0]), All(extremes[2])}, low[2] = {All(extremes[1]), All(extremes[3])};
+    const Lanes big = All(9.99e30f), small = All(-9.99e30f);
+    auto fold = [&](int q, Lanes v) {
+        const LaneMask in = (v > small) & (v < big);
+        high[q] = Choose(in & (v > high[q]), v, high[q]);
+        low[q] = Choose(in & (v < low[q]), v, low[q]);
+    };
+    for (const MovingLoadWalk::Case& c : walk.cases) {
+        for (size_t w = 0; w < walk.points.size(); ++w) {
+            float em[4] = {}, es[4] = {};
+            if (c.segmented)
+                for (int k = 0; k < 4; ++k) {
+                    em[k] = c.segmentMoments[4 * w + static_cast<size_t>(k)];
+                    es[k] = c.segmentShears[4 * w + static_cast<size_t>(k)];
+                }
+            // The candidates that are the same at one of the positions.
+            unsigned same = c.segmented ? 0u : 15u;
+            for (size_t n = 0; c.segmented && n < c.count; n += 4) {
+                Lanes M, V;
+                walk.Statics4(c, w, n, M, V);
+                const Lanes zero = All(0.0f);
+                const LaneMask hog = M <= zero, neg = V <= zero;
+                const unsigned h = Bits(hog), g = Bits(neg);
+                same |= (h != 15u ? 1u : 0u) | (h != 0u ? 2u : 0u) | (g != 15u ? 4u : 0u) | (g != 0u ? 8u : 0u);
+                fold(0, Choose(hog, All(em[0]) + M, All(em[1]) + M));
+                fold(1, Choose(hog, All(es[0]) + V, All(es[1]) + V));
+                fold(0, Choose(neg, All(em[2]) + M, All(em[3]) + M));
+                fold(1, Choose(neg, All(es[2]) + V, All(es[3]) + V));
+            }
+            for (int k = 0; k < 4; ++k)
+                if (same & (1u << k)) {
+                    fold(0, All(em[k]));
+                    fold(1, All(es[k]));
+                }
+        }
+    }
+    float hi[2][4], lo[2][4];
+    for (int q = 0; q < 2; ++q) {
+        Put(high[q], hi[q]);
+        Put(low[q], lo[q]);
+    }
+    for (int l = 0; l < 4; ++l) {
+        if (hi[0][l] > extremes[0]) extremes[0] = hi[0][l];
+        if (lo[0][l] < extremes[1]) extremes[1] = lo[0][l];
+        if (hi[1][l] > extremes[2]) extremes[2] = hi[1][l];
+        if (lo[1][l] < extremes[3]) extremes[3] = lo[1][l];
+    }
+}
+
+void OutFrame::WalkPendingMovingLoads() {
+    for (const auto& walk : pendingMovingWalks) WalkMovingLoadPoints(*walk, false);
+    pendingMovingWalks.clear();
 }
 
 void OutFrame::AnalyseMovingLoads() {
@@ -208,46 +659,15 @@ void OutFrame::AnalyseMovingLoads() {
     std::vector<int> ordinals(static_cast<size_t>(std::max<int>(loads->numOfMovingCases, 0)));
     for (int g = 0; g < loads->numOfMovingCases; ++g) ordinals[static_cast<size_t>(g)] = LiveOrdinalOfMovingCase(loads, g);
     const int firstMember = spans->GetFirstMember(), lastMember = spans->GetLastMember();
-    // The points of the spans in the order they are walked, each with its
-    // distance into its span (m) as the statics of a point take it.
-    struct WalkPoint {
-        int span, point;
-        float x;
-    };
-    std::vector<WalkPoint> walk;
+    auto walk = std::make_shared<MovingLoadWalk>();
+    walk->strip = strip;
+    walk->firstMember = firstMember;
+    // The points of the spans in the order they are walked.
     for (int s = firstMember; s <= lastMember; ++s)
         for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p)
-            walk.push_back({s, p, xloc->points.Get(p, 0) / 1000.0f - spans->GetRowStart(s) / 1000.0f});
-    // Each moving case's slots at each point, found once: its envelope,
-    // the governing locations and its segment envelope (none without a
-    // live-case ordinal).
-    struct CaseSlots {
-        std::vector<PointActions*> envelope;
-        std::vector<float*> where;
-        std::vector<const PointActions*> segments;
-    };
-    std::vector<CaseSlots> slots(ordinals.size());
-    for (size_t g = 0; g < slots.size(); ++g) {
-        for (const WalkPoint& w : walk) {
-            currentPoint = w.point;
-            slots[g].envelope.push_back(&movingLoadPointEnvelope.At(static_cast<int>(g), strip, w.point, 0));
-            slots[g].where.push_back(&movingLoadLocation.At(static_cast<int>(g), strip, w.point, 0));
-            slots[g].segments.push_back(ordinals[g] >= 0 ? &liveSegmentPointEnvelope.At(ordinals[g], strip, w.point, 0)
-                                                         : nullptr);
-        }
-    }
-    auto extreme = [this](float a, float b) {
-        if (a > -9.99e30f && a < 9.99e30f) {
-            if (a > extremes[0]) extremes[0] = a;
-            if (a < extremes[1]) extremes[1] = a;
-        }
-        if (b > -9.99e30f && b < 9.99e30f) {
-            if (b > extremes[2]) extremes[2] = b;
-            if (b < extremes[3]) extremes[3] = b;
-        }
-    };
+            walk->points.push_back({s, p, xloc->points.Get(p, 0) / 1000.0f - spans->GetRowStart(s) / 1000.0f});
     // Each position's loads and the statics of its spans, kept for the
-    // walk of the points below.
+    // walk of the points.
     struct Position {
         int g;
         float governing;
@@ -263,6 +683,12 @@ void OutFrame::AnalyseMovingLoads() {
     positions.reserve(static_cast<size_t>(positionCount));
     spanSums.reserve(static_cast<size_t>(positionCount) * static_cast<size_t>(rows));
     spanStarts.reserve(spanSums.capacity());
+    // The panel's model stands in for the strips' (their points' envelopes
+    // divided from its own), which then walk only for the run's extremes;
+    // the panel's walk gives no extremes (the run keeps the strips'), nor
+    // do its column lines (the strips' stay).
+    const bool forExtremes = panelStandsIn && loadShareStrip >= 1;
+    const bool panelPass = panelStandsIn && loadShareStrip < 1;
     SupportActions U[4];
     for (int i = 1; i <= caseGroupTable.Get(7, 1); ++i) {
         const int n = caseGroupTable.Get(7, 2) - 1 + i;
@@ -287,6 +713,7 @@ void OutFrame::AnalyseMovingLoads() {
             spanSums.push_back(spanValueSum.Get(s));
             spanStarts.push_back(spanStartValue.Get(s));
         }
+        if (panelPass) continue;
         // With two strips the column lines' envelope is built in the middle
         // strip's pass, from both strips' actions at each position.
         if (StripCount() == 2 && analysisStrip == 1) {
@@ -297,7 +724,7 @@ void OutFrame::AnalyseMovingLoads() {
         }
         if (analysisStrip != StripCount()) continue;
         for (int k = 1; k <= spans->numOfSupports; ++k) {
-            BuildMovingSupportCandidates(k, n, g, U);
+            BuildMovingSupportCandidates(k, n, ordinals[static_cast<size_t>(g)], U);
             auto S = [&](int slot) -> SupportActions& { return movingLoadSupportEnvelope.At(g, k, slot); };
             auto take = [&](int slot, const SupportActions& u) {
                 S(slot).momentAbove = u.momentAbove;
@@ -323,139 +750,76 @@ void OutFrame::AnalyseMovingLoads() {
         }
     }
 
-    // The walk of the points, each point through every position of each
-    // moving case in turn (a point's slots are its own: the order of the
-    // positions at each point is that of the positions).
-    for (size_t g = 0; g < slots.size(); ++g) {
-        std::vector<int> ofCase;
-        for (int i = 0; i < static_cast<int>(positions.size()); ++i)
-            if (positions[static_cast<size_t>(i)].g == static_cast<int>(g)) ofCase.push_back(i);
+    // Each moving case's positions in their order, four side by side.
+    for (size_t g = 0; g < ordinals.size(); ++g) {
+        std::vector<size_t> ofCase;
+        for (size_t i = 0; i < positions.size(); ++i)
+            if (positions[i].g == static_cast<int>(g)) ofCase.push_back(i);
         if (ofCase.empty()) continue;
-        const CaseSlots& slot = slots[g];
-        // The case's positions' span statics row by row, each row's in the
-        // order of the positions, as the walk of a point reads them.
-        const size_t caseCount = ofCase.size();
-        std::vector<float> rowSums(static_cast<size_t>(rows) * caseCount), rowStarts(rowSums.size());
-        for (size_t n = 0; n < caseCount; ++n)
+        MovingLoadWalk::Case c;
+        c.g = static_cast<int>(g);
+        c.count = ofCase.size();
+        c.lanes = (c.count + 3) / 4 * 4;
+        // A lane beyond the positions repeats the last one.
+        auto from = [&](size_t n) { return ofCase[std::min(n, c.count - 1)]; };
+        for (size_t n = 0; n < c.lanes; ++n) {
+            const Position& at = positions[from(n)];
+            c.governing.push_back(at.governing);
+            c.pointsEach = std::max(c.pointsEach, at.pointCount);
+            c.momentsEach = std::max(c.momentsEach, at.momentCount);
+            c.pieced.push_back(at.pieceCount > 0);
+            c.pieceFirst.push_back(static_cast<int>(c.pieces.size()));
+            c.pieceCount.push_back(at.pieceCount);
+            for (int k = 0; k < at.pieceCount; ++k) c.pieces.push_back(positionPieces[static_cast<size_t>(at.pieces + k)]);
+        }
+        c.sums.resize(static_cast<size_t>(rows) * c.lanes);
+        c.starts.resize(c.sums.size());
+        for (size_t n = 0; n < c.lanes; ++n)
             for (size_t row = 0; row < static_cast<size_t>(rows); ++row) {
-                const size_t k0 = static_cast<size_t>(ofCase[n]) * static_cast<size_t>(rows) + row;
-                rowSums[row * caseCount + n] = spanSums[k0];
-                rowStarts[row * caseCount + n] = spanStarts[k0];
+                const size_t k0 = from(n) * static_cast<size_t>(rows) + row;
+                c.sums[row * c.lanes + n] = spanSums[k0];
+                c.starts[row * c.lanes + n] = spanStarts[k0];
             }
-        for (size_t w = 0; w < walk.size(); ++w) {
-            const int s = walk[w].span;
-            const float x = walk[w].x;
-            const size_t row = static_cast<size_t>(s - firstMember);
-            const PointActions* e = slot.segments[w];
-            // The slots' moments and shears, and the segment envelope's
-            // (every candidate 0 without one).
-            float Em[4], Es[4], where[4], em[4] = {}, es[4] = {};
+        auto pack = [&](int each, const std::vector<PointLoadRecord>& list, int Position::*first, int Position::*count) {
+            MovingLoadWalk::Packed p;
+            const size_t size = static_cast<size_t>(each) * c.lanes;
+            p.row.assign(size, -1.0f);
+            p.distance.assign(size, 0.0f);
+            p.load.assign(size, 0.0f);
+            for (size_t n = 0; n < c.lanes; ++n) {
+                const Position& at = positions[from(n)];
+                for (int k = 0; k < at.*count; ++k) {
+                    const PointLoadRecord& r = list[static_cast<size_t>(at.*first + k)];
+                    const size_t to = static_cast<size_t>(k) * c.lanes + n;
+                    p.row[to] = static_cast<float>(r.refColumn);
+                    p.distance[to] = r.distance;
+                    p.load[to] = r.load;
+                }
+            }
+            return p;
+        };
+        c.pointLoads = pack(c.pointsEach, positionPoints, &Position::points, &Position::pointCount);
+        c.pointMoments = pack(c.momentsEach, positionMoments, &Position::moments, &Position::momentCount);
+        // The case's segment envelope at the points (none without a
+        // live-case ordinal).
+        const int live = ordinals[g];
+        c.segmented = live >= 0;
+        for (size_t w = 0; c.segmented && w < walk->points.size(); ++w) {
+            currentPoint = walk->points[w].point;
+            const PointActions* e = &liveSegmentPointEnvelope.At(live, strip, walk->points[w].point, 0);
             for (int k = 0; k < 4; ++k) {
-                Em[k] = slot.envelope[w][k].moment;
-                Es[k] = slot.envelope[w][k].shear;
-                where[k] = slot.where[w][k];
-                if (e) {
-                    em[k] = e[k].moment;
-                    es[k] = e[k].shear;
-                }
-            }
-            // Each slot's bound past which a candidate does not take it
-            // (slots 0 and 2 the least, 1 and 3 the greatest).
-            float bound[4] = {NoTakeBound(Em[0], true), NoTakeBound(Em[1], false), NoTakeBound(Es[2], true),
-                              NoTakeBound(Es[3], false)};
-            bool first = true;
-            // A candidate that is the same at every position (a slot of the
-            // segment envelope this position adds nothing to) against a slot
-            // that has not changed since it last did not take it does not
-            // take it now: each such candidate's slots it has still to be
-            // tried against (every slot at first, and each slot again once
-            // the slot changes).
-            unsigned untried[4] = {15u, 15u, 15u, 15u};
-            const float* sums = rowSums.data() + row * caseCount;
-            const float* starts = rowStarts.data() + row * caseCount;
-            for (size_t n = 0; n < caseCount; ++n) {
-                const Position& at = positions[static_cast<size_t>(ofCase[n])];
-                // The statics of the point (GetPointActions' of a case of
-                // loads, term by term in its order).
-                float V = sums[n];
-                float M = sums[n] * x + starts[n];
-                for (int k = 0; k < at.pointCount; ++k) {
-                    const PointLoadRecord& r = positionPoints[static_cast<size_t>(at.points + k)];
-                    if (r.refColumn != s || r.distance > x) continue;
-                    M -= (x - r.distance) * r.load;
-                    V -= r.load;
-                }
-                for (int k = 0; k < at.momentCount; ++k) {
-                    const PointLoadRecord& r = positionMoments[static_cast<size_t>(at.moments + k)];
-                    if (r.refColumn == s && r.distance <= x) M += r.load;
-                }
-                for (int k = 0; k < at.pieceCount; ++k) {
-                    const LoadSegmentRecord& r = positionPieces[static_cast<size_t>(at.pieces + k)];
-                    const float x1 = r.startDistance, x2 = r.endDistance, w1 = r.startLoad, w2 = r.endLoad;
-                    if (r.refColumn != s || !(x1 > -0.01f) || !(x1 < x) || w1 + w2 == 0.0f) continue;
-                    if (x <= x2) {
-                        const float wx = (w2 - w1) * (x - x1) / (x2 - x1) + w1;
-                        const float d = x - x1;
-                        if (w1 + wx == 0.0f) continue;
-                        const float xc = x1 + d * (2.0f * wx + w1) / (3.0f * (w1 + wx));
-                        M -= (w1 + wx) / 2.0f * d * (x - xc);
-                        V -= (w1 + wx) / 2.0f * d;
-                    } else {
-                        const float d = x2 - x1;
-                        const float xc = x1 + d * (2.0f * w2 + w1) / (3.0f * (w1 + w2));
-                        M -= (w1 + w2) / 2.0f * d * (x - xc);
-                        V -= (w1 + w2) / 2.0f * d;
-                    }
-                }
-                // The candidates: the moving case's segment envelope with
-                // this position's actions added to the slots they belong to
-                // (none without a live-case ordinal).
-                // Candidate 0 or 1 takes the position's actions as its
-                // moment is hogging or not, candidate 2 or 3 as its shear is
-                // negative or not.
-                const bool hogging = e && M <= 0.0f, negative = e && V <= 0.0f;
-                const bool changed[4] = {hogging, e && !hogging, negative, e && !negative};
-                // The case's first position reaches every slot; after it a
-                // slot's extremes change only with the slot.
-                unsigned taken = first ? 15u : 0u;
-                first = false;
-                for (int c = 0; c < 4; ++c) {
-                    const float rm = changed[c] ? em[c] + M : em[c];
-                    const float rs = changed[c] ? es[c] + V : es[c];
-                    const bool same = !changed[c];
-                    // Candidate c against slot j: known not to take it, or
-                    // taking it or not (the least or the greatest of the
-                    // slot's own value v, the other value o breaking a tie).
-                    auto takes = [&](int j, float v, float o, float slotV, float slotO, bool least) {
-                        const unsigned bit = 1u << j;
-                        if (same && !(untried[c] & bit)) return;
-                        const bool past = least ? v >= bound[j] : v <= bound[j];
-                        if (!past && Wins(v, o, slotV, slotO, least)) {
-                            Em[j] = rm;
-                            Es[j] = rs;
-                            where[j] = at.governing;
-                            taken |= bit;
-                            for (unsigned& u : untried) u |= bit;
-                            bound[j] = NoTakeBound(v, least);
-                        } else if (same) {
-                            untried[c] &= ~bit;
-                        }
-                    };
-                    if (same && untried[c] == 0u) continue;
-                    takes(0, rm, rs, Em[0], Es[0], true);
-                    takes(1, rm, rs, Em[1], Es[1], false);
-                    takes(2, rs, rm, Es[2], Em[2], true);
-                    takes(3, rs, rm, Es[3], Em[3], false);
-                }
-                // The run's extremes over every value a slot takes.
-                for (int k = 0; k < 4; ++k)
-                    if (taken & (1u << k)) extreme(Em[k], Es[k]);
-            }
-            for (int k = 0; k < 4; ++k) {
-                slot.envelope[w][k].moment = Em[k];
-                slot.envelope[w][k].shear = Es[k];
-                slot.where[w][k] = where[k];
+                c.segmentMoments.push_back(e[k].moment);
+                c.segmentShears.push_back(e[k].shear);
             }
         }
+        walk->cases.push_back(std::move(c));
     }
+    if (!forExtremes) {
+        WalkMovingLoadPoints(*walk, !panelPass);
+        return;
+    }
+    // A strip's points' envelopes are walked only when the panel's model
+    // has not stood in for them after all.
+    FoldMovingLoadExtremes(*walk);
+    pendingMovingWalks.push_back(std::move(walk));
 }

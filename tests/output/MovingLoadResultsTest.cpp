@@ -27,9 +27,11 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/analysis/AnalysisMessages.h"
 #include "tests/app/NewFrameCommand.h"
 #include "tests/output/OldFrameSection.h"
 #include "tests/support/TestEnvironment.h"
@@ -124,6 +126,41 @@ std::vector<Stored> ReadFixture(const std::string& path) {
     return all;
 }
 
+// Every stored result of the plate's calculated frame against the file:
+// the same bit for bit, or within 1e-6 where a sum is taken in another
+// order.
+void ExpectTheStoredResults(OutFrame& frame) {
+    const std::vector<Stored> now = StoredResults(frame);
+    const std::vector<Stored> before = ReadFixture(FixturePath());
+    ASSERT_EQ(before.size(), now.size()) << FixturePath();
+    size_t compared = 0, movingValues = 0;
+    for (size_t i = 0; i < now.size(); ++i) {
+        const Stored &a = before[i], &b = now[i];
+        ASSERT_EQ(a.name, b.name);
+        ASSERT_EQ(a.fields.size(), b.fields.size()) << a.name;
+        for (size_t f = 0; f < a.fields.size(); ++f) {
+            const std::vector<double> &x = a.fields[f], &y = b.fields[f];
+            ASSERT_EQ(x.size(), y.size()) << a.name << " field " << f;
+            double scale = 0.0;
+            for (double v : x)
+                if (std::fabs(v) < 1e30) scale = std::max(scale, std::fabs(v));
+            int reported = 0;
+            for (size_t k = 0; k < x.size(); ++k) {
+                ++compared;
+                if (a.name.rfind("moving", 0) == 0 && x[k] != 0.0) ++movingValues;
+                if (x[k] == y[k]) continue;
+                const double allowed = 1e-6 * std::max({std::fabs(x[k]), std::fabs(y[k]), scale});
+                if (std::fabs(x[k] - y[k]) <= allowed) continue;
+                if (reported++ < 5)
+                    ADD_FAILURE() << a.name << " field " << f << " value " << k << ": " << y[k] << ", was " << x[k];
+            }
+        }
+    }
+    EXPECT_GT(compared, 10000u);
+    // The moving-load envelopes and locations carry values.
+    EXPECT_GT(movingValues, 1000u);
+}
+
 class MovingLoadResults : public newframecommand::NewFrameCommandTest {
 protected:
     static constexpr int kRowPatternLiveLoad = 21;  // the general data grid's "Pattern Live Load"
@@ -187,35 +224,66 @@ TEST_F(MovingLoadResults, EveryStoredResultIsThatOfEachPositionSolvedByItself) {
     ASSERT_GE(loads->numOfMovingGeneratedCases, 40);
     ASSERT_EQ(frame->StripCount(), 2);
 
-    const std::vector<Stored> now = StoredResults(*frame);
-    const std::vector<Stored> before = ReadFixture(FixturePath());
-    ASSERT_EQ(before.size(), now.size()) << FixturePath();
-    size_t compared = 0, movingValues = 0;
-    for (size_t i = 0; i < now.size(); ++i) {
-        const Stored &a = before[i], &b = now[i];
-        ASSERT_EQ(a.name, b.name);
-        ASSERT_EQ(a.fields.size(), b.fields.size()) << a.name;
-        for (size_t f = 0; f < a.fields.size(); ++f) {
-            const std::vector<double> &x = a.fields[f], &y = b.fields[f];
-            ASSERT_EQ(x.size(), y.size()) << a.name << " field " << f;
-            double scale = 0.0;
-            for (double v : x)
-                if (std::fabs(v) < 1e30) scale = std::max(scale, std::fabs(v));
-            int reported = 0;
-            for (size_t k = 0; k < x.size(); ++k) {
-                ++compared;
-                if (a.name.rfind("moving", 0) == 0 && x[k] != 0.0) ++movingValues;
-                if (x[k] == y[k]) continue;
-                const double allowed = 1e-6 * std::max({std::fabs(x[k]), std::fabs(y[k]), scale});
-                if (std::fabs(x[k] - y[k]) <= allowed) continue;
-                if (reported++ < 5)
-                    ADD_FAILURE() << a.name << " field " << f << " value " << k << ": " << y[k] << ", was " << x[k];
-            }
+    ExpectTheStoredResults(*frame);
+}
+
+// A run stopped once the panel's model is being solved (after both strips'
+// models), as a cancel in the progress window stops it: the strips' own
+// models have walked the moving load through their points, and the panel's
+// has not stood in for them. Each strip's envelope at every point of the
+// spans is then its own walk's: every slot reached (the least below the
+// greatest) at one of the load's positions. The next run gives the stored
+// results.
+TEST_F(MovingLoadResults, ARunStoppedInThePanelsModelLeavesEachStripsOwnEnvelopes) {
+    CFrameDoc* doc = MovingLoadPlate();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    struct StopInPanel : AnalysisProgress {
+        CFrameDoc* doc = nullptr;
+        bool stripsDone = false, stopped = false;
+        void Step(int textId, int strip) override {
+            if (textId == analysis_msg::kLoadCaseStep && strip == 2) stripsDone = true;
         }
-    }
-    EXPECT_GT(compared, 10000u);
-    // The moving-load envelopes and locations carry values.
-    EXPECT_GT(movingValues, 1000u);
+        // The panel's model is the one solved without a strip's share.
+        bool Cancelled() override {
+            return stopped = stopped || (stripsDone && doc->GetOutFrame()->loadShareStrip == 0);
+        }
+    } stop;
+    stop.doc = doc;
+    AnalysisProgress* before = SetAnalysisProgress(&stop);
+    const bool done = doc->Calculate(true);
+    SetAnalysisProgress(before);
+    ASSERT_TRUE(stop.stopped);
+    EXPECT_FALSE(done);
+    OutFrame* frame = doc->GetOutFrame();
+
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    OutXLocation* xloc = doc->GetOutXLocation();
+    std::vector<float> positions;
+    for (int i = 1; i <= loads->numOfMovingGeneratedCases; ++i)
+        positions.push_back(
+            loads->movingPositionX.Get(loads->movingGeneratedCases.Get(i, 0), loads->movingGeneratedCases.Get(i, 1)));
+    size_t points = 0;
+    for (int strip = 0; strip < 2; ++strip)
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
+            for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
+                ++points;
+                auto slot = [&](int k) { return frame->movingLoadPointEnvelope.Get(0, strip, p, k); };
+                for (int k = 0; k < 4; ++k) {
+                    ASSERT_FALSE(OutFrame::IsNoValue(slot(k).moment) || OutFrame::IsNoValue(slot(k).shear))
+                        << "strip " << strip << " point " << p << " slot " << k;
+                    const float at = frame->movingLoadLocation.Get(0, strip, p, k);
+                    EXPECT_NE(std::find(positions.begin(), positions.end(), at), positions.end())
+                        << "strip " << strip << " point " << p << " slot " << k << " at " << at;
+                }
+                EXPECT_LE(slot(0).moment, slot(1).moment) << "strip " << strip << " point " << p;
+                EXPECT_LE(slot(2).shear, slot(3).shear) << "strip " << strip << " point " << p;
+            }
+    EXPECT_GT(points, 80u);
+
+    ASSERT_TRUE(doc->Calculate(true));
+    ExpectTheStoredResults(*doc->GetOutFrame());
 }
 
 }  // namespace moving_load_results_test
