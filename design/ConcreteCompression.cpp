@@ -183,7 +183,14 @@ void OutSectdes::CalcConcreteCompression() {
     layerForceTotal = layerMomentTotal = tensionForce = tensionMoment = 0.0f;
     compressionArea = 0.0;
     pieceForces.FillDefault();
-    CalcConcreteCurveParameters(&parabolaCoefficient, &concreteModulus, &stressIntensity);
+    if (const ConcretePlan* planned = PlannedConcrete()) {
+        parabolaCoefficient = planned->b;
+        concreteModulus = planned->a;
+        stressIntensity = planned->alpha;
+        serviceFactor = planned->serviceFactor;
+    } else {
+        CalcConcreteCurveParameters(&parabolaCoefficient, &concreteModulus, &stressIntensity);
+    }
     if ((designCase == 18 && IsBritishGroup(Code())) || ElasticServiceConcrete()) {
         // The crack-width section of the BS 8110 family: the concrete
         // elastic in compression at its modulus for the long term, half the
@@ -483,19 +490,30 @@ double OutSectdes::CurveStressAtStrain(double strain) const {
     return fcm * (k * n - n * n) / (1.0 + (k - 2.0) * n);
 }
 
-void OutSectdes::SetCurveZoneCoefficients(short zone) {
+OutSectdes::CurveZoneConstants OutSectdes::CurveZoneConstantsOfCase() const {
+    CurveZoneConstants c;
+    c.alpha = stressIntensity > 0.0f ? stressIntensity : 1.0;
+    c.fcm = concreteStrength / c.alpha * serviceFactor;
+    c.e1 = peakStrain;
+    c.valid = c.fcm > 0.0 && c.e1 > 0.0;
+    if (!c.valid) return c;
+    const double fcm = c.fcm, e1 = c.e1;
+    const double k0 = IsUltimateCase(designCase) ? 1.05 : 1.778e-5 * fcm * fcm - 0.004375 * fcm + 1.28667;
+    c.k = k0 * concreteModulus / c.alpha * e1 / fcm;
+    return c;
+}
+
+void OutSectdes::SetCurveZoneCoefficients(short zone, const CurveZoneConstants& constants) {
     const double dn = neutralAxisDepth;
-    const double alpha = stressIntensity > 0.0f ? stressIntensity : 1.0;
-    const double fcm = concreteStrength / alpha * serviceFactor;
+    const double fcm = constants.fcm;
     nonlinearPeakStress = fcm;
-    const double e1 = peakStrain;
-    if (!(fcm > 0.0) || !(e1 > 0.0)) {
+    const double e1 = constants.e1;
+    if (!constants.valid) {
         nlDenominatorSlope = zoneNeutralAxisStrain = nlA0 = nlA1 = nlA2 = nlP1 = nlLinearGradient = 0.0;
         nlP0 = 1.0;
         return;
     }
-    const double k0 = IsUltimateCase(designCase) ? 1.05 : 1.778e-5 * fcm * fcm - 0.004375 * fcm + 1.28667;
-    const double k = k0 * concreteModulus / alpha * e1 / fcm;
+    const double k = constants.k;
     const double* row = TableRow(stressZones, zone, 6);
     const double topHeight = dn - (row ? row[4] : stressZones.Get(zone, 4));
     const double bottomHeight = dn - (row ? row[5] : stressZones.Get(zone, 5));
@@ -591,38 +609,31 @@ void OutSectdes::IntegrateCurveModel() {
             stressZones.At(count, 5) = d;
         }
     }
-    const auto& steel = std::as_const(workingLayers);
-    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
-    // A duct that carries no load, within the section: a hole in the
-    // concrete of every zone it reaches.
-    auto isOpenDuct = [&](const SectionLayer& w) {
-        if (!(w.depth > 0.0f && w.depth < d)) return false;
-        const bool openBonded =
-            w.kind == kBondedTendonLayer && w.groutedAtTransfer == 'N' && (designCase == 2 || designCase == 17);
-        const bool openUnbonded = w.kind == kUnbondedTendonLayer && w.externalTendon == 'N';
-        return openBonded || openUnbonded;
-    };
-    // Most sections have none: their zones skip the look for holes.
-    bool anyOpenDuct = false;
-    for (int i = 1; i <= layersInUse && !anyOpenDuct; ++i) anyOpenDuct = isOpenDuct(steel.At(i));
+    // Ducts that carry no load, within the section: holes in the concrete
+    // of every zone they reach. Most sections have none.
+    const ConcretePlan* planned = PlannedConcrete();
+    if (!planned) CollectOpenDucts(openDucts_);
+    const std::vector<PlannedDuct>& ducts = planned ? planned->ducts : openDucts_;
+    const CurveZoneConstants constants = planned ? planned->zones : CurveZoneConstantsOfCase();
     for (short z = 1; z <= count; ++z) {
-        SetCurveZoneCoefficients(z);
+        SetCurveZoneCoefficients(z, constants);
         IntegrateElementsOverZone(z, dn, true);
-        if (!anyOpenDuct) continue;
-        // Ducts that carry no load are holes in the concrete. Ducts of one
-        // size at one depth (tendons side by side) clip to the same piece
-        // of the zone: its sums are worked out once.
+        // Ducts of one size at one depth (tendons side by side) clip to the
+        // same piece of the zone: its sums are worked out once.
         bool known = false;
         double knownWidth = 0.0, knownLow = 0.0, knownHigh = 0.0;
         double knownForce = 0.0, knownMoment = 0.0, knownArea = 0.0;
-        for (int i = 1; i <= layersInUse; ++i) {
-            const SectionLayer& w = steel.At(i);
-            if (!isOpenDuct(w)) continue;
-            const double f = w.ductHoleWidth == w.ductHoleDepth ? std::sqrt(kPi / 4.0) : 1.0;
-            const double centre = dn - w.ductCentreDepth, half = w.ductHoleDepth * f / 2.0;
-            double low = centre - half, high = centre + half;
-            if (!ClipToZone(z, dn, &low, &high)) continue;
-            const double width = w.ductHoleWidth * f;
+        bool inZone = false;
+        double low = 0.0, high = 0.0;
+        for (const PlannedDuct& duct : ducts) {
+            if (!duct.sameAsPrevious) {
+                const double centre = dn - duct.centreDepth, half = duct.half;
+                low = centre - half;
+                high = centre + half;
+                inZone = ClipToZone(z, dn, &low, &high);
+            }
+            if (!inZone) continue;
+            const double width = duct.width;
             if (!known || width != knownWidth || low != knownLow || high != knownHigh) {
                 IntegrateTrapeziumCurveSums(z, width, 0.0, low, high, &knownForce, &knownMoment, &knownArea);
                 known = true;
@@ -630,9 +641,60 @@ void OutSectdes::IntegrateCurveModel() {
                 knownLow = low;
                 knownHigh = high;
             }
-            AccumulatePiece(-static_cast<double>(w.barCount), knownForce, knownMoment, knownArea, dn);
+            AccumulatePiece(-static_cast<double>(duct.barCount), knownForce, knownMoment, knownArea, dn);
         }
     }
+}
+
+void OutSectdes::CollectOpenDucts(std::vector<PlannedDuct>& ducts) const {
+    ducts.clear();
+    const double d = sectionDepth;
+    const auto& steel = std::as_const(workingLayers);
+    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    for (int i = 1; i <= layersInUse; ++i) {
+        const SectionLayer& w = steel.At(i);
+        if (!(w.depth > 0.0f && w.depth < d)) continue;
+        const bool openBonded =
+            w.kind == kBondedTendonLayer && w.groutedAtTransfer == 'N' && (designCase == 2 || designCase == 17);
+        const bool openUnbonded = w.kind == kUnbondedTendonLayer && w.externalTendon == 'N';
+        if (!openBonded && !openUnbonded) continue;
+        PlannedDuct duct;
+        const double f = w.ductHoleWidth == w.ductHoleDepth ? std::sqrt(kPi / 4.0) : 1.0;
+        duct.centreDepth = w.ductCentreDepth;
+        duct.half = w.ductHoleDepth * f / 2.0;
+        duct.width = w.ductHoleWidth * f;
+        duct.barCount = w.barCount;
+        if (!ducts.empty()) {
+            const PlannedDuct& previous = ducts.back();
+            duct.sameAsPrevious =
+                std::bit_cast<std::uint32_t>(previous.centreDepth) == std::bit_cast<std::uint32_t>(duct.centreDepth) &&
+                std::bit_cast<std::uint64_t>(previous.half) == std::bit_cast<std::uint64_t>(duct.half);
+        }
+        ducts.push_back(duct);
+    }
+}
+
+OutSectdes::ConcretePlan* OutSectdes::PlannedConcrete() {
+    TrialPlan& plan = plan_;
+    if (!plan.active) return nullptr;
+    if (plan.concretePlanned) return &plan.concrete;
+    ConcretePlan& c = plan.concrete;
+    // The curve's parameters set serviceFactor, which the zone constants read.
+    const float keptFactor = serviceFactor;
+    CalcConcreteCurveParameters(&c.b, &c.a, &c.alpha);
+    c.serviceFactor = serviceFactor;
+    const float keptB = parabolaCoefficient, keptA = concreteModulus, keptAlpha = stressIntensity;
+    parabolaCoefficient = c.b;
+    concreteModulus = c.a;
+    stressIntensity = c.alpha;
+    c.zones = CurveZoneConstantsOfCase();
+    parabolaCoefficient = keptB;
+    concreteModulus = keptA;
+    stressIntensity = keptAlpha;
+    serviceFactor = keptFactor;
+    CollectOpenDucts(c.ducts);
+    plan.concretePlanned = true;
+    return &c;
 }
 
 // ------------------------------------------------------------------ tension zone and axial load

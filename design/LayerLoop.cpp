@@ -91,11 +91,69 @@ inline float CaseForce(const SectionLayer& w, int designCase) {
 
 }  // namespace layerloop
 
+OutSectdes::TrialPlanGuard::TrialPlanGuard(OutSectdes& section, int strip, int span, int point)
+    : section_(section), opened_(!section.plan_.active) {
+    if (!opened_) return;
+    TrialPlan& plan = section_.plan_;
+    plan.active = true;
+    plan.strip = strip;
+    plan.span = span;
+    plan.point = point;
+    plan.layersPlanned = false;
+    plan.concretePlanned = false;
+}
+
+OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
+    if (opened_) section_.plan_.active = false;
+}
+
+OutSectdes::LayerPlan* OutSectdes::PlannedLayers(int strip, int span, int point) {
+    TrialPlan& plan = plan_;
+    if (!plan.active || strip != plan.strip || span != plan.span || point != plan.point) return nullptr;
+    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    if (plan.layersPlanned) return layersInUse == plan.layersInUse ? plan.layers.data() : nullptr;
+    // The prestress sums first: the decompression of each layer reads them.
+    SumCasePrestress();
+    plan.layersInUse = std::max(layersInUse, 0);
+    plan.layers.resize(static_cast<size_t>(plan.layersInUse) + 1);
+    plan.groupValues.assign(static_cast<size_t>(plan.layersInUse) + 1, KnownCurveValue{});
+    const bool powerCode = designCode != 2 && !(designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7);
+    for (int i = 1; i <= plan.layersInUse; ++i) {
+        const SectionLayer& w = std::as_const(workingLayers).At(i);
+        LayerPlan& lp = plan.layers[static_cast<size_t>(i)];
+        lp.values = LayerCaseValuesOf(w);
+        lp.power = (w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer) && powerCode &&
+                   w.plasticModulus > 0.0f;
+        lp.tendon = PlannedTendon{};
+        if (!lp.power) continue;
+        PlannedTendon& t = lp.tendon;
+        t.curve = PowerCurveOf(w, lp.values.modulusFactor, lp.values.yieldStress, lp.values.steelFactor);
+        // Layers of one steel share their curve's last value.
+        t.group = i;
+        for (int j = 1; j < i; ++j) {
+            const LayerPlan& other = plan.layers[static_cast<size_t>(j)];
+            const PowerCurve& a = other.tendon.curve;
+            const PowerCurve& b = t.curve;
+            if (other.power && std::bit_cast<std::uint32_t>(a.E) == std::bit_cast<std::uint32_t>(b.E) &&
+                std::bit_cast<std::uint64_t>(a.Q) == std::bit_cast<std::uint64_t>(b.Q) &&
+                std::bit_cast<std::uint64_t>(a.R) == std::bit_cast<std::uint64_t>(b.R) &&
+                std::bit_cast<std::uint64_t>(a.Kf) == std::bit_cast<std::uint64_t>(b.Kf)) {
+                t.group = other.tendon.group;
+                break;
+            }
+        }
+    }
+    plan.layersPlanned = true;
+    return plan.layers.data();
+}
+
 void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concreteStressScale) {
     layerForceTotal = layerMomentTotal = tensionForce = tensionMoment = 0.0f;
     compressionLayerForce = compressionLayerMoment = 0.0f;
     fullTensionForce = fullTensionMoment = lowerTensionForce = 0.0f;
-    SumCasePrestress();
+    // A plan has the prestress sums of the case already.
+    LayerPlan* planned = PlannedLayers(strip, span, point);
+    if (!planned) SumCasePrestress();
     prestressSumsOfLoop_ = true;
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
     for (short i = 1; i <= layersInUse; ++i) {
@@ -107,7 +165,13 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
             continue;
         }
         float stress = 0.0f;
-        ProcessLayer(strip, span, point, i, &stress, 0, concreteStressScale);
+        if (planned) {
+            LayerPlan& lp = planned[i];
+            ProcessLayerWith(lp.values, lp.power ? &lp.tendon : nullptr, strip, span, point, i, &stress, 0,
+                             concreteStressScale);
+        } else {
+            ProcessLayer(strip, span, point, i, &stress, 0, concreteStressScale);
+        }
     }
     prestressSumsOfLoop_ = false;
 }
@@ -139,8 +203,14 @@ void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location)
     const int sagging = isSagging;
     CalcPrestressLayerStresses(strip, spanIndex, location);
     for (int i = 1; i <= layersInUse; ++i) kept[4u * static_cast<size_t>(i - 1) + 3] = std::as_const(workingLayers).At(i).workingStress;
-    isSagging = sagging;
-    PrepareWorkingSection();
+    // The prestress stresses made the working section afresh for the sense
+    // of the design moment and changed only its layers' stresses, which are
+    // put back below: for the same sense that working section is the one
+    // made again.
+    if (isSagging != sagging) {
+        isSagging = sagging;
+        PrepareWorkingSection();
+    }
     stressBlockDepth = blockDepth;
     transformedArea = area;
     transformedCentroidDepth = centroid;
@@ -176,28 +246,79 @@ void OutSectdes::SumCasePrestress() {
     }
 }
 
+OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w) const {
+    using namespace layerloop;
+    LayerCaseValues c;
+    const bool tendon = IsTendonKind(w.kind);
+    const bool factored = designCase == 0 || designCase == 1 || designCase == 11 || designCase == 12;
+    const bool dividesStrength = IsUltimateCase(designCase);
+    if (factored) {
+        c.modulusFactor = w.modulusFactor > 0.0f ? w.modulusFactor : 1.0f;
+        const float factor = excludeTendons == 1 ? reinforcementMaterialFactor : w.materialFactor;
+        c.steelFactor = factor > 0.0f ? factor : 1.0f;
+    }
+    c.yieldStress = dividesStrength ? w.yieldStrength / c.steelFactor : w.yieldStrength;
+
+    c.modulus = w.elasticModulus / c.modulusFactor;
+    if (tendon && w.steelArea != 0.0f) {
+        c.prestressed = true;
+        c.p = -CaseForce(w, designCase) * 1000.0f / w.steelArea;
+        c.prestrain = c.modulus != 0.0f ? c.p / c.modulus : 0.0f;
+    }
+    // Decompression of the concrete at a post-tensioned tendon; nothing on
+    // a section without gross properties or modulus.
+    if ((w.kind == kBondedTendonLayer || w.kind == kUnbondedTendonLayer) && grossInertia != 0.0f &&
+        grossArea != 0.0f && ecInitial != 0.0f) {
+        c.decompression = -((w.depth - centroidDepth) * prestressMomentSum / grossInertia +
+                            prestressForceSum / grossArea) /
+                          ecInitial;
+        if (!std::isfinite(c.decompression)) c.decompression = 0.0f;
+    }
+    const bool unbondedStrain =
+        w.kind == kUnbondedTendonLayer ||
+        (w.kind == kBondedTendonLayer && w.groutedAtTransfer == 'N' && (designCase == 2 || designCase == 17));
+    if (unbondedStrain && designCase != 0 && designCase != 1) {
+        c.unbondedRule = true;
+        c.prestrainSign = SignOf(c.prestrain);
+        if (SignOf(c.decompression) == c.prestrainSign) c.decompression = 0.0f;
+    }
+    c.shrinkage = designCase == 16 ? GetShrinkageFactorAtDepth(isSagging, w.depth) * caseShrinkage : 0.0f;
+
+    if (w.afterPreExisting == 'Y' && designCase != 2 && designCase != 7 && designCase != 12) {
+        float top = preExistingStrainTop, bottom = preExistingStrainBottom;
+        if (isSagging != preExistingMomentSign) std::swap(top, bottom);
+        c.preExisting = true;
+        c.existing = sectionDepth != 0.0f ? top + (bottom - top) * w.depth / sectionDepth : top;
+    }
+    return c;
+}
+
 void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float* stress, int noTensionTotals,
                               float concreteStressScale) {
+    if (LayerPlan* planned = PlannedLayers(strip, span, point); planned && layer >= 1 && layer <= plan_.layersInUse) {
+        LayerPlan& lp = planned[layer];
+        ProcessLayerWith(lp.values, lp.power ? &lp.tendon : nullptr, strip, span, point, layer, stress,
+                         noTensionTotals, concreteStressScale);
+        return;
+    }
+    // The prestress of the case over every layer (once for the whole loop).
+    if (!prestressSumsOfLoop_) SumCasePrestress();
+    ProcessLayerWith(LayerCaseValuesOf(std::as_const(workingLayers).At(layer)), nullptr, strip, span, point, layer,
+                     stress, noTensionTotals, concreteStressScale);
+}
+
+void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* planned, int strip, int span, int point,
+                                  short layer, float* stress, int noTensionTotals, float concreteStressScale) {
     using namespace layerloop;
     deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
     deckTensionArea = deckTensionForce = deckTensionDepth = deckForce = 0.0f;
     *stress = 0.0f;
 
-    // The prestress of the case over every layer (once for the whole loop).
-    if (!prestressSumsOfLoop_) SumCasePrestress();
-
     SectionLayer& w = workingLayers.At(layer);
     const bool tendon = IsTendonKind(w.kind);
-    const bool factored = designCase == 0 || designCase == 1 || designCase == 11 || designCase == 12;
-    const bool dividesStrength = IsUltimateCase(designCase);
-    if (factored) {
-        layerModulusFactor = w.modulusFactor > 0.0f ? w.modulusFactor : 1.0f;
-        const float factor = excludeTendons == 1 ? reinforcementMaterialFactor : w.materialFactor;
-        layerSteelFactor = factor > 0.0f ? factor : 1.0f;
-    } else {
-        layerModulusFactor = layerSteelFactor = 1.0f;
-    }
-    layerYieldStress = dividesStrength ? w.yieldStrength / layerSteelFactor : w.yieldStrength;
+    layerModulusFactor = c.modulusFactor;
+    layerSteelFactor = c.steelFactor;
+    layerYieldStress = c.yieldStress;
 
     layerLevel = w.depth;
     const double xn = neutralAxisDepth;
@@ -211,37 +332,13 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
     // concrete below takes again unless a law moved the layer.
     const float planeLevel = layerLevel, planeAtLevel = plane;
 
-    float p = 0.0f, prestrain = 0.0f;
-    const float modulus = w.elasticModulus / layerModulusFactor;
-    if (tendon && w.steelArea != 0.0f) {
-        p = -CaseForce(w, designCase) * 1000.0f / w.steelArea;
-        *stress = p;
-        prestrain = modulus != 0.0f ? p / modulus : 0.0f;
-    }
-    // Decompression of the concrete at a post-tensioned tendon; nothing on
-    // a section without gross properties or modulus.
-    float decompression = 0.0f;
-    if ((w.kind == kBondedTendonLayer || w.kind == kUnbondedTendonLayer) && grossInertia != 0.0f &&
-        grossArea != 0.0f && ecInitial != 0.0f) {
-        decompression = -((layerLevel - centroidDepth) * prestressMomentSum / grossInertia +
-                          prestressForceSum / grossArea) /
-                        ecInitial;
-        if (!std::isfinite(decompression)) decompression = 0.0f;
-    }
-    const bool unbondedStrain =
-        w.kind == kUnbondedTendonLayer ||
-        (w.kind == kBondedTendonLayer && w.groutedAtTransfer == 'N' && (designCase == 2 || designCase == 17));
-    if (unbondedStrain && designCase != 0 && designCase != 1) {
-        if (SignOf(plane) == SignOf(prestrain)) plane = 0.0f;
-        if (SignOf(decompression) == SignOf(prestrain)) decompression = 0.0f;
-    }
-    const float shrinkage = designCase == 16 ? GetShrinkageFactorAtDepth(isSagging, w.depth) * caseShrinkage : 0.0f;
-    layerStrain = designCase == 4 ? plane : prestrain + plane + decompression + shrinkage;
+    const float p = c.p;
+    if (c.prestressed) *stress = p;
+    if (c.unbondedRule && SignOf(plane) == c.prestrainSign) plane = 0.0f;
+    layerStrain = designCase == 4 ? plane : c.prestrain + plane + c.decompression + c.shrinkage;
 
-    if (w.afterPreExisting == 'Y' && designCase != 2 && designCase != 7 && designCase != 12) {
-        float top = preExistingStrainTop, bottom = preExistingStrainBottom;
-        if (isSagging != preExistingMomentSign) std::swap(top, bottom);
-        const float existing = sectionDepth != 0.0f ? top + (bottom - top) * layerLevel / sectionDepth : top;
+    if (c.preExisting) {
+        const float existing = c.existing;
         if (SignOf(layerStrain) == SignOf(existing) && std::fabs(layerStrain) < std::fabs(existing))
             layerStrain = 0.0f;
         else
@@ -271,7 +368,15 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
         } else if (w.kind == kUnbondedTendonLayer) {
             CalcUnbondedTendonStress(static_cast<float>(strip), span, static_cast<float>(point), layer, p, stress);
         } else if (tendon) {
-            CalcBondedTendonStress(static_cast<float>(strip), span, static_cast<float>(point), layer, p, stress);
+            if (planned) {
+                // The planned power formula, as CalcBondedTendonStress takes
+                // the strip and point.
+                const int st = static_cast<int>(static_cast<float>(strip));
+                const int pt = static_cast<int>(static_cast<float>(point));
+                PowerFormulaStress(planned->curve, planned, st, pt, layer, p, stress);
+            } else {
+                CalcBondedTendonStress(static_cast<float>(strip), span, static_cast<float>(point), layer, p, stress);
+            }
         } else if (w.kind == kFrpLayer) {
             CalcFrpStress(layer, stress);
         } else if (IsBarOrMeshKind(w.kind)) {

@@ -50,6 +50,8 @@ void OutSectdes::ClearCurvePoints() {
 }
 
 int OutSectdes::SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float forceFactor) {
+    // Only the depth moves from one trial to the next.
+    const TrialPlanGuard plan(*this, mode1, mode2, mode3);
     ClearCurvePoints();
     const double depth = sectionDepth;
     const double target = axialLoad;      // N

@@ -195,6 +195,36 @@ public:
     void CalcTransformedProperties(int useInitialModulus);
     void CalcPrestressLayerStresses(float modeA, int modeB, float modeC);
 
+    // ------------------------------------------------------------ trial plans (LayerLoop.cpp)
+    // Over the trials of one search (a neutral-axis solve, a pass of the
+    // cracked-section search, the layers of an uncracked stress state) the
+    // working layers, the design case, the section and its concrete stay as
+    // they are: only the neutral axis and the strain of the face move. A
+    // plan keeps what each trial would otherwise work out again from those
+    // inputs alone: each layer's factors, prestress, prestrain and
+    // decompression, the prestress sums of the case, a tendon's curve
+    // constants, its developed share and the last values of its curve, the
+    // concrete curve's parameters and the open ducts. Each is worked out by
+    // the routine an unplanned trial uses, when a trial first asks for it,
+    // so that a planned trial gives an unplanned one's values bit for bit.
+    // The layers are planned for the strip, span and point of the guard;
+    // the layer loop of any other goes unplanned. A plan holds from its
+    // guard's start to its end, and a guard within another's adds nothing:
+    // whoever changes a layer, the design case or the concrete between two
+    // trials ends the guard first (the cracked-section search ends each
+    // pass's before it adds steel).
+    class TrialPlanGuard {
+    public:
+        TrialPlanGuard(OutSectdes& section, int strip, int span, int point);
+        ~TrialPlanGuard();
+        TrialPlanGuard(const TrialPlanGuard&) = delete;
+        TrialPlanGuard& operator=(const TrialPlanGuard&) = delete;
+
+    private:
+        OutSectdes& section_;
+        bool opened_;
+    };
+
     // ------------------------------------------------------------ layers (LayerLoop.cpp)
     // Every working layer at the current strain profile: strain, stress and
     // force into the layer sums.
@@ -512,8 +542,16 @@ private:
     // The piece of an element's height range [low, high] inside a zone; false
     // when they overlap by no more than 0.00001.
     bool ClipToZone(short zone, double reference, double* low, double* high) const;
+    // The constants of the curve model's zones in the design case: the
+    // intensity, the peak stress and strain and the curve's k (valid when
+    // the peak stress and strain are above 0).
+    struct CurveZoneConstants {
+        bool valid = false;
+        double alpha = 1.0, fcm = 0.0, e1 = 0.0, k = 0.0;
+    };
+    CurveZoneConstants CurveZoneConstantsOfCase() const;
     // Sets the curve coefficients of a zone row of the curve model.
-    void SetCurveZoneCoefficients(short zone);
+    void SetCurveZoneCoefficients(short zone, const CurveZoneConstants& constants);
     // The concrete tension at the tension face for the tension zones.
     float TensionZoneStress(bool curve);
     float TensileStrengthForTension();
@@ -587,4 +625,98 @@ private:
     // the tendon set-up, and the stresses found, four floats a layer (the
     // room is kept from one set-up to the next).
     std::vector<float> setUpLayerValues_;
+
+    // ------------------------------------------------------------ the values a trial plan keeps
+    // The values of a layer in a trial that the layer, the design case and
+    // the section give, whatever the neutral axis (ProcessLayer).
+    struct LayerCaseValues {
+        float modulusFactor = 1.0f, steelFactor = 1.0f, yieldStress = 0.0f;
+        float modulus = 0.0f;
+        // A tendon's stress (tension negative) and strain of its own
+        // prestress in the case; `prestressed` when it has an area.
+        bool prestressed = false;
+        float p = 0.0f, prestrain = 0.0f;
+        // The decompression strain of the concrete at the layer, with the
+        // unbonded rule applied (a strain of the prestrain's sign counts
+        // none), and the shrinkage strain of the case.
+        float decompression = 0.0f, shrinkage = 0.0f;
+        bool unbondedRule = false;
+        int prestrainSign = 0;
+        // The strain of the pre-existing load at the layer, for a layer
+        // placed after it.
+        bool preExisting = false;
+        float existing = 0.0f;
+    };
+    LayerCaseValues LayerCaseValuesOf(const SectionLayer& w) const;
+    // The constants of a tendon's power-formula curve in the case, from the
+    // layer and the factors of its trial.
+    struct PowerCurve {
+        float E = 0.0f, fy = 0.0f, yieldStrain = 0.0f, limit = 0.0f;
+        bool shifted = false;  // the design curve of a factored case: the curve shifted by the factor
+        float shift = 0.0f, shiftStrain = 0.0f;
+        double Q = 0.0, R = 0.0, Kf = 0.0;
+    };
+    PowerCurve PowerCurveOf(const SectionLayer& w, float modulusFactor, float yieldStress, float steelFactor) const;
+    static double PowerCurveLaw(const PowerCurve& c, double eps);
+    // The last strain a curve was worked out for and its value.
+    struct KnownCurveValue {
+        bool known = false;
+        std::uint64_t epsBits = 0;
+        double value = 0.0;
+    };
+    // A tendon layer the plan evaluates by its power formula.
+    struct PlannedTendon {
+        PowerCurve curve;
+        int group = 0;  // the first layer of the same curve constants
+        KnownCurveValue last;
+        bool developmentKnown = false;
+        float development = 0.0f;
+    };
+    struct LayerPlan {
+        LayerCaseValues values;
+        bool power = false;
+        PlannedTendon tendon;
+    };
+    // An open duct of the plan's concrete.
+    struct PlannedDuct {
+        float centreDepth = 0.0f, barCount = 0.0f;
+        double half = 0.0, width = 0.0;
+        // At the previous duct's depth with its height: the same piece of
+        // every zone.
+        bool sameAsPrevious = false;
+    };
+    struct ConcretePlan {
+        float b = 0.0f, a = 0.0f, alpha = 0.0f, serviceFactor = 0.0f;
+        CurveZoneConstants zones;
+        std::vector<PlannedDuct> ducts;  // the open ducts within the section, in layer order
+    };
+    struct TrialPlan {
+        bool active = false;
+        int strip = 0, span = 0, point = 0;
+        bool layersPlanned = false;
+        int layersInUse = 0;
+        std::vector<LayerPlan> layers;  // [layer], from 1 (the room is kept)
+        std::vector<KnownCurveValue> groupValues;
+        bool concretePlanned = false;
+        ConcretePlan concrete;
+    };
+    TrialPlan plan_;
+    // The concrete of the plan's trials, planned when first asked; null
+    // when no plan holds.
+    ConcretePlan* PlannedConcrete();
+    // The open ducts within the section, in layer order, into `ducts`.
+    void CollectOpenDucts(std::vector<PlannedDuct>& ducts) const;
+    std::vector<PlannedDuct> openDucts_;  // those of an unplanned trial (the room is kept)
+    // The layer plan of the loop at (strip, span, point), planned when first
+    // asked; null when no plan holds for it.
+    LayerPlan* PlannedLayers(int strip, int span, int point);
+    void ProcessLayerWith(const LayerCaseValues& values, PlannedTendon* planned, int strip, int span, int point,
+                          short layer, float* stress, int noTensionTotals, float concreteStressScale);
+    // The developed share the tension clamp of a bonded tendon takes.
+    float TensionDevelopment(int strip, int point, short layer);
+    void ClampTendonTensionBy(float development, short layer, float p, float plateau, float* stress);
+    // The power-formula stress of a tendon layer at `layerStrain`, its curve
+    // values remembered by the plan's tendon when one is given.
+    void PowerFormulaStress(const PowerCurve& c, PlannedTendon* planned, int strip, int point, short layer, float p,
+                            float* stress);
 };

@@ -288,14 +288,18 @@ float OutSectdes::SectionPrestressDevelopment(int strip, int point, short layer)
     return developmentMemo_[layer].Get(DevelopmentKey{strip, point, tendon, std::bit_cast<std::uint32_t>(x)}, share);
 }
 
+float OutSectdes::TensionDevelopment(int strip, int point, short layer) {
+    if (designCase == 12 || documentKind != kFrameDocument) return workingLayers.At(layer).tensionDevFraction2;
+    return SectionPrestressDevelopment(strip, point, layer);
+}
+
 void OutSectdes::ClampTendonTension(int strip, int point, short layer, float p, float plateau, float* stress) {
+    ClampTendonTensionBy(TensionDevelopment(strip, point, layer), layer, p, plateau, stress);
+}
+
+void OutSectdes::ClampTendonTensionBy(float development, short layer, float p, float plateau, float* stress) {
     const SectionLayer& w = workingLayers.At(layer);
-    float D = 0.0f;
-    if (designCase == 12 || documentKind != kFrameDocument)
-        D = w.tensionDevFraction2;
-    else
-        D = SectionPrestressDevelopment(strip, point, layer);
-    const float L = std::min(1.0f, D);
+    const float L = std::min(1.0f, development);
     float s = *stress;
     if (L < 1.0f && p > s) {
         if (w.kind == kPretensionedTendonLayer)
@@ -365,43 +369,84 @@ void OutSectdes::CalcTendonStressEC2(int strip, int point, short layer, float p,
     *stress = e > ep ? fp : E * e;
 }
 
-void OutSectdes::CalcTendonStressPowerFormula(int strip, int point, short layer, float p, float* stress) {
-    const SectionLayer& w = workingLayers.At(layer);
-    const float E = w.elasticModulus / layerModulusFactor;
-    const float fy = layerYieldStress;
-    const double Q = w.plasticModulus / E, R = w.curveExponent;
-    const double Kf = static_cast<double>(w.curveCoefficient) * w.onePercentStress;
-    auto law = [&](double eps) {
-        return E * eps * (Q + (1.0 - Q) / std::pow(1.0 + std::pow(E * std::fabs(eps) / Kf, R), 1.0 / R));
-    };
+OutSectdes::PowerCurve OutSectdes::PowerCurveOf(const SectionLayer& w, float modulusFactor, float yieldStress,
+                                                float steelFactor) const {
+    PowerCurve c;
+    c.E = w.elasticModulus / modulusFactor;
+    c.fy = yieldStress;
+    c.yieldStrain = c.fy / c.E;
+    c.Q = w.plasticModulus / c.E;
+    c.R = w.curveExponent;
+    c.Kf = static_cast<double>(w.curveCoefficient) * w.onePercentStress;
+    c.limit = w.steelStrainLimit * w.steelPeakStrain;
+    const float gamma = steelFactor;
+    c.shifted = (designCase == 0 || designCase == 1 || designCase == 12) && gamma > 1.001f;
+    if (c.shifted) {
+        c.shift = w.yieldStrength / gamma - w.yieldStrength;
+        c.shiftStrain = c.shift / c.E;
+    }
+    return c;
+}
+
+double OutSectdes::PowerCurveLaw(const PowerCurve& c, double eps) {
+    const float E = c.E;
+    const double Q = c.Q, R = c.R, Kf = c.Kf;
+    return E * eps * (Q + (1.0 - Q) / std::pow(1.0 + std::pow(E * std::fabs(eps) / Kf, R), 1.0 / R));
+}
+
+void OutSectdes::PowerFormulaStress(const PowerCurve& c, PlannedTendon* planned, int strip, int point, short layer,
+                                    float p, float* stress) {
     auto curve = [&](double eps) {
-        const CurveKey key{eps, E, Q, R, Kf};
+        if (planned) {
+            // The last value of the layers of this curve, then the layer's own.
+            const std::uint64_t bits = std::bit_cast<std::uint64_t>(eps);
+            KnownCurveValue& shared = plan_.groupValues[static_cast<size_t>(planned->group)];
+            if (shared.known && shared.epsBits == bits) return shared.value;
+            KnownCurveValue& own = planned->last;
+            if (!own.known || own.epsBits != bits) own = KnownCurveValue{true, bits, PowerCurveLaw(c, eps)};
+            shared = own;
+            return own.value;
+        }
+        const CurveKey key{eps, c.E, c.Q, c.R, c.Kf};
         return sharedCurveMemo_.Get(key, [&] {
-            if (layer < 0 || layer >= kMemoLayers) return law(eps);
-            return curveMemo_[layer].Get(key, [&] { return law(eps); });
+            if (layer < 0 || layer >= kMemoLayers) return PowerCurveLaw(c, eps);
+            return curveMemo_[layer].Get(key, [&] { return PowerCurveLaw(c, eps); });
         });
     };
     float e = layerStrain;
     if (e <= 0.0f) {
-        const float limit = w.steelStrainLimit * w.steelPeakStrain;
-        if (e < -limit) e = -limit;
+        if (e < -c.limit) e = -c.limit;
         layerStrain = e;
         float s;
-        const float gamma = layerSteelFactor;
-        if ((designCase == 0 || designCase == 1 || designCase == 12) && gamma > 1.001f) {
-            const float shift = w.yieldStrength / gamma - w.yieldStrength;
-            const double shifted = static_cast<double>(e) + shift / E;
-            s = static_cast<float>(curve(shifted) - shift);
+        if (c.shifted) {
+            const double shifted = static_cast<double>(e) + c.shiftStrain;
+            s = static_cast<float>(curve(shifted) - c.shift);
         } else {
             s = static_cast<float>(curve(e));
         }
-        s = std::max(s, -fy);
+        s = std::max(s, -c.fy);
         *stress = s;
-        ClampTendonTension(strip, point, layer, p, fy, stress);
+        float development;
+        if (planned) {
+            if (!planned->developmentKnown) {
+                planned->development = TensionDevelopment(strip, point, layer);
+                planned->developmentKnown = true;
+            }
+            development = planned->development;
+        } else {
+            development = TensionDevelopment(strip, point, layer);
+        }
+        ClampTendonTensionBy(development, layer, p, c.fy, stress);
         return;
     }
-    *stress = e > fy / E ? fy : E * e;
+    *stress = e > c.yieldStrain ? c.fy : c.E * e;
     ClampTendonCompression(layer, p, stress);
+}
+
+void OutSectdes::CalcTendonStressPowerFormula(int strip, int point, short layer, float p, float* stress) {
+    const SectionLayer& w = workingLayers.At(layer);
+    PowerFormulaStress(PowerCurveOf(w, layerModulusFactor, layerYieldStress, layerSteelFactor), nullptr, strip, point,
+                       layer, p, stress);
 }
 
 void OutSectdes::CalcTendonStressLinear(int strip, int point, short layer, float p, float* stress) {

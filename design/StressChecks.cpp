@@ -174,6 +174,9 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
     // neutral-axis depth, so a step or two of the secant settles it.
     const double settledShare = ElasticServiceConcrete() ? 0.001 : 0.01;
     for (;;) {
+        // The trials of a pass change no layer: the steel it adds at its end
+        // comes after the pass's plan.
+        const TrialPlanGuard plan(*this, strip, spanIndex, location);
         ++crackedSearchTally.passes;
         uncrackedState = 0;
         double bracket[9];
@@ -834,6 +837,7 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
         if (dc == 9) rec.Value(42) = iu;
         neutralAxisDepth = elasticNeutralAxis;
         SetNeutralAxisDepth(neutralAxisDepth);
+        const TrialPlanGuard plan(*this, strip, spanIndex, location);
         for (short i = 1; i <= layerCount; ++i) {
             float stress = 0.0f;
             ProcessLayer(strip, spanIndex, location, i, &stress, 1, 1.0f);
