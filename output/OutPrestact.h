@@ -90,6 +90,12 @@ public:
     // The loads of one tendon and strip in both kinds, kind 2 then kind 1,
     // from the stations along the tendon and the walk between them.
     void CalcTendonActions(short tendon, short strip);
+    // The loads of every tendon and strip of the prestress data set, as
+    // PrepareArrays and then CalcTendonActions of each tendon and strip in
+    // turn leave them: every walk is made first, so that the arrays take
+    // their final extents at once (kept storage of those extents is used
+    // again).
+    void CalcEveryTendonsActions();
     // The loads of one curved stretch from start to end (mm from the
     // span's start) cut into `pieces` equal pieces, of curvature
     // coefficient `coefficient` (half the second derivative of the height,
@@ -134,6 +140,23 @@ public:
     int hasChartData = 0;
 
 private:
+    // One tendon's walk: its stations and steps with what they read, and
+    // per step the values of its curved piece that both kinds share.
+    struct TendonWalk;
+    // The walk of one tendon and strip; false when the tendon has nothing
+    // to walk (its loads are then left as they are).
+    bool WalkTendon(short tendon, short strip, TendonWalk& walk);
+    // The loads of a walked tendon and strip in both kinds, each kind's
+    // counts from 0.
+    void AddWalkLoads(short tendon, short strip, const TendonWalk& walk);
+    // The extent of the last dimension each load array (distributed,
+    // point loads, point moments, analysis loads) needs for a walk.
+    static void LoadRoomOf(const TendonWalk& walk, int room[4]);
+    // The arrays of the frame's tendons and strips, every count 0 and every
+    // load the default, their last dimensions of the extents given.
+    void ShapeArrays(const int room[4]);
+    // Forgets the section model's centroids and locations read.
+    void ForgetSectionReads();
     InSpansDataSet* Spans();
     InPrestressDataSet* Prestress();
     // The tendon's force in the strip at x, kN: the strands times the
@@ -146,6 +169,12 @@ private:
     // its ends.
     void AddCurvedPiece(short span, float xa, float xb, double coefficient, short code, short tendon, short strip,
                         short kind, float factor, float P1, float P2);
+    // What a curved piece reads of the profile and the section model, the
+    // same for both kinds; the piece from what was read.
+    struct PieceReads;
+    PieceReads ReadPiece(short span, float xa, float xb, short tendon, short strip);
+    void AddCurvedPiece(short span, float xa, float xb, double coefficient, short code, short tendon, short strip,
+                        short kind, float factor, float P1, float P2, const PieceReads& reads);
     // The depth of the strip section's centroid at x on a side (1 after x,
     // 2 before it), mm, linear between the section model's points.
     float CentroidAt(short strip, short span, float x, int side);
@@ -155,6 +184,7 @@ private:
     std::vector<float> locationCache;  // the model's point locations, as centroidCache
     int cacheStrip = -1;
     int locationOrder = 0;  // 1 when locationCache rises along the model, -1 when not, 0 not known yet
+    int locationHint = 2;   // where the search of the rising locations ended last
     // Appends a record to one of the load arrays, growing it by 10.
     TendonLineLoad& NewDistributedLoad(short tendon, short strip, short kind);
     PointLoadRecord& NewPointRecord(MultiDimArray<PointLoadRecord>& list, int slot, short tendon, short strip,

@@ -19,6 +19,10 @@
 //   analysis loads.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -38,6 +42,47 @@ constexpr double kHalfPi = 1.5707963267948966;
 // kink at a station is read on the step's own side.
 constexpr float kInside = 0.05f;
 
+// The loads of a curved piece from xa to xb of curvature coefficient
+// kappa and forces P1 and P2 at its ends, from the sines and cosines of
+// the tendon's angle theta and of phi = theta + pi/2 at its middle and the
+// tendon's level e there above the centroid: the vertical loads w1 and w2
+// at its ends (OutPrestact::CurvedPieceLoad) and the moment m.
+struct PieceLoads {
+    float w1 = 0.0f, w2 = 0.0f, m = 0.0f;
+};
+inline PieceLoads PieceLoadsOf(float xa, float xb, double kappa, float P1, float P2, double sinPhi, double cosPhi,
+                               double sinTheta, double cosTheta, float e) {
+    auto load = [](double P, double k, double sinP, double sinT, double dP, double L) {
+        return P * (-2000.0 * k) * sinP + (L != 0.0 ? sinT * dP / L * 1000.0 : 0.0);
+    };
+    PieceLoads r;
+    const double dP = static_cast<double>(P1) - P2;
+    r.w1 = static_cast<float>(load(P1, kappa, sinPhi, sinTheta, dP, xb - xa));
+    r.w2 = static_cast<float>(load(P2, kappa, sinPhi, sinTheta, dP, xb - xa));
+    r.m = static_cast<float>((cosPhi * (xb - xa) * 2.0 * kappa * (P1 + P2) * -0.5 + cosTheta * dP) * e / 1000.0);
+    return r;
+}
+
+// Sets the n elements at first to def, as MultiDimArray::FillDefault
+// does. They are compared with def a run at a time, and only a run that
+// holds another element is written: most of a load array's rows hold no
+// load, and reading them costs less than writing them.
+template <class T>
+void FillWith(T* first, int n, const T& def) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (!first || n <= 0) return;
+    const size_t total = static_cast<size_t>(n);
+    const size_t block = std::min(total, std::max<size_t>(1, 16384 / sizeof(T)));
+    std::vector<T> run(block);
+    for (T& r : run) std::memcpy(static_cast<void*>(&r), static_cast<const void*>(&def), sizeof(T));
+    for (size_t done = 0; done < total;) {
+        const size_t size = std::min(block, total - done) * sizeof(T);
+        if (std::memcmp(static_cast<const void*>(first + done), static_cast<const void*>(run.data()), size) != 0)
+            std::memcpy(static_cast<void*>(first + done), static_cast<const void*>(run.data()), size);
+        done += block;
+    }
+}
+
 }  // namespace tendon_actions_calc
 
 InSpansDataSet* OutPrestact::Spans() {
@@ -54,19 +99,39 @@ int OutPrestact::TendonSlots() const {
 int OutPrestact::StripSlots() const { return std::max(loadCounts.GetExtent(1), 1); }
 
 void OutPrestact::PrepareArrays() {
+    ForgetSectionReads();
+    const int room[4] = {10, 10, 10, 10};
+    ShapeArrays(room);
+}
+
+void OutPrestact::ForgetSectionReads() {
+    centroidCache.clear();
+    locationCache.clear();
+    cacheStrip = -1;
+    locationOrder = 0;
+    locationHint = 2;
+}
+
+void OutPrestact::ShapeArrays(const int room[4]) {
     InPrestressDataSet* prestress = Prestress();
     const int tendons = prestress ? prestress->tendonCount : 0;
     const int strips = prestress ? prestress->GetStripCount() : 1;
     loadCounts.Create(0, tendons + 1, strips + 1, 3, 4);
     analysisLoadCounts.Create(0, tendons + 1, strips + 1, 3, 4);
-    distributedLoads.Create(TendonLineLoad{}, tendons + 1, strips + 1, 3, 10);
-    pointLoads.Create(PointLoadRecord{}, tendons + 1, strips + 1, 3, 10);
-    pointMoments.Create(PointLoadRecord{}, tendons + 1, strips + 1, 3, 10);
-    analysisLoads.Create(LoadSegmentRecord{}, tendons + 1, strips + 1, 3, 10);
-    centroidCache.clear();
-    locationCache.clear();
-    cacheStrip = -1;
-    locationOrder = 0;
+    // An array already of its extents is filled again in its own storage.
+    auto shape = [&](auto& list, const auto& def, int last) {
+        if (list.allocated && list.GetNumDims() == 4 && list.GetExtent(0) == tendons + 1 &&
+            list.GetExtent(1) == strips + 1 && list.GetExtent(2) == 3 && list.GetExtent(3) == last) {
+            list.SetDefault(def);
+            tendon_actions_calc::FillWith(list.data, list.count, def);
+        } else {
+            list.Create(def, tendons + 1, strips + 1, 3, last);
+        }
+    };
+    shape(distributedLoads, TendonLineLoad{}, room[0]);
+    shape(pointLoads, PointLoadRecord{}, room[1]);
+    shape(pointMoments, PointLoadRecord{}, room[2]);
+    shape(analysisLoads, LoadSegmentRecord{}, room[3]);
 }
 
 // ------------------------------------------------------------ appending
@@ -227,6 +292,7 @@ float OutPrestact::CentroidAt(short strip, short span, float x, int side) {
         locationCache.assign(static_cast<size_t>(count + 2), std::nanf(""));
         cacheStrip = strip;
         locationOrder = 0;
+        locationHint = 2;
     }
     // The model's points keep their places for the run, as their sections.
     auto location = [&](int point) {
@@ -261,12 +327,21 @@ float OutPrestact::CentroidAt(short strip, short span, float x, int side) {
             return found;
         }
         const float before = at - (1.0f + std::fabs(at) * 1e-5f);
-        int lo = 2, hi = count + 1;
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            if (location(mid) < before) lo = mid + 1;
-            else hi = mid;
+        // The first point not before `before`: the one found last when it
+        // still is (a walk), else the one searched for.
+        int lo = locationHint;
+        const bool hinted = lo >= 2 && lo <= count + 1 && (lo == 2 || location(lo - 1) < before) &&
+                            (lo == count + 1 || !(location(lo) < before));
+        if (!hinted) {
+            lo = 2;
+            int hi = count + 1;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (location(mid) < before) lo = mid + 1;
+                else hi = mid;
+            }
         }
+        locationHint = lo;
         for (int i = lo; i <= count; ++i) {
             const float point = location(i);
             if (std::fabs(at - point) < 0.01f) return static_cast<short>(i);
@@ -313,58 +388,298 @@ void OutPrestact::AddCurvedSegmentLoads(short span, float start, float end, doub
     }
 }
 
+// What a curved piece reads, the same for both kinds: the profile at the
+// piece's middle, the tendon's level there above the centroid and the
+// sines and cosines of its angle theta and of the load's direction
+// phi = theta + pi/2.
+struct OutPrestact::PieceReads {
+    float xm = 0.0f, e = 0.0f;
+    double sinPhi = 0.0, cosPhi = 0.0, sinTheta = 0.0, cosTheta = 0.0;
+};
+
+OutPrestact::PieceReads OutPrestact::ReadPiece(short span, float xa, float xb, short tendon, short strip) {
+    PieceReads reads;
+    reads.xm = (xa + xb) * 0.5f;
+    float h = 0.0f, slope = 0.0f;
+    if (profile) profile->GetProfileAt(tendon, strip, reads.xm, &h, &slope);
+    const double theta = slope;
+    reads.e = -h - CentroidAt(strip, span, reads.xm, 1);
+    const double phi = theta + tendon_actions_calc::kHalfPi;
+    reads.sinPhi = std::sin(phi);
+    reads.cosPhi = std::cos(phi);
+    reads.sinTheta = std::sin(theta);
+    reads.cosTheta = std::cos(theta);
+    return reads;
+}
+
 void OutPrestact::AddCurvedPiece(short span, float xa, float xb, double coefficient, short code, short tendon,
                                  short strip, short kind, float factor, float P1, float P2) {
+    if (!Spans()) return;
+    AddCurvedPiece(span, xa, xb, coefficient, code, tendon, strip, kind, factor, P1, P2,
+                   ReadPiece(span, xa, xb, tendon, strip));
+}
+
+void OutPrestact::AddCurvedPiece(short span, float xa, float xb, double coefficient, short code, short tendon,
+                                 short strip, short kind, float factor, float P1, float P2, const PieceReads& reads) {
     InSpansDataSet* spans = Spans();
     if (!spans) return;
     const float origin = spans->GetRowStart(span);
-    {
-        const float xm = (xa + xb) * 0.5f;
-        float h = 0.0f, slope = 0.0f;
-        if (profile) profile->GetProfileAt(tendon, strip, xm, &h, &slope);
-        const double theta = slope;
-        const double dP = static_cast<double>(P1) - P2;
-        const float w1 = static_cast<float>(CurvedPieceLoad(P1, coefficient, theta, dP, xb - xa));
-        const float w2 = static_cast<float>(CurvedPieceLoad(P2, coefficient, theta, dP, xb - xa));
-        const float e = -h - CentroidAt(strip, span, xm, 1);
-        const double phi = theta + tendon_actions_calc::kHalfPi;
-        const float m = static_cast<float>((std::cos(phi) * (xb - xa) * 2.0 * coefficient * (P1 + P2) * -0.5 +
-                                            std::cos(theta) * dP) *
-                                           e / 1000.0);
-        if (w1 != 0.0f || w2 != 0.0f) {
-            TendonLineLoad& r = NewDistributedLoad(tendon, strip, kind);
-            r.column = span;
-            r.startLocation = xa - origin;
-            r.startValue = w1;
-            r.endLocation = xb - origin;
-            r.endValue = w2;
-            r.prestressForce = P1;
-            r.typeCode = code;
-            r.transferFactor = factor;
-        }
-        if (m != 0.0f) {
-            PointLoadRecord& r = NewPointRecord(pointMoments, 3, tendon, strip, kind);
-            r.refColumn = span;
-            r.distance = xm - origin;
-            r.load = m;
-            r.spareA = e;
-            r.spareB = P1;
-            r.spareCode = code;
-            r.spareC = factor;
-        }
+    const float xm = reads.xm;
+    const float e = reads.e;
+    const tendon_actions_calc::PieceLoads loads = tendon_actions_calc::PieceLoadsOf(
+        xa, xb, coefficient, P1, P2, reads.sinPhi, reads.cosPhi, reads.sinTheta, reads.cosTheta, e);
+    const float w1 = loads.w1, w2 = loads.w2, m = loads.m;
+    if (w1 != 0.0f || w2 != 0.0f) {
+        TendonLineLoad& r = NewDistributedLoad(tendon, strip, kind);
+        r.column = span;
+        r.startLocation = xa - origin;
+        r.startValue = w1;
+        r.endLocation = xb - origin;
+        r.endValue = w2;
+        r.prestressForce = P1;
+        r.typeCode = code;
+        r.transferFactor = factor;
+    }
+    if (m != 0.0f) {
+        PointLoadRecord& r = NewPointRecord(pointMoments, 3, tendon, strip, kind);
+        r.refColumn = span;
+        r.distance = xm - origin;
+        r.load = m;
+        r.spareA = e;
+        r.spareB = P1;
+        r.spareCode = code;
+        r.spareC = factor;
     }
 }
 
 // ------------------------------------------------------------ the walk
 
-void OutPrestact::CalcTendonActions(short tendon, short strip) {
+namespace tendon_actions_calc {
+
+// One end of a step: the tendon's height, slope, the centroid's depth and
+// the forces there.
+struct End {
+    float x = 0.0f, h = 0.0f, slope = 0.0f, c = 0.0f;
+    float P[3] = {0.0f, 0.0f, 0.0f};
+};
+
+// One step of the walk: both ends' reads.
+struct Step {
+    short span = 0;
+    End a, b;
+    double kappa = 0.0;
+    bool atStation = false;  // b is a station
+    bool onSupport = false;  // b is a span end (read for a station between two steps)
+};
+
+// The force reads of a walk along one tendon and strip: the values the
+// tendon forces give at x, read from the points' locations, forces and
+// strand counts taken once for the walk. Where the points of a span do
+// not rise strictly, or x is not a number, the points are scanned one by
+// one as the forces item scans them; where they rise strictly the point
+// that scan stops at is searched for, which is the same point.
+class ForceReader {
+public:
+    ForceReader(OutPrestressForces& forces, OutXLocation& points, InSpansDataSet& spans, short tendon, short strip)
+        : forces_(forces), points_(points), spans_(spans), t_(tendon), s_(strip) {
+        const int n = points.pointCount;
+        const int size = std::max(n + 2, 0);
+        xs_.resize(static_cast<size_t>(size));
+        transfer_.resize(static_cast<size_t>(size));
+        service_.resize(static_cast<size_t>(size));
+        strands_.resize(static_cast<size_t>(size));
+        tendons_.resize(static_cast<size_t>(size));
+        for (int p = 0; p < size; ++p) {
+            xs_[static_cast<size_t>(p)] = points.points.Get(p, 0);
+            const TendonPointForce& f = forces.pointForces.Get(tendon, strip, p);
+            transfer_[static_cast<size_t>(p)] = f.transferForce;
+            service_[static_cast<size_t>(p)] = f.serviceForce;
+            strands_[static_cast<size_t>(p)] = forces.strandCount.Get(tendon, strip, p);
+            tendons_[static_cast<size_t>(p)] = forces.tendonCount.Get(tendon, strip, p);
+        }
+        forceSpans_ = forces.SpansData();
+        if (InPrestressDataSet* prestress = forces.PrestressData()) {
+            hasEnds_ = true;
+            effStart_ = prestress->effectiveStart.Get(tendon, strip);
+            effEnd_ = prestress->effectiveEnd.Get(tendon, strip);
+        }
+        if (forceSpans_) {
+            frameFirst_ = points.spanPoints.Get(forceSpans_->GetFirstMember(), spanpoints::kFirstPoint);
+            frameLast_ = points.spanPoints.Get(forceSpans_->GetLastMember(), spanpoints::kLastPoint);
+        }
+        // The span rows' points: 0 the left cantilever to numOfSpans + 1.
+        const int rows = std::max(spans.numOfSpans + 2, 0);
+        spanRows_.resize(static_cast<size_t>(rows));
+        for (int r = 0; r < rows; ++r) spanRows_[static_cast<size_t>(r)] = RowOf(static_cast<short>(r));
+    }
+
+    // The forces of the strip at x in span (P[1] transfer, P[2] service).
+    void Read(short span, float x, float P[3]) {
+        const SpanRow row = span >= 0 && span < static_cast<int>(spanRows_.size())
+                                ? spanRows_[static_cast<size_t>(span)]
+                                : RowOf(span);
+        P[0] = P[1] = P[2] = 0.0f;
+        const float none = -1.0e30f;
+        float transfer = none, service = none;
+        ForcesPerStrand(row, x, &transfer, &service);
+        if (transfer == none) {
+            // Between a support and the span's first or last calculation
+            // point: the force of that point.
+            const float at = std::clamp(x, X(row.first), X(row.last));
+            ForcesPerStrand(row, at, &transfer, &service);
+            if (transfer == none) transfer = service = 0.0f;
+        }
+        const int p = PointBefore(span, row, x);
+        const int q = p + 1 > points_.pointCount ? p : p + 1;
+        const float n1 = static_cast<float>(Strands(p)) * Tendons(p);
+        const float n2 = static_cast<float>(Strands(q)) * Tendons(q);
+        float n = n1;
+        // Next to the tendon's ends a bracketing point lies outside it (no
+        // strands there): the point inside holds.
+        if (n1 == 0.0f) n = n2;
+        else if (n2 != 0.0f && q != p) {
+            const float x1 = X(p), x2 = X(q);
+            if (x2 > x1) n = n1 + (n2 - n1) * std::clamp((x - x1) / (x2 - x1), 0.0f, 1.0f);
+        }
+        P[1] = n * transfer;
+        P[2] = n * service;
+    }
+
+private:
+    // A span's first and last calculation points, and whether they are
+    // held and rise strictly.
+    struct SpanRow {
+        int first = 0, last = 0;
+        bool rises = false;
+    };
+    SpanRow RowOf(short span) const {
+        SpanRow row;
+        row.first = points_.spanPoints.Get(span, spanpoints::kFirstPoint);
+        row.last = points_.spanPoints.Get(span, spanpoints::kLastPoint);
+        row.rises = row.first >= 0 && Held(row.last) && row.first <= row.last;
+        for (int p = row.first; row.rises && p < row.last; ++p)
+            row.rises = xs_[static_cast<size_t>(p)] < xs_[static_cast<size_t>(p + 1)];
+        return row;
+    }
+    [[gnu::always_inline]] bool Held(int p) const { return p >= 0 && p < static_cast<int>(xs_.size()); }
+    [[gnu::always_inline]] float X(int p) const { return Held(p) ? xs_[static_cast<size_t>(p)] : points_.points.Get(p, 0); }
+    [[gnu::always_inline]] float Transfer(int p) const {
+        return Held(p) ? transfer_[static_cast<size_t>(p)] : forces_.pointForces.Get(t_, s_, p).transferForce;
+    }
+    [[gnu::always_inline]] float Service(int p) const {
+        return Held(p) ? service_[static_cast<size_t>(p)] : forces_.pointForces.Get(t_, s_, p).serviceForce;
+    }
+    [[gnu::always_inline]] short Strands(int p) const {
+        return Held(p) ? strands_[static_cast<size_t>(p)] : forces_.strandCount.Get(t_, s_, p);
+    }
+    [[gnu::always_inline]] float Tendons(int p) const {
+        return Held(p) ? tendons_[static_cast<size_t>(p)] : forces_.tendonCount.Get(t_, s_, p);
+    }
+    // The forces per strand at x, linear between the span's points: what
+    // OutPrestressForces::GetForcesAt gives (both kept where it gives
+    // nothing).
+    void ForcesPerStrand(const SpanRow& row, float x, float* transfer, float* service) {
+        if (!forceSpans_) return;
+        if (hasEnds_) {
+            if (x == effStart_) x += 1.0f;
+            else if (x == effEnd_) x -= 1.0f;
+        }
+        auto put = [&](int p, int q, float r) {
+            const float at = Transfer(p), bt = Transfer(q);
+            const float as = Service(p), bs = Service(q);
+            *transfer = at + (bt - at) * r;
+            *service = as + (bs - as) * r;
+        };
+        const int f = frameFirst_;
+        if (x < X(f)) {
+            put(f, f + 1, (x - X(f)) / (X(f + 1) - X(f)));
+            return;
+        }
+        const int l = frameLast_;
+        if (x > X(l)) {
+            put(l - 1, l, (x - X(l - 1)) / (X(l) - X(l - 1)));
+            return;
+        }
+        const int first = row.first, last = row.last;
+        if (!(first >= 1 && first <= last - 1)) return;
+        if (row.rises && !std::isnan(x)) {
+            // The first point at or after x: the one found last when it
+            // still is (a walk), else the one searched for.
+            const float* xs = xs_.data();
+            int j = atOrAfter_;
+            if (!(j >= first && j <= last + 1 && (j == first || xs[j - 1] < x) && (j == last + 1 || !(xs[j] < x))))
+                j = static_cast<int>(std::lower_bound(xs + first, xs + last + 1, x) - xs);
+            atOrAfter_ = j;
+            if (j > last) return;
+            if (xs[j] == x) return put(j, j, 0.0f);
+            if (j == first) return;
+            return put(j - 1, j, (x - xs[j - 1]) / (xs[j] - xs[j - 1]));
+        }
+        float at = X(first);
+        for (int p = first; p >= 1 && p <= last - 1; ++p) {
+            const float next = X(p + 1);
+            if (at == x) return put(p, p, 0.0f);
+            if (next == x) return put(p + 1, p + 1, 0.0f);
+            if (at < x && x < next) return put(p, p + 1, (x - at) / (next - at));
+            at = next;
+        }
+    }
+    // The point before x whose strands the force takes: what
+    // OutPrestact::GetStrandsAround gives.
+    int PointBefore(short span, const SpanRow& row, float x) {
+        const int n = spans_.numOfSpans;
+        if (span == 0 && spans_.leftCantilever == 0) return 0;
+        if (span == n + 1 && spans_.rightCantilever == 0) return points_.spanPoints.Get(n, spanpoints::kLastPoint);
+        const int f = row.first, l = row.last;
+        if (f < 1) return f;
+        if (row.rises && !std::isnan(x)) {
+            // The first point after x, as atOrAfter_.
+            const float* xs = xs_.data();
+            int k = after_;
+            if (!(k >= f && k <= l + 1 && (k == f || !(x < xs[k - 1])) && (k == l + 1 || x < xs[k])))
+                k = static_cast<int>(std::upper_bound(xs + f, xs + l + 1, x) - xs);
+            after_ = k;
+            return k <= l ? k - 1 : f;
+        }
+        for (int p = f; p >= 1 && p <= l; ++p)
+            if (X(p) > x) return p - 1;
+        return f;
+    }
+
+    OutPrestressForces& forces_;
+    OutXLocation& points_;
+    InSpansDataSet& spans_;
+    const short t_, s_;
+    InSpansDataSet* forceSpans_ = nullptr;
+    bool hasEnds_ = false;
+    float effStart_ = 0.0f, effEnd_ = 0.0f;
+    int frameFirst_ = 0, frameLast_ = 0;
+    std::vector<float> xs_, transfer_, service_, tendons_;
+    std::vector<short> strands_;
+    std::vector<SpanRow> spanRows_;
+    // Where the searches of the points ended last.
+    int atOrAfter_ = -1, after_ = -1;
+};
+
+}  // namespace tendon_actions_calc
+
+struct OutPrestact::TendonWalk {
+    short count = 0;  // the stations
+    std::vector<tendon_actions_calc::Step> steps;
+    std::vector<PieceReads> pieces;  // per step
+};
+
+bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
     using namespace tendon_actions_calc;
+    walk.steps.clear();
+    walk.pieces.clear();
+    walk.count = 0;
     InSpansDataSet* spans = Spans();
     InPrestressDataSet* prestress = Prestress();
-    if (!spans || !prestress || !forces || !points) return;
+    if (!spans || !prestress || !forces || !points) return false;
     const short t = tendon, s = strip;
     const float effStart = prestress->effectiveStart.Get(t, s), effEnd = prestress->effectiveEnd.Get(t, s);
-    if (!(effEnd > effStart)) return;
+    if (!(effEnd > effStart)) return false;
     const float lap = prestress->leftAnchoragePosition.Get(t, s);
     const float rap = prestress->rightAnchoragePosition.Get(t, s);
     const int n = spans->numOfSpans;
@@ -411,10 +726,22 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
     zone(1);
     if (count + 1 >= list.GetExtent(0)) list.Resize(count + 10);
     list.At(++count) = effEnd;
+    // IsAtSpanEnd with the span rows' ends read once.
+    std::vector<float> rowEnds;
+    rowEnds.reserve(2 * static_cast<size_t>(std::max(n + 2, 0)));
+    for (int i = 0; i <= n + 1; ++i) {
+        rowEnds.push_back(spans->GetRowStart(i));
+        rowEnds.push_back(spans->GetRowEnd(i));
+    }
+    auto atSpanEnd = [&rowEnds](float x) {
+        for (float end : rowEnds)
+            if (std::fabs(x - end) <= 1e-5f) return true;
+        return false;
+    };
     const float lowest = spans->GetRowStart(0), highest = spans->GetRowEnd(n + 1);
     for (int i = 1; i <= count; ++i) {
         float& x = list.At(i);
-        if (IsAtSpanEnd(x)) continue;
+        if (atSpanEnd(x)) continue;
         x = std::clamp(std::round(x), lowest, highest);
     }
     std::sort(&list.At(1), &list.At(1) + count);
@@ -428,19 +755,17 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
         for (int i = 1; i < count; ++i) list.At(i) = list.Get(i + 1);
         --count;
     }
+    walk.count = count;
 
-    // One step of the walk: both ends' reads.
-    struct End {
-        float x = 0.0f, h = 0.0f, slope = 0.0f, c = 0.0f;
-        float P[3] = {0.0f, 0.0f, 0.0f};
+    // The walk. The forces are read the forces item's way where that item
+    // reads the same points.
+    std::vector<Step>& steps = walk.steps;
+    std::optional<ForceReader> reader;
+    if (forces->points == points) reader.emplace(*forces, *points, *spans, t, s);
+    auto forcesAt = [&](short span, float at, float P[3]) {
+        if (reader) reader->Read(span, at, P);
+        else TendonForcesAt(t, s, span, at, P);
     };
-    struct Step {
-        short span = 0;
-        End a, b;
-        double kappa = 0.0;
-        bool atStation = false;  // b is a station
-    };
-    std::vector<Step> steps;
     if (profile) profile->BeginProfilePass(t, s);
     for (int i = 0; i < count; ++i) {
         const float a = list.Get(i), b = list.Get(i + 1);
@@ -471,7 +796,7 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
                 }
                 e.c = CentroidAt(s, span, at, side);
                 if (same) std::copy(std::begin(same->P), std::end(same->P), e.P);
-                else TendonForcesAt(t, s, span, at, e.P);
+                else forcesAt(span, at, e.P);
             };
             const float inside = std::min(kInside, (next - x) / 4.0f);
             read(st.a, x, inside, 1, before && before->x == x ? before : nullptr);
@@ -489,30 +814,100 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
             x = next;
         }
     }
+    // Per step its curved piece's reads, and whether a station between it
+    // and the next step is on a support.
+    walk.pieces.resize(steps.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+        Step& st = steps[i];
+        walk.pieces[i] = ReadPiece(st.span, st.a.x, st.b.x, t, s);
+        if (i + 1 < steps.size() && st.atStation && steps[i + 1].a.x == st.b.x)
+            st.onSupport = atSpanEnd(st.b.x);
+    }
+    if (profile) profile->EndProfilePass();
+    return true;
+}
+
+void OutPrestact::LoadRoomOf(const TendonWalk& walk, int room[4]) {
+    const int needed = static_cast<int>(walk.steps.size()) + 12;
+    room[0] = needed;               // distributed loads
+    room[1] = walk.count + 12;      // point loads
+    room[2] = needed + walk.count;  // point moments
+    room[3] = needed;               // analysis loads
+}
+
+void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk) {
+    using namespace tendon_actions_calc;
+    InSpansDataSet* spans = Spans();
+    const short t = tendon, s = strip;
+    const std::vector<Step>& steps = walk.steps;
 
     // Room for the loads the walk makes (a piece and a moment diagram
     // ordinate pair per step, point loads at the stations) at once, rather
     // than 10 at a time as they come.
-    const int needed = static_cast<int>(steps.size()) + 12;
+    int room[4];
+    LoadRoomOf(walk, room);
     auto reserve = [&](auto& list, int needed) {
         if (list.GetExtent(3) < needed) list.Resize(TendonSlots(), StripSlots(), 3, needed);
     };
-    reserve(distributedLoads, needed);
-    reserve(pointMoments, needed + count);
-    reserve(analysisLoads, needed);
-    reserve(pointLoads, count + 12);
+    reserve(distributedLoads, room[0]);
+    reserve(pointMoments, room[2]);
+    reserve(analysisLoads, room[3]);
+    reserve(pointLoads, room[1]);
+    // The rows of the tendon and strip are appended to in place where every
+    // array holds them (as New... appends, growing a row by 10 when full).
+    auto holds = [&](const auto& list, int last) {
+        return list.allocated && list.GetNumDims() == 4 && t >= 0 && s >= 0 && t < list.GetExtent(0) &&
+               s < list.GetExtent(1) && list.GetExtent(2) > 2 && list.GetExtent(3) > last;
+    };
+    const bool inPlace = holds(loadCounts, 3) && holds(analysisLoadCounts, 3) && holds(distributedLoads, 0) &&
+                         holds(pointLoads, 0) && holds(pointMoments, 0) && holds(analysisLoads, 0);
     for (short kind = 2; kind >= 1; --kind) {
         for (int slot = 1; slot <= 3; ++slot) {
             loadCounts.At(t, s, kind, slot) = 0;
             analysisLoadCounts.At(t, s, kind, slot) = 0;
         }
         if (steps.empty()) continue;
+        // A row of one of the arrays for this kind, and its count.
+        struct Lines {
+            TendonLineLoad* row;
+            int extent;
+        } lines{inPlace ? &distributedLoads.At(t, s, kind, 0) : nullptr, distributedLoads.GetExtent(3)};
+        struct Points {
+            PointLoadRecord* row;
+            int extent;
+        } loadRow{inPlace ? &pointLoads.At(t, s, kind, 0) : nullptr, pointLoads.GetExtent(3)},
+            momentRow{inPlace ? &pointMoments.At(t, s, kind, 0) : nullptr, pointMoments.GetExtent(3)};
+        struct Segments {
+            LoadSegmentRecord* row;
+            int extent;
+        } segmentRow{inPlace ? &analysisLoads.At(t, s, kind, 0) : nullptr, analysisLoads.GetExtent(3)};
+        auto append = [&](auto& list, auto& at, short& count) -> auto& {
+            const int k = ++count;
+            if (k + 1 >= at.extent) {
+                list.Resize(TendonSlots(), StripSlots(), 3, k + 10);
+                at.row = &list.At(t, s, kind, 0);
+                at.extent = list.GetExtent(3);
+            }
+            return at.row[k];
+        };
+        auto newLine = [&]() -> TendonLineLoad& {
+            if (!inPlace) return NewDistributedLoad(t, s, kind);
+            return append(distributedLoads, lines, loadCounts.At(t, s, kind, 1));
+        };
+        auto newPoint = [&](MultiDimArray<PointLoadRecord>& list, int slot) -> PointLoadRecord& {
+            if (!inPlace) return NewPointRecord(list, slot, t, s, kind);
+            return append(list, &list == &pointLoads ? loadRow : momentRow, loadCounts.At(t, s, kind, slot));
+        };
+        auto newSegment = [&]() -> LoadSegmentRecord& {
+            if (!inPlace) return NewAnalysisLoad(t, s, kind);
+            return append(analysisLoads, segmentRow, analysisLoadCounts.At(t, s, kind, 3));
+        };
         // The profile's slope is the tendon's angle (radians).
         auto angle = [](float slope) { return slope; };
         auto origin = [&](short span) { return spans->GetRowStart(span); };
         auto point = [&](int code, short span, float x, float value, float quantity, float P, float factor,
                          MultiDimArray<PointLoadRecord>& list, int slot) {
-            PointLoadRecord& r = NewPointRecord(list, slot, t, s, kind);
+            PointLoadRecord& r = newPoint(list, slot);
             r.refColumn = span;
             r.distance = x - origin(span);
             r.load = value;
@@ -537,20 +932,48 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
         for (size_t i = 0; i < steps.size(); ++i) {
             const Step& st = steps[i];
             const float o = origin(st.span);
-            // The curved piece.
-            AddCurvedPiece(st.span, st.a.x, st.b.x, st.kappa, -6, t, s, kind, factorAt(st.a), st.a.P[kind],
-                           st.b.P[kind]);
+            // The curved piece (code -6): its distributed load and moment.
+            {
+                const PieceReads& reads = walk.pieces[i];
+                const float xa = st.a.x, xb = st.b.x;
+                const float P1 = st.a.P[kind], P2 = st.b.P[kind];
+                const float factor = factorAt(st.a);
+                const short code = -6;
+                const PieceLoads loads = PieceLoadsOf(xa, xb, st.kappa, P1, P2, reads.sinPhi, reads.cosPhi,
+                                                      reads.sinTheta, reads.cosTheta, reads.e);
+                if (loads.w1 != 0.0f || loads.w2 != 0.0f) {
+                    TendonLineLoad& r = newLine();
+                    r.column = st.span;
+                    r.startLocation = xa - o;
+                    r.startValue = loads.w1;
+                    r.endLocation = xb - o;
+                    r.endValue = loads.w2;
+                    r.prestressForce = P1;
+                    r.typeCode = code;
+                    r.transferFactor = factor;
+                }
+                if (loads.m != 0.0f) {
+                    PointLoadRecord& r = newPoint(pointMoments, 3);
+                    r.refColumn = st.span;
+                    r.distance = reads.xm - o;
+                    r.load = loads.m;
+                    r.spareA = reads.e;
+                    r.spareB = P1;
+                    r.spareCode = code;
+                    r.spareC = factor;
+                }
+            }
             // The primary moment along the step, where the analysis has
             // members (not over the end offsets beyond the end supports).
             if (st.a.x >= modelStart && st.b.x <= modelEnd) {
-            LoadSegmentRecord& m = NewAnalysisLoad(t, s, kind);
-            m.refColumn = st.span;
-            m.startDistance = st.a.x - o;
-            m.endDistance = st.b.x - o;
-            m.startLoad = st.a.P[kind] * (st.a.h + st.a.c) / 1000.0f;
-            m.endLoad = st.b.P[kind] * (st.b.h + st.b.c) / 1000.0f;
-            m.spareValue = st.a.P[kind];
-            m.spareCode = -6;
+                LoadSegmentRecord& m = newSegment();
+                m.refColumn = st.span;
+                m.startDistance = st.a.x - o;
+                m.endDistance = st.b.x - o;
+                m.startLoad = st.a.P[kind] * (st.a.h + st.a.c) / 1000.0f;
+                m.endLoad = st.b.P[kind] * (st.b.h + st.b.c) / 1000.0f;
+                m.spareValue = st.a.P[kind];
+                m.spareCode = -6;
             }
             if (i + 1 == steps.size()) continue;
             // The station between this step and the next.
@@ -561,7 +984,7 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
             const float before = angle(st.b.slope), after = angle(nx.a.slope);
             const float turn = after - before;
             const float centroidStep = nx.a.c - st.b.c;
-            const bool onSupport = IsAtSpanEnd(x) != 0;
+            const bool onSupport = st.onSupport;
             const bool kink = std::fabs(turn) > 1e-6f;
             const bool centroid = std::fabs(centroidStep) > 0.01f;
             const float vertical = -P * (std::sin(after) - std::sin(before));
@@ -588,8 +1011,46 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
             if (std::fabs(ecc) >= 0.01f) point(-2, last.span, e.x, P * ecc / 1000.0f, ecc, P, factorAt(e), pointMoments, 3);
         }
     }
-    if (profile) profile->EndProfilePass();
-    float start = lap, end = rap;
+    float start = 0.0f, end = 0.0f;
+    if (InPrestressDataSet* prestress = Prestress()) {
+        start = prestress->leftAnchoragePosition.Get(t, s);
+        end = prestress->rightAnchoragePosition.Get(t, s);
+    }
     short firstSpan = 0;
     FindTendonSpans(&start, &end, &firstSpan);
+}
+
+void OutPrestact::CalcTendonActions(short tendon, short strip) {
+    TendonWalk walk;
+    if (WalkTendon(tendon, strip, walk)) AddWalkLoads(tendon, strip, walk);
+}
+
+void OutPrestact::CalcEveryTendonsActions() {
+    InPrestressDataSet* prestress = Prestress();
+    const int tendons = prestress ? prestress->tendonCount : 0;
+    const int strips = prestress ? prestress->GetStripCount() : 1;
+    ForgetSectionReads();
+    // Every walk, in the order the tendons' loads are made; the room each
+    // needs is the room the arrays grow to as their loads are made one
+    // tendon after another (from the 10 PrepareArrays gives).
+    const size_t slots = static_cast<size_t>(std::max(tendons, 0)) * static_cast<size_t>(std::max(strips, 0));
+    std::vector<TendonWalk> walks(slots);
+    std::vector<char> walked(slots, 0);
+    auto slot = [strips](short t, short s) {
+        return static_cast<size_t>(t - 1) * static_cast<size_t>(strips) + static_cast<size_t>(s - 1);
+    };
+    int room[4] = {10, 10, 10, 10};
+    for (short t = 1; t <= tendons; ++t)
+        for (short s = 1; s <= strips; ++s) {
+            TendonWalk& walk = walks[slot(t, s)];
+            if (!WalkTendon(t, s, walk)) continue;
+            walked[slot(t, s)] = 1;
+            int needed[4];
+            LoadRoomOf(walk, needed);
+            for (int i = 0; i < 4; ++i) room[i] = std::max(room[i], needed[i]);
+        }
+    ShapeArrays(room);
+    for (short t = 1; t <= tendons; ++t)
+        for (short s = 1; s <= strips; ++s)
+            if (walked[slot(t, s)]) AddWalkLoads(t, s, walks[slot(t, s)]);
 }

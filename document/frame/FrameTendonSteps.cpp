@@ -58,10 +58,7 @@ bool CFrameDoc::CalculateTendons() {
     actions->sectionModel = m_pModelMode5;
     actions->segmentCounts = properties && properties->IsCalculated() ? &properties->segmentCount : nullptr;
     actions->segmentLengths = properties && properties->IsCalculated() ? &properties->segmentLength : nullptr;
-    actions->PrepareArrays();
-    const int strips = prestress->GetStripCount();
-    for (short t = 1; t <= prestress->tendonCount; ++t)
-        for (short s = 1; s <= strips; ++s) actions->CalcTendonActions(t, s);
+    actions->CalcEveryTendonsActions();
     actions->forces = nullptr;
     actions->points = nullptr;
     actions->profile = nullptr;

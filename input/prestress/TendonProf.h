@@ -265,6 +265,9 @@ private:
             int base = -1, local = -1, chord = -1, marker = -1;
         };
         std::vector<Writers> writers;
+        // The break at or before the place read last: a walk along the
+        // tendon reads at it or the next one.
+        int lastBreak = 0;
     };
     void BuildSegmentLookup(short tendon, short strip);
     void DropSegmentLookup() {

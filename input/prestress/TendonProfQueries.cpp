@@ -104,6 +104,7 @@ void TendonProf::BuildSegmentLookup(short t, short s) {
     lookup.model = LevelModel();
     lookup.rows.clear();
     lookup.breaks.clear();
+    lookup.lastBreak = 0;
     const int count = segmentCounts.Get(t, s);
     lookup.rows.resize(static_cast<size_t>(std::max(count, 0)) * 10);
     // Two breaks a segment at most.
@@ -166,7 +167,17 @@ void TendonProf::GetProfileAt(short t, short s, float x, float* height, float* s
     if (indexed) {
         const std::vector<float>& b = lookup.breaks;
         if (!b.empty() && b.front() <= x && x <= b.back()) {
-            const int k = static_cast<int>(std::upper_bound(b.begin(), b.end(), x) - b.begin()) - 1;
+            // The last break at or before x: the one read last or one
+            // beside it (a walk), else the one searched for.
+            const int n = static_cast<int>(b.size());
+            int k = lookup.lastBreak;
+            auto holds = [&](int i) { return i >= 0 && i < n && b[i] <= x && (i + 1 == n || x < b[i + 1]); };
+            if (!holds(k)) {
+                if (holds(k + 1)) ++k;
+                else if (holds(k - 1)) --k;
+                else k = static_cast<int>(std::upper_bound(b.begin(), b.end(), x) - b.begin()) - 1;
+            }
+            lookup.lastBreak = k;
             const int place = b[k] == x ? 2 * k : 2 * k + 1;
             const SegmentLookup::Writers& w = lookup.writers[static_cast<size_t>(place)];
             auto row = [this](int i) { return &lookup.rows[static_cast<size_t>(i) * 10]; };
