@@ -21,6 +21,11 @@
 #include "input/reinforcement/InReinfDataSet.h"
 
 class FrameModel;
+class InSpansDataSet;
+
+namespace layout_passes {
+struct Items;
+}
 
 namespace flexreport {
 struct Block;
@@ -644,9 +649,11 @@ public:
     // slots 8 (span) and 9 (support) of the detail notes.
     void AddShrinkageTemperatureSteel();
     void AddShrinkageTemperatureAtPoint(short span, short point);
-    // The same with userSteel the strip's StripHoldsUserSteel: false takes
-    // the area there as 0 without building the point's section.
-    void AddShrinkageTemperatureAtPoint(short span, short point, bool userSteel);
+    // The same with the items the pass found and userSteel the strip's
+    // StripHoldsUserSteel: false takes the area there as 0 without building
+    // the point's section.
+    void AddShrinkageTemperatureAtPoint(const InSpansDataSet& spans, const layout_passes::Items& items, short span,
+                                        short point, bool userSteel);
     // The bar zones of the span's span bars (intervalBounds 1 to 4) and of
     // its two supports' bars (1 to 4 left, 5 to 8 right), x in mm.
     void SetSpanBarBounds(short span);

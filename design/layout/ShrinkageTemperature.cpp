@@ -90,14 +90,17 @@ void OutDetrebar::SetSupportBarBounds(short span) {
 }
 
 void OutDetrebar::AddShrinkageTemperatureAtPoint(short span, short point) {
-    AddShrinkageTemperatureAtPoint(span, point, true);
-}
-
-void OutDetrebar::AddShrinkageTemperatureAtPoint(short span, short point, bool userSteel) {
     using namespace layout_passes;
     const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
     const Items items = ItemsOf(document);
     if (!spans || !items.Complete()) return;
+    AddShrinkageTemperatureAtPoint(*spans, items, span, point, true);
+}
+
+void OutDetrebar::AddShrinkageTemperatureAtPoint(const InSpansDataSet& spansSet, const layout_passes::Items& items,
+                                                 short span, short point, bool userSteel) {
+    using namespace layout_passes;
+    const InSpansDataSet* spans = &spansSet;
     const OutXLocation& xl = *items.points;
     const short j = currentStrip;
     const int s = j - 1;
@@ -246,7 +249,7 @@ void OutDetrebar::AddShrinkageTemperatureSteel() {
     const bool builds = j - 1 >= 0 && j - 1 < requiredSteel.GetExtent(0);
     short lastPoint = -1;
     auto at = [&](int span, int p) {
-        AddShrinkageTemperatureAtPoint(static_cast<short>(span), static_cast<short>(p), userSteel);
+        AddShrinkageTemperatureAtPoint(*spans, items, static_cast<short>(span), static_cast<short>(p), userSteel);
         lastPoint = static_cast<short>(p);
     };
     // The order matters: every point raises the points of its zone.
