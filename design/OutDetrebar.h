@@ -21,6 +21,11 @@
 #include "input/reinforcement/InReinfDataSet.h"
 
 class FrameModel;
+class InSpansDataSet;
+
+namespace layout_passes {
+struct Items;
+}
 
 namespace flexreport {
 struct Block;
@@ -632,6 +637,11 @@ public:
     // (0 top, 1 bottom, 2 all): its effective area (mm2) or its design
     // tension force (N).
     float GetProvidedSteel(short side, short point, bool asForce);
+    // Whether the strip's section holds steel of the user's at some point:
+    // a record of the input's bars, mesh, sheets or decking (tables 2 to
+    // 5). Without one GetProvidedSteel's area is 0 at every point (the
+    // tendons count as force only).
+    bool StripHoldsUserSteel(short strip);
 
     // ---- shrinkage and temperature steel (layout/ShrinkageTemperature.cpp)
     // Every point of every span of currentStrip raised to the shrinkage
@@ -639,6 +649,11 @@ public:
     // slots 8 (span) and 9 (support) of the detail notes.
     void AddShrinkageTemperatureSteel();
     void AddShrinkageTemperatureAtPoint(short span, short point);
+    // The same with the items the pass found and userSteel the strip's
+    // StripHoldsUserSteel: false takes the area there as 0 without building
+    // the point's section.
+    void AddShrinkageTemperatureAtPoint(const InSpansDataSet& spans, const layout_passes::Items& items, short span,
+                                        short point, bool userSteel);
     // The bar zones of the span's span bars (intervalBounds 1 to 4) and of
     // its two supports' bars (1 to 4 left, 5 to 8 right), x in mm.
     void SetSpanBarBounds(short span);

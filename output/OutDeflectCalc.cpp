@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "design/flexure/FlexureItems.h"
 #include "document/DruxDoc.h"
@@ -388,13 +390,49 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
                                                    : (xloc->points.Get(j, 0) - x1) * (shapeAtLast[k] - shapeAtFirst[k]) / L + shapeAtFirst[k];
         return rawShape(j, k) - chord;
     };
+    // The points' distances from support 1 as the chords take them, for
+    // the largest value of every shape: chordFree's terms, the shape's own
+    // read once for all points.
+    std::vector<double> fromFirst(static_cast<size_t>(std::max(pts, 0)) + 1, 0.0);
+    for (int j = 1; j <= pts; ++j) fromFirst[j] = xloc->points.Get(j, 0) - x1;
+    const MultiDimArray<PointActions>& unitCases = std::as_const(frame->supportCasePointActions);
+    const bool straight = n == 0 || !(L > 0.0);
     for (int k = 1; k <= m; ++k) {
         for (int j = 1; j <= pts && !fromFrame[k]; ++j)
             fromFrame[k] = frame->supportCasePointActions.Get(strip - 1, j, k).value3 != 0.0f;
         shapeAtFirst[k] = rawShape(locOf(1), k);
         shapeAtLast[k] = rawShape(locOf(N), k);
         double largest = 0.0;
-        for (int j = 1; j <= pts; ++j) largest = std::max(largest, std::fabs(chordFree(j, k)));
+        if (fromFrame[k] && !straight) {
+            const double first = shapeAtFirst[k], rise = shapeAtLast[k] - shapeAtFirst[k];
+            for (int j = 1; j <= pts; ++j) {
+                const double chord = fromFirst[j] * rise / L + first;
+                largest = std::max(largest, std::fabs(static_cast<double>(unitCases.At(strip - 1, j, k).value3) - chord));
+            }
+        } else if (!straight) {
+            // closedForm's terms of the support, worked out once.
+            const double Lm = L / 1000.0, a = (spans->spanPosition.Get(k + 1, 1) - x1) / 1000.0, b = Lm - a;
+            const double bTerm = Lm * Lm - b * b, aTerm = Lm * Lm - a * a, sixL = 6.0 * Lm;
+            const double first = shapeAtFirst[k], rise = shapeAtLast[k] - shapeAtFirst[k];
+            for (int j = 1; j <= pts; ++j) {
+                const double x = fromFirst[j] / 1000.0;
+                double shape = 0.0;
+                if (x < 0.0) {
+                    shape = x * b * bTerm / sixL;
+                } else if (x > Lm) {
+                    shape = -(x - Lm) * a * aTerm / sixL;
+                } else if (x <= a) {
+                    shape = b * x * (bTerm - x * x) / sixL;
+                } else {
+                    const double u = Lm - x;
+                    shape = a * u * (aTerm - u * u) / sixL;
+                }
+                const double chord = fromFirst[j] * rise / L + first;
+                largest = std::max(largest, std::fabs(shape - chord));
+            }
+        } else {
+            for (int j = 1; j <= pts; ++j) largest = std::max(largest, std::fabs(chordFree(j, k)));
+        }
         shapeScale[k] = largest > 0.0 && std::isfinite(largest) ? 1.0 / largest : 1.0;
     }
     auto unitShape = [&](int j, int k) -> double { return chordFree(j, k) * shapeScale[k]; };

@@ -17,8 +17,10 @@
 //   short term and 0.55 MPa long term, the shrinkage curvature) and 3.7.
 // Units: N, mm, MPa.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "design/OutFramedes.h"
 #include "design/flexure/FlexureItems.h"
@@ -131,6 +133,27 @@ bool OutFramedes::UsesCodeDeflectionMethod() const {
 double OutFramedes::LinearCrackedInertia(double ec, double* depth) {
     const double d = sectionDepth;
     const auto& working = std::as_const(workingLayers);
+    // Each bar's modular ratio n, n - 1, area and depth, read once for all
+    // the trials.
+    struct Bar {
+        double n, nLess1, area, depth;
+    };
+    std::array<Bar, 32> held;
+    std::vector<Bar> more;
+    const int count = std::max(0, static_cast<int>(layerCount));
+    Bar* bars = held.data();
+    if (count > static_cast<int>(held.size())) {
+        more.resize(static_cast<size_t>(count));
+        bars = more.data();
+    }
+    for (int i = 1; i <= count; ++i) {
+        const SectionLayer& w = working.At(i);
+        Bar& b = bars[i - 1];
+        b.n = ec > 0.0 ? w.elasticModulus / ec : 1.0;
+        b.nLess1 = b.n - 1.0;
+        b.area = w.steelArea;
+        b.depth = w.depth;
+    }
     // The transformed first moment about a trial neutral axis x: the
     // concrete above it, each bar at n (below) or n - 1 (above, the concrete
     // it displaces) times its area; it rises with x.
@@ -138,10 +161,9 @@ double OutFramedes::LinearCrackedInertia(double ec, double* depth) {
         stressBlockDepth = static_cast<float>(x);
         CalcConcreteProperties();
         double f = compressionArea * x - compressionFirstMoment;
-        for (int i = 1; i <= layerCount; ++i) {
-            const SectionLayer& w = working.At(i);
-            const double n = ec > 0.0 ? w.elasticModulus / ec : 1.0;
-            f += (w.depth < x ? n - 1.0 : n) * w.steelArea * (x - w.depth);
+        for (int i = 0; i < count; ++i) {
+            const Bar& b = bars[i];
+            f += (b.depth < x ? b.nLess1 : b.n) * b.area * (x - b.depth);
         }
         return f;
     };
@@ -154,10 +176,9 @@ double OutFramedes::LinearCrackedInertia(double ec, double* depth) {
     const double x = 0.5 * (lo + hi);
     first(x);
     double inertia = compressionSecondMoment - 2.0 * x * compressionFirstMoment + x * x * compressionArea;
-    for (int i = 1; i <= layerCount; ++i) {
-        const SectionLayer& w = working.At(i);
-        const double n = ec > 0.0 ? w.elasticModulus / ec : 1.0;
-        inertia += (w.depth < x ? n - 1.0 : n) * w.steelArea * (w.depth - x) * (w.depth - x);
+    for (int i = 0; i < count; ++i) {
+        const Bar& b = bars[i];
+        inertia += (b.depth < x ? b.nLess1 : b.n) * b.area * (b.depth - x) * (b.depth - x);
     }
     if (depth) *depth = x;
     return inertia;

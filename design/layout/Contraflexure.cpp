@@ -259,7 +259,21 @@ struct Addition {
     int areaSlot, noteSlot, message;
 };
 
-void Add(OutDetrebar& item, const Items& items, const InSpansDataSet& spans, short span, const Addition& a) {
+// The tension the steel already there develops at the additions of a
+// strip: none at all in a strip without steel of the user's whose frame is
+// not prestressed (no layer but the design's two), whose sections are then
+// not built for it. The point and face of the last one left unbuilt are
+// kept, and that section is built at the end of the pass, so that the pass
+// leaves the section as it always has (every build starts afresh from the
+// same input).
+struct ProvidedTension {
+    bool none = false;
+    short lastPoint = -1;
+    short lastFace = 0;
+};
+
+void Add(OutDetrebar& item, const Items& items, const InSpansDataSet& spans, short span, const Addition& a,
+         ProvidedTension& provided) {
     const OutXLocation& xl = *items.points;
     const short j = item.currentStrip;
     const short f = a.face;
@@ -298,7 +312,13 @@ void Add(OutDetrebar& item, const Items& items, const InSpansDataSet& spans, sho
     const float Ts = a.searchDir < 0 ? item.GetShearOffsetTensionLeft(j, span, f, a.xa, a.offset, a.point)
                                      : item.GetShearOffsetTensionRight(j, span, f, a.xa, a.offset, a.point);
     const float F = std::min(Ts, Tv);
-    const float Tp = item.GetProvidedTensionAt(span, f, a.bounded, a.fromStart);
+    float Tp = 0.0f;
+    if (provided.none) {
+        provided.lastPoint = item.FindSpanPoint(span, a.bounded, a.fromStart);
+        provided.lastFace = f;
+    } else {
+        Tp = item.GetProvidedTensionAt(span, f, a.bounded, a.fromStart);
+    }
     float dT = phi > 0.0f ? (F - Tp) / phi : 0.0f;
     if (!(dT > 0.0f) || !Usable(dT)) dT = 0.0f;
     float steel = 0.0f;
@@ -343,6 +363,8 @@ void OutDetrebar::AddContraflexureReinforcement() {
         return;
     const short P = supportFace, S = spanFace;
     const int sign = P == 0 ? -1 : 1;  // the sign of the support moments
+    ProvidedTension provided;
+    provided.none = prestressType == 'N' && !StripHoldsUserSteel(j);
     const int n = spans->numOfSpans;
     for (short k = static_cast<short>(spans->GetFirstMember()); k <= spans->GetLastMember(); ++k) {
         if (k >= spanZoneData.GetExtent(1)) break;
@@ -482,13 +504,13 @@ void OutDetrebar::AddContraflexureReinforcement() {
             const float xa = start + Z(P, 0);
             Z(P, 6) = std::max(Z(P, 0), X(xl, c3) - start);
             Add(*this, items, *spans, k,
-                Addition{P, xa, Z(P, 6), static_cast<short>(Z(P, 2)), -1, xa - x1, true, 4, 6, kLeftSupportNote});
+                Addition{P, xa, Z(P, 6), static_cast<short>(Z(P, 2)), -1, xa - x1, true, 4, 6, kLeftSupportNote}, provided);
         }
         if ((caseP == kRightPoint || caseP == kTwoPoints) && !leftCantilever) {
             const float xa = start + Z(P, 1);
             Z(P, 7) = std::min(Z(P, 1), X(xl, c4) - start);
             Add(*this, items, *spans, k,
-                Addition{P, xa, Z(P, 7), static_cast<short>(Z(P, 3)), 1, x2 - xa, false, 5, 7, kRightSupportNote});
+                Addition{P, xa, Z(P, 7), static_cast<short>(Z(P, 3)), 1, x2 - xa, false, 5, 7, kRightSupportNote}, provided);
         }
         if (caseS != kNoCrossing && !leftCantilever && !rightCantilever) {
             const float length = spans->GetSpanLength(k);
@@ -500,7 +522,7 @@ void OutDetrebar::AddContraflexureReinforcement() {
             float xa = start + Z(S, 0);
             Add(*this, items, *spans, k,
                 Addition{S, xa, b, static_cast<short>(std::min(static_cast<int>(Z(S, 2)) + 1, c4)), 1, x2 - xa, false, 4,
-                         4, kLeftSpanNote});
+                         4, kLeftSpanNote}, provided);
             b = k == n && spans->rightCantilever == 0 && L1 == length ? L1 : Z(S, 1);
             if (b > L1) b = L1;
             if (std::fabs(b - length) < kEndTolerance) b = length;
@@ -508,7 +530,8 @@ void OutDetrebar::AddContraflexureReinforcement() {
             xa = start + Z(S, 1);
             Add(*this, items, *spans, k,
                 Addition{S, xa, b, static_cast<short>(std::max(static_cast<int>(Z(S, 3)) - 1, c3)), -1, xa - x1, true, 5,
-                         5, kRightSpanNote});
+                         5, kRightSpanNote}, provided);
         }
     }
+    if (provided.none && provided.lastPoint >= 0) GetProvidedSteel(provided.lastFace, provided.lastPoint, true);
 }

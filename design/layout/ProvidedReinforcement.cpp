@@ -11,6 +11,10 @@ namespace providedsteel {
 
 // A section with less than this (mm2) on the side has no reinforcement.
 constexpr float kTraceArea = 0.1f;
+// The reinforcement input, whose tables 2 to 5 hold the user's bars, mesh,
+// sheets and decking.
+constexpr int kReinforcementItem = 13;
+constexpr short kFirstUserTable = 2, kLastUserTable = 5;
 
 }  // namespace providedsteel
 
@@ -26,4 +30,14 @@ bool OutDetrebar::HasProvidedSteelBetween(float x1, float x2, short side) {
         if (GetProvidedSteel(side, static_cast<short>(p), false) > providedsteel::kTraceArea) found = true;
     }
     return found;
+}
+
+bool OutDetrebar::StripHoldsUserSteel(short strip) {
+    using namespace providedsteel;
+    // The tables the section takes the user's layers from.
+    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    if (!reinf) return false;
+    for (short kind = kFirstUserTable; kind <= kLastUserTable; ++kind)
+        if (reinf->layerCounts.Get(strip, kind) > 0) return true;
+    return false;
 }

@@ -3,6 +3,9 @@
 // bar sizing takes the effective depth the design worked with and the size
 // it assumed from them, and the detailed reinforcement table shows them.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
 
 #include "design/OutDetrebar.h"
 #include "design/OutFramedes.h"
@@ -16,6 +19,33 @@ namespace reinforcementdepths {
 // The section's design layers: 1 the top face's, 2 the bottom face's.
 constexpr short kTopDesignLayer = 1, kBottomDesignLayer = 2;
 
+// What a build of the design layers at a point reads that can differ from
+// one point of the loop below to the next, bit for bit: the location the
+// zones are searched at, the section's reference level, depth and gross
+// area, its shapes, and the point's own section type and surface levels.
+// Two points with the same have the same design layers.
+struct DesignLayerInputs {
+    short strip = 0;
+    int sectionType = 0;
+    uint32_t locationX = 0, referenceLevel = 0, sectionDepth = 0, grossArea = 0, topLevel = 0, bottomLevel = 0;
+    const void* shapes = nullptr;
+    bool operator==(const DesignLayerInputs&) const = default;
+};
+
+DesignLayerInputs InputsAt(const SectionData& section, const OutXLocation& points, short strip, int point) {
+    DesignLayerInputs in;
+    in.strip = strip;
+    in.sectionType = static_cast<int>(points.points.Get(point, strip));
+    in.locationX = std::bit_cast<uint32_t>(section.locationX);
+    in.referenceLevel = std::bit_cast<uint32_t>(section.referenceLevel);
+    in.sectionDepth = std::bit_cast<uint32_t>(section.sectionDepth);
+    in.grossArea = std::bit_cast<uint32_t>(section.grossArea);
+    in.topLevel = std::bit_cast<uint32_t>(points.sectionLevels.Get(point, strip, 0));
+    in.bottomLevel = std::bit_cast<uint32_t>(points.sectionLevels.Get(point, strip, 1));
+    in.shapes = section.shapes.get();
+    return in;
+}
+
 }  // namespace reinforcementdepths
 
 void OutDetrebar::FillReinforcementDepths() {
@@ -27,10 +57,19 @@ void OutDetrebar::FillReinforcementDepths() {
     const int last = std::min<int>(points->pointCount, design->faceResults.GetExtent(1) - 1);
     if (design->faceResults.GetExtent(2) < 2) return;
     const short savedStrip = currentStrip;
+    // The section of each point as SetSectionAtPoint sets it up: its
+    // levels, then its layers, built again only where what the build reads
+    // differs from the point's before (the layers are only read here).
+    std::optional<DesignLayerInputs> built;
     for (int s = 1; s <= strips; ++s) {
         currentStrip = static_cast<short>(s);
         for (int p = 1; p <= last; ++p) {
-            SetSectionAtPoint(static_cast<short>(p));
+            TakeDepthAtPoint(static_cast<short>(p));
+            const DesignLayerInputs inputs = InputsAt(*this, *points, currentStrip, p);
+            if (!built || !(*built == inputs)) {
+                BuildLayersAtLocation(static_cast<short>(p), currentStrip, 0, 0);
+                built = inputs;
+            }
             if (layers.GetExtent(0) <= kBottomDesignLayer) continue;
             // The depth below the section's top of the centre of the bars
             // the design placed on each face (AS 3600-2018 cl. 8.1.2: d is

@@ -94,6 +94,13 @@ void OutDetrebar::AddShrinkageTemperatureAtPoint(short span, short point) {
     const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
     const Items items = ItemsOf(document);
     if (!spans || !items.Complete()) return;
+    AddShrinkageTemperatureAtPoint(*spans, items, span, point, true);
+}
+
+void OutDetrebar::AddShrinkageTemperatureAtPoint(const InSpansDataSet& spansSet, const layout_passes::Items& items,
+                                                 short span, short point, bool userSteel) {
+    using namespace layout_passes;
+    const InSpansDataSet* spans = &spansSet;
     const OutXLocation& xl = *items.points;
     const short j = currentStrip;
     const int s = j - 1;
@@ -150,7 +157,8 @@ void OutDetrebar::AddShrinkageTemperatureAtPoint(short span, short point) {
             if (z0 < X(xl, p) - s0 && X(xl, p) - s0 < z1) ag = std::max(ag, designArea(p));
     }
 
-    float A = Ast - (r(point, 0) + r(point, 1)) - GetProvidedSteel(2, point, false);
+    const float provided = userSteel ? GetProvidedSteel(2, point, false) : 0.0f;
+    float A = Ast - (r(point, 0) + r(point, 1)) - provided;
     const float rv0 = r(point, v), rP0 = r(point, P);
     if (!(A > 0.0f) || !Usable(A)) return;
     // First the span face up to the span's largest requirement.
@@ -233,23 +241,33 @@ void OutDetrebar::AddShrinkageTemperatureSteel() {
     const short j = currentStrip;
     const int n = spans->numOfSpans;
     auto col = [&](int k, int c) { return SpanPoint(xl, k, c); };
+    // A strip without steel of the user's has none at any point: the
+    // sections are not built for it, and the one of the last point is
+    // built at the end, so that the pass leaves the section as it always
+    // has (every point's build starts afresh from the same input).
+    const bool userSteel = StripHoldsUserSteel(j);
+    const bool builds = j - 1 >= 0 && j - 1 < requiredSteel.GetExtent(0);
+    short lastPoint = -1;
+    auto at = [&](int span, int p) {
+        AddShrinkageTemperatureAtPoint(*spans, items, static_cast<short>(span), static_cast<short>(p), userSteel);
+        lastPoint = static_cast<short>(p);
+    };
     // The order matters: every point raises the points of its zone.
     if (spans->leftCantilever == 1)
         for (int p = col(0, spanpoints::kLastDesignPoint); p >= col(0, spanpoints::kFirstDesignPoint) && p >= 1; --p)
-            AddShrinkageTemperatureAtPoint(0, static_cast<short>(p));
+            at(0, p);
     for (short m = 1; m <= n; ++m) {
         int start = static_cast<int>(stStartPoint.Get(j, m));
         if (start < 1) start = col(m, spanpoints::CriticalSpanPointColumn(j));
         if (start < 1) continue;
-        AddShrinkageTemperatureAtPoint(m, static_cast<short>(start));
-        for (int p = start - 1; p >= col(m, spanpoints::kFirstDesignPoint) && p >= 1; --p)
-            AddShrinkageTemperatureAtPoint(m, static_cast<short>(p));
-        for (int p = start + 1; p <= col(m, spanpoints::kLastDesignPoint); ++p)
-            AddShrinkageTemperatureAtPoint(m, static_cast<short>(p));
+        at(m, start);
+        for (int p = start - 1; p >= col(m, spanpoints::kFirstDesignPoint) && p >= 1; --p) at(m, p);
+        for (int p = start + 1; p <= col(m, spanpoints::kLastDesignPoint); ++p) at(m, p);
     }
     if (spans->rightCantilever == 1)
         for (int p = std::max(col(n + 1, spanpoints::kFirstDesignPoint), 1); p <= col(n + 1, spanpoints::kLastDesignPoint); ++p)
-            AddShrinkageTemperatureAtPoint(static_cast<short>(n + 1), static_cast<short>(p));
+            at(n + 1, p);
+    if (!userSteel && builds && lastPoint >= 0) GetProvidedSteel(2, lastPoint, false);
 
     // The notes: one per span and per support that took more than a trace.
     OutDetreinf* notes = flexitems::ItemOf<OutDetreinf>(document);
