@@ -75,6 +75,7 @@ bool UsesBreakingStress(short designCode) {
 // for both layers.
 struct DesignLayerInputs {
     InReinfDataSet* reinf = nullptr;
+    const InSpansDataSet* spans = nullptr;  // the reinforcement's (InReinfDataSet::FrameSpans)
     InGeneralDataSet* general = nullptr;
     const OutXLocation* xloc = nullptr;
 };
@@ -82,20 +83,22 @@ struct DesignLayerInputs {
 DesignLayerInputs DesignLayerInputsOf(SectionData& s) {
     DesignLayerInputs in;
     in.reinf = dynamic_cast<InReinfDataSet*>(s.GetDataSet(kReinforcementItem, 0));
+    in.spans = in.reinf ? in.reinf->FrameSpans() : nullptr;
     in.general = dynamic_cast<InGeneralDataSet*>(s.GetDataSet(kGeneralItem, 0));
     in.xloc = LocationsOf(s.GetDocument());
     return in;
 }
 
 // The record of a reinforcement table of the strip that holds x, from
-// first to last (see SectionData::FindDesignZoneRowAtLocation).
-short DesignZoneRow(const InReinfDataSet* reinf, float x, short last, short first, short strip, short kind,
-                    float* cover) {
+// first to last (see SectionData::FindDesignZoneRowAtLocation); spans are
+// the reinforcement's.
+short DesignZoneRow(const InReinfDataSet* reinf, const InSpansDataSet* spans, float x, short last, short first,
+                    short strip, short kind, float* cover) {
     *cover = 0.0f;
     float xL = 0.0f, xR = 0.0f;
     for (short i = first; i <= last && reinf; ++i) {
-        xL = reinf->GetLeftEndLocation(strip, kind, i);
-        xR = reinf->GetRightEndLocation(strip, kind, i);
+        xL = reinf->GetLeftEndLocation(spans, strip, kind, i);
+        xR = reinf->GetRightEndLocation(spans, strip, kind, i);
         const bool pastLeft = x > Plus(xL) || (x > Minus(xL) && i == first);
         const bool beforeRight = x < Minus(xR) || (x < Plus(xR) && i == last);
         if (pastLeft && beforeRight) {
@@ -124,7 +127,7 @@ DesignZone FindDesignZone(const SectionData& s, const DesignLayerInputs& in, sho
     static const ReinfLayer kNoRecord{};
     DesignZone z;
     const short n = in.reinf ? in.reinf->layerCounts.Get(strip, k) : 0;
-    z.row = DesignZoneRow(in.reinf, s.locationX, n, 1, strip, k, &z.cover);
+    z.row = DesignZoneRow(in.reinf, in.spans, s.locationX, n, 1, strip, k, &z.cover);
     z.record = in.reinf ? &std::as_const(in.reinf->layers).At(strip, k, z.row) : &kNoRecord;
     z.steel = in.reinf ? in.reinf->generalReinf.Get(z.record->steelType) : GeneralReinfRecord{};
     return z;
@@ -170,8 +173,8 @@ void BuildDesignLayer(SectionData& s, const DesignLayerInputs& in, const DesignZ
         placeFace(layer);
         bool staggered = false;
         if (R.leftStagger > 1.0f || R.rightStagger > 1.0f) {
-            const float xs = reinf->GetLeftEndLocation(strip, k, r) + R.leftStagger;
-            const float xe = reinf->GetRightEndLocation(strip, k, r) - R.rightStagger;
+            const float xs = reinf->GetLeftEndLocation(in.spans, strip, k, r) + R.leftStagger;
+            const float xe = reinf->GetRightEndLocation(in.spans, strip, k, r) - R.rightStagger;
             staggered = !(xs <= x && x <= xe);
         }
         auto halved = [&](float count) { return staggered ? std::floor(count * 0.5f) : count; };
@@ -229,7 +232,7 @@ void BuildDesignLayer(SectionData& s, const DesignLayerInputs& in, const DesignZ
 short SectionData::FindDesignZoneRowAtLocation(short last, short first, short strip, short kind, float* cover) {
     using namespace framelayers;
     auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
-    return DesignZoneRow(reinf, locationX, last, first, strip, kind, cover);
+    return DesignZoneRow(reinf, reinf ? reinf->FrameSpans() : nullptr, locationX, last, first, strip, kind, cover);
 }
 
 short SectionData::FindInputLayerAtLocation(short count, short* start, short strip, short kind, float* level) {
