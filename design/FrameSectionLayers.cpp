@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -305,33 +306,53 @@ short SectionData::FindSpanOfLocation(short, short location) {
     return static_cast<short>(spanCount + right + 1);
 }
 
-float SectionData::GetPrestressDevelopment(short strip, short location, short tendon, short layerIndex, float x,
-                                           int) {
-    if (layers.At(layerIndex).kind == kUnbondedTendonLayer) return 1.0f;
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(framelayers::kPrestressItem, 0));
-    const OutXLocation* xloc = framelayers::LocationsOf(GetDocument());
+namespace framelayers {
+
+// What the developed share of a tendon's force at a location reads besides
+// the tendon: the prestress input and the range of the span of the
+// location that x is held to (without the calculation points, none).
+struct TendonDevelopmentInputs {
+    InPrestressDataSet* prestress = nullptr;
+    bool heldToSpan = false;
+    float spanStart = 0.0f, spanEnd = 0.0f;
+};
+
+TendonDevelopmentInputs TendonDevelopmentInputsOf(SectionData& s, InPrestressDataSet* prestress, short strip,
+                                                  short location) {
+    TendonDevelopmentInputs in;
+    in.prestress = prestress;
+    const OutXLocation* xloc = LocationsOf(s.GetDocument());
+    if (prestress && xloc) {
+        const short span = s.FindSpanOfLocation(strip, location);
+        in.heldToSpan = true;
+        in.spanStart = xloc->points.Get(xloc->spanPoints.Get(span, 3), 0);
+        in.spanEnd = xloc->points.Get(xloc->spanPoints.Get(span, 4), 0);
+    }
+    return in;
+}
+
+// SectionData::GetPrestressDevelopment with its inputs found.
+float DevelopmentAt(SectionData& s, const TendonDevelopmentInputs& in, short strip, short tendon, short layerIndex,
+                    float x) {
+    if (s.layers.At(layerIndex).kind == kUnbondedTendonLayer) return 1.0f;
+    const InPrestressDataSet* prestress = in.prestress;
     if (!prestress) return 0.0f;
     float xc = x;
-    if (xloc) {
-        const short span = FindSpanOfLocation(strip, location);
-        const float xa = xloc->points.Get(xloc->spanPoints.Get(span, 3), 0);
-        const float xb = xloc->points.Get(xloc->spanPoints.Get(span, 4), 0);
-        xc = std::min(std::max(x, xa), xb);
-    }
+    if (in.heldToSpan) xc = std::min(std::max(x, in.spanStart), in.spanEnd);
     const float xL = prestress->leftAnchoragePosition.Get(tendon, strip);
     const float xR = prestress->rightAnchoragePosition.Get(tendon, strip);
     const TendonEndRecord E0 = prestress->tendonEnds.Get(tendon, strip, 0);
     const TendonEndRecord E1 = prestress->tendonEnds.Get(tendon, strip, 1);
     float pL = 0.0f, pR = 0.0f;
     if (xc > xL) {
-        pL = framelayers::DevelopedPercent(xc - xL, E0);
+        pL = DevelopedPercent(xc - xL, E0);
     } else if (E0.endPartner > 0) {
         const short u = E0.endPartner;
         if (prestress->leftAnchoragePosition.Get(u, strip) < xc)
             pL = std::min(prestress->tendonEnds.Get(u, strip, 0).startForcePercent, E0.startForcePercent);
     }
     if (xc < xR) {
-        pR = framelayers::DevelopedPercent(xR - xc, E1);
+        pR = DevelopedPercent(xR - xc, E1);
     } else if (E1.endPartner > 0) {
         const short u = E1.endPartner;
         if (xc < prestress->rightAnchoragePosition.Get(u, strip))
@@ -340,6 +361,17 @@ float SectionData::GetPrestressDevelopment(short strip, short location, short te
     pL = std::clamp(pL, 0.0f, 100.0f);
     pR = std::clamp(pR, 0.0f, 100.0f);
     return std::min(pL, pR) / 100.0f;
+}
+
+}  // namespace framelayers
+
+float SectionData::GetPrestressDevelopment(short strip, short location, short tendon, short layerIndex, float x,
+                                           int) {
+    using namespace framelayers;
+    if (layers.At(layerIndex).kind == kUnbondedTendonLayer) return 1.0f;
+    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(kPrestressItem, 0));
+    return DevelopmentAt(*this, TendonDevelopmentInputsOf(*this, prestress, strip, location), strip, tendon,
+                         layerIndex, x);
 }
 
 void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, short endShiftMode) {
@@ -351,6 +383,7 @@ void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, 
     if (!prestress || !forces) return;
     const short s = strip;
     const float x = locationX;
+    std::optional<TendonDevelopmentInputs> development;
     for (short t = 1; t <= prestress->tendonCount; ++t) {
         const float xLa = prestress->leftAnchoragePosition.Get(t, s);
         const float xRa = prestress->rightAnchoragePosition.Get(t, s);
@@ -431,16 +464,18 @@ void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, 
         const float e = sectionDepth - d;
         const bool toLeft = endShiftMode == 1 || endShiftMode == 3;
         const bool toRight = endShiftMode == 2 || endShiftMode == 3;
+        // The span of the location, found for the first tendon that asks.
+        if (!development) development = TendonDevelopmentInputsOf(*this, prestress, strip, location);
+        auto developedAt = [&](float at) { return DevelopmentAt(*this, *development, strip, t, layerCount, at); };
         auto developed = [&](float shift) {
-            const float left = GetPrestressDevelopment(strip, location, t, layerCount, toLeft ? x - shift : x, 1);
-            const float right = GetPrestressDevelopment(strip, location, t, layerCount, toRight ? x + shift : x, 1);
+            const float left = developedAt(toLeft ? x - shift : x);
+            const float right = developedAt(toRight ? x + shift : x);
             return std::min(left, right);
         };
         SectionLayer& layer = layers.At(layerCount);
         layer.tensionDevFraction0 = layer.compressionDevFraction0 = developed(d);
         layer.tensionDevFraction1 = layer.compressionDevFraction1 = developed(e);
-        layer.tensionDevFraction2 = layer.compressionDevFraction2 =
-            GetPrestressDevelopment(strip, location, t, layerCount, x, 1);
+        layer.tensionDevFraction2 = layer.compressionDevFraction2 = developedAt(x);
 
         float g = layer.tensionDevFraction2;
         if (layer.kind == kPretensionedTendonLayer) {
