@@ -30,8 +30,6 @@
 
 namespace framelayers {
 
-constexpr int kGeneralItem = 0, kPrestressItem = 16, kReinforcementItem = 13;
-
 // An end position a little beyond (Plus) or short of (Minus) itself: 0.01
 // below 1000 mm, a relative 0.001 % from there on.
 float Plus(float a) { return a < 1000.0f ? a + 0.01f : a * 1.00001f; }
@@ -83,9 +81,9 @@ struct DesignLayerInputs {
 
 DesignLayerInputs DesignLayerInputsOf(SectionData& s) {
     DesignLayerInputs in;
-    in.reinf = dynamic_cast<InReinfDataSet*>(s.GetDataSet(kReinforcementItem, 0));
+    in.reinf = s.InputReinforcement();
     in.spans = in.reinf ? in.reinf->FrameSpans() : nullptr;
-    in.general = dynamic_cast<InGeneralDataSet*>(s.GetDataSet(kGeneralItem, 0));
+    in.general = s.InputGeneral();
     in.xloc = LocationsOf(s.GetDocument());
     return in;
 }
@@ -232,14 +230,14 @@ void BuildDesignLayer(SectionData& s, const DesignLayerInputs& in, const DesignZ
 
 short SectionData::FindDesignZoneRowAtLocation(short last, short first, short strip, short kind, float* cover) {
     using namespace framelayers;
-    auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    auto* reinf = InputReinforcement();
     return DesignZoneRow(reinf, reinf ? reinf->FrameSpans() : nullptr, locationX, last, first, strip, kind, cover);
 }
 
 short SectionData::FindInputLayerAtLocation(short count, short* start, short strip, short kind, float* level) {
     using namespace framelayers;
     *level = 0.0f;
-    auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    auto* reinf = InputReinforcement();
     const float x = locationX;
     short i = *start;
     for (; i <= count && reinf; ++i) {
@@ -258,7 +256,7 @@ short SectionData::FindInputLayerAtLocation(short count, short* start, short str
 
 void SectionData::BuildLayersAtLocation(short location, short strip, int, int) {
     using namespace framelayers;
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(kPrestressItem, 0));
+    auto* prestress = InputPrestress();
     const int tendons = prestress ? std::max<int>(0, prestress->tendonCount) : 0;
     const DesignLayerInputs in = DesignLayerInputsOf(*this);
     const DesignZone top = FindDesignZone(*this, in, strip, 0);
@@ -294,7 +292,7 @@ void SectionData::BuildLayersAtLocation(short location, short strip, int, int) {
 }
 
 short SectionData::FindSpanOfLocation(short, short location) {
-    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+    auto* spans = InputSpans();
     const int left = spans ? spans->leftCantilever : 0;
     const int right = spans ? spans->rightCantilever : 0;
     const OutXLocation* xloc = framelayers::LocationsOf(GetDocument());
@@ -369,7 +367,7 @@ float SectionData::GetPrestressDevelopment(short strip, short location, short te
                                            int) {
     using namespace framelayers;
     if (layers.At(layerIndex).kind == kUnbondedTendonLayer) return 1.0f;
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(kPrestressItem, 0));
+    auto* prestress = InputPrestress();
     return DevelopmentAt(*this, TendonDevelopmentInputsOf(*this, prestress, strip, location), strip, tendon,
                          layerIndex, x);
 }
@@ -378,7 +376,7 @@ void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, 
     using namespace framelayers;
     tendonLayerCount = 0;
     if (prestressType == 'N') return;
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(kPrestressItem, 0));
+    auto* prestress = InputPrestress();
     const OutPrestressForces* forces = OutputItemOf<OutPrestressForces>(GetDocument());
     if (!prestress || !forces) return;
     const short s = strip;
@@ -529,7 +527,7 @@ void SetAllFractions(SectionLayer& l, float value) {
 
 void SectionData::AddInputReinforcementAtLocation(int location, int strip, int webOnly, int endShiftMode) {
     using namespace framelayers;
-    auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    auto* reinf = InputReinforcement();
     topLayerDeduction = bottomLayerDeduction = 0.0f;
     if (!reinf) return;
     const float x = locationX;
@@ -1001,7 +999,7 @@ void SectionData::BuildSectionAtLocation(short location, short strip, int splitC
         surfaceTopDepth = surfaceBottomDepth = -referenceLevel;
     }
     // The span/depth test reads the length of the span that holds the location.
-    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+    auto* spans = InputSpans();
     slendernessLength = spans ? spans->GetSpanLength(FindSpanOfLocation(strip, location)) : 0.0f;
 }
 
@@ -1028,7 +1026,7 @@ void SectionData::BuildConcreteSectionAtLocation(short location, short strip, in
 float SectionData::GetFlangeShareAtPoint(int strip, short point, int table) {
     using namespace framelayers;
     const OutXLocation* xloc = LocationsOf(GetDocument());
-    auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    auto* reinf = InputReinforcement();
     if (!xloc || !reinf) return 0.0f;
     locationX = xloc->points.Get(point, 0);
     float cover = 0.0f;

@@ -22,7 +22,6 @@ namespace {
 constexpr int kBarItem = 27, kBarTypeGrid = 27, kBarSizeGrid = 141;
 constexpr int kMeshItem = 28, kMeshSizeGrid = 127;
 constexpr int kDeckItem = 30, kDeckPropertyGrid = 607;
-constexpr int kReinforcementItem = 13;
 constexpr float kNoFactor = -1.0f;
 
 // The design data's factor with a material's own: a factor above it (not
@@ -70,7 +69,7 @@ void SectionData::SetDeepestLayerBarArea() {
     if (item >= 0) {
         deepestLayerValue = layer.minBarArea;
         if (deepestLayerValue > 1.0f && deepestLayerValue <= 10000.0f) return;
-        auto* reinforcement = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+        InReinfDataSet* reinforcement = InputReinforcement();
         const int type = reinforcement ? reinforcement->generalReinf.Get(use).materialRow : 0;
         const int sizes = CountMaterialRecords(item, grid, type);
         float found = sizes > 0 ? ReadMaterialCell(item, grid, 2, sizes - 1, type) : 0.0f;
