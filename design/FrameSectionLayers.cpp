@@ -166,8 +166,7 @@ void BuildDesignLayer(SectionData& s, const DesignLayerInputs& in, const DesignZ
     };
 
     if (U.steelType == 0) {
-        s.SetUpBarLayer(k, r, U.materialRow, R.barSize, L);
-        s.SetBarLayerLimits(k, r, U.materialRow, R.maxBarSize, R.minBarSize, L);
+        s.SetUpBarLayerWithLimits(k, r, U.materialRow, R.barSize, R.maxBarSize, R.minBarSize, L);
         SectionLayer& layer = s.layers.At(L);
         placeFace(layer);
         bool staggered = false;

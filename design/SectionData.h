@@ -102,6 +102,10 @@ public:
     // does not hold.
     void SetBarLayerLimits(short layerTag, short barIndex, short barTypeRow, short maxSizeRow, short minSizeRow,
                            short layerIndex);
+    // SetUpBarLayer and then SetBarLayerLimits of the same type row, the
+    // bar table found once.
+    void SetUpBarLayerWithLimits(short layerTag, short barIndex, short barTypeRow, int barSizeRow, short maxSizeRow,
+                                 short minSizeRow, short layerIndex);
     void SetMeshDiameters(short layerTag, short barIndex, short meshTypeRow, short maxSizeRow, short minSizeRow,
                             short layerIndex);
     // An FRP layer from row materialRow of the FRP types and its size

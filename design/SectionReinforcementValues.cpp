@@ -426,14 +426,36 @@ void SectionData::MakeRoomForLayer(short layerIndex) {
     workingLayers.Resize(room);
 }
 
+namespace {
+
+void SetUpBar(SectionData& s, const SteelTypeRow& row, short layerTag, short barIndex, int sizeRow, short layerIndex) {
+    SetSteelLayerType(s, row, layerTag, barIndex, layerIndex, kRoundBarLayer);
+    SectionLayer& l = s.layers.At(layerIndex);
+    l.barDiameter = row.Size(1, sizeRow);
+    l.barArea = row.Size(2, sizeRow);
+    l.barInertia = row.Size(3, sizeRow);
+    NameSteelLayer(s, row, sizeRow, layerIndex);
+}
+
+void SetBarLimits(SectionData& s, const SteelTypeRow& row, short maxSizeRow, short minSizeRow, short layerIndex) {
+    SectionLayer& l = s.layers.At(layerIndex);
+    l.maxBarDiameter = row.Size(1, maxSizeRow);
+    l.minBarDiameter = row.Size(1, minSizeRow);
+    l.minBarArea = row.Size(2, minSizeRow);
+}
+
+}  // namespace
+
 void SectionData::SetUpBarLayer(short layerTag, short barIndex, int barTypeRow, int barSizeRow, short layerIndex) {
     const SteelTypeRow row(MaterialItem(kBarItem), kBarTypeGrid, kBarSizeGrid, barTypeRow);
-    SetSteelLayerType(*this, row, layerTag, barIndex, layerIndex, kRoundBarLayer);
-    SectionLayer& l = layers.At(layerIndex);
-    l.barDiameter = row.Size(1, barSizeRow);
-    l.barArea = row.Size(2, barSizeRow);
-    l.barInertia = row.Size(3, barSizeRow);
-    NameSteelLayer(*this, row, barSizeRow, layerIndex);
+    SetUpBar(*this, row, layerTag, barIndex, barSizeRow, layerIndex);
+}
+
+void SectionData::SetUpBarLayerWithLimits(short layerTag, short barIndex, short barTypeRow, int barSizeRow,
+                                          short maxSizeRow, short minSizeRow, short layerIndex) {
+    const SteelTypeRow row(MaterialItem(kBarItem), kBarTypeGrid, kBarSizeGrid, barTypeRow);
+    SetUpBar(*this, row, layerTag, barIndex, barSizeRow, layerIndex);
+    SetBarLimits(*this, row, maxSizeRow, minSizeRow, layerIndex);
 }
 
 void SectionData::SetUpMeshLayer(short layerTag, short barIndex, int meshTypeRow, int meshSizeRow, short layerIndex) {
@@ -453,10 +475,7 @@ void SectionData::SetUpMeshLayer(short layerTag, short barIndex, int meshTypeRow
 void SectionData::SetBarLayerLimits(short, short, short barTypeRow, short maxSizeRow, short minSizeRow,
                                     short layerIndex) {
     const SteelTypeRow row(MaterialItem(kBarItem), kBarTypeGrid, kBarSizeGrid, barTypeRow);
-    SectionLayer& l = layers.At(layerIndex);
-    l.maxBarDiameter = row.Size(1, maxSizeRow);
-    l.minBarDiameter = row.Size(1, minSizeRow);
-    l.minBarArea = row.Size(2, minSizeRow);
+    SetBarLimits(*this, row, maxSizeRow, minSizeRow, layerIndex);
 }
 
 void SectionData::SetMeshDiameters(short, short, short meshTypeRow, short maxSizeRow, short minSizeRow,
