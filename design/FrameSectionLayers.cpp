@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,8 +29,6 @@
 #include "xsection/geometry/ShapeList.h"
 
 namespace framelayers {
-
-constexpr int kGeneralItem = 0, kPrestressItem = 16, kReinforcementItem = 13;
 
 // An end position a little beyond (Plus) or short of (Minus) itself: 0.01
 // below 1000 mm, a relative 0.001 % from there on.
@@ -75,27 +74,30 @@ bool UsesBreakingStress(short designCode) {
 // for both layers.
 struct DesignLayerInputs {
     InReinfDataSet* reinf = nullptr;
+    const InSpansDataSet* spans = nullptr;  // the reinforcement's (InReinfDataSet::FrameSpans)
     InGeneralDataSet* general = nullptr;
     const OutXLocation* xloc = nullptr;
 };
 
 DesignLayerInputs DesignLayerInputsOf(SectionData& s) {
     DesignLayerInputs in;
-    in.reinf = dynamic_cast<InReinfDataSet*>(s.GetDataSet(kReinforcementItem, 0));
-    in.general = dynamic_cast<InGeneralDataSet*>(s.GetDataSet(kGeneralItem, 0));
+    in.reinf = s.InputReinforcement();
+    in.spans = in.reinf ? in.reinf->FrameSpans() : nullptr;
+    in.general = s.InputGeneral();
     in.xloc = LocationsOf(s.GetDocument());
     return in;
 }
 
 // The record of a reinforcement table of the strip that holds x, from
-// first to last (see SectionData::FindDesignZoneRowAtLocation).
-short DesignZoneRow(const InReinfDataSet* reinf, float x, short last, short first, short strip, short kind,
-                    float* cover) {
+// first to last (see SectionData::FindDesignZoneRowAtLocation); spans are
+// the reinforcement's.
+short DesignZoneRow(const InReinfDataSet* reinf, const InSpansDataSet* spans, float x, short last, short first,
+                    short strip, short kind, float* cover) {
     *cover = 0.0f;
     float xL = 0.0f, xR = 0.0f;
     for (short i = first; i <= last && reinf; ++i) {
-        xL = reinf->GetLeftEndLocation(strip, kind, i);
-        xR = reinf->GetRightEndLocation(strip, kind, i);
+        xL = reinf->GetLeftEndLocation(spans, strip, kind, i);
+        xR = reinf->GetRightEndLocation(spans, strip, kind, i);
         const bool pastLeft = x > Plus(xL) || (x > Minus(xL) && i == first);
         const bool beforeRight = x < Minus(xR) || (x < Plus(xR) && i == last);
         if (pastLeft && beforeRight) {
@@ -124,7 +126,7 @@ DesignZone FindDesignZone(const SectionData& s, const DesignLayerInputs& in, sho
     static const ReinfLayer kNoRecord{};
     DesignZone z;
     const short n = in.reinf ? in.reinf->layerCounts.Get(strip, k) : 0;
-    z.row = DesignZoneRow(in.reinf, s.locationX, n, 1, strip, k, &z.cover);
+    z.row = DesignZoneRow(in.reinf, in.spans, s.locationX, n, 1, strip, k, &z.cover);
     z.record = in.reinf ? &std::as_const(in.reinf->layers).At(strip, k, z.row) : &kNoRecord;
     z.steel = in.reinf ? in.reinf->generalReinf.Get(z.record->steelType) : GeneralReinfRecord{};
     return z;
@@ -164,14 +166,13 @@ void BuildDesignLayer(SectionData& s, const DesignLayerInputs& in, const DesignZ
     };
 
     if (U.steelType == 0) {
-        s.SetUpBarLayer(k, r, U.materialRow, R.barSize, L);
-        s.SetBarLayerLimits(k, r, U.materialRow, R.maxBarSize, R.minBarSize, L);
+        s.SetUpBarLayerWithLimits(k, r, U.materialRow, R.barSize, R.maxBarSize, R.minBarSize, L);
         SectionLayer& layer = s.layers.At(L);
         placeFace(layer);
         bool staggered = false;
         if (R.leftStagger > 1.0f || R.rightStagger > 1.0f) {
-            const float xs = reinf->GetLeftEndLocation(strip, k, r) + R.leftStagger;
-            const float xe = reinf->GetRightEndLocation(strip, k, r) - R.rightStagger;
+            const float xs = reinf->GetLeftEndLocation(in.spans, strip, k, r) + R.leftStagger;
+            const float xe = reinf->GetRightEndLocation(in.spans, strip, k, r) - R.rightStagger;
             staggered = !(xs <= x && x <= xe);
         }
         auto halved = [&](float count) { return staggered ? std::floor(count * 0.5f) : count; };
@@ -228,14 +229,14 @@ void BuildDesignLayer(SectionData& s, const DesignLayerInputs& in, const DesignZ
 
 short SectionData::FindDesignZoneRowAtLocation(short last, short first, short strip, short kind, float* cover) {
     using namespace framelayers;
-    auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
-    return DesignZoneRow(reinf, locationX, last, first, strip, kind, cover);
+    auto* reinf = InputReinforcement();
+    return DesignZoneRow(reinf, reinf ? reinf->FrameSpans() : nullptr, locationX, last, first, strip, kind, cover);
 }
 
 short SectionData::FindInputLayerAtLocation(short count, short* start, short strip, short kind, float* level) {
     using namespace framelayers;
     *level = 0.0f;
-    auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    auto* reinf = InputReinforcement();
     const float x = locationX;
     short i = *start;
     for (; i <= count && reinf; ++i) {
@@ -254,7 +255,7 @@ short SectionData::FindInputLayerAtLocation(short count, short* start, short str
 
 void SectionData::BuildLayersAtLocation(short location, short strip, int, int) {
     using namespace framelayers;
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(kPrestressItem, 0));
+    auto* prestress = InputPrestress();
     const int tendons = prestress ? std::max<int>(0, prestress->tendonCount) : 0;
     const DesignLayerInputs in = DesignLayerInputsOf(*this);
     const DesignZone top = FindDesignZone(*this, in, strip, 0);
@@ -290,7 +291,7 @@ void SectionData::BuildLayersAtLocation(short location, short strip, int, int) {
 }
 
 short SectionData::FindSpanOfLocation(short, short location) {
-    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+    auto* spans = InputSpans();
     const int left = spans ? spans->leftCantilever : 0;
     const int right = spans ? spans->rightCantilever : 0;
     const OutXLocation* xloc = framelayers::LocationsOf(GetDocument());
@@ -302,33 +303,53 @@ short SectionData::FindSpanOfLocation(short, short location) {
     return static_cast<short>(spanCount + right + 1);
 }
 
-float SectionData::GetPrestressDevelopment(short strip, short location, short tendon, short layerIndex, float x,
-                                           int) {
-    if (layers.At(layerIndex).kind == kUnbondedTendonLayer) return 1.0f;
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(framelayers::kPrestressItem, 0));
-    const OutXLocation* xloc = framelayers::LocationsOf(GetDocument());
+namespace framelayers {
+
+// What the developed share of a tendon's force at a location reads besides
+// the tendon: the prestress input and the range of the span of the
+// location that x is held to (without the calculation points, none).
+struct TendonDevelopmentInputs {
+    InPrestressDataSet* prestress = nullptr;
+    bool heldToSpan = false;
+    float spanStart = 0.0f, spanEnd = 0.0f;
+};
+
+TendonDevelopmentInputs TendonDevelopmentInputsOf(SectionData& s, InPrestressDataSet* prestress, short strip,
+                                                  short location) {
+    TendonDevelopmentInputs in;
+    in.prestress = prestress;
+    const OutXLocation* xloc = LocationsOf(s.GetDocument());
+    if (prestress && xloc) {
+        const short span = s.FindSpanOfLocation(strip, location);
+        in.heldToSpan = true;
+        in.spanStart = xloc->points.Get(xloc->spanPoints.Get(span, 3), 0);
+        in.spanEnd = xloc->points.Get(xloc->spanPoints.Get(span, 4), 0);
+    }
+    return in;
+}
+
+// SectionData::GetPrestressDevelopment with its inputs found.
+float DevelopmentAt(SectionData& s, const TendonDevelopmentInputs& in, short strip, short tendon, short layerIndex,
+                    float x) {
+    if (s.layers.At(layerIndex).kind == kUnbondedTendonLayer) return 1.0f;
+    const InPrestressDataSet* prestress = in.prestress;
     if (!prestress) return 0.0f;
     float xc = x;
-    if (xloc) {
-        const short span = FindSpanOfLocation(strip, location);
-        const float xa = xloc->points.Get(xloc->spanPoints.Get(span, 3), 0);
-        const float xb = xloc->points.Get(xloc->spanPoints.Get(span, 4), 0);
-        xc = std::min(std::max(x, xa), xb);
-    }
+    if (in.heldToSpan) xc = std::min(std::max(x, in.spanStart), in.spanEnd);
     const float xL = prestress->leftAnchoragePosition.Get(tendon, strip);
     const float xR = prestress->rightAnchoragePosition.Get(tendon, strip);
     const TendonEndRecord E0 = prestress->tendonEnds.Get(tendon, strip, 0);
     const TendonEndRecord E1 = prestress->tendonEnds.Get(tendon, strip, 1);
     float pL = 0.0f, pR = 0.0f;
     if (xc > xL) {
-        pL = framelayers::DevelopedPercent(xc - xL, E0);
+        pL = DevelopedPercent(xc - xL, E0);
     } else if (E0.endPartner > 0) {
         const short u = E0.endPartner;
         if (prestress->leftAnchoragePosition.Get(u, strip) < xc)
             pL = std::min(prestress->tendonEnds.Get(u, strip, 0).startForcePercent, E0.startForcePercent);
     }
     if (xc < xR) {
-        pR = framelayers::DevelopedPercent(xR - xc, E1);
+        pR = DevelopedPercent(xR - xc, E1);
     } else if (E1.endPartner > 0) {
         const short u = E1.endPartner;
         if (xc < prestress->rightAnchoragePosition.Get(u, strip))
@@ -339,15 +360,27 @@ float SectionData::GetPrestressDevelopment(short strip, short location, short te
     return std::min(pL, pR) / 100.0f;
 }
 
+}  // namespace framelayers
+
+float SectionData::GetPrestressDevelopment(short strip, short location, short tendon, short layerIndex, float x,
+                                           int) {
+    using namespace framelayers;
+    if (layers.At(layerIndex).kind == kUnbondedTendonLayer) return 1.0f;
+    auto* prestress = InputPrestress();
+    return DevelopmentAt(*this, TendonDevelopmentInputsOf(*this, prestress, strip, location), strip, tendon,
+                         layerIndex, x);
+}
+
 void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, short endShiftMode) {
     using namespace framelayers;
     tendonLayerCount = 0;
     if (prestressType == 'N') return;
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(kPrestressItem, 0));
+    auto* prestress = InputPrestress();
     const OutPrestressForces* forces = OutputItemOf<OutPrestressForces>(GetDocument());
     if (!prestress || !forces) return;
     const short s = strip;
     const float x = locationX;
+    std::optional<TendonDevelopmentInputs> development;
     for (short t = 1; t <= prestress->tendonCount; ++t) {
         const float xLa = prestress->leftAnchoragePosition.Get(t, s);
         const float xRa = prestress->rightAnchoragePosition.Get(t, s);
@@ -428,16 +461,18 @@ void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, 
         const float e = sectionDepth - d;
         const bool toLeft = endShiftMode == 1 || endShiftMode == 3;
         const bool toRight = endShiftMode == 2 || endShiftMode == 3;
+        // The span of the location, found for the first tendon that asks.
+        if (!development) development = TendonDevelopmentInputsOf(*this, prestress, strip, location);
+        auto developedAt = [&](float at) { return DevelopmentAt(*this, *development, strip, t, layerCount, at); };
         auto developed = [&](float shift) {
-            const float left = GetPrestressDevelopment(strip, location, t, layerCount, toLeft ? x - shift : x, 1);
-            const float right = GetPrestressDevelopment(strip, location, t, layerCount, toRight ? x + shift : x, 1);
+            const float left = developedAt(toLeft ? x - shift : x);
+            const float right = developedAt(toRight ? x + shift : x);
             return std::min(left, right);
         };
         SectionLayer& layer = layers.At(layerCount);
         layer.tensionDevFraction0 = layer.compressionDevFraction0 = developed(d);
         layer.tensionDevFraction1 = layer.compressionDevFraction1 = developed(e);
-        layer.tensionDevFraction2 = layer.compressionDevFraction2 =
-            GetPrestressDevelopment(strip, location, t, layerCount, x, 1);
+        layer.tensionDevFraction2 = layer.compressionDevFraction2 = developedAt(x);
 
         float g = layer.tensionDevFraction2;
         if (layer.kind == kPretensionedTendonLayer) {
@@ -491,7 +526,7 @@ void SetAllFractions(SectionLayer& l, float value) {
 
 void SectionData::AddInputReinforcementAtLocation(int location, int strip, int webOnly, int endShiftMode) {
     using namespace framelayers;
-    auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    auto* reinf = InputReinforcement();
     topLayerDeduction = bottomLayerDeduction = 0.0f;
     if (!reinf) return;
     const float x = locationX;
@@ -963,7 +998,7 @@ void SectionData::BuildSectionAtLocation(short location, short strip, int splitC
         surfaceTopDepth = surfaceBottomDepth = -referenceLevel;
     }
     // The span/depth test reads the length of the span that holds the location.
-    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+    auto* spans = InputSpans();
     slendernessLength = spans ? spans->GetSpanLength(FindSpanOfLocation(strip, location)) : 0.0f;
 }
 
@@ -990,7 +1025,7 @@ void SectionData::BuildConcreteSectionAtLocation(short location, short strip, in
 float SectionData::GetFlangeShareAtPoint(int strip, short point, int table) {
     using namespace framelayers;
     const OutXLocation* xloc = LocationsOf(GetDocument());
-    auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    auto* reinf = InputReinforcement();
     if (!xloc || !reinf) return 0.0f;
     locationX = xloc->points.Get(point, 0);
     float cover = 0.0f;

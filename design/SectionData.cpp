@@ -3,6 +3,10 @@
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "document/DruxDoc.h"
 #include "document/GridDataItem.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
 #include "xsection/geometry/ShapeList.h"
 
 SectionData::SectionData(CDruxDoc* doc)
@@ -19,9 +23,14 @@ SectionData::SectionData(CDruxDoc* doc)
 SectionData::~SectionData() = default;
 
 ConcretePropertySet* SectionData::GetConcreteGrades() {
-    auto* table = dynamic_cast<InConcreteDataSet*>(GetDataSet(26, 0));
+    auto* table = concreteCast(GetDataSet(26, 0));
     return table ? &table->GetCodeRecord() : nullptr;
 }
+
+InReinfDataSet* SectionData::InputReinforcement() { return reinforcementCast(GetDataSet(13, 0)); }
+InPrestressDataSet* SectionData::InputPrestress() { return prestressCast(GetDataSet(16, 0)); }
+InSpansDataSet* SectionData::InputSpans() { return spansCast(GetDataSet(1, 0)); }
+InGeneralDataSet* SectionData::InputGeneral() { return generalCast(GetDataSet(0, 0)); }
 
 CGridDataItem* SectionData::MaterialItem(int itemId) { return document ? document->GetDataItem(itemId, 0) : nullptr; }
 

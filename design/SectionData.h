@@ -20,12 +20,18 @@
 #include <memory>
 
 #include "defaults/items/DesignCodes.h"
+#include "design/KeptCast.h"
 #include "design/SectionRecords.h"
 #include "foundation/MultiDimArray.h"
 #include "output/OutputDataItem.h"
 
 class CShapeList;
 class CellValueRef;
+class InConcreteDataSet;
+class InGeneralDataSet;
+class InPrestressDataSet;
+class InReinfDataSet;
+class InSpansDataSet;
 struct BarRow;
 struct ConcretePropertySet;
 
@@ -96,6 +102,10 @@ public:
     // does not hold.
     void SetBarLayerLimits(short layerTag, short barIndex, short barTypeRow, short maxSizeRow, short minSizeRow,
                            short layerIndex);
+    // SetUpBarLayer and then SetBarLayerLimits of the same type row, the
+    // bar table found once.
+    void SetUpBarLayerWithLimits(short layerTag, short barIndex, short barTypeRow, int barSizeRow, short maxSizeRow,
+                                 short minSizeRow, short layerIndex);
     void SetMeshDiameters(short layerTag, short barIndex, short meshTypeRow, short maxSizeRow, short minSizeRow,
                             short layerIndex);
     // An FRP layer from row materialRow of the FRP types and its size
@@ -273,6 +283,12 @@ public:
     // number); 0 for a cell of another kind.
     static float MaterialCellNumber(const CellValueRef& cell);
     CGridDataItem* MaterialItem(int itemId);
+    // The frame's input items (GetDataSet 13, 16, 1 and 0) as their own
+    // kinds; null without the item or when it is of another kind.
+    InReinfDataSet* InputReinforcement();
+    InPrestressDataSet* InputPrestress();
+    InSpansDataSet* InputSpans();
+    InGeneralDataSet* InputGeneral();
     // The number of records of a grid of a materials item of the owner; 0
     // without the item.
     int CountMaterialRecords(int itemId, int gridId, int sub);
@@ -405,6 +421,12 @@ public:
     int documentKind = -1;
 
 private:
+    // The casts of the items the section finds again and again.
+    KeptCast<InConcreteDataSet> concreteCast;
+    KeptCast<InReinfDataSet> reinforcementCast;
+    KeptCast<InPrestressDataSet> prestressCast;
+    KeptCast<InSpansDataSet> spansCast;
+    KeptCast<InGeneralDataSet> generalCast;
     // The strength ratio of the tensile strengths.
     float TensileStrengthRatio() const;
 };

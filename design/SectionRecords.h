@@ -84,6 +84,8 @@ struct LayerName : CStr {
     LayerName() = default;
     LayerName(const LayerName&) = default;
     LayerName& operator=(const LayerName& other) {
+        // Two texts at one place (two empty names share theirs) are equal.
+        if (c_str() == other.c_str()) return *this;
         if (!(static_cast<const CStr&>(*this) == static_cast<const CStr&>(other))) CStr::operator=(other);
         return *this;
     }

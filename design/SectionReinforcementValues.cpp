@@ -22,7 +22,6 @@ namespace {
 constexpr int kBarItem = 27, kBarTypeGrid = 27, kBarSizeGrid = 141;
 constexpr int kMeshItem = 28, kMeshSizeGrid = 127;
 constexpr int kDeckItem = 30, kDeckPropertyGrid = 607;
-constexpr int kReinforcementItem = 13;
 constexpr float kNoFactor = -1.0f;
 
 // The design data's factor with a material's own: a factor above it (not
@@ -70,7 +69,7 @@ void SectionData::SetDeepestLayerBarArea() {
     if (item >= 0) {
         deepestLayerValue = layer.minBarArea;
         if (deepestLayerValue > 1.0f && deepestLayerValue <= 10000.0f) return;
-        auto* reinforcement = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+        InReinfDataSet* reinforcement = InputReinforcement();
         const int type = reinforcement ? reinforcement->generalReinf.Get(use).materialRow : 0;
         const int sizes = CountMaterialRecords(item, grid, type);
         float found = sizes > 0 ? ReadMaterialCell(item, grid, 2, sizes - 1, type) : 0.0f;
@@ -427,14 +426,36 @@ void SectionData::MakeRoomForLayer(short layerIndex) {
     workingLayers.Resize(room);
 }
 
+namespace {
+
+void SetUpBar(SectionData& s, const SteelTypeRow& row, short layerTag, short barIndex, int sizeRow, short layerIndex) {
+    SetSteelLayerType(s, row, layerTag, barIndex, layerIndex, kRoundBarLayer);
+    SectionLayer& l = s.layers.At(layerIndex);
+    l.barDiameter = row.Size(1, sizeRow);
+    l.barArea = row.Size(2, sizeRow);
+    l.barInertia = row.Size(3, sizeRow);
+    NameSteelLayer(s, row, sizeRow, layerIndex);
+}
+
+void SetBarLimits(SectionData& s, const SteelTypeRow& row, short maxSizeRow, short minSizeRow, short layerIndex) {
+    SectionLayer& l = s.layers.At(layerIndex);
+    l.maxBarDiameter = row.Size(1, maxSizeRow);
+    l.minBarDiameter = row.Size(1, minSizeRow);
+    l.minBarArea = row.Size(2, minSizeRow);
+}
+
+}  // namespace
+
 void SectionData::SetUpBarLayer(short layerTag, short barIndex, int barTypeRow, int barSizeRow, short layerIndex) {
     const SteelTypeRow row(MaterialItem(kBarItem), kBarTypeGrid, kBarSizeGrid, barTypeRow);
-    SetSteelLayerType(*this, row, layerTag, barIndex, layerIndex, kRoundBarLayer);
-    SectionLayer& l = layers.At(layerIndex);
-    l.barDiameter = row.Size(1, barSizeRow);
-    l.barArea = row.Size(2, barSizeRow);
-    l.barInertia = row.Size(3, barSizeRow);
-    NameSteelLayer(*this, row, barSizeRow, layerIndex);
+    SetUpBar(*this, row, layerTag, barIndex, barSizeRow, layerIndex);
+}
+
+void SectionData::SetUpBarLayerWithLimits(short layerTag, short barIndex, short barTypeRow, int barSizeRow,
+                                          short maxSizeRow, short minSizeRow, short layerIndex) {
+    const SteelTypeRow row(MaterialItem(kBarItem), kBarTypeGrid, kBarSizeGrid, barTypeRow);
+    SetUpBar(*this, row, layerTag, barIndex, barSizeRow, layerIndex);
+    SetBarLimits(*this, row, maxSizeRow, minSizeRow, layerIndex);
 }
 
 void SectionData::SetUpMeshLayer(short layerTag, short barIndex, int meshTypeRow, int meshSizeRow, short layerIndex) {
@@ -454,10 +475,7 @@ void SectionData::SetUpMeshLayer(short layerTag, short barIndex, int meshTypeRow
 void SectionData::SetBarLayerLimits(short, short, short barTypeRow, short maxSizeRow, short minSizeRow,
                                     short layerIndex) {
     const SteelTypeRow row(MaterialItem(kBarItem), kBarTypeGrid, kBarSizeGrid, barTypeRow);
-    SectionLayer& l = layers.At(layerIndex);
-    l.maxBarDiameter = row.Size(1, maxSizeRow);
-    l.minBarDiameter = row.Size(1, minSizeRow);
-    l.minBarArea = row.Size(2, minSizeRow);
+    SetBarLimits(*this, row, maxSizeRow, minSizeRow, layerIndex);
 }
 
 void SectionData::SetMeshDiameters(short, short, short meshTypeRow, short maxSizeRow, short minSizeRow,

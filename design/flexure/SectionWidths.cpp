@@ -9,9 +9,10 @@
 
 void OutFramedes::CalcSectionWidths(short strip, short location) {
     float before = 0.0f, after = 0.0f;
+    // The outline rebuilt once serves the four lines.
     auto widths = [&](float y) {
         before = after = 0.0f;
-        if (shapes) shapes->GetWidthsAtLine(y, true, &before, &after);
+        if (shapes) shapes->GetWidthsAtRebuiltOutline(y, true, &before, &after);
     };
     if (shapes) shapes->RebuildOutline();
     const float topDepth = layers.Get(1).depth;

@@ -170,19 +170,30 @@ int InReinfDataSet::GetStripCount() const {
     return n < 1 ? 1 : n;
 }
 
-float InReinfDataSet::GetColumnLocation(int column) const {
-    const InSpansDataSet* spans = reinf_dataset::ReinfSpansOf(itemList);
+const InSpansDataSet* InReinfDataSet::FrameSpans() const { return reinf_dataset::ReinfSpansOf(itemList); }
+
+float InReinfDataSet::GetColumnLocation(int column) const { return ColumnLocation(FrameSpans(), column); }
+
+float InReinfDataSet::ColumnLocation(const InSpansDataSet* spans, int column) {
     return spans ? spans->spanPosition.Get(column, 1) : 0.0f;
 }
 
 float InReinfDataSet::GetLeftEndLocation(int strip, int kind, int layer) const {
-    const ReinfLayer& l = Layer(strip, kind, layer);
-    return GetColumnLocation(l.leftRefColumn) + l.leftDistance;
+    return GetLeftEndLocation(FrameSpans(), strip, kind, layer);
 }
 
 float InReinfDataSet::GetRightEndLocation(int strip, int kind, int layer) const {
+    return GetRightEndLocation(FrameSpans(), strip, kind, layer);
+}
+
+float InReinfDataSet::GetLeftEndLocation(const InSpansDataSet* spans, int strip, int kind, int layer) const {
     const ReinfLayer& l = Layer(strip, kind, layer);
-    return GetColumnLocation(l.rightRefColumn) + l.rightDistance;
+    return ColumnLocation(spans, l.leftRefColumn) + l.leftDistance;
+}
+
+float InReinfDataSet::GetRightEndLocation(const InSpansDataSet* spans, int strip, int kind, int layer) const {
+    const ReinfLayer& l = Layer(strip, kind, layer);
+    return ColumnLocation(spans, l.rightRefColumn) + l.rightDistance;
 }
 
 float InReinfDataSet::GetFrameStart() const {

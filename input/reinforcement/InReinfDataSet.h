@@ -202,6 +202,11 @@ public:
     float GetColumnLocation(int column) const;
     float GetLeftEndLocation(int strip, int kind, int layer) const;
     float GetRightEndLocation(int strip, int kind, int layer) const;
+    // The same with the frame's spans (FrameSpans()) found once by a caller that
+    // asks for the ends of many layers.
+    const InSpansDataSet* FrameSpans() const;
+    float GetLeftEndLocation(const InSpansDataSet* spans, int strip, int kind, int layer) const;
+    float GetRightEndLocation(const InSpansDataSet* spans, int strip, int kind, int layer) const;
     float GetFrameStart() const;
     float GetFrameEnd() const;
     int GetFirstColumn() const;  // 1 - leftCantilever
@@ -509,4 +514,8 @@ public:
     // The stored areas of one general row (and what depends on it) that use
     // the size row take its current area.
     void RefreshSizeArea(short steelType, short typeRow, short sizeRow, short generalRow);
+
+private:
+    // The location of column j of the spans; 0 without them.
+    static float ColumnLocation(const InSpansDataSet* spans, int column);
 };

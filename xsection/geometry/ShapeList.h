@@ -107,6 +107,10 @@ public:
     void GetWidthsAtLineEx(float level, bool horizontal, float* before, float* after,
                            std::vector<WidthSegment>& beforeSegments, std::vector<WidthSegment>& afterSegments);
     void GetWidthsAtLine(float level, bool horizontal, float* before, float* after);
+    // The same two widths on the outline as last rebuilt (RebuildOutline),
+    // for a caller that measures at several lines of shapes it has not
+    // changed since.
+    void GetWidthsAtRebuiltOutline(float level, bool horizontal, float* before, float* after) const;
     // The outline between two parallel lines (vertical at x = from and x = to
     // unless horizontalLines): extentMin/extentMax its smallest and largest
     // coordinate across the band, innerA the deepest point of the near

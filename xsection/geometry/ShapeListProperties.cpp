@@ -213,8 +213,30 @@ void CShapeList::GetWidthsAtLineEx(float level, bool horizontal, float* before, 
 }
 
 void CShapeList::GetWidthsAtLine(float level, bool horizontal, float* before, float* after) {
-    std::vector<WidthSegment> b, a;
-    GetWidthsAtLineEx(level, horizontal, before, after, b, a);
+    RebuildOutline();
+    GetWidthsAtRebuiltOutline(level, horizontal, before, after);
+}
+
+void CShapeList::GetWidthsAtRebuiltOutline(float level, bool horizontal, float* before, float* after) const {
+    // GetWidthsAtLineEx's widths without their pieces.
+    std::vector<WidthSegment> segments, onLineEdges;
+    float onLine = 0.0f;
+    const float w = GetWidthAtLine(level, horizontal, segments, onLineEdges, &onLine);
+    if (onLine == 0.0f) {
+        if (before) *before = w;
+        if (after) *after = w;
+        return;
+    }
+    const float step = 0.01f;
+    const float wb = GetWidthAtLine(level - step, horizontal, segments, onLineEdges, nullptr);
+    const float wa = GetWidthAtLine(level + step, horizontal, segments, onLineEdges, nullptr);
+    if (std::fabs(w - wa) > std::fabs(w - wb)) {
+        if (before) *before = w;
+        if (after) *after = w - onLine;
+    } else {
+        if (after) *after = w;
+        if (before) *before = w - onLine;
+    }
 }
 
 namespace {

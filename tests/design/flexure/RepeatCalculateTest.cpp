@@ -6,15 +6,19 @@
 // opens the saved frame and calculates it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/DruxApp.h"
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/items/DefReinBar.h"
 #include "app/MainFrame.h"
 #include "design/OutFramedes.h"
 #include "document/ErrorList.h"
@@ -22,6 +26,7 @@
 #include "document/frame/FrameDoc.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
 #include "output/OutputDataItem.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
@@ -251,6 +256,73 @@ TEST_F(RepeatCalculate, UndoAndRedoBringBackTheDesignOfTheirInput) {
         GetMainFrame()->ClearUndo();
         filenewframe::EndRun();
         TheNewFrameSettings() = saved_;
+    }
+}
+
+// An edit between two Calculates of what the design section reads at every
+// point (the bar table, the design zones, the concrete table): the second
+// Calculate gives the design that a program started afresh gives for the
+// frame made with the same edit, and the edit changes the design.
+TEST_F(RepeatCalculate, AnEditBetweenTwoCalculatesGivesTheDesignOfAFreshFrameWithTheEdit) {
+    struct Edit {
+        const char* what;
+        std::function<void(CFrameDoc&)> apply;
+    };
+    const Edit edits[] = {
+        {"the design zones' bar type yields at 400 MPa",
+         [](CFrameDoc& doc) {
+             InReinfDataSet& reinf = *doc.GetDataSets()->GetReinfDataSet();
+             auto* bars = dynamic_cast<DefReinBar*>(doc.GetDataItem(27, 0));
+             ASSERT_NE(bars, nullptr);
+             bars->Types().At(reinf.generalReinf.Get(0).materialRow).yieldStress = 400.0f;
+         }},
+        {"the bottom design zones take the next bar size",
+         [](CFrameDoc& doc) {
+             InReinfDataSet& reinf = *doc.GetDataSets()->GetReinfDataSet();
+             for (int r = 1; r <= reinf.layerCounts.Get(1, 1); ++r) {
+                 ReinfLayer& zone = reinf.layers.At(1, 1, r);
+                 zone.barSize = static_cast<short>(zone.barSize + 1);
+                 zone.maxBarSize = std::max(zone.maxBarSize, zone.barSize);
+             }
+         }},
+        {"the slab concrete's lower tensile strength is 0.6 of its own",
+         [](CFrameDoc& doc) {
+             auto* table = dynamic_cast<InConcreteDataSet*>(doc.GetDataItem(26, 0));
+             ASSERT_NE(table, nullptr);
+             const short grade = doc.GetDataSets()->GetGeneralDataSet()->spanConcrete;
+             table->GetCodeRecord().lowerTensileStrength.At(grade) *= 0.6f;
+         }},
+    };
+    int run = 0;
+    for (bool prestressed : {true, false}) {
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(std::string(edit.what) + (prestressed ? ", post-tensioned" : ", reinforced"));
+            folder_ = testenv::MakeTempFolder("RepeatCalculateEdit" + std::to_string(++run));
+            filenewframe::StartRun(folder_, &window_, "AS3600-2018");
+            saved_ = TheNewFrameSettings();
+            CFrameDoc* doc = CrackControlledSlab(prestressed);
+            ASSERT_NE(doc, nullptr);
+            ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+            const std::vector<Value> first = DesignValues(*doc->GetOutFramedes());
+            edit.apply(*doc);
+            ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+            const std::vector<Value> edited = DesignValues(*doc->GetOutFramedes());
+            EXPECT_NE(Differences(first, edited), "") << "the edit changed nothing";
+            doc->SetModifiedFlag(false);
+            filenewframe::EndRun();
+            TheNewFrameSettings() = saved_;
+
+            folder_ = testenv::MakeTempFolder("RepeatCalculateEdit" + std::to_string(++run));
+            filenewframe::StartRun(folder_, &window_, "AS3600-2018");
+            CFrameDoc* fresh = CrackControlledSlab(prestressed);
+            ASSERT_NE(fresh, nullptr);
+            edit.apply(*fresh);
+            ASSERT_TRUE(fresh->Calculate(true)) << FirstError(fresh);
+            EXPECT_EQ(Differences(DesignValues(*fresh->GetOutFramedes()), edited), "");
+            fresh->SetModifiedFlag(false);
+            filenewframe::EndRun();
+            TheNewFrameSettings() = saved_;
+        }
     }
 }
 

@@ -338,6 +338,21 @@ TEST(ShapeList, WidthsAtALevel) {
         EXPECT_NEAR(after, c.after, 1e-3) << c.what;
         EXPECT_EQ(bs, c.beforeSegs) << c.what;
         EXPECT_EQ(as, c.afterSegs) << c.what;
+        // The two widths alone: on the outline rebuilt for the measurement,
+        // and on the outline as last rebuilt.
+        CShapeList fresh;
+        c.build(fresh);
+        float freshBefore = -1, freshAfter = -1;
+        fresh.GetWidthsAtLine(c.level, c.horizontal, &freshBefore, &freshAfter);
+        EXPECT_NEAR(freshBefore, c.before, 1e-3) << c.what;
+        EXPECT_NEAR(freshAfter, c.after, 1e-3) << c.what;
+        CShapeList rebuilt;
+        c.build(rebuilt);
+        rebuilt.RebuildOutline();
+        float rebuiltBefore = -1, rebuiltAfter = -1;
+        rebuilt.GetWidthsAtRebuiltOutline(c.level, c.horizontal, &rebuiltBefore, &rebuiltAfter);
+        EXPECT_NEAR(rebuiltBefore, c.before, 1e-3) << c.what;
+        EXPECT_NEAR(rebuiltAfter, c.after, 1e-3) << c.what;
     }
 
     // A circle of radius 100: full width at its centre, nothing at its top.
