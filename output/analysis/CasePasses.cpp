@@ -35,8 +35,8 @@ void OutFrame::WriteCaseEndValues(int first, int last, bool outerEndsOnly) {
             if (!(spans->spanLength.Get(row) >= 0.01f)) continue;
             const int firstMember = spanNodes.Get(row, 3), lastMember = spanNodes.Get(row, 4);
             if (firstMember <= 0) continue;
-            if (!outerEndsOnly || row <= 1) supportCaseSpanEnds.At(c, row, 1) = memberEndResults.Get(c, firstMember).momentStart;
-            if (!outerEndsOnly || row >= n) supportCaseSpanEnds.At(c, row, 2) = memberEndResults.Get(c, lastMember).momentEnd;
+            if (!outerEndsOnly || row <= 1) supportCaseSpanEnds.At(c, row, 1) = CaseEndResults(c, firstMember).momentStart;
+            if (!outerEndsOnly || row >= n) supportCaseSpanEnds.At(c, row, 2) = CaseEndResults(c, lastMember).momentEnd;
         }
         if (outerEndsOnly) continue;
         // The column members start at the floor joint; a line without a
@@ -44,7 +44,7 @@ void OutFrame::WriteCaseEndValues(int first, int last, bool outerEndsOnly) {
         for (int k = 1; k <= supports; ++k)
             for (int side = 1; side <= 2; ++side) {
                 const int m = supportColumnMembers.Get(k, side);
-                if (m > 0) supportCaseSupportValues.At(c, k, side) = memberEndResults.Get(c, m).momentStart;
+                if (m > 0) supportCaseSupportValues.At(c, k, side) = CaseEndResults(c, m).momentStart;
             }
     }
 }
@@ -216,11 +216,11 @@ SupportActions OutFrame::CaseSupportActions(int analysisCase, int support) {
     // The last support turns and moves with the end of the last beam
     // member before it, every other with the start of the first after it.
     if (spans && support < spans->numOfSupports) {
-        const MemberEndResults& r = memberEndResults.Get(analysisCase, spanNodes.Get(support, 3));
+        const MemberEndResults& r = CaseEndResults(analysisCase, spanNodes.Get(support, 3));
         s.rotation = r.rotationStart;
         s.shortening = r.deflectionStart;
     } else {
-        const MemberEndResults& r = memberEndResults.Get(analysisCase, spanNodes.Get(support - 1, 4));
+        const MemberEndResults& r = CaseEndResults(analysisCase, spanNodes.Get(support - 1, 4));
         s.rotation = r.rotationEnd;
         s.shortening = r.deflectionEnd;
     }
@@ -249,7 +249,7 @@ void OutFrame::CalcPointResults(int strip) {
                 while (!(memberEndX.Get(j - 1) <= Z && Z < memberEndX.Get(j)) && j < last) ++j;
                 const double x0 = memberEndX.Get(j - 1), x1 = memberEndX.Get(j);
                 const float t = static_cast<float>((d - x0) / (x1 - x0));
-                const MemberEndResults& R = memberEndResults.Get(n, j);
+                const MemberEndResults& R = CaseEndResults(n, j);
                 PointActions& a = supportCasePointActions.At(strip - 1, p, n);
                 a.moment = -R.momentStart + t * (R.momentEnd + R.momentStart);
                 a.shear = -R.shearStart + t * (R.shearEnd + R.shearStart);

@@ -309,8 +309,8 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
 
 // ------------------------------------------------------------ joint loads
 
-int OutFrame::AssembleMemberLoads(int analysisCase) {
-    loadVector.FillDefault();
+int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
+    if (!into) loadVector.FillDefault();
     // Only the members the case before loaded have fixed-end actions and
     // simple shears to clear: every other member's are still those the
     // model was cleared with.
@@ -387,6 +387,11 @@ int OutFrame::AssembleMemberLoads(int analysisCase) {
             const double terms[6] = {nodalAxialStart, nodalShearStart, nodalMomentStart,
                                      nodalAxialEnd,   nodalShearEnd,   nodalMomentEnd};
             for (int d = 1; d <= 3; ++d) {
+                if (into) {
+                    into->Add(nodeEquations.Get(curStartNode, d), terms[d - 1]);
+                    into->Add(nodeEquations.Get(curEndNode, d), terms[d + 2]);
+                    continue;
+                }
                 loadVector.At(nodeEquations.Get(curStartNode, d)) += terms[d - 1];
                 loadVector.At(nodeEquations.Get(curEndNode, d)) += terms[d + 2];
             }
