@@ -41,99 +41,135 @@ MemberEndResults EndResults(const double (&f)[4], const double (&u)[7], float fi
     return result;
 }
 
-// Solves four load vectors (equations 1..n) against the band factors K
-// (row width w, the bounds of each column's and row's factors that are not
-// zero) into B, each term by term as a vector solved by itself. The
-// solutions lie side by side, B[4 i + l] equation i of vector l, and are
-// swept together, in one instruction or two where the processor has them
-// (the same product and difference, rounded the same, as one at a time).
-// Vector l's loads are loads[l][i] (lanes without a vector all +0); every
-// vector is +0 above equation start (its first loaded equation or below),
-// where the forward sweep of each begins: above a vector's own first loaded
-// equation it takes away nothing but products with its zeros (+0 every
-// one), which leaves each sum as it was.
+// Solves kSweepLanes load vectors (equations 1..n) against the band
+// factors K (row width w, the bounds of each column's and row's factors that
+// are not zero) into B, each term by term as a vector solved by itself. The
+// solutions lie side by side, B[kSweepLanes i + l] equation i of vector l,
+// and are swept together, a few lanes in each instruction where the
+// processor has them (the same product and difference, rounded the same,
+// as one at a time). Vector l's loads are loads[l][i] (lanes without a
+// vector all +0); every vector is +0 above equation start (its first loaded
+// equation or below), where the forward sweep of each begins: above a
+// vector's own first loaded equation it takes away nothing but products
+// with its zeros (+0 every one), which leaves each sum as it was.
+constexpr int kSweepLanes = 8;
+
 void SolveLoadedVectorsPlain(double* B, const double* const* loads, int start, int n, const double* K, int w,
                              const int* firstRow, const int* lastColumn) {
+    constexpr int L = kSweepLanes;
     for (int i = 1; i < start && i <= n; ++i)
-        for (int l = 0; l < 4; ++l) B[4 * i + l] = 0.0;
+        for (int l = 0; l < L; ++l) B[L * i + l] = 0.0;
 #if defined(__SSE2__)
     for (int i = start; i <= n; ++i) {
-        __m128d y01 = _mm_setr_pd(loads[0][i], loads[1][i]), y23 = _mm_setr_pd(loads[2][i], loads[3][i]);
+        __m128d y[L / 2];
+        for (int h = 0; h < L / 2; ++h) y[h] = _mm_setr_pd(loads[2 * h][i], loads[2 * h + 1][i]);
         const int first = std::max(start, firstRow[i]);
         for (int j = first; j <= i - 1; ++j) {
             const __m128d k = _mm_set1_pd(K[j * w + (i - j + 1)]);
-            y01 = _mm_sub_pd(y01, _mm_mul_pd(k, _mm_loadu_pd(B + 4 * j)));
-            y23 = _mm_sub_pd(y23, _mm_mul_pd(k, _mm_loadu_pd(B + 4 * j + 2)));
+            for (int h = 0; h < L / 2; ++h) y[h] = _mm_sub_pd(y[h], _mm_mul_pd(k, _mm_loadu_pd(B + L * j + 2 * h)));
         }
-        _mm_storeu_pd(B + 4 * i, y01);
-        _mm_storeu_pd(B + 4 * i + 2, y23);
+        for (int h = 0; h < L / 2; ++h) _mm_storeu_pd(B + L * i + 2 * h, y[h]);
     }
     for (int i = 1; i <= n; ++i) {
         const __m128d d = _mm_set1_pd(K[i * w + 1]);
-        _mm_storeu_pd(B + 4 * i, _mm_div_pd(_mm_loadu_pd(B + 4 * i), d));
-        _mm_storeu_pd(B + 4 * i + 2, _mm_div_pd(_mm_loadu_pd(B + 4 * i + 2), d));
+        for (int h = 0; h < L / 2; ++h) _mm_storeu_pd(B + L * i + 2 * h, _mm_div_pd(_mm_loadu_pd(B + L * i + 2 * h), d));
     }
     for (int i = n; i >= 1; --i) {
-        __m128d x01 = _mm_loadu_pd(B + 4 * i), x23 = _mm_loadu_pd(B + 4 * i + 2);
+        __m128d x[L / 2];
+        for (int h = 0; h < L / 2; ++h) x[h] = _mm_loadu_pd(B + L * i + 2 * h);
         const int last = lastColumn[i];
         for (int k = i + 1; k <= last; ++k) {
             const __m128d f = _mm_set1_pd(K[i * w + (k - i + 1)]);
-            x01 = _mm_sub_pd(x01, _mm_mul_pd(f, _mm_loadu_pd(B + 4 * k)));
-            x23 = _mm_sub_pd(x23, _mm_mul_pd(f, _mm_loadu_pd(B + 4 * k + 2)));
+            for (int h = 0; h < L / 2; ++h) x[h] = _mm_sub_pd(x[h], _mm_mul_pd(f, _mm_loadu_pd(B + L * k + 2 * h)));
         }
-        _mm_storeu_pd(B + 4 * i, x01);
-        _mm_storeu_pd(B + 4 * i + 2, x23);
+        for (int h = 0; h < L / 2; ++h) _mm_storeu_pd(B + L * i + 2 * h, x[h]);
     }
 #else
     for (int i = start; i <= n; ++i) {
-        double y[4];
-        for (int l = 0; l < 4; ++l) y[l] = loads[l][i];
+        double y[L];
+        for (int l = 0; l < L; ++l) y[l] = loads[l][i];
         const int first = std::max(start, firstRow[i]);
         for (int j = first; j <= i - 1; ++j) {
             const double k = K[j * w + (i - j + 1)];
-            for (int l = 0; l < 4; ++l) y[l] -= k * B[4 * j + l];
+            for (int l = 0; l < L; ++l) y[l] -= k * B[L * j + l];
         }
-        for (int l = 0; l < 4; ++l) B[4 * i + l] = y[l];
+        for (int l = 0; l < L; ++l) B[L * i + l] = y[l];
     }
     for (int i = 1; i <= n; ++i) {
         const double d = K[i * w + 1];
-        for (int l = 0; l < 4; ++l) B[4 * i + l] /= d;
+        for (int l = 0; l < L; ++l) B[L * i + l] /= d;
     }
     for (int i = n; i >= 1; --i) {
-        double x[4];
-        for (int l = 0; l < 4; ++l) x[l] = B[4 * i + l];
+        double x[L];
+        for (int l = 0; l < L; ++l) x[l] = B[L * i + l];
         const int last = lastColumn[i];
         for (int k = i + 1; k <= last; ++k) {
             const double f = K[i * w + (k - i + 1)];
-            for (int l = 0; l < 4; ++l) x[l] -= f * B[4 * k + l];
+            for (int l = 0; l < L; ++l) x[l] -= f * B[L * k + l];
         }
-        for (int l = 0; l < 4; ++l) B[4 * i + l] = x[l];
+        for (int l = 0; l < L; ++l) B[L * i + l] = x[l];
     }
 #endif
 }
 
+// A member's end force of stiffness row S (S[1..6]) on the freedoms u
+// (u[1..6], eight lanes side by side), lane by lane summed from +0 term by
+// term in the freedoms' order.
+inline void AddRowTimesLanes(const double* S, const double (*u)[kSweepLanes], double* f) {
+#if defined(__SSE2__)
+    __m128d a[kSweepLanes / 2];
+    for (__m128d& v : a) v = _mm_setzero_pd();
+    for (int k = 1; k <= 6; ++k) {
+        const __m128d s = _mm_set1_pd(S[k]);
+        for (int h = 0; h < kSweepLanes / 2; ++h) a[h] = _mm_add_pd(a[h], _mm_mul_pd(s, _mm_loadu_pd(u[k] + 2 * h)));
+    }
+    for (int h = 0; h < kSweepLanes / 2; ++h) _mm_storeu_pd(f + 2 * h, a[h]);
+#else
+    for (int l = 0; l < kSweepLanes; ++l) f[l] = 0.0;
+    for (int k = 1; k <= 6; ++k)
+        for (int l = 0; l < kSweepLanes; ++l) f[l] += S[k] * u[k][l];
+#endif
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
-// The same four lanes in one instruction (products and differences
+// The same, four lanes in one instruction (products and differences
 // rounded one by one, as the plain sweep rounds them).
 __attribute__((target("avx"))) void SolveLoadedVectorsWide(double* B, const double* const* loads, int start, int n,
                                                             const double* K, int w, const int* firstRow,
                                                             const int* lastColumn) {
-    for (int i = 1; i < start && i <= n; ++i) _mm256_storeu_pd(B + 4 * i, _mm256_setzero_pd());
-    for (int i = start; i <= n; ++i) {
-        __m256d y = _mm256_setr_pd(loads[0][i], loads[1][i], loads[2][i], loads[3][i]);
-        const int first = std::max(start, firstRow[i]);
-        for (int j = first; j <= i - 1; ++j)
-            y = _mm256_sub_pd(y, _mm256_mul_pd(_mm256_set1_pd(K[j * w + (i - j + 1)]), _mm256_loadu_pd(B + 4 * j)));
-        _mm256_storeu_pd(B + 4 * i, y);
+    constexpr int L = kSweepLanes;
+    static_assert(L == 8, "two vectors of four lanes");
+    for (int i = 1; i < start && i <= n; ++i) {
+        _mm256_storeu_pd(B + L * i, _mm256_setzero_pd());
+        _mm256_storeu_pd(B + L * i + 4, _mm256_setzero_pd());
     }
-    for (int i = 1; i <= n; ++i)
-        _mm256_storeu_pd(B + 4 * i, _mm256_div_pd(_mm256_loadu_pd(B + 4 * i), _mm256_set1_pd(K[i * w + 1])));
+    for (int i = start; i <= n; ++i) {
+        __m256d y0 = _mm256_setr_pd(loads[0][i], loads[1][i], loads[2][i], loads[3][i]);
+        __m256d y1 = _mm256_setr_pd(loads[4][i], loads[5][i], loads[6][i], loads[7][i]);
+        const int first = std::max(start, firstRow[i]);
+        for (int j = first; j <= i - 1; ++j) {
+            const __m256d k = _mm256_set1_pd(K[j * w + (i - j + 1)]);
+            y0 = _mm256_sub_pd(y0, _mm256_mul_pd(k, _mm256_loadu_pd(B + L * j)));
+            y1 = _mm256_sub_pd(y1, _mm256_mul_pd(k, _mm256_loadu_pd(B + L * j + 4)));
+        }
+        _mm256_storeu_pd(B + L * i, y0);
+        _mm256_storeu_pd(B + L * i + 4, y1);
+    }
+    for (int i = 1; i <= n; ++i) {
+        const __m256d d = _mm256_set1_pd(K[i * w + 1]);
+        _mm256_storeu_pd(B + L * i, _mm256_div_pd(_mm256_loadu_pd(B + L * i), d));
+        _mm256_storeu_pd(B + L * i + 4, _mm256_div_pd(_mm256_loadu_pd(B + L * i + 4), d));
+    }
     for (int i = n; i >= 1; --i) {
-        __m256d x = _mm256_loadu_pd(B + 4 * i);
+        __m256d x0 = _mm256_loadu_pd(B + L * i), x1 = _mm256_loadu_pd(B + L * i + 4);
         const int last = lastColumn[i];
-        for (int k = i + 1; k <= last; ++k)
-            x = _mm256_sub_pd(x, _mm256_mul_pd(_mm256_set1_pd(K[i * w + (k - i + 1)]), _mm256_loadu_pd(B + 4 * k)));
-        _mm256_storeu_pd(B + 4 * i, x);
+        for (int k = i + 1; k <= last; ++k) {
+            const __m256d f = _mm256_set1_pd(K[i * w + (k - i + 1)]);
+            x0 = _mm256_sub_pd(x0, _mm256_mul_pd(f, _mm256_loadu_pd(B + L * k)));
+            x1 = _mm256_sub_pd(x1, _mm256_mul_pd(f, _mm256_loadu_pd(B + L * k + 4)));
+        }
+        _mm256_storeu_pd(B + L * i, x0);
+        _mm256_storeu_pd(B + L * i + 4, x1);
     }
 }
 #endif
@@ -582,7 +618,7 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
             to[2 * m + 1] = memberFixedEndActions.Get(listed[m].member, 6);
         }
     };
-    // The cases are solved a few at a time against the factors, each as
+    // The cases are solved eight at a time against the factors, each as
     // SolveLoadVector solves it (see SolveLoadedVectors), where the
     // factors are this matrix's and every zero load is +0 (a load vector
     // is summed from +0, which no sum turns into -0).
@@ -636,7 +672,7 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
         listedEndCase[static_cast<size_t>(c)] = 1;
         return listedEndResults.data() + static_cast<size_t>(c) * columns;
     };
-    constexpr int kLanes = 4;
+    constexpr int kLanes = stiffnessmodel::kSweepLanes;
     const int length = loadVector.extents[0];
     // The equations of the joints' freedoms, free and restrained (a case
     // loads no other entry, and a solution changes no other).
@@ -652,11 +688,11 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
     const std::vector<double> noLoads(static_cast<size_t>(n + 1), 0.0);
     const int w = stiffnessMatrix.extents[1];
     const double* K = stiffnessMatrix.data;
-    std::vector<double> side(static_cast<size_t>(4 * (n + 1)));
+    std::vector<double> side(static_cast<size_t>(kLanes * (n + 1)));
     // Lane l's solution at entry eq: the free equations side by side, the
     // restrained ones 0, any other entry the loads' own.
     auto solution = [&](int l, int eq) {
-        if (eq >= 1 && eq <= n) return side[static_cast<size_t>(4 * eq + l)];
+        if (eq >= 1 && eq <= n) return side[static_cast<size_t>(kLanes * eq + l)];
         if (eq > n && eq <= n + numRestrainedDofs && eq < length) return 0.0;
         return eq >= 0 && eq < length ? laneLoads[l].values[static_cast<size_t>(eq)] : loadVector.defaultValue;
     };
@@ -684,10 +720,31 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
         for (int l = 0; l < kLanes; ++l) loads[l] = l < lanes ? laneLoads[l].values.data() : noLoads.data();
         stiffnessmodel::SolveLoadedVectors(side.data(), loads, start, n, K, w, factorFirstRow.data(),
                                            factorLastColumn.data());
-        for (int l = 0; l < lanes; ++l) {
-            MemberEndResults* to = row(laneCase[l]);
-            auto u = [&solution, l](int eq) { return solution(l, eq); };
-            for (size_t m = 0; m < columns; ++m) to[m] = endResults(m, u, laneFixedEnds[l].data());
+        // The listed members' end results, member by member with the lanes
+        // side by side (each lane term by term as endResults gives it).
+        MemberEndResults* to[kLanes];
+        for (int l = 0; l < lanes; ++l) to[l] = row(laneCase[l]);
+        for (size_t m = 0; m < columns; ++m) {
+            const ListedMember& member = listed[m];
+            double u[7][kLanes];
+            for (int k = 1; k <= 6; ++k) {
+                const int eq = member.equation[k];
+                if (eq >= 1 && eq <= n) {
+                    std::copy_n(side.data() + static_cast<size_t>(kLanes * eq), kLanes, u[k]);
+                } else if (eq > n && eq <= n + numRestrainedDofs && eq < length) {
+                    std::fill_n(u[k], kLanes, 0.0);
+                } else {
+                    for (int l = 0; l < kLanes; ++l) u[k][l] = l < lanes ? solution(l, eq) : 0.0;
+                }
+            }
+            double f[4][kLanes];
+            for (int r = 1; r <= 3; ++r) stiffnessmodel::AddRowTimesLanes(member.rows[r], u, f[r]);
+            for (int l = 0; l < lanes; ++l) {
+                const double forces[4] = {0.0, f[1][l], f[2][l], f[3][l]};
+                const double d[7] = {0.0, u[1][l], u[2][l], u[3][l], u[4][l], u[5][l], u[6][l]};
+                to[l][m] = stiffnessmodel::EndResults(forces, d, laneFixedEnds[l][2 * m], laneFixedEnds[l][2 * m + 1],
+                                                      member.length);
+            }
         }
         reactions(laneLoads[lanes - 1]);
         if (keepLast) keep(lanes - 1);
@@ -731,7 +788,16 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
             for (size_t m = 0; m < columns; ++m) to[m] = endResults(m, fromVector(loadVector.data), fixedEnds.data());
             continue;
         }
-        fixedEndsNow(laneFixedEnds[lanes].data());
+        // The listed members' fixed-end moments: those the case loaded,
+        // every other one's still as the model was cleared.
+        std::vector<float>& ends = laneFixedEnds[lanes];
+        std::fill(ends.begin(), ends.end(), memberFixedEndActions.defaultValue);
+        for (int m : loadedMembers) {
+            const int column = m >= 0 && static_cast<size_t>(m) < listedEndColumn.size() ? listedEndColumn[static_cast<size_t>(m)] : -1;
+            if (column < 0) continue;
+            ends[2 * static_cast<size_t>(column)] = memberFixedEndActions.Get(m, 3);
+            ends[2 * static_cast<size_t>(column) + 1] = memberFixedEndActions.Get(m, 6);
+        }
         laneCase[lanes] = c;
         laneLoaded[lanes] = loaded;
         if (++lanes == kLanes) {
