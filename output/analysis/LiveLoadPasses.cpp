@@ -58,6 +58,7 @@ inline void Put(Lanes a, float* to) { _mm_storeu_ps(to, a.v); }
 inline Lanes operator+(Lanes a, Lanes b) { return {_mm_add_ps(a.v, b.v)}; }
 inline Lanes operator-(Lanes a, Lanes b) { return {_mm_sub_ps(a.v, b.v)}; }
 inline Lanes operator*(Lanes a, Lanes b) { return {_mm_mul_ps(a.v, b.v)}; }
+inline Lanes operator/(Lanes a, Lanes b) { return {_mm_div_ps(a.v, b.v)}; }
 inline LaneMask operator==(Lanes a, Lanes b) { return {_mm_cmpeq_ps(a.v, b.v)}; }
 inline LaneMask operator<=(Lanes a, Lanes b) { return {_mm_cmple_ps(a.v, b.v)}; }
 inline LaneMask operator>=(Lanes a, Lanes b) { return {_mm_cmpge_ps(a.v, b.v)}; }
@@ -70,6 +71,7 @@ inline Lanes Lanes4(float a, float b, float c, float d) { return {_mm_setr_ps(a,
 inline LaneMask Bits4(bool a, bool b, bool c, bool d) {
     return {_mm_castsi128_ps(_mm_setr_epi32(a ? -1 : 0, b ? -1 : 0, c ? -1 : 0, d ? -1 : 0))};
 }
+inline LaneMask NotEqual(Lanes a, Lanes b) { return {_mm_cmpneq_ps(a.v, b.v)}; }
 inline LaneMask operator&(LaneMask a, LaneMask b) { return {_mm_and_ps(a.m, b.m)}; }
 inline LaneMask operator|(LaneMask a, LaneMask b) { return {_mm_or_ps(a.m, b.m)}; }
 // a and not b.
@@ -104,6 +106,7 @@ inline void Put(Lanes a, float* to) {
 inline Lanes operator+(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] + b.v[l]; }); }
 inline Lanes operator-(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] - b.v[l]; }); }
 inline Lanes operator*(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] * b.v[l]; }); }
+inline Lanes operator/(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] / b.v[l]; }); }
 inline LaneMask operator==(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] == b.v[l]; }); }
 inline LaneMask operator<=(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] <= b.v[l]; }); }
 inline LaneMask operator>=(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] >= b.v[l]; }); }
@@ -116,6 +119,7 @@ inline Lanes Lanes4(float a, float b, float c, float d) {
     return Of(v);
 }
 inline LaneMask Bits4(bool a, bool b, bool c, bool d) { return LaneMask{{a, b, c, d}}; }
+inline LaneMask NotEqual(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] != b.v[l]; }); }
 inline LaneMask operator&(LaneMask a, LaneMask b) { return EachTest([&](int l) { return a.m[l] && b.m[l]; }); }
 inline LaneMask operator|(LaneMask a, LaneMask b) { return EachTest([&](int l) { return a.m[l] || b.m[l]; }); }
 inline LaneMask AndNot(LaneMask a, LaneMask b) { return EachTest([&](int l) { return a.m[l] && !b.m[l]; }); }
@@ -137,6 +141,47 @@ inline LaneMask Wins(Lanes v, Lanes o, Lanes slotV, Lanes slotO, bool least) {
     const Lanes d = Abs(v - slotV);
     const LaneMask same = (d < tolerance) | (d < Abs(v + slotV) * tolerance * All(0.5f));
     return beyond | (same & (Abs(o) > Abs(slotO)));
+}
+
+// The loads of one case on one span row, in the order of the case's lists
+// (positions in m from the row's start), and the row's statics.
+struct RowLoads {
+    float sum = 0.0f, start = 0.0f;
+    std::vector<PointLoadRecord> points, moments;
+    std::vector<LoadSegmentRecord> pieces;
+};
+
+// The statics of four points of a span row at x (m into the row, lanes) under
+// the row's loads: GetSpanPointActions' of each point, term by term in its
+// order (both branches of a distributed piece taken in every lane, each lane
+// keeping its own).
+inline void RowStatics(const RowLoads& row, Lanes x, Lanes& M, Lanes& V) {
+    V = All(row.sum);
+    M = All(row.sum) * x + All(row.start);
+    for (const PointLoadRecord& r : row.points) {
+        const Lanes d = All(r.distance), P = All(r.load);
+        const LaneMask on = NotAbove(d, x);
+        M = Choose(on, M - (x - d) * P, M);
+        V = Choose(on, V - P, V);
+    }
+    for (const PointLoadRecord& r : row.moments) M = Choose(All(r.distance) <= x, M + All(r.load), M);
+    for (const LoadSegmentRecord& r : row.pieces) {
+        const float x1 = r.startDistance, x2 = r.endDistance, w1 = r.startLoad, w2 = r.endLoad;
+        if (!(x1 > -0.01f) || w1 + w2 == 0.0f) continue;
+        const Lanes X1 = All(x1), W1 = All(w1);
+        const LaneMask on = X1 < x, inside = x <= All(x2);
+        // Inside the piece: the load up to the point.
+        const Lanes wx = All(w2 - w1) * (x - X1) / All(x2 - x1) + W1;
+        const Lanes d = x - X1;
+        const Lanes xc = X1 + d * (All(2.0f) * wx + W1) / (All(3.0f) * (W1 + wx));
+        const LaneMask loaded = on & inside & NotEqual(W1 + wx, All(0.0f));
+        // Past it: the whole piece.
+        const float D = x2 - x1;
+        const float Xc = x1 + D * (2.0f * w2 + w1) / (3.0f * (w1 + w2));
+        const LaneMask past = AndNot(on, inside);
+        M = Choose(loaded, M - (W1 + wx) / All(2.0f) * d * (x - xc), Choose(past, M - All((w1 + w2) / 2.0f * D) * (x - All(Xc)), M));
+        V = Choose(loaded, V - (W1 + wx) / All(2.0f) * d, Choose(past, V - All((w1 + w2) / 2.0f * D), V));
+    }
 }
 
 // One calculation point's walk through the positions of a moving case: its
@@ -301,33 +346,123 @@ void OutFrame::AnalyseSegmentPatterns() {
     OutXLocation* xloc = Points();
     if (!spans || !loads || !xloc) return;
     const int strip = analysisStrip - 1;
-    SpanWorkLoads own;
-    for (int n = 1; n <= caseGroupTable.Get(6, 1); ++n) {
+    const int firstMember = spans->GetFirstMember(), lastMember = spans->GetLastMember();
+    const int rows = std::max(lastMember - firstMember + 1, 0);
+    // Each piece's loads on each span row and the row's statics, and its
+    // actions at the column lines (a middle strip's model adds its share
+    // there).
+    const int pieces = std::max(caseGroupTable.Get(6, 1), 0);
+    std::vector<RowLoads> rowLoads(static_cast<size_t>(pieces) * static_cast<size_t>(rows));
+    std::vector<int> liveCase(static_cast<size_t>(pieces) + 1);
+    for (int n = 1; n <= pieces; ++n) {
         const int q = caseGroupTable.Get(6, 2) + n - 1;
         const int lc = segmentCaseMap.Get(n, 0) - 1;
+        liveCase[static_cast<size_t>(n)] = lc;
         CollectSegmentLoads(n);
         ClearSupportMomentLoads();
         CalcSpanShears(q);
-        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
-            CollectSpanWorkLoads(s, own);
-            for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
-                currentPoint = p;
-                float M = 0.0f, V = 0.0f;
-                GetSpanPointActions(s, own, M, V);
-                Add(liveSegmentPointEnvelope.At(lc, strip, p, M > 0.0f ? 1 : 0), M, V);
-                Add(liveSegmentPointEnvelope.At(lc, strip, p, V > 0.0f ? 3 : 2), M, V);
-                const PointActions low = liveSegmentPointEnvelope.Get(lc, strip, p, 0);
-                const PointActions high = liveSegmentPointEnvelope.Get(lc, strip, p, 1);
-                UpdateExtremes(low.moment, low.shear);
-                UpdateExtremes(high.moment, high.shear);
-            }
+        for (int s = firstMember; s <= lastMember; ++s) {
+            RowLoads& row = rowLoads[static_cast<size_t>(n - 1) * static_cast<size_t>(rows) + static_cast<size_t>(s - firstMember)];
+            row.sum = spanValueSum.Get(s);
+            row.start = spanStartValue.Get(s);
+            for (int k = 1; k <= workPointCount; ++k)
+                if (workPointLoads.Get(k).refColumn == s) row.points.push_back(workPointLoads.Get(k));
+            for (int k = 1; k <= workMomentCount; ++k)
+                if (workPointMoments.Get(k).refColumn == s) row.moments.push_back(workPointMoments.Get(k));
+            for (int k = 1; k <= workDistributedCount; ++k)
+                if (workDistributedLoads.Get(k).refColumn == s) row.pieces.push_back(workDistributedLoads.Get(k));
         }
-        // A middle strip's model adds its share at the column lines.
         for (int k = 1; k <= spans->numOfSupports; ++k) {
             const SupportActions a = CaseSupportActions(q, k);
             Add(liveSegmentSupportEnvelope.At(lc, k, Moments(a) < 0.0f ? 0 : 1), a);
             Add(liveSegmentSupportEnvelope.At(lc, k, Shears(a) < 0.0f ? 2 : 3), a);
         }
+    }
+    // The pieces added at every point, four points of a span row side by
+    // side (a row of fewer repeats its last point in the lanes left over,
+    // which store nothing and add no other value to the run's extremes):
+    // each point's slots take each piece's actions in the pieces' order, its
+    // moment into the least or the greatest moment's slot as it is sagging
+    // or not, and the same of its shear, and the run's extremes take the
+    // moment slots' values after every piece.
+    Lanes high[2] = {All(extremes[0]), All(extremes[2])}, low[2] = {All(extremes[1]), All(extremes[3])};
+    const Lanes big = All(9.99e30f), small = All(-9.99e30f), zero = All(0.0f);
+    auto fold = [&](int q, Lanes v) {
+        const LaneMask in = (v > small) & (v < big);
+        high[q] = Choose(in & (v > high[q]), v, high[q]);
+        low[q] = Choose(in & (v < low[q]), v, low[q]);
+    };
+    for (int s = firstMember; s <= lastMember; ++s) {
+        const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
+        for (int p0 = first; p0 >= 1 && p0 <= last; p0 += 4) {
+            int point[4];
+            float xl[4];
+            for (int l = 0; l < 4; ++l) {
+                point[l] = std::min(p0 + l, last);
+                xl[l] = xloc->points.Get(point[l], 0) / 1000.0f - spans->GetRowStart(s) / 1000.0f;
+            }
+            const Lanes x = Of(xl);
+            const int lanes = std::min(4, last - p0 + 1);
+            for (int n = 1; n <= pieces;) {
+                // The run of pieces of one live-load case.
+                const int lc = liveCase[static_cast<size_t>(n)];
+                int end = n;
+                while (end <= pieces && liveCase[static_cast<size_t>(end)] == lc) ++end;
+                float values[4][2][4];
+                for (int l = 0; l < 4; ++l)
+                    for (int k = 0; k < 4; ++k) {
+                        currentPoint = point[l];
+                        const PointActions& e = liveSegmentPointEnvelope.At(lc, strip, point[l], k);
+                        values[k][0][l] = e.moment;
+                        values[k][1][l] = e.shear;
+                    }
+                Lanes Em[4], Es[4];
+                for (int k = 0; k < 4; ++k) {
+                    Em[k] = Of(values[k][0]);
+                    Es[k] = Of(values[k][1]);
+                }
+                for (; n < end; ++n) {
+                    Lanes M, V;
+                    RowStatics(rowLoads[static_cast<size_t>(n - 1) * static_cast<size_t>(rows) + static_cast<size_t>(s - firstMember)], x,
+                               M, V);
+                    const LaneMask sagging = M > zero, positive = V > zero;
+                    Em[1] = Choose(sagging, Em[1] + M, Em[1]);
+                    Es[1] = Choose(sagging, Es[1] + V, Es[1]);
+                    Em[0] = Choose(sagging, Em[0], Em[0] + M);
+                    Es[0] = Choose(sagging, Es[0], Es[0] + V);
+                    Em[3] = Choose(positive, Em[3] + M, Em[3]);
+                    Es[3] = Choose(positive, Es[3] + V, Es[3]);
+                    Em[2] = Choose(positive, Em[2], Em[2] + M);
+                    Es[2] = Choose(positive, Es[2], Es[2] + V);
+                    fold(0, Em[0]);
+                    fold(1, Es[0]);
+                    fold(0, Em[1]);
+                    fold(1, Es[1]);
+                }
+                for (int k = 0; k < 4; ++k) {
+                    Put(Em[k], values[k][0]);
+                    Put(Es[k], values[k][1]);
+                }
+                for (int l = 0; l < lanes; ++l)
+                    for (int k = 0; k < 4; ++k) {
+                        currentPoint = point[l];
+                        PointActions& e = liveSegmentPointEnvelope.At(lc, strip, point[l], k);
+                        e.moment = values[k][0][l];
+                        e.shear = values[k][1][l];
+                    }
+            }
+        }
+    }
+    float hi[2][4], lo[2][4];
+    for (int q = 0; q < 2; ++q) {
+        Put(high[q], hi[q]);
+        Put(low[q], lo[q]);
+    }
+    for (int l = 0; l < 4; ++l) {
+        if (hi[0][l] > extremes[0]) extremes[0] = hi[0][l];
+        if (lo[0][l] < extremes[1]) extremes[1] = lo[0][l];
+        if (hi[1][l] > extremes[2]) extremes[2] = hi[1][l];
+        if (lo[1][l] < extremes[3]) extremes[3] = lo[1][l];
     }
 
     // The combined slot: the extremes over the live-load cases of applied
