@@ -12,6 +12,7 @@
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/analysis/PointLanes.h"
 
 // ------------------------------------------------------------ end values of the cases
 
@@ -266,31 +267,55 @@ void OutFrame::CalcPointResults(int strip) {
 
 void OutFrame::EvaluateCaseFromLoads(int analysisCase, MultiDimArray<PointActions>& points,
                                      MultiDimArray<SupportActions>& supports, int slot, bool updateExtremes) {
+    using namespace pointlanes;
     InSpansDataSet* spans = Spans();
     OutXLocation* xloc = Points();
     if (!spans || !xloc) return;
     ClearSupportMomentLoads();
     CalcSpanShears(analysisCase);
-    struct Pass {
-        OutFrame& frame;
-        InSpansDataSet* spans;
-        OutXLocation* points;
-        ~Pass() { frame.passSpans = spans, frame.passPoints = points; }
-    } pass{*this, passSpans, passPoints};
-    passSpans = spans;
-    passPoints = xloc;
-    SpanWorkLoads own;
+    // Four points of a span row side by side (a row of fewer repeats its
+    // last point in the lanes left over, which store nothing and add no
+    // other value to the run's extremes), each lane the statics of its
+    // point as GetSpanPointActions gives them.
+    LaneExtremes moments(extremes[0], extremes[1]), shears(extremes[2], extremes[3]);
+    RowLoads row;
     for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
-        CollectSpanWorkLoads(s, own);
-        for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
-            currentPoint = p;
-            float moment = 0.0f, shear = 0.0f;
-            GetSpanPointActions(s, own, moment, shear);
-            PointActions& a = points.At(slot, 0, analysisStrip - 1, p);
-            a.moment = moment;
-            a.shear = shear;
-            if (updateExtremes) UpdateExtremes(moment, shear);
+        row.sum = spanValueSum.Get(s);
+        row.start = spanStartValue.Get(s);
+        row.points.clear();
+        row.moments.clear();
+        row.pieces.clear();
+        for (int k = 1; k <= workPointCount; ++k)
+            if (workPointLoads.Get(k).refColumn == s) row.points.push_back(workPointLoads.Get(k));
+        for (int k = 1; k <= workMomentCount; ++k)
+            if (workPointMoments.Get(k).refColumn == s) row.moments.push_back(workPointMoments.Get(k));
+        for (int k = 1; k <= workDistributedCount; ++k)
+            if (workDistributedLoads.Get(k).refColumn == s) row.pieces.push_back(workDistributedLoads.Get(k));
+        const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
+        for (int p0 = first; p0 >= 1 && p0 <= last; p0 += 4) {
+            float xl[4];
+            for (int l = 0; l < 4; ++l)
+                xl[l] = xloc->points.Get(std::min(p0 + l, last), 0) / 1000.0f - spans->GetRowStart(s) / 1000.0f;
+            Lanes M, V;
+            RowStatics(row, Of(xl), M, V);
+            if (updateExtremes) {
+                moments.Fold(M);
+                shears.Fold(V);
+            }
+            float Ml[4], Vl[4];
+            Put(M, Ml);
+            Put(V, Vl);
+            for (int l = 0; l < 4 && p0 + l <= last; ++l) {
+                currentPoint = p0 + l;
+                PointActions& a = points.At(slot, 0, analysisStrip - 1, p0 + l);
+                a.moment = Ml[l];
+                a.shear = Vl[l];
+            }
         }
+    }
+    if (updateExtremes) {
+        moments.Into(extremes[0], extremes[1]);
+        shears.Into(extremes[2], extremes[3]);
     }
     for (int k = 1; k <= spans->numOfSupports; ++k)
         StoreCaseSupportActions(supports.At(slot, 0, k), CaseSupportActions(analysisCase, k));
