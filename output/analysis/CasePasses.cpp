@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -31,22 +33,49 @@ void OutFrame::WriteCaseEndValues(int first, int last, bool outerEndsOnly) {
     const int n = spans->numOfSpans, supports = spans->numOfSupports;
     last = std::min(last, std::min(supportCaseSpanEnds.GetExtent(0), supportCaseSupportValues.GetExtent(0)) - 1);
     last = std::min(last, memberEndResults.GetExtent(0) - 1);
-    for (int c = std::max(first, 1); c <= last; ++c) {
-        for (int row = 0; row <= n + 1; ++row) {
-            if (!(spans->spanLength.Get(row) >= 0.01f)) continue;
-            const int firstMember = spanNodes.Get(row, 3), lastMember = spanNodes.Get(row, 4);
-            if (firstMember <= 0) continue;
-            if (!outerEndsOnly || row <= 1) supportCaseSpanEnds.At(c, row, 1) = CaseEndResults(c, firstMember).momentStart;
-            if (!outerEndsOnly || row >= n) supportCaseSpanEnds.At(c, row, 2) = CaseEndResults(c, lastMember).momentEnd;
+    // The span rows' end members and the column members, the same for
+    // every case.
+    struct RowEnds {
+        int row, firstMember, lastMember;
+        bool start, end;
+    };
+    std::vector<RowEnds> rows;
+    for (int row = 0; row <= n + 1; ++row) {
+        if (!(spans->spanLength.Get(row) >= 0.01f)) continue;
+        const int firstMember = spanNodes.Get(row, 3), lastMember = spanNodes.Get(row, 4);
+        if (firstMember <= 0) continue;
+        rows.push_back({row, firstMember, lastMember, !outerEndsOnly || row <= 1, !outerEndsOnly || row >= n});
+    }
+    struct Column {
+        int line, side, member;
+    };
+    std::vector<Column> columns;
+    for (int k = 1; !outerEndsOnly && k <= supports; ++k)
+        for (int side = 1; side <= 2; ++side) {
+            const int m = supportColumnMembers.Get(k, side);
+            if (m > 0) columns.push_back({k, side, m});
         }
-        if (outerEndsOnly) continue;
+    // A case's cells of a table [case][line][1..2], where At would reach
+    // them (null outside the table).
+    auto cells = [](MultiDimArray<float>& table, int c, int line) -> float* {
+        return table.allocated && table.ndims == 3 && table.extents[2] >= 3 &&
+                       static_cast<unsigned>(c) < static_cast<unsigned>(table.extents[0]) &&
+                       static_cast<unsigned>(line) < static_cast<unsigned>(table.extents[1])
+                   ? table.data + static_cast<ptrdiff_t>(c) * table.strides[0] + static_cast<ptrdiff_t>(line) * table.strides[1]
+                   : nullptr;
+    };
+    for (int c = std::max(first, 1); c <= last; ++c) {
+        for (const RowEnds& r : rows) {
+            float* ends = cells(supportCaseSpanEnds, c, r.row);
+            if (r.start) (ends ? ends[1] : supportCaseSpanEnds.At(c, r.row, 1)) = CaseEndResults(c, r.firstMember).momentStart;
+            if (r.end) (ends ? ends[2] : supportCaseSpanEnds.At(c, r.row, 2)) = CaseEndResults(c, r.lastMember).momentEnd;
+        }
         // The column members start at the floor joint; a line without a
         // column keeps 0.
-        for (int k = 1; k <= supports; ++k)
-            for (int side = 1; side <= 2; ++side) {
-                const int m = supportColumnMembers.Get(k, side);
-                if (m > 0) supportCaseSupportValues.At(c, k, side) = CaseEndResults(c, m).momentStart;
-            }
+        for (const Column& k : columns) {
+            float* line = cells(supportCaseSupportValues, c, k.line);
+            (line ? line[k.side] : supportCaseSupportValues.At(c, k.line, k.side)) = CaseEndResults(c, k.member).momentStart;
+        }
     }
 }
 

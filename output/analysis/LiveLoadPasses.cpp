@@ -491,7 +491,7 @@ struct MovingLoadWalk {
     }
     // The same at positions n..n + 3 side by side, each lane term by term
     // as a position's own.
-    void Statics4(const Case& c, size_t w, size_t n, Lanes& M, Lanes& V) const {
+    [[gnu::always_inline]] void Statics4(const Case& c, size_t w, size_t n, Lanes& M, Lanes& V) const {
         if (c.pieced[n] || c.pieced[n + 1] || c.pieced[n + 2] || c.pieced[n + 3]) {
             float Ml[4], Vl[4];
             for (size_t l = 0; l < 4; ++l) Statics(c, w, n + l, Ml[l], Vl[l]);
