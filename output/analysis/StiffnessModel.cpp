@@ -52,7 +52,7 @@ MemberEndResults EndResults(const double (&f)[4], const double (&u)[7], float fi
 // equation or below), where the forward sweep of each begins: above a
 // vector's own first loaded equation it takes away nothing but products
 // with its zeros (+0 every one), which leaves each sum as it was.
-constexpr int kSweepLanes = 8;
+constexpr int kSweepLanes = 16;
 
 void SolveLoadedVectorsPlain(double* B, const double* const* loads, int start, int n, const double* K, int w,
                              const int* firstRow, const int* lastColumn) {
@@ -113,7 +113,7 @@ void SolveLoadedVectorsPlain(double* B, const double* const* loads, int start, i
 }
 
 // A member's end force of stiffness row S (S[1..6]) on the freedoms u
-// (u[1..6], eight lanes side by side), lane by lane summed from +0 term by
+// (u[1..6], the sweep's lanes side by side), lane by lane summed from +0 term by
 // term in the freedoms' order.
 inline void AddRowTimesLanes(const double* S, const double (*u)[kSweepLanes], double* f) {
 #if defined(__SSE2__)
@@ -137,39 +137,42 @@ inline void AddRowTimesLanes(const double* S, const double (*u)[kSweepLanes], do
 __attribute__((target("avx"))) void SolveLoadedVectorsWide(double* B, const double* const* loads, int start, int n,
                                                             const double* K, int w, const int* firstRow,
                                                             const int* lastColumn) {
-    constexpr int L = kSweepLanes;
-    static_assert(L == 8, "two vectors of four lanes");
-    for (int i = 1; i < start && i <= n; ++i) {
-        _mm256_storeu_pd(B + L * i, _mm256_setzero_pd());
-        _mm256_storeu_pd(B + L * i + 4, _mm256_setzero_pd());
-    }
+    constexpr int L = kSweepLanes, H = L / 4;
+    static_assert(L % 4 == 0, "vectors of four lanes");
+    for (int i = 1; i < start && i <= n; ++i)
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) _mm256_storeu_pd(B + L * i + 4 * h, _mm256_setzero_pd());
     for (int i = start; i <= n; ++i) {
-        __m256d y0 = _mm256_setr_pd(loads[0][i], loads[1][i], loads[2][i], loads[3][i]);
-        __m256d y1 = _mm256_setr_pd(loads[4][i], loads[5][i], loads[6][i], loads[7][i]);
+        __m256d y[H];
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h)
+            y[h] = _mm256_setr_pd(loads[4 * h][i], loads[4 * h + 1][i], loads[4 * h + 2][i], loads[4 * h + 3][i]);
         const int first = std::max(start, firstRow[i]);
         for (int j = first; j <= i - 1; ++j) {
             const __m256d k = _mm256_set1_pd(K[j * w + (i - j + 1)]);
-            y0 = _mm256_sub_pd(y0, _mm256_mul_pd(k, _mm256_loadu_pd(B + L * j)));
-            y1 = _mm256_sub_pd(y1, _mm256_mul_pd(k, _mm256_loadu_pd(B + L * j + 4)));
+    #pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) y[h] = _mm256_sub_pd(y[h], _mm256_mul_pd(k, _mm256_loadu_pd(B + L * j + 4 * h)));
         }
-        _mm256_storeu_pd(B + L * i, y0);
-        _mm256_storeu_pd(B + L * i + 4, y1);
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) _mm256_storeu_pd(B + L * i + 4 * h, y[h]);
     }
     for (int i = 1; i <= n; ++i) {
         const __m256d d = _mm256_set1_pd(K[i * w + 1]);
-        _mm256_storeu_pd(B + L * i, _mm256_div_pd(_mm256_loadu_pd(B + L * i), d));
-        _mm256_storeu_pd(B + L * i + 4, _mm256_div_pd(_mm256_loadu_pd(B + L * i + 4), d));
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) _mm256_storeu_pd(B + L * i + 4 * h, _mm256_div_pd(_mm256_loadu_pd(B + L * i + 4 * h), d));
     }
     for (int i = n; i >= 1; --i) {
-        __m256d x0 = _mm256_loadu_pd(B + L * i), x1 = _mm256_loadu_pd(B + L * i + 4);
+        __m256d x[H];
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) x[h] = _mm256_loadu_pd(B + L * i + 4 * h);
         const int last = lastColumn[i];
         for (int k = i + 1; k <= last; ++k) {
             const __m256d f = _mm256_set1_pd(K[i * w + (k - i + 1)]);
-            x0 = _mm256_sub_pd(x0, _mm256_mul_pd(f, _mm256_loadu_pd(B + L * k)));
-            x1 = _mm256_sub_pd(x1, _mm256_mul_pd(f, _mm256_loadu_pd(B + L * k + 4)));
+    #pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) x[h] = _mm256_sub_pd(x[h], _mm256_mul_pd(f, _mm256_loadu_pd(B + L * k + 4 * h)));
         }
-        _mm256_storeu_pd(B + L * i, x0);
-        _mm256_storeu_pd(B + L * i + 4, x1);
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) _mm256_storeu_pd(B + L * i + 4 * h, x[h]);
     }
 }
 #endif
@@ -618,7 +621,7 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
             to[2 * m + 1] = memberFixedEndActions.Get(listed[m].member, 6);
         }
     };
-    // The cases are solved eight at a time against the factors, each as
+    // The cases are solved sixteen at a time against the factors, each as
     // SolveLoadVector solves it (see SolveLoadedVectors), where the
     // factors are this matrix's and every zero load is +0 (a load vector
     // is summed from +0, which no sum turns into -0).
