@@ -35,6 +35,7 @@
 // the working actions and the work arrays are rebuilt by a calculation.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -308,7 +309,42 @@ public:
     // ================================================ member loads
     int PlaceCaseLoads(int analysisCase);
     int PlaceEquivalentLoads(int analysisCase);
-    int AssembleMemberLoads(int analysisCase);
+    // The joint loads of a case, as AssembleMemberLoads adds them into
+    // the load vector, added into a vector of its own instead: `values`
+    // (`length` entries, +0 but for the entries `loaded` lists, each once,
+    // in the order they were first loaded; a load on an entry outside it is
+    // lost, as one outside the load vector is).
+    struct JointLoads {
+        std::vector<double> values;
+        std::vector<int> loaded;
+        std::vector<char> marked;
+        void Size(int length) {
+            values.assign(static_cast<size_t>(std::max(length, 0)), 0.0);
+            marked.assign(values.size(), 0);
+            loaded.clear();
+        }
+        void Add(int entry, double load) {
+            if (entry < 0 || static_cast<size_t>(entry) >= values.size()) return;
+            const size_t e = static_cast<size_t>(entry);
+            if (!marked[e]) {
+                marked[e] = 1;
+                loaded.push_back(entry);
+            }
+            values[e] += load;
+        }
+        // Every entry +0 again.
+        void Clear() {
+            for (int e : loaded) {
+                values[static_cast<size_t>(e)] = 0.0;
+                marked[static_cast<size_t>(e)] = 0;
+            }
+            loaded.clear();
+        }
+    };
+    // The members' loads of a case into fixed-end actions, simple shears
+    // and joint loads: into the load vector, cleared first, or into `into`
+    // (as it stands).
+    int AssembleMemberLoads(int analysisCase, JointLoads* into = nullptr);
     int CalcDistributedLoadActions(int member);
     void CalcPointLoadActions(int member);
     void CalcPointMomentActions(int member);
@@ -622,6 +658,24 @@ public:
     };
     std::vector<EndResultsWrite> endResultsWrites;
     bool endResultsWritesKept = true;
+    // The end results of the members SolveCasesOfLoads lists, of the cases
+    // it solves, row by row ([case][listed member], listedEndCase 1 where a
+    // case's row is kept): the cells of memberEndResults they stand for
+    // stay the default. CaseEndResults reads either.
+    std::vector<MemberEndResults> listedEndResults;
+    std::vector<int> listedEndMembers;  // the listed members
+    std::vector<int> listedEndColumn;   // [member]: its column, -1 unlisted
+    std::vector<char> listedEndCase;    // [case]
+    // The end results of a member in a case: memberEndResults' cell, or the
+    // listed row that stands for it.
+    const MemberEndResults& CaseEndResults(int analysisCase, int member) const {
+        if (analysisCase >= 0 && static_cast<size_t>(analysisCase) < listedEndCase.size() &&
+            listedEndCase[static_cast<size_t>(analysisCase)] && member >= 0 &&
+            static_cast<size_t>(member) < listedEndColumn.size() && listedEndColumn[static_cast<size_t>(member)] >= 0)
+            return listedEndResults[static_cast<size_t>(analysisCase) * listedEndMembers.size() +
+                                    static_cast<size_t>(listedEndColumn[static_cast<size_t>(member)])];
+        return memberEndResults.At(analysisCase, member);
+    }
     void NoteEndResultsWritten(int first, int last, const std::vector<int>* members);
     // Every cell of memberEndResults back to the default.
     void ClearMemberEndResults();

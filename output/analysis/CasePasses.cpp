@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/analysis/PointLanes.h"
 
 // ------------------------------------------------------------ end values of the cases
 
@@ -30,22 +33,49 @@ void OutFrame::WriteCaseEndValues(int first, int last, bool outerEndsOnly) {
     const int n = spans->numOfSpans, supports = spans->numOfSupports;
     last = std::min(last, std::min(supportCaseSpanEnds.GetExtent(0), supportCaseSupportValues.GetExtent(0)) - 1);
     last = std::min(last, memberEndResults.GetExtent(0) - 1);
-    for (int c = std::max(first, 1); c <= last; ++c) {
-        for (int row = 0; row <= n + 1; ++row) {
-            if (!(spans->spanLength.Get(row) >= 0.01f)) continue;
-            const int firstMember = spanNodes.Get(row, 3), lastMember = spanNodes.Get(row, 4);
-            if (firstMember <= 0) continue;
-            if (!outerEndsOnly || row <= 1) supportCaseSpanEnds.At(c, row, 1) = memberEndResults.Get(c, firstMember).momentStart;
-            if (!outerEndsOnly || row >= n) supportCaseSpanEnds.At(c, row, 2) = memberEndResults.Get(c, lastMember).momentEnd;
+    // The span rows' end members and the column members, the same for
+    // every case.
+    struct RowEnds {
+        int row, firstMember, lastMember;
+        bool start, end;
+    };
+    std::vector<RowEnds> rows;
+    for (int row = 0; row <= n + 1; ++row) {
+        if (!(spans->spanLength.Get(row) >= 0.01f)) continue;
+        const int firstMember = spanNodes.Get(row, 3), lastMember = spanNodes.Get(row, 4);
+        if (firstMember <= 0) continue;
+        rows.push_back({row, firstMember, lastMember, !outerEndsOnly || row <= 1, !outerEndsOnly || row >= n});
+    }
+    struct Column {
+        int line, side, member;
+    };
+    std::vector<Column> columns;
+    for (int k = 1; !outerEndsOnly && k <= supports; ++k)
+        for (int side = 1; side <= 2; ++side) {
+            const int m = supportColumnMembers.Get(k, side);
+            if (m > 0) columns.push_back({k, side, m});
         }
-        if (outerEndsOnly) continue;
+    // A case's cells of a table [case][line][1..2], where At would reach
+    // them (null outside the table).
+    auto cells = [](MultiDimArray<float>& table, int c, int line) -> float* {
+        return table.allocated && table.ndims == 3 && table.extents[2] >= 3 &&
+                       static_cast<unsigned>(c) < static_cast<unsigned>(table.extents[0]) &&
+                       static_cast<unsigned>(line) < static_cast<unsigned>(table.extents[1])
+                   ? table.data + static_cast<ptrdiff_t>(c) * table.strides[0] + static_cast<ptrdiff_t>(line) * table.strides[1]
+                   : nullptr;
+    };
+    for (int c = std::max(first, 1); c <= last; ++c) {
+        for (const RowEnds& r : rows) {
+            float* ends = cells(supportCaseSpanEnds, c, r.row);
+            if (r.start) (ends ? ends[1] : supportCaseSpanEnds.At(c, r.row, 1)) = CaseEndResults(c, r.firstMember).momentStart;
+            if (r.end) (ends ? ends[2] : supportCaseSpanEnds.At(c, r.row, 2)) = CaseEndResults(c, r.lastMember).momentEnd;
+        }
         // The column members start at the floor joint; a line without a
         // column keeps 0.
-        for (int k = 1; k <= supports; ++k)
-            for (int side = 1; side <= 2; ++side) {
-                const int m = supportColumnMembers.Get(k, side);
-                if (m > 0) supportCaseSupportValues.At(c, k, side) = memberEndResults.Get(c, m).momentStart;
-            }
+        for (const Column& k : columns) {
+            float* line = cells(supportCaseSupportValues, c, k.line);
+            (line ? line[k.side] : supportCaseSupportValues.At(c, k.line, k.side)) = CaseEndResults(c, k.member).momentStart;
+        }
     }
 }
 
@@ -216,11 +246,11 @@ SupportActions OutFrame::CaseSupportActions(int analysisCase, int support) {
     // The last support turns and moves with the end of the last beam
     // member before it, every other with the start of the first after it.
     if (spans && support < spans->numOfSupports) {
-        const MemberEndResults& r = memberEndResults.Get(analysisCase, spanNodes.Get(support, 3));
+        const MemberEndResults& r = CaseEndResults(analysisCase, spanNodes.Get(support, 3));
         s.rotation = r.rotationStart;
         s.shortening = r.deflectionStart;
     } else {
-        const MemberEndResults& r = memberEndResults.Get(analysisCase, spanNodes.Get(support - 1, 4));
+        const MemberEndResults& r = CaseEndResults(analysisCase, spanNodes.Get(support - 1, 4));
         s.rotation = r.rotationEnd;
         s.shortening = r.deflectionEnd;
     }
@@ -249,7 +279,7 @@ void OutFrame::CalcPointResults(int strip) {
                 while (!(memberEndX.Get(j - 1) <= Z && Z < memberEndX.Get(j)) && j < last) ++j;
                 const double x0 = memberEndX.Get(j - 1), x1 = memberEndX.Get(j);
                 const float t = static_cast<float>((d - x0) / (x1 - x0));
-                const MemberEndResults& R = memberEndResults.Get(n, j);
+                const MemberEndResults& R = CaseEndResults(n, j);
                 PointActions& a = supportCasePointActions.At(strip - 1, p, n);
                 a.moment = -R.momentStart + t * (R.momentEnd + R.momentStart);
                 a.shear = -R.shearStart + t * (R.shearEnd + R.shearStart);
@@ -266,31 +296,55 @@ void OutFrame::CalcPointResults(int strip) {
 
 void OutFrame::EvaluateCaseFromLoads(int analysisCase, MultiDimArray<PointActions>& points,
                                      MultiDimArray<SupportActions>& supports, int slot, bool updateExtremes) {
+    using namespace pointlanes;
     InSpansDataSet* spans = Spans();
     OutXLocation* xloc = Points();
     if (!spans || !xloc) return;
     ClearSupportMomentLoads();
     CalcSpanShears(analysisCase);
-    struct Pass {
-        OutFrame& frame;
-        InSpansDataSet* spans;
-        OutXLocation* points;
-        ~Pass() { frame.passSpans = spans, frame.passPoints = points; }
-    } pass{*this, passSpans, passPoints};
-    passSpans = spans;
-    passPoints = xloc;
-    SpanWorkLoads own;
+    // Four points of a span row side by side (a row of fewer repeats its
+    // last point in the lanes left over, which store nothing and add no
+    // other value to the run's extremes), each lane the statics of its
+    // point as GetSpanPointActions gives them.
+    LaneExtremes moments(extremes[0], extremes[1]), shears(extremes[2], extremes[3]);
+    RowLoads row;
     for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
-        CollectSpanWorkLoads(s, own);
-        for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
-            currentPoint = p;
-            float moment = 0.0f, shear = 0.0f;
-            GetSpanPointActions(s, own, moment, shear);
-            PointActions& a = points.At(slot, 0, analysisStrip - 1, p);
-            a.moment = moment;
-            a.shear = shear;
-            if (updateExtremes) UpdateExtremes(moment, shear);
+        row.sum = spanValueSum.Get(s);
+        row.start = spanStartValue.Get(s);
+        row.points.clear();
+        row.moments.clear();
+        row.pieces.clear();
+        for (int k = 1; k <= workPointCount; ++k)
+            if (workPointLoads.Get(k).refColumn == s) row.points.push_back(workPointLoads.Get(k));
+        for (int k = 1; k <= workMomentCount; ++k)
+            if (workPointMoments.Get(k).refColumn == s) row.moments.push_back(workPointMoments.Get(k));
+        for (int k = 1; k <= workDistributedCount; ++k)
+            if (workDistributedLoads.Get(k).refColumn == s) row.pieces.push_back(workDistributedLoads.Get(k));
+        const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
+        for (int p0 = first; p0 >= 1 && p0 <= last; p0 += 4) {
+            float xl[4];
+            for (int l = 0; l < 4; ++l)
+                xl[l] = xloc->points.Get(std::min(p0 + l, last), 0) / 1000.0f - spans->GetRowStart(s) / 1000.0f;
+            Lanes M, V;
+            RowStatics(row, Of(xl), M, V);
+            if (updateExtremes) {
+                moments.Fold(M);
+                shears.Fold(V);
+            }
+            float Ml[4], Vl[4];
+            Put(M, Ml);
+            Put(V, Vl);
+            for (int l = 0; l < 4 && p0 + l <= last; ++l) {
+                currentPoint = p0 + l;
+                PointActions& a = points.At(slot, 0, analysisStrip - 1, p0 + l);
+                a.moment = Ml[l];
+                a.shear = Vl[l];
+            }
         }
+    }
+    if (updateExtremes) {
+        moments.Into(extremes[0], extremes[1]);
+        shears.Into(extremes[2], extremes[3]);
     }
     for (int k = 1; k <= spans->numOfSupports; ++k)
         StoreCaseSupportActions(supports.At(slot, 0, k), CaseSupportActions(analysisCase, k));

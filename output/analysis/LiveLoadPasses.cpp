@@ -6,17 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "foundation/MyUtil.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/analysis/PointLanes.h"
 
 namespace {
+
+using namespace pointlanes;
 
 constexpr float kNoValue = 1e31f;
 
@@ -41,91 +41,6 @@ void Add(SupportActions& to, const SupportActions& a) {
 
 float Moments(const SupportActions& s) { return s.momentAbove + s.momentBelow; }
 float Shears(const SupportActions& s) { return s.reaction + s.value3; }
-
-// Four float values side by side, each taken through the same operations,
-// rounded the same, as one value by itself (in one instruction where the
-// processor has them), and the lanes' tests.
-#if defined(__SSE2__)
-struct Lanes {
-    __m128 v;
-};
-struct LaneMask {
-    __m128 m;
-};
-inline Lanes All(float a) { return {_mm_set1_ps(a)}; }
-inline Lanes Of(const float* a) { return {_mm_loadu_ps(a)}; }
-inline void Put(Lanes a, float* to) { _mm_storeu_ps(to, a.v); }
-inline Lanes operator+(Lanes a, Lanes b) { return {_mm_add_ps(a.v, b.v)}; }
-inline Lanes operator-(Lanes a, Lanes b) { return {_mm_sub_ps(a.v, b.v)}; }
-inline Lanes operator*(Lanes a, Lanes b) { return {_mm_mul_ps(a.v, b.v)}; }
-inline LaneMask operator==(Lanes a, Lanes b) { return {_mm_cmpeq_ps(a.v, b.v)}; }
-inline LaneMask operator<=(Lanes a, Lanes b) { return {_mm_cmple_ps(a.v, b.v)}; }
-inline LaneMask operator>=(Lanes a, Lanes b) { return {_mm_cmpge_ps(a.v, b.v)}; }
-// !(a > b), true for a NaN as the negated test is.
-inline LaneMask NotAbove(Lanes a, Lanes b) { return {_mm_cmpngt_ps(a.v, b.v)}; }
-inline LaneMask operator<(Lanes a, Lanes b) { return {_mm_cmplt_ps(a.v, b.v)}; }
-inline LaneMask operator>(Lanes a, Lanes b) { return {_mm_cmpgt_ps(a.v, b.v)}; }
-inline Lanes Abs(Lanes a) { return {_mm_andnot_ps(_mm_set1_ps(-0.0f), a.v)}; }
-inline Lanes Lanes4(float a, float b, float c, float d) { return {_mm_setr_ps(a, b, c, d)}; }
-inline LaneMask Bits4(bool a, bool b, bool c, bool d) {
-    return {_mm_castsi128_ps(_mm_setr_epi32(a ? -1 : 0, b ? -1 : 0, c ? -1 : 0, d ? -1 : 0))};
-}
-inline LaneMask operator&(LaneMask a, LaneMask b) { return {_mm_and_ps(a.m, b.m)}; }
-inline LaneMask operator|(LaneMask a, LaneMask b) { return {_mm_or_ps(a.m, b.m)}; }
-// a and not b.
-inline LaneMask AndNot(LaneMask a, LaneMask b) { return {_mm_andnot_ps(b.m, a.m)}; }
-inline Lanes Choose(LaneMask m, Lanes a, Lanes b) { return {_mm_or_ps(_mm_and_ps(m.m, a.v), _mm_andnot_ps(m.m, b.v))}; }
-// The lanes' tests as bits (lane l bit l).
-inline unsigned Bits(LaneMask m) { return static_cast<unsigned>(_mm_movemask_ps(m.m)); }
-#else
-struct Lanes {
-    float v[4];
-};
-struct LaneMask {
-    bool m[4];
-};
-template <class F>
-inline Lanes Each(F f) {
-    Lanes r;
-    for (int l = 0; l < 4; ++l) r.v[l] = f(l);
-    return r;
-}
-template <class F>
-inline LaneMask EachTest(F f) {
-    LaneMask r;
-    for (int l = 0; l < 4; ++l) r.m[l] = f(l);
-    return r;
-}
-inline Lanes All(float a) { return Each([a](int) { return a; }); }
-inline Lanes Of(const float* a) { return Each([a](int l) { return a[l]; }); }
-inline void Put(Lanes a, float* to) {
-    for (int l = 0; l < 4; ++l) to[l] = a.v[l];
-}
-inline Lanes operator+(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] + b.v[l]; }); }
-inline Lanes operator-(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] - b.v[l]; }); }
-inline Lanes operator*(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] * b.v[l]; }); }
-inline LaneMask operator==(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] == b.v[l]; }); }
-inline LaneMask operator<=(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] <= b.v[l]; }); }
-inline LaneMask operator>=(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] >= b.v[l]; }); }
-inline LaneMask NotAbove(Lanes a, Lanes b) { return EachTest([&](int l) { return !(a.v[l] > b.v[l]); }); }
-inline LaneMask operator<(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] < b.v[l]; }); }
-inline LaneMask operator>(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] > b.v[l]; }); }
-inline Lanes Abs(Lanes a) { return Each([&](int l) { return std::fabs(a.v[l]); }); }
-inline Lanes Lanes4(float a, float b, float c, float d) {
-    const float v[4] = {a, b, c, d};
-    return Of(v);
-}
-inline LaneMask Bits4(bool a, bool b, bool c, bool d) { return LaneMask{{a, b, c, d}}; }
-inline LaneMask operator&(LaneMask a, LaneMask b) { return EachTest([&](int l) { return a.m[l] && b.m[l]; }); }
-inline LaneMask operator|(LaneMask a, LaneMask b) { return EachTest([&](int l) { return a.m[l] || b.m[l]; }); }
-inline LaneMask AndNot(LaneMask a, LaneMask b) { return EachTest([&](int l) { return a.m[l] && !b.m[l]; }); }
-inline Lanes Choose(LaneMask m, Lanes a, Lanes b) { return Each([&](int l) { return m.m[l] ? a.v[l] : b.v[l]; }); }
-inline unsigned Bits(LaneMask m) {
-    unsigned b = 0;
-    for (int l = 0; l < 4; ++l) b |= m.m[l] ? 1u << l : 0u;
-    return b;
-}
-#endif
 
 // Whether a candidate of value v (o the other value) takes a slot of the
 // least (or the greatest) value slotV (slotO): a value beyond the slot's,
@@ -301,33 +216,123 @@ void OutFrame::AnalyseSegmentPatterns() {
     OutXLocation* xloc = Points();
     if (!spans || !loads || !xloc) return;
     const int strip = analysisStrip - 1;
-    SpanWorkLoads own;
-    for (int n = 1; n <= caseGroupTable.Get(6, 1); ++n) {
+    const int firstMember = spans->GetFirstMember(), lastMember = spans->GetLastMember();
+    const int rows = std::max(lastMember - firstMember + 1, 0);
+    // Each piece's loads on each span row and the row's statics, and its
+    // actions at the column lines (a middle strip's model adds its share
+    // there).
+    const int pieces = std::max(caseGroupTable.Get(6, 1), 0);
+    std::vector<RowLoads> rowLoads(static_cast<size_t>(pieces) * static_cast<size_t>(rows));
+    std::vector<int> liveCase(static_cast<size_t>(pieces) + 1);
+    for (int n = 1; n <= pieces; ++n) {
         const int q = caseGroupTable.Get(6, 2) + n - 1;
         const int lc = segmentCaseMap.Get(n, 0) - 1;
+        liveCase[static_cast<size_t>(n)] = lc;
         CollectSegmentLoads(n);
         ClearSupportMomentLoads();
         CalcSpanShears(q);
-        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
-            CollectSpanWorkLoads(s, own);
-            for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
-                currentPoint = p;
-                float M = 0.0f, V = 0.0f;
-                GetSpanPointActions(s, own, M, V);
-                Add(liveSegmentPointEnvelope.At(lc, strip, p, M > 0.0f ? 1 : 0), M, V);
-                Add(liveSegmentPointEnvelope.At(lc, strip, p, V > 0.0f ? 3 : 2), M, V);
-                const PointActions low = liveSegmentPointEnvelope.Get(lc, strip, p, 0);
-                const PointActions high = liveSegmentPointEnvelope.Get(lc, strip, p, 1);
-                UpdateExtremes(low.moment, low.shear);
-                UpdateExtremes(high.moment, high.shear);
-            }
+        for (int s = firstMember; s <= lastMember; ++s) {
+            RowLoads& row = rowLoads[static_cast<size_t>(n - 1) * static_cast<size_t>(rows) + static_cast<size_t>(s - firstMember)];
+            row.sum = spanValueSum.Get(s);
+            row.start = spanStartValue.Get(s);
+            for (int k = 1; k <= workPointCount; ++k)
+                if (workPointLoads.Get(k).refColumn == s) row.points.push_back(workPointLoads.Get(k));
+            for (int k = 1; k <= workMomentCount; ++k)
+                if (workPointMoments.Get(k).refColumn == s) row.moments.push_back(workPointMoments.Get(k));
+            for (int k = 1; k <= workDistributedCount; ++k)
+                if (workDistributedLoads.Get(k).refColumn == s) row.pieces.push_back(workDistributedLoads.Get(k));
         }
-        // A middle strip's model adds its share at the column lines.
         for (int k = 1; k <= spans->numOfSupports; ++k) {
             const SupportActions a = CaseSupportActions(q, k);
             Add(liveSegmentSupportEnvelope.At(lc, k, Moments(a) < 0.0f ? 0 : 1), a);
             Add(liveSegmentSupportEnvelope.At(lc, k, Shears(a) < 0.0f ? 2 : 3), a);
         }
+    }
+    // The pieces added at every point, four points of a span row side by
+    // side (a row of fewer repeats its last point in the lanes left over,
+    // which store nothing and add no other value to the run's extremes):
+    // each point's slots take each piece's actions in the pieces' order, its
+    // moment into the least or the greatest moment's slot as it is sagging
+    // or not, and the same of its shear, and the run's extremes take the
+    // moment slots' values after every piece.
+    Lanes high[2] = {All(extremes[0]), All(extremes[2])}, low[2] = {All(extremes[1]), All(extremes[3])};
+    const Lanes big = All(9.99e30f), small = All(-9.99e30f), zero = All(0.0f);
+    auto fold = [&](int q, Lanes v) {
+        const LaneMask in = (v > small) & (v < big);
+        high[q] = Choose(in & (v > high[q]), v, high[q]);
+        low[q] = Choose(in & (v < low[q]), v, low[q]);
+    };
+    for (int s = firstMember; s <= lastMember; ++s) {
+        const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
+        for (int p0 = first; p0 >= 1 && p0 <= last; p0 += 4) {
+            int point[4];
+            float xl[4];
+            for (int l = 0; l < 4; ++l) {
+                point[l] = std::min(p0 + l, last);
+                xl[l] = xloc->points.Get(point[l], 0) / 1000.0f - spans->GetRowStart(s) / 1000.0f;
+            }
+            const Lanes x = Of(xl);
+            const int lanes = std::min(4, last - p0 + 1);
+            for (int n = 1; n <= pieces;) {
+                // The run of pieces of one live-load case.
+                const int lc = liveCase[static_cast<size_t>(n)];
+                int end = n;
+                while (end <= pieces && liveCase[static_cast<size_t>(end)] == lc) ++end;
+                float values[4][2][4];
+                for (int l = 0; l < 4; ++l)
+                    for (int k = 0; k < 4; ++k) {
+                        currentPoint = point[l];
+                        const PointActions& e = liveSegmentPointEnvelope.At(lc, strip, point[l], k);
+                        values[k][0][l] = e.moment;
+                        values[k][1][l] = e.shear;
+                    }
+                Lanes Em[4], Es[4];
+                for (int k = 0; k < 4; ++k) {
+                    Em[k] = Of(values[k][0]);
+                    Es[k] = Of(values[k][1]);
+                }
+                for (; n < end; ++n) {
+                    Lanes M, V;
+                    RowStatics(rowLoads[static_cast<size_t>(n - 1) * static_cast<size_t>(rows) + static_cast<size_t>(s - firstMember)], x,
+                               M, V);
+                    const LaneMask sagging = M > zero, positive = V > zero;
+                    Em[1] = Choose(sagging, Em[1] + M, Em[1]);
+                    Es[1] = Choose(sagging, Es[1] + V, Es[1]);
+                    Em[0] = Choose(sagging, Em[0], Em[0] + M);
+                    Es[0] = Choose(sagging, Es[0], Es[0] + V);
+                    Em[3] = Choose(positive, Em[3] + M, Em[3]);
+                    Es[3] = Choose(positive, Es[3] + V, Es[3]);
+                    Em[2] = Choose(positive, Em[2], Em[2] + M);
+                    Es[2] = Choose(positive, Es[2], Es[2] + V);
+                    fold(0, Em[0]);
+                    fold(1, Es[0]);
+                    fold(0, Em[1]);
+                    fold(1, Es[1]);
+                }
+                for (int k = 0; k < 4; ++k) {
+                    Put(Em[k], values[k][0]);
+                    Put(Es[k], values[k][1]);
+                }
+                for (int l = 0; l < lanes; ++l)
+                    for (int k = 0; k < 4; ++k) {
+                        currentPoint = point[l];
+                        PointActions& e = liveSegmentPointEnvelope.At(lc, strip, point[l], k);
+                        e.moment = values[k][0][l];
+                        e.shear = values[k][1][l];
+                    }
+            }
+        }
+    }
+    float hi[2][4], lo[2][4];
+    for (int q = 0; q < 2; ++q) {
+        Put(high[q], hi[q]);
+        Put(low[q], lo[q]);
+    }
+    for (int l = 0; l < 4; ++l) {
+        if (hi[0][l] > extremes[0]) extremes[0] = hi[0][l];
+        if (lo[0][l] < extremes[1]) extremes[1] = lo[0][l];
+        if (hi[1][l] > extremes[2]) extremes[2] = hi[1][l];
+        if (lo[1][l] < extremes[3]) extremes[3] = lo[1][l];
     }
 
     // The combined slot: the extremes over the live-load cases of applied
@@ -486,7 +491,7 @@ struct MovingLoadWalk {
     }
     // The same at positions n..n + 3 side by side, each lane term by term
     // as a position's own.
-    void Statics4(const Case& c, size_t w, size_t n, Lanes& M, Lanes& V) const {
+    [[gnu::always_inline]] void Statics4(const Case& c, size_t w, size_t n, Lanes& M, Lanes& V) const {
         if (c.pieced[n] || c.pieced[n + 1] || c.pieced[n + 2] || c.pieced[n + 3]) {
             float Ml[4], Vl[4];
             for (size_t l = 0; l < 4; ++l) Statics(c, w, n + l, Ml[l], Vl[l]);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +51,21 @@ float Cube(float x) {
     kept[next] = {bits, cube};
     next = (next + 1) & 3;
     return cube;
+}
+
+// Row i of a two-index array whose rows hold at least `width` cells, its
+// cells where At would reach them; null outside the array (each cell is
+// then reached through At, which gives the default element).
+template <class T>
+T* RowOf(MultiDimArray<T>& a, int i, int width) {
+    return a.allocated && a.ndims == 2 && a.extents[1] >= width &&
+                   static_cast<unsigned>(i) < static_cast<unsigned>(a.extents[0])
+               ? a.data + static_cast<ptrdiff_t>(i) * a.strides[0]
+               : nullptr;
+}
+template <class T>
+const T* RowOf(const MultiDimArray<T>& a, int i, int width) {
+    return RowOf(const_cast<MultiDimArray<T>&>(a), i, width);
 }
 
 }  // namespace
@@ -309,18 +325,23 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
 
 // ------------------------------------------------------------ joint loads
 
-int OutFrame::AssembleMemberLoads(int analysisCase) {
-    loadVector.FillDefault();
+int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
+    if (!into) loadVector.FillDefault();
     // Only the members the case before loaded have fixed-end actions and
     // simple shears to clear: every other member's are still those the
     // model was cleared with.
     for (int m : loadedMembers) {
-        for (int d = 1; d <= 6; ++d) memberFixedEndActions.At(m, d) = memberFixedEndActions.defaultValue;
-        memberSimpleShears.At(m, 1) = memberSimpleShears.defaultValue;
-        memberSimpleShears.At(m, 2) = memberSimpleShears.defaultValue;
+        float* fem = RowOf(memberFixedEndActions, m, 7);
+        for (int d = 1; d <= 6; ++d) (fem ? fem[d] : memberFixedEndActions.At(m, d)) = memberFixedEndActions.defaultValue;
+        float* shears = RowOf(memberSimpleShears, m, 3);
+        (shears ? shears[1] : memberSimpleShears.At(m, 1)) = memberSimpleShears.defaultValue;
+        (shears ? shears[2] : memberSimpleShears.At(m, 2)) = memberSimpleShears.defaultValue;
     }
     loadedMembers.clear();
     const int n = analysisCase;
+    // The members' and joints' cells each load reads and adds to, row by row.
+    auto equation = [this](const int* row, int node, int d) { return row ? row[d] : nodeEquations.Get(node, d); };
+    auto coordinate = [this](const double* row, int node, int d) { return row ? row[d] : nodeCoords.Get(node, d); };
     for (int kind = 1; kind <= 4; ++kind) {
         const int count = caseMemberLoadCounts.Get(n, kind);
         for (int k = 1; k <= count; ++k) {
@@ -366,11 +387,14 @@ int OutFrame::AssembleMemberLoads(int analysisCase) {
             if (end < 0.0) end = -end * length;
             curLoadStart = static_cast<float>(start);
             curLoadEnd = static_cast<float>(end);
-            curStartNode = memberNodes.Get(member, 1);
-            curEndNode = memberNodes.Get(member, 2);
+            const int* nodes = RowOf(memberNodes, member, 3);
+            curStartNode = nodes ? nodes[1] : memberNodes.Get(member, 1);
+            curEndNode = nodes ? nodes[2] : memberNodes.Get(member, 2);
             curLength = static_cast<float>(length);
-            curDx = static_cast<float>(nodeCoords.Get(curEndNode, 1) - nodeCoords.Get(curStartNode, 1));
-            curDy = static_cast<float>(nodeCoords.Get(curEndNode, 2) - nodeCoords.Get(curStartNode, 2));
+            const double* startAt = RowOf(nodeCoords, curStartNode, 3);
+            const double* endAt = RowOf(nodeCoords, curEndNode, 3);
+            curDx = static_cast<float>(coordinate(endAt, curEndNode, 1) - coordinate(startAt, curStartNode, 1));
+            curDy = static_cast<float>(coordinate(endAt, curEndNode, 2) - coordinate(startAt, curStartNode, 2));
 
             int ok = 1;
             switch (kind) {
@@ -386,17 +410,27 @@ int OutFrame::AssembleMemberLoads(int analysisCase) {
 
             const double terms[6] = {nodalAxialStart, nodalShearStart, nodalMomentStart,
                                      nodalAxialEnd,   nodalShearEnd,   nodalMomentEnd};
+            const int* startEquations = RowOf(nodeEquations, curStartNode, 4);
+            const int* endEquations = RowOf(nodeEquations, curEndNode, 4);
             for (int d = 1; d <= 3; ++d) {
-                loadVector.At(nodeEquations.Get(curStartNode, d)) += terms[d - 1];
-                loadVector.At(nodeEquations.Get(curEndNode, d)) += terms[d + 2];
+                const int a = equation(startEquations, curStartNode, d), b = equation(endEquations, curEndNode, d);
+                if (into) {
+                    into->Add(a, terms[d - 1]);
+                    into->Add(b, terms[d + 2]);
+                    continue;
+                }
+                loadVector.At(a) += terms[d - 1];
+                loadVector.At(b) += terms[d + 2];
             }
             const float fem[6] = {femAxialStart, femShearStart, femMomentStart, femAxialEnd, femShearEnd, femMomentEnd};
-            for (int d = 1; d <= 6; ++d) memberFixedEndActions.At(member, d) += fem[d - 1];
+            float* fixedEnds = RowOf(memberFixedEndActions, member, 7);
+            for (int d = 1; d <= 6; ++d) (fixedEnds ? fixedEnds[d] : memberFixedEndActions.At(member, d)) += fem[d - 1];
             // A member's loads come one after another (a tendon's case
             // has thousands of pieces): it is listed once for them.
             if (loadedMembers.empty() || loadedMembers.back() != member) loadedMembers.push_back(member);
-            memberSimpleShears.At(member, 1) += simpleShearStart;
-            memberSimpleShears.At(member, 2) += simpleShearEnd;
+            float* shears = RowOf(memberSimpleShears, member, 3);
+            (shears ? shears[1] : memberSimpleShears.At(member, 1)) += simpleShearStart;
+            (shears ? shears[2] : memberSimpleShears.At(member, 2)) += simpleShearEnd;
         }
     }
     return 1;

@@ -11,6 +11,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -38,72 +41,152 @@ MemberEndResults EndResults(const double (&f)[4], const double (&u)[7], float fi
     return result;
 }
 
-// Solves four load vectors (equations 1..n) in place against the band
-// factors K (row width w, the bounds of each column's and row's factors
-// that are not zero), each term by term as a vector solved by itself. The
-// vectors lie side by side, B[4 i + l] equation i of vector l, and are
-// swept together, two at a time in each instruction where the processor
-// has them (the same product and difference, rounded the same, as one at
-// a time). Every vector's forward sweep starts at the first equation any of
-// them loads: above a vector's own first loaded equation it takes away
-// nothing but products with its zeros (+0 every one), which leaves each
-// sum as it was.
-void SolveFactoredVectors(double* B, int start, int n, const double* K, int w, const int* firstRow,
-                          const int* lastColumn) {
+// Solves kSweepLanes load vectors (equations 1..n) against the band
+// factors K (row width w, the bounds of each column's and row's factors that
+// are not zero) into B, each term by term as a vector solved by itself. The
+// solutions lie side by side, B[kSweepLanes i + l] equation i of vector l,
+// and are swept together, a few lanes in each instruction where the
+// processor has them (the same product and difference, rounded the same,
+// as one at a time). Vector l's loads are loads[l][i] (lanes without a
+// vector all +0); every vector is +0 above equation start (its first loaded
+// equation or below), where the forward sweep of each begins: above a
+// vector's own first loaded equation it takes away nothing but products
+// with its zeros (+0 every one), which leaves each sum as it was.
+constexpr int kSweepLanes = 16;
+
+void SolveLoadedVectorsPlain(double* B, const double* const* loads, int start, int n, const double* K, int w,
+                             const int* firstRow, const int* lastColumn) {
+    constexpr int L = kSweepLanes;
+    for (int i = 1; i < start && i <= n; ++i)
+        for (int l = 0; l < L; ++l) B[L * i + l] = 0.0;
 #if defined(__SSE2__)
     for (int i = start; i <= n; ++i) {
-        __m128d y01 = _mm_loadu_pd(B + 4 * i), y23 = _mm_loadu_pd(B + 4 * i + 2);
+        __m128d y[L / 2];
+        for (int h = 0; h < L / 2; ++h) y[h] = _mm_setr_pd(loads[2 * h][i], loads[2 * h + 1][i]);
         const int first = std::max(start, firstRow[i]);
         for (int j = first; j <= i - 1; ++j) {
             const __m128d k = _mm_set1_pd(K[j * w + (i - j + 1)]);
-            y01 = _mm_sub_pd(y01, _mm_mul_pd(k, _mm_loadu_pd(B + 4 * j)));
-            y23 = _mm_sub_pd(y23, _mm_mul_pd(k, _mm_loadu_pd(B + 4 * j + 2)));
+            for (int h = 0; h < L / 2; ++h) y[h] = _mm_sub_pd(y[h], _mm_mul_pd(k, _mm_loadu_pd(B + L * j + 2 * h)));
         }
-        _mm_storeu_pd(B + 4 * i, y01);
-        _mm_storeu_pd(B + 4 * i + 2, y23);
+        for (int h = 0; h < L / 2; ++h) _mm_storeu_pd(B + L * i + 2 * h, y[h]);
     }
     for (int i = 1; i <= n; ++i) {
         const __m128d d = _mm_set1_pd(K[i * w + 1]);
-        _mm_storeu_pd(B + 4 * i, _mm_div_pd(_mm_loadu_pd(B + 4 * i), d));
-        _mm_storeu_pd(B + 4 * i + 2, _mm_div_pd(_mm_loadu_pd(B + 4 * i + 2), d));
+        for (int h = 0; h < L / 2; ++h) _mm_storeu_pd(B + L * i + 2 * h, _mm_div_pd(_mm_loadu_pd(B + L * i + 2 * h), d));
     }
     for (int i = n; i >= 1; --i) {
-        __m128d x01 = _mm_loadu_pd(B + 4 * i), x23 = _mm_loadu_pd(B + 4 * i + 2);
+        __m128d x[L / 2];
+        for (int h = 0; h < L / 2; ++h) x[h] = _mm_loadu_pd(B + L * i + 2 * h);
         const int last = lastColumn[i];
         for (int k = i + 1; k <= last; ++k) {
             const __m128d f = _mm_set1_pd(K[i * w + (k - i + 1)]);
-            x01 = _mm_sub_pd(x01, _mm_mul_pd(f, _mm_loadu_pd(B + 4 * k)));
-            x23 = _mm_sub_pd(x23, _mm_mul_pd(f, _mm_loadu_pd(B + 4 * k + 2)));
+            for (int h = 0; h < L / 2; ++h) x[h] = _mm_sub_pd(x[h], _mm_mul_pd(f, _mm_loadu_pd(B + L * k + 2 * h)));
         }
-        _mm_storeu_pd(B + 4 * i, x01);
-        _mm_storeu_pd(B + 4 * i + 2, x23);
+        for (int h = 0; h < L / 2; ++h) _mm_storeu_pd(B + L * i + 2 * h, x[h]);
     }
 #else
     for (int i = start; i <= n; ++i) {
-        double y[4];
-        for (int l = 0; l < 4; ++l) y[l] = B[4 * i + l];
+        double y[L];
+        for (int l = 0; l < L; ++l) y[l] = loads[l][i];
         const int first = std::max(start, firstRow[i]);
         for (int j = first; j <= i - 1; ++j) {
             const double k = K[j * w + (i - j + 1)];
-            for (int l = 0; l < 4; ++l) y[l] -= k * B[4 * j + l];
+            for (int l = 0; l < L; ++l) y[l] -= k * B[L * j + l];
         }
-        for (int l = 0; l < 4; ++l) B[4 * i + l] = y[l];
+        for (int l = 0; l < L; ++l) B[L * i + l] = y[l];
     }
     for (int i = 1; i <= n; ++i) {
         const double d = K[i * w + 1];
-        for (int l = 0; l < 4; ++l) B[4 * i + l] /= d;
+        for (int l = 0; l < L; ++l) B[L * i + l] /= d;
     }
     for (int i = n; i >= 1; --i) {
-        double x[4];
-        for (int l = 0; l < 4; ++l) x[l] = B[4 * i + l];
+        double x[L];
+        for (int l = 0; l < L; ++l) x[l] = B[L * i + l];
         const int last = lastColumn[i];
         for (int k = i + 1; k <= last; ++k) {
             const double f = K[i * w + (k - i + 1)];
-            for (int l = 0; l < 4; ++l) x[l] -= f * B[4 * k + l];
+            for (int l = 0; l < L; ++l) x[l] -= f * B[L * k + l];
         }
-        for (int l = 0; l < 4; ++l) B[4 * i + l] = x[l];
+        for (int l = 0; l < L; ++l) B[L * i + l] = x[l];
     }
 #endif
+}
+
+// A member's end force of stiffness row S (S[1..6]) on the freedoms u
+// (u[1..6], the sweep's lanes side by side), lane by lane summed from +0 term by
+// term in the freedoms' order.
+inline void AddRowTimesLanes(const double* S, const double (*u)[kSweepLanes], double* f) {
+#if defined(__SSE2__)
+    __m128d a[kSweepLanes / 2];
+    for (__m128d& v : a) v = _mm_setzero_pd();
+    for (int k = 1; k <= 6; ++k) {
+        const __m128d s = _mm_set1_pd(S[k]);
+        for (int h = 0; h < kSweepLanes / 2; ++h) a[h] = _mm_add_pd(a[h], _mm_mul_pd(s, _mm_loadu_pd(u[k] + 2 * h)));
+    }
+    for (int h = 0; h < kSweepLanes / 2; ++h) _mm_storeu_pd(f + 2 * h, a[h]);
+#else
+    for (int l = 0; l < kSweepLanes; ++l) f[l] = 0.0;
+    for (int k = 1; k <= 6; ++k)
+        for (int l = 0; l < kSweepLanes; ++l) f[l] += S[k] * u[k][l];
+#endif
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same, four lanes in one instruction (products and differences
+// rounded one by one, as the plain sweep rounds them).
+__attribute__((target("avx"))) void SolveLoadedVectorsWide(double* B, const double* const* loads, int start, int n,
+                                                            const double* K, int w, const int* firstRow,
+                                                            const int* lastColumn) {
+    constexpr int L = kSweepLanes, H = L / 4;
+    static_assert(L % 4 == 0, "vectors of four lanes");
+    for (int i = 1; i < start && i <= n; ++i)
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) _mm256_storeu_pd(B + L * i + 4 * h, _mm256_setzero_pd());
+    for (int i = start; i <= n; ++i) {
+        __m256d y[H];
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h)
+            y[h] = _mm256_setr_pd(loads[4 * h][i], loads[4 * h + 1][i], loads[4 * h + 2][i], loads[4 * h + 3][i]);
+        const int first = std::max(start, firstRow[i]);
+        for (int j = first; j <= i - 1; ++j) {
+            const __m256d k = _mm256_set1_pd(K[j * w + (i - j + 1)]);
+    #pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) y[h] = _mm256_sub_pd(y[h], _mm256_mul_pd(k, _mm256_loadu_pd(B + L * j + 4 * h)));
+        }
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) _mm256_storeu_pd(B + L * i + 4 * h, y[h]);
+    }
+    for (int i = 1; i <= n; ++i) {
+        const __m256d d = _mm256_set1_pd(K[i * w + 1]);
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) _mm256_storeu_pd(B + L * i + 4 * h, _mm256_div_pd(_mm256_loadu_pd(B + L * i + 4 * h), d));
+    }
+    for (int i = n; i >= 1; --i) {
+        __m256d x[H];
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) x[h] = _mm256_loadu_pd(B + L * i + 4 * h);
+        const int last = lastColumn[i];
+        for (int k = i + 1; k <= last; ++k) {
+            const __m256d f = _mm256_set1_pd(K[i * w + (k - i + 1)]);
+    #pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) x[h] = _mm256_sub_pd(x[h], _mm256_mul_pd(f, _mm256_loadu_pd(B + L * k + 4 * h)));
+        }
+#pragma GCC unroll 8
+        for (int h = 0; h < H; ++h) _mm256_storeu_pd(B + L * i + 4 * h, x[h]);
+    }
+}
+#endif
+
+void SolveLoadedVectors(double* B, const double* const* loads, int start, int n, const double* K, int w,
+                        const int* firstRow, const int* lastColumn) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool wide = __builtin_cpu_supports("avx");
+    if (wide) {
+        SolveLoadedVectorsWide(B, loads, start, n, K, w, firstRow, lastColumn);
+        return;
+    }
+#endif
+    SolveLoadedVectorsPlain(B, loads, start, n, K, w, firstRow, lastColumn);
 }
 
 }  // namespace stiffnessmodel
@@ -514,22 +597,23 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
         l.length = memberLength.Get(i);
         listed.push_back(l);
     }
-    NoteEndResultsWritten(first, last, &members);
-    auto store = [&](int c, const double* D, const float* fixedEnds) {
+    // A case's end results from its joints' displacements u(eq) (an entry
+    // of the solution), as StoreMemberEndResults gives them.
+    auto endResults = [&](size_t m, auto u, const float* fixedEnds) {
+        const ListedMember& l = listed[m];
+        double d[7];
+        for (int k = 1; k <= 6; ++k) d[k] = u(l.equation[k]);
+        double f[4] = {};
+        for (int r = 1; r <= 3; ++r)
+            for (int k = 1; k <= 6; ++k) f[r] += l.rows[r][k] * d[k];
+        return stiffnessmodel::EndResults(f, d, fixedEnds[2 * m], fixedEnds[2 * m + 1], l.length);
+    };
+    auto fromVector = [&](const double* D) {
         const int equationCount = loadVector.extents[0];
-        for (size_t m = 0; m < listed.size(); ++m) {
-            const ListedMember& l = listed[m];
-            double u[7];
-            for (int k = 1; k <= 6; ++k) {
-                const int eq = l.equation[k];
-                u[k] = eq >= 0 && eq < equationCount ? D[eq] : loadVector.defaultValue;
-            }
-            double f[4] = {};
-            for (int r = 1; r <= 3; ++r)
-                for (int k = 1; k <= 6; ++k) f[r] += l.rows[r][k] * u[k];
-            memberEndResults.At(c, l.member) =
-                stiffnessmodel::EndResults(f, u, fixedEnds[2 * m], fixedEnds[2 * m + 1], l.length);
-        }
+        return [D, equationCount, this](int eq) { return eq >= 0 && eq < equationCount ? D[eq] : loadVector.defaultValue; };
+    };
+    auto store = [&](int c, const double* D, const float* fixedEnds) {
+        for (size_t m = 0; m < listed.size(); ++m) memberEndResults.At(c, listed[m].member) = endResults(m, fromVector(D), fixedEnds);
     };
     auto fixedEndsNow = [&](float* to) {
         for (size_t m = 0; m < listed.size(); ++m) {
@@ -537,8 +621,8 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
             to[2 * m + 1] = memberFixedEndActions.Get(listed[m].member, 6);
         }
     };
-    // The cases are solved a few at a time against the factors, each as
-    // SolveLoadVector solves it (see SolveFactoredVectors), where the
+    // The cases are solved sixteen at a time against the factors, each as
+    // SolveLoadVector solves it (see SolveLoadedVectors), where the
     // factors are this matrix's and every zero load is +0 (a load vector
     // is summed from +0, which no sum turns into -0).
     const int n = numOfEquations;
@@ -548,6 +632,7 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
                           factorLastColumn.size() == static_cast<size_t>(n + 1);
     std::vector<float> fixedEnds(2 * listed.size() + 1);
     if (!together) {
+        NoteEndResultsWritten(first, last, &members);
         for (int c = first; c <= last; ++c) {
             if (!load(c)) return 0;
             SolveLoadVector();
@@ -556,79 +641,170 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
         }
         return 1;
     }
-    constexpr int kLanes = 4;
-    const size_t length = static_cast<size_t>(loadVector.count);
+    // The listed members' end results of these cases go to their own rows
+    // (CaseEndResults reads them as memberEndResults' cells): their
+    // columns, the members' of the rows kept so far when they are the same
+    // members (else those rows are written to memberEndResults first).
+    if (listedEndMembers != members) {
+        bool kept = false;
+        for (char c : listedEndCase) kept = kept || c;
+        if (kept) {
+            const std::vector<MemberEndResults> rows = listedEndResults;
+            const std::vector<char> cases = listedEndCase;
+            const std::vector<int> columns = listedEndMembers;
+            listedEndCase.clear();
+            for (size_t c = 0; c < cases.size(); ++c) {
+                if (!cases[c]) continue;
+                NoteEndResultsWritten(static_cast<int>(c), static_cast<int>(c), &columns);
+                for (size_t m = 0; m < columns.size(); ++m)
+                    memberEndResults.At(static_cast<int>(c), columns[m]) = rows[c * columns.size() + m];
+            }
+        }
+        listedEndMembers = members;
+        listedEndColumn.assign(static_cast<size_t>(std::max(memberCount, 0) + 1), -1);
+        for (size_t m = 0; m < members.size(); ++m)
+            if (members[m] >= 0 && members[m] <= memberCount) listedEndColumn[static_cast<size_t>(members[m])] = static_cast<int>(m);
+        listedEndCase.clear();
+    }
+    const size_t columns = listed.size();
+    if (listedEndCase.size() < static_cast<size_t>(last + 1)) {
+        listedEndCase.resize(static_cast<size_t>(last + 1), 0);
+        listedEndResults.resize(listedEndCase.size() * columns);
+    }
+    auto row = [&](int c) {
+        listedEndCase[static_cast<size_t>(c)] = 1;
+        return listedEndResults.data() + static_cast<size_t>(c) * columns;
+    };
+    constexpr int kLanes = stiffnessmodel::kSweepLanes;
+    const int length = loadVector.extents[0];
     // The equations of the joints' freedoms, free and restrained (a case
     // loads no other entry, and a solution changes no other).
-    const size_t used = std::min(length, static_cast<size_t>(std::max(dofTotal, n) + 1));
-    std::vector<double> vectors[kLanes];
+    const size_t used = std::min(static_cast<size_t>(length), static_cast<size_t>(std::max(dofTotal, n) + 1));
+    JointLoads laneLoads[kLanes];
     std::vector<float> laneFixedEnds[kLanes];
     int laneCase[kLanes] = {};
     int laneLoaded[kLanes] = {};
     for (int l = 0; l < kLanes; ++l) {
-        vectors[l].resize(length);
+        laneLoads[l].Size(length);
         laneFixedEnds[l].resize(fixedEnds.size());
     }
+    const std::vector<double> noLoads(static_cast<size_t>(n + 1), 0.0);
     const int w = stiffnessMatrix.extents[1];
     const double* K = stiffnessMatrix.data;
-    std::vector<double> side(static_cast<size_t>(4 * (n + 1)));
+    std::vector<double> side(static_cast<size_t>(kLanes * (n + 1)));
+    // Lane l's solution at entry eq: the free equations side by side, the
+    // restrained ones 0, any other entry the loads' own.
+    auto solution = [&](int l, int eq) {
+        if (eq >= 1 && eq <= n) return side[static_cast<size_t>(kLanes * eq + l)];
+        if (eq > n && eq <= n + numRestrainedDofs && eq < length) return 0.0;
+        return eq >= 0 && eq < length ? laneLoads[l].values[static_cast<size_t>(eq)] : loadVector.defaultValue;
+    };
+    // The direct reactions of the support joints, from a lane's loads.
+    auto reactions = [&](const JointLoads& loads) {
+        for (int e = 1; e <= reactionNodeCount; ++e) {
+            const int j = reactionNodes.Get(e);
+            for (int f = 1; f <= 3; ++f) {
+                const int eq = nodeEquations.Get(j, f);
+                const double load = eq >= 0 && eq < length ? loads.values[static_cast<size_t>(eq)] : loadVector.defaultValue;
+                nodeReactions.At(e, f) = static_cast<float>(-load);
+            }
+        }
+    };
+    // The solution of the last case stays in the load vector.
+    auto keep = [&](int l) {
+        loadVector.FillDefault();
+        for (size_t i = 0; i < used; ++i) loadVector.data[i] = solution(l, static_cast<int>(i));
+    };
     auto solveLanes = [&](int lanes, bool keepLast) {
         if (lanes <= 0) return;
         int start = n + 1;
         for (int l = 0; l < lanes; ++l) start = std::min(start, laneLoaded[l]);
-        double* R[kLanes];
-        for (int l = 0; l < lanes; ++l) R[l] = vectors[l].data();
-        // The vectors side by side (a lane without a case all +0).
-        if (lanes < kLanes) std::fill(side.begin(), side.end(), 0.0);
-        for (int l = 0; l < lanes; ++l)
-            for (int i = 1; i <= n; ++i) side[static_cast<size_t>(4 * i + l)] = R[l][i];
-        stiffnessmodel::SolveFactoredVectors(side.data(), std::min(start, n + 1), n, K, w, factorFirstRow.data(),
-                                             factorLastColumn.data());
-        for (int l = 0; l < lanes; ++l)
-            for (int i = 1; i <= n; ++i) R[l][i] = side[static_cast<size_t>(4 * i + l)];
-        for (int l = 0; l < lanes; ++l) {
-            for (int i = n + 1; i <= n + numRestrainedDofs && i < static_cast<int>(length); ++i) R[l][i] = 0.0;
-            store(laneCase[l], R[l], laneFixedEnds[l].data());
+        const double* loads[kLanes];
+        for (int l = 0; l < kLanes; ++l) loads[l] = l < lanes ? laneLoads[l].values.data() : noLoads.data();
+        stiffnessmodel::SolveLoadedVectors(side.data(), loads, start, n, K, w, factorFirstRow.data(),
+                                           factorLastColumn.data());
+        // The listed members' end results, member by member with the lanes
+        // side by side (each lane term by term as endResults gives it).
+        MemberEndResults* to[kLanes];
+        for (int l = 0; l < lanes; ++l) to[l] = row(laneCase[l]);
+        for (size_t m = 0; m < columns; ++m) {
+            const ListedMember& member = listed[m];
+            double u[7][kLanes];
+            for (int k = 1; k <= 6; ++k) {
+                const int eq = member.equation[k];
+                if (eq >= 1 && eq <= n) {
+                    std::copy_n(side.data() + static_cast<size_t>(kLanes * eq), kLanes, u[k]);
+                } else if (eq > n && eq <= n + numRestrainedDofs && eq < length) {
+                    std::fill_n(u[k], kLanes, 0.0);
+                } else {
+                    for (int l = 0; l < kLanes; ++l) u[k][l] = l < lanes ? solution(l, eq) : 0.0;
+                }
+            }
+            double f[4][kLanes];
+            for (int r = 1; r <= 3; ++r) stiffnessmodel::AddRowTimesLanes(member.rows[r], u, f[r]);
+            for (int l = 0; l < lanes; ++l) {
+                const double forces[4] = {0.0, f[1][l], f[2][l], f[3][l]};
+                const double d[7] = {0.0, u[1][l], u[2][l], u[3][l], u[4][l], u[5][l], u[6][l]};
+                to[l][m] = stiffnessmodel::EndResults(forces, d, laneFixedEnds[l][2 * m], laneFixedEnds[l][2 * m + 1],
+                                                      member.length);
+            }
         }
-        // The solution of the last case stays in the load vector.
-        if (keepLast) std::copy(R[lanes - 1], R[lanes - 1] + used, loadVector.data);
+        reactions(laneLoads[lanes - 1]);
+        if (keepLast) keep(lanes - 1);
+        for (int l = 0; l < lanes; ++l) laneLoads[l].Clear();
     };
     int lanes = 0;
     for (int c = first; c <= last; ++c) {
-        if (!load(c)) {
+        JointLoads& into = laneLoads[lanes];
+        if (TheAnalysisProgress().Cancelled()) {
+            AddMessage(analysis_msg::kCancelled, 1);
             solveLanes(lanes, false);
             return 0;
         }
-        const double* from = loadVector.data;
+        if (!LoadAnalysisCase(c) || !PlaceCaseLoads(c) || !AssembleMemberLoads(c, &into)) {
+            into.Clear();
+            solveLanes(lanes, false);
+            return 0;
+        }
         // Any -0 among the loads (its bits those of -0 exactly), and the
         // first equation loaded.
         constexpr uint64_t kMinusZero = 0x8000000000000000ull;
         bool minusZero = false;
-        for (int i = 1; i <= n; ++i) minusZero |= std::bit_cast<uint64_t>(from[i]) == kMinusZero;
-        int loaded = 1;
-        while (loaded <= n && from[loaded] == 0.0) ++loaded;
+        int loaded = n + 1;
+        for (int e : into.loaded) {
+            if (e < 1 || e > n) continue;
+            const double v = into.values[static_cast<size_t>(e)];
+            minusZero |= std::bit_cast<uint64_t>(v) == kMinusZero;
+            if (v != 0.0) loaded = std::min(loaded, e);
+        }
         if (minusZero) {
-            // A -0 load: this case by itself (its loads stay in the load
-            // vector while the cases before it are solved).
+            // A -0 load: this case by itself, in the load vector, after the
+            // cases before it.
             solveLanes(lanes, false);
             lanes = 0;
+            loadVector.FillDefault();
+            for (int e : into.loaded) loadVector.data[e] = into.values[static_cast<size_t>(e)];
+            into.Clear();
             SolveLoadVector();
             fixedEndsNow(fixedEnds.data());
-            store(c, loadVector.data, fixedEnds.data());
+            MemberEndResults* to = row(c);
+            for (size_t m = 0; m < columns; ++m) to[m] = endResults(m, fromVector(loadVector.data), fixedEnds.data());
             continue;
         }
-        // The direct reactions of the support joints, from the loads.
-        for (int e = 1; e <= reactionNodeCount; ++e) {
-            const int j = reactionNodes.Get(e);
-            for (int f = 1; f <= 3; ++f)
-                nodeReactions.At(e, f) = static_cast<float>(-loadVector.Get(nodeEquations.Get(j, f)));
+        // The listed members' fixed-end moments: those the case loaded,
+        // every other one's still as the model was cleared.
+        std::vector<float>& ends = laneFixedEnds[lanes];
+        std::fill(ends.begin(), ends.end(), memberFixedEndActions.defaultValue);
+        for (int m : loadedMembers) {
+            const int column = m >= 0 && static_cast<size_t>(m) < listedEndColumn.size() ? listedEndColumn[static_cast<size_t>(m)] : -1;
+            if (column < 0) continue;
+            ends[2 * static_cast<size_t>(column)] = memberFixedEndActions.Get(m, 3);
+            ends[2 * static_cast<size_t>(column) + 1] = memberFixedEndActions.Get(m, 6);
         }
-        std::copy(from, from + used, vectors[lanes].data());
-        fixedEndsNow(laneFixedEnds[lanes].data());
         laneCase[lanes] = c;
         laneLoaded[lanes] = loaded;
         if (++lanes == kLanes) {
-            solveLanes(lanes, true);
+            solveLanes(lanes, c == last);
             lanes = 0;
         }
     }
@@ -697,6 +873,7 @@ void OutFrame::ClearMemberEndResults() {
     }
     endResultsWrites.clear();
     endResultsWritesKept = true;
+    std::fill(listedEndCase.begin(), listedEndCase.end(), 0);
 }
 
 void OutFrame::SizeMemberEndResults(int rows) {
