@@ -225,7 +225,7 @@ bool OutBeamShear::CalculateBeamShear() {
             SelectTensionSteel(static_cast<short>(p));
             double ast = 0.0, deepest = 0.0, longitudinalFy = 0.0;
             for (int j = 1; j <= selectedLayerCount; ++j) {
-                const SectionLayer& L = std::as_const(workingLayers).At(j);
+                const SectionLayer& L = std::as_const(tensionLayers).At(j);
                 ast += L.steelArea;
                 deepest = std::max<double>(deepest, L.depth);
                 if (L.steelArea > 0.0f) longitudinalFy = std::max<double>(longitudinalFy, L.yieldStrength);

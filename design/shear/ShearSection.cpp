@@ -471,7 +471,7 @@ int OutBeamShear::SelectTensionSteel(short location) {
         if (inBand(j)) S += layer(j).steelArea * effective(j);
     selectedLayerCount = 0;
     selectedForceLayers = 0;
-    if (workingLayers.GetExtent(0) < n + 2) workingLayers.Resize(n + 2);
+    if (tensionLayers.GetExtent(0) < n + 2) tensionLayers.Resize(n + 2);
     for (int j = 1; j <= n; ++j) {
         if (S != 0.0 && !inBand(j)) continue;
         const SectionLayer& L = layer(j);
@@ -479,7 +479,7 @@ int OutBeamShear::SelectTensionSteel(short location) {
         const float t = effective(j);
         if (!(dj > layerDepthLimit) || L.steelArea * t == 0.0f || L.includeForShear != 'Y') continue;
         ++selectedLayerCount;
-        SectionLayer& copy = workingLayers.At(selectedLayerCount);
+        SectionLayer& copy = tensionLayers.At(selectedLayerCount);
         copy = L;
         copy.depth = dj;
         copy.steelArea = L.steelArea * t;
