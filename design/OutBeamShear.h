@@ -205,7 +205,7 @@ public:
     static double WebBesideDucts(double bw, double ductSum, int code, char grouted);
     // The linear ramp on the tension steel strength into rampResult.
     void CalcSteelStrengthRamp();
-    // The layers that act as tension steel for shear into workingLayers;
+    // The layers that act as tension steel for shear into tensionLayers;
     // returns the section's layer count.
     int SelectTensionSteel(short location);
 
@@ -236,6 +236,11 @@ public:
     float tensionSideArea = 0.0f;
     short selectedLayerCount = 0;
     short selectedForceLayers = 0;
+    // The selected layers 1..selectedLayerCount, at their depths from the
+    // compression face and with their developed areas. Kept apart from the
+    // section's working layers, which the layers of the next location are
+    // built in.
+    MultiDimArray<SectionLayer> tensionLayers;
 
     // Web-shear cracking (CalcWebShearCracking) and the ramp.
     float crackingWebWidth = 0.0f;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "defaults/items/DesignCodes.h"
@@ -224,7 +225,7 @@ bool OutBeamShear::CalculateBeamShear() {
             SelectTensionSteel(static_cast<short>(p));
             double ast = 0.0, deepest = 0.0, longitudinalFy = 0.0;
             for (int j = 1; j <= selectedLayerCount; ++j) {
-                const SectionLayer& L = workingLayers.Get(j);
+                const SectionLayer& L = std::as_const(tensionLayers).At(j);
                 ast += L.steelArea;
                 deepest = std::max<double>(deepest, L.depth);
                 if (L.steelArea > 0.0f) longitudinalFy = std::max<double>(longitudinalFy, L.yieldStrength);
@@ -242,7 +243,7 @@ bool OutBeamShear::CalculateBeamShear() {
             if (prestressed && levelRowCount >= 0) {
                 double force = 0.0, moment = 0.0;
                 for (int i = 1; i <= layerCount; ++i) {
-                    const SectionLayer& L = layers.Get(i);
+                    const SectionLayer& L = std::as_const(layers).At(i);
                     if (!IsTendonKind(L.kind)) continue;
                     const double f = L.serviceForce - L.longTermForceLoss;
                     force += f;

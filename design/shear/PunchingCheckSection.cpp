@@ -7,6 +7,7 @@
 // support's shear faces and drop edges.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "design/OutFramedes.h"
@@ -99,6 +100,8 @@ int OutPunchShear::CheckPointOf(int span, int which) const {
 }
 
 punching::SideDepth OutPunchShear::SideDepthAt(int location, const OutFramedes* flexure, float delta, int side) {
+    // The layers read in place (a copy of one brings its name along).
+    auto layer = [this](int i) -> const SectionLayer& { return std::as_const(layers).At(i); };
     punching::SideDepth none;
     const OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(GetDocument());
     const OutFrame* frame = flexitems::ItemOf<OutFrame>(GetDocument());
@@ -123,7 +126,7 @@ punching::SideDepth OutPunchShear::SideDepthAt(int location, const OutFramedes* 
         BuildLayersAtLocation(static_cast<short>(location), 2, 0, shift);
         BuildTendonLayersAtLocation(static_cast<short>(location), 2, 0, shift);
         for (int i = 1; i <= layerCount; ++i) {
-            const SectionLayer& L = layers.Get(i);
+            const SectionLayer& L = layer(i);
             if (L.steelArea > 0.0f && IsTendonKind(L.kind)) otherForce += double(L.serviceForce) - L.longTermForceLoss;
         }
         otherArea = grossArea;
@@ -152,7 +155,7 @@ punching::SideDepth OutPunchShear::SideDepthAt(int location, const OutFramedes* 
     // The largest material factors of the tendons and of the bars.
     maxLayerFactorA = maxLayerFactorB = factor;
     for (int i = 1; i <= layerCount; ++i) {
-        const SectionLayer& L = layers.Get(i);
+        const SectionLayer& L = layer(i);
         if (IsTendonKind(L.kind)) maxLayerFactorA = std::max(maxLayerFactorA, L.shearMaterialFactor);
         else if (IsBarOrMeshKind(L.kind)) maxLayerFactorB = std::max(maxLayerFactorB, L.shearMaterialFactor);
     }
@@ -161,23 +164,23 @@ punching::SideDepth OutPunchShear::SideDepthAt(int location, const OutFramedes* 
     // The layers on the tension side of a level h / 20 inside the
     // compression face's design layer, the compression face's own layer
     // left out; every layer is a candidate when none lies there.
-    const float limit = compressionAtTop ? layers.Get(1).depth + h / 20.0f : layers.Get(2).depth - h / 20.0f;
+    const float limit = compressionAtTop ? layer(1).depth + h / 20.0f : layer(2).depth - h / 20.0f;
     const int excluded = compressionAtTop ? 1 : 2;
     auto developed = [&](int i) {
-        return static_cast<float>(punching::LayerDevelopedFraction(layers.Get(i), i <= 2, compressionAtTop));
+        return static_cast<float>(punching::LayerDevelopedFraction(layer(i), i <= 2, compressionAtTop));
     };
     auto onTensionSide = [&](int i) {
         if (i == excluded) return false;
-        const float y = layers.Get(i).depth;
+        const float y = layer(i).depth;
         return compressionAtTop ? y >= limit : y <= limit;
     };
     double sum = 0.0;
     for (int i = 1; i <= layerCount; ++i)
-        if (onTensionSide(i)) sum += layers.Get(i).steelArea * developed(i);
+        if (onTensionSide(i)) sum += layer(i).steelArea * developed(i);
     std::vector<punching::TensionLayer> tension;
     for (int i = 1; i <= layerCount; ++i) {
         if (sum != 0.0 && !onTensionSide(i)) continue;
-        const SectionLayer& L = layers.Get(i);
+        const SectionLayer& L = layer(i);
         const float a = compressionAtTop ? L.depth : h - L.depth;
         if (!(n < a) || L.steelArea * developed(i) == 0.0f || L.includeForShear != 'Y') continue;
         punching::TensionLayer t;
@@ -190,12 +193,12 @@ punching::SideDepth OutPunchShear::SideDepthAt(int location, const OutFramedes* 
         tension.push_back(t);
     }
     punching::SideDepth out = punching::SideEffectiveDepth(designCode, tension.data(), static_cast<int>(tension.size()),
-                                                           h, delta, layers.Get(1).yieldStrength);
+                                                           h, delta, layer(1).yieldStrength);
     // P / A of the side: the tendons at the point over the concrete of the
     // strips (AS 3600 cl. 9.3.3 sigma-cp, ACI 318 fpc, EN 1992-1-1 6.4.4).
     if (prestressed) {
         std::vector<SectionLayer> all;
-        for (int i = 1; i <= layerCount; ++i) all.push_back(layers.Get(i));
+        for (int i = 1; i <= layerCount; ++i) all.push_back(layer(i));
         out.averagePrestress = punching::SectionPrestress(all.data(), static_cast<int>(all.size()), grossArea,
                                                           otherForce, otherArea);
     }

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "design/OutBeamShear.h"
 #include "design/OutFramedes.h"
@@ -272,7 +273,7 @@ void OutBeamShear::ExtendWebBand(float* fallbackLeft, float* fallbackRight) {
 }
 
 void OutBeamShear::WebLimitsAndBand() {
-    const float y1 = layers.Get(1).depth, y2 = layers.Get(2).depth;
+    const float y1 = std::as_const(layers).At(1).depth, y2 = std::as_const(layers).At(2).depth;
     webTop = 1.0e8f;
     webBottom = -1.0e8f;
     for (int i = 1; i <= elementCount; ++i) {
@@ -339,7 +340,7 @@ void ForEachCandidateLevel(const SectionData& s, float y1, float y2, Visit&& vis
 void OutBeamShear::FindWebLimits(int location) {
     (void)location;
     WebLimitsAndBand();
-    const float y1 = layers.Get(1).depth, y2 = layers.Get(2).depth;
+    const float y1 = std::as_const(layers).At(1).depth, y2 = std::as_const(layers).At(2).depth;
     const float yt = grossCentroidDepth;
     for (float level : {yt, y1 + 1.0f, y2 - 1.0f}) {
         currentLevel = level;
@@ -373,7 +374,7 @@ void OutBeamShear::ScanWebLevels() {
     levelTable.Resize(2 * std::max<int>(0, elementCount) + 3, 3);
     levelTable.FillDefault();
     levelRowCount = -1;
-    const float y1 = layers.Get(1).depth, y2 = layers.Get(2).depth;
+    const float y1 = std::as_const(layers).At(1).depth, y2 = std::as_const(layers).At(2).depth;
     currentLevel = grossCentroidDepth;
     AddLevelRow();
     shearsection::ForEachCandidateLevel(*this, y1, y2, [this](float level) {
@@ -419,7 +420,7 @@ void OutBeamShear::PrepareFrameSection(short location, int selector) {
     }
     FindWebLimits(location);
     for (int i = 1; i <= layerCount; ++i) {
-        const SectionLayer& layer = layers.Get(i);
+        const SectionLayer& layer = std::as_const(layers).At(i);
         const float force = layer.serviceForce - layer.longTermForceLoss;
         if (layer.steelArea == 0.0f || !(force > 0.1f)) continue;
         prestressShear += force * layer.tendonSlope;
@@ -445,41 +446,43 @@ int OutBeamShear::SelectTensionSteel(short location) {
         flexuralResultB = flexureItem->faceResults.Get(strip - 1, location, 1 - face).secondMomentOfArea;
     }
     const float D = sectionDepth;
+    // The layers read in place (a copy of one brings its name along).
+    auto layer = [this](int j) -> const SectionLayer& { return std::as_const(layers).At(j); };
     tensionFaceModulus = tensionFace == 1 ? sectionModulusBottom : sectionModulusTop;
     compressionToCentroid = tensionFace == 1 ? grossCentroidDepth : D - grossCentroidDepth;
-    tensionSteelValue = layers.Get(tensionFace == 1 ? 2 : 1).yieldStrength;
+    tensionSteelValue = layer(tensionFace == 1 ? 2 : 1).yieldStrength;
     tensionSideArea = tensionFace == 1 ? areaBelowMidDepth : areaAboveMidDepth;
     const int n = layerCount;
-    const float u = tensionFace == 1 ? layers.Get(1).depth + D / 20.0f : layers.Get(2).depth - D / 20.0f;
+    const float u = tensionFace == 1 ? layer(1).depth + D / 20.0f : layer(2).depth - D / 20.0f;
     const int excluded = tensionFace == 1 ? 1 : 2;
     // The share of a layer that acts: the design layers wholly, the others
     // by their development at the section.
     auto effective = [&](int j) {
-        const SectionLayer& L = layers.Get(j);
+        const SectionLayer& L = layer(j);
         return j <= 2 ? 1.0f : std::clamp(L.tensionDevFraction2, 0.0f, 1.0f);
     };
     auto inBand = [&](int j) {
         if (j == excluded) return false;
-        const float y = layers.Get(j).depth;
+        const float y = layer(j).depth;
         return tensionFace == 1 ? y >= u : y <= u;
     };
     double S = 0.0;
     for (int j = 1; j <= n; ++j)
-        if (inBand(j)) S += layers.Get(j).steelArea * effective(j);
+        if (inBand(j)) S += layer(j).steelArea * effective(j);
     selectedLayerCount = 0;
     selectedForceLayers = 0;
-    if (workingLayers.GetExtent(0) < n + 2) workingLayers.Resize(n + 2);
+    if (tensionLayers.GetExtent(0) < n + 2) tensionLayers.Resize(n + 2);
     for (int j = 1; j <= n; ++j) {
         if (S != 0.0 && !inBand(j)) continue;
-        const SectionLayer& L = layers.Get(j);
+        const SectionLayer& L = layer(j);
         const float dj = tensionFace == 1 ? L.depth : D - L.depth;
         const float t = effective(j);
         if (!(dj > layerDepthLimit) || L.steelArea * t == 0.0f || L.includeForShear != 'Y') continue;
         ++selectedLayerCount;
-        SectionLayer copy = L;
+        SectionLayer& copy = tensionLayers.At(selectedLayerCount);
+        copy = L;
         copy.depth = dj;
         copy.steelArea = L.steelArea * t;
-        workingLayers.At(selectedLayerCount) = copy;
         if (L.serviceForce - L.longTermForceLoss > 0.1f) ++selectedForceLayers;
     }
     return n;
@@ -514,7 +517,7 @@ void OutBeamShear::CalcWebShearCracking() {
     if (shearsection::IsBsFamilyCode(code)) fp *= 0.8;
     double F = 0.0, Mf = 0.0;
     for (int i = 1; i <= layerCount; ++i) {
-        const SectionLayer& L = layers.Get(i);
+        const SectionLayer& L = std::as_const(layers).At(i);
         if (L.steelArea == 0.0f) continue;
         const double force = 1000.0 * (L.serviceForce - L.longTermForceLoss);
         F += force;

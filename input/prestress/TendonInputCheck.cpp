@@ -4,7 +4,10 @@
 // the tendons coupled to each other, and the tendons' profiles in the data
 // set's own tendon-profile item and in the owning frame document's.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -243,6 +246,21 @@ bool InPrestressDataSet::CheckInput() {
 
     MultiDimArray<float> locations;
     locations.Create(0.0f, 20);
+    // The concrete's top and bottom at a place of a strip on a side, from
+    // the level model: measured once for all the tendons the check meets
+    // there (nothing the check does changes the model).
+    std::map<std::tuple<short, uint32_t, int>, std::pair<float, float>> concrete;
+    auto concreteAt = [&](short strip, float x, int side, float* top, float* bottom) {
+        const auto key = std::make_tuple(strip, std::bit_cast<uint32_t>(x), side);
+        auto found = concrete.find(key);
+        if (found == concrete.end()) {
+            float t = 0.0f, b = 0.0f;
+            levelModel->GetConcreteTopBottomFullWidth(strip, x, side, &t, &b, -1, -1);
+            found = concrete.emplace(key, std::make_pair(t, b)).first;
+        }
+        *top = found->second.first;
+        *bottom = found->second.second;
+    };
 
     for (short t = 1; t <= tendonCount; ++t) {
         // 6. The tendon's steel.
@@ -416,7 +434,19 @@ bool InPrestressDataSet::CheckInput() {
                 if (outcome == 1) post(kMsgCouplerLiveEnds, true, R, field, kTendonGrid, t, -1, -1);
             }
 
-            // 8. The spans.
+            // 8. The spans. The covers' checks read each profile at many
+            // places along the tendon: the segments are indexed by position
+            // for them.
+            struct ProfilePasses {
+                TendonProf* own;
+                TendonProf* doc;
+                ~ProfilePasses() {
+                    if (own) own->EndProfilePass();
+                    if (doc) doc->EndProfilePass();
+                }
+            } passes{ownProfile ? tendonProf.get() : nullptr, ownProfile && docProfile ? docProf : nullptr};
+            if (passes.own) passes.own->BeginProfilePass(t, s);
+            if (passes.doc) passes.doc->BeginProfilePass(t, s);
             for (short k = static_cast<short>(1 - leftCant); k <= numSpans + rightCant; ++k) {
                 const TendonSpanRecord r = spanRecords.Get(t, s, k);
                 const short Q = ToTendonSpan(t, s, k);
@@ -541,26 +571,26 @@ bool InPrestressDataSet::CheckInput() {
                     const bool side1 = !(k == last && static_cast<int>(i) + 1 == count);
                     float T1 = 0.0f, B1 = 0.0f, T2 = 0.0f, B2 = 0.0f;
                     if (levelModel) {
-                        levelModel->GetConcreteTopBottomFullWidth(s, x, 2, &T2, &B2, -1, -1);
-                        levelModel->GetConcreteTopBottomFullWidth(s, x, 1, &T1, &B1, -1, -1);
+                        concreteAt(s, x, 2, &T2, &B2);
+                        concreteAt(s, x, 1, &T1, &B1);
                     }
                     float p = 0.0f, slope = 0.0f;
                     tendonProf->GetProfileAt(t, s, x, &p, &slope);
                     const float D = -p, U = D - ductDepth;
-                    const std::string at = LengthText(x - S), span = std::to_string(k);
-                    if ((side2 && 0.9f * top + T2 > U) || (side1 && 0.9f * top + T1 > U))
-                        postText(kMsgTopCover, Q, kLeftEndHeight, kAdoptedGrid, at, span, R);
-                    if ((side2 && D > B2 - 0.9f * bottom) || (side1 && D > B1 - 0.9f * bottom))
-                        postText(kMsgBottomCover, Q, kLeftEndHeight, kAdoptedGrid, at, span, R);
+                    // The place and the span as a message gives them.
+                    auto postAt = [&](int id) {
+                        postText(id, Q, kLeftEndHeight, kAdoptedGrid, LengthText(x - S), std::to_string(k), R);
+                    };
+                    if ((side2 && 0.9f * top + T2 > U) || (side1 && 0.9f * top + T1 > U)) postAt(kMsgTopCover);
+                    if ((side2 && D > B2 - 0.9f * bottom) || (side1 && D > B1 - 0.9f * bottom)) postAt(kMsgBottomCover);
                     if (docProfile) {
                         float q = 0.0f, qSlope = 0.0f;
                         docProf->GetProfileAt(t, s, x, &q, &qSlope);
                         const float a = -q;
                         const float aTop = general->topAxisDepthLimit, aBottom = general->bottomAxisDepthLimit;
-                        if ((side2 && aTop + 15.0f > a - T2) || (side1 && aTop + 15.0f > a - T1))
-                            postText(kMsgTopAxis, Q, kLeftEndHeight, kAdoptedGrid, at, span, R);
+                        if ((side2 && aTop + 15.0f > a - T2) || (side1 && aTop + 15.0f > a - T1)) postAt(kMsgTopAxis);
                         if ((side2 && aBottom + 15.0f > B2 - a) || (side1 && aBottom + 15.0f > B1 - a))
-                            postText(kMsgBottomAxis, Q, kLeftEndHeight, kAdoptedGrid, at, span, R);
+                            postAt(kMsgBottomAxis);
                     }
                 }
             }

@@ -29,6 +29,7 @@
 
 #include "document/GridDataItem.h"
 #include "foundation/MultiDimArray.h"
+#include "input/prestress/TendonProfileSum.h"
 
 class CGridDataItemList;
 class FrameModel;
@@ -101,7 +102,10 @@ public:
     // the prestress input's own item) it is the underside of the duct;
     // solved without them (SolveProfile mode 0, the frame document's item
     // that the calculation reads) it is the centroid of the strands.
-    void GetProfileAt(short tendon, short strip, float x, float* height, float* slope);
+    void GetProfileAt(short tendon, short strip, float x, float* height, float* slope) {
+        if (lookup.tendon == tendon && lookup.strip == strip && tendon > 0) IndexedProfileAt(x, height, slope);
+        else ScanProfileAt(tendon, strip, x, height, slope);
+    }
     // The height and slope of the centroid of the tendon's strands: the
     // curve through the span records' profile heights themselves, which
     // the grids show, solved without the duct offsets. Every chart, grid
@@ -270,6 +274,10 @@ private:
         int lastBreak = 0;
     };
     void BuildSegmentLookup(short tendon, short strip);
+    // GetProfileAt of the tendon the lookup holds, and of any other by the
+    // scan of its segments.
+    void IndexedProfileAt(float x, float* height, float* slope);
+    void ScanProfileAt(short tendon, short strip, float x, float* height, float* slope);
     void DropSegmentLookup() {
         lookup.tendon = lookup.strip = 0;
         lookup.spans = nullptr;
@@ -349,4 +357,34 @@ float TendonProf::InterpolateSoffit(float x, int i, int n, Location xs, Bottom b
         return v0 + (v1 - v0) * (x - xi) / (xn - xi);
     }
     return 0.0f;
+}
+
+inline void TendonProf::IndexedProfileAt(float x, float* height, float* slope) {
+    if (lookup.clamp) {
+        if (x < lookup.start) x = lookup.start;
+        if (x > lookup.end) x = lookup.end;
+    }
+    tendonprofquery::ProfileSum p;
+    const std::vector<float>& b = lookup.breaks;
+    if (!b.empty() && b.front() <= x && x <= b.back()) {
+        // The last break at or before x: the one read last or one beside
+        // it (a walk), else the one searched for.
+        const int n = static_cast<int>(b.size());
+        int k = lookup.lastBreak;
+        auto holds = [&](int i) { return i >= 0 && i < n && b[i] <= x && (i + 1 == n || x < b[i + 1]); };
+        if (!holds(k)) {
+            if (holds(k + 1)) ++k;
+            else if (holds(k - 1)) --k;
+            else k = static_cast<int>(std::upper_bound(b.begin(), b.end(), x) - b.begin()) - 1;
+        }
+        lookup.lastBreak = k;
+        const int place = b[k] == x ? 2 * k : 2 * k + 1;
+        const SegmentLookup::Writers& w = lookup.writers[static_cast<size_t>(place)];
+        auto row = [this](int i) { return &lookup.rows[static_cast<size_t>(i) * 10]; };
+        if (w.base >= 0) tendonprofquery::SetBase(p, row(w.base), x);
+        if (w.local >= 0) tendonprofquery::SetLocal(p, row(w.local), x);
+        if (w.chord >= 0) tendonprofquery::SetChord(p, row(w.chord), x);
+        if (w.marker >= 0) tendonprofquery::SetMarker(p, row(w.marker));
+    }
+    tendonprofquery::Finish(p, height, slope);
 }

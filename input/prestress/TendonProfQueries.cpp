@@ -8,6 +8,7 @@
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonFrameGeometry.h"
 #include "input/prestress/TendonProf.h"
+#include "input/prestress/TendonProfileSum.h"
 #include "model/FrameModel.h"
 
 namespace tendonprofquery {
@@ -21,76 +22,6 @@ float ConcreteLevel(const FrameModel* model, int strip, int point, int end, int 
 
 }  // namespace tendonprofquery
 
-namespace tendonprofquery {
-
-// The sum of the segments that hold at a place: the base curve, the local
-// curve laid on it and the chord it replaces.
-struct ProfileSum {
-    float base = 0.0f, baseSlope = 0.0f, local = 0.0f, localSlope = 0.0f, chord = 0.0f;
-    bool chordSeen = false;
-    int marker = 0;
-};
-
-// The parabola of a segment whose entries are g[0..9], at x.
-inline void Parabola(const float* g, float x, float* value, float* rate) {
-    const float u = x - g[4];
-    *value = g[5] * u * u + g[6] * u + g[7];
-    *rate = 2.0f * g[5] * u + g[6];
-}
-
-inline bool WritesBase(float code) { return code == 0.0f || code == 5.0f; }
-inline bool WritesLocal(float code) { return code == 4.0f || code == 1.0f || code == 2.0f; }
-inline bool WritesChord(float code) { return code == 3.0f; }
-inline bool WritesMarker(float code) { return code == 0.0f || code == 5.0f || code == 4.0f; }
-
-inline void SetBase(ProfileSum& p, const float* g, float x) { Parabola(g, x, &p.base, &p.baseSlope); }
-
-inline void SetLocal(ProfileSum& p, const float* g, float x) {
-    const float code = g[1];
-    if (code == 4.0f) {
-        Parabola(g, x, &p.local, &p.localSlope);
-    } else if (code == 1.0f) {
-        p.local = g[4] * x + g[5];
-        p.localSlope = g[4];
-    } else if (code == 2.0f) {
-        const float u = x - g[4];
-        const float root = std::sqrt(std::max(0.0f, g[6] * g[6] - u * u));
-        p.local = g[5] + g[7] * root;
-        // The arc's slope; level with its centre (a vertical tangent) it
-        // reads 0.
-        p.localSlope = p.local != g[5] ? -u / (p.local - g[5]) : 0.0f;
-    }
-}
-
-inline void SetChord(ProfileSum& p, const float* g, float x) {
-    p.chord = g[4] * x + g[5];
-    p.chordSeen = true;
-}
-
-inline void SetMarker(ProfileSum& p, const float* g) { p.marker = g[9] == 0.0f ? -1 : 0; }
-
-// Adds a segment whose entries are g[0..9] at x. Each part of the sum is
-// the one of the last segment that writes it.
-inline void AddSegment(ProfileSum& p, const float* g, float x) {
-    const float code = g[1];
-    if (WritesBase(code)) SetBase(p, g, x);
-    if (WritesLocal(code)) SetLocal(p, g, x);
-    if (WritesChord(code)) SetChord(p, g, x);
-    if (WritesMarker(code)) SetMarker(p, g);
-}
-
-// The height and slope of the sum: a local curve laid where a parabola
-// without break points has a chord is that chord.
-inline void Finish(ProfileSum& p, float* height, float* slope) {
-    if (p.chordSeen && p.marker == -1) {
-        p.local = p.chord;
-        p.localSlope = 0.0f;
-    }
-    if (height) *height = p.base + (p.local - p.chord);
-    if (slope) *slope = p.baseSlope + p.localSlope;
-}
-
-}  // namespace tendonprofquery
 
 void TendonProf::BuildSegmentLookup(short t, short s) {
     lookup.tendon = t;
@@ -150,52 +81,22 @@ void TendonProf::BuildSegmentLookup(short t, short s) {
     }
 }
 
-void TendonProf::GetProfileAt(short t, short s, float x, float* height, float* slope) {
-    const bool indexed = lookup.tendon == t && lookup.strip == s && t > 0;
-    if (indexed) {
-        if (lookup.clamp) {
-            if (x < lookup.start) x = lookup.start;
-            if (x > lookup.end) x = lookup.end;
-        }
-    } else if (InPrestressDataSet* prestress = Prestress()) {
+void TendonProf::ScanProfileAt(short t, short s, float x, float* height, float* slope) {
+    if (InPrestressDataSet* prestress = Prestress()) {
         const float start = prestress->leftAnchoragePosition.Get(t, s);
         const float end = prestress->rightAnchoragePosition.Get(t, s);
         if (x < start) x = start;
         if (x > end) x = end;
     }
     tendonprofquery::ProfileSum p;
-    if (indexed) {
-        const std::vector<float>& b = lookup.breaks;
-        if (!b.empty() && b.front() <= x && x <= b.back()) {
-            // The last break at or before x: the one read last or one
-            // beside it (a walk), else the one searched for.
-            const int n = static_cast<int>(b.size());
-            int k = lookup.lastBreak;
-            auto holds = [&](int i) { return i >= 0 && i < n && b[i] <= x && (i + 1 == n || x < b[i + 1]); };
-            if (!holds(k)) {
-                if (holds(k + 1)) ++k;
-                else if (holds(k - 1)) --k;
-                else k = static_cast<int>(std::upper_bound(b.begin(), b.end(), x) - b.begin()) - 1;
-            }
-            lookup.lastBreak = k;
-            const int place = b[k] == x ? 2 * k : 2 * k + 1;
-            const SegmentLookup::Writers& w = lookup.writers[static_cast<size_t>(place)];
-            auto row = [this](int i) { return &lookup.rows[static_cast<size_t>(i) * 10]; };
-            if (w.base >= 0) tendonprofquery::SetBase(p, row(w.base), x);
-            if (w.local >= 0) tendonprofquery::SetLocal(p, row(w.local), x);
-            if (w.chord >= 0) tendonprofquery::SetChord(p, row(w.chord), x);
-            if (w.marker >= 0) tendonprofquery::SetMarker(p, row(w.marker));
-        }
-    } else {
-        const int count = segmentCounts.Get(t, s);
-        float g[10];
-        for (int i = 1; i <= count; ++i) {
-            g[2] = segments.Get(t, s, i, 2);
-            g[3] = segments.Get(t, s, i, 3);
-            if (!(g[2] <= x && x <= g[3])) continue;
-            for (int e : {1, 4, 5, 6, 7, 9}) g[e] = segments.Get(t, s, i, e);
-            tendonprofquery::AddSegment(p, g, x);
-        }
+    const int count = segmentCounts.Get(t, s);
+    float g[10];
+    for (int i = 1; i <= count; ++i) {
+        g[2] = segments.Get(t, s, i, 2);
+        g[3] = segments.Get(t, s, i, 3);
+        if (!(g[2] <= x && x <= g[3])) continue;
+        for (int e : {1, 4, 5, 6, 7, 9}) g[e] = segments.Get(t, s, i, e);
+        tendonprofquery::AddSegment(p, g, x);
     }
     tendonprofquery::Finish(p, height, slope);
 }

@@ -247,10 +247,13 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
     // Along a row whose members run in order (each starts and ends no
     // earlier than the one before) they are one run, found by bisection;
     // a row out of order is scanned member by member.
-    std::vector<signed char> rowInOrder;
+    std::vector<signed char> rowInOrder, rowFinite;
     auto inOrder = [&](int span, int first, int last) {
         if (span < 0 || first <= 0 || last > memberCount + 1) return false;
-        if (rowInOrder.size() <= static_cast<size_t>(span)) rowInOrder.resize(static_cast<size_t>(span) + 1, -1);
+        if (rowInOrder.size() <= static_cast<size_t>(span)) {
+            rowInOrder.resize(static_cast<size_t>(span) + 1, -1);
+            rowFinite.resize(static_cast<size_t>(span) + 1, 0);
+        }
         signed char& known = rowInOrder[static_cast<size_t>(span)];
         if (known < 0) {
             known = 1;
@@ -258,50 +261,97 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
                 if (memberStart[static_cast<size_t>(m)] < memberStart[static_cast<size_t>(m - 1)] ||
                     memberEnd[static_cast<size_t>(m)] < memberEnd[static_cast<size_t>(m - 1)])
                     known = 0;
+            bool finite = true;
+            for (int m = first; m <= last && finite; ++m)
+                finite = std::isfinite(memberStart[static_cast<size_t>(m)]) && std::isfinite(memberEnd[static_cast<size_t>(m)]);
+            rowFinite[static_cast<size_t>(span)] = finite ? 1 : 0;
         }
         return known == 1;
     };
+    // Where the last search of each end of a run ended: the pieces of a
+    // row come along it, so the next run mostly starts there or at the
+    // member after. In a row of finite coordinates in order each end of the
+    // run is the one member where the members before it pass the test and
+    // those from it on fail it, which the bisection finds too.
+    int fromHint = -1, toHint = -1;
     auto coveredRun = [&](int span, int first, int last, double x1, double x2, int* from, int* to) {
         if (!inOrder(span, first, last)) {
             *from = first;
             *to = last;
             return false;
         }
-        const auto begin = memberEnd.begin();
-        *from = static_cast<int>(std::partition_point(begin + first, begin + last + 1,
-                                                      [&](double xe) { return xe - 1e-5 <= x1; }) -
-                                 begin);
-        const auto startBegin = memberStart.begin();
-        *to = static_cast<int>(std::partition_point(startBegin + *from, startBegin + last + 1,
-                                                    [&](double xs) { return !(x2 <= xs + 1e-5); }) -
-                               startBegin) -
-              1;
+        const bool finite = rowFinite[static_cast<size_t>(span)] == 1;
+        auto endsBefore = [&](int m) { return memberEnd[static_cast<size_t>(m)] - 1e-5 <= x1; };
+        auto isFrom = [&](int m) {
+            return m >= first && m <= last + 1 && (m == first || endsBefore(m - 1)) && (m == last + 1 || !endsBefore(m));
+        };
+        if (finite && isFrom(fromHint)) {
+            *from = fromHint;
+        } else if (finite && isFrom(fromHint + 1)) {
+            *from = fromHint + 1;
+        } else {
+            const auto begin = memberEnd.begin();
+            *from = static_cast<int>(std::partition_point(begin + first, begin + last + 1,
+                                                          [&](double xe) { return xe - 1e-5 <= x1; }) -
+                                     begin);
+        }
+        fromHint = *from;
+        auto startsBefore = [&](int m) { return !(x2 <= memberStart[static_cast<size_t>(m)] + 1e-5); };
+        auto isAfter = [&](int m) {
+            return m >= *from && m <= last + 1 && (m == *from || startsBefore(m - 1)) &&
+                   (m == last + 1 || !startsBefore(m));
+        };
+        int after = 0;
+        if (finite && isAfter(toHint + 1)) {
+            after = toHint + 1;
+        } else if (finite && isAfter(toHint + 2)) {
+            after = toHint + 2;
+        } else {
+            const auto startBegin = memberStart.begin();
+            after = static_cast<int>(std::partition_point(startBegin + *from, startBegin + last + 1,
+                                                          [&](double xs) { return !(x2 <= xs + 1e-5); }) -
+                                     startBegin);
+        }
+        *to = after - 1;
+        toHint = *to;
         return true;
     };
+    // Each load's place and the run of members it covers, found once for
+    // the count of the case's pieces and their placing.
+    struct Placed {
+        double x1 = 0.0, x2 = 0.0, w1 = 0.0, w2 = 0.0;
+        int first = 0, from = 0, to = -1;
+    };
+    std::vector<Placed> placed(static_cast<size_t>(std::max(workDistributedCount, 0)));
     // Room for all of the case's pieces at once: a tendon's case places
     // thousands, and every resize moves the records of every case.
     int pieces = caseMemberLoadCounts.Get(n, 4);
     for (int k = 1; k <= workDistributedCount; ++k) {
         const LoadSegmentRecord& r = workDistributedLoads.Get(k);
+        Placed& p = placed[static_cast<size_t>(k - 1)];
         const int span = r.refColumn;
         const double offset = spanStartOffset.Get(span);
+        p.x1 = r.startDistance + offset;
+        p.x2 = r.endDistance + offset;
+        p.w1 = r.startLoad;
+        p.w2 = r.endLoad;
         const int first = spanNodes.Get(span, 3), last = spanNodes.Get(span, 4);
-        int from = 0, to = -1;
-        if (first > 0 && coveredRun(span, first, last, r.startDistance + offset, r.endDistance + offset, &from, &to))
-            pieces += std::max(0, to - from + 1);
+        p.first = first;
+        p.from = first;
+        p.to = last;
+        if (first > 0 && coveredRun(span, first, last, p.x1, p.x2, &p.from, &p.to))
+            pieces += std::max(0, p.to - p.from + 1);
     }
     if (pieces > 0) MakeRoom(caseMomentDiagrams, cases, pieces);
-    for (int k = 1; k <= workDistributedCount; ++k) {
-        const LoadSegmentRecord& r = workDistributedLoads.Get(k);
-        const int span = r.refColumn;
-        const double offset = spanStartOffset.Get(span);
-        const double x1 = r.startDistance + offset, x2 = r.endDistance + offset;
-        const double w1 = r.startLoad, w2 = r.endLoad;
-        bool placed = false;
-        const int first = spanNodes.Get(span, 3), last = spanNodes.Get(span, 4);
-        int from = first, to = last;
-        if (first > 0) coveredRun(span, first, last, x1, x2, &from, &to);
-        for (int m = from; first > 0 && m <= to; ++m) {
+    // The case's count and list, with room as MakeRoom makes it.
+    int& counted = caseMemberLoadCounts.At(n, 4);
+    int recordRoom = caseMomentDiagrams.GetExtent(1), caseRoom = caseMomentDiagrams.GetExtent(0);
+    for (const Placed& p : placed) {
+        const double x1 = p.x1, x2 = p.x2;
+        const double w1 = p.w1, w2 = p.w2;
+        bool done = false;
+        const int first = p.first;
+        for (int m = p.from; first > 0 && m <= p.to; ++m) {
             const double xs = coordinate(memberStart, m), xe = coordinate(memberEnd, m);
             if (xe - 1e-5 <= x1 || x2 <= xs + 1e-5) continue;
             MemberLinearLoad load;
@@ -310,12 +360,16 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
             load.startValue = static_cast<float>(xs < x1 ? w1 : w1 + (w2 - w1) * (xs - x1) / (x2 - x1));
             load.endPosition = x2 < xe ? x2 - xs : xe - xs;
             load.endValue = static_cast<float>(x2 < xe ? w2 : w1 + (w2 - w1) * (xe - x1) / (x2 - x1));
-            const int count = ++caseMemberLoadCounts.At(n, 4);
-            MakeRoom(caseMomentDiagrams, cases, count);
+            const int count = ++counted;
+            if (count + 1 >= recordRoom || cases > caseRoom) {
+                MakeRoom(caseMomentDiagrams, cases, count);
+                recordRoom = caseMomentDiagrams.GetExtent(1);
+                caseRoom = caseMomentDiagrams.GetExtent(0);
+            }
             caseMomentDiagrams.At(n, count) = load;
-            placed = true;
+            done = true;
         }
-        if (!placed) {
+        if (!done) {
             AddMessage(analysis_msg::kMemberInconsistent, 0);
             return 0;
         }

@@ -1654,6 +1654,31 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
              }
          },
          true, true},
+        // A second tendon as the prestress page adds it, then made a span
+        // shorter on the tendon grid: the first tendon keeps the tendon
+        // actions' arrays at their extents, and the loads the second had
+        // beyond its new end must go.
+        {"the second tendon a span shorter",
+         [](CFrameDoc* doc) {
+             InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+             ASSERT_EQ(p->tendonCount, 2);
+             for (short s = 1; s <= p->GetStripCount(); ++s) {
+                 ASSERT_EQ(p->lastSpan.Get(2, s), Spans(doc).numOfSpans);
+                 // The column lines run 1 to the supports' count, one more
+                 // for the frame's right end: the tendon ends at the last
+                 // support but one.
+                 p->rightAnchorageColumn.At(2, s) = Spans(doc).numOfSpans;
+                 p->rightAnchorageDistance.At(2, s) = 0.0f;
+                 EXPECT_TRUE(p->OnTendonValueChanged(14, p->GetTendonRow(2, s), 0, 2, s));
+                 EXPECT_EQ(p->lastSpan.Get(2, s), Spans(doc).numOfSpans - 1);
+             }
+         },
+         true, true,
+         [](CFrameDoc* doc) {
+             InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+             ASSERT_EQ(p->tendonCount, 1);
+             ASSERT_TRUE(p->AddTendon(-1, 2, 3203, 0));
+         }},
         {"a smaller column-strip share of the load",
          [](CFrameDoc* doc) {
              InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
