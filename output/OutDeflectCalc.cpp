@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -394,12 +395,27 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
     // the largest value of every shape: chordFree's terms, the shape's own
     // read once for all points.
     std::vector<double> fromFirst(static_cast<size_t>(std::max(pts, 0)) + 1, 0.0);
-    for (int j = 1; j <= pts; ++j) fromFirst[j] = xloc->points.Get(j, 0) - x1;
+    std::vector<double> fromFirstInM(fromFirst.size(), 0.0);  // closedForm's x
+    for (int j = 1; j <= pts; ++j) {
+        fromFirst[j] = xloc->points.Get(j, 0) - x1;
+        fromFirstInM[j] = fromFirst[j] / 1000.0;
+    }
     const MultiDimArray<PointActions>& unitCases = std::as_const(frame->supportCasePointActions);
+    // Unit case k at the points 1 to pts, read in place where the array
+    // holds all of them (row j at j strides from row 0); else through At.
+    const bool inPlace = unitCases.allocated && unitCases.GetNumDims() == 3 && strip >= 1 &&
+                         strip - 1 < unitCases.GetExtent(0) && pts < unitCases.GetExtent(1) && m < unitCases.GetExtent(2);
+    const int pointStride = inPlace ? unitCases.strides[1] : 0;
+    auto unitCase = [&](int j, int k) -> float { return unitCases.At(strip - 1, j, k).value3; };
     const bool straight = n == 0 || !(L > 0.0);
     for (int k = 1; k <= m; ++k) {
-        for (int j = 1; j <= pts && !fromFrame[k]; ++j)
-            fromFrame[k] = frame->supportCasePointActions.Get(strip - 1, j, k).value3 != 0.0f;
+        const PointActions* column = inPlace ? &unitCases.At(strip - 1, 0, k) : nullptr;
+        if (column) {
+            for (int j = 1; j <= pts && !fromFrame[k]; ++j)
+                fromFrame[k] = column[static_cast<ptrdiff_t>(j) * pointStride].value3 != 0.0f;
+        } else {
+            for (int j = 1; j <= pts && !fromFrame[k]; ++j) fromFrame[k] = unitCase(j, k) != 0.0f;
+        }
         shapeAtFirst[k] = rawShape(locOf(1), k);
         shapeAtLast[k] = rawShape(locOf(N), k);
         double largest = 0.0;
@@ -407,7 +423,8 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
             const double first = shapeAtFirst[k], rise = shapeAtLast[k] - shapeAtFirst[k];
             for (int j = 1; j <= pts; ++j) {
                 const double chord = fromFirst[j] * rise / L + first;
-                largest = std::max(largest, std::fabs(static_cast<double>(unitCases.At(strip - 1, j, k).value3) - chord));
+                const float value = column ? column[static_cast<ptrdiff_t>(j) * pointStride].value3 : unitCase(j, k);
+                largest = std::max(largest, std::fabs(static_cast<double>(value) - chord));
             }
         } else if (!straight) {
             // closedForm's terms of the support, worked out once.
@@ -415,7 +432,7 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
             const double bTerm = Lm * Lm - b * b, aTerm = Lm * Lm - a * a, sixL = 6.0 * Lm;
             const double first = shapeAtFirst[k], rise = shapeAtLast[k] - shapeAtFirst[k];
             for (int j = 1; j <= pts; ++j) {
-                const double x = fromFirst[j] / 1000.0;
+                const double x = fromFirstInM[j];
                 double shape = 0.0;
                 if (x < 0.0) {
                     shape = x * b * bTerm / sixL;

@@ -336,8 +336,9 @@ void OutFramedes::StoreCodeDeflectionSection(short location, short strip, int pa
     codeDeflectionSections[at] = s;
 
     // The section methods: the curvatures of the point from its own moments.
-    const OutFrame* frame = ItemOf<OutFrame>(document);
-    if (s.valid && frame && SectionBySection(method)) {
+    // The frame analysis is looked for only where its moments are read.
+    const OutFrame* frame = s.valid && SectionBySection(method) ? ItemOf<OutFrame>(document) : nullptr;
+    if (frame) {
         static constexpr int kCombination[4] = {1, 2, 3, 2};
         const double ratio = maxIeffRatio > 0.0f && maxIeffRatio < 1.0f ? maxIeffRatio : 1.0;
         for (int k = 0; k < patterns; ++k) {

@@ -12,7 +12,13 @@
 //    and a middle strip;
 //  - that plate with top and bottom bars of the user's in its first span,
 //    which the layout counts as steel already there;
-//  - a reinforced beam frame of three spans.
+//  - a reinforced beam frame of three spans;
+//  - a flat slab of three spans with drop panels;
+//  - the plate with the user's bars under the strong degree of crack
+//    control, fully restrained, whose shrinkage and temperature steel the
+//    layout adds;
+//  - a plate on columns that shorten, whose deflected shape is taken
+//    through the supports' movements.
 // DRUX_WRITE_LAYOUT_FIXTURE=1 writes the fixture afresh from the program
 // instead of comparing with it (only where a layout or deflection change is
 // meant).
@@ -33,14 +39,16 @@
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
-#include "input/reinforcement/InReinfDataSet.h"
 #include "output/OutDeflect.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
 #include "platform/Archive.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/design/layout/UserBars.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace layout_deflection_results_test {
@@ -110,35 +118,42 @@ protected:
     // 6000, as the reinforcement grid enters them.
     CFrameDoc* PlateWithUserBars() {
         CFrameDoc* doc = TwoStripPlate();
-        if (!doc) return nullptr;
-        InReinfDataSet* reinf = doc->GetDataSets()->GetReinfDataSet();
-        if (!reinf) return nullptr;
-        reinf->EnsureLayerCapacity(1);
-        struct Bars {
-            short kind, face, barSize, count;
-            float from, to;
-        };
-        for (const Bars& b : {Bars{2, 0, 2, 10, 1000.0f, 7000.0f}, Bars{3, 1, 1, 5, 2000.0f, 6000.0f}}) {
-            ReinfLayer& l = reinf->Layer(1, b.kind, 1);
-            l = reinf->Layer(1, b.face, 1);
-            l.steelType = 0;
-            l.materialRow = reinf->generalReinf.Get(0).materialRow;
-            l.barSize = b.barSize;
-            l.numberOfBars = b.count;
-            l.barSpacing = 0.0f;
-            l.leftRefColumn = l.rightRefColumn = 1;
-            l.leftDistance = b.from;
-            l.rightDistance = b.to;
-            l.leftStagger = l.rightStagger = 0.0f;
-            l.coverFace = b.face;
-            l.kind = b.kind;
-            reinf->layerCounts.At(1, b.kind) = 1;
-            reinf->RefreshLayerCovers(1, b.kind, 1);
-        }
+        return doc && userbars::EnterTopAndBottomBars(*doc, 1) ? doc : nullptr;
+    }
+    // That plate under the strong degree of crack control with full
+    // restraint (AS 3600-2018 cl. 9.1.1: k = 6.0), which asks for more
+    // shrinkage and temperature steel than the design gives: the steel of
+    // the user's in strip 1 counts towards it, strip 2 has none.
+    CFrameDoc* RestrainedPlateWithUserBars() {
+        CFrameDoc* doc = PlateWithUserBars();
+        InDesignDataSet* design = doc ? doc->GetDataSets()->GetDesignDataSet() : nullptr;
+        if (!design) return nullptr;
+        design->shrinkageTempReinfCheck = 3;
+        design->restraintDegree.At(0) = 100.0f;
         return doc;
     }
     // A reinforced beam frame of three 8000 spans, 600 x 400 beams.
     CFrameDoc* BeamFrame() { return ThreeSpanFrameOf(6); }
+    // A plate on columns above and below (PlateOnColumns) whose columns
+    // shorten, but for the one at support 2: the deflected shape is taken
+    // through supports that move, by the analysis' unit case of support 3
+    // and the closed form of a unit load at support 2.
+    CFrameDoc* PlateOnShorteningColumns() {
+        CFrameDoc* doc = PlateOnColumns(3);
+        if (!doc) return nullptr;
+        InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+        for (int c = 1; c <= 4; ++c) columns->shorteningRestrained.At(c) = c == 2 ? 'Y' : 'N';
+        return doc;
+    }
+    // A flat slab of three 8000 spans with drop panels 2400 x 2400, 400
+    // below the slab: the section changes along the strips.
+    CFrameDoc* SlabWithDrops() {
+        return ThreeSpanFrameOf(2, [](D& d) {
+            Type(d, D::kDropDepth, "400");
+            Type(d, D::kDropWidth, "2400");
+            Type(d, D::kDropLength, "2400");
+        });
+    }
 
     static std::string Messages(CFrameDoc& doc) {
         std::string text;
@@ -176,6 +191,9 @@ TEST_F(LayoutAndDeflectionResults, EveryStoredLayoutAndDeflectionValueIsAsItWas)
         {"plate of two strips", [this] { return TwoStripPlate(); }, 2},
         {"plate with the user's bars", [this] { return PlateWithUserBars(); }, 2},
         {"beam frame", [this] { return BeamFrame(); }, 1},
+        {"flat slab with drop panels", [this] { return SlabWithDrops(); }, 2},
+        {"restrained plate with the user's bars", [this] { return RestrainedPlateWithUserBars(); }, 2},
+        {"plate on shortening columns", [this] { return PlateOnShorteningColumns(); }, 2},
     };
     std::string now;
     for (const Frame& f : frames) {

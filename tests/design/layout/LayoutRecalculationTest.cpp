@@ -18,10 +18,12 @@
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
 #include "platform/Archive.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/design/layout/UserBars.h"
 #include "tests/support/DesignFindings.h"
 
 namespace layout_recalculation_test {
@@ -94,6 +96,18 @@ TEST_F(LayoutRecalculation, ASecondCalculationInOneDocumentMatchesOneInANewDocum
              doc->GetDataSets()->ApplyGeometryChanges();
          },
          1, 3},
+        // Steel of the user's, which the shrinkage and temperature steel
+        // counts, entered in a strip that had none, under the strong degree
+        // of crack control with full restraint (more of that steel than the
+        // design gives).
+        {"the user's bars entered in strip 1, the cracking strongly controlled",
+         [](CFrameDoc* doc) {
+             ASSERT_TRUE(userbars::EnterTopAndBottomBars(*doc, 1));
+             InDesignDataSet* design = doc->GetDataSets()->GetDesignDataSet();
+             design->shrinkageTempReinfCheck = 3;
+             design->restraintDegree.At(0) = 100.0f;
+         },
+         2, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
