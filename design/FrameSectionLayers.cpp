@@ -328,18 +328,34 @@ TendonDevelopmentInputs TendonDevelopmentInputsOf(SectionData& s, InPrestressDat
     return in;
 }
 
-// SectionData::GetPrestressDevelopment with its inputs found.
-float DevelopmentAt(SectionData& s, const TendonDevelopmentInputs& in, short strip, short tendon, short layerIndex,
-                    float x) {
+// A tendon's two anchorages in the strip and the records of its two ends.
+struct TendonAnchorages {
+    float left = 0.0f, right = 0.0f;
+    TendonEndRecord leftEnd, rightEnd;
+};
+
+TendonAnchorages AnchoragesOf(const InPrestressDataSet& prestress, short tendon, short strip) {
+    TendonAnchorages a;
+    a.left = prestress.leftAnchoragePosition.Get(tendon, strip);
+    a.right = prestress.rightAnchoragePosition.Get(tendon, strip);
+    a.leftEnd = prestress.tendonEnds.Get(tendon, strip, 0);
+    a.rightEnd = prestress.tendonEnds.Get(tendon, strip, 1);
+    return a;
+}
+
+// SectionData::GetPrestressDevelopment with its inputs found: those of the
+// location and the tendon's anchorages (AnchoragesOf).
+float DevelopmentAt(SectionData& s, const TendonDevelopmentInputs& in, short strip, short layerIndex, float x,
+                    const TendonAnchorages& a) {
     if (s.layers.At(layerIndex).kind == kUnbondedTendonLayer) return 1.0f;
     const InPrestressDataSet* prestress = in.prestress;
     if (!prestress) return 0.0f;
     float xc = x;
     if (in.heldToSpan) xc = std::min(std::max(x, in.spanStart), in.spanEnd);
-    const float xL = prestress->leftAnchoragePosition.Get(tendon, strip);
-    const float xR = prestress->rightAnchoragePosition.Get(tendon, strip);
-    const TendonEndRecord E0 = prestress->tendonEnds.Get(tendon, strip, 0);
-    const TendonEndRecord E1 = prestress->tendonEnds.Get(tendon, strip, 1);
+    const float xL = a.left;
+    const float xR = a.right;
+    const TendonEndRecord& E0 = a.leftEnd;
+    const TendonEndRecord& E1 = a.rightEnd;
     float pL = 0.0f, pR = 0.0f;
     if (xc > xL) {
         pL = DevelopedPercent(xc - xL, E0);
@@ -367,8 +383,9 @@ float SectionData::GetPrestressDevelopment(short strip, short location, short te
     using namespace framelayers;
     if (layers.At(layerIndex).kind == kUnbondedTendonLayer) return 1.0f;
     auto* prestress = InputPrestress();
-    return DevelopmentAt(*this, TendonDevelopmentInputsOf(*this, prestress, strip, location), strip, tendon,
-                         layerIndex, x);
+    if (!prestress) return 0.0f;
+    return DevelopmentAt(*this, TendonDevelopmentInputsOf(*this, prestress, strip, location), strip, layerIndex, x,
+                         AnchoragesOf(*prestress, tendon, strip));
 }
 
 void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, short endShiftMode) {
@@ -463,7 +480,10 @@ void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, 
         const bool toRight = endShiftMode == 2 || endShiftMode == 3;
         // The span of the location, found for the first tendon that asks.
         if (!development) development = TendonDevelopmentInputsOf(*this, prestress, strip, location);
-        auto developedAt = [&](float at) { return DevelopmentAt(*this, *development, strip, t, layerCount, at); };
+        const TendonAnchorages anchorages = AnchoragesOf(*prestress, t, s);
+        auto developedAt = [&](float at) {
+            return DevelopmentAt(*this, *development, strip, layerCount, at, anchorages);
+        };
         auto developed = [&](float shift) {
             const float left = developedAt(toLeft ? x - shift : x);
             const float right = developedAt(toRight ? x + shift : x);

@@ -120,6 +120,8 @@ float CShapeList::GetWidthAtLine(float level, bool horizontal, std::vector<Width
     segments.clear();
     const CDoubleLine cut = PropCuttingLine(level, horizontal);
     std::vector<PropCrossing> crossings;
+    // One crossing a line, two an arc at most.
+    crossings.reserve(static_cast<size_t>(outlineLines.GetCount()) + 2 * static_cast<size_t>(outlineArcs.GetCount()));
     std::vector<const CDoubleLine*> onLine;
     for (int i = 0; i < outlineLines.GetCount(); ++i) {
         const CDoubleLine* l = outlineLines.GetAt(i);
