@@ -352,7 +352,9 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
         bool done = false;
         const int first = p.first;
         for (int m = p.from; first > 0 && m <= p.to; ++m) {
-            const double xs = coordinate(memberStart, m), xe = coordinate(memberEnd, m);
+            const bool held = m >= 0 && m <= memberCount + 1;
+            const double xs = held ? memberStart[static_cast<size_t>(m)] : coordinate(memberStart, m);
+            const double xe = held ? memberEnd[static_cast<size_t>(m)] : coordinate(memberEnd, m);
             if (xe - 1e-5 <= x1 || x2 <= xs + 1e-5) continue;
             MemberLinearLoad load;
             load.member = m;
