@@ -228,6 +228,10 @@ public:
     // members' equations and stiffness rows are looked up once for all of
     // them. 0 when a case cannot be loaded or the run is cancelled.
     int SolveCasesOfLoads(int first, int last, const std::vector<int>& members);
+    // The same of cases first..last of loads (or of the support cases'
+    // point loads), their end results of the members listed kept in the
+    // listed rows, or of every member (null) in memberEndResults.
+    int SolveCasesTogether(int first, int last, const std::vector<int>* members, bool supportLoads);
     // The members' end results of a case from the solved displacements:
     // of every member, or of the members listed only.
     void StoreMemberEndResults(int analysisCase, const std::vector<int>* members = nullptr);

@@ -76,7 +76,8 @@ struct PointWalk {
     // each such candidate's slots it has still to be tried against (every
     // slot at first, and each slot again once the slot changes).
     LaneMask untried[4];
-    // The run's extremes over the values each slot takes.
+    // The run's extremes over the values each slot takes (none without).
+    bool withExtremes = true;
     Lanes highMoment, lowMoment, highShear, lowShear;
 
     static Lanes Signs() { return Lanes4(1.0f, -1.0f, 1.0f, -1.0f); }
@@ -130,7 +131,10 @@ struct PointWalk {
         return inside & Wins(v, Lanes4(rs, rs, rm, rm), own, other, true);
     }
     // One position of actions M and V at the point.
-    void Step(float M, float V, float governing, bool first) {
+    // One position of actions M and V at the point; true when it takes a
+    // slot. Known to take none with the candidates it adds to (each past
+    // every slot's bound), only the candidates that are the same are tried.
+    bool Step(float M, float V, float governing, bool first, bool addedPast = false) {
         // Candidate 0 or 1 takes the position's actions as its moment is
         // hogging or not, candidate 2 or 3 as its shear is negative or not
         // (none without a segment envelope).
@@ -139,9 +143,10 @@ struct PointWalk {
         // The case's first position reaches every slot; after it a slot's
         // extremes change only with the slot.
         LaneMask taken = Bits4(first, first, first, first);
+        bool took = false;
         for (int c = 0; c < 4; ++c) {
             const bool same = !changed[c];
-            if (same && Bits(untried[c]) == 0u) continue;
+            if (same ? Bits(untried[c]) == 0u : addedPast) continue;
             const float rm = changed[c] ? em[c] + M : em[c];
             const float rs = changed[c] ? es[c] + V : es[c];
             const LaneMask take = Takes(rm, rs, same ? untried[c] : Bits4(true, true, true, true));
@@ -156,8 +161,9 @@ struct PointWalk {
             bound = Choose(take, Bound(v), bound);
             for (LaneMask& u : untried) u = u | take;
             taken = taken | take;
+            took = true;
         }
-        if (Bits(taken) == 0u) return;
+        if (!withExtremes || Bits(taken) == 0u) return took;
         // The run's extremes over every value a slot takes.
         const Lanes signedOwn = own * Signs();
         const Lanes Em = Choose(MomentSlots(), signedOwn, other), Es = Choose(MomentSlots(), other, signedOwn);
@@ -167,14 +173,17 @@ struct PointWalk {
         lowMoment = Choose(a & (Em < lowMoment), Em, lowMoment);
         highShear = Choose(b & (Es > highShear), Es, highShear);
         lowShear = Choose(b & (Es < lowShear), Es, lowShear);
+        return took;
     }
     // Whether four positions of actions M and V (lanes, after the case's
     // first) take no slot: every candidate they add to is past every
     // slot's bound, and every candidate the same at one of them that has
     // slots to be tried against does not take one (its test, which the
     // first of them makes, clears them). Those four steps are then taken:
-    // the only change they make is that clearing.
-    bool SkipsFour(Lanes M, Lanes V) {
+    // the only change they make is that clearing. Else `past` has the
+    // positions whose added candidates are past every slot's bound.
+    bool SkipsFour(Lanes M, Lanes V, unsigned& pastLanes) {
+        pastLanes = 15u;
         unsigned hogging = 0u, negative = 0u;
         if (segmented) {
             float b[4];
@@ -191,7 +200,8 @@ struct PointWalk {
             const Lanes b0 = All(b[0]), b1 = All(b[1]), b2 = All(b[2]), b3 = All(b[3]);
             const LaneMask past = (ma >= b0) & (mb >= b0) & (ma <= b1) & (mb <= b1) & (sa >= b2) & (sb >= b2) &
                                   (sa <= b3) & (sb <= b3);
-            if (Bits(past) != 15u) return false;
+            pastLanes = Bits(past);
+            if (pastLanes != 15u) return false;
         }
         // The positions where each candidate is the same.
         const unsigned same[4] = {segmented ? ~hogging & 15u : 15u, segmented ? hogging : 15u,
@@ -533,6 +543,7 @@ void OutFrame::WalkMovingLoadPoints(const MovingLoadWalk& walk, bool withExtreme
             float* at = &movingLoadLocation.At(c.g, walk.strip, p, 0);
             PointWalk point;
             point.segmented = c.segmented;
+            point.withExtremes = withExtremes;
             float Em[4], Es[4], where[4];
             for (int k = 0; k < 4; ++k) {
                 Em[k] = envelope[k].moment;
@@ -552,11 +563,16 @@ void OutFrame::WalkMovingLoadPoints(const MovingLoadWalk& walk, bool withExtreme
             for (; n + 4 <= c.count; n += 4) {
                 Lanes M4, V4;
                 walk.Statics4(c, w, n, M4, V4);
-                if (point.SkipsFour(M4, V4)) continue;
+                unsigned past = 0u;
+                if (point.SkipsFour(M4, V4, past)) continue;
                 float Ml[4], Vl[4];
                 Put(M4, Ml);
                 Put(V4, Vl);
-                for (size_t l = 0; l < 4; ++l) point.Step(Ml[l], Vl[l], c.governing[n + l], false);
+                // The positions before the first to take a slot keep the
+                // slots' bounds their added candidates were found past.
+                bool took = false;
+                for (size_t l = 0; l < 4; ++l)
+                    took = point.Step(Ml[l], Vl[l], c.governing[n + l], false, !took && (past >> l & 1u)) || took;
             }
             for (; n < c.count; ++n) {
                 walk.Statics(c, w, n, M, V);
@@ -572,20 +588,26 @@ void OutFrame::WalkMovingLoadPoints(const MovingLoadWalk& walk, bool withExtreme
     }
 }
 
-void OutFrame::FoldMovingLoadExtremes(const MovingLoadWalk& walk) {
-    // The values the walk's slots take are those of its candidates, and
-    // every greatest and least value among the candidates is taken (by the
-    // greatest or least slot of its kind, the first time it is beyond the
-    // slot's value; a candidate that is the same at every position is
-    // tried against every slot at the first position it is the same at):
-    // the walk's extremes are those of its candidates.
-    Lanes high[2] = {All(extremes[0]), All(extremes[2])}, low[2] = {All(extremes[1]), All(extremes[3])};
+namespace {
+
+// The greatest and least moments (q 0) and shears (1) among a walk's
+// candidates, lanes of each from the run's extremes before. Exactly, the
+// values within the 9.99e30 the combinations mark an unreached slot by;
+// else every value, which is the same when no lane ends beyond that.
+template <bool kWithin>
+void FoldWalkCandidates(const MovingLoadWalk& walk, Lanes (&high)[2], Lanes (&low)[2]) {
     const Lanes big = All(9.99e30f), small = All(-9.99e30f);
     auto fold = [&](int q, Lanes v) {
-        const LaneMask in = (v > small) & (v < big);
-        high[q] = Choose(in & (v > high[q]), v, high[q]);
-        low[q] = Choose(in & (v < low[q]), v, low[q]);
+        if constexpr (kWithin) {
+            const LaneMask in = (v > small) & (v < big);
+            high[q] = Choose(in & (v > high[q]), v, high[q]);
+            low[q] = Choose(in & (v < low[q]), v, low[q]);
+        } else {
+            high[q] = Raise(v, high[q]);
+            low[q] = Lower(v, low[q]);
+        }
     };
+    const Lanes zero = All(0.0f);
     for (const MovingLoadWalk::Case& c : walk.cases) {
         for (size_t w = 0; w < walk.points.size(); ++w) {
             float em[4] = {}, es[4] = {};
@@ -594,31 +616,61 @@ void OutFrame::FoldMovingLoadExtremes(const MovingLoadWalk& walk) {
                     em[k] = c.segmentMoments[4 * w + static_cast<size_t>(k)];
                     es[k] = c.segmentShears[4 * w + static_cast<size_t>(k)];
                 }
+            const Lanes m[4] = {All(em[0]), All(em[1]), All(em[2]), All(em[3])};
+            const Lanes v[4] = {All(es[0]), All(es[1]), All(es[2]), All(es[3])};
             // The candidates that are the same at one of the positions.
             unsigned same = c.segmented ? 0u : 15u;
             for (size_t n = 0; c.segmented && n < c.count; n += 4) {
                 Lanes M, V;
                 walk.Statics4(c, w, n, M, V);
-                const Lanes zero = All(0.0f);
                 const LaneMask hog = M <= zero, neg = V <= zero;
                 const unsigned h = Bits(hog), g = Bits(neg);
                 same |= (h != 15u ? 1u : 0u) | (h != 0u ? 2u : 0u) | (g != 15u ? 4u : 0u) | (g != 0u ? 8u : 0u);
-                fold(0, Choose(hog, All(em[0]) + M, All(em[1]) + M));
-                fold(1, Choose(hog, All(es[0]) + V, All(es[1]) + V));
-                fold(0, Choose(neg, All(em[2]) + M, All(em[3]) + M));
-                fold(1, Choose(neg, All(es[2]) + V, All(es[3]) + V));
+                fold(0, Choose(hog, m[0] + M, m[1] + M));
+                fold(1, Choose(hog, v[0] + V, v[1] + V));
+                fold(0, Choose(neg, m[2] + M, m[3] + M));
+                fold(1, Choose(neg, v[2] + V, v[3] + V));
             }
             for (int k = 0; k < 4; ++k)
                 if (same & (1u << k)) {
-                    fold(0, All(em[k]));
-                    fold(1, All(es[k]));
+                    fold(0, m[k]);
+                    fold(1, v[k]);
                 }
         }
     }
+}
+
+}  // namespace
+
+void OutFrame::FoldMovingLoadExtremes(const MovingLoadWalk& walk) {
+    // The values the walk's slots take are those of its candidates, and
+    // every greatest and least value among the candidates is taken (by the
+    // greatest or least slot of its kind, the first time it is beyond the
+    // slot's value; a candidate that is the same at every position is
+    // tried against every slot at the first position it is the same at):
+    // the walk's extremes are those of its candidates. The run's extremes
+    // before lie within 9.99e30, so the lanes of every value give the
+    // extremes within it unless one ends beyond it.
+    Lanes high[2] = {All(extremes[0]), All(extremes[2])}, low[2] = {All(extremes[1]), All(extremes[3])};
+    FoldWalkCandidates<false>(walk, high, low);
     float hi[2][4], lo[2][4];
-    for (int q = 0; q < 2; ++q) {
-        Put(high[q], hi[q]);
-        Put(low[q], lo[q]);
+    auto take = [&] {
+        for (int q = 0; q < 2; ++q) {
+            Put(high[q], hi[q]);
+            Put(low[q], lo[q]);
+        }
+    };
+    take();
+    bool within = true;
+    for (int q = 0; q < 2; ++q)
+        for (int l = 0; l < 4; ++l) within = within && hi[q][l] < 9.99e30f && lo[q][l] > -9.99e30f;
+    if (!within) {
+        for (int q = 0; q < 2; ++q) {
+            high[q] = All(extremes[2 * q]);
+            low[q] = All(extremes[2 * q + 1]);
+        }
+        FoldWalkCandidates<true>(walk, high, low);
+        take();
     }
     for (int l = 0; l < 4; ++l) {
         if (hi[0][l] > extremes[0]) extremes[0] = hi[0][l];

@@ -31,6 +31,10 @@ inline Lanes operator+(Lanes a, Lanes b) { return {_mm_add_ps(a.v, b.v)}; }
 inline Lanes operator-(Lanes a, Lanes b) { return {_mm_sub_ps(a.v, b.v)}; }
 inline Lanes operator*(Lanes a, Lanes b) { return {_mm_mul_ps(a.v, b.v)}; }
 inline Lanes operator/(Lanes a, Lanes b) { return {_mm_div_ps(a.v, b.v)}; }
+// v where it is greater than high (less than low), else high (low): a
+// NaN or an equal value leaves it.
+inline Lanes Raise(Lanes v, Lanes high) { return {_mm_max_ps(v.v, high.v)}; }
+inline Lanes Lower(Lanes v, Lanes low) { return {_mm_min_ps(v.v, low.v)}; }
 inline LaneMask operator==(Lanes a, Lanes b) { return {_mm_cmpeq_ps(a.v, b.v)}; }
 inline LaneMask operator<=(Lanes a, Lanes b) { return {_mm_cmple_ps(a.v, b.v)}; }
 inline LaneMask operator>=(Lanes a, Lanes b) { return {_mm_cmpge_ps(a.v, b.v)}; }
@@ -79,6 +83,8 @@ inline Lanes operator+(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l
 inline Lanes operator-(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] - b.v[l]; }); }
 inline Lanes operator*(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] * b.v[l]; }); }
 inline Lanes operator/(Lanes a, Lanes b) { return Each([&](int l) { return a.v[l] / b.v[l]; }); }
+inline Lanes Raise(Lanes v, Lanes high) { return Each([&](int l) { return v.v[l] > high.v[l] ? v.v[l] : high.v[l]; }); }
+inline Lanes Lower(Lanes v, Lanes low) { return Each([&](int l) { return v.v[l] < low.v[l] ? v.v[l] : low.v[l]; }); }
 inline LaneMask operator==(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] == b.v[l]; }); }
 inline LaneMask operator<=(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] <= b.v[l]; }); }
 inline LaneMask operator>=(Lanes a, Lanes b) { return EachTest([&](int l) { return a.v[l] >= b.v[l]; }); }

@@ -548,12 +548,37 @@ void OutFrame::SolveLoadVector() {
 }
 
 int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& members) {
-    auto load = [&](int c) {
+    return SolveCasesTogether(first, last, &members, false);
+}
+
+int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* listedMembers, bool supportLoads) {
+    // A case's loads placed on the members and assembled (into `into`, or
+    // the load vector): a support case's point load, or a case of loads
+    // (the run stops at the next one when the user asks it to).
+    auto loadCase = [&](int c, JointLoads* into) {
+        if (supportLoads) {
+            CollectCaseLoads(c);
+            return PlaceCaseLoads(c) && AssembleMemberLoads(c, into);
+        }
         if (TheAnalysisProgress().Cancelled()) {
             AddMessage(analysis_msg::kCancelled, 1);
             return false;
         }
-        return LoadAnalysisCase(c) && PlaceCaseLoads(c) && AssembleMemberLoads(c);
+        return LoadAnalysisCase(c) && PlaceCaseLoads(c) && AssembleMemberLoads(c, into);
+    };
+    auto load = [&](int c) { return loadCase(c, nullptr); };
+    // The members whose end results are kept: those listed, or every one.
+    std::vector<int> everyMember;
+    if (!listedMembers)
+        for (int m = 1; m <= memberCount; ++m) everyMember.push_back(m);
+    const std::vector<int>& members = listedMembers ? *listedMembers : everyMember;
+    // A case by itself, its end results stored as StoreMemberEndResults
+    // stores them.
+    auto byItself = [&](int c) {
+        if (!load(c)) return false;
+        SolveLoadVector();
+        StoreMemberEndResults(c, listedMembers);
+        return true;
     };
     // The members' arrays of their full shape: otherwise each case's end
     // results are looked up as StoreMemberEndResults looks them up.
@@ -563,11 +588,8 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
                         equations.extents[1] >= 4 && S.allocated && S.ndims == 3 && S.extents[0] > memberCount &&
                         S.extents[1] >= 4 && S.extents[2] >= 7;
     if (!direct) {
-        for (int c = first; c <= last; ++c) {
-            if (!load(c)) return 0;
-            SolveLoadVector();
-            StoreMemberEndResults(c, &members);
-        }
+        for (int c = first; c <= last; ++c)
+            if (!byItself(c)) return 0;
         return 1;
     }
     // The listed members' equations, stiffness rows and lengths, the same
@@ -631,6 +653,11 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
                           factorBand == bandWidth && factorFirstRow.size() == static_cast<size_t>(n + 1) &&
                           factorLastColumn.size() == static_cast<size_t>(n + 1);
     std::vector<float> fixedEnds(2 * listed.size() + 1);
+    if (!together && !listedMembers) {
+        for (int c = first; c <= last; ++c)
+            if (!byItself(c)) return 0;
+        return 1;
+    }
     if (!together) {
         NoteEndResultsWritten(first, last, &members);
         for (int c = first; c <= last; ++c) {
@@ -645,7 +672,9 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
     // (CaseEndResults reads them as memberEndResults' cells): their
     // columns, the members' of the rows kept so far when they are the same
     // members (else those rows are written to memberEndResults first).
-    if (listedEndMembers != members) {
+    // Every member's go to memberEndResults.
+    if (!listedMembers) NoteEndResultsWritten(first, last, nullptr);
+    if (listedMembers && listedEndMembers != members) {
         bool kept = false;
         for (char c : listedEndCase) kept = kept || c;
         if (kept) {
@@ -667,13 +696,25 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
         listedEndCase.clear();
     }
     const size_t columns = listed.size();
-    if (listedEndCase.size() < static_cast<size_t>(last + 1)) {
+    if (listedMembers && listedEndCase.size() < static_cast<size_t>(last + 1)) {
         listedEndCase.resize(static_cast<size_t>(last + 1), 0);
         listedEndResults.resize(listedEndCase.size() * columns);
     }
-    auto row = [&](int c) {
+    // Where a case's end results go: its listed row (null for
+    // memberEndResults).
+    auto row = [&](int c) -> MemberEndResults* {
+        if (!listedMembers) return nullptr;
         listedEndCase[static_cast<size_t>(c)] = 1;
         return listedEndResults.data() + static_cast<size_t>(c) * columns;
+    };
+    auto put = [&](MemberEndResults* to, int c, size_t m, const MemberEndResults& r) {
+        if (to) to[m] = r;
+        else memberEndResults.At(c, members[m]) = r;
+    };
+    // A member's column among those kept (-1 for none).
+    auto columnOf = [&](int m) {
+        if (!listedMembers) return m >= 1 && m <= memberCount ? m - 1 : -1;
+        return m >= 0 && static_cast<size_t>(m) < listedEndColumn.size() ? listedEndColumn[static_cast<size_t>(m)] : -1;
     };
     constexpr int kLanes = stiffnessmodel::kSweepLanes;
     const int length = loadVector.extents[0];
@@ -745,8 +786,9 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
             for (int l = 0; l < lanes; ++l) {
                 const double forces[4] = {0.0, f[1][l], f[2][l], f[3][l]};
                 const double d[7] = {0.0, u[1][l], u[2][l], u[3][l], u[4][l], u[5][l], u[6][l]};
-                to[l][m] = stiffnessmodel::EndResults(forces, d, laneFixedEnds[l][2 * m], laneFixedEnds[l][2 * m + 1],
-                                                      member.length);
+                put(to[l], laneCase[l], m,
+                    stiffnessmodel::EndResults(forces, d, laneFixedEnds[l][2 * m], laneFixedEnds[l][2 * m + 1],
+                                               member.length));
             }
         }
         reactions(laneLoads[lanes - 1]);
@@ -756,12 +798,7 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
     int lanes = 0;
     for (int c = first; c <= last; ++c) {
         JointLoads& into = laneLoads[lanes];
-        if (TheAnalysisProgress().Cancelled()) {
-            AddMessage(analysis_msg::kCancelled, 1);
-            solveLanes(lanes, false);
-            return 0;
-        }
-        if (!LoadAnalysisCase(c) || !PlaceCaseLoads(c) || !AssembleMemberLoads(c, &into)) {
+        if (!loadCase(c, &into)) {
             into.Clear();
             solveLanes(lanes, false);
             return 0;
@@ -788,7 +825,7 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
             SolveLoadVector();
             fixedEndsNow(fixedEnds.data());
             MemberEndResults* to = row(c);
-            for (size_t m = 0; m < columns; ++m) to[m] = endResults(m, fromVector(loadVector.data), fixedEnds.data());
+            for (size_t m = 0; m < columns; ++m) put(to, c, m, endResults(m, fromVector(loadVector.data), fixedEnds.data()));
             continue;
         }
         // The listed members' fixed-end moments: those the case loaded,
@@ -796,7 +833,7 @@ int OutFrame::SolveCasesOfLoads(int first, int last, const std::vector<int>& mem
         std::vector<float>& ends = laneFixedEnds[lanes];
         std::fill(ends.begin(), ends.end(), memberFixedEndActions.defaultValue);
         for (int m : loadedMembers) {
-            const int column = m >= 0 && static_cast<size_t>(m) < listedEndColumn.size() ? listedEndColumn[static_cast<size_t>(m)] : -1;
+            const int column = columnOf(m);
             if (column < 0) continue;
             ends[2 * static_cast<size_t>(column)] = memberFixedEndActions.Get(m, 3);
             ends[2 * static_cast<size_t>(column) + 1] = memberFixedEndActions.Get(m, 6);
@@ -942,14 +979,7 @@ int OutFrame::SolveStripLoadCases(int) {
     workPointLoads.Resize(2);
     caseMemberLoadCounts.Resize(analysisCaseCount + 1, 5);
     if (!AssembleAndFactorise()) return 0;
-    for (int n = 1; n <= analysisCaseCount; ++n) {
-        CollectCaseLoads(n);
-        if (!PlaceCaseLoads(n)) return 0;
-        if (!AssembleMemberLoads(n)) return 0;
-        SolveLoadVector();
-        StoreMemberEndResults(n);
-    }
-    return 1;
+    return SolveCasesTogether(1, analysisCaseCount, nullptr, true);
 }
 
 int OutFrame::SolveFrame() {
