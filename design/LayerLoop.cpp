@@ -121,10 +121,11 @@ OutSectdes::LayerPlan* OutSectdes::PlannedLayers(int strip, int span, int point)
     for (int i = 1; i <= plan.layersInUse; ++i) {
         const SectionLayer& w = std::as_const(workingLayers).At(i);
         LayerPlan& lp = plan.layers[static_cast<size_t>(i)];
-        lp.values = LayerCaseValuesOf(w);
+        lp.values = LayerCaseValuesOf(w, static_cast<short>(i));
         lp.power = (w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer) && powerCode &&
                    w.plasticModulus > 0.0f;
         lp.tendon = PlannedTendon{};
+        lp.place = ProfilePlace{};
         if (!lp.power) continue;
         PlannedTendon& t = lp.tendon;
         t.curve = PowerCurveOf(w, lp.values.modulusFactor, lp.values.yieldStress, lp.values.steelFactor);
@@ -167,8 +168,7 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
         float stress = 0.0f;
         if (planned) {
             LayerPlan& lp = planned[i];
-            ProcessLayerWith(lp.values, lp.power ? &lp.tendon : nullptr, strip, span, point, i, &stress, 0,
-                             concreteStressScale);
+            ProcessLayerWith(lp.values, &lp, strip, span, point, i, &stress, 0, concreteStressScale);
         } else {
             ProcessLayer(strip, span, point, i, &stress, 0, concreteStressScale);
         }
@@ -246,7 +246,7 @@ void OutSectdes::SumCasePrestress() {
     }
 }
 
-OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w) const {
+OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w, short layer) const {
     using namespace layerloop;
     LayerCaseValues c;
     const bool tendon = IsTendonKind(w.kind);
@@ -290,6 +290,9 @@ OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w)
         c.preExisting = true;
         c.existing = sectionDepth != 0.0f ? top + (bottom - top) * w.depth / sectionDepth : top;
     }
+    c.barCentre = designCase != 12 && layer == shallowestLayer && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f;
+    c.shallowCut = !drawnSection && (designCase == 0 || designCase == 1) && layer != deepestLayer && !tendon;
+    c.lowDuctility = IsBarOrMeshKind(w.kind) && w.ductilityClass == 1 && (designCode == 0 || designCode == 4);
     return c;
 }
 
@@ -297,17 +300,32 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
                               float concreteStressScale) {
     if (LayerPlan* planned = PlannedLayers(strip, span, point); planned && layer >= 1 && layer <= plan_.layersInUse) {
         LayerPlan& lp = planned[layer];
-        ProcessLayerWith(lp.values, lp.power ? &lp.tendon : nullptr, strip, span, point, layer, stress,
-                         noTensionTotals, concreteStressScale);
+        ProcessLayerWith(lp.values, &lp, strip, span, point, layer, stress, noTensionTotals, concreteStressScale);
         return;
     }
     // The prestress of the case over every layer (once for the whole loop).
     if (!prestressSumsOfLoop_) SumCasePrestress();
-    ProcessLayerWith(LayerCaseValuesOf(std::as_const(workingLayers).At(layer)), nullptr, strip, span, point, layer,
+    ProcessLayerWith(LayerCaseValuesOf(std::as_const(workingLayers).At(layer), layer), nullptr, strip, span, point, layer,
                      stress, noTensionTotals, concreteStressScale);
 }
 
-void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* planned, int strip, int span, int point,
+float OutSectdes::ProfileStrainAtPlace(ProfilePlace& place) const {
+    const double y = layerLevel;
+    const double* row = strainSegmentCount == 1 ? TableRow(strainProfile, 1, 4) : nullptr;
+    if (!row) return GetProfileStrainAtLayer(0);
+    const double top = row[0], bottom = row[2];
+    using std::bit_cast;
+    if (!place.known || bit_cast<std::uint64_t>(place.level) != bit_cast<std::uint64_t>(y) ||
+        bit_cast<std::uint64_t>(place.top) != bit_cast<std::uint64_t>(top) ||
+        bit_cast<std::uint64_t>(place.bottom) != bit_cast<std::uint64_t>(bottom)) {
+        // A level within the segment takes the line between its ends.
+        if (!(y > top && y < bottom)) return GetProfileStrainAtLayer(0);
+        place = ProfilePlace{true, y, top, bottom, (y - top) / (bottom - top)};
+    }
+    return static_cast<float>(row[1] + place.ratio * (row[3] - row[1]));
+}
+
+void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, LayerPlan* planned, int strip, int span, int point,
                                   short layer, float* stress, int noTensionTotals, float concreteStressScale) {
     using namespace layerloop;
     deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
@@ -327,7 +345,7 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* plann
         if (concreteModel == 2) return GetProfileStrainAtLayer(layer);
         return static_cast<float>(xn != 0.0 ? (1.0 - depth / xn) * topStrain : topStrain);
     };
-    float plane = planeAt(layerLevel);
+    float plane = planned && concreteModel == 2 ? ProfileStrainAtPlace(planned->place) : planeAt(layerLevel);
     // The plane's strain at the layer's own depth, which the displaced
     // concrete below takes again unless a law moved the layer.
     const float planeLevel = layerLevel, planeAtLevel = plane;
@@ -368,12 +386,12 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* plann
         } else if (w.kind == kUnbondedTendonLayer) {
             CalcUnbondedTendonStress(static_cast<float>(strip), span, static_cast<float>(point), layer, p, stress);
         } else if (tendon) {
-            if (planned) {
+            if (planned && planned->power) {
                 // The planned power formula, as CalcBondedTendonStress takes
                 // the strip and point.
                 const int st = static_cast<int>(static_cast<float>(strip));
                 const int pt = static_cast<int>(static_cast<float>(point));
-                PowerFormulaStress(planned->curve, planned, st, pt, layer, p, stress);
+                PowerFormulaStress(planned->tendon.curve, &planned->tendon, st, pt, layer, p, stress);
             } else {
                 CalcBondedTendonStress(static_cast<float>(strip), span, static_cast<float>(point), layer, p, stress);
             }
@@ -388,8 +406,7 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* plann
             // measured from the tension face: a smaller bar there would sit
             // deeper, and the section's trials, which take that layer at
             // its depth, must agree with the section they design.)
-            if (designCase != 12 && layer == shallowestLayer && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f &&
-                *stress < 0.0f) {
+            if (c.barCentre && *stress < 0.0f) {
                 layerLevel -= (w.barDiameter - w.minBarDiameter) / 2.0f;
                 layerStrain = planeAt(layerLevel);
                 CalcBarStress(layer, stress);
@@ -409,12 +426,11 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* plann
     }
 
     if (designCase == 0 && tensionLayersOff == 1.0f && layerStrain <= 0.0f) return;
-    if (!drawnSection && (designCase == 0 || designCase == 1) && *stress < 0.0f && layer != deepestLayer && !tendon) {
+    if (c.shallowCut && *stress < 0.0f) {
         const float designDepth = std::as_const(workingLayers).At(deepestLayer).depth;
         if (layerLevel < std::max(designDepth, sectionDepth / 3.0f)) *stress = 0.0f;
     }
-    if (IsBarOrMeshKind(w.kind) && w.ductilityClass == 1 && (designCode == 0 || designCode == 4))
-        *stress = std::max(*stress, -0.8f * layerYieldStress);
+    if (c.lowDuctility) *stress = std::max(*stress, -0.8f * layerYieldStress);
     w.workingStress = *stress;
 
     const bool deck = w.kind == kMetalDeckLayer;

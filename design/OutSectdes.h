@@ -20,6 +20,8 @@
 // members until the next evaluation.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -646,8 +648,13 @@ private:
         // placed after it.
         bool preExisting = false;
         float existing = 0.0f;
+        // The rules of a layer in tension that its place and kind call for:
+        // the compression-face bar of a larger size than its design size
+        // taken at the design bar's centre, a bar shallower than the design
+        // tension layer at ultimate, the floor of a low-ductility bar.
+        bool barCentre = false, shallowCut = false, lowDuctility = false;
     };
-    LayerCaseValues LayerCaseValuesOf(const SectionLayer& w) const;
+    LayerCaseValues LayerCaseValuesOf(const SectionLayer& w, short layer) const;
     // The constants of a tendon's power-formula curve in the case, from the
     // layer and the factors of its trial.
     struct PowerCurve {
@@ -672,11 +679,21 @@ private:
         bool developmentKnown = false;
         float development = 0.0f;
     };
+    // Where a layer's depth lies on the one segment of the strain profile
+    // of the trials: the share of the segment's depth above it.
+    struct ProfilePlace {
+        bool known = false;
+        double level = 0.0, top = 0.0, bottom = 0.0, ratio = 0.0;
+    };
     struct LayerPlan {
         LayerCaseValues values;
         bool power = false;
         PlannedTendon tendon;
+        ProfilePlace place;
     };
+    // The profile's strain at `layerLevel` (GetProfileStrainAtLayer), the
+    // place of the level on a one-segment profile kept.
+    float ProfileStrainAtPlace(ProfilePlace& place) const;
     // An open duct of the plan's concrete.
     struct PlannedDuct {
         float centreDepth = 0.0f, barCount = 0.0f;
@@ -710,7 +727,7 @@ private:
     // The layer plan of the loop at (strip, span, point), planned when first
     // asked; null when no plan holds for it.
     LayerPlan* PlannedLayers(int strip, int span, int point);
-    void ProcessLayerWith(const LayerCaseValues& values, PlannedTendon* planned, int strip, int span, int point,
+    void ProcessLayerWith(const LayerCaseValues& values, LayerPlan* planned, int strip, int span, int point,
                           short layer, float* stress, int noTensionTotals, float concreteStressScale);
     // The developed share the tension clamp of a bonded tendon takes.
     float TensionDevelopment(int strip, int point, short layer);
@@ -719,4 +736,63 @@ private:
     // values remembered by the plan's tendon when one is given.
     void PowerFormulaStress(const PowerCurve& c, PlannedTendon* planned, int strip, int point, short layer, float p,
                             float* stress);
+    // The curve's value at a strain, remembered for the layer and for the
+    // layers of one steel (the last value of each).
+    double CurveValueOfLayer(const PowerCurve& c, double eps, short layer);
 };
+
+inline void OutSectdes::ClampTendonTensionBy(float development, short layer, float p, float plateau, float* stress) {
+    const SectionLayer& w = workingLayers.At(layer);
+    const float L = std::min(1.0f, development);
+    float s = *stress;
+    if (L < 1.0f && p > s) {
+        if (w.kind == kPretensionedTendonLayer)
+            s = std::max(s, p + L * (s - p));
+        else
+            s = std::max(s, -L * plateau);
+    }
+    *stress = s;
+}
+
+inline void OutSectdes::PowerFormulaStress(const PowerCurve& c, PlannedTendon* planned, int strip, int point,
+                                           short layer, float p, float* stress) {
+    auto curve = [&](double eps) {
+        if (!planned) return CurveValueOfLayer(c, eps, layer);
+        // The last value of the layers of this curve, then the layer's own.
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(eps);
+        KnownCurveValue& shared = plan_.groupValues[static_cast<size_t>(planned->group)];
+        if (shared.known && shared.epsBits == bits) return shared.value;
+        KnownCurveValue& own = planned->last;
+        if (!own.known || own.epsBits != bits) own = KnownCurveValue{true, bits, PowerCurveLaw(c, eps)};
+        shared = own;
+        return own.value;
+    };
+    float e = layerStrain;
+    if (e <= 0.0f) {
+        if (e < -c.limit) e = -c.limit;
+        layerStrain = e;
+        float s;
+        if (c.shifted) {
+            const double shifted = static_cast<double>(e) + c.shiftStrain;
+            s = static_cast<float>(curve(shifted) - c.shift);
+        } else {
+            s = static_cast<float>(curve(e));
+        }
+        s = std::max(s, -c.fy);
+        *stress = s;
+        float development;
+        if (planned) {
+            if (!planned->developmentKnown) {
+                planned->development = TensionDevelopment(strip, point, layer);
+                planned->developmentKnown = true;
+            }
+            development = planned->development;
+        } else {
+            development = TensionDevelopment(strip, point, layer);
+        }
+        ClampTendonTensionBy(development, layer, p, c.fy, stress);
+        return;
+    }
+    *stress = e > c.yieldStrain ? c.fy : c.E * e;
+    ClampTendonCompression(layer, p, stress);
+}
