@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "design/SectionData.h"
@@ -239,33 +240,51 @@ short SectionData::FindSpanOfLocation(short, short location) {
     return static_cast<short>(spanCount + right + 1);
 }
 
-float SectionData::GetPrestressDevelopment(short strip, short location, short tendon, short layerIndex, float x,
-                                           int) {
-    if (layers.At(layerIndex).kind == kUnbondedTendonLayer) return 1.0f;
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(framelayers::kPrestressItem, 0));
-    const OutXLocation* xloc = framelayers::LocationsOf(GetDocument());
+namespace framelayers {
+
+// Where the developed share of a frame tendon is read at a location: the
+// prestress input and the range of the location's span that a position is
+// clamped to (none without the calculation points).
+struct DevelopmentPlace {
+    const InPrestressDataSet* prestress = nullptr;
+    bool clamped = false;
+    float xa = 0.0f, xb = 0.0f;
+};
+
+DevelopmentPlace DevelopmentPlaceOf(SectionData& s, short strip, short location) {
+    DevelopmentPlace place;
+    place.prestress = dynamic_cast<InPrestressDataSet*>(s.GetDataSet(kPrestressItem, 0));
+    if (!place.prestress) return place;
+    if (const OutXLocation* xloc = LocationsOf(s.GetDocument())) {
+        const short span = s.FindSpanOfLocation(strip, location);
+        place.clamped = true;
+        place.xa = xloc->points.Get(xloc->spanPoints.Get(span, 3), 0);
+        place.xb = xloc->points.Get(xloc->spanPoints.Get(span, 4), 0);
+    }
+    return place;
+}
+
+// The share (0 to 1) of a bonded tendon's force developed at x: the lesser
+// of the shares from its two ends.
+float DevelopedShare(const DevelopmentPlace& place, short strip, short tendon, float x) {
+    const InPrestressDataSet* prestress = place.prestress;
     if (!prestress) return 0.0f;
     float xc = x;
-    if (xloc) {
-        const short span = FindSpanOfLocation(strip, location);
-        const float xa = xloc->points.Get(xloc->spanPoints.Get(span, 3), 0);
-        const float xb = xloc->points.Get(xloc->spanPoints.Get(span, 4), 0);
-        xc = std::min(std::max(x, xa), xb);
-    }
+    if (place.clamped) xc = std::min(std::max(x, place.xa), place.xb);
     const float xL = prestress->leftAnchoragePosition.Get(tendon, strip);
     const float xR = prestress->rightAnchoragePosition.Get(tendon, strip);
     const TendonEndRecord E0 = prestress->tendonEnds.Get(tendon, strip, 0);
     const TendonEndRecord E1 = prestress->tendonEnds.Get(tendon, strip, 1);
     float pL = 0.0f, pR = 0.0f;
     if (xc > xL) {
-        pL = framelayers::DevelopedPercent(xc - xL, E0);
+        pL = DevelopedPercent(xc - xL, E0);
     } else if (E0.endPartner > 0) {
         const short u = E0.endPartner;
         if (prestress->leftAnchoragePosition.Get(u, strip) < xc)
             pL = std::min(prestress->tendonEnds.Get(u, strip, 0).startForcePercent, E0.startForcePercent);
     }
     if (xc < xR) {
-        pR = framelayers::DevelopedPercent(xR - xc, E1);
+        pR = DevelopedPercent(xR - xc, E1);
     } else if (E1.endPartner > 0) {
         const short u = E1.endPartner;
         if (xc < prestress->rightAnchoragePosition.Get(u, strip))
@@ -274,6 +293,14 @@ float SectionData::GetPrestressDevelopment(short strip, short location, short te
     pL = std::clamp(pL, 0.0f, 100.0f);
     pR = std::clamp(pR, 0.0f, 100.0f);
     return std::min(pL, pR) / 100.0f;
+}
+
+}  // namespace framelayers
+
+float SectionData::GetPrestressDevelopment(short strip, short location, short tendon, short layerIndex, float x,
+                                           int) {
+    if (layers.At(layerIndex).kind == kUnbondedTendonLayer) return 1.0f;
+    return framelayers::DevelopedShare(framelayers::DevelopmentPlaceOf(*this, strip, location), strip, tendon, x);
 }
 
 void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, short endShiftMode) {
@@ -285,6 +312,7 @@ void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, 
     if (!prestress || !forces) return;
     const short s = strip;
     const float x = locationX;
+    std::optional<DevelopmentPlace> developmentPlace;
     for (short t = 1; t <= prestress->tendonCount; ++t) {
         const float xLa = prestress->leftAnchoragePosition.Get(t, s);
         const float xRa = prestress->rightAnchoragePosition.Get(t, s);
@@ -365,16 +393,22 @@ void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, 
         const float e = sectionDepth - d;
         const bool toLeft = endShiftMode == 1 || endShiftMode == 3;
         const bool toRight = endShiftMode == 2 || endShiftMode == 3;
+        // The share at a position (GetPrestressDevelopment), the place of the
+        // location found once for all the tendons.
+        if (!developmentPlace) developmentPlace = DevelopmentPlaceOf(*this, strip, location);
+        auto share = [&](float at) {
+            if (layers.At(layerCount).kind == kUnbondedTendonLayer) return 1.0f;
+            return DevelopedShare(*developmentPlace, strip, t, at);
+        };
         auto developed = [&](float shift) {
-            const float left = GetPrestressDevelopment(strip, location, t, layerCount, toLeft ? x - shift : x, 1);
-            const float right = GetPrestressDevelopment(strip, location, t, layerCount, toRight ? x + shift : x, 1);
+            const float left = share(toLeft ? x - shift : x);
+            const float right = share(toRight ? x + shift : x);
             return std::min(left, right);
         };
         SectionLayer& layer = layers.At(layerCount);
         layer.tensionDevFraction0 = layer.compressionDevFraction0 = developed(d);
         layer.tensionDevFraction1 = layer.compressionDevFraction1 = developed(e);
-        layer.tensionDevFraction2 = layer.compressionDevFraction2 =
-            GetPrestressDevelopment(strip, location, t, layerCount, x, 1);
+        layer.tensionDevFraction2 = layer.compressionDevFraction2 = share(x);
 
         float g = layer.tensionDevFraction2;
         if (layer.kind == kPretensionedTendonLayer) {
