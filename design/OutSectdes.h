@@ -195,7 +195,11 @@ public:
 
     // ------------------------------------------------------------ transformed section (TransformedSection.cpp)
     void CalcTransformedProperties(int useInitialModulus);
-    void CalcPrestressLayerStresses(float modeA, int modeB, float modeC);
+    // The stresses of the layers under the prestress alone, on the working
+    // section made for the sense of `designMoment`. `prepared`: the working
+    // section is as PrepareWorkingSection made it for the present sense,
+    // which it then keeps for the same sense.
+    void CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared = false);
 
     // ------------------------------------------------------------ trial plans (LayerLoop.cpp)
     // Over the trials of one search (a neutral-axis solve, a pass of the
@@ -233,8 +237,9 @@ public:
     void ProcessAllLayers(int strip, int span, int point, float concreteStressScale);
     // The tendon layers of the working section ready for a stress check:
     // each tendon's stress at decompression is its prestress in the design
-    // case (-F/A, tension negative); the bars decompress at 0.
-    void SetUpTendonLayers(short strip, short spanIndex, short location);
+    // case (-F/A, tension negative); the bars decompress at 0. `prepared`
+    // as for CalcPrestressLayerStresses.
+    void SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared = false);
     // One layer: its strain (plane, prestrain, decompression, shrinkage and
     // the pre-existing strain), its position against the concrete, its law,
     // the concrete it displaces and its share of the totals; *stress the
@@ -685,11 +690,25 @@ private:
         bool known = false;
         double level = 0.0, top = 0.0, bottom = 0.0, ratio = 0.0;
     };
+    // What the evaluation of a layer inside the section in a trial left:
+    // its working values, the layer members after it and the force and
+    // stress it added to the totals. `loop` numbers the layer loop.
+    struct LayerOutcome {
+        unsigned loop = 0;
+        float workingStrain = 0.0f, planeStrain = 0.0f, workingStress = 0.0f;
+        float level = 0.0f, strain = 0.0f, displaced = 0.0f;
+        float stress = 0.0f, force = 0.0f;
+    };
     struct LayerPlan {
         LayerCaseValues values;
         bool power = false;
         PlannedTendon tendon;
         ProfilePlace place;
+        // An earlier layer of the loop whose every input this layer shares
+        // (tendons of one profile side by side): its outcome in a trial is
+        // this layer's. 0 for none, below 0 not yet looked for.
+        int twin = -1;
+        LayerOutcome outcome;
     };
     // The profile's strain at `layerLevel` (GetProfileStrainAtLayer), the
     // place of the level on a one-segment profile kept.
@@ -714,6 +733,7 @@ private:
         int layersInUse = 0;
         std::vector<LayerPlan> layers;  // [layer], from 1 (the room is kept)
         std::vector<KnownCurveValue> groupValues;
+        unsigned loop = 0;  // the layer loops of the plan so far
         bool concretePlanned = false;
         ConcretePlan concrete;
     };
@@ -729,6 +749,16 @@ private:
     LayerPlan* PlannedLayers(int strip, int span, int point);
     void ProcessLayerWith(const LayerCaseValues& values, LayerPlan* planned, int strip, int span, int point,
                           short layer, float* stress, int noTensionTotals, float concreteStressScale);
+    // A layer's force and stress (a layer other than a deck) into the layer
+    // totals at `layerLevel`.
+    void AddLayerToTotals(const SectionLayer& w, float force, float stress, int noTensionTotals);
+    // A layer's tension into the tension totals at `layerLevel`.
+    void AddTensionToTotals(float tension, bool tendon);
+    // The twin of a planned layer (LayerPlan::twin), looked for when the
+    // layer loop first comes to it.
+    void FindTwin(LayerPlan* planned, short layer);
+    // The twin's outcome of this loop as the layer's own.
+    void TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& outcome, SectionLayer& w);
     // The developed share the tension clamp of a bonded tendon takes.
     float TensionDevelopment(int strip, int point, short layer);
     void ClampTendonTensionBy(float development, short layer, float p, float plateau, float* stress);
