@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "design/EngineRules.h"
@@ -89,6 +90,37 @@ inline float CaseForce(const SectionLayer& w, int designCase) {
     return w.serviceForce;
 }
 
+// Two layers alike in every input of a trial: all their fields but the
+// tendon's number (its developed share is compared apart), the name and the
+// values a trial writes.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+inline bool SameTrialInputs(const SectionLayer& a, const SectionLayer& b) {
+    static_assert(sizeof(SectionLayer) == 288, "a field added to SectionLayer is compared here too");
+    auto same = [&](auto member) { return SameBits(a.*member, b.*member); };
+    using L = SectionLayer;
+    return same(&L::kind) && same(&L::depth) && same(&L::steelArea) && same(&L::materialType) &&
+           same(&L::layerTag) && same(&L::barDiameter) && same(&L::maxBarDiameter) && same(&L::minBarDiameter) &&
+           same(&L::minBarArea) && same(&L::barSizeRow) && same(&L::lateralPosition) && same(&L::yieldStrength) &&
+           same(&L::yieldSpare) && same(&L::peakStress) && same(&L::elasticModulus) && same(&L::steelStrainLimit) &&
+           same(&L::steelPeakStrain) && same(&L::steelUltimateStrain) && same(&L::ductilityClass) &&
+           same(&L::barInertia) && same(&L::plasticModulus) && same(&L::onePercentStress) &&
+           same(&L::serviceForce) && same(&L::longTermForceLoss) && same(&L::transferForce) &&
+           same(&L::tendonSlope) && same(&L::ductWidth) && same(&L::barCount) && same(&L::tensionDevFraction2) &&
+           same(&L::compressionDevFraction2) && same(&L::tensionDevFraction0) && same(&L::compressionDevFraction0) &&
+           same(&L::tensionDevFraction1) && same(&L::compressionDevFraction1) && same(&L::distanceToEnd) &&
+           same(&L::minSteelPlacement) && same(&L::crossBarDiameter) && same(&L::mainBarSpacing) &&
+           same(&L::crossBarSpacing) && same(&L::barArea) && same(&L::crossBarArea) && same(&L::curveCoefficient) &&
+           same(&L::curveExponent) && same(&L::requiredSteelArea) && same(&L::afterPreExisting) &&
+           same(&L::afterPreExistingSpare) && same(&L::materialFactor) && same(&L::shearMaterialFactor) &&
+           same(&L::modulusFactor) && same(&L::includeForShear) && same(&L::tendonLength) &&
+           same(&L::ductHoleWidth) && same(&L::ductHoleDepth) && same(&L::ductCentreDepth) &&
+           same(&L::externalTendon) && same(&L::groutedAtTransfer) && same(&L::ductType) && same(&L::inputRef) &&
+           same(&L::minAreaFactor);
+}
+
 }  // namespace layerloop
 
 OutSectdes::TrialPlanGuard::TrialPlanGuard(OutSectdes& section, int strip, int span, int point)
@@ -121,10 +153,13 @@ OutSectdes::LayerPlan* OutSectdes::PlannedLayers(int strip, int span, int point)
     for (int i = 1; i <= plan.layersInUse; ++i) {
         const SectionLayer& w = std::as_const(workingLayers).At(i);
         LayerPlan& lp = plan.layers[static_cast<size_t>(i)];
-        lp.values = LayerCaseValuesOf(w);
+        lp.values = LayerCaseValuesOf(w, static_cast<short>(i));
         lp.power = (w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer) && powerCode &&
                    w.plasticModulus > 0.0f;
         lp.tendon = PlannedTendon{};
+        lp.place = ProfilePlace{};
+        lp.twin = -1;
+        lp.outcome = LayerOutcome{};
         if (!lp.power) continue;
         PlannedTendon& t = lp.tendon;
         t.curve = PowerCurveOf(w, lp.values.modulusFactor, lp.values.yieldStress, lp.values.steelFactor);
@@ -147,6 +182,40 @@ OutSectdes::LayerPlan* OutSectdes::PlannedLayers(int strip, int span, int point)
     return plan.layers.data();
 }
 
+void OutSectdes::FindTwin(LayerPlan* planned, short layer) {
+    // A bar or bonded tendon inside the section with every input of the
+    // layer before it, the rules of its place and, for a tendon, the
+    // developed share.
+    LayerPlan& lp = planned[layer];
+    lp.twin = 0;
+    if (layer < 2) return;
+    const SectionLayer& w = std::as_const(workingLayers).At(layer);
+    const SectionLayer& before = std::as_const(workingLayers).At(layer - 1);
+    LayerPlan& other = planned[layer - 1];
+    const bool bonded = w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer;
+    if (!(IsBarOrMeshKind(w.kind) || bonded) || !(w.depth > -0.1f) || w.depth > sectionDepth + 0.1f) return;
+    if (!layerloop::SameTrialInputs(w, before) || lp.values.barCentre != other.values.barCentre ||
+        lp.values.shallowCut != other.values.shallowCut)
+        return;
+    if (bonded) {
+        // The share the tension clamp takes, as the layer loop gives it the
+        // strip and point.
+        const int st = static_cast<int>(static_cast<float>(plan_.strip));
+        const int pt = static_cast<int>(static_cast<float>(plan_.point));
+        auto development = [&](PlannedTendon& t, short l) {
+            if (!t.developmentKnown) {
+                t.development = TensionDevelopment(st, pt, l);
+                t.developmentKnown = true;
+            }
+            return t.development;
+        };
+        const float a = development(other.tendon, static_cast<short>(layer - 1));
+        const float b = development(lp.tendon, layer);
+        if (std::bit_cast<std::uint32_t>(a) != std::bit_cast<std::uint32_t>(b)) return;
+    }
+    lp.twin = other.twin > 0 ? other.twin : layer - 1;
+}
+
 void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concreteStressScale) {
     layerForceTotal = layerMomentTotal = tensionForce = tensionMoment = 0.0f;
     compressionLayerForce = compressionLayerMoment = 0.0f;
@@ -154,6 +223,7 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
     // A plan has the prestress sums of the case already.
     LayerPlan* planned = PlannedLayers(strip, span, point);
     if (!planned) SumCasePrestress();
+    else ++plan_.loop;
     prestressSumsOfLoop_ = true;
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
     for (short i = 1; i <= layersInUse; ++i) {
@@ -167,8 +237,12 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
         float stress = 0.0f;
         if (planned) {
             LayerPlan& lp = planned[i];
-            ProcessLayerWith(lp.values, lp.power ? &lp.tendon : nullptr, strip, span, point, i, &stress, 0,
-                             concreteStressScale);
+            if (lp.twin < 0) FindTwin(planned, i);
+            if (lp.twin != 0 && planned[lp.twin].outcome.loop == plan_.loop) {
+                TakeTwinOutcome(lp, planned[lp.twin].outcome, w);
+                continue;
+            }
+            ProcessLayerWith(lp.values, &lp, strip, span, point, i, &stress, 0, concreteStressScale);
         } else {
             ProcessLayer(strip, span, point, i, &stress, 0, concreteStressScale);
         }
@@ -176,7 +250,7 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
     prestressSumsOfLoop_ = false;
 }
 
-void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location) {
+void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared) {
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
     // Every layer's stress at decompression, the state from which the code
     // measures the steel stress change (AS 3600-2018 cl. 8.6.2, BS 8110-1
@@ -201,7 +275,7 @@ void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location)
     const float layersOnly = compressionLayersOnly;
     const double strain = topStrain;
     const int sagging = isSagging;
-    CalcPrestressLayerStresses(strip, spanIndex, location);
+    CalcPrestressLayerStresses(strip, spanIndex, location, prepared);
     for (int i = 1; i <= layersInUse; ++i) kept[4u * static_cast<size_t>(i - 1) + 3] = std::as_const(workingLayers).At(i).workingStress;
     // The prestress stresses made the working section afresh for the sense
     // of the design moment and changed only its layers' stresses, which are
@@ -246,7 +320,7 @@ void OutSectdes::SumCasePrestress() {
     }
 }
 
-OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w) const {
+OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w, short layer) const {
     using namespace layerloop;
     LayerCaseValues c;
     const bool tendon = IsTendonKind(w.kind);
@@ -290,6 +364,9 @@ OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w)
         c.preExisting = true;
         c.existing = sectionDepth != 0.0f ? top + (bottom - top) * w.depth / sectionDepth : top;
     }
+    c.barCentre = designCase != 12 && layer == shallowestLayer && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f;
+    c.shallowCut = !drawnSection && (designCase == 0 || designCase == 1) && layer != deepestLayer && !tendon;
+    c.lowDuctility = IsBarOrMeshKind(w.kind) && w.ductilityClass == 1 && (designCode == 0 || designCode == 4);
     return c;
 }
 
@@ -297,17 +374,32 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
                               float concreteStressScale) {
     if (LayerPlan* planned = PlannedLayers(strip, span, point); planned && layer >= 1 && layer <= plan_.layersInUse) {
         LayerPlan& lp = planned[layer];
-        ProcessLayerWith(lp.values, lp.power ? &lp.tendon : nullptr, strip, span, point, layer, stress,
-                         noTensionTotals, concreteStressScale);
+        ProcessLayerWith(lp.values, &lp, strip, span, point, layer, stress, noTensionTotals, concreteStressScale);
         return;
     }
     // The prestress of the case over every layer (once for the whole loop).
     if (!prestressSumsOfLoop_) SumCasePrestress();
-    ProcessLayerWith(LayerCaseValuesOf(std::as_const(workingLayers).At(layer)), nullptr, strip, span, point, layer,
+    ProcessLayerWith(LayerCaseValuesOf(std::as_const(workingLayers).At(layer), layer), nullptr, strip, span, point, layer,
                      stress, noTensionTotals, concreteStressScale);
 }
 
-void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* planned, int strip, int span, int point,
+float OutSectdes::ProfileStrainAtPlace(ProfilePlace& place) const {
+    const double y = layerLevel;
+    const double* row = strainSegmentCount == 1 ? TableRow(strainProfile, 1, 4) : nullptr;
+    if (!row) return GetProfileStrainAtLayer(0);
+    const double top = row[0], bottom = row[2];
+    using std::bit_cast;
+    if (!place.known || bit_cast<std::uint64_t>(place.level) != bit_cast<std::uint64_t>(y) ||
+        bit_cast<std::uint64_t>(place.top) != bit_cast<std::uint64_t>(top) ||
+        bit_cast<std::uint64_t>(place.bottom) != bit_cast<std::uint64_t>(bottom)) {
+        // A level within the segment takes the line between its ends.
+        if (!(y > top && y < bottom)) return GetProfileStrainAtLayer(0);
+        place = ProfilePlace{true, y, top, bottom, (y - top) / (bottom - top)};
+    }
+    return static_cast<float>(row[1] + place.ratio * (row[3] - row[1]));
+}
+
+void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, LayerPlan* planned, int strip, int span, int point,
                                   short layer, float* stress, int noTensionTotals, float concreteStressScale) {
     using namespace layerloop;
     deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
@@ -327,7 +419,7 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* plann
         if (concreteModel == 2) return GetProfileStrainAtLayer(layer);
         return static_cast<float>(xn != 0.0 ? (1.0 - depth / xn) * topStrain : topStrain);
     };
-    float plane = planeAt(layerLevel);
+    float plane = planned && concreteModel == 2 ? ProfileStrainAtPlace(planned->place) : planeAt(layerLevel);
     // The plane's strain at the layer's own depth, which the displaced
     // concrete below takes again unless a law moved the layer.
     const float planeLevel = layerLevel, planeAtLevel = plane;
@@ -368,12 +460,12 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* plann
         } else if (w.kind == kUnbondedTendonLayer) {
             CalcUnbondedTendonStress(static_cast<float>(strip), span, static_cast<float>(point), layer, p, stress);
         } else if (tendon) {
-            if (planned) {
+            if (planned && planned->power) {
                 // The planned power formula, as CalcBondedTendonStress takes
                 // the strip and point.
                 const int st = static_cast<int>(static_cast<float>(strip));
                 const int pt = static_cast<int>(static_cast<float>(point));
-                PowerFormulaStress(planned->curve, planned, st, pt, layer, p, stress);
+                PowerFormulaStress(planned->tendon.curve, &planned->tendon, st, pt, layer, p, stress);
             } else {
                 CalcBondedTendonStress(static_cast<float>(strip), span, static_cast<float>(point), layer, p, stress);
             }
@@ -388,8 +480,7 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* plann
             // measured from the tension face: a smaller bar there would sit
             // deeper, and the section's trials, which take that layer at
             // its depth, must agree with the section they design.)
-            if (designCase != 12 && layer == shallowestLayer && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f &&
-                *stress < 0.0f) {
+            if (c.barCentre && *stress < 0.0f) {
                 layerLevel -= (w.barDiameter - w.minBarDiameter) / 2.0f;
                 layerStrain = planeAt(layerLevel);
                 CalcBarStress(layer, stress);
@@ -409,12 +500,11 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* plann
     }
 
     if (designCase == 0 && tensionLayersOff == 1.0f && layerStrain <= 0.0f) return;
-    if (!drawnSection && (designCase == 0 || designCase == 1) && *stress < 0.0f && layer != deepestLayer && !tendon) {
+    if (c.shallowCut && *stress < 0.0f) {
         const float designDepth = std::as_const(workingLayers).At(deepestLayer).depth;
         if (layerLevel < std::max(designDepth, sectionDepth / 3.0f)) *stress = 0.0f;
     }
-    if (IsBarOrMeshKind(w.kind) && w.ductilityClass == 1 && (designCode == 0 || designCode == 4))
-        *stress = std::max(*stress, -0.8f * layerYieldStress);
+    if (c.lowDuctility) *stress = std::max(*stress, -0.8f * layerYieldStress);
     w.workingStress = *stress;
 
     const bool deck = w.kind == kMetalDeckLayer;
@@ -437,33 +527,57 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* plann
     }
     const float force = (*stress - displacedConcreteStress) * w.steelArea;
     if (!deck) {
-        layerForceTotal += force;
-        layerMomentTotal += force * layerLevel;
-    } else {
-        if (deckCompressionArea > 0.0f) {
-            const float t = deckCompressionForce - displacedConcreteStress * deckCompressionArea;
-            layerForceTotal += w.barCount * t;
-            layerMomentTotal += w.barCount * deckCompressionDepth * t;
+        if (planned) {
+            LayerOutcome& o = planned->outcome;
+            o.loop = plan_.loop;
+            o.workingStrain = w.workingStrain;
+            o.planeStrain = w.planeStrain;
+            o.workingStress = w.workingStress;
+            o.level = layerLevel;
+            o.strain = layerStrain;
+            o.displaced = displacedConcreteStress;
+            o.stress = *stress;
+            o.force = force;
         }
-        if (deckTensionArea > 0.0f) {
-            layerForceTotal += w.barCount * deckTensionForce;
-            layerMomentTotal += w.barCount * deckTensionDepth * deckTensionForce;
-        }
+        AddLayerToTotals(w, force, *stress, noTensionTotals);
+        return;
+    }
+    // A deck: its compressed part, then its part in tension.
+    if (deckCompressionArea > 0.0f) {
+        const float t = deckCompressionForce - displacedConcreteStress * deckCompressionArea;
+        layerForceTotal += w.barCount * t;
+        layerMomentTotal += w.barCount * deckCompressionDepth * t;
+    }
+    if (deckTensionArea > 0.0f) {
+        layerForceTotal += w.barCount * deckTensionForce;
+        layerMomentTotal += w.barCount * deckTensionDepth * deckTensionForce;
     }
     if (*stress >= 0.0f) {
         compressionLayerForce += force;
         compressionLayerMoment += force * layerLevel;
     }
-    if (deck && deckTensionArea > 0.0f) {
+    if (deckTensionArea > 0.0f) {
         *stress = deckTensionForce / deckTensionArea;
         layerLevel = deckTensionDepth;
     }
     if (noTensionTotals != 0 || *stress >= 0.0f) return;
-    float tension = -w.steelArea * *stress;
-    if (deck) {
-        if (deckTensionArea <= 0.0f) return;
-        tension = -w.barCount * deckTensionForce;
+    if (deckTensionArea <= 0.0f) return;
+    AddTensionToTotals(-w.barCount * deckTensionForce, false);
+}
+
+void OutSectdes::AddLayerToTotals(const SectionLayer& w, float force, float stress, int noTensionTotals) {
+    layerForceTotal += force;
+    layerMomentTotal += force * layerLevel;
+    if (stress >= 0.0f) {
+        compressionLayerForce += force;
+        compressionLayerMoment += force * layerLevel;
     }
+    if (noTensionTotals != 0 || stress >= 0.0f) return;
+    AddTensionToTotals(-w.steelArea * stress, IsTendonKind(w.kind));
+}
+
+void OutSectdes::AddTensionToTotals(float tension, bool tendon) {
+    const double xn = neutralAxisDepth;
     if (IsUltimateCase(designCase)) {
         if ((tendon && layerLevel > xn) || (!tendon && layerLevel >= sectionDepth / 2.0f)) lowerTensionForce += tension;
         if (layerLevel > xn) {
@@ -476,6 +590,21 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, PlannedTendon* plann
         tensionForce += tension;
         tensionMoment += tension * layerLevel;
     }
+}
+
+void OutSectdes::TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& o, SectionLayer& w) {
+    deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
+    deckTensionArea = deckTensionForce = deckTensionDepth = deckForce = 0.0f;
+    layerModulusFactor = planned.values.modulusFactor;
+    layerSteelFactor = planned.values.steelFactor;
+    layerYieldStress = planned.values.yieldStress;
+    w.workingStrain = o.workingStrain;
+    w.planeStrain = o.planeStrain;
+    w.workingStress = o.workingStress;
+    layerLevel = o.level;
+    layerStrain = o.strain;
+    displacedConcreteStress = o.displaced;
+    AddLayerToTotals(w, o.force, o.stress, 0);
 }
 
 int OutSectdes::AccumulateSectionTotals() {

@@ -20,6 +20,8 @@
 // members until the next evaluation.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -193,7 +195,11 @@ public:
 
     // ------------------------------------------------------------ transformed section (TransformedSection.cpp)
     void CalcTransformedProperties(int useInitialModulus);
-    void CalcPrestressLayerStresses(float modeA, int modeB, float modeC);
+    // The stresses of the layers under the prestress alone, on the working
+    // section made for the sense of `designMoment`. `prepared`: the working
+    // section is as PrepareWorkingSection made it for the present sense,
+    // which it then keeps for the same sense.
+    void CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared = false);
 
     // ------------------------------------------------------------ trial plans (LayerLoop.cpp)
     // Over the trials of one search (a neutral-axis solve, a pass of the
@@ -231,8 +237,9 @@ public:
     void ProcessAllLayers(int strip, int span, int point, float concreteStressScale);
     // The tendon layers of the working section ready for a stress check:
     // each tendon's stress at decompression is its prestress in the design
-    // case (-F/A, tension negative); the bars decompress at 0.
-    void SetUpTendonLayers(short strip, short spanIndex, short location);
+    // case (-F/A, tension negative); the bars decompress at 0. `prepared`
+    // as for CalcPrestressLayerStresses.
+    void SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared = false);
     // One layer: its strain (plane, prestrain, decompression, shrinkage and
     // the pre-existing strain), its position against the concrete, its law,
     // the concrete it displaces and its share of the totals; *stress the
@@ -646,8 +653,13 @@ private:
         // placed after it.
         bool preExisting = false;
         float existing = 0.0f;
+        // The rules of a layer in tension that its place and kind call for:
+        // the compression-face bar of a larger size than its design size
+        // taken at the design bar's centre, a bar shallower than the design
+        // tension layer at ultimate, the floor of a low-ductility bar.
+        bool barCentre = false, shallowCut = false, lowDuctility = false;
     };
-    LayerCaseValues LayerCaseValuesOf(const SectionLayer& w) const;
+    LayerCaseValues LayerCaseValuesOf(const SectionLayer& w, short layer) const;
     // The constants of a tendon's power-formula curve in the case, from the
     // layer and the factors of its trial.
     struct PowerCurve {
@@ -672,11 +684,35 @@ private:
         bool developmentKnown = false;
         float development = 0.0f;
     };
+    // Where a layer's depth lies on the one segment of the strain profile
+    // of the trials: the share of the segment's depth above it.
+    struct ProfilePlace {
+        bool known = false;
+        double level = 0.0, top = 0.0, bottom = 0.0, ratio = 0.0;
+    };
+    // What the evaluation of a layer inside the section in a trial left:
+    // its working values, the layer members after it and the force and
+    // stress it added to the totals. `loop` numbers the layer loop.
+    struct LayerOutcome {
+        unsigned loop = 0;
+        float workingStrain = 0.0f, planeStrain = 0.0f, workingStress = 0.0f;
+        float level = 0.0f, strain = 0.0f, displaced = 0.0f;
+        float stress = 0.0f, force = 0.0f;
+    };
     struct LayerPlan {
         LayerCaseValues values;
         bool power = false;
         PlannedTendon tendon;
+        ProfilePlace place;
+        // An earlier layer of the loop whose every input this layer shares
+        // (tendons of one profile side by side): its outcome in a trial is
+        // this layer's. 0 for none, below 0 not yet looked for.
+        int twin = -1;
+        LayerOutcome outcome;
     };
+    // The profile's strain at `layerLevel` (GetProfileStrainAtLayer), the
+    // place of the level on a one-segment profile kept.
+    float ProfileStrainAtPlace(ProfilePlace& place) const;
     // An open duct of the plan's concrete.
     struct PlannedDuct {
         float centreDepth = 0.0f, barCount = 0.0f;
@@ -697,6 +733,7 @@ private:
         int layersInUse = 0;
         std::vector<LayerPlan> layers;  // [layer], from 1 (the room is kept)
         std::vector<KnownCurveValue> groupValues;
+        unsigned loop = 0;  // the layer loops of the plan so far
         bool concretePlanned = false;
         ConcretePlan concrete;
     };
@@ -710,8 +747,18 @@ private:
     // The layer plan of the loop at (strip, span, point), planned when first
     // asked; null when no plan holds for it.
     LayerPlan* PlannedLayers(int strip, int span, int point);
-    void ProcessLayerWith(const LayerCaseValues& values, PlannedTendon* planned, int strip, int span, int point,
+    void ProcessLayerWith(const LayerCaseValues& values, LayerPlan* planned, int strip, int span, int point,
                           short layer, float* stress, int noTensionTotals, float concreteStressScale);
+    // A layer's force and stress (a layer other than a deck) into the layer
+    // totals at `layerLevel`.
+    void AddLayerToTotals(const SectionLayer& w, float force, float stress, int noTensionTotals);
+    // A layer's tension into the tension totals at `layerLevel`.
+    void AddTensionToTotals(float tension, bool tendon);
+    // The twin of a planned layer (LayerPlan::twin), looked for when the
+    // layer loop first comes to it.
+    void FindTwin(LayerPlan* planned, short layer);
+    // The twin's outcome of this loop as the layer's own.
+    void TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& outcome, SectionLayer& w);
     // The developed share the tension clamp of a bonded tendon takes.
     float TensionDevelopment(int strip, int point, short layer);
     void ClampTendonTensionBy(float development, short layer, float p, float plateau, float* stress);
@@ -719,4 +766,63 @@ private:
     // values remembered by the plan's tendon when one is given.
     void PowerFormulaStress(const PowerCurve& c, PlannedTendon* planned, int strip, int point, short layer, float p,
                             float* stress);
+    // The curve's value at a strain, remembered for the layer and for the
+    // layers of one steel (the last value of each).
+    double CurveValueOfLayer(const PowerCurve& c, double eps, short layer);
 };
+
+inline void OutSectdes::ClampTendonTensionBy(float development, short layer, float p, float plateau, float* stress) {
+    const SectionLayer& w = workingLayers.At(layer);
+    const float L = std::min(1.0f, development);
+    float s = *stress;
+    if (L < 1.0f && p > s) {
+        if (w.kind == kPretensionedTendonLayer)
+            s = std::max(s, p + L * (s - p));
+        else
+            s = std::max(s, -L * plateau);
+    }
+    *stress = s;
+}
+
+inline void OutSectdes::PowerFormulaStress(const PowerCurve& c, PlannedTendon* planned, int strip, int point,
+                                           short layer, float p, float* stress) {
+    auto curve = [&](double eps) {
+        if (!planned) return CurveValueOfLayer(c, eps, layer);
+        // The last value of the layers of this curve, then the layer's own.
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(eps);
+        KnownCurveValue& shared = plan_.groupValues[static_cast<size_t>(planned->group)];
+        if (shared.known && shared.epsBits == bits) return shared.value;
+        KnownCurveValue& own = planned->last;
+        if (!own.known || own.epsBits != bits) own = KnownCurveValue{true, bits, PowerCurveLaw(c, eps)};
+        shared = own;
+        return own.value;
+    };
+    float e = layerStrain;
+    if (e <= 0.0f) {
+        if (e < -c.limit) e = -c.limit;
+        layerStrain = e;
+        float s;
+        if (c.shifted) {
+            const double shifted = static_cast<double>(e) + c.shiftStrain;
+            s = static_cast<float>(curve(shifted) - c.shift);
+        } else {
+            s = static_cast<float>(curve(e));
+        }
+        s = std::max(s, -c.fy);
+        *stress = s;
+        float development;
+        if (planned) {
+            if (!planned->developmentKnown) {
+                planned->development = TensionDevelopment(strip, point, layer);
+                planned->developmentKnown = true;
+            }
+            development = planned->development;
+        } else {
+            development = TensionDevelopment(strip, point, layer);
+        }
+        ClampTendonTensionBy(development, layer, p, c.fy, stress);
+        return;
+    }
+    *stress = e > c.yieldStrain ? c.fy : c.E * e;
+    ClampTendonCompression(layer, p, stress);
+}

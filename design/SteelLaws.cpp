@@ -297,19 +297,6 @@ void OutSectdes::ClampTendonTension(int strip, int point, short layer, float p, 
     ClampTendonTensionBy(TensionDevelopment(strip, point, layer), layer, p, plateau, stress);
 }
 
-void OutSectdes::ClampTendonTensionBy(float development, short layer, float p, float plateau, float* stress) {
-    const SectionLayer& w = workingLayers.At(layer);
-    const float L = std::min(1.0f, development);
-    float s = *stress;
-    if (L < 1.0f && p > s) {
-        if (w.kind == kPretensionedTendonLayer)
-            s = std::max(s, p + L * (s - p));
-        else
-            s = std::max(s, -L * plateau);
-    }
-    *stress = s;
-}
-
 void OutSectdes::ClampTendonCompression(short layer, float p, float* stress) const {
     const SectionLayer& w = workingLayers.At(layer);
     const float c = w.compressionDevFraction2;
@@ -394,53 +381,12 @@ double OutSectdes::PowerCurveLaw(const PowerCurve& c, double eps) {
     return E * eps * (Q + (1.0 - Q) / std::pow(1.0 + std::pow(E * std::fabs(eps) / Kf, R), 1.0 / R));
 }
 
-void OutSectdes::PowerFormulaStress(const PowerCurve& c, PlannedTendon* planned, int strip, int point, short layer,
-                                    float p, float* stress) {
-    auto curve = [&](double eps) {
-        if (planned) {
-            // The last value of the layers of this curve, then the layer's own.
-            const std::uint64_t bits = std::bit_cast<std::uint64_t>(eps);
-            KnownCurveValue& shared = plan_.groupValues[static_cast<size_t>(planned->group)];
-            if (shared.known && shared.epsBits == bits) return shared.value;
-            KnownCurveValue& own = planned->last;
-            if (!own.known || own.epsBits != bits) own = KnownCurveValue{true, bits, PowerCurveLaw(c, eps)};
-            shared = own;
-            return own.value;
-        }
-        const CurveKey key{eps, c.E, c.Q, c.R, c.Kf};
-        return sharedCurveMemo_.Get(key, [&] {
-            if (layer < 0 || layer >= kMemoLayers) return PowerCurveLaw(c, eps);
-            return curveMemo_[layer].Get(key, [&] { return PowerCurveLaw(c, eps); });
-        });
-    };
-    float e = layerStrain;
-    if (e <= 0.0f) {
-        if (e < -c.limit) e = -c.limit;
-        layerStrain = e;
-        float s;
-        if (c.shifted) {
-            const double shifted = static_cast<double>(e) + c.shiftStrain;
-            s = static_cast<float>(curve(shifted) - c.shift);
-        } else {
-            s = static_cast<float>(curve(e));
-        }
-        s = std::max(s, -c.fy);
-        *stress = s;
-        float development;
-        if (planned) {
-            if (!planned->developmentKnown) {
-                planned->development = TensionDevelopment(strip, point, layer);
-                planned->developmentKnown = true;
-            }
-            development = planned->development;
-        } else {
-            development = TensionDevelopment(strip, point, layer);
-        }
-        ClampTendonTensionBy(development, layer, p, c.fy, stress);
-        return;
-    }
-    *stress = e > c.yieldStrain ? c.fy : c.E * e;
-    ClampTendonCompression(layer, p, stress);
+double OutSectdes::CurveValueOfLayer(const PowerCurve& c, double eps, short layer) {
+    const CurveKey key{eps, c.E, c.Q, c.R, c.Kf};
+    return sharedCurveMemo_.Get(key, [&] {
+        if (layer < 0 || layer >= kMemoLayers) return PowerCurveLaw(c, eps);
+        return curveMemo_[layer].Get(key, [&] { return PowerCurveLaw(c, eps); });
+    });
 }
 
 void OutSectdes::CalcTendonStressPowerFormula(int strip, int point, short layer, float p, float* stress) {

@@ -546,7 +546,8 @@ void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short loca
     stressCheckArea = a;
     stressCheckInertia = inertia;
     CalcCrackingMoment(a, z2);
-    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location);
+    // The working section is still the one made above.
+    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location, true);
 
     // The prestress at transfer.
     double p = 0.0, pe = 0.0;
@@ -755,7 +756,8 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
     };
     transformed();
     CalcCrackingMoment(au, z2u);
-    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location);
+    // The working section is still the one made above.
+    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location, true);
     faceStresses();
 
     // Minimum bonded reinforcement of the service case. The stresses the

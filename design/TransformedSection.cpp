@@ -94,12 +94,17 @@ void OutSectdes::CalcTransformedProperties(int useInitialModulus) {
     }
 }
 
-void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC) {
+void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared) {
     const float d = sectionDepth;
     stressBlockDepth = d;
     CalcTransformedProperties(0);
-    isSagging = designMoment > 0.0f ? 1 : 0;
-    PrepareWorkingSection();
+    const int sagging = designMoment > 0.0f ? 1 : 0;
+    // A working section made for this sense is the one made again (the
+    // prestress moment it would sum is summed below).
+    if (!prepared || sagging != isSagging) {
+        isSagging = sagging;
+        PrepareWorkingSection();
+    }
 
     // The prestress totals of the design case.
     prestressMoment = 0.0f;

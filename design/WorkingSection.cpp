@@ -2,6 +2,9 @@
 // turned to the compression face, and the strain profile of a trial
 // neutral axis.
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "design/OutSectdes.h"
@@ -37,6 +40,19 @@ short MirrorKind(short kind) {
     case kQuadrantUpperLeft: return kQuadrantLowerLeft;
     default: return kind;
     }
+}
+
+// A layer copied into the working layer: its plain fields as their bytes
+// (the fields before and after the name are numbers and codes), its name by
+// assignment, which leaves an equal name as it is.
+void CopyLayer(SectionLayer& to, const SectionLayer& from) {
+    static_assert(std::is_standard_layout_v<SectionLayer>, "the layer's fields are copied by their place");
+    constexpr std::size_t nameAt = offsetof(SectionLayer, name), afterName = nameAt + sizeof(LayerName);
+    auto* target = reinterpret_cast<unsigned char*>(&to);
+    const auto* source = reinterpret_cast<const unsigned char*>(&from);
+    std::memcpy(target, source, nameAt);
+    to.name = from.name;
+    std::memcpy(target + afterName, source + afterName, sizeof(SectionLayer) - afterName);
 }
 
 }  // namespace
@@ -109,7 +125,7 @@ void OutSectdes::PrepareWorkingSection() {
         SectionLayer& w = workingLayers.At(i);
         const float slope = w.tendonSlope, ductWidth = w.ductWidth, spare = w.yieldSpare;
         const float stress = w.workingStress, plane = w.planeStrain, strain = w.workingStrain;
-        w = section.At(i);
+        CopyLayer(w, section.At(i));
         w.tendonSlope = slope;
         w.ductWidth = ductWidth;
         w.yieldSpare = spare;
