@@ -98,7 +98,7 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 inline bool SameTrialInputs(const SectionLayer& a, const SectionLayer& b) {
-    static_assert(sizeof(SectionLayer) == 288, "a field added to SectionLayer is compared here too");
+    static_assert(sizeof(SectionLayerValues) == 248, "a field added to SectionLayer is compared here too");
     auto same = [&](auto member) { return SameBits(a.*member, b.*member); };
     using L = SectionLayer;
     return same(&L::kind) && same(&L::depth) && same(&L::steelArea) && same(&L::materialType) &&

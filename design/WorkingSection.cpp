@@ -42,17 +42,11 @@ short MirrorKind(short kind) {
     }
 }
 
-// A layer copied into the working layer: its plain fields as their bytes
-// (the fields before and after the name are numbers and codes), its name by
-// assignment, which leaves an equal name as it is.
+// A layer copied into the working layer: its numbers as one block, its name
+// by assignment, which leaves an equal name as it is.
 void CopyLayer(SectionLayer& to, const SectionLayer& from) {
-    static_assert(std::is_standard_layout_v<SectionLayer>, "the layer's fields are copied by their place");
-    constexpr std::size_t nameAt = offsetof(SectionLayer, name), afterName = nameAt + sizeof(LayerName);
-    auto* target = reinterpret_cast<unsigned char*>(&to);
-    const auto* source = reinterpret_cast<const unsigned char*>(&from);
-    std::memcpy(target, source, nameAt);
+    static_cast<SectionLayerValues&>(to) = from;
     to.name = from.name;
-    std::memcpy(target + afterName, source + afterName, sizeof(SectionLayer) - afterName);
 }
 
 }  // namespace
