@@ -117,13 +117,16 @@ void SolveLoadedVectorsPlain(double* B, const double* const* loads, int start, i
 // term in the freedoms' order.
 inline void AddRowTimesLanes(const double* S, const double (*u)[kSweepLanes], double* f) {
 #if defined(__SSE2__)
-    __m128d a[kSweepLanes / 2];
-    for (__m128d& v : a) v = _mm_setzero_pd();
-    for (int k = 1; k <= 6; ++k) {
-        const __m128d s = _mm_set1_pd(S[k]);
-        for (int h = 0; h < kSweepLanes / 2; ++h) a[h] = _mm_add_pd(a[h], _mm_mul_pd(s, _mm_loadu_pd(u[k] + 2 * h)));
+    for (int g = 0; g < kSweepLanes; g += 4) {
+        __m128d a0 = _mm_setzero_pd(), a1 = _mm_setzero_pd();
+        for (int k = 1; k <= 6; ++k) {
+            const __m128d s = _mm_set1_pd(S[k]);
+            a0 = _mm_add_pd(a0, _mm_mul_pd(s, _mm_loadu_pd(u[k] + g)));
+            a1 = _mm_add_pd(a1, _mm_mul_pd(s, _mm_loadu_pd(u[k] + g + 2)));
+        }
+        _mm_storeu_pd(f + g, a0);
+        _mm_storeu_pd(f + g + 2, a1);
     }
-    for (int h = 0; h < kSweepLanes / 2; ++h) _mm_storeu_pd(f + 2 * h, a[h]);
 #else
     for (int l = 0; l < kSweepLanes; ++l) f[l] = 0.0;
     for (int k = 1; k <= 6; ++k)
