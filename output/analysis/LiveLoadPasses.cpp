@@ -134,7 +134,7 @@ struct PointWalk {
     // One position of actions M and V at the point; true when it takes a
     // slot. Known to take none with the candidates it adds to (each past
     // every slot's bound), only the candidates that are the same are tried.
-    bool Step(float M, float V, float governing, bool first, bool addedPast = false) {
+    [[gnu::always_inline]] bool Step(float M, float V, float governing, bool first, bool addedPast = false) {
         // Candidate 0 or 1 takes the position's actions as its moment is
         // hogging or not, candidate 2 or 3 as its shear is negative or not
         // (none without a segment envelope).
