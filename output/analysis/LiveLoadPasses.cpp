@@ -144,6 +144,7 @@ struct PointWalk {
         // extremes change only with the slot.
         LaneMask taken = Bits4(first, first, first, first);
         bool took = false;
+#pragma GCC unroll 4
         for (int c = 0; c < 4; ++c) {
             const bool same = !changed[c];
             if (same ? Bits(untried[c]) == 0u : addedPast) continue;
@@ -159,6 +160,7 @@ struct PointWalk {
             other = Choose(take, Lanes4(rs, rs, rm, rm), other);
             where = Choose(take, All(governing), where);
             bound = Choose(take, Bound(v), bound);
+#pragma GCC unroll 4
             for (LaneMask& u : untried) u = u | take;
             taken = taken | take;
             took = true;
