@@ -362,6 +362,13 @@ public:
     // ================================================ results of the cases
     void CalcPointResults(int strip);
     void CalcSpanShears(int analysisCase);
+    // The point loads' and moments' span rows of the case CalcSpanShears
+    // takes, kept for their room.
+    struct PlacedLoad {
+        int row;
+        float x, load;
+    };
+    std::vector<PlacedLoad> placedPointLoads, placedMoments;
     void GetPointActions(int mode, int analysisCase, int span, float& moment, float& shear);
     // The work loads of one span row (their numbers in the work lists, in
     // the lists' order), for the statics of its points: what

@@ -102,28 +102,53 @@ void OutFrame::CalcSpanShears(int analysisCase) {
     spanLoadTotal.FillDefault();
     if (!spans) return;
     const int n = spans->numOfSpans, lastRow = n + spans->rightCantilever;
+    // The loads' span rows and positions, found once for every row (a point
+    // load or moment at the start of the row after the last is at the end
+    // of the last); each row sums its own in the lists' order.
+    using Placed = PlacedLoad;
+    std::vector<Placed>& points = placedPointLoads;
+    std::vector<Placed>& moments = placedMoments;
+    points.clear();
+    moments.clear();
+    for (int k = 1; k <= workPointCount; ++k) {
+        const PointLoadRecord& r = workPointLoads.Get(k);
+        int span = r.refColumn;
+        float x = r.distance;
+        if (span == lastRow + 1 && x == 0.0f) {
+            span -= 1;
+            x = spans->spanLength.Get(span) / 1000.0f;
+        }
+        points.push_back({span, x, r.load});
+    }
+    for (int k = 1; k <= workMomentCount; ++k) {
+        const PointLoadRecord& r = workPointMoments.Get(k);
+        int span = r.refColumn;
+        if (span == lastRow + 1 && r.distance == 0.0f) span -= 1;
+        moments.push_back({span, 0.0f, r.load});
+    }
+    // The case's end moments of the rows, where the table has them.
+    const MultiDimArray<float>& ends = supportCaseSpanEnds;
+    const float* caseEnds = ends.allocated && ends.ndims == 3 && ends.extents[2] >= 3 &&
+                                    static_cast<unsigned>(analysisCase) < static_cast<unsigned>(ends.extents[0])
+                                ? ends.data + static_cast<ptrdiff_t>(analysisCase) * ends.strides[0]
+                                : nullptr;
+    auto end = [&](int row, int side) {
+        return caseEnds && static_cast<unsigned>(row) < static_cast<unsigned>(ends.extents[1])
+                   ? caseEnds[static_cast<ptrdiff_t>(row) * ends.strides[1] + side]
+                   : ends.Get(analysisCase, row, side);
+    };
     for (int i = 0; i <= n + 1; ++i) {
-        if (!(spans->spanLength.Get(i) > 0.1f)) continue;
-        const float L = spans->spanLength.Get(i) / 1000.0f;
+        const float length = spans->spanLength.Get(i);
+        if (!(length > 0.1f)) continue;
+        const float L = length / 1000.0f;
         float a = 0.0f, T = 0.0f;
-        for (int k = 1; k <= workPointCount; ++k) {
-            const PointLoadRecord& r = workPointLoads.Get(k);
-            int span = r.refColumn;
-            float x = r.distance;
-            if (span == lastRow + 1 && x == 0.0f) {
-                span -= 1;
-                x = spans->spanLength.Get(span) / 1000.0f;
-            }
-            if (span != i) continue;
-            a += (L - x) * r.load / L;
+        for (const Placed& r : points) {
+            if (r.row != i) continue;
+            a += (L - r.x) * r.load / L;
             T += r.load;
         }
-        for (int k = 1; k <= workMomentCount; ++k) {
-            const PointLoadRecord& r = workPointMoments.Get(k);
-            int span = r.refColumn;
-            if (span == lastRow + 1 && r.distance == 0.0f) span -= 1;
-            if (span == i) a -= r.load / L;
-        }
+        for (const Placed& r : moments)
+            if (r.row == i) a -= r.load / L;
         for (int k = 1; k <= workDistributedCount; ++k) {
             const LoadSegmentRecord& r = workDistributedLoads.Get(k);
             if (r.refColumn != i || r.startLoad + r.endLoad == 0.0f) continue;
@@ -139,8 +164,10 @@ void OutFrame::CalcSpanShears(int analysisCase) {
             a = T;
             b = 0.0f;
         }
-        spanStartValue.At(i) = -supportCaseSpanEnds.Get(analysisCase, i, 1);
-        spanEndValue.At(i) = supportCaseSpanEnds.Get(analysisCase, i, 2);
+        float& start = spanStartValue.At(i);
+        float& finish = spanEndValue.At(i);
+        start = -end(i, 1);
+        finish = end(i, 2);
         if (i != 0 && i != n + 1) {
             a += (spanEndValue.Get(i) - spanStartValue.Get(i)) / L;
             b += (spanStartValue.Get(i) - spanEndValue.Get(i)) / L;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 #include "design/DesignCodeRows.h"
 #include "document/DruxDoc.h"
@@ -491,14 +492,35 @@ int OutFrame::AnalysePanelModel() {
     StripMemberTable panel;
     if (!AddStripTables(stripMemberTables[0], stripMemberTables[1], panel) || panel.IsEmpty()) return 1;
 
-    // What stays the strips' own.
-    const MultiDimArray<PointActions> casePoints = loadCasePointActions;
-    const MultiDimArray<SupportActions> caseSupports = loadCaseSupportActions;
-    const MultiDimArray<PointActions> prestressPoints = prestressPointActions;
-    const MultiDimArray<SupportActions> prestressSupports = prestressSupportActions;
-    const MultiDimArray<float> secondary = tendonSecondaryActions;
+    // What stays the strips' own: the load cases a strip carries on its
+    // own (the column strip's actions at its points and the column lines'),
+    // the tendons' cases (the panel's model changes them only when there
+    // are tendon cases) and the column lines' moving-load envelope (the
+    // panel's pass leaves the column strip's actions of each position as
+    // they are).
+    const int pointSides = loadCasePointActions.GetExtent(1), pointCount = loadCasePointActions.GetExtent(3);
+    const int supportCount = loadCaseSupportActions.GetExtent(2);
+    std::vector<int> ownCases;
+    std::vector<PointActions> ownPoints;
+    std::vector<SupportActions> ownSupports;
+    for (int c = 1; c <= caseGroupTable.Get(1, 1) && c < loadCasePointActions.GetExtent(0); ++c) {
+        if (!IsStripOwnLoadType(loads->loadCaseInfo.Get(c).loadType)) continue;
+        ownCases.push_back(c);
+        for (int side = 0; side < pointSides; ++side) {
+            for (int p = 0; p < pointCount; ++p) ownPoints.push_back(loadCasePointActions.Get(c, side, 0, p));
+            for (int k = 0; k < supportCount; ++k) ownSupports.push_back(loadCaseSupportActions.Get(c, side, k));
+        }
+    }
+    const bool tendonCases = caseGroupTable.Get(3, 1) > 0;
+    MultiDimArray<PointActions> prestressPoints;
+    MultiDimArray<SupportActions> prestressSupports;
+    MultiDimArray<float> secondary;
+    if (tendonCases) {
+        prestressPoints = prestressPointActions;
+        prestressSupports = prestressSupportActions;
+        secondary = tendonSecondaryActions;
+    }
     const MultiDimArray<SupportActions> movingSupports = movingLoadSupportEnvelope;
-    const MultiDimArray<SupportActions> movingColumnSupports = movingColumnStripSupports;
     float keptExtremes[4];
     std::copy(std::begin(extremes), std::end(extremes), keptExtremes);
     // The segment envelopes that a pass adds to start empty: in strip 0
@@ -529,18 +551,18 @@ int OutFrame::AnalysePanelModel() {
     }
 
     // The strips' own results back.
-    for (int c = 1; c <= caseGroupTable.Get(1, 1) && c < casePoints.GetExtent(0); ++c) {
-        if (!IsStripOwnLoadType(loads->loadCaseInfo.Get(c).loadType)) continue;
-        for (int side = 0; side < casePoints.GetExtent(1); ++side) {
-            for (int p = 0; p < casePoints.GetExtent(3); ++p) loadCasePointActions.At(c, side, 0, p) = casePoints.Get(c, side, 0, p);
-            for (int k = 0; k < caseSupports.GetExtent(2); ++k) loadCaseSupportActions.At(c, side, k) = caseSupports.Get(c, side, k);
+    size_t point = 0, support = 0;
+    for (int c : ownCases)
+        for (int side = 0; side < pointSides; ++side) {
+            for (int p = 0; p < pointCount; ++p) loadCasePointActions.At(c, side, 0, p) = ownPoints[point++];
+            for (int k = 0; k < supportCount; ++k) loadCaseSupportActions.At(c, side, k) = ownSupports[support++];
         }
+    if (tendonCases) {
+        prestressPointActions = prestressPoints;
+        prestressSupportActions = prestressSupports;
+        tendonSecondaryActions = secondary;
     }
-    prestressPointActions = prestressPoints;
-    prestressSupportActions = prestressSupports;
-    tendonSecondaryActions = secondary;
     movingLoadSupportEnvelope = movingSupports;
-    movingColumnStripSupports = movingColumnSupports;
     std::copy(std::begin(keptExtremes), std::end(keptExtremes), extremes);
     if (!done) return 0;
     panelModelAnalysed = true;

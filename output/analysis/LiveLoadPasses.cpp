@@ -134,7 +134,7 @@ struct PointWalk {
     // One position of actions M and V at the point; true when it takes a
     // slot. Known to take none with the candidates it adds to (each past
     // every slot's bound), only the candidates that are the same are tried.
-    bool Step(float M, float V, float governing, bool first, bool addedPast = false) {
+    [[gnu::always_inline]] bool Step(float M, float V, float governing, bool first, bool addedPast = false) {
         // Candidate 0 or 1 takes the position's actions as its moment is
         // hogging or not, candidate 2 or 3 as its shear is negative or not
         // (none without a segment envelope).
@@ -144,6 +144,7 @@ struct PointWalk {
         // extremes change only with the slot.
         LaneMask taken = Bits4(first, first, first, first);
         bool took = false;
+#pragma GCC unroll 4
         for (int c = 0; c < 4; ++c) {
             const bool same = !changed[c];
             if (same ? Bits(untried[c]) == 0u : addedPast) continue;
@@ -159,6 +160,7 @@ struct PointWalk {
             other = Choose(take, Lanes4(rs, rs, rm, rm), other);
             where = Choose(take, All(governing), where);
             bound = Choose(take, Bound(v), bound);
+#pragma GCC unroll 4
             for (LaneMask& u : untried) u = u | take;
             taken = taken | take;
             took = true;

@@ -144,9 +144,11 @@ void OutFrame::CopyLoadRow(const CountTable& counts, const Distributed& distribu
     workDistributedCount = count(1);
     workPointCount = count(2);
     workMomentCount = count(3);
-    workDistributedLoads.Resize(workDistributedCount + 1);
-    workPointLoads.Resize(workPointCount + 1);
-    workPointMoments.Resize(workMomentCount + 1);
+    // The lists keep their room: a case reads no more of them than it
+    // counts, and writes every one of those.
+    EnsureOne(workDistributedLoads, workDistributedCount);
+    EnsureOne(workPointLoads, workPointCount);
+    EnsureOne(workPointMoments, workMomentCount);
     for (int k = 1; k <= workDistributedCount; ++k) {
         LoadSegmentRecord r = distributedAt(k);
         const float f = r.liveLoadReduction * r.impactFactor;

@@ -33,24 +33,39 @@ void MakeRoom(MultiDimArray<Record>& list, int cases, int count) {
     }
 }
 
-// The cube of a length as the partial loads take it, std::pow(x, 3.0) in
-// double rounded to float. The pieces of a case's loads come member by
-// member, most of a member's of one loaded length: the last few lengths
-// and their cubes are kept (the same bits give the same cube).
+// The cube of a length as the member loads take it, std::pow(x, 3.0) in
+// double rounded to float. A strip's cases load the same members one after
+// another: the cubes of the lengths met are kept, each at a place its bits
+// pick (the same bits give the same cube).
 float Cube(float x) {
     struct Kept {
         uint32_t bits;
         float cube;
     };
-    static thread_local Kept kept[4] = {{0u, 0.0f}, {0u, 0.0f}, {0u, 0.0f}, {0u, 0.0f}};
-    static thread_local int next = 0;
+    constexpr int kPlaces = 1024;
+    static thread_local Kept kept[kPlaces] = {};  // +0 and its cube, 0, at first
     const uint32_t bits = std::bit_cast<uint32_t>(x);
-    for (const Kept& k : kept)
-        if (k.bits == bits) return k.cube;
+    Kept& k = kept[(bits * 2654435761u) >> 22];
+    if (k.bits == bits) return k.cube;
     const float cube = static_cast<float>(std::pow(static_cast<double>(x), 3.0));
-    kept[next] = {bits, cube};
-    next = (next + 1) & 3;
+    k = {bits, cube};
     return cube;
+}
+
+// The angle of a member of slope dy / dx as the distributed loads take it,
+// atan in double rounded to float, and the float cosine of that: kept for
+// the last slope (every member of a beam's row has the same, 0).
+void AngleAndCosine(double slope, float& angle, float& cosine) {
+    static thread_local uint64_t keptSlope = 0;
+    static thread_local float keptAngle = 0.0f, keptCosine = 1.0f;  // of +0
+    const uint64_t bits = std::bit_cast<uint64_t>(slope);
+    if (bits != keptSlope) {
+        keptSlope = bits;
+        keptAngle = static_cast<float>(std::atan(slope));
+        keptCosine = std::cos(keptAngle);
+    }
+    angle = keptAngle;
+    cosine = keptCosine;
 }
 
 // Row i of a two-index array whose rows hold at least `width` cells, its
@@ -523,7 +538,7 @@ void OutFrame::CalcPointMomentActions(int member) {
     }
     SnapLoadDistances();
     const float dS = loadDistStart, dE = loadDistEnd, L2 = L * L;
-    const float L3 = static_cast<float>(std::pow(static_cast<double>(L), 3.0));
+    const float L3 = Cube(L);
     const float V1 = (1.5f * M / L) * (L2 - dS * dS) / L2;
     switch (code) {
     case 0:
@@ -574,7 +589,7 @@ void OutFrame::CalcPointLoadFixedEndActions(int member) {
     loadDistStart = snap(curLoadStart);
     loadDistEnd = snap(X - loadDistStart);
     const float as = loadDistStart, b = X - a0, X2 = X * X;
-    const float X3 = static_cast<float>(std::pow(static_cast<double>(X), 3.0));
+    const float X3 = Cube(X);
     switch (memberEndRelease.Get(member)) {
     case 0:
         loadDistEnd = b;
@@ -662,8 +677,8 @@ int OutFrame::CalcDistributedLoadActions(int member) {
     nodalMomentEnd = femMomentEnd;
     nodalShearStart = femShearStart;
     nodalShearEnd = femShearEnd;
-    curAngle = static_cast<float>(std::atan(static_cast<double>(curDy) / static_cast<double>(curDx)));
-    const float cs = std::cos(curAngle);
+    float cs = 1.0f;
+    AngleAndCosine(static_cast<double>(curDy) / static_cast<double>(curDx), curAngle, cs);
     curIntensityStart = q1 * cs;
     curIntensityEnd = q2 * cs;
     if (curDx < 0.0f) {

@@ -117,13 +117,16 @@ void SolveLoadedVectorsPlain(double* B, const double* const* loads, int start, i
 // term in the freedoms' order.
 inline void AddRowTimesLanes(const double* S, const double (*u)[kSweepLanes], double* f) {
 #if defined(__SSE2__)
-    __m128d a[kSweepLanes / 2];
-    for (__m128d& v : a) v = _mm_setzero_pd();
-    for (int k = 1; k <= 6; ++k) {
-        const __m128d s = _mm_set1_pd(S[k]);
-        for (int h = 0; h < kSweepLanes / 2; ++h) a[h] = _mm_add_pd(a[h], _mm_mul_pd(s, _mm_loadu_pd(u[k] + 2 * h)));
+    for (int g = 0; g < kSweepLanes; g += 4) {
+        __m128d a0 = _mm_setzero_pd(), a1 = _mm_setzero_pd();
+        for (int k = 1; k <= 6; ++k) {
+            const __m128d s = _mm_set1_pd(S[k]);
+            a0 = _mm_add_pd(a0, _mm_mul_pd(s, _mm_loadu_pd(u[k] + g)));
+            a1 = _mm_add_pd(a1, _mm_mul_pd(s, _mm_loadu_pd(u[k] + g + 2)));
+        }
+        _mm_storeu_pd(f + g, a0);
+        _mm_storeu_pd(f + g + 2, a1);
     }
-    for (int h = 0; h < kSweepLanes / 2; ++h) _mm_storeu_pd(f + 2 * h, a[h]);
 #else
     for (int l = 0; l < kSweepLanes; ++l) f[l] = 0.0;
     for (int k = 1; k <= 6; ++k)
@@ -431,24 +434,51 @@ void OutFrame::AddStiffnessTerm() {
 }
 
 void OutFrame::AssembleMemberStiffness(int m) {
+    // The member's rows of B and k B^T where the arrays have their full
+    // shape (else each term is looked up as Get looks it up).
+    const MultiDimArray<double>&T = memberTransform, &S = memberStiffness;
+    const bool rows = T.allocated && T.ndims == 3 && T.extents[1] >= 7 && T.extents[2] >= 4 && S.allocated &&
+                      S.ndims == 3 && S.extents[1] >= 4 && S.extents[2] >= 7 &&
+                      static_cast<unsigned>(m) < static_cast<unsigned>(std::min(T.extents[0], S.extents[0]));
+    const double* t = rows ? T.data + static_cast<ptrdiff_t>(m) * T.strides[0] : nullptr;
+    const double* k = rows ? S.data + static_cast<ptrdiff_t>(m) * S.strides[0] : nullptr;
+    double G[7][7] = {};
     for (int i = 1; i <= 6; ++i)
         for (int j = i; j <= 6; ++j) {
             double sum = 0.0;
-            for (int l = 1; l <= 3; ++l) sum += memberTransform.Get(m, i, l) * memberStiffness.Get(m, l, j);
+            if (rows) {
+                const double* b = t + i * T.strides[1];
+                for (int l = 1; l <= 3; ++l) sum += b[l] * k[l * S.strides[1] + j];
+            } else {
+                for (int l = 1; l <= 3; ++l) sum += T.Get(m, i, l) * S.Get(m, l, j);
+            }
             memberGlobalStiffness.At(i, j) = sum;
+            G[i][j] = memberGlobalStiffness.Get(i, j);
         }
     const int i0 = memberNodes.Get(m, 1), j0 = memberNodes.Get(m, 2);
     // Member freedom q (1..6) is freedom (q - 1) % 3 + 1 of the start or the
-    // end node.
-    auto node = [i0, j0](int q) { return q <= 3 ? i0 : j0; };
-    auto dof = [](int q) { return q <= 3 ? q : q - 3; };
+    // end node: whether it is free, and its equation.
+    bool free[7] = {};
+    int equation[7] = {};
+    for (int q = 1; q <= 6; ++q) {
+        const int node = q <= 3 ? i0 : j0, dof = q <= 3 ? q : q - 3;
+        free[q] = nodeDofFree.Get(node, dof) != 0;
+        equation[q] = nodeEquations.Get(node, dof);
+    }
+    MultiDimArray<double>& K = stiffnessMatrix;
+    const bool band = K.allocated && K.ndims == 2;
+    bool added = false;
     auto add = [&](int r, int q) {
-        if (nodeDofFree.Get(node(r), dof(r)) == 0 || nodeDofFree.Get(node(q), dof(q)) == 0) return;
+        if (!free[r] || !free[q]) return;
+        const int row = equation[r], column = equation[q] - equation[r] + 1;
+        if (band && static_cast<unsigned>(row) < static_cast<unsigned>(K.extents[0]) &&
+            static_cast<unsigned>(column) < static_cast<unsigned>(K.extents[1]))
+            K.data[static_cast<ptrdiff_t>(row) * K.strides[0] + column] += G[r][q];
+        else
+            K.At(row, column) += G[r][q];
         curLocalRow = r;
         curLocalCol = q;
-        curEquationRow = nodeEquations.Get(node(r), dof(r));
-        curEquationCol = nodeEquations.Get(node(q), dof(q));
-        AddStiffnessTerm();
+        added = true;
     };
     for (int r = 1; r <= 3; ++r)
         for (int q = r; q <= 3; ++q) add(r, q);
@@ -456,6 +486,11 @@ void OutFrame::AssembleMemberStiffness(int m) {
         for (int q = 4; q <= 6; ++q) add(r, q);
     for (int r = 4; r <= 6; ++r)
         for (int q = r; q <= 6; ++q) add(r, q);
+    // The last term added, as the work values keep it.
+    if (added) {
+        curEquationRow = equation[curLocalRow];
+        curEquationCol = equation[curLocalCol];
+    }
 }
 
 // ------------------------------------------------------------ factorisation and solution
