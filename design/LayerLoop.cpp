@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "design/EngineRules.h"
@@ -92,33 +94,37 @@ inline float CaseForce(const SectionLayer& w, int designCase) {
 
 // Two layers alike in every input of a trial: all their fields but the
 // tendon's number (its developed share is compared apart), the name and the
-// values a trial writes.
+// values a trial writes. The fields run in groups of one size without room
+// between them, each group compared as its bytes.
 template <typename T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 inline bool SameTrialInputs(const SectionLayer& a, const SectionLayer& b) {
-    static_assert(sizeof(SectionLayerValues) == 248, "a field added to SectionLayer is compared here too");
-    auto same = [&](auto member) { return SameBits(a.*member, b.*member); };
-    using L = SectionLayer;
-    return same(&L::kind) && same(&L::depth) && same(&L::steelArea) && same(&L::materialType) &&
-           same(&L::layerTag) && same(&L::barDiameter) && same(&L::maxBarDiameter) && same(&L::minBarDiameter) &&
-           same(&L::minBarArea) && same(&L::barSizeRow) && same(&L::lateralPosition) && same(&L::yieldStrength) &&
-           same(&L::yieldSpare) && same(&L::peakStress) && same(&L::elasticModulus) && same(&L::steelStrainLimit) &&
-           same(&L::steelPeakStrain) && same(&L::steelUltimateStrain) && same(&L::ductilityClass) &&
-           same(&L::barInertia) && same(&L::plasticModulus) && same(&L::onePercentStress) &&
-           same(&L::serviceForce) && same(&L::longTermForceLoss) && same(&L::transferForce) &&
-           same(&L::tendonSlope) && same(&L::ductWidth) && same(&L::barCount) && same(&L::tensionDevFraction2) &&
-           same(&L::compressionDevFraction2) && same(&L::tensionDevFraction0) && same(&L::compressionDevFraction0) &&
-           same(&L::tensionDevFraction1) && same(&L::compressionDevFraction1) && same(&L::distanceToEnd) &&
-           same(&L::minSteelPlacement) && same(&L::crossBarDiameter) && same(&L::mainBarSpacing) &&
-           same(&L::crossBarSpacing) && same(&L::barArea) && same(&L::crossBarArea) && same(&L::curveCoefficient) &&
-           same(&L::curveExponent) && same(&L::requiredSteelArea) && same(&L::afterPreExisting) &&
-           same(&L::afterPreExistingSpare) && same(&L::materialFactor) && same(&L::shearMaterialFactor) &&
-           same(&L::modulusFactor) && same(&L::includeForShear) && same(&L::tendonLength) &&
-           same(&L::ductHoleWidth) && same(&L::ductHoleDepth) && same(&L::ductCentreDepth) &&
-           same(&L::externalTendon) && same(&L::groutedAtTransfer) && same(&L::ductType) && same(&L::inputRef) &&
-           same(&L::minAreaFactor);
+    // The layer's numbers (every field but its name) are one block.
+    using L = SectionLayerValues;
+    static_assert(sizeof(L) == 248, "a field added to SectionLayer is compared here too");
+    static_assert(std::is_standard_layout_v<L>);
+    constexpr std::size_t f = sizeof(float);
+    static_assert(offsetof(L, minBarArea) - offsetof(L, barDiameter) == 3 * f);
+    static_assert(offsetof(L, steelUltimateStrain) - offsetof(L, depth) == 9 * f);
+    static_assert(offsetof(L, distanceToEnd) - offsetof(L, barInertia) == 15 * f);
+    static_assert(offsetof(L, requiredSteelArea) - offsetof(L, crossBarDiameter) == 7 * f);
+    static_assert(offsetof(L, minAreaFactor) - offsetof(L, afterPreExisting) == 12 * f);
+    const auto* pa = reinterpret_cast<const unsigned char*>(static_cast<const L*>(&a));
+    const auto* pb = reinterpret_cast<const unsigned char*>(static_cast<const L*>(&b));
+    auto run = [&](std::size_t first, std::size_t last, std::size_t lastSize) {
+        return std::memcmp(pa + first, pb + first, last + lastSize - first) == 0;
+    };
+    return SameBits(a.kind, b.kind) && SameBits(a.depth, b.depth) && SameBits(a.steelArea, b.steelArea) &&
+           SameBits(a.materialType, b.materialType) && SameBits(a.layerTag, b.layerTag) &&
+           SameBits(a.barSizeRow, b.barSizeRow) && SameBits(a.ductilityClass, b.ductilityClass) &&
+           SameBits(a.minSteelPlacement, b.minSteelPlacement) &&
+           run(offsetof(L, barDiameter), offsetof(L, minBarArea), f) &&
+           run(offsetof(L, depth), offsetof(L, steelUltimateStrain), f) &&
+           run(offsetof(L, barInertia), offsetof(L, distanceToEnd), f) &&
+           run(offsetof(L, crossBarDiameter), offsetof(L, requiredSteelArea), f) &&
+           run(offsetof(L, afterPreExisting), offsetof(L, minAreaFactor), f);
 }
 
 }  // namespace layerloop
