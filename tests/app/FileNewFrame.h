@@ -55,6 +55,21 @@ public:
 };
 
 // File > New's list answers with the kind of that name ("Frame").
+// "One way - Full Width" chosen on the general data grid (the whole panel
+// one design strip) and the prestress page's tendons added, with its
+// default profile, up to `tendons`.
+inline void MakeOneFullWidthStripWithTendons(CFrameDoc* doc, int tendons) {
+    constexpr int kRowStripType = 9;  // the general data grid's "Strip Type"
+    FrameDataSets* sets = doc->GetDataSets();
+    InGeneralDataSet* general = sets->GetGeneralDataSet();
+    general->stripTypeIdx = 1;
+    EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+    sets->ApplyGeometryChanges();
+    InPrestressDataSet* prestress = sets->GetPrestressDataSet();
+    while (prestress && prestress->tendonCount < tendons)
+        if (!prestress->AddTendon(-1, 2, 3203, 0)) break;
+}
+
 inline void AnswerFileNewWith(const std::string& name) {
     DefaultHeadlessFileListDialogs().newAnswer = [name](CFileNewDlg& d) {
         const auto& names = d.GetNames();

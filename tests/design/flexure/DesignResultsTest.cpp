@@ -35,7 +35,6 @@ namespace design_results_test {
 
 class DesignResults : public newframecommand::NewFrameCommandTest {
 protected:
-    static constexpr int kRowStripType = 9;  // the general data grid's "Strip Type"
     // File > New > Frame: a post-tensioned flat plate of three 8000 spans,
     // 250 deep, 8000 panels, 400 columns 3000 high above, 3 kPa live load,
     // the whole panel one design strip, two tendons.
@@ -56,16 +55,7 @@ protected:
             Type(d, D::kLive, "3");
         });
         if (!doc) return nullptr;
-        // "One way - Full Width" on the general data grid: the whole panel
-        // one design strip.
-        FrameDataSets* sets = doc->GetDataSets();
-        InGeneralDataSet* general = sets->GetGeneralDataSet();
-        general->stripTypeIdx = 1;
-        EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
-        sets->ApplyGeometryChanges();
-        InPrestressDataSet* prestress = sets->GetPrestressDataSet();
-        while (prestress && prestress->tendonCount < 2)
-            if (!prestress->AddTendon(-1, 2, 3203, 0)) break;
+        filenewframe::MakeOneFullWidthStripWithTendons(doc, 2);
         return doc;
     }
     // File > New > Frame: the same plate reinforced, as a column and a

@@ -102,14 +102,7 @@ protected:
             if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, "2");
         });
         if (!doc) return nullptr;
-        FrameDataSets* sets = doc->GetDataSets();
-        InGeneralDataSet* general = sets->GetGeneralDataSet();
-        general->stripTypeIdx = 1;
-        EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
-        sets->ApplyGeometryChanges();
-        InPrestressDataSet* prestress = sets->GetPrestressDataSet();
-        while (prestress && prestress->tendonCount < 2)
-            if (!prestress->AddTendon(-1, 2, 3203, 0)) break;
+        filenewframe::MakeOneFullWidthStripWithTendons(doc, 2);
         return doc;
     }
     CFrameDoc* TwoStripPlate() { return filenewframe::NewFrame(filenewframe::FillThreeSpanFlatPlate); }
