@@ -243,24 +243,7 @@ void OutFrame::GetSpanPointActions(int span, const SpanWorkLoads& loads, float& 
         const PointLoadRecord& r = workPointMoments.Get(k);
         if (r.refColumn == span && r.distance <= x) moment += r.load;
     }
-    for (int k : loads.pieces) {
-        const LoadSegmentRecord& r = workDistributedLoads.Get(k);
-        const float x1 = r.startDistance, x2 = r.endDistance, w1 = r.startLoad, w2 = r.endLoad;
-        if (r.refColumn != span || !(x1 > -0.01f) || !(x1 < x) || w1 + w2 == 0.0f) continue;
-        if (x <= x2) {
-            const float wx = (w2 - w1) * (x - x1) / (x2 - x1) + w1;
-            const float d = x - x1;
-            if (w1 + wx == 0.0f) continue;
-            const float xc = x1 + d * (2.0f * wx + w1) / (3.0f * (w1 + wx));
-            moment -= (w1 + wx) / 2.0f * d * (x - xc);
-            shear -= (w1 + wx) / 2.0f * d;
-        } else {
-            const float d = x2 - x1;
-            const float xc = x1 + d * (2.0f * w2 + w1) / (3.0f * (w1 + w2));
-            moment -= (w1 + w2) / 2.0f * d * (x - xc);
-            shear -= (w1 + w2) / 2.0f * d;
-        }
-    }
+    for (int k : loads.pieces) pointlanes::TakePieceStatics(workDistributedLoads.Get(k), span, x, moment, shear);
 }
 
 SupportActions OutFrame::CaseSupportActions(int analysisCase, int support) {

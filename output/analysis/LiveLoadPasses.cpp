@@ -482,24 +482,8 @@ struct MovingLoadWalk {
             const size_t i = static_cast<size_t>(k) * c.lanes + n;
             if (c.pointMoments.row[i] == row && c.pointMoments.distance[i] <= x) M += c.pointMoments.load[i];
         }
-        for (int k = 0; k < c.pieceCount[n]; ++k) {
-            const LoadSegmentRecord& p = c.pieces[static_cast<size_t>(c.pieceFirst[n] + k)];
-            const float x1 = p.startDistance, x2 = p.endDistance, w1 = p.startLoad, w2 = p.endLoad;
-            if (p.refColumn != s || !(x1 > -0.01f) || !(x1 < x) || w1 + w2 == 0.0f) continue;
-            if (x <= x2) {
-                const float wx = (w2 - w1) * (x - x1) / (x2 - x1) + w1;
-                const float d = x - x1;
-                if (w1 + wx == 0.0f) continue;
-                const float xc = x1 + d * (2.0f * wx + w1) / (3.0f * (w1 + wx));
-                M -= (w1 + wx) / 2.0f * d * (x - xc);
-                V -= (w1 + wx) / 2.0f * d;
-            } else {
-                const float d = x2 - x1;
-                const float xc = x1 + d * (2.0f * w2 + w1) / (3.0f * (w1 + w2));
-                M -= (w1 + w2) / 2.0f * d * (x - xc);
-                V -= (w1 + w2) / 2.0f * d;
-            }
-        }
+        for (int k = 0; k < c.pieceCount[n]; ++k)
+            pointlanes::TakePieceStatics(c.pieces[static_cast<size_t>(c.pieceFirst[n] + k)], s, x, M, V);
     }
     // The same at positions n..n + 3 side by side, each lane term by term
     // as a position's own.

@@ -174,4 +174,26 @@ inline void RowStatics(const RowLoads& row, Lanes x, Lanes& M, Lanes& V) {
     }
 }
 
+// The moment and shear at x (m into the span row) less those of a
+// distributed piece of the row: the piece's part before x, by its
+// trapezium's area and centroid (a piece of no load, or one that starts
+// at or past x, takes nothing).
+inline void TakePieceStatics(const LoadSegmentRecord& r, int row, float x, float& moment, float& shear) {
+    const float x1 = r.startDistance, x2 = r.endDistance, w1 = r.startLoad, w2 = r.endLoad;
+    if (r.refColumn != row || !(x1 > -0.01f) || !(x1 < x) || w1 + w2 == 0.0f) return;
+    if (x <= x2) {
+        const float wx = (w2 - w1) * (x - x1) / (x2 - x1) + w1;
+        const float d = x - x1;
+        if (w1 + wx == 0.0f) return;
+        const float xc = x1 + d * (2.0f * wx + w1) / (3.0f * (w1 + wx));
+        moment -= (w1 + wx) / 2.0f * d * (x - xc);
+        shear -= (w1 + wx) / 2.0f * d;
+    } else {
+        const float d = x2 - x1;
+        const float xc = x1 + d * (2.0f * w2 + w1) / (3.0f * (w1 + w2));
+        moment -= (w1 + w2) / 2.0f * d * (x - xc);
+        shear -= (w1 + w2) / 2.0f * d;
+    }
+}
+
 }  // namespace pointlanes
