@@ -25,11 +25,6 @@ bool IsLiveCase(const LoadCaseInfo& info) {
     return (info.loadDefinition == 0 || info.loadDefinition == 3) && OutFrame::IsLiveType(info.loadType);
 }
 
-void Add(PointActions& to, float moment, float shear) {
-    to.moment += moment;
-    to.shear += shear;
-}
-
 void Add(SupportActions& to, const SupportActions& a) {
     to.momentAbove += a.momentAbove;
     to.momentBelow += a.momentBelow;

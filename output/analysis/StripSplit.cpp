@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "foundation/MyUtil.h"
@@ -192,6 +193,20 @@ void OutFrame::SplitValueSets(const std::vector<strip_split::RecordAt>& sets, bo
     const bool beam = general->memberType == 1;
     // A share of an unreached value is unreached too.
     auto share = [](float whole, float f) { return IsNoValue(whole) ? whole : f * whole; };
+    // The graphs' scale takes the divided values: the run's extremes, as
+    // UpdateExtremes takes them, kept here through the division.
+    float scale[4];
+    std::copy(std::begin(extremes), std::end(extremes), scale);
+    auto extreme = [&scale](float a, float b) {
+        if (a > -9.99e30f && a < 9.99e30f) {
+            if (a > scale[0]) scale[0] = a;
+            if (a < scale[1]) scale[1] = a;
+        }
+        if (b > -9.99e30f && b < 9.99e30f) {
+            if (b > scale[2]) scale[2] = b;
+            if (b < scale[3]) scale[3] = b;
+        }
+    };
     for (int j = first; j <= last; ++j)
         for (int k = RowFirstPoint(j), kEnd = RowLastPoint(j); k <= kEnd; ++k) {
             const float F0 = columnStripFraction.Get(0, j, k);
@@ -208,11 +223,11 @@ void OutFrame::SplitValueSets(const std::vector<strip_split::RecordAt>& sets, bo
                 middle.shear = share(column.shear, 1.0f - F);
                 column.moment = share(column.moment, F * beamFactor);
                 column.shear = share(column.shear, F * beamFactor);
-                // The graphs' scale takes the divided values.
-                UpdateExtremes(column.moment, column.shear);
-                UpdateExtremes(middle.moment, middle.shear);
+                extreme(column.moment, column.shear);
+                extreme(middle.moment, middle.shear);
             }
         }
+    std::copy(std::begin(scale), std::end(scale), extremes);
 }
 
 int OutFrame::DistributeCasesToStrips(short group, MultiDimArray<PointActions>& results) {

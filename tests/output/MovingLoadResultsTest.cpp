@@ -16,7 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -284,6 +287,57 @@ TEST_F(MovingLoadResults, ARunStoppedInThePanelsModelLeavesEachStripsOwnEnvelope
 
     ASSERT_TRUE(doc->Calculate(true));
     ExpectTheStoredResults(*doc->GetOutFrame());
+}
+
+// A strip's walk of the moving load that the panel's model stands in for
+// gives the run only the extremes of the values its slots would take: the
+// greatest and least of its candidates. Those are the extremes the strip's
+// whole walk gives (each walk from no extremes before it), bit for bit:
+// with the strip's own segment envelope, and with one of values of no
+// pattern, under which every candidate of a position can give an extreme.
+TEST_F(MovingLoadResults, AStripsWalkForTheExtremesGivesThoseOfItsWholeWalk) {
+    CFrameDoc* doc = MovingLoadPlate();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    OutFrame* frame = doc->GetOutFrame();
+    MultiDimArray<PointActions>& segments = frame->liveSegmentPointEnvelope;
+    for (bool ownSegments : {true, false})
+        for (int strip = 1; strip <= 2; ++strip) {
+            // The strip's model and its cases solved again, as its pass of
+            // the run solves them.
+            frame->loadShareStrip = strip;
+            frame->analysisCaseCount = frame->caseGroupTable.Get(8, 1);
+            ASSERT_EQ(frame->BuildStripModel(strip), 1);
+            frame->SizeMemberEndResults(frame->analysisCaseCount + 1);
+            ASSERT_EQ(frame->SolveStripLoadCases(strip), 1);
+            frame->CalcPointResults(strip);
+            ASSERT_EQ(frame->SolveStripAnalysisCases(strip), 1);
+            if (!ownSegments)
+                for (int p = 0; p < segments.GetExtent(2); ++p)
+                    for (int k = 0; k < 4; ++k) {
+                        PointActions& e = segments.At(0, strip - 1, p, k);
+                        e.moment = 60.0f * std::sin(0.7f * static_cast<float>(p) + 1.3f * static_cast<float>(k));
+                        e.shear = 40.0f * std::cos(1.1f * static_cast<float>(p) - 0.9f * static_cast<float>(k));
+                    }
+            float walked[4], folded[4];
+            for (bool forExtremes : {false, true}) {
+                std::fill(std::begin(frame->extremes), std::end(frame->extremes), 0.0f);
+                frame->panelStandsIn = forExtremes;
+                frame->AnalyseMovingLoads();
+                std::copy(std::begin(frame->extremes), std::end(frame->extremes), forExtremes ? folded : walked);
+            }
+            EXPECT_EQ(frame->pendingMovingWalks.size(), 1u);
+            frame->pendingMovingWalks.clear();
+            frame->panelStandsIn = false;
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_NE(walked[k], 0.0f) << "strip " << strip << " extreme " << k;
+                EXPECT_EQ(std::bit_cast<uint32_t>(folded[k]), std::bit_cast<uint32_t>(walked[k]))
+                    << (ownSegments ? "" : "no pattern: ") << "strip " << strip << " extreme " << k << ": " << folded[k]
+                    << ", walked " << walked[k];
+            }
+        }
+    frame->loadShareStrip = 0;
 }
 
 }  // namespace moving_load_results_test

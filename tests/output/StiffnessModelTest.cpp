@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -263,6 +265,86 @@ TEST_F(FrameAnalysisTest, OneFactorisationPerStripWhateverTheCases) {
             EXPECT_EQ(frame->caseGroupTable.Get(8, 1), 2);  // one case per interior support
         }
     }
+}
+
+// The cases a strip solves together (sixteen side by side against its
+// factors, each from its own joint loads) give each case the end results
+// it has solved by itself (SolveLoadVector and StoreMemberEndResults), bit
+// for bit: the cases of loads at the members the passes read, over more
+// than one batch of lanes and with loads of every kind, a part of a span
+// and a case without loads among them; the support cases at every member.
+TEST_F(FrameAnalysisTest, CasesSolvedTogetherAreEachCaseSolvedByItself) {
+    CFrameDoc* doc = NewBeam(3);
+    ASSERT_NE(doc, nullptr);
+    std::vector<Case> list;
+    for (int c = 1; c <= 21; ++c) {
+        Case k{InLoadsDataSet::kExtraDead, 0, {}};
+        const int span = c % 3 + 1;
+        if (c % 4 != 0) k.loads.push_back(Uniform(span, 2.0f + static_cast<float>(c)));
+        if (c % 2 == 0) k.loads.push_back(Load{1, 4 - span, 250.0f * static_cast<float>(c), 0.0f, 7.5f, 0.0f});
+        if (c % 5 == 0) k.loads.push_back(Load{2, span, 1200.0f, 0.0f, 3.0f, 0.0f});
+        if (c % 7 == 0) k.loads.push_back(Load{0, span, 1500.0f, 4500.0f, 1.0f, 6.0f});
+        if (c == 12) k.loads.clear();
+        list.push_back(k);
+    }
+    frameanalysis::SetLoadCases(doc, list);
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1) << Messages(doc);
+
+    using Fields = std::vector<uint64_t>;
+    auto fields = [](const MemberEndResults& r) {
+        return Fields{std::bit_cast<uint32_t>(r.momentStart), std::bit_cast<uint32_t>(r.momentEnd),
+                      std::bit_cast<uint32_t>(r.axial),       std::bit_cast<uint64_t>(r.rotationStart),
+                      std::bit_cast<uint64_t>(r.rotationEnd), std::bit_cast<uint64_t>(r.deflectionStart),
+                      std::bit_cast<uint64_t>(r.deflectionEnd), std::bit_cast<uint32_t>(r.shearStart),
+                      std::bit_cast<uint32_t>(r.shearEnd)};
+    };
+    // The strip's model again, its support cases each by itself.
+    ASSERT_EQ(frame->BuildStripModel(1), 1);
+    const int supportCases = frame->caseGroupTable.Get(8, 1);
+    ASSERT_GE(supportCases, 2);
+    frame->analysisCaseCount = supportCases;
+    frame->SizeMemberEndResults(supportCases + 1);
+    ASSERT_EQ(frame->AssembleAndFactorise(), 1);
+    std::vector<Fields> alone;
+    for (int n = 1; n <= supportCases; ++n) {
+        frame->CollectCaseLoads(n);
+        ASSERT_EQ(frame->PlaceCaseLoads(n), 1);
+        ASSERT_EQ(frame->AssembleMemberLoads(n), 1);
+        frame->SolveLoadVector();
+        frame->StoreMemberEndResults(n);
+        for (int m = 1; m <= frame->memberCount; ++m) alone.push_back(fields(frame->CaseEndResults(n, m)));
+    }
+    ASSERT_EQ(frame->BuildStripModel(1), 1);
+    frame->SizeMemberEndResults(supportCases + 1);
+    ASSERT_EQ(frame->SolveStripLoadCases(1), 1);
+    size_t k = 0;
+    for (int n = 1; n <= supportCases; ++n)
+        for (int m = 1; m <= frame->memberCount; ++m)
+            EXPECT_EQ(fields(frame->CaseEndResults(n, m)), alone[k++]) << "support case " << n << " member " << m;
+
+    // The cases of loads, each by itself and then together.
+    const int cases = static_cast<int>(list.size());
+    frame->analysisCaseCount = cases;
+    frame->ClearMemberEndResults();
+    frame->memberEndResults.Resize(cases + 1, frame->memberCount + 1);
+    frame->caseMemberLoadCounts.Resize(cases + 1, 5);
+    const std::vector<int> members = frame->SpanEndAndColumnMembers();
+    ASSERT_GE(members.size(), 6u);
+    alone.clear();
+    for (int c = 1; c <= cases; ++c) {
+        ASSERT_EQ(frame->LoadAnalysisCase(c), 1);
+        ASSERT_EQ(frame->PlaceCaseLoads(c), 1);
+        ASSERT_EQ(frame->AssembleMemberLoads(c), 1);
+        frame->SolveLoadVector();
+        frame->StoreMemberEndResults(c, &members);
+        for (int m : members) alone.push_back(fields(frame->CaseEndResults(c, m)));
+    }
+    frame->ClearMemberEndResults();
+    ASSERT_EQ(frame->SolveCasesOfLoads(1, cases, members), 1);
+    k = 0;
+    for (int c = 1; c <= cases; ++c)
+        for (int m : members) EXPECT_EQ(fields(frame->CaseEndResults(c, m)), alone[k++]) << "case " << c << " member " << m;
 }
 
 // ------------------------------------------------------------ loads on the members
