@@ -709,6 +709,7 @@ private:
         // this layer's. 0 for none, below 0 not yet looked for.
         int twin = -1;
         LayerOutcome outcome;
+        bool planned = false;  // the values above are those of the layer
     };
     // The profile's strain at `layerLevel` (GetProfileStrainAtLayer), the
     // place of the level on a one-segment profile kept.
@@ -747,6 +748,9 @@ private:
     // The layer plan of the loop at (strip, span, point), planned when first
     // asked; null when no plan holds for it.
     LayerPlan* PlannedLayers(int strip, int span, int point);
+    LayerPlan* BeginLayerPlan(int layersInUse);
+    // A layer of the plan planned, when the loop first comes to it.
+    LayerPlan& PlanLayer(LayerPlan* planned, short layer);
     void ProcessLayerWith(const LayerCaseValues& values, LayerPlan* planned, int strip, int span, int point,
                           short layer, float* stress, int noTensionTotals, float concreteStressScale);
     // A layer's force and stress (a layer other than a deck) into the layer
