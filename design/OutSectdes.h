@@ -74,18 +74,19 @@ public:
     // the trials of a search read and write these rows many times each,
     // and one range test for the row serves all its values. Where it is
     // null the table's own At gives the same values.
-    static const double* TableRow(const MultiDimArray<double>& table, int r, int n) {
+    [[gnu::always_inline]] static const double* TableRow(const MultiDimArray<double>& table, int r, int n) {
         if (!table.allocated || table.ndims != 2 || static_cast<unsigned>(r) >= static_cast<unsigned>(table.extents[0]) ||
             table.extents[1] < n || table.strides[1] != 1)
             return nullptr;
         return table.data + static_cast<long long>(r) * table.strides[0];
     }
-    static double* TableRow(MultiDimArray<double>& table, int r, int n) {
+    [[gnu::always_inline]] static double* TableRow(MultiDimArray<double>& table, int r, int n) {
         return const_cast<double*>(TableRow(std::as_const(table), r, n));
     }
     // Segment r of the strain profile: its top depth and strain and its
     // bottom depth and strain.
-    void ProfileSegment(int r, double& top, double& topStrain, double& bottom, double& bottomStrain) const {
+    [[gnu::always_inline]] void ProfileSegment(int r, double& top, double& topStrain, double& bottom,
+                                               double& bottomStrain) const {
         if (const double* row = TableRow(strainProfile, r, 4)) {
             top = row[0], topStrain = row[1], bottom = row[2], bottomStrain = row[3];
         } else {
