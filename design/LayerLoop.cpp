@@ -41,7 +41,37 @@ float OutSectdes::DisplacedConcreteStressAtLayer(const SectionLayer& w) {
     return stress;
 }
 
+OutSectdes::DisplacedCurve OutSectdes::DisplacedCurveOf(float scale) const {
+    DisplacedCurve c;
+    c.scale = scale;
+    c.intensity = stressIntensity;
+    c.factor = serviceFactor;
+    c.modulus = concreteModulus;
+    c.peak = nonlinearPeakStress;
+    const double fc = concreteStrength, alpha = stressIntensity;
+    c.e1 = peakStrain;
+    const double phi = alpha > 0.0 ? alpha : 1.0;
+    c.fcd = fc / phi * serviceFactor * scale;
+    c.valid = c.e1 > 0.0 && c.fcd > 0.0;
+    if (!c.valid) return c;
+    const double kappa = IsUltimateCase(designCase)
+                             ? 1.05
+                             : 1.778e-5 * nonlinearPeakStress * nonlinearPeakStress - 0.004375 * nonlinearPeakStress + 1.28667;
+    c.k = kappa * concreteModulus / phi * c.e1 / c.fcd;
+    return c;
+}
+
+bool OutSectdes::DisplacedCurve::Holds(const OutSectdes& s, float withScale) const {
+    using std::bit_cast;
+    return known && bit_cast<std::uint32_t>(scale) == bit_cast<std::uint32_t>(withScale) &&
+           bit_cast<std::uint32_t>(intensity) == bit_cast<std::uint32_t>(s.stressIntensity) &&
+           bit_cast<std::uint32_t>(factor) == bit_cast<std::uint32_t>(s.serviceFactor) &&
+           bit_cast<std::uint32_t>(modulus) == bit_cast<std::uint32_t>(s.concreteModulus) &&
+           bit_cast<std::uint64_t>(peak) == bit_cast<std::uint64_t>(s.nonlinearPeakStress);
+}
+
 float OutSectdes::GetDisplacedConcreteStress(float strain, float scale) const {
+    if (concreteModel == 2 && !ElasticServiceConcrete()) return DisplacedCurveStress(DisplacedCurveOf(scale), strain);
     const double fc = concreteStrength, alpha = stressIntensity;
     double stress = 0.0;
     switch (concreteModel) {
@@ -52,29 +82,25 @@ float OutSectdes::GetDisplacedConcreteStress(float strain, float scale) const {
         break;
     }
     case 1: stress = stressBlockFactor * neutralAxisDepth > layerLevel ? fc * alpha : 0.0; break;
-    case 2: {
+    case 2:
         // The elastic service section's concrete (see CalcConcreteCompression).
-        if (ElasticServiceConcrete()) {
-            stress = strain > 0.0f ? static_cast<double>(concreteModulus) * strain * scale : 0.0;
-            break;
-        }
-        const double e1 = peakStrain;
-        const double phi = alpha > 0.0 ? alpha : 1.0;
-        const double fcd = fc / phi * serviceFactor * scale;
-        if (strain <= 0.0f || !(e1 > 0.0) || !(fcd > 0.0)) break;
-        if (strain > e1) {
-            stress = fcd;
-            break;
-        }
-        const double kappa = IsUltimateCase(designCase)
-                                 ? 1.05
-                                 : 1.778e-5 * nonlinearPeakStress * nonlinearPeakStress - 0.004375 * nonlinearPeakStress + 1.28667;
-        const double k = kappa * concreteModulus / phi * e1 / fcd;
-        const double n = strain / e1;
-        stress = (k * n - n * n) * fcd / (1.0 + (k - 2.0) * n);
+        stress = strain > 0.0f ? static_cast<double>(concreteModulus) * strain * scale : 0.0;
         break;
-    }
     default: break;
+    }
+    return static_cast<float>(std::max(0.0, stress));
+}
+
+float OutSectdes::DisplacedCurveStress(const DisplacedCurve& c, float strain) {
+    double stress = 0.0;
+    if (strain <= 0.0f || !c.valid) {
+        stress = 0.0;
+    } else if (strain > c.e1) {
+        stress = c.fcd;
+    } else {
+        const double k = c.k, fcd = c.fcd;
+        const double n = strain / c.e1;
+        stress = (k * n - n * n) * fcd / (1.0 + (k - 2.0) * n);
     }
     return static_cast<float>(std::max(0.0, stress));
 }
@@ -165,6 +191,7 @@ OutSectdes::TrialPlanGuard::TrialPlanGuard(OutSectdes& section, int strip, int s
     plan.point = point;
     plan.layersPlanned = false;
     plan.concretePlanned = false;
+    plan.displaced.known = false;
 }
 
 OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
@@ -444,7 +471,22 @@ void OutSectdes::FindTwin(LayerPlan* planned, short layer) {
             layerStrain = planeAtLevel;
         else
             layerStrain = planeAt(layerLevel);
-        displacedConcreteStress = layerStrain > 0.0f ? GetDisplacedConcreteStress(layerStrain, concreteStressScale) : 0.0f;
+        if (!(layerStrain > 0.0f)) {
+            displacedConcreteStress = 0.0f;
+        } else if (planned && concreteModel == 2) {
+            // The planned curve of the displaced concrete, while the concrete
+            // of the trials and the scale are those it was worked out for.
+            DisplacedCurve& curve = plan_.displaced;
+            if (!curve.Holds(*this, concreteStressScale)) {
+                curve = DisplacedCurveOf(concreteStressScale);
+                curve.known = true;
+                curve.elastic = ElasticServiceConcrete();
+            }
+            displacedConcreteStress = curve.elastic ? GetDisplacedConcreteStress(layerStrain, concreteStressScale)
+                                                    : DisplacedCurveStress(curve, layerStrain);
+        } else {
+            displacedConcreteStress = GetDisplacedConcreteStress(layerStrain, concreteStressScale);
+        }
     }
     const float force = (*stress - displacedConcreteStress) * w.steelArea;
     if (!deck) {

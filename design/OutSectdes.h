@@ -252,6 +252,19 @@ public:
     // The concrete stress of the section's concrete model at a strain (at
     // the depth `layerLevel`); never negative.
     float GetDisplacedConcreteStress(float strain, float scale) const;
+    // The constants of the curve model's concrete stress at a strain (with
+    // the concrete of the last trial they came from) and its stress.
+    struct DisplacedCurve {
+        bool known = false, valid = false;
+        bool elastic = false;  // the elastic service concrete instead (ElasticServiceConcrete)
+        float scale = 0.0f, intensity = 0.0f, factor = 0.0f, modulus = 0.0f;
+        double peak = 0.0;
+        double e1 = 0.0, fcd = 0.0, k = 0.0;
+        // The constants of the engine's present concrete at the scale.
+        bool Holds(const OutSectdes& s, float withScale) const;
+    };
+    DisplacedCurve DisplacedCurveOf(float scale) const;
+    static float DisplacedCurveStress(const DisplacedCurve& c, float strain);
     // The same at a layer of the working section: at the layer's own depth,
     // whatever layer was evaluated last.
     float DisplacedConcreteStressAtLayer(const SectionLayer& w);
@@ -738,6 +751,8 @@ private:
         unsigned loop = 0;  // the layer loops of the plan so far
         bool concretePlanned = false;
         ConcretePlan concrete;
+        // The displaced concrete of the curve model.
+        DisplacedCurve displaced;
     };
     TrialPlan plan_;
     // The concrete of the plan's trials, planned when first asked; null
