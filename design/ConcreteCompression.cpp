@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "defaults/concrete/InConcreteDataSet.h"
@@ -625,6 +626,11 @@ void OutSectdes::IntegrateCurveModel() {
         double knownForce = 0.0, knownMoment = 0.0, knownArea = 0.0;
         bool inZone = false;
         double low = 0.0, high = 0.0;
+        // The hole's share of the totals (AccumulatePiece), the same for the
+        // next duct of the piece and of its count.
+        bool pieceKnown = false;
+        double pieceSign = 0.0, pieceArea = 0.0;
+        float pieceForce = 0.0f, pieceCentroid = 0.0f, pieceMoment = 0.0f;
         for (const PlannedDuct& duct : ducts) {
             if (!duct.sameAsPrevious) {
                 const double centre = dn - duct.centreDepth, half = duct.half;
@@ -640,8 +646,25 @@ void OutSectdes::IntegrateCurveModel() {
                 knownWidth = width;
                 knownLow = low;
                 knownHigh = high;
+                pieceKnown = false;
             }
-            AccumulatePiece(-static_cast<double>(duct.barCount), knownForce, knownMoment, knownArea, dn);
+            const double sign = -static_cast<double>(duct.barCount);
+            if (!pieceKnown || std::bit_cast<std::uint64_t>(sign) != std::bit_cast<std::uint64_t>(pieceSign)) {
+                pieceKnown = true;
+                pieceSign = sign;
+                pieceArea = sign * knownArea;
+                if (knownForce != 0.0) {
+                    pieceForce = static_cast<float>(sign * knownForce);
+                    pieceCentroid = static_cast<float>(knownMoment / knownForce);
+                    pieceMoment = static_cast<float>(sign * (knownForce * dn - knownMoment));
+                }
+            }
+            compressionArea += pieceArea;
+            if (knownForce == 0.0) continue;
+            elementForce = pieceForce;
+            elementCentroid = pieceCentroid;
+            sectionForce += pieceForce;
+            sectionMoment -= pieceMoment;
         }
     }
 }

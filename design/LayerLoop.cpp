@@ -41,7 +41,37 @@ float OutSectdes::DisplacedConcreteStressAtLayer(const SectionLayer& w) {
     return stress;
 }
 
+OutSectdes::DisplacedCurve OutSectdes::DisplacedCurveOf(float scale) const {
+    DisplacedCurve c;
+    c.scale = scale;
+    c.intensity = stressIntensity;
+    c.factor = serviceFactor;
+    c.modulus = concreteModulus;
+    c.peak = nonlinearPeakStress;
+    const double fc = concreteStrength, alpha = stressIntensity;
+    c.e1 = peakStrain;
+    const double phi = alpha > 0.0 ? alpha : 1.0;
+    c.fcd = fc / phi * serviceFactor * scale;
+    c.valid = c.e1 > 0.0 && c.fcd > 0.0;
+    if (!c.valid) return c;
+    const double kappa = IsUltimateCase(designCase)
+                             ? 1.05
+                             : 1.778e-5 * nonlinearPeakStress * nonlinearPeakStress - 0.004375 * nonlinearPeakStress + 1.28667;
+    c.k = kappa * concreteModulus / phi * c.e1 / c.fcd;
+    return c;
+}
+
+bool OutSectdes::DisplacedCurve::Holds(const OutSectdes& s, float withScale) const {
+    using std::bit_cast;
+    return known && bit_cast<std::uint32_t>(scale) == bit_cast<std::uint32_t>(withScale) &&
+           bit_cast<std::uint32_t>(intensity) == bit_cast<std::uint32_t>(s.stressIntensity) &&
+           bit_cast<std::uint32_t>(factor) == bit_cast<std::uint32_t>(s.serviceFactor) &&
+           bit_cast<std::uint32_t>(modulus) == bit_cast<std::uint32_t>(s.concreteModulus) &&
+           bit_cast<std::uint64_t>(peak) == bit_cast<std::uint64_t>(s.nonlinearPeakStress);
+}
+
 float OutSectdes::GetDisplacedConcreteStress(float strain, float scale) const {
+    if (concreteModel == 2 && !ElasticServiceConcrete()) return DisplacedCurveStress(DisplacedCurveOf(scale), strain);
     const double fc = concreteStrength, alpha = stressIntensity;
     double stress = 0.0;
     switch (concreteModel) {
@@ -52,29 +82,25 @@ float OutSectdes::GetDisplacedConcreteStress(float strain, float scale) const {
         break;
     }
     case 1: stress = stressBlockFactor * neutralAxisDepth > layerLevel ? fc * alpha : 0.0; break;
-    case 2: {
+    case 2:
         // The elastic service section's concrete (see CalcConcreteCompression).
-        if (ElasticServiceConcrete()) {
-            stress = strain > 0.0f ? static_cast<double>(concreteModulus) * strain * scale : 0.0;
-            break;
-        }
-        const double e1 = peakStrain;
-        const double phi = alpha > 0.0 ? alpha : 1.0;
-        const double fcd = fc / phi * serviceFactor * scale;
-        if (strain <= 0.0f || !(e1 > 0.0) || !(fcd > 0.0)) break;
-        if (strain > e1) {
-            stress = fcd;
-            break;
-        }
-        const double kappa = IsUltimateCase(designCase)
-                                 ? 1.05
-                                 : 1.778e-5 * nonlinearPeakStress * nonlinearPeakStress - 0.004375 * nonlinearPeakStress + 1.28667;
-        const double k = kappa * concreteModulus / phi * e1 / fcd;
-        const double n = strain / e1;
-        stress = (k * n - n * n) * fcd / (1.0 + (k - 2.0) * n);
+        stress = strain > 0.0f ? static_cast<double>(concreteModulus) * strain * scale : 0.0;
         break;
-    }
     default: break;
+    }
+    return static_cast<float>(std::max(0.0, stress));
+}
+
+float OutSectdes::DisplacedCurveStress(const DisplacedCurve& c, float strain) {
+    double stress = 0.0;
+    if (strain <= 0.0f || !c.valid) {
+        stress = 0.0;
+    } else if (strain > c.e1) {
+        stress = c.fcd;
+    } else {
+        const double k = c.k, fcd = c.fcd;
+        const double n = strain / c.e1;
+        stress = (k * n - n * n) * fcd / (1.0 + (k - 2.0) * n);
     }
     return static_cast<float>(std::max(0.0, stress));
 }
@@ -129,6 +155,33 @@ inline bool SameTrialInputs(const SectionLayer& a, const SectionLayer& b) {
 
 }  // namespace layerloop
 
+inline void OutSectdes::AddTensionToTotals(float tension, bool tendon) {
+    const double xn = neutralAxisDepth;
+    if (IsUltimateCase(designCase)) {
+        if ((tendon && layerLevel > xn) || (!tendon && layerLevel >= sectionDepth / 2.0f)) lowerTensionForce += tension;
+        if (layerLevel > xn) {
+            tensionForce += tension;
+            tensionMoment += tension * layerLevel;
+        }
+        fullTensionForce += tension;
+        fullTensionMoment += tension * layerLevel;
+    } else {
+        tensionForce += tension;
+        tensionMoment += tension * layerLevel;
+    }
+}
+
+inline void OutSectdes::AddLayerToTotals(const SectionLayer& w, float force, float stress, int noTensionTotals) {
+    layerForceTotal += force;
+    layerMomentTotal += force * layerLevel;
+    if (stress >= 0.0f) {
+        compressionLayerForce += force;
+        compressionLayerMoment += force * layerLevel;
+    }
+    if (noTensionTotals != 0 || stress >= 0.0f) return;
+    AddTensionToTotals(-w.steelArea * stress, IsTendonKind(w.kind));
+}
+
 OutSectdes::TrialPlanGuard::TrialPlanGuard(OutSectdes& section, int strip, int span, int point)
     : section_(section), opened_(!section.plan_.active) {
     if (!opened_) return;
@@ -139,194 +192,14 @@ OutSectdes::TrialPlanGuard::TrialPlanGuard(OutSectdes& section, int strip, int s
     plan.point = point;
     plan.layersPlanned = false;
     plan.concretePlanned = false;
+    plan.displaced.known = false;
 }
 
 OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
     if (opened_) section_.plan_.active = false;
 }
 
-OutSectdes::LayerPlan* OutSectdes::PlannedLayers(int strip, int span, int point) {
-    TrialPlan& plan = plan_;
-    if (!plan.active || strip != plan.strip || span != plan.span || point != plan.point) return nullptr;
-    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
-    if (plan.layersPlanned) return layersInUse == plan.layersInUse ? plan.layers.data() : nullptr;
-    // The prestress sums first: the decompression of each layer reads them.
-    SumCasePrestress();
-    plan.layersInUse = std::max(layersInUse, 0);
-    plan.layers.resize(static_cast<size_t>(plan.layersInUse) + 1);
-    plan.groupValues.assign(static_cast<size_t>(plan.layersInUse) + 1, KnownCurveValue{});
-    const bool powerCode = designCode != 2 && !(designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7);
-    for (int i = 1; i <= plan.layersInUse; ++i) {
-        const SectionLayer& w = std::as_const(workingLayers).At(i);
-        LayerPlan& lp = plan.layers[static_cast<size_t>(i)];
-        lp.values = LayerCaseValuesOf(w, static_cast<short>(i));
-        lp.power = (w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer) && powerCode &&
-                   w.plasticModulus > 0.0f;
-        lp.tendon = PlannedTendon{};
-        lp.place = ProfilePlace{};
-        lp.twin = -1;
-        lp.outcome = LayerOutcome{};
-        if (!lp.power) continue;
-        PlannedTendon& t = lp.tendon;
-        t.curve = PowerCurveOf(w, lp.values.modulusFactor, lp.values.yieldStress, lp.values.steelFactor);
-        // Layers of one steel share their curve's last value.
-        t.group = i;
-        for (int j = 1; j < i; ++j) {
-            const LayerPlan& other = plan.layers[static_cast<size_t>(j)];
-            const PowerCurve& a = other.tendon.curve;
-            const PowerCurve& b = t.curve;
-            if (other.power && std::bit_cast<std::uint32_t>(a.E) == std::bit_cast<std::uint32_t>(b.E) &&
-                std::bit_cast<std::uint64_t>(a.Q) == std::bit_cast<std::uint64_t>(b.Q) &&
-                std::bit_cast<std::uint64_t>(a.R) == std::bit_cast<std::uint64_t>(b.R) &&
-                std::bit_cast<std::uint64_t>(a.Kf) == std::bit_cast<std::uint64_t>(b.Kf)) {
-                t.group = other.tendon.group;
-                break;
-            }
-        }
-    }
-    plan.layersPlanned = true;
-    return plan.layers.data();
-}
-
-void OutSectdes::FindTwin(LayerPlan* planned, short layer) {
-    // A bar or bonded tendon inside the section with every input of the
-    // layer before it, the rules of its place and, for a tendon, the
-    // developed share.
-    LayerPlan& lp = planned[layer];
-    lp.twin = 0;
-    if (layer < 2) return;
-    const SectionLayer& w = std::as_const(workingLayers).At(layer);
-    const SectionLayer& before = std::as_const(workingLayers).At(layer - 1);
-    LayerPlan& other = planned[layer - 1];
-    const bool bonded = w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer;
-    if (!(IsBarOrMeshKind(w.kind) || bonded) || !(w.depth > -0.1f) || w.depth > sectionDepth + 0.1f) return;
-    if (!layerloop::SameTrialInputs(w, before) || lp.values.barCentre != other.values.barCentre ||
-        lp.values.shallowCut != other.values.shallowCut)
-        return;
-    if (bonded) {
-        // The share the tension clamp takes, as the layer loop gives it the
-        // strip and point.
-        const int st = static_cast<int>(static_cast<float>(plan_.strip));
-        const int pt = static_cast<int>(static_cast<float>(plan_.point));
-        auto development = [&](PlannedTendon& t, short l) {
-            if (!t.developmentKnown) {
-                t.development = TensionDevelopment(st, pt, l);
-                t.developmentKnown = true;
-            }
-            return t.development;
-        };
-        const float a = development(other.tendon, static_cast<short>(layer - 1));
-        const float b = development(lp.tendon, layer);
-        if (std::bit_cast<std::uint32_t>(a) != std::bit_cast<std::uint32_t>(b)) return;
-    }
-    lp.twin = other.twin > 0 ? other.twin : layer - 1;
-}
-
-void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concreteStressScale) {
-    layerForceTotal = layerMomentTotal = tensionForce = tensionMoment = 0.0f;
-    compressionLayerForce = compressionLayerMoment = 0.0f;
-    fullTensionForce = fullTensionMoment = lowerTensionForce = 0.0f;
-    // A plan has the prestress sums of the case already.
-    LayerPlan* planned = PlannedLayers(strip, span, point);
-    if (!planned) SumCasePrestress();
-    else ++plan_.loop;
-    prestressSumsOfLoop_ = true;
-    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
-    for (short i = 1; i <= layersInUse; ++i) {
-        SectionLayer& w = workingLayers.At(i);
-        if (IsTendonKind(w.kind) && excludeTendons == 1) continue;
-        if (designCase == 7 && w.afterPreExisting == 'Y') continue;
-        if (w.kind == kMetalDeckLayer && isSagging != 1) {
-            w.workingStress = 0.0f;
-            continue;
-        }
-        float stress = 0.0f;
-        if (planned) {
-            LayerPlan& lp = planned[i];
-            if (lp.twin < 0) FindTwin(planned, i);
-            if (lp.twin != 0 && planned[lp.twin].outcome.loop == plan_.loop) {
-                TakeTwinOutcome(lp, planned[lp.twin].outcome, w);
-                continue;
-            }
-            ProcessLayerWith(lp.values, &lp, strip, span, point, i, &stress, 0, concreteStressScale);
-        } else {
-            ProcessLayer(strip, span, point, i, &stress, 0, concreteStressScale);
-        }
-    }
-    prestressSumsOfLoop_ = false;
-}
-
-void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared) {
-    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
-    // Every layer's stress at decompression, the state from which the code
-    // measures the steel stress change (AS 3600-2018 cl. 8.6.2, BS 8110-1
-    // 4.3.4.3): the stress of the layer under the prestress alone, with the
-    // tendons' own prestrain, the strain of the concrete at their level
-    // undone. The stress analysis of the prestress works on the engine's
-    // section state, which the check that asks for it goes on with: that
-    // state is kept and put back.
-    std::vector<float>& kept = setUpLayerValues_;
-    if (kept.size() < 4u * static_cast<size_t>(std::max(layersInUse, 0))) kept.resize(4u * static_cast<size_t>(layersInUse));
-    for (int i = 1; i <= layersInUse; ++i) {
-        const SectionLayer& w = std::as_const(workingLayers).At(i);
-        float* k = &kept[4u * static_cast<size_t>(i - 1)];
-        k[0] = w.workingStress;
-        k[1] = w.workingStrain;
-        k[2] = w.planeStrain;
-    }
-    const float blockDepth = stressBlockDepth, area = transformedArea, centroid = transformedCentroidDepth;
-    const float inertia = transformedInertia, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
-    const float capacity = steelTensileCapacity, moment = prestressMoment, level = layerLevel;
-    const float yield = layerYieldStress, modulusFactor = layerModulusFactor, steelFactor = layerSteelFactor;
-    const float layersOnly = compressionLayersOnly;
-    const double strain = topStrain;
-    const int sagging = isSagging;
-    CalcPrestressLayerStresses(strip, spanIndex, location, prepared);
-    for (int i = 1; i <= layersInUse; ++i) kept[4u * static_cast<size_t>(i - 1) + 3] = std::as_const(workingLayers).At(i).workingStress;
-    // The prestress stresses made the working section afresh for the sense
-    // of the design moment and changed only its layers' stresses, which are
-    // put back below: for the same sense that working section is the one
-    // made again.
-    if (isSagging != sagging) {
-        isSagging = sagging;
-        PrepareWorkingSection();
-    }
-    stressBlockDepth = blockDepth;
-    transformedArea = area;
-    transformedCentroidDepth = centroid;
-    transformedInertia = inertia;
-    transformedCompressionModulus = z1;
-    transformedTensionModulus = z2;
-    steelTensileCapacity = capacity;
-    prestressMoment = moment;
-    layerLevel = level;
-    layerYieldStress = yield;
-    layerModulusFactor = modulusFactor;
-    layerSteelFactor = steelFactor;
-    compressionLayersOnly = layersOnly;
-    topStrain = strain;
-    for (short i = 1; i <= layersInUse; ++i) {
-        SectionLayer& w = workingLayers.At(i);
-        const float* k = &kept[4u * static_cast<size_t>(i - 1)];
-        w.workingStress = k[0];
-        w.workingStrain = k[1];
-        w.planeStrain = k[2];
-        w.decompressionStress = k[3];
-    }
-}
-
-void OutSectdes::SumCasePrestress() {
-    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
-    prestressForceSum = prestressMomentSum = 0.0f;
-    for (short i = 1; i <= layersInUse; ++i) {
-        const SectionLayer& l = std::as_const(workingLayers).At(i);
-        const float f = layerloop::CaseForce(l, designCase) * 1000.0f;
-        prestressForceSum += f;
-        prestressMomentSum += (l.depth - centroidDepth) * f;
-    }
-}
-
-OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w, short layer) const {
+[[gnu::always_inline]] inline OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w, short layer) const {
     using namespace layerloop;
     LayerCaseValues c;
     const bool tendon = IsTendonKind(w.kind);
@@ -376,37 +249,107 @@ OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w,
     return c;
 }
 
-void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float* stress, int noTensionTotals,
-                              float concreteStressScale) {
-    if (LayerPlan* planned = PlannedLayers(strip, span, point); planned && layer >= 1 && layer <= plan_.layersInUse) {
-        LayerPlan& lp = planned[layer];
-        ProcessLayerWith(lp.values, &lp, strip, span, point, layer, stress, noTensionTotals, concreteStressScale);
+inline OutSectdes::LayerPlan* OutSectdes::PlannedLayers(int strip, int span, int point) {
+    TrialPlan& plan = plan_;
+    if (!plan.active || strip != plan.strip || span != plan.span || point != plan.point) return nullptr;
+    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    if (plan.layersPlanned) return layersInUse == plan.layersInUse ? plan.layers.data() : nullptr;
+    return BeginLayerPlan(layersInUse);
+}
+
+OutSectdes::LayerPlan* OutSectdes::BeginLayerPlan(int layersInUse) {
+    TrialPlan& plan = plan_;
+    plan.layersPlanned = true;
+    // The layers of a section without tendons are worked out as quickly
+    // as their plan would be: they go unplanned.
+    if (tendonLayerCount <= 0) {
+        plan.layersInUse = -1;
+        return nullptr;
+    }
+    // The prestress sums first: the decompression of each layer reads them.
+    // Each layer is planned when the loop first comes to it.
+    SumCasePrestress();
+    plan.layersInUse = std::max(layersInUse, 0);
+    plan.layers.resize(static_cast<size_t>(plan.layersInUse) + 1);
+    plan.groupValues.resize(static_cast<size_t>(plan.layersInUse) + 1);
+    for (LayerPlan& lp : plan.layers) lp.planned = false;
+    plan.layersPlanned = true;
+    return plan.layers.data();
+}
+
+OutSectdes::LayerPlan& OutSectdes::PlanLayer(LayerPlan* planned, short layer) {
+    LayerPlan& lp = planned[layer];
+    TrialPlan& plan = plan_;
+    const SectionLayer& w = std::as_const(workingLayers).At(layer);
+    lp.values = LayerCaseValuesOf(w, layer);
+    const bool powerCode = designCode != 2 && !(designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7);
+    lp.power = (w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer) && powerCode &&
+               w.plasticModulus > 0.0f;
+    lp.tendon.developmentKnown = false;
+    lp.tendon.last.known = false;
+    lp.place.known = false;
+    lp.twin = -1;
+    lp.outcome.loop = 0;
+    lp.planned = true;
+    plan.groupValues[static_cast<size_t>(layer)] = KnownCurveValue{};
+    if (!lp.power) return lp;
+    PlannedTendon& t = lp.tendon;
+    t.curve = PowerCurveOf(w, lp.values.modulusFactor, lp.values.yieldStress, lp.values.steelFactor);
+    // Layers of one steel share their curve's last value.
+    t.group = layer;
+    for (int j = 1; j < layer; ++j) {
+        const LayerPlan& other = planned[j];
+        const PowerCurve& a = other.tendon.curve;
+        const PowerCurve& b = t.curve;
+        if (other.planned && other.power && std::bit_cast<std::uint32_t>(a.E) == std::bit_cast<std::uint32_t>(b.E) &&
+            std::bit_cast<std::uint64_t>(a.Q) == std::bit_cast<std::uint64_t>(b.Q) &&
+            std::bit_cast<std::uint64_t>(a.R) == std::bit_cast<std::uint64_t>(b.R) &&
+            std::bit_cast<std::uint64_t>(a.Kf) == std::bit_cast<std::uint64_t>(b.Kf)) {
+            t.group = other.tendon.group;
+            break;
+        }
+    }
+    return lp;
+}
+
+void OutSectdes::FindTwin(LayerPlan* planned, short layer) {
+    // A bar or bonded tendon inside the section with every input of the
+    // layer before it, the rules of its place and, for a tendon, the
+    // developed share.
+    LayerPlan& lp = planned[layer];
+    lp.twin = 0;
+    if (layer < 2) return;
+    const SectionLayer& w = std::as_const(workingLayers).At(layer);
+    const SectionLayer& before = std::as_const(workingLayers).At(layer - 1);
+    LayerPlan& other = planned[layer - 1];
+    if (!other.planned) return;
+    const bool bonded = w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer;
+    if (!(IsBarOrMeshKind(w.kind) || bonded) || !(w.depth > -0.1f) || w.depth > sectionDepth + 0.1f) return;
+    if (!layerloop::SameTrialInputs(w, before) || lp.values.barCentre != other.values.barCentre ||
+        lp.values.shallowCut != other.values.shallowCut)
         return;
+    if (bonded) {
+        // The share the tension clamp takes, as the layer loop gives it the
+        // strip and point.
+        const int st = static_cast<int>(static_cast<float>(plan_.strip));
+        const int pt = static_cast<int>(static_cast<float>(plan_.point));
+        auto development = [&](PlannedTendon& t, short l) {
+            if (!t.developmentKnown) {
+                t.development = TensionDevelopment(st, pt, l);
+                t.developmentKnown = true;
+            }
+            return t.development;
+        };
+        const float a = development(other.tendon, static_cast<short>(layer - 1));
+        const float b = development(lp.tendon, layer);
+        if (std::bit_cast<std::uint32_t>(a) != std::bit_cast<std::uint32_t>(b)) return;
     }
-    // The prestress of the case over every layer (once for the whole loop).
-    if (!prestressSumsOfLoop_) SumCasePrestress();
-    ProcessLayerWith(LayerCaseValuesOf(std::as_const(workingLayers).At(layer), layer), nullptr, strip, span, point, layer,
-                     stress, noTensionTotals, concreteStressScale);
+    lp.twin = other.twin > 0 ? other.twin : layer - 1;
 }
 
-float OutSectdes::ProfileStrainAtPlace(ProfilePlace& place) const {
-    const double y = layerLevel;
-    const double* row = strainSegmentCount == 1 ? TableRow(strainProfile, 1, 4) : nullptr;
-    if (!row) return GetProfileStrainAtLayer(0);
-    const double top = row[0], bottom = row[2];
-    using std::bit_cast;
-    if (!place.known || bit_cast<std::uint64_t>(place.level) != bit_cast<std::uint64_t>(y) ||
-        bit_cast<std::uint64_t>(place.top) != bit_cast<std::uint64_t>(top) ||
-        bit_cast<std::uint64_t>(place.bottom) != bit_cast<std::uint64_t>(bottom)) {
-        // A level within the segment takes the line between its ends.
-        if (!(y > top && y < bottom)) return GetProfileStrainAtLayer(0);
-        place = ProfilePlace{true, y, top, bottom, (y - top) / (bottom - top)};
-    }
-    return static_cast<float>(row[1] + place.ratio * (row[3] - row[1]));
-}
-
-void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, LayerPlan* planned, int strip, int span, int point,
-                                  short layer, float* stress, int noTensionTotals, float concreteStressScale) {
+[[gnu::always_inline]] inline void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, LayerPlan* planned, int strip,
+                                                                int span, int point, short layer, float* stress,
+                                                                int noTensionTotals, float concreteStressScale) {
     using namespace layerloop;
     deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
     deckTensionArea = deckTensionForce = deckTensionDepth = deckForce = 0.0f;
@@ -529,7 +472,22 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, LayerPlan* planned, 
             layerStrain = planeAtLevel;
         else
             layerStrain = planeAt(layerLevel);
-        displacedConcreteStress = layerStrain > 0.0f ? GetDisplacedConcreteStress(layerStrain, concreteStressScale) : 0.0f;
+        if (!(layerStrain > 0.0f)) {
+            displacedConcreteStress = 0.0f;
+        } else if (planned && concreteModel == 2) {
+            // The planned curve of the displaced concrete, while the concrete
+            // of the trials and the scale are those it was worked out for.
+            DisplacedCurve& curve = plan_.displaced;
+            if (!curve.Holds(*this, concreteStressScale)) {
+                curve = DisplacedCurveOf(concreteStressScale);
+                curve.known = true;
+                curve.elastic = ElasticServiceConcrete();
+            }
+            displacedConcreteStress = curve.elastic ? GetDisplacedConcreteStress(layerStrain, concreteStressScale)
+                                                    : DisplacedCurveStress(curve, layerStrain);
+        } else {
+            displacedConcreteStress = GetDisplacedConcreteStress(layerStrain, concreteStressScale);
+        }
     }
     const float force = (*stress - displacedConcreteStress) * w.steelArea;
     if (!deck) {
@@ -571,32 +529,140 @@ void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, LayerPlan* planned, 
     AddTensionToTotals(-w.barCount * deckTensionForce, false);
 }
 
-void OutSectdes::AddLayerToTotals(const SectionLayer& w, float force, float stress, int noTensionTotals) {
-    layerForceTotal += force;
-    layerMomentTotal += force * layerLevel;
-    if (stress >= 0.0f) {
-        compressionLayerForce += force;
-        compressionLayerMoment += force * layerLevel;
+void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concreteStressScale) {
+    layerForceTotal = layerMomentTotal = tensionForce = tensionMoment = 0.0f;
+    compressionLayerForce = compressionLayerMoment = 0.0f;
+    fullTensionForce = fullTensionMoment = lowerTensionForce = 0.0f;
+    // A plan has the prestress sums of the case already.
+    LayerPlan* planned = PlannedLayers(strip, span, point);
+    if (!planned) SumCasePrestress();
+    else ++plan_.loop;
+    prestressSumsOfLoop_ = true;
+    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    for (short i = 1; i <= layersInUse; ++i) {
+        SectionLayer& w = workingLayers.At(i);
+        if (IsTendonKind(w.kind) && excludeTendons == 1) continue;
+        if (designCase == 7 && w.afterPreExisting == 'Y') continue;
+        if (w.kind == kMetalDeckLayer && isSagging != 1) {
+            w.workingStress = 0.0f;
+            continue;
+        }
+        float stress = 0.0f;
+        if (planned) {
+            LayerPlan& lp = planned[i].planned ? planned[i] : PlanLayer(planned, i);
+            if (lp.twin < 0) FindTwin(planned, i);
+            if (lp.twin != 0 && planned[lp.twin].outcome.loop == plan_.loop) {
+                TakeTwinOutcome(lp, planned[lp.twin].outcome, w);
+                continue;
+            }
+            ProcessLayerWith(lp.values, &lp, strip, span, point, i, &stress, 0, concreteStressScale);
+        } else {
+            ProcessLayer(strip, span, point, i, &stress, 0, concreteStressScale);
+        }
     }
-    if (noTensionTotals != 0 || stress >= 0.0f) return;
-    AddTensionToTotals(-w.steelArea * stress, IsTendonKind(w.kind));
+    prestressSumsOfLoop_ = false;
 }
 
-void OutSectdes::AddTensionToTotals(float tension, bool tendon) {
-    const double xn = neutralAxisDepth;
-    if (IsUltimateCase(designCase)) {
-        if ((tendon && layerLevel > xn) || (!tendon && layerLevel >= sectionDepth / 2.0f)) lowerTensionForce += tension;
-        if (layerLevel > xn) {
-            tensionForce += tension;
-            tensionMoment += tension * layerLevel;
-        }
-        fullTensionForce += tension;
-        fullTensionMoment += tension * layerLevel;
-    } else {
-        tensionForce += tension;
-        tensionMoment += tension * layerLevel;
+void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared) {
+    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    // Every layer's stress at decompression, the state from which the code
+    // measures the steel stress change (AS 3600-2018 cl. 8.6.2, BS 8110-1
+    // 4.3.4.3): the stress of the layer under the prestress alone, with the
+    // tendons' own prestrain, the strain of the concrete at their level
+    // undone. The stress analysis of the prestress works on the engine's
+    // section state, which the check that asks for it goes on with: that
+    // state is kept and put back.
+    std::vector<float>& kept = setUpLayerValues_;
+    if (kept.size() < 4u * static_cast<size_t>(std::max(layersInUse, 0))) kept.resize(4u * static_cast<size_t>(layersInUse));
+    for (int i = 1; i <= layersInUse; ++i) {
+        const SectionLayer& w = std::as_const(workingLayers).At(i);
+        float* k = &kept[4u * static_cast<size_t>(i - 1)];
+        k[0] = w.workingStress;
+        k[1] = w.workingStrain;
+        k[2] = w.planeStrain;
+    }
+    const float blockDepth = stressBlockDepth, area = transformedArea, centroid = transformedCentroidDepth;
+    const float inertia = transformedInertia, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
+    const float capacity = steelTensileCapacity, moment = prestressMoment, level = layerLevel;
+    const float yield = layerYieldStress, modulusFactor = layerModulusFactor, steelFactor = layerSteelFactor;
+    const float layersOnly = compressionLayersOnly;
+    const double strain = topStrain;
+    const int sagging = isSagging;
+    CalcPrestressLayerStresses(strip, spanIndex, location, prepared);
+    for (int i = 1; i <= layersInUse; ++i) kept[4u * static_cast<size_t>(i - 1) + 3] = std::as_const(workingLayers).At(i).workingStress;
+    // The prestress stresses made the working section afresh for the sense
+    // of the design moment and changed only its layers' stresses, which are
+    // put back below: for the same sense that working section is the one
+    // made again.
+    if (isSagging != sagging) {
+        isSagging = sagging;
+        PrepareWorkingSection();
+    }
+    stressBlockDepth = blockDepth;
+    transformedArea = area;
+    transformedCentroidDepth = centroid;
+    transformedInertia = inertia;
+    transformedCompressionModulus = z1;
+    transformedTensionModulus = z2;
+    steelTensileCapacity = capacity;
+    prestressMoment = moment;
+    layerLevel = level;
+    layerYieldStress = yield;
+    layerModulusFactor = modulusFactor;
+    layerSteelFactor = steelFactor;
+    compressionLayersOnly = layersOnly;
+    topStrain = strain;
+    for (short i = 1; i <= layersInUse; ++i) {
+        SectionLayer& w = workingLayers.At(i);
+        const float* k = &kept[4u * static_cast<size_t>(i - 1)];
+        w.workingStress = k[0];
+        w.workingStrain = k[1];
+        w.planeStrain = k[2];
+        w.decompressionStress = k[3];
     }
 }
+
+void OutSectdes::SumCasePrestress() {
+    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    prestressForceSum = prestressMomentSum = 0.0f;
+    for (short i = 1; i <= layersInUse; ++i) {
+        const SectionLayer& l = std::as_const(workingLayers).At(i);
+        const float f = layerloop::CaseForce(l, designCase) * 1000.0f;
+        prestressForceSum += f;
+        prestressMomentSum += (l.depth - centroidDepth) * f;
+    }
+}
+
+
+void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float* stress, int noTensionTotals,
+                              float concreteStressScale) {
+    if (LayerPlan* planned = PlannedLayers(strip, span, point); planned && layer >= 1 && layer <= plan_.layersInUse) {
+        LayerPlan& lp = planned[layer].planned ? planned[layer] : PlanLayer(planned, layer);
+        ProcessLayerWith(lp.values, &lp, strip, span, point, layer, stress, noTensionTotals, concreteStressScale);
+        return;
+    }
+    // The prestress of the case over every layer (once for the whole loop).
+    if (!prestressSumsOfLoop_) SumCasePrestress();
+    ProcessLayerWith(LayerCaseValuesOf(std::as_const(workingLayers).At(layer), layer), nullptr, strip, span, point, layer,
+                     stress, noTensionTotals, concreteStressScale);
+}
+
+float OutSectdes::ProfileStrainAtPlace(ProfilePlace& place) const {
+    const double y = layerLevel;
+    const double* row = strainSegmentCount == 1 ? TableRow(strainProfile, 1, 4) : nullptr;
+    if (!row) return GetProfileStrainAtLayer(0);
+    const double top = row[0], bottom = row[2];
+    using std::bit_cast;
+    if (!place.known || bit_cast<std::uint64_t>(place.level) != bit_cast<std::uint64_t>(y) ||
+        bit_cast<std::uint64_t>(place.top) != bit_cast<std::uint64_t>(top) ||
+        bit_cast<std::uint64_t>(place.bottom) != bit_cast<std::uint64_t>(bottom)) {
+        // A level within the segment takes the line between its ends.
+        if (!(y > top && y < bottom)) return GetProfileStrainAtLayer(0);
+        place = ProfilePlace{true, y, top, bottom, (y - top) / (bottom - top)};
+    }
+    return static_cast<float>(row[1] + place.ratio * (row[3] - row[1]));
+}
+
 
 void OutSectdes::TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& o, SectionLayer& w) {
     deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;

@@ -74,18 +74,19 @@ public:
     // the trials of a search read and write these rows many times each,
     // and one range test for the row serves all its values. Where it is
     // null the table's own At gives the same values.
-    static const double* TableRow(const MultiDimArray<double>& table, int r, int n) {
+    [[gnu::always_inline]] static const double* TableRow(const MultiDimArray<double>& table, int r, int n) {
         if (!table.allocated || table.ndims != 2 || static_cast<unsigned>(r) >= static_cast<unsigned>(table.extents[0]) ||
             table.extents[1] < n || table.strides[1] != 1)
             return nullptr;
         return table.data + static_cast<long long>(r) * table.strides[0];
     }
-    static double* TableRow(MultiDimArray<double>& table, int r, int n) {
+    [[gnu::always_inline]] static double* TableRow(MultiDimArray<double>& table, int r, int n) {
         return const_cast<double*>(TableRow(std::as_const(table), r, n));
     }
     // Segment r of the strain profile: its top depth and strain and its
     // bottom depth and strain.
-    void ProfileSegment(int r, double& top, double& topStrain, double& bottom, double& bottomStrain) const {
+    [[gnu::always_inline]] void ProfileSegment(int r, double& top, double& topStrain, double& bottom,
+                                               double& bottomStrain) const {
         if (const double* row = TableRow(strainProfile, r, 4)) {
             top = row[0], topStrain = row[1], bottom = row[2], bottomStrain = row[3];
         } else {
@@ -251,6 +252,19 @@ public:
     // The concrete stress of the section's concrete model at a strain (at
     // the depth `layerLevel`); never negative.
     float GetDisplacedConcreteStress(float strain, float scale) const;
+    // The constants of the curve model's concrete stress at a strain (with
+    // the concrete of the last trial they came from) and its stress.
+    struct DisplacedCurve {
+        bool known = false, valid = false;
+        bool elastic = false;  // the elastic service concrete instead (ElasticServiceConcrete)
+        float scale = 0.0f, intensity = 0.0f, factor = 0.0f, modulus = 0.0f;
+        double peak = 0.0;
+        double e1 = 0.0, fcd = 0.0, k = 0.0;
+        // The constants of the engine's present concrete at the scale.
+        bool Holds(const OutSectdes& s, float withScale) const;
+    };
+    DisplacedCurve DisplacedCurveOf(float scale) const;
+    static float DisplacedCurveStress(const DisplacedCurve& c, float strain);
     // The same at a layer of the working section: at the layer's own depth,
     // whatever layer was evaluated last.
     float DisplacedConcreteStressAtLayer(const SectionLayer& w);
@@ -709,6 +723,7 @@ private:
         // this layer's. 0 for none, below 0 not yet looked for.
         int twin = -1;
         LayerOutcome outcome;
+        bool planned = false;  // the values above are those of the layer
     };
     // The profile's strain at `layerLevel` (GetProfileStrainAtLayer), the
     // place of the level on a one-segment profile kept.
@@ -736,6 +751,8 @@ private:
         unsigned loop = 0;  // the layer loops of the plan so far
         bool concretePlanned = false;
         ConcretePlan concrete;
+        // The displaced concrete of the curve model.
+        DisplacedCurve displaced;
     };
     TrialPlan plan_;
     // The concrete of the plan's trials, planned when first asked; null
@@ -747,6 +764,9 @@ private:
     // The layer plan of the loop at (strip, span, point), planned when first
     // asked; null when no plan holds for it.
     LayerPlan* PlannedLayers(int strip, int span, int point);
+    LayerPlan* BeginLayerPlan(int layersInUse);
+    // A layer of the plan planned, when the loop first comes to it.
+    LayerPlan& PlanLayer(LayerPlan* planned, short layer);
     void ProcessLayerWith(const LayerCaseValues& values, LayerPlan* planned, int strip, int span, int point,
                           short layer, float* stress, int noTensionTotals, float concreteStressScale);
     // A layer's force and stress (a layer other than a deck) into the layer
