@@ -118,15 +118,17 @@ inline float CaseForce(const SectionLayer& w, int designCase) {
     return w.serviceForce;
 }
 
-// Two layers alike in every input of a trial: all their fields but the
-// tendon's number (its developed share is compared apart), the name and the
-// values a trial writes. The fields run in groups of one size without room
-// between them, each group compared as its bytes.
 template <typename T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
-inline bool SameTrialInputs(const SectionLayer& a, const SectionLayer& b) {
+
+}  // namespace layerloop
+
+// The fields run in groups of one size without room between them, each
+// group compared as its bytes.
+bool OutSectdes::SameTrialInputs(const SectionLayer& a, const SectionLayer& b) {
+    using layerloop::SameBits;
     using L = SectionLayer;
     static_assert(sizeof(L) == 288, "a field added to SectionLayer is compared here too");
     static_assert(std::is_standard_layout_v<L>);
@@ -151,8 +153,6 @@ inline bool SameTrialInputs(const SectionLayer& a, const SectionLayer& b) {
            run(offsetof(L, crossBarDiameter), offsetof(L, requiredSteelArea), f) &&
            run(offsetof(L, afterPreExisting), offsetof(L, minAreaFactor), f);
 }
-
-}  // namespace layerloop
 
 inline void OutSectdes::AddTensionToTotals(float tension, bool tendon) {
     const double xn = neutralAxisDepth;
@@ -324,7 +324,7 @@ void OutSectdes::FindTwin(LayerPlan* planned, short layer) {
     if (!other.planned) return;
     const bool bonded = w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer;
     if (!(IsBarOrMeshKind(w.kind) || bonded) || !(w.depth > -0.1f) || w.depth > sectionDepth + 0.1f) return;
-    if (!layerloop::SameTrialInputs(w, before) || lp.values.barCentre != other.values.barCentre ||
+    if (!SameTrialInputs(w, before) || lp.values.barCentre != other.values.barCentre ||
         lp.values.shallowCut != other.values.shallowCut)
         return;
     if (bonded) {

@@ -755,17 +755,20 @@ private:
         DisplacedCurve displaced;
     };
     TrialPlan plan_;
-    // The concrete of the plan's trials, planned when first asked; null
-    // when no plan holds.
+    // The concrete of the plan's trials, planned when a trial first asks for
+    // it; null when no plan holds.
     ConcretePlan* PlannedConcrete();
     // The open ducts within the section, in layer order, into `ducts`.
     void CollectOpenDucts(std::vector<PlannedDuct>& ducts) const;
     std::vector<PlannedDuct> openDucts_;  // those of an unplanned trial (the room is kept)
-    // The layer plan of the loop at (strip, span, point), planned when first
-    // asked; null when no plan holds for it.
+    // The layer plan of the loop at (strip, span, point) (its layers [1] to
+    // [layersInUse]); null when no plan holds for it, and for a section
+    // without tendons, whose layers are worked out as quickly unplanned.
     LayerPlan* PlannedLayers(int strip, int span, int point);
+    // The start of the plan's layers: the prestress sums, and room for each
+    // layer, planned when the loop first comes to it.
     LayerPlan* BeginLayerPlan(int layersInUse);
-    // A layer of the plan planned, when the loop first comes to it.
+    // The plan of a layer the loop comes to for the first time.
     LayerPlan& PlanLayer(LayerPlan* planned, short layer);
     void ProcessLayerWith(const LayerCaseValues& values, LayerPlan* planned, int strip, int span, int point,
                           short layer, float* stress, int noTensionTotals, float concreteStressScale);
@@ -774,6 +777,10 @@ private:
     void AddLayerToTotals(const SectionLayer& w, float force, float stress, int noTensionTotals);
     // A layer's tension into the tension totals at `layerLevel`.
     void AddTensionToTotals(float tension, bool tendon);
+    // Two layers alike in every input of a trial: all their fields but the
+    // tendon's number (its developed share is compared apart), the name and
+    // the values a trial writes.
+    static bool SameTrialInputs(const SectionLayer& a, const SectionLayer& b);
     // The twin of a planned layer (LayerPlan::twin), looked for when the
     // layer loop first comes to it.
     void FindTwin(LayerPlan* planned, short layer);
