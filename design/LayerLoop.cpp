@@ -54,9 +54,9 @@ OutSectdes::DisplacedCurve OutSectdes::DisplacedCurveOf(float scale) const {
     c.fcd = fc / phi * serviceFactor * scale;
     c.valid = c.e1 > 0.0 && c.fcd > 0.0;
     if (!c.valid) return c;
-    const double kappa = IsUltimateCase(designCase)
-                             ? 1.05
-                             : 1.778e-5 * nonlinearPeakStress * nonlinearPeakStress - 0.004375 * nonlinearPeakStress + 1.28667;
+    const double kappa = IsUltimateCase(designCase) ? 1.05
+                                                    : 1.778e-5 * nonlinearPeakStress * nonlinearPeakStress -
+                                                          0.004375 * nonlinearPeakStress + 1.28667;
     c.k = kappa * concreteModulus / phi * c.e1 / c.fcd;
     return c;
 }
@@ -198,7 +198,8 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
     if (opened_) section_.plan_.active = false;
 }
 
-[[gnu::always_inline]] inline OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w, short layer) const {
+[[gnu::always_inline]] inline OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w,
+                                                                                          short layer) const {
     using namespace layerloop;
     LayerCaseValues c;
     const bool tendon = IsTendonKind(w.kind);
@@ -242,7 +243,8 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
         c.preExisting = true;
         c.existing = sectionDepth != 0.0f ? top + (bottom - top) * w.depth / sectionDepth : top;
     }
-    c.barCentre = designCase != 12 && layer == shallowestLayer && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f;
+    c.barCentre =
+        designCase != 12 && layer == shallowestLayer && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f;
     c.shallowCut = !drawnSection && (designCase == 0 || designCase == 1) && layer != deepestLayer && !tendon;
     c.lowDuctility = IsBarOrMeshKind(w.kind) && w.ductilityClass == 1 && (designCode == 0 || designCode == 4);
     return c;
@@ -281,7 +283,8 @@ OutSectdes::LayerPlan& OutSectdes::PlanLayer(LayerPlan* planned, short layer) {
     TrialPlan& plan = plan_;
     const SectionLayer& w = std::as_const(workingLayers).At(layer);
     lp.values = LayerCaseValuesOf(w, layer);
-    const bool powerCode = designCode != 2 && !(designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7);
+    const bool powerCode =
+        designCode != 2 && !(designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7);
     lp.power = (w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer) && powerCode &&
                w.plasticModulus > 0.0f;
     lp.tendon.developmentKnown = false;
@@ -642,8 +645,8 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
     }
     // The prestress of the case over every layer (once for the whole loop).
     if (!prestressSumsOfLoop_) SumCasePrestress();
-    ProcessLayerWith(LayerCaseValuesOf(std::as_const(workingLayers).At(layer), layer), nullptr, strip, span, point, layer,
-                     stress, noTensionTotals, concreteStressScale);
+    ProcessLayerWith(LayerCaseValuesOf(std::as_const(workingLayers).At(layer), layer), nullptr, strip, span, point,
+                     layer, stress, noTensionTotals, concreteStressScale);
 }
 
 float OutSectdes::ProfileStrainAtPlace(ProfilePlace& place) const {

@@ -708,7 +708,7 @@ private:
     // its working values, the layer members after it and the force and
     // stress it added to the totals. `loop` numbers the layer loop.
     struct LayerOutcome {
-        unsigned loop = 0;
+        std::uint64_t loop = 0;
         float workingStrain = 0.0f, planeStrain = 0.0f, workingStress = 0.0f;
         float level = 0.0f, strain = 0.0f, displaced = 0.0f;
         float stress = 0.0f, force = 0.0f;
@@ -748,7 +748,7 @@ private:
         int layersInUse = 0;
         std::vector<LayerPlan> layers;  // [layer], from 1 (the room is kept)
         std::vector<KnownCurveValue> groupValues;
-        unsigned loop = 0;  // the layer loops of the plan so far
+        std::uint64_t loop = 0;  // the layer loops of the plan so far
         bool concretePlanned = false;
         ConcretePlan concrete;
         // The displaced concrete of the curve model.
