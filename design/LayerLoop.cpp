@@ -349,15 +349,15 @@ void OutSectdes::FindTwin(LayerPlan* planned, short layer) {
     lp.twin = other.twin > 0 ? other.twin : layer - 1;
 }
 
-[[gnu::always_inline]] inline void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, LayerPlan* planned, int strip,
-                                                                int span, int point, short layer, float* stress,
-                                                                int noTensionTotals, float concreteStressScale) {
+[[gnu::always_inline]] inline void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, LayerPlan* planned,
+                                                                SectionLayer& w, int strip, int span, int point,
+                                                                short layer, float* stress, int noTensionTotals,
+                                                                float concreteStressScale) {
     using namespace layerloop;
     deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
     deckTensionArea = deckTensionForce = deckTensionDepth = deckForce = 0.0f;
     *stress = 0.0f;
 
-    SectionLayer& w = workingLayers.At(layer);
     const bool tendon = IsTendonKind(w.kind);
     layerModulusFactor = c.modulusFactor;
     layerSteelFactor = c.steelFactor;
@@ -557,7 +557,7 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
                 TakeTwinOutcome(lp, planned[lp.twin].outcome, w);
                 continue;
             }
-            ProcessLayerWith(lp.values, &lp, strip, span, point, i, &stress, 0, concreteStressScale);
+            ProcessLayerWith(lp.values, &lp, w, strip, span, point, i, &stress, 0, concreteStressScale);
         } else {
             ProcessLayer(strip, span, point, i, &stress, 0, concreteStressScale);
         }
@@ -636,17 +636,26 @@ void OutSectdes::SumCasePrestress() {
 }
 
 
+void OutSectdes::ProcessPlannedLayer(LayerPlan* planned, int strip, int span, int point, short layer, float* stress,
+                                     int noTensionTotals, float concreteStressScale) {
+    LayerPlan& lp = planned[layer].planned ? planned[layer] : PlanLayer(planned, layer);
+    ProcessLayerWith(lp.values, &lp, workingLayers.At(layer), strip, span, point, layer, stress, noTensionTotals,
+                     concreteStressScale);
+}
+
 void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float* stress, int noTensionTotals,
                               float concreteStressScale) {
-    if (LayerPlan* planned = PlannedLayers(strip, span, point); planned && layer >= 1 && layer <= plan_.layersInUse) {
-        LayerPlan& lp = planned[layer].planned ? planned[layer] : PlanLayer(planned, layer);
-        ProcessLayerWith(lp.values, &lp, strip, span, point, layer, stress, noTensionTotals, concreteStressScale);
-        return;
+    if (plan_.active) {
+        if (LayerPlan* planned = PlannedLayers(strip, span, point); planned && layer >= 1 && layer <= plan_.layersInUse) {
+            ProcessPlannedLayer(planned, strip, span, point, layer, stress, noTensionTotals, concreteStressScale);
+            return;
+        }
     }
     // The prestress of the case over every layer (once for the whole loop).
     if (!prestressSumsOfLoop_) SumCasePrestress();
-    ProcessLayerWith(LayerCaseValuesOf(std::as_const(workingLayers).At(layer), layer), nullptr, strip, span, point,
-                     layer, stress, noTensionTotals, concreteStressScale);
+    SectionLayer& w = workingLayers.At(layer);
+    ProcessLayerWith(LayerCaseValuesOf(w, layer), nullptr, w, strip, span, point, layer, stress, noTensionTotals,
+                     concreteStressScale);
 }
 
 float OutSectdes::ProfileStrainAtPlace(ProfilePlace& place) const {

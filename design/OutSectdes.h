@@ -757,7 +757,11 @@ private:
     TrialPlan plan_;
     // The concrete of the plan's trials, planned when a trial first asks for
     // it; null when no plan holds.
-    ConcretePlan* PlannedConcrete();
+    ConcretePlan* PlannedConcrete() {
+        if (!plan_.active) return nullptr;
+        return plan_.concretePlanned ? &plan_.concrete : PlanConcrete();
+    }
+    ConcretePlan* PlanConcrete();
     // The open ducts within the section, in layer order, into `ducts`.
     void CollectOpenDucts(std::vector<PlannedDuct>& ducts) const;
     std::vector<PlannedDuct> openDucts_;  // those of an unplanned trial (the room is kept)
@@ -770,8 +774,11 @@ private:
     LayerPlan* BeginLayerPlan(int layersInUse);
     // The plan of a layer the loop comes to for the first time.
     LayerPlan& PlanLayer(LayerPlan* planned, short layer);
-    void ProcessLayerWith(const LayerCaseValues& values, LayerPlan* planned, int strip, int span, int point,
-                          short layer, float* stress, int noTensionTotals, float concreteStressScale);
+    void ProcessLayerWith(const LayerCaseValues& values, LayerPlan* planned, SectionLayer& w, int strip, int span,
+                          int point, short layer, float* stress, int noTensionTotals, float concreteStressScale);
+    // ProcessLayer of a layer of the plan.
+    [[gnu::noinline]] void ProcessPlannedLayer(LayerPlan* planned, int strip, int span, int point, short layer,
+                                               float* stress, int noTensionTotals, float concreteStressScale);
     // A layer's force and stress (a layer other than a deck) into the layer
     // totals at `layerLevel`.
     void AddLayerToTotals(const SectionLayer& w, float force, float stress, int noTensionTotals);
