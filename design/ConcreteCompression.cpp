@@ -697,10 +697,8 @@ void OutSectdes::CollectOpenDucts(std::vector<PlannedDuct>& ducts) const {
     }
 }
 
-OutSectdes::ConcretePlan* OutSectdes::PlannedConcrete() {
+OutSectdes::ConcretePlan* OutSectdes::PlanConcrete() {
     TrialPlan& plan = plan_;
-    if (!plan.active) return nullptr;
-    if (plan.concretePlanned) return &plan.concrete;
     ConcretePlan& c = plan.concrete;
     // The curve's parameters set serviceFactor, which the zone constants read.
     const float keptFactor = serviceFactor;

@@ -54,9 +54,9 @@ OutSectdes::DisplacedCurve OutSectdes::DisplacedCurveOf(float scale) const {
     c.fcd = fc / phi * serviceFactor * scale;
     c.valid = c.e1 > 0.0 && c.fcd > 0.0;
     if (!c.valid) return c;
-    const double kappa = IsUltimateCase(designCase)
-                             ? 1.05
-                             : 1.778e-5 * nonlinearPeakStress * nonlinearPeakStress - 0.004375 * nonlinearPeakStress + 1.28667;
+    const double kappa = IsUltimateCase(designCase) ? 1.05
+                                                    : 1.778e-5 * nonlinearPeakStress * nonlinearPeakStress -
+                                                          0.004375 * nonlinearPeakStress + 1.28667;
     c.k = kappa * concreteModulus / phi * c.e1 / c.fcd;
     return c;
 }
@@ -118,16 +118,18 @@ inline float CaseForce(const SectionLayer& w, int designCase) {
     return w.serviceForce;
 }
 
-// Two layers alike in every input of a trial: all their fields but the
-// tendon's number (its developed share is compared apart), the name and the
-// values a trial writes. The fields run in groups of one size without room
-// between them, each group compared as its bytes.
 template <typename T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
-inline bool SameTrialInputs(const SectionLayer& a, const SectionLayer& b) {
-    // The layer's numbers (every field but its name) are one block.
+
+}  // namespace layerloop
+
+// The layer's numbers (every field but its name) are one block. Its fields
+// run in groups of one size without room between them, each group compared
+// as its bytes.
+bool OutSectdes::SameTrialInputs(const SectionLayer& a, const SectionLayer& b) {
+    using layerloop::SameBits;
     using L = SectionLayerValues;
     static_assert(sizeof(L) == 248, "a field added to SectionLayer is compared here too");
     static_assert(std::is_standard_layout_v<L>);
@@ -152,8 +154,6 @@ inline bool SameTrialInputs(const SectionLayer& a, const SectionLayer& b) {
            run(offsetof(L, crossBarDiameter), offsetof(L, requiredSteelArea), f) &&
            run(offsetof(L, afterPreExisting), offsetof(L, minAreaFactor), f);
 }
-
-}  // namespace layerloop
 
 inline void OutSectdes::AddTensionToTotals(float tension, bool tendon) {
     const double xn = neutralAxisDepth;
@@ -199,7 +199,8 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
     if (opened_) section_.plan_.active = false;
 }
 
-[[gnu::always_inline]] inline OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w, short layer) const {
+[[gnu::always_inline]] inline OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w,
+                                                                                          short layer) const {
     using namespace layerloop;
     LayerCaseValues c;
     const bool tendon = IsTendonKind(w.kind);
@@ -243,7 +244,8 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
         c.preExisting = true;
         c.existing = sectionDepth != 0.0f ? top + (bottom - top) * w.depth / sectionDepth : top;
     }
-    c.barCentre = designCase != 12 && layer == shallowestLayer && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f;
+    c.barCentre =
+        designCase != 12 && layer == shallowestLayer && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f;
     c.shallowCut = !drawnSection && (designCase == 0 || designCase == 1) && layer != deepestLayer && !tendon;
     c.lowDuctility = IsBarOrMeshKind(w.kind) && w.ductilityClass == 1 && (designCode == 0 || designCode == 4);
     return c;
@@ -282,7 +284,8 @@ OutSectdes::LayerPlan& OutSectdes::PlanLayer(LayerPlan* planned, short layer) {
     TrialPlan& plan = plan_;
     const SectionLayer& w = std::as_const(workingLayers).At(layer);
     lp.values = LayerCaseValuesOf(w, layer);
-    const bool powerCode = designCode != 2 && !(designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7);
+    const bool powerCode =
+        designCode != 2 && !(designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7);
     lp.power = (w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer) && powerCode &&
                w.plasticModulus > 0.0f;
     lp.tendon.developmentKnown = false;
@@ -325,7 +328,7 @@ void OutSectdes::FindTwin(LayerPlan* planned, short layer) {
     if (!other.planned) return;
     const bool bonded = w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer;
     if (!(IsBarOrMeshKind(w.kind) || bonded) || !(w.depth > -0.1f) || w.depth > sectionDepth + 0.1f) return;
-    if (!layerloop::SameTrialInputs(w, before) || lp.values.barCentre != other.values.barCentre ||
+    if (!SameTrialInputs(w, before) || lp.values.barCentre != other.values.barCentre ||
         lp.values.shallowCut != other.values.shallowCut)
         return;
     if (bonded) {
@@ -347,15 +350,15 @@ void OutSectdes::FindTwin(LayerPlan* planned, short layer) {
     lp.twin = other.twin > 0 ? other.twin : layer - 1;
 }
 
-[[gnu::always_inline]] inline void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, LayerPlan* planned, int strip,
-                                                                int span, int point, short layer, float* stress,
-                                                                int noTensionTotals, float concreteStressScale) {
+[[gnu::always_inline]] inline void OutSectdes::ProcessLayerWith(const LayerCaseValues& c, LayerPlan* planned,
+                                                                SectionLayer& w, int strip, int span, int point,
+                                                                short layer, float* stress, int noTensionTotals,
+                                                                float concreteStressScale) {
     using namespace layerloop;
     deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
     deckTensionArea = deckTensionForce = deckTensionDepth = deckForce = 0.0f;
     *stress = 0.0f;
 
-    SectionLayer& w = workingLayers.At(layer);
     const bool tendon = IsTendonKind(w.kind);
     layerModulusFactor = c.modulusFactor;
     layerSteelFactor = c.steelFactor;
@@ -555,7 +558,7 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
                 TakeTwinOutcome(lp, planned[lp.twin].outcome, w);
                 continue;
             }
-            ProcessLayerWith(lp.values, &lp, strip, span, point, i, &stress, 0, concreteStressScale);
+            ProcessLayerWith(lp.values, &lp, w, strip, span, point, i, &stress, 0, concreteStressScale);
         } else {
             ProcessLayer(strip, span, point, i, &stress, 0, concreteStressScale);
         }
@@ -634,17 +637,26 @@ void OutSectdes::SumCasePrestress() {
 }
 
 
+void OutSectdes::ProcessPlannedLayer(LayerPlan* planned, int strip, int span, int point, short layer, float* stress,
+                                     int noTensionTotals, float concreteStressScale) {
+    LayerPlan& lp = planned[layer].planned ? planned[layer] : PlanLayer(planned, layer);
+    ProcessLayerWith(lp.values, &lp, workingLayers.At(layer), strip, span, point, layer, stress, noTensionTotals,
+                     concreteStressScale);
+}
+
 void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float* stress, int noTensionTotals,
                               float concreteStressScale) {
-    if (LayerPlan* planned = PlannedLayers(strip, span, point); planned && layer >= 1 && layer <= plan_.layersInUse) {
-        LayerPlan& lp = planned[layer].planned ? planned[layer] : PlanLayer(planned, layer);
-        ProcessLayerWith(lp.values, &lp, strip, span, point, layer, stress, noTensionTotals, concreteStressScale);
-        return;
+    if (plan_.active) {
+        if (LayerPlan* planned = PlannedLayers(strip, span, point); planned && layer >= 1 && layer <= plan_.layersInUse) {
+            ProcessPlannedLayer(planned, strip, span, point, layer, stress, noTensionTotals, concreteStressScale);
+            return;
+        }
     }
     // The prestress of the case over every layer (once for the whole loop).
     if (!prestressSumsOfLoop_) SumCasePrestress();
-    ProcessLayerWith(LayerCaseValuesOf(std::as_const(workingLayers).At(layer), layer), nullptr, strip, span, point, layer,
-                     stress, noTensionTotals, concreteStressScale);
+    SectionLayer& w = workingLayers.At(layer);
+    ProcessLayerWith(LayerCaseValuesOf(w, layer), nullptr, w, strip, span, point, layer, stress, noTensionTotals,
+                     concreteStressScale);
 }
 
 float OutSectdes::ProfileStrainAtPlace(ProfilePlace& place) const {

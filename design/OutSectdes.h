@@ -708,7 +708,7 @@ private:
     // its working values, the layer members after it and the force and
     // stress it added to the totals. `loop` numbers the layer loop.
     struct LayerOutcome {
-        unsigned loop = 0;
+        std::uint64_t loop = 0;
         float workingStrain = 0.0f, planeStrain = 0.0f, workingStress = 0.0f;
         float level = 0.0f, strain = 0.0f, displaced = 0.0f;
         float stress = 0.0f, force = 0.0f;
@@ -748,32 +748,46 @@ private:
         int layersInUse = 0;
         std::vector<LayerPlan> layers;  // [layer], from 1 (the room is kept)
         std::vector<KnownCurveValue> groupValues;
-        unsigned loop = 0;  // the layer loops of the plan so far
+        std::uint64_t loop = 0;  // the layer loops of the plan so far
         bool concretePlanned = false;
         ConcretePlan concrete;
         // The displaced concrete of the curve model.
         DisplacedCurve displaced;
     };
     TrialPlan plan_;
-    // The concrete of the plan's trials, planned when first asked; null
-    // when no plan holds.
-    ConcretePlan* PlannedConcrete();
+    // The concrete of the plan's trials, planned when a trial first asks for
+    // it; null when no plan holds.
+    ConcretePlan* PlannedConcrete() {
+        if (!plan_.active) return nullptr;
+        return plan_.concretePlanned ? &plan_.concrete : PlanConcrete();
+    }
+    ConcretePlan* PlanConcrete();
     // The open ducts within the section, in layer order, into `ducts`.
     void CollectOpenDucts(std::vector<PlannedDuct>& ducts) const;
     std::vector<PlannedDuct> openDucts_;  // those of an unplanned trial (the room is kept)
-    // The layer plan of the loop at (strip, span, point), planned when first
-    // asked; null when no plan holds for it.
+    // The layer plan of the loop at (strip, span, point) (its layers [1] to
+    // [layersInUse]); null when no plan holds for it, and for a section
+    // without tendons, whose layers are worked out as quickly unplanned.
     LayerPlan* PlannedLayers(int strip, int span, int point);
+    // The start of the plan's layers: the prestress sums, and room for each
+    // layer, planned when the loop first comes to it.
     LayerPlan* BeginLayerPlan(int layersInUse);
-    // A layer of the plan planned, when the loop first comes to it.
+    // The plan of a layer the loop comes to for the first time.
     LayerPlan& PlanLayer(LayerPlan* planned, short layer);
-    void ProcessLayerWith(const LayerCaseValues& values, LayerPlan* planned, int strip, int span, int point,
-                          short layer, float* stress, int noTensionTotals, float concreteStressScale);
+    void ProcessLayerWith(const LayerCaseValues& values, LayerPlan* planned, SectionLayer& w, int strip, int span,
+                          int point, short layer, float* stress, int noTensionTotals, float concreteStressScale);
+    // ProcessLayer of a layer of the plan.
+    [[gnu::noinline]] void ProcessPlannedLayer(LayerPlan* planned, int strip, int span, int point, short layer,
+                                               float* stress, int noTensionTotals, float concreteStressScale);
     // A layer's force and stress (a layer other than a deck) into the layer
     // totals at `layerLevel`.
     void AddLayerToTotals(const SectionLayer& w, float force, float stress, int noTensionTotals);
     // A layer's tension into the tension totals at `layerLevel`.
     void AddTensionToTotals(float tension, bool tendon);
+    // Two layers alike in every input of a trial: all their fields but the
+    // tendon's number (its developed share is compared apart), the name and
+    // the values a trial writes.
+    static bool SameTrialInputs(const SectionLayer& a, const SectionLayer& b);
     // The twin of a planned layer (LayerPlan::twin), looked for when the
     // layer loop first comes to it.
     void FindTwin(LayerPlan* planned, short layer);

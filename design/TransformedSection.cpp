@@ -3,7 +3,9 @@
 // stresses of the layers under the prestress alone. At the full depth it is
 // the uncracked section; at a neutral-axis depth, the cracked one.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "design/EngineRules.h"
@@ -119,9 +121,27 @@ void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC,
     const double at = transformedArea, zc = transformedCompressionModulus, zt = transformedTensionModulus;
     topStrain = (at > 0.0 && zc != 0.0 && ecEffective > 0.0f) ? p / at * (1.0 + zt / zc) / ecEffective : 0.0;
 
+    // A bonded tendon within the section with every input of the tendon
+    // before it and its developed share (tendons of one profile side by
+    // side) takes its stress, the engine's layer values staying as that
+    // tendon left them.
+    const int st = static_cast<int>(modeA), pt = static_cast<int>(modeC);
+    auto twinOfPrevious = [&](short i) {
+        const SectionLayer& w = std::as_const(workingLayers).At(i);
+        if (i < 2 || !(w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer)) return false;
+        if (w.depth < -0.1f || w.depth > d + 0.1f) return false;
+        if (!SameTrialInputs(w, std::as_const(workingLayers).At(i - 1))) return false;
+        const float a = TensionDevelopment(st, pt, static_cast<short>(i - 1)), b = TensionDevelopment(st, pt, i);
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    float previousStress = 0.0f;
     for (short i = 1; i <= layerCount; ++i) {
         if (i >= workingLayers.GetExtent(0)) break;
         SectionLayer& w = workingLayers.At(i);
+        if (twinOfPrevious(i)) {
+            w.workingStress = previousStress;
+            continue;
+        }
         layerYieldStress = w.yieldStrength;
         layerLevel = w.depth;
         layerModulusFactor = 1.0f;
@@ -186,6 +206,7 @@ void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC,
             }
         }
         w.workingStress = stress;
+        previousStress = stress;
     }
     compressionLayersOnly = 0.0f;
 }

@@ -187,4 +187,24 @@ TEST(TrialPlan, ASolveEndsInTheUnplannedStateOfItsDepth) {
     }
 }
 
+// The stresses of the prestress alone (the decompression state of a stress
+// check) of two strands side by side, the second taking the first's, are
+// those of the second worked out itself: a slope of its own (which no stress
+// reads) keeps it from taking the first's.
+TEST(TrialPlan, AStrandBesideItsTwinHasItsOwnPrestressStresses) {
+    for (int designCase : {2, 9, 16}) {
+        SlabSection alike(designCase, 2), apart(designCase, 2);
+        apart.s.layers.At(4).tendonSlope = apart.s.workingLayers.At(4).tendonSlope = 0.01f;
+        for (SlabSection* section : {&alike, &apart}) {
+            section->s.designMoment = 1.0e8f;
+            section->s.CalcPrestressLayerStresses(0.0f, 0, 0.0f);
+        }
+        for (int i = 1; i <= alike.s.layerCount; ++i)
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(alike.s.workingLayers.Get(i).workingStress),
+                      std::bit_cast<std::uint32_t>(apart.s.workingLayers.Get(i).workingStress))
+                << designCase << " layer " << i;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(alike.s.layerStrain), std::bit_cast<std::uint32_t>(apart.s.layerStrain));
+    }
+}
+
 }  // namespace trial_plan_test
