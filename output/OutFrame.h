@@ -445,6 +445,20 @@ public:
     // Adds factor x the actions of a load case to the working actions (the
     // supports for strip 1 only, the whole reaction into `reaction`).
     void AddLoadCaseActions(int strip, int combination, int loadCase, float factor);
+    // A load case of a combination's sum with its factor; the sum finds
+    // where the case's actions of the strip lie.
+    struct CaseTerm {
+        int loadCase = 0;
+        float factor = 0.0f;
+        const PointActions* points = nullptr;
+        const SupportActions* supports = nullptr;
+    };
+    // Adds the terms to the working actions as AddLoadCaseActions adds each
+    // of them in turn: each value is the same sum of the terms in their
+    // order, taken one point (and support) at a time over all of them.
+    void AddLoadCaseTerms(int strip, int combination, std::vector<CaseTerm>& terms);
+    // The terms of the combination being summed (kept for their room).
+    std::vector<CaseTerm> combinationTerms;
     void SaveCaseActions(int strip);
     void RestoreCaseActions(int strip);
     // Factor x the alternative (0 the smaller, 1 the larger by moment or

@@ -13,6 +13,7 @@
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "output/analysis/AnalysisMessages.h"
+#include "output/combinations/CombinationRows.h"
 
 namespace combokind {
 
@@ -25,6 +26,19 @@ bool IsLateral(short t) {
 }
 
 bool IsQuake(short t) { return t == InLoadsDataSet::kEarthquakeLoad || t == InLoadsDataSet::kAlternateEarthquake; }
+
+// Whether ultimate combination `combination` holds a wind or earthquake
+// case (an earthquake case in the seismic passes): one with a factor.
+bool HoldsLateral(OutFrame& frame, int combination, int seismicPass) {
+    InLoadsDataSet* loads = frame.Loads();
+    for (int l = 1; loads && l <= loads->numOfLoadCases; ++l) {
+        const short t = loads->loadCaseInfo.Get(l).loadType;
+        if (frame.CaseFactor(InLoadsDataSet::kUltimate, combination, l) != 0.0f &&
+            (seismicPass ? IsQuake(t) : IsLateral(t)))
+            return true;
+    }
+    return false;
+}
 
 // Sizes an envelope to the extents and empties it: every combination run
 // starts its envelopes afresh. A row the run does not reach (a support of
@@ -189,18 +203,25 @@ void OutFrame::CalcLiveCaseEnvelope() {
 void OutFrame::StartEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports,
                              int slotBase, bool momentsOnly, bool markers) {
     const float least = markers ? combokind::kNoLeast : 0.0f, greatest = markers ? combokind::kNoGreatest : 0.0f;
-    int first, last;
-    SpanRows(first, last);
+    const comborows::PointRows rows(*this);
     const int strips = StripCount();
     for (int s = 1; s <= strips; ++s)
-        for (int row = first; row <= last; ++row)
-            for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
-                points.At(s - 1, p, slotBase).moment = least;
-                points.At(s - 1, p, slotBase + 1).moment = greatest;
-                if (momentsOnly) continue;
-                points.At(s - 1, p, slotBase + 2).shear = least;
-                points.At(s - 1, p, slotBase + 3).shear = greatest;
-            }
+        for (int row = rows.first; row <= rows.last; ++row) {
+            const int lo = rows.First(row), hi = rows.Last(row);
+            auto start = [&](auto E) {
+                for (int p = lo; p <= hi; ++p) {
+                    E.At(p, slotBase).moment = least;
+                    E.At(p, slotBase + 1).moment = greatest;
+                    if (momentsOnly) continue;
+                    E.At(p, slotBase + 2).shear = least;
+                    E.At(p, slotBase + 3).shear = greatest;
+                }
+            };
+            if (slotBase >= 0 && comborows::InsideSlots(points, s - 1, lo, hi, slotBase + (momentsOnly ? 2 : 4)))
+                start(comborows::Slots<PointActions>(points, s - 1));
+            else
+                start(comborows::AnySlots<MultiDimArray<PointActions>>(points, s - 1));
+        }
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
         supports.At(j, slotBase).momentAbove = supports.At(j, slotBase).momentBelow = least;
@@ -225,12 +246,11 @@ bool OutFrame::SumUltimateCombination(int strip, int combination, int seismicPas
     if (!loads || !spans) return false;
     const bool patterned = spans->GetMemberCount() > 1 && general && general->patternLiveLoad == 'Y' && design &&
                            design->patternForUltimate == 'Y';
-    bool lateral = false;
+    combinationTerms.clear();
     for (int l = 1; l <= loads->numOfLoadCases; ++l) {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(l);
         const short t = info.loadType, d = info.loadDefinition;
         const float f = CaseFactor(InLoadsDataSet::kUltimate, combination, l);
-        if (f != 0.0f && (seismicPass ? combokind::IsQuake(t) : combokind::IsLateral(t))) lateral = true;
         if (d == 2 || d == 3 || t == InLoadsDataSet::kLiveLoad || t == InLoadsDataSet::kAlternateLive ||
             (t == InLoadsDataSet::kWindLoad && windEnvelopeInCombination == 1) || t == InLoadsDataSet::kAlternateWind ||
             (t == InLoadsDataSet::kEarthquakeLoad && quakeEnvelopeInCombination == 1) ||
@@ -243,9 +263,10 @@ bool OutFrame::SumUltimateCombination(int strip, int combination, int seismicPas
         if (seismicPass == 2 && f != 0.0f && t == InLoadsDataSet::kEarthquakeLoad && design &&
             design->earthquakeParams.shearCapacityBasis != 0)
             factor = std::max(f, design->earthquakeParams.earthquakeLoadMultiplier);
-        if (factor != 0.0f) AddLoadCaseActions(strip, combination, l, factor);
+        if (factor != 0.0f) combinationTerms.push_back({l, factor});
     }
-    return lateral;
+    AddLoadCaseTerms(strip, combination, combinationTerms);
+    return combokind::HoldsLateral(*this, combination, seismicPass);
 }
 
 namespace combokind {
@@ -401,6 +422,9 @@ void OutFrame::CalcSeismicUltimateEnvelopes() {
         for (int j = 1; j <= count; ++j)
             for (int s = 1; s <= strips; ++s) {
                 const int envelopeCase = ClassifyCombinationEnvelopeCases(j, 1, pass == 1 ? 1 : 0);
+                // A combination without an earthquake case adds nothing to
+                // these envelopes: its sum is not taken.
+                if (!combokind::HoldsLateral(*this, j, pass)) continue;
                 const bool quakePresent = SumUltimateCombination(s, j, pass);
                 if (!quakePresent) continue;
                 if (envelopeCase == 0) {
@@ -427,6 +451,7 @@ bool OutFrame::SumServiceCombination(int kind, int strip, int combination, bool 
     savedSupportActions.FillDefault();
     if (!loads) return false;
     bool lateral = false;
+    combinationTerms.clear();
     for (int k = 1; k <= loads->numOfLoadCases; ++k) {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(k);
         const short t = info.loadType, d = info.loadDefinition;
@@ -437,8 +462,9 @@ bool OutFrame::SumServiceCombination(int kind, int strip, int combination, bool 
             (t == InLoadsDataSet::kEarthquakeLoad && quakeEnvelopeInCombination == 1) ||
             t == InLoadsDataSet::kAlternateEarthquake || (patternFrame && k == liveLoadCase))
             continue;
-        if (f != 0.0f) AddLoadCaseActions(strip, combination, k, f);
+        if (f != 0.0f) combinationTerms.push_back({k, f});
     }
+    AddLoadCaseTerms(strip, combination, combinationTerms);
     return lateral;
 }
 

@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -12,6 +17,7 @@
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/combinations/CombinationRows.h"
 
 namespace combostep {
 
@@ -145,39 +151,172 @@ void OutFrame::AddLoadCaseActions(int strip, int combination, int loadCase, floa
     for (int j = 1; j <= supports; ++j) combostep::AddSupport(supportActions.At(j), loadCaseSupportActions.Get(loadCase, 0, j), factor);
 }
 
+namespace combostep {
+
+// w.moment += f * r.moment and w.shear += f * r.shear for each term r, f in
+// turn, at points lo..hi of the working points w, every point inside w and
+// inside each term's run. Each sum is held in a register over the terms;
+// two points' moments and shears go side by side in the four float lanes
+// of one instruction where the processor has them, each lane rounded as
+// the value by itself.
+void SumTermPoints(PointActions* w, int lo, int hi, const std::vector<OutFrame::CaseTerm>& terms) {
+    int p = lo;
+#if defined(__SSE2__)
+    static_assert(sizeof(PointActions) == 4 * sizeof(float) && offsetof(PointActions, moment) == 0 &&
+                      offsetof(PointActions, shear) == sizeof(float),
+                  "a point's moment and shear are its first two floats");
+    // Lanes moment, shear of point q and moment, shear of point q + 1.
+    auto pair = [](const PointActions* q) {
+        return _mm_movelh_ps(_mm_loadu_ps(&q[0].moment), _mm_loadu_ps(&q[1].moment));
+    };
+    auto put = [](PointActions* q, __m128 v) {
+        _mm_storel_pi(reinterpret_cast<__m64*>(&q[0].moment), v);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&q[1].moment), v);
+    };
+    for (; p + 7 <= hi; p += 8) {
+        __m128 a = pair(w + p), b = pair(w + p + 2), c = pair(w + p + 4), d = pair(w + p + 6);
+        for (const OutFrame::CaseTerm& t : terms) {
+            const __m128 f = _mm_set1_ps(t.factor);
+            const PointActions* r = t.points + p;
+            a = _mm_add_ps(a, _mm_mul_ps(f, pair(r)));
+            b = _mm_add_ps(b, _mm_mul_ps(f, pair(r + 2)));
+            c = _mm_add_ps(c, _mm_mul_ps(f, pair(r + 4)));
+            d = _mm_add_ps(d, _mm_mul_ps(f, pair(r + 6)));
+        }
+        put(w + p, a);
+        put(w + p + 2, b);
+        put(w + p + 4, c);
+        put(w + p + 6, d);
+    }
+    for (; p + 1 <= hi; p += 2) {
+        __m128 a = pair(w + p);
+        for (const OutFrame::CaseTerm& t : terms) a = _mm_add_ps(a, _mm_mul_ps(_mm_set1_ps(t.factor), pair(t.points + p)));
+        put(w + p, a);
+    }
+#endif
+    for (; p <= hi; ++p) {
+        float moment = w[p].moment, shear = w[p].shear;
+        for (const OutFrame::CaseTerm& t : terms) {
+            moment += t.factor * t.points[p].moment;
+            shear += t.factor * t.points[p].shear;
+        }
+        w[p].moment = moment;
+        w[p].shear = shear;
+    }
+}
+
+// to[i] = from[i] for i = lo..hi, in place where both arrays hold them.
+template <class T>
+void CopyRange(MultiDimArray<T>& to, MultiDimArray<T>& from, int lo, int hi) {
+    if (lo > hi) return;
+    if (comborows::Inside(to, lo, hi) && comborows::Inside(from, lo, hi)) {
+        std::copy(from.data + lo, from.data + hi + 1, to.data + lo);
+        return;
+    }
+    for (int i = lo; i <= hi; ++i) to.At(i) = from.Get(i);
+}
+
+}  // namespace combostep
+
+void OutFrame::AddLoadCaseTerms(int strip, int combination, std::vector<CaseTerm>& terms) {
+    if (terms.empty()) return;
+    const comborows::PointRows rows(*this);
+    InSpansDataSet* spans = Spans();
+    const int supports = spans ? spans->numOfSupports : 0;
+    const MultiDimArray<PointActions>& R = loadCasePointActions;
+    const MultiDimArray<SupportActions>& S = loadCaseSupportActions;
+    // The sums are taken point by point where every case's run of the strip
+    // and the working points hold every point of the rows and no point lies
+    // in two rows (each point then takes each term once, in their order),
+    // and support by support where the cases' and the working supports hold
+    // every support; otherwise each case is added in turn.
+    bool direct = pointActions.allocated && pointActions.ndims == 1 && R.allocated && R.ndims == 4 &&
+                  R.extents[1] >= 1 && strip >= 1 && strip - 1 < R.extents[2];
+    const bool withSupports = strip == 1 && supports >= 1;
+    if (withSupports)
+        direct = direct && supportActions.allocated && supportActions.ndims == 1 &&
+                 supports < supportActions.extents[0] && S.allocated && S.ndims == 3 && S.extents[1] >= 1 &&
+                 supports < S.extents[2];
+    for (CaseTerm& t : terms) {
+        direct = direct && t.loadCase >= 0 && t.loadCase < R.extents[0] && (!withSupports || t.loadCase < S.extents[0]);
+        if (!direct) break;
+        t.points = R.data + t.loadCase * R.strides[0] + (strip - 1) * R.strides[2];
+        t.supports = withSupports ? S.data + t.loadCase * S.strides[0] : nullptr;
+    }
+    const int inside = direct ? std::min(R.extents[3], pointActions.extents[0]) : 0;
+    for (int s = rows.first, previous = -1; direct && s <= rows.last; ++s) {
+        const int lo = rows.First(s), hi = rows.Last(s);
+        if (lo > hi) continue;
+        direct = lo > previous && hi < inside;
+        previous = hi;
+    }
+    if (!direct) {
+        for (const CaseTerm& t : terms) AddLoadCaseActions(strip, combination, t.loadCase, t.factor);
+        return;
+    }
+    for (int s = rows.first; s <= rows.last; ++s) combostep::SumTermPoints(pointActions.data, rows.First(s), rows.Last(s), terms);
+    if (!withSupports) return;
+    for (int j = 1; j <= supports; ++j) {
+        SupportActions w = supportActions.data[j];
+        for (const CaseTerm& t : terms) combostep::AddSupport(w, t.supports[j], t.factor);
+        supportActions.data[j] = w;
+    }
+}
+
 void OutFrame::SaveCaseActions(int strip) {
-    int first, last;
-    SpanRows(first, last);
-    for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) savedPointActions.At(p) = pointActions.Get(p);
+    const comborows::PointRows rows(*this);
+    for (int s = rows.first; s <= rows.last; ++s)
+        combostep::CopyRange(savedPointActions, pointActions, rows.First(s), rows.Last(s));
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
-    for (int j = 1; spans && j <= spans->numOfSupports; ++j) savedSupportActions.At(j) = supportActions.Get(j);
+    if (spans) combostep::CopyRange(savedSupportActions, supportActions, 1, spans->numOfSupports);
 }
 
 void OutFrame::RestoreCaseActions(int strip) {
-    int first, last;
-    SpanRows(first, last);
-    for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) pointActions.At(p) = savedPointActions.Get(p);
+    const comborows::PointRows rows(*this);
+    for (int s = rows.first; s <= rows.last; ++s)
+        combostep::CopyRange(pointActions, savedPointActions, rows.First(s), rows.Last(s));
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
-    for (int j = 1; spans && j <= spans->numOfSupports; ++j) supportActions.At(j) = savedSupportActions.Get(j);
+    if (spans) combostep::CopyRange(supportActions, savedSupportActions, 1, spans->numOfSupports);
 }
+
+namespace combostep {
+
+// Factor x the member of slots `slot` and `slot` + 1 of a four-slot
+// envelope that a selection takes by key(member), at the points of the
+// span rows, added to the working points.
+template <class Key>
+void AddSelectedSlots(OutFrame& frame, int strip, const MultiDimArray<PointActions>& points, int slot, int mode,
+                      float factor, Key key) {
+    const comborows::PointRows rows(frame);
+    for (int s = rows.first; s <= rows.last; ++s) {
+        const int lo = rows.First(s), hi = rows.Last(s);
+        auto add = [&](auto W, auto E) {
+            for (int p = lo; p <= hi; ++p) {
+                const PointActions& a = E.At(p, slot);
+                const PointActions& b = E.At(p, slot + 1);
+                const bool takeA = TakeFirst(mode, key(a), key(b));
+                AddPoint(W.At(p), takeA ? a : b, factor);
+            }
+        };
+        if (comborows::Inside(frame.pointActions, lo, hi) &&
+            comborows::InsideSlots(points, strip - 1, lo, hi, slot + 2))
+            add(comborows::Row<PointActions>(frame.pointActions), comborows::Slots<const PointActions>(points, strip - 1));
+        else
+            add(comborows::AnyRow<PointActions>(frame.pointActions),
+                comborows::AnySlots<const MultiDimArray<PointActions>>(points, strip - 1));
+    }
+}
+
+}  // namespace combostep
 
 void OutFrame::AddSelectedEnvelope(int strip, int combination, int mode, float factor,
                                    const MultiDimArray<PointActions>& points,
                                    const MultiDimArray<SupportActions>& supports) {
     (void)combination;
-    int first, last;
-    SpanRows(first, last);
-    for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
-            const PointActions& a = points.At(strip - 1, p, 0);
-            const PointActions& b = points.At(strip - 1, p, 1);
-            const bool takeA = combostep::TakeFirst(mode, a.moment, b.moment);
-            combostep::AddPoint(pointActions.At(p), takeA ? a : b, factor);
-        }
+    combostep::AddSelectedSlots(*this, strip, points, 0, mode, factor,
+                                [](const PointActions& r) { return r.moment; });
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
@@ -192,15 +331,8 @@ void OutFrame::AddSelectedEnvelopeByShear(int strip, int combination, int mode, 
                                   const MultiDimArray<PointActions>& points,
                                   const MultiDimArray<SupportActions>& supports) {
     (void)combination;
-    int first, last;
-    SpanRows(first, last);
-    for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
-            const PointActions& a = points.At(strip - 1, p, 2);
-            const PointActions& b = points.At(strip - 1, p, 3);
-            const bool takeA = combostep::TakeFirst(mode, a.shear, b.shear);
-            combostep::AddPoint(pointActions.At(p), takeA ? a : b, factor);
-        }
+    combostep::AddSelectedSlots(*this, strip, points, 2, mode, factor,
+                                [](const PointActions& r) { return r.shear; });
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
@@ -272,29 +404,40 @@ void OutFrame::AddSpanPattern(int strip, int span, int mode, float factor) {
 
 void OutFrame::FoldEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports, int strip,
                             int companionOffset, bool byShear) {
-    int first, last;
-    SpanRows(first, last);
-    for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
-            const PointActions w = pointActions.Get(p);
-            auto take = [&](int slot) {
-                PointActions& e = points.At(strip - 1, p, slot);
-                e.moment = w.moment;
-                e.shear = w.shear;
-                if (companionOffset > 0) {
-                    PointActions& c = points.At(strip - 1, p, slot + companionOffset);
-                    c.moment = w.moment;
-                    c.shear = w.shear;
+    const comborows::PointRows rows(*this);
+    const int slots = (byShear ? 4 : 2) + std::max(companionOffset, 0);
+    for (int s = rows.first; s <= rows.last; ++s) {
+        const int lo = rows.First(s), hi = rows.Last(s);
+        auto fold = [&](auto W, auto E) {
+            comborows::Extremes run(extremes);
+            for (int p = lo; p <= hi; ++p) {
+                const PointActions w = W.Get(p);
+                auto take = [&](int slot) {
+                    PointActions& e = E.At(p, slot);
+                    e.moment = w.moment;
+                    e.shear = w.shear;
+                    if (companionOffset > 0) {
+                        PointActions& c = E.At(p, slot + companionOffset);
+                        c.moment = w.moment;
+                        c.shear = w.shear;
+                    }
+                };
+                if (E.Get(p, 0).moment > w.moment) take(0);
+                if (w.moment > E.Get(p, 1).moment) take(1);
+                if (byShear) {
+                    if (E.Get(p, 2).shear > w.shear) take(2);
+                    if (w.shear > E.Get(p, 3).shear) take(3);
                 }
-            };
-            if (points.Get(strip - 1, p, 0).moment > w.moment) take(0);
-            if (w.moment > points.Get(strip - 1, p, 1).moment) take(1);
-            if (byShear) {
-                if (points.Get(strip - 1, p, 2).shear > w.shear) take(2);
-                if (w.shear > points.Get(strip - 1, p, 3).shear) take(3);
+                run.Widen(w.moment, w.shear);
             }
-            UpdateExtremes(w.moment, w.shear);
-        }
+            run.GiveBack(extremes);
+        };
+        if (comborows::Inside(pointActions, lo, hi) && comborows::InsideSlots(points, strip - 1, lo, hi, slots))
+            fold(comborows::Row<PointActions>(pointActions), comborows::Slots<PointActions>(points, strip - 1));
+        else
+            fold(comborows::AnyRow<PointActions>(pointActions),
+                 comborows::AnySlots<MultiDimArray<PointActions>>(points, strip - 1));
+    }
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
@@ -332,24 +475,36 @@ void OutFrame::UpdateUltimateEnvelope(int strip, int firstSpan, int lastSpan, in
     // every span, for a pattern's moments reach the spans it leaves unloaded.
     (void)firstSpan;
     (void)lastSpan;
-    int first, last;
-    SpanRows(first, last);
+    const comborows::PointRows rows(*this);
     // flag 1: the live-load segment passes, which fold by shear only.
     const bool moments = flag != 1;
-    for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
-            const PointActions w = pointActions.Get(p);
-            auto take = [&](int slot) {
-                PointActions& e = ultimatePointEnvelope.At(strip - 1, p, slotBase + slot);
-                e.moment = w.moment;
-                e.shear = w.shear;
-            };
-            if (moments && ultimatePointEnvelope.Get(strip - 1, p, slotBase).moment > w.moment) take(0);
-            if (moments && w.moment > ultimatePointEnvelope.Get(strip - 1, p, slotBase + 1).moment) take(1);
-            if (ultimatePointEnvelope.Get(strip - 1, p, slotBase + 2).shear > w.shear) take(2);
-            if (w.shear > ultimatePointEnvelope.Get(strip - 1, p, slotBase + 3).shear) take(3);
-            UpdateExtremes(w.moment, w.shear);
-        }
+    for (int s = rows.first; s <= rows.last; ++s) {
+        const int lo = rows.First(s), hi = rows.Last(s);
+        auto fold = [&](auto W, auto E) {
+            comborows::Extremes run(extremes);
+            for (int p = lo; p <= hi; ++p) {
+                const PointActions w = W.Get(p);
+                auto take = [&](int slot) {
+                    PointActions& e = E.At(p, slotBase + slot);
+                    e.moment = w.moment;
+                    e.shear = w.shear;
+                };
+                if (moments && E.Get(p, slotBase).moment > w.moment) take(0);
+                if (moments && w.moment > E.Get(p, slotBase + 1).moment) take(1);
+                if (E.Get(p, slotBase + 2).shear > w.shear) take(2);
+                if (w.shear > E.Get(p, slotBase + 3).shear) take(3);
+                run.Widen(w.moment, w.shear);
+            }
+            run.GiveBack(extremes);
+        };
+        if (slotBase >= 0 && comborows::Inside(pointActions, lo, hi) &&
+            comborows::InsideSlots(ultimatePointEnvelope, strip - 1, lo, hi, slotBase + 4))
+            fold(comborows::Row<PointActions>(pointActions),
+                 comborows::Slots<PointActions>(ultimatePointEnvelope, strip - 1));
+        else
+            fold(comborows::AnyRow<PointActions>(pointActions),
+                 comborows::AnySlots<MultiDimArray<PointActions>>(ultimatePointEnvelope, strip - 1));
+    }
     // The segment passes carry their live load at the points only: the
     // column envelopes take nothing from them.
     if (strip != 1 || !moments) return;

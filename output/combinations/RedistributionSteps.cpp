@@ -9,6 +9,7 @@
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/combinations/CombinationRows.h"
 
 namespace redist {
 
@@ -24,17 +25,27 @@ constexpr int kColLeftContraflexure = 12, kColRightContraflexure = 13, kColPosit
 
 void OutFrame::AddSelectedSegmentEnvelope(int strip, int combination, int which, float factor) {
     (void)combination;
-    int first, last;
-    SpanRows(first, last);
-    for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
-            const PointActions& a = liveSegmentPointEnvelope.At(liveSegmentCaseCount, strip - 1, p, 2);
-            const PointActions& b = liveSegmentPointEnvelope.At(liveSegmentCaseCount, strip - 1, p, 3);
-            const bool takeA = which == 0 ? !(b.shear < a.shear) : (which == 1 ? b.shear <= a.shear : false);
-            PointActions& w = pointActions.At(p);
-            w.moment += (takeA ? a : b).moment * factor;
-            w.shear += (takeA ? a : b).shear * factor;
-        }
+    const comborows::PointRows rows(*this);
+    MultiDimArray<PointActions>& E = liveSegmentPointEnvelope;
+    for (int s = rows.first; s <= rows.last; ++s) {
+        const int lo = rows.First(s), hi = rows.Last(s);
+        auto add = [&](auto W, auto S) {
+            for (int p = lo; p <= hi; ++p) {
+                const PointActions& a = S.At(p, 2);
+                const PointActions& b = S.At(p, 3);
+                const bool takeA = which == 0 ? !(b.shear < a.shear) : (which == 1 ? b.shear <= a.shear : false);
+                PointActions& w = W.At(p);
+                w.moment += (takeA ? a : b).moment * factor;
+                w.shear += (takeA ? a : b).shear * factor;
+            }
+        };
+        if (comborows::Inside(pointActions, lo, hi) &&
+            comborows::InsideSlots(E, liveSegmentCaseCount, strip - 1, lo, hi, 4))
+            add(comborows::Row<PointActions>(pointActions), comborows::Slots<PointActions>(E, liveSegmentCaseCount, strip - 1));
+        else
+            add(comborows::AnyRow<PointActions>(pointActions),
+                comborows::AnyCaseSlots<MultiDimArray<PointActions>>(E, liveSegmentCaseCount, strip - 1));
+    }
 }
 
 void OutFrame::EnvelopeLiveSegmentCombination(int strip, int combination, int envelopeCase, int slotBase) {

@@ -51,6 +51,7 @@ void OutFrame::CalcUnfactoredUltimateEnvelope() {
             const int envelopeCase = ClassifyCombinationEnvelopeCases(j, 1, 0);
             pointActions.FillDefault();
             supportActions.FillDefault();
+            combinationTerms.clear();
             for (int l = 1; l <= loads->numOfLoadCases; ++l) {
                 const LoadCaseInfo info = loads->loadCaseInfo.Get(l);
                 if (info.loadDefinition == 2 || info.loadDefinition == 3) continue;
@@ -66,8 +67,9 @@ void OutFrame::CalcUnfactoredUltimateEnvelope() {
                     break;
                 }
                 // A gravity case of the combination enters at its nominal value.
-                if (CaseFactor(InLoadsDataSet::kUltimate, j, l) != 0.0f) AddLoadCaseActions(s, j, l, 1.0f);
+                if (CaseFactor(InLoadsDataSet::kUltimate, j, l) != 0.0f) combinationTerms.push_back({l, 1.0f});
             }
+            AddLoadCaseTerms(s, j, combinationTerms);
             if (envelopeCase == 0) {
                 if (liveLoadCase > 0 && CaseFactor(InLoadsDataSet::kUltimate, j, liveLoadCase) != 0.0f)
                     AddStoredLiveCase(s, j);

@@ -1,0 +1,165 @@
+// The points of the span rows that the combination steps walk, and the
+// reads and writes of the arrays they walk them through.
+//
+// Each step goes through the points of one span row at a time. Where every
+// point of the row lies inside an array, the row's elements are reached in
+// place (the accessors without "Any"); otherwise through the array's At and
+// Get (the "Any" accessors), which reach its default element outside it.
+// A step's body is written once, as a generic lambda, and run with one kind
+// of accessor or the other: the same elements, the same operations in the
+// same order.
+#pragma once
+
+#include "foundation/MultiDimArray.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+
+namespace comborows {
+
+// The span rows of the frame and the first and last point of each, as
+// OutFrame::SpanRows, RowFirstPoint and RowLastPoint give them.
+class PointRows {
+public:
+    explicit PointRows(OutFrame& frame) {
+        frame.SpanRows(first, last);
+        OutXLocation* xloc = frame.Points();
+        table = xloc ? &xloc->spanPoints : nullptr;
+    }
+    int First(int row) const { return table ? table->Get(row, 1) : 1; }
+    int Last(int row) const { return table ? table->Get(row, 2) : 0; }
+
+    int first = 1, last = 0;
+
+private:
+    const MultiDimArray<int>* table = nullptr;
+};
+
+// Whether points lo..hi (lo <= hi) lie inside a one-index array, inside row
+// `row` of a [row][point][slot] array with at least `slots` slots, inside a
+// [point][slot] array so, or inside the run [i0][i1][i2] of a four-index
+// array.
+template <class T>
+bool Inside(const MultiDimArray<T>& a, int lo, int hi) {
+    return a.allocated && a.ndims == 1 && lo >= 0 && hi < a.extents[0];
+}
+template <class T>
+bool InsideSlots(const MultiDimArray<T>& a, int row, int lo, int hi, int slots) {
+    return a.allocated && a.ndims == 3 && row >= 0 && row < a.extents[0] && lo >= 0 && hi < a.extents[1] &&
+           slots <= a.extents[2];
+}
+template <class T>
+bool InsideSlots(const MultiDimArray<T>& a, int lo, int hi, int slots) {
+    return a.allocated && a.ndims == 2 && lo >= 0 && hi < a.extents[0] && slots <= a.extents[1];
+}
+template <class T>
+bool InsideSlots(const MultiDimArray<T>& a, int i0, int row, int lo, int hi, int slots) {
+    return a.allocated && a.ndims == 4 && i0 >= 0 && i0 < a.extents[0] && row >= 0 && row < a.extents[1] && lo >= 0 &&
+           hi < a.extents[2] && slots <= a.extents[3];
+}
+template <class T>
+bool InsideRun(const MultiDimArray<T>& a, int i0, int i1, int i2, int lo, int hi) {
+    return a.allocated && a.ndims == 4 && i0 >= 0 && i0 < a.extents[0] && i1 >= 0 && i1 < a.extents[1] && i2 >= 0 &&
+           i2 < a.extents[2] && lo >= 0 && hi < a.extents[3];
+}
+
+// A one-index array: Get(i), At(i).
+template <class T>
+struct Row {
+    T* data;
+    explicit Row(MultiDimArray<T>& a) : data(a.data) {}
+    T Get(int i) const { return data[i]; }
+    T& At(int i) const { return data[i]; }
+};
+template <class T>
+struct AnyRow {
+    MultiDimArray<T>* a;
+    explicit AnyRow(MultiDimArray<T>& x) : a(&x) {}
+    T Get(int i) const { return a->Get(i); }
+    T& At(int i) const { return a->At(i); }
+};
+
+// The slots of the points of one row of a [row][point][slot] array, of
+// row [i0][row] of a [i0][row][point][slot] array, or of a [point][slot]
+// array: Get(i, slot), At(i, slot). E is the element type, const for an
+// array only read.
+template <class E>
+struct Slots {
+    E* base;
+    int stride;
+    template <class T>
+    Slots(const MultiDimArray<T>& a, int row) : base(a.data + row * a.strides[0]), stride(a.strides[1]) {}
+    template <class T>
+    Slots(const MultiDimArray<T>& a, int i0, int row)
+        : base(a.data + i0 * a.strides[0] + row * a.strides[1]), stride(a.strides[2]) {}
+    template <class T>
+    explicit Slots(const MultiDimArray<T>& a) : base(a.data), stride(a.strides[0]) {}
+    std::remove_const_t<E> Get(int i, int slot) const { return base[i * stride + slot]; }
+    E& At(int i, int slot) const { return base[i * stride + slot]; }
+};
+template <class Array>
+struct AnySlots {
+    Array* a;
+    int row;
+    AnySlots(Array& x, int r) : a(&x), row(r) {}
+    auto Get(int i, int slot) const { return a->Get(row, i, slot); }
+    auto& At(int i, int slot) const { return a->At(row, i, slot); }
+};
+template <class Array>
+struct AnyCaseSlots {
+    Array* a;
+    int i0, row;
+    AnyCaseSlots(Array& x, int j0, int r) : a(&x), i0(j0), row(r) {}
+    auto Get(int i, int slot) const { return a->Get(i0, row, i, slot); }
+    auto& At(int i, int slot) const { return a->At(i0, row, i, slot); }
+};
+template <class Array>
+struct AnyPointSlots {
+    Array* a;
+    explicit AnyPointSlots(Array& x) : a(&x) {}
+    auto Get(int i, int slot) const { return a->Get(i, slot); }
+    auto& At(int i, int slot) const { return a->At(i, slot); }
+};
+
+// The points of the run [i0][i1][i2] of a four-index array, read: Get(i).
+template <class T>
+struct Run {
+    const T* base;
+    Run(const MultiDimArray<T>& a, int i0, int i1, int i2)
+        : base(a.data + i0 * a.strides[0] + i1 * a.strides[1] + i2 * a.strides[2]) {}
+    T Get(int i) const { return base[i]; }
+};
+template <class T>
+struct AnyRun {
+    const MultiDimArray<T>* a;
+    int i0, i1, i2;
+    AnyRun(const MultiDimArray<T>& x, int j0, int j1, int j2) : a(&x), i0(j0), i1(j1), i2(j2) {}
+    T Get(int i) const { return a->Get(i0, i1, i2, i); }
+};
+
+// The run's extremes (OutFrame::extremes: the largest and smallest moment,
+// the largest and smallest shear) widened by the values a fold passes, with
+// the tests of OutFrame::UpdateExtremes in the same order: taken as values
+// for a row of points (a local of the fold, held in registers) and given
+// back when the row is done.
+struct Extremes {
+    float x0, x1, x2, x3;
+    explicit Extremes(const float* run) : x0(run[0]), x1(run[1]), x2(run[2]), x3(run[3]) {}
+    void Widen(float a, float b) {
+        if (a > -9.99e30f && a < 9.99e30f) {
+            if (a > x0) x0 = a;
+            if (a < x1) x1 = a;
+        }
+        if (b > -9.99e30f && b < 9.99e30f) {
+            if (b > x2) x2 = b;
+            if (b < x3) x3 = b;
+        }
+    }
+    void GiveBack(float* run) const {
+        run[0] = x0;
+        run[1] = x1;
+        run[2] = x2;
+        run[3] = x3;
+    }
+};
+
+}  // namespace comborows
