@@ -941,6 +941,26 @@ public:
     // The plain sum of an ultimate combination; true when it holds a wind
     // or earthquake case (an earthquake case in the seismic passes).
     bool SumUltimateCombination(int strip, int combination, int seismicPass);
+    // The working actions that SumUltimateCombination(strip, combination, 0)
+    // leaves, kept by the ultimate combinations for the ultimate pattern
+    // envelope of the same run of the combination driver, which takes the
+    // same sums: whole copies of the working points and supports, the
+    // combinations' strips in turn. Kept only while the driver runs (it
+    // sets the state 1 on starting, the ultimate combinations 2 once every
+    // sum is kept, the driver 0 on leaving), so that the inputs
+    // cannot change between the keeping and the taking; a step run by
+    // itself sums afresh.
+    struct KeptSums {
+        std::vector<PointActions> points;
+        std::vector<SupportActions> supports;
+        int state = 0;
+        int combinations = 0, strips = 0, pointCount = 0, supportCount = 0;
+    };
+    KeptSums keptUltimateSums;
+    void KeepUltimateSum(int strip, int combination);
+    // The working actions of the kept sum, or false (and nothing changed)
+    // when none is kept for them.
+    bool TakeKeptUltimateSum(int strip, int combination);
     // The plain sum of a service combination of kind 2, 3 or 8.
     bool SumServiceCombination(int kind, int strip, int combination, bool patternFrame);
     // The envelope start values of slots slotBase..+3 (+1 when

@@ -269,6 +269,33 @@ bool OutFrame::SumUltimateCombination(int strip, int combination, int seismicPas
     return combokind::HoldsLateral(*this, combination, seismicPass);
 }
 
+void OutFrame::KeepUltimateSum(int strip, int combination) {
+    KeptSums& k = keptUltimateSums;
+    if (k.state != 1 || combination < 1 || combination > k.combinations || strip < 1 || strip > k.strips ||
+        pointActions.count != k.pointCount || supportActions.count != k.supportCount)
+        return;
+    const size_t slot = static_cast<size_t>(combination - 1) * k.strips + (strip - 1);
+    if (k.pointCount > 0) std::copy(pointActions.data, pointActions.data + k.pointCount, k.points.data() + slot * k.pointCount);
+    if (k.supportCount > 0)
+        std::copy(supportActions.data, supportActions.data + k.supportCount, k.supports.data() + slot * k.supportCount);
+}
+
+bool OutFrame::TakeKeptUltimateSum(int strip, int combination) {
+    const KeptSums& k = keptUltimateSums;
+    if (k.state != 2 || combination < 1 || combination > k.combinations || strip < 1 || strip > k.strips ||
+        pointActions.count != k.pointCount || supportActions.count != k.supportCount)
+        return false;
+    const size_t slot = static_cast<size_t>(combination - 1) * k.strips + (strip - 1);
+    const PointActions* points = k.points.data() + slot * k.pointCount;
+    const SupportActions* supports = k.supports.data() + slot * k.supportCount;
+    std::copy(points, points + k.pointCount, pointActions.data);
+    std::copy(supports, supports + k.supportCount, supportActions.data);
+    // As the sum leaves them.
+    savedPointActions.FillDefault();
+    savedSupportActions.FillDefault();
+    return true;
+}
+
 namespace combokind {
 
 // Every live-load case of applied loads with its own factor in the row:
@@ -368,10 +395,22 @@ void OutFrame::CalcUltimateCombinations() {
                            design->patternForUltimate == 'Y' && liveLoadCase > 0;
     const int count = loads->combinationCount.Get(InLoadsDataSet::kUltimate);
     const int strips = StripCount();
+    KeptSums& kept = keptUltimateSums;
+    if (kept.state != 0) {
+        kept.state = 1;
+        kept.combinations = std::max(count, 0);
+        kept.strips = std::max(strips, 0);
+        kept.pointCount = pointActions.count;
+        kept.supportCount = supportActions.count;
+        const size_t sums = static_cast<size_t>(kept.combinations) * kept.strips;
+        kept.points.resize(sums * kept.pointCount);
+        kept.supports.resize(sums * kept.supportCount);
+    }
     for (int j = 1; j <= count; ++j)
         for (int s = 1; s <= strips; ++s) {
             const int envelopeCase = ClassifyCombinationEnvelopeCases(j, 1, 0);
             const bool lateral = SumUltimateCombination(s, j, 0);
+            KeepUltimateSum(s, j);
             if (j == 1) StoreFirstUltimateCombination(s, 1);
             int first, last;
             SpanRows(first, last);
@@ -399,6 +438,7 @@ void OutFrame::CalcUltimateCombinations() {
                 });
             if (liveSegmentCaseCount > 0) EnvelopeLiveSegmentCombination(s, j, envelopeCase, 0);
         }
+    if (kept.state == 1) kept.state = 2;
     CalcSeismicUltimateEnvelopes();
 }
 
@@ -786,7 +826,7 @@ void OutFrame::CalcUltimatePatternCombinations() {
     for (int j = 1; j <= count; ++j)
         for (int s = 1; s <= strips; ++s) {
             const int reversal = ClassifyCombinationEnvelopeCases(j, 1, 0);
-            SumUltimateCombination(s, j, 0);
+            if (!TakeKeptUltimateSum(s, j)) SumUltimateCombination(s, j, 0);
             UpdateUltimatePatternEnvelope(s);
             if (reversal == 1 && liveEnvelopeInCombination == 1) AddAlternatingLiveLoadUltimate(s, j);
         }
@@ -888,6 +928,13 @@ int OutFrame::CalcCombinationsAndEnvelopes() {
     InDesignDataSet* design = Design();
     OutXLocation* xloc = Points();
     if (!general || !spans || !loads || !xloc) return 0;
+    // The ultimate sums are kept for the pattern envelope while this run
+    // lasts, and not after it.
+    struct KeptSumsOfRun {
+        KeptSums& kept;
+        explicit KeptSumsOfRun(KeptSums& k) : kept(k) { kept.state = 1; }
+        ~KeptSumsOfRun() { kept.state = 0; }
+    } keptOfRun(keptUltimateSums);
     const int S = StripCount();
     const int P = xloc->pointCount + 1;
     const int N = spans->numOfSupports + 1;

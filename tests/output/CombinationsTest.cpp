@@ -772,6 +772,91 @@ TEST_F(CombinationsTest, TheUltimatePatternAndTheUnfactoredEnvelopesKeepTheirOwn
     }
 }
 
+// The ultimate pattern envelope of a run takes the sums of the ultimate
+// combinations that the run's ultimate step took, kept for it while the
+// run lasts. On the flat plate New Frame makes (a column and a middle
+// strip, whose actions differ) with three ultimate combinations of their
+// own factors: the envelope of Calculate is the one the step gives by
+// itself, from sums taken afresh, value for value; and after an edit of a
+// span load and of a factor, the second Calculate gives every combination
+// envelope that a new document given the same edits gives.
+TEST_F(CombinationsTest, ThePatternEnvelopeOfARunTakesTheRunsOwnSums) {
+    // Three rows, each with a factor of its own for every case.
+    auto setRows = [&](CFrameDoc* doc) {
+        const int n = Loads(doc)->numOfLoadCases;
+        std::vector<std::vector<float>> rows;
+        for (int r = 1; r <= 3; ++r) {
+            std::vector<float> row{0.0f, 0.0f};
+            for (int k = 1; k <= n; ++k) row.push_back(0.9f + 0.15f * static_cast<float>((r * k) % 5));
+            rows.push_back(row);
+        }
+        SetRows(doc, InLoadsDataSet::kUltimate, rows);
+    };
+    // The edits: the first span load of case 1 doubled, and case 1's factor
+    // in row 2 made 1.35.
+    auto edit = [&](CFrameDoc* doc) {
+        InLoadsDataSet* loads = Loads(doc);
+        ASSERT_GE(loads->loadCount.Get(1, 9), 1);
+        LoadSegmentRecord& r = loads->spanLoadSegments.At(1, 1);
+        r.startLoad *= 2.0f;
+        r.endLoad *= 2.0f;
+        loads->ComboFactors(InLoadsDataSet::kUltimate).At(2, 3) = 1.35f;
+    };
+    auto bytesOf = [](const auto& a, std::vector<uint8_t>& out) {
+        const auto* b = reinterpret_cast<const uint8_t*>(a.extents);
+        out.insert(out.end(), b, b + sizeof(a.extents));
+        const auto* d = reinterpret_cast<const uint8_t*>(a.data);
+        if (a.allocated) out.insert(out.end(), d, d + sizeof(*a.data) * static_cast<size_t>(a.count));
+    };
+    auto envelopes = [&](OutFrame* f) {
+        std::vector<uint8_t> out;
+        for (const MultiDimArray<PointActions>* a :
+             {&f->ultimatePointEnvelope, &f->servicePointEnvelope, &f->permanentPointEnvelope,
+              &f->characteristicPointEnvelope, &f->transferPointEnvelope, &f->deflectionPointEnvelope,
+              &f->ultimatePatternEnvelopePoints, &f->twoSlotPointEnvelope})
+            bytesOf(*a, out);
+        for (const MultiDimArray<SupportActions>* a :
+             {&f->ultimateSupportEnvelope, &f->serviceSupportEnvelope, &f->permanentSupportEnvelope,
+              &f->characteristicSupportEnvelope, &f->transferSupportEnvelope, &f->deflectionSupportEnvelope,
+              &f->ultimatePatternEnvelopeSupports, &f->twoSlotSupportEnvelope})
+            bytesOf(*a, out);
+        return out;
+    };
+
+    CFrameDoc* doc = filenewframe::NewFrame(filenewframe::FillThreeSpanFlatPlate);
+    ASSERT_NE(doc, nullptr);
+    setRows(doc);
+    ASSERT_TRUE(doc->Calculate(true));
+    OutFrame* frame = doc->GetOutFrame();
+    ASSERT_EQ(frame->StripCount(), 2);
+    // The strips' sums differ.
+    const int p = (frame->RowFirstPoint(2) + frame->RowLastPoint(2)) / 2;
+    EXPECT_NE(frame->ultimatePatternEnvelopePoints.Get(0, p, 0).moment,
+              frame->ultimatePatternEnvelopePoints.Get(1, p, 0).moment);
+    const std::vector<uint8_t> before = envelopes(frame);
+    std::vector<uint8_t> run, own;
+    bytesOf(frame->ultimatePatternEnvelopePoints, run);
+    bytesOf(frame->ultimatePatternEnvelopeSupports, run);
+    frame->CalcUltimatePatternCombinations();
+    bytesOf(frame->ultimatePatternEnvelopePoints, own);
+    bytesOf(frame->ultimatePatternEnvelopeSupports, own);
+    EXPECT_TRUE(run == own);
+
+    edit(doc);
+    ASSERT_TRUE(doc->Calculate(true));
+    const std::vector<uint8_t> edited = envelopes(doc->GetOutFrame());
+    EXPECT_FALSE(edited == before);
+    doc->SetModifiedFlag(false);
+
+    CFrameDoc* fresh = filenewframe::NewFrame(filenewframe::FillThreeSpanFlatPlate);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, doc);
+    setRows(fresh);
+    edit(fresh);
+    ASSERT_TRUE(fresh->Calculate(true));
+    EXPECT_TRUE(envelopes(fresh->GetOutFrame()) == edited);
+}
+
 TEST_F(CombinationsTest, ClassificationOfCombinationCases) {
     CFrameDoc* doc = FrameC0({ComboAllSpans(InLoadsDataSet::kInitialDead, 10.0f), ComboAllSpans(InLoadsDataSet::kAlternateLive, 5.0f),
                               ComboAllSpans(InLoadsDataSet::kWindLoad, 1.0f)});
