@@ -31,9 +31,10 @@ bool IsQuake(short t) { return t == InLoadsDataSet::kEarthquakeLoad || t == InLo
 // case (an earthquake case in the seismic passes): one with a factor.
 bool HoldsLateral(OutFrame& frame, int combination, int seismicPass) {
     InLoadsDataSet* loads = frame.Loads();
+    const comborows::CaseFactors factors(frame, InLoadsDataSet::kUltimate, combination);
     for (int l = 1; loads && l <= loads->numOfLoadCases; ++l) {
         const short t = loads->loadCaseInfo.Get(l).loadType;
-        if (frame.CaseFactor(InLoadsDataSet::kUltimate, combination, l) != 0.0f &&
+        if (factors.Of(l) != 0.0f &&
             (seismicPass ? IsQuake(t) : IsLateral(t)))
             return true;
     }
@@ -239,18 +240,19 @@ bool OutFrame::SumUltimateCombination(int strip, int combination, int seismicPas
     InGeneralDataSet* general = General();
     InSpansDataSet* spans = Spans();
     InDesignDataSet* design = Design();
+    // The sum starts from nothing. The saved actions are left as they are:
+    // every step reads them only where its own SaveCaseActions wrote them.
     pointActions.FillDefault();
     supportActions.FillDefault();
-    savedPointActions.FillDefault();
-    savedSupportActions.FillDefault();
     if (!loads || !spans) return false;
     const bool patterned = spans->GetMemberCount() > 1 && general && general->patternLiveLoad == 'Y' && design &&
                            design->patternForUltimate == 'Y';
     combinationTerms.clear();
+    const comborows::CaseFactors factors(*this, InLoadsDataSet::kUltimate, combination);
     for (int l = 1; l <= loads->numOfLoadCases; ++l) {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(l);
         const short t = info.loadType, d = info.loadDefinition;
-        const float f = CaseFactor(InLoadsDataSet::kUltimate, combination, l);
+        const float f = factors.Of(l);
         if (d == 2 || d == 3 || t == InLoadsDataSet::kLiveLoad || t == InLoadsDataSet::kAlternateLive ||
             (t == InLoadsDataSet::kWindLoad && windEnvelopeInCombination == 1) || t == InLoadsDataSet::kAlternateWind ||
             (t == InLoadsDataSet::kEarthquakeLoad && quakeEnvelopeInCombination == 1) ||
@@ -290,9 +292,6 @@ bool OutFrame::TakeKeptUltimateSum(int strip, int combination) {
     const SupportActions* supports = k.supports.data() + slot * k.supportCount;
     std::copy(points, points + k.pointCount, pointActions.data);
     std::copy(supports, supports + k.supportCount, supportActions.data);
-    // As the sum leaves them.
-    savedPointActions.FillDefault();
-    savedSupportActions.FillDefault();
     return true;
 }
 
@@ -304,10 +303,11 @@ template <class Frame>
 void AddLiveLoadCases(Frame& frame, int kind, int strip, int combination) {
     InLoadsDataSet* loads = frame.Loads();
     if (!loads || frame.liveLoadCase <= 0) return;
+    const comborows::CaseFactors factors(frame, kind, combination);
     for (int k = 1; k <= loads->numOfLoadCases; ++k) {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(k);
         if (info.loadType != InLoadsDataSet::kLiveLoad || info.loadDefinition != 0) continue;
-        const float f = frame.CaseFactor(kind, combination, k);
+        const float f = factors.Of(k);
         if (f != 0.0f) frame.AddLoadCaseActions(strip, combination, k, f);
     }
 }
@@ -485,17 +485,17 @@ void OutFrame::CalcSeismicUltimateEnvelopes() {
 
 bool OutFrame::SumServiceCombination(int kind, int strip, int combination, bool patternFrame) {
     InLoadsDataSet* loads = Loads();
+    // As SumUltimateCombination: the saved actions are left as they are.
     pointActions.FillDefault();
     supportActions.FillDefault();
-    savedPointActions.FillDefault();
-    savedSupportActions.FillDefault();
     if (!loads) return false;
     bool lateral = false;
     combinationTerms.clear();
+    const comborows::CaseFactors factors(*this, kind, combination);
     for (int k = 1; k <= loads->numOfLoadCases; ++k) {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(k);
         const short t = info.loadType, d = info.loadDefinition;
-        const float f = CaseFactor(kind, combination, k);
+        const float f = factors.Of(k);
         if (f != 0.0f && combokind::IsLateral(t)) lateral = true;
         if (d == 2 || d == 3 || t == InLoadsDataSet::kLiveLoad || t == InLoadsDataSet::kAlternateLive ||
             (t == InLoadsDataSet::kWindLoad && windEnvelopeInCombination == 1) || t == InLoadsDataSet::kAlternateWind ||

@@ -10,7 +10,10 @@
 // same order.
 #pragma once
 
+#include <cmath>
+
 #include "foundation/MultiDimArray.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
 
@@ -32,6 +35,23 @@ public:
 
 private:
     const MultiDimArray<int>* table = nullptr;
+};
+
+// The factors of one row of a kind's combination table, as
+// OutFrame::CaseFactor gives them, the table looked up once.
+class CaseFactors {
+public:
+    CaseFactors(OutFrame& frame, int kind, int combination) : row(combination) {
+        InLoadsDataSet* loads = frame.Loads();
+        if (!loads || kind < InLoadsDataSet::kUltimate || kind > InLoadsDataSet::kCharacteristic) return;
+        table = &loads->ComboFactors(kind);
+        offset = kind == InLoadsDataSet::kUltimate ? 2 : 1;
+    }
+    float Of(int loadCase) const { return table ? table->Get(row, loadCase + offset) : 0.0f; }
+
+private:
+    const MultiDimArray<float>* table = nullptr;
+    int row = 0, offset = 0;
 };
 
 // Whether points lo..hi (lo <= hi) lie inside a one-index array, inside row
@@ -137,21 +157,24 @@ struct AnyRun {
 };
 
 // The run's extremes (OutFrame::extremes: the largest and smallest moment,
-// the largest and smallest shear) widened by the values a fold passes, with
-// the tests of OutFrame::UpdateExtremes in the same order: taken as values
-// for a row of points (a local of the fold, held in registers) and given
-// back when the row is done.
+// the largest and smallest shear) widened by the values a fold passes as
+// OutFrame::UpdateExtremes widens them: a value inside +-9.99e30 (|v| <
+// 9.99e30 is -9.99e30 < v < 9.99e30, false for a NaN as both are) raises
+// the largest where it is greater and lowers the smallest where it is less
+// (the test itself as one instruction where the processor has it). Taken
+// as values for a row of points (a local of the fold, held in registers)
+// and given back when the row is done.
 struct Extremes {
     float x0, x1, x2, x3;
     explicit Extremes(const float* run) : x0(run[0]), x1(run[1]), x2(run[2]), x3(run[3]) {}
     void Widen(float a, float b) {
-        if (a > -9.99e30f && a < 9.99e30f) {
-            if (a > x0) x0 = a;
-            if (a < x1) x1 = a;
+        if (std::fabs(a) < 9.99e30f) {
+            x0 = a > x0 ? a : x0;
+            x1 = a < x1 ? a : x1;
         }
-        if (b > -9.99e30f && b < 9.99e30f) {
-            if (b > x2) x2 = b;
-            if (b < x3) x3 = b;
+        if (std::fabs(b) < 9.99e30f) {
+            x2 = b > x2 ? b : x2;
+            x3 = b < x3 ? b : x3;
         }
     }
     void GiveBack(float* run) const {

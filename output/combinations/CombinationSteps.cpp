@@ -96,13 +96,14 @@ int OutFrame::ClassifyCombinationEnvelopeCases(int combination, int kind, int ex
     const bool known = kind >= 0 && (kind <= 3 || kind == InLoadsDataSet::kCharacteristic);
     if (!loads || !known) return 0;
     int result = 0;
+    const comborows::CaseFactors factors(*this, kind == 0 ? 1 : kind, combination);
     for (int i = 1; i <= loads->numOfLoadCases; ++i) {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(i);
         const short t = info.loadType, d = info.loadDefinition;
         const bool alternate = t == InLoadsDataSet::kAlternateLive || t == InLoadsDataSet::kAlternateWind ||
                                t == InLoadsDataSet::kAlternateEarthquake;
         if (d != 2 && d != 3 && !alternate) continue;
-        float f = CaseFactor(kind == 0 ? 1 : kind, combination, i);
+        float f = factors.Of(i);
         if (kind <= 1 && excludeEarthquake == 1 &&
             (t == InLoadsDataSet::kEarthquakeLoad || t == InLoadsDataSet::kAlternateEarthquake))
             f = 0.0f;
@@ -263,6 +264,9 @@ void OutFrame::AddLoadCaseTerms(int strip, int combination, std::vector<CaseTerm
     }
 }
 
+// The saved actions are read only by RestoreCaseActions, at the points (and
+// for strip 1 the supports) that the SaveCaseActions of the same strip
+// before it wrote: every step that restores saves first.
 void OutFrame::SaveCaseActions(int strip) {
     const comborows::PointRows rows(*this);
     for (int s = rows.first; s <= rows.last; ++s)
@@ -537,10 +541,11 @@ void OutFrame::AddSpecialCasesPass(int kind, int strip, int combination, int ski
     InLoadsDataSet* loads = Loads();
     if (!loads) return;
     InDesignDataSet* design = Design();
+    const comborows::CaseFactors factors(*this, kind, combination);
     for (int k = 1; k <= loads->numOfLoadCases; ++k) {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(k);
         const short t = info.loadType;
-        const float f = CaseFactor(kind, combination, k);
+        const float f = factors.Of(k);
         if (t == InLoadsDataSet::kAlternateLive || t == InLoadsDataSet::kAlternateWind ||
             t == InLoadsDataSet::kAlternateEarthquake)
             continue;

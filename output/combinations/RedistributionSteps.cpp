@@ -205,31 +205,60 @@ void OutFrame::UpdateContraflexurePoints(int strip, int firstSpan, int lastSpan)
         auto M = [&](int k) { return pointActions.Get(k).moment; };
         const float mean = (M(t.Get(s, 1)) + M(t.Get(s, 2))) * 0.5f;
         const float sense = mean > M(t.Get(s, redist::kColReference)) ? -1.0f : 1.0f;
-        for (int k = t.Get(s, redist::kColLowerInner), kEnd = t.Get(s, redist::kColUpperInner); k <= kEnd; ++k) {
-            const float q = sense * M(k);
-            bool stepB = true;
-            if (!leftFound) {
-                if (q > -1.0f) {
-                    if (t.Get(s, redist::kColLeftContraflexure) < k - 1) t.At(s, redist::kColLeftContraflexure) = k - 1;
-                    leftFound = true;
-                } else {
-                    stepB = false;
+        const int kFirst = t.Get(s, redist::kColLowerInner), kEnd = t.Get(s, redist::kColUpperInner);
+        // The walk over the inner points: C the row's columns 12 to 15,
+        // W the working points.
+        auto walk = [&](auto& C, auto W) {
+            for (int k = kFirst; k <= kEnd; ++k) {
+                const float q = sense * W.Get(k).moment;
+                bool stepB = true;
+                if (!leftFound) {
+                    if (q > -1.0f) {
+                        if (C.Get(redist::kColLeftContraflexure) < k - 1) C.Set(redist::kColLeftContraflexure, k - 1);
+                        leftFound = true;
+                    } else {
+                        stepB = false;
+                    }
                 }
-            }
-            if (stepB && leftFound && !rightFound && q < -1.0f) {
-                if (t.Get(s, redist::kColRightContraflexure) == 0 || k < t.Get(s, redist::kColRightContraflexure))
-                    t.At(s, redist::kColRightContraflexure) = k;
-                rightFound = true;
-            }
-            if (!positiveFound) {
-                if (q > 1.0f) {
-                    if (t.Get(s, redist::kColPositiveFirst) == 0 || k < t.Get(s, redist::kColPositiveFirst)) t.At(s, redist::kColPositiveFirst) = k;
-                    positiveFound = true;
-                } else {
-                    continue;
+                if (stepB && leftFound && !rightFound && q < -1.0f) {
+                    if (C.Get(redist::kColRightContraflexure) == 0 || k < C.Get(redist::kColRightContraflexure))
+                        C.Set(redist::kColRightContraflexure, k);
+                    rightFound = true;
                 }
+                if (!positiveFound) {
+                    if (q > 1.0f) {
+                        if (C.Get(redist::kColPositiveFirst) == 0 || k < C.Get(redist::kColPositiveFirst))
+                            C.Set(redist::kColPositiveFirst, k);
+                        positiveFound = true;
+                    } else {
+                        continue;
+                    }
+                }
+                if (q > 1.0f && k > C.Get(redist::kColPositiveLast)) C.Set(redist::kColPositiveLast, k);
             }
-            if (q > 1.0f && k > t.Get(s, redist::kColPositiveLast)) t.At(s, redist::kColPositiveLast) = k;
+        };
+        if (t.allocated && t.ndims == 2 && s >= 0 && s < t.extents[0] && redist::kColPositiveLast < t.extents[1] &&
+            (kFirst > kEnd || comborows::Inside(pointActions, kFirst, kEnd))) {
+            // The row's four columns held over the walk, and written back.
+            struct Held {
+                int* row;
+                int Get(int c) const { return row[c]; }
+                void Set(int c, int v) { row[c] = v; }
+            };
+            int columns[redist::kColPositiveLast + 1];
+            int* const cells = t.data + s * t.strides[0];
+            for (int c = redist::kColLeftContraflexure; c <= redist::kColPositiveLast; ++c) columns[c] = cells[c];
+            Held held{columns};
+            walk(held, comborows::Row<PointActions>(pointActions));
+            for (int c = redist::kColLeftContraflexure; c <= redist::kColPositiveLast; ++c) cells[c] = columns[c];
+        } else {
+            struct InTable {
+                MultiDimArray<int>& t;
+                int s;
+                int Get(int c) const { return t.Get(s, c); }
+                void Set(int c, int v) { t.At(s, c) = v; }
+            } inTable{t, s};
+            walk(inTable, comborows::AnyRow<PointActions>(pointActions));
         }
         if (t.Get(s, redist::kColPositiveLast) < t.Get(s, redist::kColPositiveFirst)) t.At(s, redist::kColPositiveLast) = t.Get(s, redist::kColUpperInner);
     }

@@ -8,6 +8,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
+#include "output/combinations/CombinationRows.h"
 
 void OutFrame::AddStoredLiveCase(int strip, int combination) {
     (void)combination;
@@ -52,6 +53,7 @@ void OutFrame::CalcUnfactoredUltimateEnvelope() {
             pointActions.FillDefault();
             supportActions.FillDefault();
             combinationTerms.clear();
+            const comborows::CaseFactors factors(*this, InLoadsDataSet::kUltimate, j);
             for (int l = 1; l <= loads->numOfLoadCases; ++l) {
                 const LoadCaseInfo info = loads->loadCaseInfo.Get(l);
                 if (info.loadDefinition == 2 || info.loadDefinition == 3) continue;
@@ -67,7 +69,7 @@ void OutFrame::CalcUnfactoredUltimateEnvelope() {
                     break;
                 }
                 // A gravity case of the combination enters at its nominal value.
-                if (CaseFactor(InLoadsDataSet::kUltimate, j, l) != 0.0f) combinationTerms.push_back({l, 1.0f});
+                if (factors.Of(l) != 0.0f) combinationTerms.push_back({l, 1.0f});
             }
             AddLoadCaseTerms(s, j, combinationTerms);
             if (envelopeCase == 0) {
