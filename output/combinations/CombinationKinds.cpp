@@ -634,22 +634,34 @@ int OutFrame::SumStageCombinations(int kind, MultiDimArray<PointActions>& points
     const bool prestressed = general && general->prestressed != 'N';
     const int count = loads->combinationCount.Get(kind);
     const int strips = StripCount();
-    int first, last;
-    SpanRows(first, last);
+    const comborows::PointRows rows(*this);
     auto addPoints = [&](int s, const MultiDimArray<PointActions>& a, const MultiDimArray<PointActions>& b, int i0,
                          int i1a, int i1b, float f) {
-        for (int row = first; row <= last; ++row)
-            for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
-                PointActions& e0 = points.At(s - 1, p, 0);
-                PointActions& e1 = points.At(s - 1, p, 1);
-                const PointActions r0 = a.Get(i0, i1a, s - 1, p), r1 = b.Get(i0, i1b, s - 1, p);
-                e0.moment += f * r0.moment;
-                e0.shear += f * r0.shear;
-                e1.moment += f * r1.moment;
-                e1.shear += f * r1.shear;
-                UpdateExtremes(e0.moment, e0.shear);
-                UpdateExtremes(e1.moment, e1.shear);
-            }
+        for (int row = rows.first; row <= rows.last; ++row) {
+            const int lo = rows.First(row), hi = rows.Last(row);
+            auto add = [&](auto E, auto A, auto B) {
+                comborows::Extremes run(extremes);
+                for (int p = lo; p <= hi; ++p) {
+                    PointActions& e0 = E.At(p, 0);
+                    PointActions& e1 = E.At(p, 1);
+                    const PointActions r0 = A.Get(p), r1 = B.Get(p);
+                    e0.moment += f * r0.moment;
+                    e0.shear += f * r0.shear;
+                    e1.moment += f * r1.moment;
+                    e1.shear += f * r1.shear;
+                    run.Widen(e0.moment, e0.shear);
+                    run.Widen(e1.moment, e1.shear);
+                }
+                run.GiveBack(extremes);
+            };
+            if (comborows::InsideSlots(points, s - 1, lo, hi, 2) && comborows::InsideRun(a, i0, i1a, s - 1, lo, hi) &&
+                comborows::InsideRun(b, i0, i1b, s - 1, lo, hi))
+                add(comborows::Slots<PointActions>(points, s - 1), comborows::Run<PointActions>(a, i0, i1a, s - 1),
+                    comborows::Run<PointActions>(b, i0, i1b, s - 1));
+            else
+                add(comborows::AnySlots<MultiDimArray<PointActions>>(points, s - 1),
+                    comborows::AnyRun<PointActions>(a, i0, i1a, s - 1), comborows::AnyRun<PointActions>(b, i0, i1b, s - 1));
+        }
     };
     auto addSupports = [&](const MultiDimArray<SupportActions>& a, int i0, int i1a, int i1b, float f) {
         for (int j = 1; j <= spans->numOfSupports; ++j)
@@ -715,18 +727,38 @@ int OutFrame::CalcDeflectionCombinations() {
     const bool patterns = general && general->patternLiveLoad == 'Y' && design && design->patternForDeflection == 'Y' &&
                           design->patternFactor > 0.0f && numLivePatterns > 0;
     deflectionPatterns = patterns ? 3 : 1;
-    int first, last;
-    SpanRows(first, last);
-    auto addPoint = [&](int mode, int s, int a, int b, const PointActions& ra, const PointActions& rb, int p,
-                        float f) {
-        PointActions& ea = deflectionPointEnvelope.At(mode, s - 1, p, a);
-        PointActions& eb = deflectionPointEnvelope.At(mode, s - 1, p, b);
-        ea.moment += f * ra.moment;
-        ea.shear += f * ra.shear;
-        eb.moment += f * rb.moment;
-        eb.shear += f * rb.shear;
-        UpdateExtremes(ea.moment, ea.shear);
-        UpdateExtremes(eb.moment, eb.shear);
+    const comborows::PointRows rows(*this);
+    MultiDimArray<PointActions>& env = deflectionPointEnvelope;
+    // f x the points of run [i0][ia][strip] of A into slot a and of run
+    // [i0][ib][strip] of B into slot b of the mode's envelope, at the points
+    // of the span rows.
+    auto addRows = [&](int mode, int s, int a, int b, const MultiDimArray<PointActions>& A,
+                       const MultiDimArray<PointActions>& B, int i0, int ia, int ib, float f) {
+        for (int row = rows.first; row <= rows.last; ++row) {
+            const int lo = rows.First(row), hi = rows.Last(row);
+            auto add = [&](auto E, auto RA, auto RB) {
+                comborows::Extremes run(extremes);
+                for (int p = lo; p <= hi; ++p) {
+                    const PointActions ra = RA.Get(p), rb = RB.Get(p);
+                    PointActions& ea = E.At(p, a);
+                    PointActions& eb = E.At(p, b);
+                    ea.moment += f * ra.moment;
+                    ea.shear += f * ra.shear;
+                    eb.moment += f * rb.moment;
+                    eb.shear += f * rb.shear;
+                    run.Widen(ea.moment, ea.shear);
+                    run.Widen(eb.moment, eb.shear);
+                }
+                run.GiveBack(extremes);
+            };
+            if (a >= 0 && comborows::InsideSlots(env, mode, s - 1, lo, hi, std::max(a, b) + 1) &&
+                comborows::InsideRun(A, i0, ia, s - 1, lo, hi) && comborows::InsideRun(B, i0, ib, s - 1, lo, hi))
+                add(comborows::Slots<PointActions>(env, mode, s - 1), comborows::Run<PointActions>(A, i0, ia, s - 1),
+                    comborows::Run<PointActions>(B, i0, ib, s - 1));
+            else
+                add(comborows::AnyCaseSlots<MultiDimArray<PointActions>>(env, mode, s - 1),
+                    comborows::AnyRun<PointActions>(A, i0, ia, s - 1), comborows::AnyRun<PointActions>(B, i0, ib, s - 1));
+        }
     };
     auto addSupport = [&](int mode, int j, int slot, const SupportActions& r, float f) {
         SupportActions& e = deflectionSupportEnvelope.At(mode, j, slot);
@@ -751,12 +783,10 @@ int OutFrame::CalcDeflectionCombinations() {
                     if (info.liveLoadDeflectionCase == 'N' && IsLiveType(info.loadType)) continue;
                     const bool fromPattern = mode > 0 && info.liveLoadDeflectionCase == 'Y' &&
                                              (r != 2 || design->patternForPermanentDeflection == 'Y');
-                    for (int row = first; row <= last; ++row)
-                        for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
-                            const PointActions R = fromPattern ? alternateSpanPointActions.Get(mode, 0, s - 1, p)
-                                                               : loadCasePointActions.Get(k, 0, s - 1, p);
-                            addPoint(mode, s, a, b, R, R, p, f);
-                        }
+                    if (fromPattern)
+                        addRows(mode, s, a, b, alternateSpanPointActions, alternateSpanPointActions, mode, 0, 0, f);
+                    else
+                        addRows(mode, s, a, b, loadCasePointActions, loadCasePointActions, k, 0, 0, f);
                     if (s == 1)
                         for (int j = 1; j <= spans->numOfSupports; ++j) {
                             const SupportActions R = fromPattern ? alternateSpanSupportActions.Get(mode, 0, j)
@@ -768,10 +798,7 @@ int OutFrame::CalcDeflectionCombinations() {
                 const float P = PrestressFactor(InLoadsDataSet::kDeflection, r, 1);
                 if (prestressed && P != 0.0f) {
                     const int stage = r == 3 ? 1 : 2;
-                    for (int row = first; row <= last; ++row)
-                        for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p)
-                            addPoint(mode, s, a, b, prestressPointActions.Get(stage, 0, s - 1, p),
-                                     prestressPointActions.Get(stage, 1, s - 1, p), p, P);
+                    addRows(mode, s, a, b, prestressPointActions, prestressPointActions, stage, 0, 1, P);
                     if (s == 1)
                         for (int j = 1; j <= spans->numOfSupports; ++j) {
                             addSupport(mode, j, a, prestressSupportActions.Get(stage, 0, j), P);
