@@ -34,9 +34,7 @@ bool HoldsLateral(OutFrame& frame, int combination, int seismicPass) {
     const comborows::CaseFactors factors(frame, InLoadsDataSet::kUltimate, combination);
     for (int l = 1; loads && l <= loads->numOfLoadCases; ++l) {
         const short t = loads->loadCaseInfo.Get(l).loadType;
-        if (factors.Of(l) != 0.0f &&
-            (seismicPass ? IsQuake(t) : IsLateral(t)))
-            return true;
+        if (factors.Of(l) != 0.0f && (seismicPass ? IsQuake(t) : IsLateral(t))) return true;
     }
     return false;
 }
