@@ -14,6 +14,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutFrame.h"
 #include "output/analysis/AnalysisMessages.h"
+#include "output/analysis/MemberLoads.h"
 
 namespace {
 
@@ -96,9 +97,28 @@ DistributedActions& KeptDistributedActions(const uint64_t (&key)[4]) {
     return kept[(h ^ (h >> 32)) >> 20 & (kPlaces - 1)];
 }
 
-// CalcDistributedLoadActions of frame f, the actions of a load met before
-// (the same inputs, bit for bit) taken as they were kept.
-int DistributedLoadActions(OutFrame& f, int member) {
+// Row i of a two-index array whose rows hold at least `width` cells, its
+// cells where At would reach them; null outside the array (each cell is
+// then reached through At, which gives the default element).
+template <class T>
+T* RowOf(MultiDimArray<T>& a, int i, int width) {
+    return a.allocated && a.ndims == 2 && a.extents[1] >= width &&
+                   static_cast<unsigned>(i) < static_cast<unsigned>(a.extents[0])
+               ? a.data + static_cast<ptrdiff_t>(i) * a.strides[0]
+               : nullptr;
+}
+template <class T>
+const T* RowOf(const MultiDimArray<T>& a, int i, int width) {
+    return RowOf(const_cast<MultiDimArray<T>&>(a), i, width);
+}
+
+}  // namespace
+
+// The key holds every input the calculation reads: the load's values and
+// ends, the member's length and x extent (the length it takes), the y
+// extent (the slope of the intensities) and the end release. What it
+// writes is kept and put back whole.
+int memberloads::DistributedLoadActions(OutFrame& f, int member) {
     const int code = f.memberEndRelease.Get(member);
     auto pair = [](float a, float b) {
         return static_cast<uint64_t>(std::bit_cast<uint32_t>(a)) << 32 | std::bit_cast<uint32_t>(b);
@@ -170,23 +190,6 @@ int DistributedLoadActions(OutFrame& f, int member) {
     k.held = true;
     return 1;
 }
-
-// Row i of a two-index array whose rows hold at least `width` cells, its
-// cells where At would reach them; null outside the array (each cell is
-// then reached through At, which gives the default element).
-template <class T>
-T* RowOf(MultiDimArray<T>& a, int i, int width) {
-    return a.allocated && a.ndims == 2 && a.extents[1] >= width &&
-                   static_cast<unsigned>(i) < static_cast<unsigned>(a.extents[0])
-               ? a.data + static_cast<ptrdiff_t>(i) * a.strides[0]
-               : nullptr;
-}
-template <class T>
-const T* RowOf(const MultiDimArray<T>& a, int i, int width) {
-    return RowOf(const_cast<MultiDimArray<T>&>(a), i, width);
-}
-
-}  // namespace
 
 // ------------------------------------------------------------ placement
 
@@ -572,7 +575,7 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
 
             int ok = 1;
             switch (kind) {
-            case 1: ok = DistributedLoadActions(*this, member); break;
+            case 1: ok = memberloads::DistributedLoadActions(*this, member); break;
             case 2: CalcPointLoadActions(member); break;
             case 3: CalcPointMomentActions(member); break;
             case 4: ok = CalcMomentDiagramActions(member); break;
@@ -611,7 +614,6 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
 }
 
 // ------------------------------------------------------------ fixed-end actions by kind
-
 
 void OutFrame::SnapLoadDistances() {
     const float L = curLength;
