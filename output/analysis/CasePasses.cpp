@@ -64,17 +64,41 @@ void OutFrame::WriteCaseEndValues(int first, int last, bool outerEndsOnly) {
                    ? table.data + static_cast<ptrdiff_t>(c) * table.strides[0] + static_cast<ptrdiff_t>(line) * table.strides[1]
                    : nullptr;
     };
+    // Each member's column among the listed rows (-1: none), as
+    // CaseEndResults finds it.
+    auto listedColumn = [this](int m) {
+        return m >= 0 && static_cast<size_t>(m) < listedEndColumn.size() ? listedEndColumn[static_cast<size_t>(m)] : -1;
+    };
+    std::vector<int> rowColumns, lineColumns;
+    for (const RowEnds& r : rows) {
+        rowColumns.push_back(listedColumn(r.firstMember));
+        rowColumns.push_back(listedColumn(r.lastMember));
+    }
+    for (const Column& k : columns) lineColumns.push_back(listedColumn(k.member));
     for (int c = std::max(first, 1); c <= last; ++c) {
-        for (const RowEnds& r : rows) {
+        // The case's listed row, where CaseEndResults reads it.
+        const MemberEndResults* listed =
+            c >= 0 && static_cast<size_t>(c) < listedEndCase.size() && listedEndCase[static_cast<size_t>(c)]
+                ? listedEndResults.data() + static_cast<size_t>(c) * listedEndMembers.size()
+                : nullptr;
+        auto results = [&](int member, int column) -> const MemberEndResults& {
+            return listed && column >= 0 ? listed[column] : memberEndResults.At(c, member);
+        };
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const RowEnds& r = rows[i];
             float* ends = cells(supportCaseSpanEnds, c, r.row);
-            if (r.start) (ends ? ends[1] : supportCaseSpanEnds.At(c, r.row, 1)) = CaseEndResults(c, r.firstMember).momentStart;
-            if (r.end) (ends ? ends[2] : supportCaseSpanEnds.At(c, r.row, 2)) = CaseEndResults(c, r.lastMember).momentEnd;
+            if (r.start)
+                (ends ? ends[1] : supportCaseSpanEnds.At(c, r.row, 1)) = results(r.firstMember, rowColumns[2 * i]).momentStart;
+            if (r.end)
+                (ends ? ends[2] : supportCaseSpanEnds.At(c, r.row, 2)) = results(r.lastMember, rowColumns[2 * i + 1]).momentEnd;
         }
         // The column members start at the floor joint; a line without a
         // column keeps 0.
-        for (const Column& k : columns) {
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const Column& k = columns[i];
             float* line = cells(supportCaseSupportValues, c, k.line);
-            (line ? line[k.side] : supportCaseSupportValues.At(c, k.line, k.side)) = CaseEndResults(c, k.member).momentStart;
+            (line ? line[k.side] : supportCaseSupportValues.At(c, k.line, k.side)) =
+                results(k.member, lineColumns[i]).momentStart;
         }
     }
 }
@@ -274,6 +298,17 @@ void OutFrame::CalcPointResults(int strip) {
     OutXLocation* xloc = Points();
     CollectCaseEndValues();
     if (!spans || !xloc) return;
+    // The points' x from the first member's row start (PointX's), found
+    // once for every case.
+    const double origin = spans->GetRowStart(spans->GetFirstMember());
+    std::vector<double> pointX(static_cast<size_t>(std::max(xloc->pointCount + 1, 1)), 0.0);
+    for (size_t p = 0; p < pointX.size(); ++p)
+        pointX[p] = (static_cast<double>(xloc->points.Get(static_cast<int>(p), 0)) - origin) / 1000.0;
+    auto pointAt = [&](int p) {
+        return p >= 0 && static_cast<size_t>(p) < pointX.size()
+                   ? pointX[static_cast<size_t>(p)]
+                   : (static_cast<double>(xloc->points.Get(p, 0)) - origin) / 1000.0;
+    };
     for (int n = 1; n <= analysisCaseCount; ++n) {
         CollectCaseLoads(n);
         CalcSpanShears(n);
@@ -283,7 +318,7 @@ void OutFrame::CalcPointResults(int strip) {
             if (j <= 0) continue;
             for (int p = xloc->spanPoints.Get(i, 1); p >= 1 && p <= xloc->spanPoints.Get(i, 2); ++p) {
                 currentPoint = p;
-                const double d = PointX(p), Z = d + 0.01;
+                const double d = pointAt(p), Z = d + 0.01;
                 // The member holding the point; the row's last member holds
                 // its end.
                 while (!(memberEndX.Get(j - 1) <= Z && Z < memberEndX.Get(j)) && j < last) ++j;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "foundation/MyUtil.h"
@@ -763,7 +764,15 @@ void OutFrame::AnalyseMovingLoads() {
         if (analysisStrip != StripCount()) continue;
         for (int k = 1; k <= spans->numOfSupports; ++k) {
             BuildMovingSupportCandidates(k, n, ordinals[static_cast<size_t>(g)], U);
-            auto S = [&](int slot) -> SupportActions& { return movingLoadSupportEnvelope.At(g, k, slot); };
+            // The support's slots, found once for its candidates where the
+            // envelope has them (else each as At reaches it).
+            MultiDimArray<SupportActions>& E = movingLoadSupportEnvelope;
+            SupportActions* const slots =
+                E.allocated && E.ndims == 3 && E.extents[2] >= 4 && static_cast<unsigned>(g) < static_cast<unsigned>(E.extents[0]) &&
+                        static_cast<unsigned>(k) < static_cast<unsigned>(E.extents[1])
+                    ? E.data + static_cast<ptrdiff_t>(g) * E.strides[0] + static_cast<ptrdiff_t>(k) * E.strides[1]
+                    : nullptr;
+            auto S = [&](int slot) -> SupportActions& { return slots ? slots[slot] : E.At(g, k, slot); };
             auto take = [&](int slot, const SupportActions& u) {
                 S(slot).momentAbove = u.momentAbove;
                 S(slot).momentBelow = u.momentBelow;
@@ -771,18 +780,21 @@ void OutFrame::AnalyseMovingLoads() {
                 S(slot).rotation = u.rotation;
                 S(slot).shortening = u.shortening;
             };
+            // A candidate beyond a slot's value, or the same to the tolerance
+            // with the larger other value (the cheaper test first: both are
+            // only tests).
             for (const SupportActions& u : U) {
-                if (Moments(u) < Moments(S(0)) || (CMyUtil::IsEqual(Moments(u), Moments(S(0)), 1e-5f) &&
-                                                   std::fabs(u.reaction) > std::fabs(S(0).reaction)))
+                if (Moments(u) < Moments(S(0)) || (std::fabs(u.reaction) > std::fabs(S(0).reaction) &&
+                                                   CMyUtil::IsEqual(Moments(u), Moments(S(0)), 1e-5f)))
                     take(0, u);
-                if (Moments(u) > Moments(S(1)) || (CMyUtil::IsEqual(Moments(u), Moments(S(1)), 1e-5f) &&
-                                                   std::fabs(u.reaction) > std::fabs(S(1).reaction)))
+                if (Moments(u) > Moments(S(1)) || (std::fabs(u.reaction) > std::fabs(S(1).reaction) &&
+                                                   CMyUtil::IsEqual(Moments(u), Moments(S(1)), 1e-5f)))
                     take(1, u);
-                if (u.reaction < S(2).reaction ||
-                    (CMyUtil::IsEqual(u.reaction, S(2).reaction, 1e-5f) && std::fabs(Moments(u)) > std::fabs(Moments(S(2)))))
+                if (u.reaction < S(2).reaction || (std::fabs(Moments(u)) > std::fabs(Moments(S(2))) &&
+                                                   CMyUtil::IsEqual(u.reaction, S(2).reaction, 1e-5f)))
                     take(2, u);
-                if (u.reaction > S(3).reaction ||
-                    (CMyUtil::IsEqual(u.reaction, S(3).reaction, 1e-5f) && std::fabs(Moments(u)) > std::fabs(Moments(S(3)))))
+                if (u.reaction > S(3).reaction || (std::fabs(Moments(u)) > std::fabs(Moments(S(3))) &&
+                                                   CMyUtil::IsEqual(u.reaction, S(3).reaction, 1e-5f)))
                     take(3, u);
             }
         }

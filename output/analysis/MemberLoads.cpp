@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "foundation/MyUtil.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutFrame.h"
 #include "output/analysis/AnalysisMessages.h"
+#include "output/analysis/MemberLoads.h"
 
 namespace {
 
@@ -68,6 +70,33 @@ void AngleAndCosine(double slope, float& angle, float& cosine) {
     cosine = keptCosine;
 }
 
+// The actions of a distributed load on a member as CalcDistributedLoadActions
+// leaves them in the work values, kept by the bits of everything it reads
+// (the load's ends and values, the member's length and extents, its end
+// release): the same inputs give the same actions, bit for bit, so a load
+// met again (the pieces of a uniform load on the equal members of a span,
+// the same load in another case) takes the kept ones. Kept only of a load
+// whose actions are all written (one that carries nothing leaves some work
+// values as they were), at a place its bits pick.
+struct DistributedActions {
+    uint64_t key[4];
+    float nodalMomentStart, nodalMomentEnd, nodalShearStart, nodalShearEnd;
+    double nodalAxialStart, nodalAxialEnd;
+    float curAngle, curIntensityStart, curIntensityEnd, curLoadStart, curLoadEnd, curLength;
+    float femMomentStart, femMomentEnd, femShearStart, femShearEnd, femAxialStart, femAxialEnd;
+    float simpleShearStart, simpleShearEnd;
+    float trapStart, trapLoadedLength, trapShearStart, trapShearEnd, trapSimpleShearStart, trapSimpleShearEnd;
+    bool held;
+};
+
+DistributedActions& KeptDistributedActions(const uint64_t (&key)[4]) {
+    constexpr int kPlaces = 512;
+    static thread_local DistributedActions kept[kPlaces] = {};
+    const uint64_t h = key[0] * 0x9e3779b97f4a7c15ull ^ key[1] * 0xc2b2ae3d27d4eb4full ^
+                       key[2] * 0x165667b19e3779f9ull ^ key[3] * 0xd6e8feb86659fd93ull;
+    return kept[(h ^ (h >> 32)) >> 20 & (kPlaces - 1)];
+}
+
 // Row i of a two-index array whose rows hold at least `width` cells, its
 // cells where At would reach them; null outside the array (each cell is
 // then reached through At, which gives the default element).
@@ -84,6 +113,83 @@ const T* RowOf(const MultiDimArray<T>& a, int i, int width) {
 }
 
 }  // namespace
+
+// The key holds every input the calculation reads: the load's values and
+// ends, the member's length and x extent (the length it takes), the y
+// extent (the slope of the intensities) and the end release. What it
+// writes is kept and put back whole.
+int memberloads::DistributedLoadActions(OutFrame& f, int member) {
+    const int code = f.memberEndRelease.Get(member);
+    auto pair = [](float a, float b) {
+        return static_cast<uint64_t>(std::bit_cast<uint32_t>(a)) << 32 | std::bit_cast<uint32_t>(b);
+    };
+    const uint64_t key[4] = {pair(f.curLoadValueStart, f.curLoadValueEnd), pair(f.curLoadStart, f.curLoadEnd),
+                             pair(f.curLength, f.curDx),
+                             static_cast<uint64_t>(std::bit_cast<uint32_t>(f.curDy)) << 32 | static_cast<uint32_t>(code)};
+    DistributedActions& k = KeptDistributedActions(key);
+    if (k.held && k.key[0] == key[0] && k.key[1] == key[1] && k.key[2] == key[2] && k.key[3] == key[3]) {
+        f.nodalMomentStart = k.nodalMomentStart;
+        f.nodalMomentEnd = k.nodalMomentEnd;
+        f.nodalShearStart = k.nodalShearStart;
+        f.nodalShearEnd = k.nodalShearEnd;
+        f.nodalAxialStart = k.nodalAxialStart;
+        f.nodalAxialEnd = k.nodalAxialEnd;
+        f.curAngle = k.curAngle;
+        f.curIntensityStart = k.curIntensityStart;
+        f.curIntensityEnd = k.curIntensityEnd;
+        f.curLoadStart = k.curLoadStart;
+        f.curLoadEnd = k.curLoadEnd;
+        f.curLength = k.curLength;
+        f.femMomentStart = k.femMomentStart;
+        f.femMomentEnd = k.femMomentEnd;
+        f.femShearStart = k.femShearStart;
+        f.femShearEnd = k.femShearEnd;
+        f.femAxialStart = k.femAxialStart;
+        f.femAxialEnd = k.femAxialEnd;
+        f.simpleShearStart = k.simpleShearStart;
+        f.simpleShearEnd = k.simpleShearEnd;
+        f.trapStart = k.trapStart;
+        f.trapLoadedLength = k.trapLoadedLength;
+        f.trapShearStart = k.trapShearStart;
+        f.trapShearEnd = k.trapShearEnd;
+        f.trapSimpleShearStart = k.trapSimpleShearStart;
+        f.trapSimpleShearEnd = k.trapSimpleShearEnd;
+        return 1;
+    }
+    if (!f.CalcDistributedLoadActions(member)) return 0;
+    // The trapezium's work values are written only where the load has a
+    // length on a member of a known end release (CalcTrapezoidalLoadActions).
+    if (code < 0 || code > 3 || f.curLoadEnd - f.curLoadStart < kSnap) return 1;
+    std::copy(std::begin(key), std::end(key), std::begin(k.key));
+    k.nodalMomentStart = f.nodalMomentStart;
+    k.nodalMomentEnd = f.nodalMomentEnd;
+    k.nodalShearStart = f.nodalShearStart;
+    k.nodalShearEnd = f.nodalShearEnd;
+    k.nodalAxialStart = f.nodalAxialStart;
+    k.nodalAxialEnd = f.nodalAxialEnd;
+    k.curAngle = f.curAngle;
+    k.curIntensityStart = f.curIntensityStart;
+    k.curIntensityEnd = f.curIntensityEnd;
+    k.curLoadStart = f.curLoadStart;
+    k.curLoadEnd = f.curLoadEnd;
+    k.curLength = f.curLength;
+    k.femMomentStart = f.femMomentStart;
+    k.femMomentEnd = f.femMomentEnd;
+    k.femShearStart = f.femShearStart;
+    k.femShearEnd = f.femShearEnd;
+    k.femAxialStart = f.femAxialStart;
+    k.femAxialEnd = f.femAxialEnd;
+    k.simpleShearStart = f.simpleShearStart;
+    k.simpleShearEnd = f.simpleShearEnd;
+    k.trapStart = f.trapStart;
+    k.trapLoadedLength = f.trapLoadedLength;
+    k.trapShearStart = f.trapShearStart;
+    k.trapShearEnd = f.trapShearEnd;
+    k.trapSimpleShearStart = f.trapSimpleShearStart;
+    k.trapSimpleShearEnd = f.trapSimpleShearEnd;
+    k.held = true;
+    return 1;
+}
 
 // ------------------------------------------------------------ placement
 
@@ -469,7 +575,7 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
 
             int ok = 1;
             switch (kind) {
-            case 1: ok = CalcDistributedLoadActions(member); break;
+            case 1: ok = memberloads::DistributedLoadActions(*this, member); break;
             case 2: CalcPointLoadActions(member); break;
             case 3: CalcPointMomentActions(member); break;
             case 4: ok = CalcMomentDiagramActions(member); break;

@@ -26,18 +26,27 @@ namespace stiffnessmodel {
 // A member's end results from its local end forces f[1..3] (axial, start
 // and end moments) and its joints' displacements u[1..6], less the fixed-end
 // moments of its loads; the shear from the end moments over its length.
+// Written field by field into `result` (a record in its place is written
+// in place: no whole record is built aside and copied over).
+inline void WriteEndResults(MemberEndResults& result, double f1, double f2, double f3, double u2, double u3, double u5,
+                            double u6, float fixedStartMoment, float fixedEndMoment, float length) {
+    const float momentStart = -(static_cast<float>(f2) - fixedStartMoment);
+    const float momentEnd = -(static_cast<float>(f3) - fixedEndMoment);
+    const float shearStart = (momentEnd + momentStart) / length;
+    result.momentStart = momentStart;
+    result.momentEnd = momentEnd;
+    result.axial = static_cast<float>(f1);
+    result.rotationStart = u3;
+    result.rotationEnd = u6;
+    result.deflectionStart = u2;
+    result.deflectionEnd = u5;
+    result.shearStart = shearStart;
+    result.shearEnd = -shearStart;
+}
 MemberEndResults EndResults(const double (&f)[4], const double (&u)[7], float fixedStartMoment, float fixedEndMoment,
                             float length) {
     MemberEndResults result;
-    result.momentStart = -(static_cast<float>(f[2]) - fixedStartMoment);
-    result.momentEnd = -(static_cast<float>(f[3]) - fixedEndMoment);
-    result.axial = static_cast<float>(f[1]);
-    result.rotationStart = u[3];
-    result.rotationEnd = u[6];
-    result.deflectionStart = u[2];
-    result.deflectionEnd = u[5];
-    result.shearStart = (result.momentEnd + result.momentStart) / length;
-    result.shearEnd = -result.shearStart;
+    WriteEndResults(result, f[1], f[2], f[3], u[2], u[3], u[5], u[6], fixedStartMoment, fixedEndMoment, length);
     return result;
 }
 
@@ -113,9 +122,9 @@ void SolveLoadedVectorsPlain(double* B, const double* const* loads, int start, i
 }
 
 // A member's end force of stiffness row S (S[1..6]) on the freedoms u
-// (u[1..6], the sweep's lanes side by side), lane by lane summed from +0 term by
-// term in the freedoms' order.
-inline void AddRowTimesLanes(const double* S, const double (*u)[kSweepLanes], double* f) {
+// (u[1..6], each the sweep's lanes side by side), lane by lane summed from
+// +0 term by term in the freedoms' order.
+inline void AddRowTimesLanes(const double* S, const double* const* u, double* f) {
 #if defined(__SSE2__)
     for (int g = 0; g < kSweepLanes; g += 4) {
         __m128d a0 = _mm_setzero_pd(), a1 = _mm_setzero_pd();
@@ -764,7 +773,9 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
         laneLoads[l].Size(length);
         laneFixedEnds[l].resize(fixedEnds.size());
     }
-    const std::vector<double> noLoads(static_cast<size_t>(n + 1), 0.0);
+    // +0 loads of the lanes without a case, and +0 lanes of a restrained
+    // freedom.
+    const std::vector<double> noLoads(static_cast<size_t>(std::max(n + 1, kLanes)), 0.0);
     const int w = stiffnessMatrix.extents[1];
     const double* K = stiffnessMatrix.data;
     std::vector<double> side(static_cast<size_t>(kLanes * (n + 1)));
@@ -805,26 +816,28 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
         for (int l = 0; l < lanes; ++l) to[l] = row(laneCase[l]);
         for (size_t m = 0; m < columns; ++m) {
             const ListedMember& member = listed[m];
-            double u[7][kLanes];
+            // Each freedom's lanes where they lie: a free equation's in the
+            // sweep's solution, a restrained one's +0, any other entry's
+            // gathered.
+            const double* u[7] = {};
+            double gathered[7][kLanes];
             for (int k = 1; k <= 6; ++k) {
                 const int eq = member.equation[k];
                 if (eq >= 1 && eq <= n) {
-                    std::copy_n(side.data() + static_cast<size_t>(kLanes * eq), kLanes, u[k]);
+                    u[k] = side.data() + static_cast<size_t>(kLanes * eq);
                 } else if (eq > n && eq <= n + numRestrainedDofs && eq < length) {
-                    std::fill_n(u[k], kLanes, 0.0);
+                    u[k] = noLoads.data();
                 } else {
-                    for (int l = 0; l < kLanes; ++l) u[k][l] = l < lanes ? solution(l, eq) : 0.0;
+                    for (int l = 0; l < kLanes; ++l) gathered[k][l] = l < lanes ? solution(l, eq) : 0.0;
+                    u[k] = gathered[k];
                 }
             }
             double f[4][kLanes];
             for (int r = 1; r <= 3; ++r) stiffnessmodel::AddRowTimesLanes(member.rows[r], u, f[r]);
-            for (int l = 0; l < lanes; ++l) {
-                const double forces[4] = {0.0, f[1][l], f[2][l], f[3][l]};
-                const double d[7] = {0.0, u[1][l], u[2][l], u[3][l], u[4][l], u[5][l], u[6][l]};
-                put(to[l], laneCase[l], m,
-                    stiffnessmodel::EndResults(forces, d, laneFixedEnds[l][2 * m], laneFixedEnds[l][2 * m + 1],
-                                               member.length));
-            }
+            for (int l = 0; l < lanes; ++l)
+                stiffnessmodel::WriteEndResults(to[l] ? to[l][m] : memberEndResults.At(laneCase[l], members[m]), f[1][l],
+                                                f[2][l], f[3][l], u[2][l], u[3][l], u[5][l], u[6][l],
+                                                laneFixedEnds[l][2 * m], laneFixedEnds[l][2 * m + 1], member.length);
         }
         reactions(laneLoads[lanes - 1]);
         if (keepLast) keep(lanes - 1);

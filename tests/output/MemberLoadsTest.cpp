@@ -1,13 +1,18 @@
 // The fixed-end actions of the member loads, worked by hand: point moments
 // and point loads by end-release code, linearly varying loads reaching the
 // member end, trapezoidal loads by end-release code, moment diagrams, and
-// the refusals of a load the routines cannot take.
+// the refusals of a load the routines cannot take; a distributed load's
+// actions taken as kept for a load of the same inputs.
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "output/OutFrame.h"
+#include "output/analysis/MemberLoads.h"
 
 namespace {
 
@@ -284,5 +289,156 @@ TEST_F(MemberLoad, LoadsTheRoutinesCannotTake) {
             EXPECT_EQ(frame.nodalMomentStart, 0.0f) << r.what;
             EXPECT_EQ(frame.nodalShearEnd, 0.0f) << r.what;
         }
+    }
+}
+
+namespace {
+
+// Every work value of the member-load calculations, by name, and its bits.
+struct WorkValue {
+    const char* name;
+    float OutFrame::*f;
+    double OutFrame::*d;
+    int OutFrame::*i;
+};
+#define DRUX_F(m) WorkValue{#m, &OutFrame::m, nullptr, nullptr}
+#define DRUX_D(m) WorkValue{#m, nullptr, &OutFrame::m, nullptr}
+#define DRUX_I(m) WorkValue{#m, nullptr, nullptr, &OutFrame::m}
+const WorkValue kWorkValues[] = {
+    DRUX_F(loadDistStart),     DRUX_F(loadDistEnd),       DRUX_I(curStartNode),      DRUX_I(curEndNode),
+    DRUX_F(curLength),         DRUX_F(curLoadStart),      DRUX_F(curLoadEnd),        DRUX_F(curLoadValueStart),
+    DRUX_F(curLoadValueEnd),   DRUX_F(curIntensityStart), DRUX_F(curIntensityEnd),   DRUX_F(curDx),
+    DRUX_F(curDy),             DRUX_F(curAngle),          DRUX_F(femMomentStart),    DRUX_F(femMomentEnd),
+    DRUX_F(femShearStart),     DRUX_F(femShearEnd),       DRUX_F(femAxialStart),     DRUX_F(femAxialEnd),
+    DRUX_F(simpleShearStart),  DRUX_F(simpleShearEnd),    DRUX_F(nodalMomentStart),  DRUX_F(nodalMomentEnd),
+    DRUX_F(nodalShearStart),   DRUX_F(nodalShearEnd),     DRUX_D(nodalAxialStart),   DRUX_D(nodalAxialEnd),
+    DRUX_F(trapStart),         DRUX_F(trapLoadedLength),  DRUX_F(trapShearStart),    DRUX_F(trapShearEnd),
+    DRUX_F(trapSimpleShearStart), DRUX_F(trapSimpleShearEnd)};
+#undef DRUX_F
+#undef DRUX_D
+#undef DRUX_I
+
+uint64_t BitsOf(const OutFrame& f, const WorkValue& v) {
+    if (v.f) return std::bit_cast<uint32_t>(f.*v.f);
+    if (v.d) return std::bit_cast<uint64_t>(f.*v.d);
+    return static_cast<uint32_t>(f.*v.i);
+}
+
+// Every work value set to a value no calculation gives, different by
+// `seed`: what a calculation leaves unwritten shows as it was.
+void FillWorkValues(OutFrame& f, int seed) {
+    int k = 0;
+    for (const WorkValue& v : kWorkValues) {
+        const float junk = 1000.0f + 37.0f * static_cast<float>(seed) + 0.125f * static_cast<float>(++k);
+        if (v.f) f.*v.f = junk;
+        if (v.d) f.*v.d = -static_cast<double>(junk);
+        if (v.i) f.*v.i = seed * 100 + k;
+    }
+}
+
+// The names of the work values whose bits differ.
+std::string Differing(const OutFrame& a, const OutFrame& b) {
+    std::string names;
+    for (const WorkValue& v : kWorkValues)
+        if (BitsOf(a, v) != BitsOf(b, v)) names += std::string(names.empty() ? "" : ", ") + v.name;
+    return names;
+}
+
+// Everything a distributed load's actions are worked from.
+struct DistributedInputs {
+    float q1 = -4.0f, q2 = -7.0f, a = 0.6f, b = 3.4f, length = 5.0f, dx = 4.0f, dy = 3.0f;
+    short release = 0;
+};
+
+// The load's inputs put in frame f, the member 2, after every work value
+// is made junk of `seed`.
+void PutLoad(OutFrame& f, const DistributedInputs& in, int seed) {
+    FillWorkValues(f, seed);
+    f.memberEndRelease.Resize(4);
+    f.memberEndRelease.At(2) = in.release;
+    f.curLoadValueStart = in.q1;
+    f.curLoadValueEnd = in.q2;
+    f.curLoadStart = in.a;
+    f.curLoadEnd = in.b;
+    f.curLength = in.length;
+    f.curDx = in.dx;
+    f.curDy = in.dy;
+}
+
+}  // namespace
+
+// A distributed load's actions as the strip model takes them, through the
+// actions kept for a load met before: a load that differs from a kept one
+// in any one input (each by a little, a zero of the other sign, another
+// end release, a member of another length or extent) gets its own actions,
+// and a load met again the same actions, every work value bit for bit as
+// the calculation leaves it worked out afresh from the same work values.
+TEST(DistributedLoadKept, ALoadDifferingInAnyInputGetsItsOwnActionsBitForBit) {
+    using In = DistributedInputs;
+    const In base;
+    In flat;  // a level member: a y extent of +0
+    flat.dx = flat.length;
+    flat.dy = 0.0f;
+    In rising;  // a triangle from +0
+    rising.q1 = 0.0f;
+    In fromStart;  // from the member's start, +0
+    fromStart.a = 0.0f;
+    In toZero;  // falling to +0
+    toZero.q2 = 0.0f;
+    struct Row {
+        const char* what;
+        In kept;
+        void (*change)(In&);
+    };
+    const Row rows[] = {
+        {"the start value", base, [](In& i) { i.q1 = -4.25f; }},
+        {"the start value by its last bit", base, [](In& i) { i.q1 = std::nextafter(i.q1, 0.0f); }},
+        {"the end value", base, [](In& i) { i.q2 = -7.5f; }},
+        {"the start", base, [](In& i) { i.a = 0.8f; }},
+        {"the end", base, [](In& i) { i.b = 3.0f; }},
+        {"the end at the member's end", base, [](In& i) { i.b = 5.0f; }},
+        {"a member of another length", base, [](In& i) { i.length = 5.5f; }},
+        {"another x extent", base, [](In& i) { i.dx = 4.5f; }},
+        {"an x extent to the left", base, [](In& i) { i.dx = -4.0f; }},
+        {"another y extent", base, [](In& i) { i.dy = 2.0f; }},
+        {"the start released", base, [](In& i) { i.release = 1; }},
+        {"the end released", base, [](In& i) { i.release = 2; }},
+        {"both ends released", base, [](In& i) { i.release = 3; }},
+        {"an unknown end release", base, [](In& i) { i.release = 4; }},
+        {"a load of no length", base, [](In& i) { i.b = i.a; }},
+        {"a load the wrong way round", base, [](In& i) { i.b = 0.5f; }},
+        {"values of opposite signs", base, [](In& i) { i.q2 = 7.0f; }},
+        {"a member of no x extent", base, [](In& i) { i.dx = 0.0f; }},
+        {"a y extent of -0", flat, [](In& i) { i.dy = -0.0f; }},
+        {"a start value of -0", rising, [](In& i) { i.q1 = -0.0f; }},
+        {"an end value of -0", toZero, [](In& i) { i.q2 = -0.0f; }},
+        {"a start of -0", fromStart, [](In& i) { i.a = -0.0f; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        In met = r.kept;
+        r.change(met);
+        OutFrame kept{nullptr}, fresh{nullptr};
+        // The kept load, then the load that differs in one input: twice,
+        // from other work values each time, the second time as a load met
+        // again.
+        PutLoad(kept, r.kept, 1);
+        ASSERT_EQ(memberloads::DistributedLoadActions(kept, 2), 1);
+        PutLoad(fresh, r.kept, 1);
+        ASSERT_EQ(fresh.CalcDistributedLoadActions(2), 1);
+        EXPECT_EQ(Differing(kept, fresh), "") << "the kept load";
+        for (int seed : {2, 3}) {
+            PutLoad(kept, met, seed);
+            PutLoad(fresh, met, seed);
+            const int ok = fresh.CalcDistributedLoadActions(2);
+            EXPECT_EQ(memberloads::DistributedLoadActions(kept, 2), ok) << "seed " << seed;
+            EXPECT_EQ(Differing(kept, fresh), "") << "seed " << seed;
+        }
+        // The kept load met again after the other: its own actions still.
+        PutLoad(kept, r.kept, 4);
+        PutLoad(fresh, r.kept, 4);
+        ASSERT_EQ(fresh.CalcDistributedLoadActions(2), 1);
+        ASSERT_EQ(memberloads::DistributedLoadActions(kept, 2), 1);
+        EXPECT_EQ(Differing(kept, fresh), "") << "the kept load again";
     }
 }
