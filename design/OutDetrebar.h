@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "design/SectionData.h"
+#include "design/flexure/FlexureItems.h"
 #include "foundation/MultiDimArray.h"
 #include "input/reinforcement/InReinfDataSet.h"
 
@@ -75,6 +76,17 @@ public:
     void LoadDesignSettings();
     // The number of design strips of the settings: |strip count|.
     int StripCount() const;
+
+    // The document's items the layout reads again and again: an output
+    // item of the kind, and input item id as its kind (null without it or
+    // when it is of another kind). Within a CalculateLayout each is found
+    // once, on its first reading, and kept to the end of the run (no item
+    // is added to or taken from the document while the layout runs); at
+    // any other time every call finds it afresh.
+    template <class Item>
+    Item* LayoutItem() const;
+    template <class Input>
+    Input* LayoutInput(int id) const;
 
     // ------------------------------------------------------------ the calculation
     // The step of Calculate after the detailed reinforcement: the settings,
@@ -666,6 +678,59 @@ public:
     // End of the passes that add required steel
 
 private:
+    // The items found in the run of CalculateLayout, by item id (-1 for an
+    // output item) and kind; a copy of the layout starts with none.
+    class FoundItems {
+    public:
+        FoundItems() = default;
+        FoundItems(const FoundItems&) {}
+        FoundItems& operator=(const FoundItems&) { return *this; }
+        bool Active() const { return active_; }
+        void Begin() { active_ = true, count_ = 0; }
+        void End() { active_ = false, count_ = 0; }
+        // The item kept for the id and kind, or false.
+        bool Find(int id, const void* kind, void*& item) const {
+            for (int i = 0; i < count_; ++i)
+                if (entries_[i].id == id && entries_[i].kind == kind) return item = entries_[i].item, true;
+            return false;
+        }
+        void Keep(int id, const void* kind, void* item) {
+            if (count_ < kEntries) entries_[count_++] = Entry{id, kind, item};
+        }
+
+    private:
+        struct Entry {
+            int id = 0;
+            const void* kind = nullptr;
+            void* item = nullptr;
+        };
+        static constexpr int kEntries = 16;
+        Entry entries_[kEntries];
+        int count_ = 0;
+        bool active_ = false;
+    };
+    template <class Kind>
+    static const void* KindKey() {
+        static const char key = 0;
+        return &key;
+    }
+    mutable FoundItems foundItems;
+    // The flexural design's largest support-face area of each span's zones
+    // (0 the left support zone, 1 the right, 2 between them) as a pass of
+    // the shrinkage and temperature steel finds it: the design's areas, the
+    // zones and the support bars' points do not change within the pass,
+    // which keeps what it found until it ends (and every other call finds
+    // the area afresh).
+    struct ZoneAreas {
+        bool active = false;
+        std::vector<char> known;  // by span * 3 + zone
+        std::vector<float> area;
+        void Begin() { active = true, known.clear(), area.clear(); }
+        void End() { active = false, known.clear(), area.clear(); }
+    };
+    ZoneAreas zoneAreas;
+    bool FindShrinkageZoneArea(int span, int zone, float& area) const;
+    void KeepShrinkageZoneArea(int span, int zone, float area);
     short FindSizeByDiameter(int item, int sizeGrid, float diameter);
     float ColumnLineX(int column);
     float FaceLevelAt(short face, float x, int side);
@@ -673,3 +738,24 @@ private:
 public:
     float rightEndBottomLevel = 0.0f;
 };
+
+template <class Item>
+Item* OutDetrebar::LayoutItem() const {
+    if (!foundItems.Active()) return flexitems::ItemOf<Item>(document);
+    void* kept = nullptr;
+    if (foundItems.Find(-1, KindKey<Item>(), kept)) return static_cast<Item*>(kept);
+    Item* item = flexitems::ItemOf<Item>(document);
+    foundItems.Keep(-1, KindKey<Item>(), item);
+    return item;
+}
+
+template <class Input>
+Input* OutDetrebar::LayoutInput(int id) const {
+    auto find = [&] { return dynamic_cast<Input*>(const_cast<OutDetrebar*>(this)->GetDataSet(id, 0)); };
+    if (!foundItems.Active()) return find();
+    void* kept = nullptr;
+    if (foundItems.Find(id, KindKey<Input>(), kept)) return static_cast<Input*>(kept);
+    Input* input = find();
+    foundItems.Keep(id, KindKey<Input>(), input);
+    return input;
+}
