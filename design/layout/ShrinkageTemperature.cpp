@@ -127,8 +127,20 @@ void OutDetrebar::AddShrinkageTemperatureAtPoint(const InSpansDataSet& spansSet,
     const float Ast = static_cast<float>((static_cast<double>(shrinkageTempFactor) - 2.5 * sigma) * 0.75 / 1000.0 * Ag);
 
     // The largest span requirement of the span.
+    // (The span face's requirements of the strip read in place, row p at p
+    // strides from row 0: the entries r gives, 0 outside the table.)
+    const int rows = requiredSteel.GetExtent(1);
+    const float* spanFaceRow = requiredSteel.allocated && requiredSteel.GetNumDims() == 3 && rows > 0 && v >= 0 &&
+                                       v < requiredSteel.GetExtent(2)
+                                   ? &requiredSteel.At(s, 0, v)
+                                   : nullptr;
+    const long long rowStride = requiredSteel.strides[1];
     float aE = 0.0f;
-    for (int p = col(span, spanpoints::kFirstPoint); p <= col(span, spanpoints::kLastPoint); ++p) aE = std::max(aE, r(p, v));
+    if (spanFaceRow)
+        for (int p = col(span, spanpoints::kFirstPoint), last = col(span, spanpoints::kLastPoint); p <= last; ++p)
+            aE = std::max(aE, p < 0 || p >= rows ? 0.0f : spanFaceRow[p * rowStride]);
+    else
+        for (int p = col(span, spanpoints::kFirstPoint); p <= col(span, spanpoints::kLastPoint); ++p) aE = std::max(aE, r(p, v));
     // The flexural design's largest support-face area in the support zone
     // of the point's support (or between the zones).
     float ag = 0.0f;
