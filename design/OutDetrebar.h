@@ -13,6 +13,8 @@
 // current input's (strips + 1, numOfSpans + 2, 2, 8).
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,10 @@
 
 class FrameModel;
 class InSpansDataSet;
+class InReinfDataSet;
+class OutXLocation;
+class OutFramedes;
+class OutFrame;
 
 namespace layout_passes {
 struct Items;
@@ -33,6 +39,32 @@ struct Block;
 }
 
 namespace layout {
+// The kinds of item the layout reads most, each kept in a slot of its own
+// in a run (-1: a kind kept in the run's list).
+template <class Kind>
+struct KeptSlot {
+    static constexpr int kIndex = -1;
+};
+template <>
+struct KeptSlot<OutXLocation> {
+    static constexpr int kIndex = 0;
+};
+template <>
+struct KeptSlot<OutFramedes> {
+    static constexpr int kIndex = 1;
+};
+template <>
+struct KeptSlot<OutFrame> {
+    static constexpr int kIndex = 2;
+};
+template <>
+struct KeptSlot<InSpansDataSet> {
+    static constexpr int kIndex = 3;
+};
+template <>
+struct KeptSlot<InReinfDataSet> {
+    static constexpr int kIndex = 4;
+};
 // An entry of the layout's tables that no step has set yet; tested by
 // equality.
 inline constexpr float kNotSet = 3.4028235e37f;
@@ -686,8 +718,22 @@ private:
         FoundItems(const FoundItems&) {}
         FoundItems& operator=(const FoundItems&) { return *this; }
         bool Active() const { return active_; }
-        void Begin() { active_ = true, count_ = 0; }
-        void End() { active_ = false, count_ = 0; }
+        void Begin() { active_ = true, count_ = 0, std::fill(std::begin(slots_), std::end(slots_), Slot{}); }
+        void End() { active_ = false, count_ = 0, std::fill(std::begin(slots_), std::end(slots_), Slot{}); }
+        // The item kept in the kind's own slot for the id, or false.
+        bool FindInSlot(int slot, int id, void*& item) const {
+            const Slot& s = slots_[slot];
+            if (!s.kept || s.id != id) return false;
+            item = s.item;
+            return true;
+        }
+        // Keeps the item in the kind's slot unless the slot holds another id's.
+        bool KeepInSlot(int slot, int id, void* item) {
+            Slot& s = slots_[slot];
+            if (s.kept) return s.id == id;
+            s = Slot{true, id, item};
+            return true;
+        }
         // The item kept for the id and kind, or false.
         bool Find(int id, const void* kind, void*& item) const {
             for (int i = 0; i < count_; ++i)
@@ -704,8 +750,14 @@ private:
             const void* kind = nullptr;
             void* item = nullptr;
         };
+        struct Slot {
+            bool kept = false;
+            int id = 0;
+            void* item = nullptr;
+        };
         static constexpr int kEntries = 16;
         Entry entries_[kEntries];
+        Slot slots_[5];
         int count_ = 0;
         bool active_ = false;
     };
@@ -742,9 +794,16 @@ public:
 template <class Item>
 Item* OutDetrebar::LayoutItem() const {
     if (!foundItems.Active()) return flexitems::ItemOf<Item>(document);
+    constexpr int slot = layout::KeptSlot<Item>::kIndex;
     void* kept = nullptr;
+    if constexpr (slot >= 0) {
+        if (foundItems.FindInSlot(slot, -1, kept)) return static_cast<Item*>(kept);
+    }
     if (foundItems.Find(-1, KindKey<Item>(), kept)) return static_cast<Item*>(kept);
     Item* item = flexitems::ItemOf<Item>(document);
+    if constexpr (slot >= 0) {
+        if (foundItems.KeepInSlot(slot, -1, item)) return item;
+    }
     foundItems.Keep(-1, KindKey<Item>(), item);
     return item;
 }
@@ -753,9 +812,16 @@ template <class Input>
 Input* OutDetrebar::LayoutInput(int id) const {
     auto find = [&] { return dynamic_cast<Input*>(const_cast<OutDetrebar*>(this)->GetDataSet(id, 0)); };
     if (!foundItems.Active()) return find();
+    constexpr int slot = layout::KeptSlot<Input>::kIndex;
     void* kept = nullptr;
+    if constexpr (slot >= 0) {
+        if (foundItems.FindInSlot(slot, id, kept)) return static_cast<Input*>(kept);
+    }
     if (foundItems.Find(id, KindKey<Input>(), kept)) return static_cast<Input*>(kept);
     Input* input = find();
+    if constexpr (slot >= 0) {
+        if (foundItems.KeepInSlot(slot, id, input)) return input;
+    }
     foundItems.Keep(id, KindKey<Input>(), input);
     return input;
 }
