@@ -736,14 +736,31 @@ bool OutDeflect::CalculateDeflections(const MultiDimArray<double>& curvatures,
     auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
     const bool prestressed = general && general->GetPrestressedIndicator() == 'Y';
     transferStage = prestressed;
+    // (A point's six curvatures read in place where both tables hold them
+    // all, else through Get, which gives the table's default outside it.)
+    const bool inPlace = curvatures.allocated && curvatures.GetNumDims() == 4 && curvatures.GetExtent(0) >= 1 &&
+                         curvatures.GetExtent(1) >= strips && curvatures.GetExtent(2) > pts &&
+                         curvatures.GetExtent(3) >= 6 && curvatureCopy.GetExtent(3) >= 6;
     for (int k = 0; k < patternCount; ++k)
         for (int j = 0; j < strips; ++j)
-            for (int p = 1; p <= pts; ++p)
+            for (int p = 1; p <= pts; ++p) {
+                const int own = curvatures.GetExtent(0) <= k ? 0 : k;
+                if (inPlace) {
+                    const double* from = &curvatures.At(own, j, p, 0);
+                    const double* first = &curvatures.At(0, j, p, 0);
+                    double* to = &curvatureCopy.At(k, j, p, 0);
+                    for (int m = 0; m <= 5; ++m) {
+                        const double v = m == 5 ? first[5] : from[m];
+                        to[m] = std::isfinite(v) && (m != 5 || prestressed) ? v : 0.0;
+                    }
+                    continue;
+                }
                 for (int m = 0; m <= 5; ++m) {
                     const int from = (m == 5 || curvatures.GetExtent(0) <= k) ? 0 : k;
                     const double v = curvatures.Get(from, j, p, m);
                     curvatureCopy.At(k, j, p, m) = std::isfinite(v) && (m != 5 || prestressed) ? v : 0.0;
                 }
+            }
     for (short s = static_cast<short>(spans->GetFirstMember()); s <= spans->GetLastMember(); ++s)
         ApplySupportZoneFactors(s);
     std::vector<double> c(static_cast<size_t>(pts) + 2, 0.0);
@@ -792,9 +809,11 @@ bool OutDeflect::CalculateDeflections(const MultiDimArray<double>& curvatures,
     // Nothing but finite numbers reaches a report.
     for (int k = 0; k < patternCount; ++k)
         for (int j = 0; j < strips; ++j)
-            for (int slot = 0; slot < kSlots; ++slot)
+            for (int slot = 0; slot < kSlots; ++slot) {
+                double* row = &deflection.At(k, j, slot, 0);  // the table is sized to every point just above
                 for (int p = 0; p <= pts; ++p)
-                    if (!std::isfinite(deflection.Get(k, j, slot, p))) deflection.At(k, j, slot, p) = 0.0;
+                    if (!std::isfinite(row[p])) row[p] = 0.0;
+            }
     CalcReportedCases();
     CalcSpanResults();
     CalcPatternEnvelope();
