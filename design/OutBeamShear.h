@@ -274,6 +274,10 @@ private:
     void AddLevelRow();
     void ExtendWebBand(float* fallbackLeft, float* fallbackRight);
     void WebLimitsAndBand();
+    // ScanWebLevels on the web limits and band FindWebLimits has just found
+    // (the elements, the design layers' depths and the slab zone as they
+    // were then: the limits and band would come out the same again).
+    void ScanLevelsOfFoundBand();
     void AddCircleAboveLevel(int element, double m);
     void AddSegmentAboveLevel(int element, double m);
     // The clipped widths just above and just below currentLevel.

@@ -60,7 +60,7 @@ std::vector<int> ClearInvalidDesignAreas(OutFramedes& design) {
 
 OutDetrebar::OutDetrebar(CDruxDoc* doc) : SectionData(doc) {
     captionId = 33244;  // "Reinforcement Layout"
-    if (const auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(detrebar_items::kDesignItem, 0))) {
+    if (const auto* design = LayoutInput<InDesignDataSet>(detrebar_items::kDesignItem)) {
         barMaterialFactor = design->materialFactorReinforcement;
         barMaterialFactorShear = design->materialFactorReinforcement;
     }
@@ -73,7 +73,7 @@ void OutDetrebar::ResetResults() {
     // reports print them: a layout that is not current leaves none there,
     // so that a run in which the layout does not run shows no notes of
     // the run before.
-    if (OutDetreinf* detail = flexitems::ItemOf<OutDetreinf>(document)) detail->comments.FillDefault();
+    if (OutDetreinf* detail = LayoutItem<OutDetreinf>()) detail->comments.FillDefault();
 }
 
 int OutDetrebar::StripCount() const { return std::abs(static_cast<int>(stripCount)); }
@@ -110,8 +110,8 @@ void OutDetrebar::Serialize(Archive& ar) {
     if (version >= 0 && version < layout::kZoneShapeVersion) {
         // Older files held the zone table in another shape: it takes the
         // current input's, keeping what lies inside.
-        const auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(detrebar_items::kGeneralItem, 0));
-        const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(detrebar_items::kSpansItem, 0));
+        const auto* general = LayoutInput<InGeneralDataSet>(detrebar_items::kGeneralItem);
+        const auto* spans = LayoutInput<InSpansDataSet>(detrebar_items::kSpansItem);
         const int strips = general ? std::abs(static_cast<int>(general->numOfStrips)) : 1;
         const int spanCount = spans ? spans->numOfSpans : 1;
         zones.Resize(strips + 1, spanCount + 2, 2, 8);
@@ -127,9 +127,9 @@ void OutDetrebar::Serialize(Archive& ar) {
 }
 
 void OutDetrebar::LoadDesignSettings() {
-    auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(detrebar_items::kGeneralItem, 0));
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(detrebar_items::kSpansItem, 0));
-    const auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(detrebar_items::kDesignItem, 0));
+    auto* general = LayoutInput<InGeneralDataSet>(detrebar_items::kGeneralItem);
+    const auto* spans = LayoutInput<InSpansDataSet>(detrebar_items::kSpansItem);
+    const auto* design = LayoutInput<InDesignDataSet>(detrebar_items::kDesignItem);
     if (general) {
         designCode = static_cast<short>(general->designCodeIdx);
         stripCount = general->numOfStrips;
@@ -170,8 +170,8 @@ void OutDetrebar::LoadDesignSettings() {
 }
 
 void OutDetrebar::SizeWorkingTables() {
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(detrebar_items::kSpansItem, 0));
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(detrebar_items::kSpansItem);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     const int strips = StripCount();
     const int spanCount = spans ? spans->numOfSpans : 0;
     const int right = spans ? spans->rightCantilever : 0;
@@ -199,16 +199,16 @@ void OutDetrebar::SizeWorkingTables() {
     // the slots it has a note for, so the table starts empty and in the
     // shape of the current input: a note of the run before, or its larger
     // table after spans or strips were taken away, is not kept.
-    if (OutDetreinf* detail = flexitems::ItemOf<OutDetreinf>(document)) {
+    if (OutDetreinf* detail = LayoutItem<OutDetreinf>()) {
         const int rows = std::max(spans ? spans->GetLastMember() : 0, supports) + 2;
         detail->comments.Create(CStr(""), std::max(strips, 1), rows, 10);
     }
 }
 
 void OutDetrebar::InitialiseRequiredSteel() {
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(detrebar_items::kSpansItem, 0));
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(detrebar_items::kSpansItem);
+    const OutFramedes* design = LayoutItem<OutFramedes>();
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     if (!spans || !design || !points) return;
     using namespace spanpoints;
     const int strips = StripCount();
@@ -248,8 +248,8 @@ float OutDetrebar::ShrinkageTemperatureFactor(short memberType, short option, fl
 }
 
 void OutDetrebar::CalculateReinforcementLayout() {
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(detrebar_items::kSpansItem, 0));
-    const auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(detrebar_items::kDesignItem, 0));
+    const auto* spans = LayoutInput<InSpansDataSet>(detrebar_items::kSpansItem);
+    const auto* design = LayoutInput<InDesignDataSet>(detrebar_items::kDesignItem);
     const int strips = StripCount();
     const int n = spans ? spans->numOfSpans : 0, r = spans ? spans->rightCantilever : 0;
     const int supports = spans ? spans->GetSupportCount() : 0;
@@ -284,10 +284,17 @@ void OutDetrebar::CalculateReinforcementLayout() {
 }
 
 bool OutDetrebar::CalculateLayout() {
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const OutFramedes* design = LayoutItem<OutFramedes>();
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     calculated = 0;
     if (!design || !design->IsCalculated() || !points || points->pointCount < 1) return false;
+    // The items the steps read are found once for the run, and forgotten
+    // when it ends.
+    struct Run {
+        FoundItems& found;
+        explicit Run(FoundItems& f) : found(f) { found.Begin(); }
+        ~Run() { found.End(); }
+    } run(foundItems);
     // The order of a calculation of the layout, fixed here once: the
     // settings; the design's required areas raised for the offset of the
     // moment diagram and the tension of the shear; the working tables sized
@@ -304,7 +311,7 @@ bool OutDetrebar::CalculateLayout() {
     // before.
     maxBarSpacing = minBarSpacing = 0.0f;
     LoadDesignSettings();
-    if (OutFramedes* sized = flexitems::ItemOf<OutFramedes>(document)) {
+    if (OutFramedes* sized = LayoutItem<OutFramedes>()) {
         const std::vector<int> invalid = detrebar_items::ClearInvalidDesignAreas(*sized);
         for (size_t s = 0; s < invalid.size(); ++s)
             if (invalid[s] > 0)

@@ -13,15 +13,22 @@
 // current input's (strips + 1, numOfSpans + 2, 2, 8).
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "design/SectionData.h"
+#include "design/flexure/FlexureItems.h"
 #include "foundation/MultiDimArray.h"
 #include "input/reinforcement/InReinfDataSet.h"
 
 class FrameModel;
 class InSpansDataSet;
+class InReinfDataSet;
+class OutXLocation;
+class OutFramedes;
+class OutFrame;
 
 namespace layout_passes {
 struct Items;
@@ -32,6 +39,32 @@ struct Block;
 }
 
 namespace layout {
+// The kinds of item the layout reads most, each kept in a slot of its own
+// in a run (-1: a kind kept in the run's list).
+template <class Kind>
+struct KeptSlot {
+    static constexpr int kIndex = -1;
+};
+template <>
+struct KeptSlot<OutXLocation> {
+    static constexpr int kIndex = 0;
+};
+template <>
+struct KeptSlot<OutFramedes> {
+    static constexpr int kIndex = 1;
+};
+template <>
+struct KeptSlot<OutFrame> {
+    static constexpr int kIndex = 2;
+};
+template <>
+struct KeptSlot<InSpansDataSet> {
+    static constexpr int kIndex = 3;
+};
+template <>
+struct KeptSlot<InReinfDataSet> {
+    static constexpr int kIndex = 4;
+};
 // An entry of the layout's tables that no step has set yet; tested by
 // equality.
 inline constexpr float kNotSet = 3.4028235e37f;
@@ -75,6 +108,17 @@ public:
     void LoadDesignSettings();
     // The number of design strips of the settings: |strip count|.
     int StripCount() const;
+
+    // The document's items the layout reads again and again: an output
+    // item of the kind, and input item id as its kind (null without it or
+    // when it is of another kind). Within a CalculateLayout each is found
+    // once, on its first reading, and kept to the end of the run (no item
+    // is added to or taken from the document while the layout runs); at
+    // any other time every call finds it afresh.
+    template <class Item>
+    Item* LayoutItem() const;
+    template <class Input>
+    Input* LayoutInput(int id) const;
 
     // ------------------------------------------------------------ the calculation
     // The step of Calculate after the detailed reinforcement: the settings,
@@ -666,6 +710,79 @@ public:
     // End of the passes that add required steel
 
 private:
+    // The items found in the run of CalculateLayout, by item id (-1 for an
+    // output item) and kind; a copy of the layout starts with none.
+    class FoundItems {
+    public:
+        FoundItems() = default;
+        FoundItems(const FoundItems&) {}
+        FoundItems& operator=(const FoundItems&) { return *this; }
+        bool Active() const { return active_; }
+        void Begin() { active_ = true, count_ = 0, std::fill(std::begin(slots_), std::end(slots_), Slot{}); }
+        void End() { active_ = false, count_ = 0, std::fill(std::begin(slots_), std::end(slots_), Slot{}); }
+        // The item kept in the kind's own slot for the id, or false.
+        bool FindInSlot(int slot, int id, void*& item) const {
+            const Slot& s = slots_[slot];
+            if (!s.kept || s.id != id) return false;
+            item = s.item;
+            return true;
+        }
+        // Keeps the item in the kind's slot unless the slot holds another id's.
+        bool KeepInSlot(int slot, int id, void* item) {
+            Slot& s = slots_[slot];
+            if (s.kept) return s.id == id;
+            s = Slot{true, id, item};
+            return true;
+        }
+        // The item kept for the id and kind, or false.
+        bool Find(int id, const void* kind, void*& item) const {
+            for (int i = 0; i < count_; ++i)
+                if (entries_[i].id == id && entries_[i].kind == kind) return item = entries_[i].item, true;
+            return false;
+        }
+        void Keep(int id, const void* kind, void* item) {
+            if (count_ < kEntries) entries_[count_++] = Entry{id, kind, item};
+        }
+
+    private:
+        struct Entry {
+            int id = 0;
+            const void* kind = nullptr;
+            void* item = nullptr;
+        };
+        struct Slot {
+            bool kept = false;
+            int id = 0;
+            void* item = nullptr;
+        };
+        static constexpr int kEntries = 16;
+        Entry entries_[kEntries];
+        Slot slots_[5];
+        int count_ = 0;
+        bool active_ = false;
+    };
+    template <class Kind>
+    static const void* KindKey() {
+        static const char key = 0;
+        return &key;
+    }
+    mutable FoundItems foundItems;
+    // The flexural design's largest support-face area of each span's zones
+    // (0 the left support zone, 1 the right, 2 between them) as a pass of
+    // the shrinkage and temperature steel finds it: the design's areas, the
+    // zones and the support bars' points do not change within the pass,
+    // which keeps what it found until it ends (and every other call finds
+    // the area afresh).
+    struct ZoneAreas {
+        bool active = false;
+        std::vector<char> known;  // by span * 3 + zone
+        std::vector<float> area;
+        void Begin() { active = true, known.clear(), area.clear(); }
+        void End() { active = false, known.clear(), area.clear(); }
+    };
+    ZoneAreas zoneAreas;
+    bool FindShrinkageZoneArea(int span, int zone, float& area) const;
+    void KeepShrinkageZoneArea(int span, int zone, float area);
     short FindSizeByDiameter(int item, int sizeGrid, float diameter);
     float ColumnLineX(int column);
     float FaceLevelAt(short face, float x, int side);
@@ -673,3 +790,38 @@ private:
 public:
     float rightEndBottomLevel = 0.0f;
 };
+
+template <class Item>
+Item* OutDetrebar::LayoutItem() const {
+    if (!foundItems.Active()) return flexitems::ItemOf<Item>(document);
+    constexpr int slot = layout::KeptSlot<Item>::kIndex;
+    void* kept = nullptr;
+    if constexpr (slot >= 0) {
+        if (foundItems.FindInSlot(slot, -1, kept)) return static_cast<Item*>(kept);
+    }
+    if (foundItems.Find(-1, KindKey<Item>(), kept)) return static_cast<Item*>(kept);
+    Item* item = flexitems::ItemOf<Item>(document);
+    if constexpr (slot >= 0) {
+        if (foundItems.KeepInSlot(slot, -1, item)) return item;
+    }
+    foundItems.Keep(-1, KindKey<Item>(), item);
+    return item;
+}
+
+template <class Input>
+Input* OutDetrebar::LayoutInput(int id) const {
+    auto find = [&] { return dynamic_cast<Input*>(const_cast<OutDetrebar*>(this)->GetDataSet(id, 0)); };
+    if (!foundItems.Active()) return find();
+    constexpr int slot = layout::KeptSlot<Input>::kIndex;
+    void* kept = nullptr;
+    if constexpr (slot >= 0) {
+        if (foundItems.FindInSlot(slot, id, kept)) return static_cast<Input*>(kept);
+    }
+    if (foundItems.Find(id, KindKey<Input>(), kept)) return static_cast<Input*>(kept);
+    Input* input = find();
+    if constexpr (slot >= 0) {
+        if (foundItems.KeepInSlot(slot, id, input)) return input;
+    }
+    foundItems.Keep(id, KindKey<Input>(), input);
+    return input;
+}

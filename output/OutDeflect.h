@@ -146,6 +146,22 @@ public:
     };
 
 private:
+    // The shapes of a strip's interior supports that correct its deflected
+    // shape: each depends on the strip, the frame's unit support cases and
+    // the geometry only, not on the pattern or the component, and is worked
+    // out once for the strip in a run of CalculateDeflections (kept until
+    // the run ends; a call of CalcDeflectedShape outside a run works it out
+    // for that call). Shape k (1 to m) of point j: its value less its chord
+    // between the end supports, chordFree[(k - 1) * (points + 1) + j], once
+    // chordFreeMade says so.
+    struct SupportShapes {
+        bool made = false;
+        std::vector<char> fromFrame;
+        std::vector<double> shapeScale, shapeAtFirst, shapeAtLast, chordFree;
+        std::vector<char> chordFreeMade;  // by k - 1: chordFree holds shape k
+    };
+    std::vector<SupportShapes> supportShapes;
+    bool keepsSupportShapes = false;
     // The segment from point i to i + 1 at distances x1 > x2: its first
     // triangle or trapezoid into segmentMoments[i], a second triangle into
     // split.

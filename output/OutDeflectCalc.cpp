@@ -376,10 +376,23 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
         const double u = Lm - x;
         return a * u * (Lm * Lm - a * a - u * u) / (6.0 * Lm);
     };
-    std::vector<char> fromFrame(static_cast<size_t>(std::max(m, 0)) + 1, 0);
-    std::vector<double> shapeScale(static_cast<size_t>(std::max(m, 0)) + 1, 1.0);
-    std::vector<double> shapeAtFirst(static_cast<size_t>(std::max(m, 0)) + 1, 0.0);
-    std::vector<double> shapeAtLast(static_cast<size_t>(std::max(m, 0)) + 1, 0.0);
+    // The strip's shapes, kept for the run's other patterns and components
+    // once worked out.
+    SupportShapes fresh;
+    if (keepsSupportShapes && supportShapes.size() < static_cast<size_t>(std::max<int>(strip, 0)))
+        supportShapes.resize(static_cast<size_t>(std::max<int>(strip, 0)));
+    SupportShapes& shapes = keepsSupportShapes && strip >= 1 ? supportShapes[static_cast<size_t>(strip - 1)] : fresh;
+    const bool made = shapes.made;
+    if (!made) {
+        shapes.fromFrame.assign(static_cast<size_t>(std::max(m, 0)) + 1, 0);
+        shapes.shapeScale.assign(static_cast<size_t>(std::max(m, 0)) + 1, 1.0);
+        shapes.shapeAtFirst.assign(static_cast<size_t>(std::max(m, 0)) + 1, 0.0);
+        shapes.shapeAtLast.assign(static_cast<size_t>(std::max(m, 0)) + 1, 0.0);
+    }
+    std::vector<char>& fromFrame = shapes.fromFrame;
+    std::vector<double>& shapeScale = shapes.shapeScale;
+    std::vector<double>& shapeAtFirst = shapes.shapeAtFirst;
+    std::vector<double>& shapeAtLast = shapes.shapeAtLast;
     auto rawShape = [&](int j, int k) -> double {
         return fromFrame[k] ? static_cast<double>(frame->supportCasePointActions.Get(strip - 1, j, k).value3) : closedForm(j, k);
     };
@@ -394,11 +407,14 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
     // The points' distances from support 1 as the chords take them, for
     // the largest value of every shape: chordFree's terms, the shape's own
     // read once for all points.
-    std::vector<double> fromFirst(static_cast<size_t>(std::max(pts, 0)) + 1, 0.0);
-    std::vector<double> fromFirstInM(fromFirst.size(), 0.0);  // closedForm's x
-    for (int j = 1; j <= pts; ++j) {
-        fromFirst[j] = xloc->points.Get(j, 0) - x1;
-        fromFirstInM[j] = fromFirst[j] / 1000.0;
+    std::vector<double> fromFirst, fromFirstInM;  // closedForm's x
+    if (!made) {
+        fromFirst.assign(static_cast<size_t>(std::max(pts, 0)) + 1, 0.0);
+        fromFirstInM.assign(fromFirst.size(), 0.0);
+        for (int j = 1; j <= pts; ++j) {
+            fromFirst[j] = xloc->points.Get(j, 0) - x1;
+            fromFirstInM[j] = fromFirst[j] / 1000.0;
+        }
     }
     const MultiDimArray<PointActions>& unitCases = std::as_const(frame->supportCasePointActions);
     // Unit case k at the points 1 to pts, read in place where the array
@@ -408,7 +424,7 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
     const int pointStride = inPlace ? unitCases.strides[1] : 0;
     auto unitCase = [&](int j, int k) -> float { return unitCases.At(strip - 1, j, k).value3; };
     const bool straight = n == 0 || !(L > 0.0);
-    for (int k = 1; k <= m; ++k) {
+    for (int k = 1; k <= m && !made; ++k) {
         const PointActions* column = inPlace ? &unitCases.At(strip - 1, 0, k) : nullptr;
         if (column) {
             for (int j = 1; j <= pts && !fromFrame[k]; ++j)
@@ -452,6 +468,22 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
         }
         shapeScale[k] = largest > 0.0 && std::isfinite(largest) ? 1.0 / largest : 1.0;
     }
+    // A shape less its chord at every point, for the correction below:
+    // worked out the first time the correction takes the shape.
+    const size_t row = static_cast<size_t>(std::max(pts, 0)) + 1;
+    if (!made) {
+        shapes.chordFree.assign(static_cast<size_t>(std::max(m, 0)) * row, 0.0);
+        shapes.chordFreeMade.assign(static_cast<size_t>(std::max(m, 0)), 0);
+        shapes.made = true;
+    }
+    auto shapeOf = [&](int k) -> const double* {
+        double* shape = shapes.chordFree.data() + static_cast<size_t>(k - 1) * row;
+        if (!shapes.chordFreeMade[static_cast<size_t>(k - 1)]) {
+            for (int j = 1; j <= pts; ++j) shape[j] = chordFree(j, k);
+            shapes.chordFreeMade[static_cast<size_t>(k - 1)] = 1;
+        }
+        return shape;
+    };
     auto unitShape = [&](int j, int k) -> double { return chordFree(j, k) * shapeScale[k]; };
     std::vector<double> coef(static_cast<size_t>(std::max(m, 0)), 0.0);
     if (m >= 1) {
@@ -495,8 +527,11 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
         }
         for (int r = 0; r < m; ++r) supportWorkD.At(pattern, strip - 1, r + 2, slot) = coef[r];
         for (int r = 0; r < m; ++r)
-            if (coef[r] != 0.0)
-                for (int j = 1; j <= pts; ++j) deflection.At(pattern, strip - 1, slot, j) += unitShape(j, r + 1) * coef[r];
+            if (coef[r] != 0.0) {
+                const double* shape = shapeOf(r + 1);
+                const double scale = shapeScale[r + 1];
+                for (int j = 1; j <= pts; ++j) deflection.At(pattern, strip - 1, slot, j) += shape[j] * scale * coef[r];
+            }
     }
     for (int j = 1; j <= pts; ++j) deflection.At(pattern, strip - 1, slot, j) += lineAt(xloc->points.Get(j, 0));
     // The span-end values the supports match.
@@ -667,6 +702,13 @@ bool OutDeflect::CalculateDeflections(const MultiDimArray<double>& curvatures,
     if (!spans || !xloc || !frame || xloc->pointCount < 1 || spans->numOfSpans < 1) return false;
     const int strips = Strips(), pts = xloc->pointCount, N = spans->numOfSpans + 1;
     patternCount = frame->deflectionPatterns == 3 ? 3 : 1;
+    // The strips' support shapes are worked out afresh in every run and
+    // forgotten when it ends.
+    struct KeptShapes {
+        OutDeflect& item;
+        explicit KeptShapes(OutDeflect& d) : item(d) { item.supportShapes.clear(), item.keepsSupportShapes = true; }
+        ~KeptShapes() { item.supportShapes.clear(), item.keepsSupportShapes = false; }
+    } keptShapes(*this);
     deflection.Resize(patternCount, strips, kSlots, pts + 1);
     deflection.FillDefault();
     for (MultiDimArray<double>* a : {&supportWorkA, &supportWorkB, &supportWorkC, &supportWorkD}) {
@@ -694,14 +736,31 @@ bool OutDeflect::CalculateDeflections(const MultiDimArray<double>& curvatures,
     auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
     const bool prestressed = general && general->GetPrestressedIndicator() == 'Y';
     transferStage = prestressed;
+    // (A point's six curvatures read in place where both tables hold them
+    // all, else through Get, which gives the table's default outside it.)
+    const bool inPlace = curvatures.allocated && curvatures.GetNumDims() == 4 && curvatures.GetExtent(0) >= 1 &&
+                         curvatures.GetExtent(1) >= strips && curvatures.GetExtent(2) > pts &&
+                         curvatures.GetExtent(3) >= 6 && curvatureCopy.GetExtent(3) >= 6;
     for (int k = 0; k < patternCount; ++k)
         for (int j = 0; j < strips; ++j)
-            for (int p = 1; p <= pts; ++p)
+            for (int p = 1; p <= pts; ++p) {
+                const int own = curvatures.GetExtent(0) <= k ? 0 : k;
+                if (inPlace) {
+                    const double* from = &curvatures.At(own, j, p, 0);
+                    const double* first = &curvatures.At(0, j, p, 0);
+                    double* to = &curvatureCopy.At(k, j, p, 0);
+                    for (int m = 0; m <= 5; ++m) {
+                        const double v = m == 5 ? first[5] : from[m];
+                        to[m] = std::isfinite(v) && (m != 5 || prestressed) ? v : 0.0;
+                    }
+                    continue;
+                }
                 for (int m = 0; m <= 5; ++m) {
                     const int from = (m == 5 || curvatures.GetExtent(0) <= k) ? 0 : k;
                     const double v = curvatures.Get(from, j, p, m);
                     curvatureCopy.At(k, j, p, m) = std::isfinite(v) && (m != 5 || prestressed) ? v : 0.0;
                 }
+            }
     for (short s = static_cast<short>(spans->GetFirstMember()); s <= spans->GetLastMember(); ++s)
         ApplySupportZoneFactors(s);
     std::vector<double> c(static_cast<size_t>(pts) + 2, 0.0);
@@ -750,9 +809,11 @@ bool OutDeflect::CalculateDeflections(const MultiDimArray<double>& curvatures,
     // Nothing but finite numbers reaches a report.
     for (int k = 0; k < patternCount; ++k)
         for (int j = 0; j < strips; ++j)
-            for (int slot = 0; slot < kSlots; ++slot)
+            for (int slot = 0; slot < kSlots; ++slot) {
+                double* row = &deflection.At(k, j, slot, 0);  // the table is sized to every point just above
                 for (int p = 0; p <= pts; ++p)
-                    if (!std::isfinite(deflection.Get(k, j, slot, p))) deflection.At(k, j, slot, p) = 0.0;
+                    if (!std::isfinite(row[p])) row[p] = 0.0;
+            }
     CalcReportedCases();
     CalcSpanResults();
     CalcPatternEnvelope();

@@ -19,8 +19,8 @@ using layout::kNotSet;
 
 bool IsSet(float v) { return v != kNotSet; }
 
-InSpansDataSet* SpansOf(SectionData& item) {
-    return dynamic_cast<InSpansDataSet*>(item.GetDataSet(layout_passes::kSpansItem, 0));
+InSpansDataSet* SpansOf(OutDetrebar& item) {
+    return item.LayoutInput<InSpansDataSet>(layout_passes::kSpansItem);
 }
 
 }  // namespace barextension
@@ -92,7 +92,7 @@ void OutDetrebar::CalcRightSpanEndExtension(float distance, short span, bool atC
 
 int OutDetrebar::ExtendLeftSupportCutoff(float distance, float length, bool addDepth) {
     using barextension::IsSet;
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
     if (!xl) return 0;
     const short k = currentSupport;
     float& cut = supportValuesA.At(currentStrip, k, 0);
@@ -122,7 +122,7 @@ int OutDetrebar::ExtendLeftSupportCutoff(float distance, float length, bool addD
 
 int OutDetrebar::ExtendRightSupportCutoff(float distance, float length, bool addDepth) {
     using barextension::IsSet;
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
     if (!xl) return 0;
     const short k = currentSupport;
     float& cut = supportValuesB.At(currentStrip, k, 0);
@@ -147,7 +147,7 @@ int OutDetrebar::ExtendRightSupportCutoff(float distance, float length, bool add
 }
 
 float OutDetrebar::GetGoverningMoment(short face, short point) const {
-    const OutFramedes* d = flexitems::ItemOf<OutFramedes>(document);
+    const OutFramedes* d = LayoutItem<OutFramedes>();
     if (!d) return 0.0f;
     SectionResultRecord a = d->results.Get(currentStrip - 1, point, 0);
     SectionResultRecord b = d->results.Get(currentStrip - 1, point, 1);
@@ -165,7 +165,7 @@ void OutDetrebar::GetMomentsAtAndAfter(short face, short point, float* atPoint, 
 }
 
 float OutDetrebar::FindHalfMomentPoint(float x, short face, short side, short span) {
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
     if (!xl) return x;
     using layout_passes::X;
     const int p3 = layout_passes::SpanPoint(*xl, span, spanpoints::kFirstDesignPoint);
@@ -216,7 +216,7 @@ float OutDetrebar::GetEndExtension(float distance, float length, int addDepth) {
 }
 
 void OutDetrebar::ClipRightBarEnd(short strip, short support, short entry) {
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
     const InSpansDataSet* spans = barextension::SpansOf(*this);
     if (!xl || !spans) return;
     const int supports = spans->GetSupportCount();
@@ -236,7 +236,7 @@ void OutDetrebar::ClipRightBarEnd(short strip, short support, short entry) {
 }
 
 void OutDetrebar::ClipLeftBarEnd(short strip, short support, short entry) {
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
     const InSpansDataSet* spans = barextension::SpansOf(*this);
     if (!xl || !spans || support < 1) return;
     const bool freeEnd = support == 1 && spans->leftCantilever != 0;

@@ -42,7 +42,7 @@ void OutDetrebar::SetLayerBarFromMaterial(short kind, short typeRow, short layer
 short OutDetrebar::ChooseSupportBar(float supportRequirement, float sideRequirement, short support, short kind,
                                     short typeRow, float* area) {
     using namespace barsettings;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
     const int supports = spans ? spans->GetSupportCount() : 0;
     // Without steel over the support but with some beside it, the bar of
     // the next support; past the last support the default bar.
@@ -74,9 +74,9 @@ int OutDetrebar::SetBarsFromDesign() {
     using namespace spanpoints;
     const int strips = StripCount();
     if (strips < 1) return 1;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const OutFramedes* design = LayoutItem<OutFramedes>();
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     if (!spans || !design || !points) return 0;
     const int n = spans->numOfSpans, columns = spans->GetSupportCount();
     const int left = spans->leftCantilever, right = spans->rightCantilever;

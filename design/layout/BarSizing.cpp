@@ -396,8 +396,8 @@ inline void ScaleCell(MultiDimArray<float>& a, int i0, int i1, int i2, int i3, f
 }  // namespace barsizing
 
 short OutDetrebar::FindSupportRegionBoundary(short strip, short span) {
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const OutFramedes* design = LayoutItem<OutFramedes>();
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     if (!design || !points) return 0;
     using namespace spanpoints;
     const int first = points->spanPoints.Get(span, kFirstDesignPoint), last = points->spanPoints.Get(span, kLastDesignPoint);
@@ -426,13 +426,13 @@ short OutDetrebar::FindSupportRegionBoundary(short strip, short span) {
 void OutDetrebar::DetermineBarSizes() {
     using namespace barsizing;
     using namespace spanpoints;
-    const auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(kGeneralItem, 0));
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const auto* designData = dynamic_cast<InDesignDataSet*>(GetDataSet(kDesignItem, 0));
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
-    OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
-    OutDetreinf* detail = flexitems::ItemOf<OutDetreinf>(document);
+    const auto* general = LayoutInput<InGeneralDataSet>(kGeneralItem);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const auto* designData = LayoutInput<InDesignDataSet>(kDesignItem);
+    const auto* reinf = LayoutInput<InReinfDataSet>(kReinforcementItem);
+    OutFramedes* design = LayoutItem<OutFramedes>();
+    const OutXLocation* points = LayoutItem<OutXLocation>();
+    OutDetreinf* detail = LayoutItem<OutDetreinf>();
     if (!general || !spans || !design || !points) return;
     const int strips = StripCount();
     const int left = spans->leftCantilever, right = spans->rightCantilever;

@@ -27,7 +27,7 @@ inline bool IsSet(float v) { return v != layout::kNotSet; }
 
 short OutDetrebar::FindSpanPeakPoint(short span) {
     using namespace spanpoints;
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     if (!points) return 0;
     const int s = currentStrip - 1;
     const short v = spanFace;
@@ -53,9 +53,9 @@ short OutDetrebar::FindSpanPeakPoint(short span) {
 void OutDetrebar::CollectSupportZoneMaxima() {
     using namespace barzones;
     using namespace spanpoints;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
+    const OutFramedes* design = LayoutItem<OutFramedes>();
     if (!spans || !points) return;
     const short j = currentStrip, P = supportFace;
     const int a = currentSupport, d = a + 1;

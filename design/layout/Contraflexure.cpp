@@ -49,8 +49,8 @@ float Governing(const OutFramedes& d, int strip, int point, int face) {
 
 float OutDetrebar::InterpolateZeroCrossing(float value, float previousValue, float target, short span, short point,
                                            short previousPoint) {
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(layout_passes::kSpansItem, 0));
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
+    const auto* spans = LayoutInput<InSpansDataSet>(layout_passes::kSpansItem);
     if (!xl || !spans) return 0.0f;
     const float start = spans->spanPosition.Get(span, 1);
     const float xa = layout_passes::X(*xl, previousPoint), xb = layout_passes::X(*xl, point);
@@ -59,7 +59,7 @@ float OutDetrebar::InterpolateZeroCrossing(float value, float previousValue, flo
 }
 
 short OutDetrebar::ClampToSpanPoints(short, short span, short point) {
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
     if (!xl) return point;
     const int first = layout_passes::SpanPoint(*xl, span, spanpoints::kFirstDesignPoint);
     const int last = layout_passes::SpanPoint(*xl, span, spanpoints::kLastDesignPoint);
@@ -69,8 +69,8 @@ short OutDetrebar::ClampToSpanPoints(short, short span, short point) {
 }
 
 short OutDetrebar::FindSpanPoint(short span, float distance, bool fromStart) {
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(layout_passes::kSpansItem, 0));
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
+    const auto* spans = LayoutInput<InSpansDataSet>(layout_passes::kSpansItem);
     if (!xl || !spans) return 0;
     const float start = spans->spanPosition.Get(span, 1);
     const int first = layout_passes::SpanPoint(*xl, span, spanpoints::kFirstPoint);
@@ -87,7 +87,7 @@ short OutDetrebar::FindSpanPoint(short span, float distance, bool fromStart) {
 
 float OutDetrebar::GetDesignShearAt(short strip, float spanValue, short face, short point, float x) {
     using namespace layout_passes;
-    const Items items = ItemsOf(document);
+    const Items items = ItemsOf(*this);
     if (!items.Complete() || !items.frame) return 0.0f;
     const OutXLocation& xl = *items.points;
     const short span = static_cast<short>(spanValue);
@@ -137,8 +137,8 @@ float OutDetrebar::GetDesignShearAt(short strip, float spanValue, short face, sh
 }
 
 float OutDetrebar::GetProvidedTensionAt(short span, short face, float distance, bool fromStart) {
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(layout_passes::kSpansItem, 0));
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
+    const auto* spans = LayoutInput<InSpansDataSet>(layout_passes::kSpansItem);
     if (!xl || !spans) return 0.0f;
     using layout_passes::X;
     const float start = spans->spanPosition.Get(span, 1);
@@ -166,9 +166,9 @@ float OutDetrebar::GetProvidedTensionAt(short span, short face, float distance, 
 }
 
 float OutDetrebar::GetSupportFaceOffset(short span, short side) {
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(layout_passes::kSpansItem, 0));
-    const auto* columns = dynamic_cast<InColumnsDataSet*>(GetDataSet(contraflexure::kColumnsItem, 0));
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
+    const auto* spans = LayoutInput<InSpansDataSet>(layout_passes::kSpansItem);
+    const auto* columns = LayoutInput<InColumnsDataSet>(contraflexure::kColumnsItem);
     if (!xl || !spans) return 0.0f;
     const int first = spans->GetFirstMember(), last = spans->GetLastMember(), n = spans->numOfSpans;
     const float length = spans->GetSpanLength(span);
@@ -198,7 +198,7 @@ int OutDetrebar::GetAreaUnitId(int unitSystem) {
 }
 
 float OutDetrebar::GetProvidedSteel(short side, short point, bool asForce) {
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
     if (!xl) return 0.0f;
     const short j = currentStrip;
     locationX = layout_passes::X(*xl, point);
@@ -340,7 +340,7 @@ void Add(OutDetrebar& item, const Items& items, const InSpansDataSet& spans, sho
     if (item.stripCount != 1) m += " - " + LoadStr(j == 1 ? kColumnStrip : kMiddleStrip);
     char number[24];
     std::snprintf(number, sizeof number, " %d - ", static_cast<int>(span));
-    OutDetreinf* notes = flexitems::ItemOf<OutDetreinf>(item.GetDocument());
+    OutDetreinf* notes = item.LayoutItem<OutDetreinf>();
     if (!notes) return;
     auto& c10 = notes->comments;
     if (c10.GetExtent(0) < j || c10.GetExtent(1) <= span || c10.GetExtent(2) < 10)
@@ -354,8 +354,8 @@ void Add(OutDetrebar& item, const Items& items, const InSpansDataSet& spans, sho
 void OutDetrebar::AddContraflexureReinforcement() {
     using namespace layout_passes;
     using namespace contraflexure;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const Items items = ItemsOf(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const Items items = ItemsOf(*this);
     if (!spans || !items.Complete()) return;
     const OutXLocation& xl = *items.points;
     const short j = currentStrip;

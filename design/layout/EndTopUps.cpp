@@ -57,9 +57,9 @@ void OutDetrebar::SetUpTopUpDevelopment(float x, short point, short barRow, shor
 void OutDetrebar::DesignEndTopUpLayers() {
     using namespace endtopups;
     using namespace spanpoints;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
+    const OutFramedes* design = LayoutItem<OutFramedes>();
     const short j = currentStrip;
     const int s = j - 1;
     if (!spans || !points || s < 0) return;

@@ -51,7 +51,7 @@ inline void SetRightDevelopment(ReinfLayer& L, float percent) { L.rightDevTensio
 }  // namespace gapbars
 
 short OutDetrebar::FindSpanAt(float x) {
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(gapbars::kSpansItem, 0));
+    const auto* spans = LayoutInput<InSpansDataSet>(gapbars::kSpansItem);
     if (!spans) return 0;
     const int last = spans->numOfSpans + spans->rightCantilever;
     for (int d = 1 - spans->leftCantilever; d <= last; ++d)
@@ -67,7 +67,7 @@ short OutDetrebar::NominalBarCount(float faceWidth) {
 }
 
 void OutDetrebar::FindPrecedingLayer() {
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(gapbars::kSpansItem, 0));
+    const auto* spans = LayoutInput<InSpansDataSet>(gapbars::kSpansItem);
     const int s = currentStrip - 1;
     gapPrecedingLayer = gapGroupFirstLayer;
     if (!spans || s < 0) return;
@@ -100,8 +100,8 @@ void OutDetrebar::FillGapWithNominalBars() {
 
 void OutDetrebar::FillGapBeforeLayer() {
     using namespace gapbars;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     const short j = currentStrip;
     const int s = j - 1;
     if (!spans || !points || s < 0) return;

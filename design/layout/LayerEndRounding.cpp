@@ -27,12 +27,12 @@ float OutDetrebar::DetailingIncrement(int unitSystem) {
 }
 
 float OutDetrebar::ColumnLineX(int column) {
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kRoundingSpansItem, 0));
+    const auto* spans = LayoutInput<InSpansDataSet>(kRoundingSpansItem);
     return spans ? spans->spanPosition.Get(column, 1) : 0.0f;
 }
 
 float OutDetrebar::FaceLevelAt(short face, float x, int side) {
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kRoundingReinfItem, 0));
+    const auto* reinf = LayoutInput<InReinfDataSet>(kRoundingReinfItem);
     FrameModel* model = reinf ? reinfframe::LevelModel(*reinf) : nullptr;
     if (!model) return 0.0f;
     short point = 0;
@@ -60,7 +60,7 @@ float OutDetrebar::ClassifyFaceChange(short face, short k) {
 }
 
 int OutDetrebar::IsAtSupportOrFaceChange(float x, short face) {
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kRoundingSpansItem, 0));
+    const auto* spans = LayoutInput<InSpansDataSet>(kRoundingSpansItem);
     if (!spans) return 0;
     for (int i = 0; i <= spans->numOfSpans + 1; ++i)
         if (std::fabs(x - spans->spanPosition.Get(i, 1)) < 0.1f || std::fabs(x - spans->spanPosition.Get(i, 2)) < 0.1f)
@@ -75,7 +75,7 @@ int OutDetrebar::IsAtSupportOrFaceChange(float x, short face) {
 
 int OutDetrebar::FindSupportOrFaceChange(float x, short face, float reach, short direction, short refColumn,
                                          float* distance) {
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kRoundingSpansItem, 0));
+    const auto* spans = LayoutInput<InSpansDataSet>(kRoundingSpansItem);
     if (!spans) return 0;
     bool found = false;
     float at = 0.0f;
@@ -99,7 +99,7 @@ int OutDetrebar::FindSupportOrFaceChange(float x, short face, float reach, short
 }
 
 void OutDetrebar::RoundLayerEnds() {
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kRoundingReinfItem, 0));
+    const auto* reinf = LayoutInput<InReinfDataSet>(kRoundingReinfItem);
     const int s = currentStrip - 1;
     const int count = layoutLayerCount.Get(s);
     int firstDesign = 1;

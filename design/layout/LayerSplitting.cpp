@@ -36,11 +36,11 @@ short OutDetrebar::GetZoneCoverAt(short lastZone, short firstZone, short strip, 
                                   float barDiameter) {
     using namespace layersplitting;
     float found = 0.0f;
-    const auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(kGeneralItem, 0));
+    const auto* general = LayoutInput<InGeneralDataSet>(kGeneralItem);
     const float generalCover = general ? (face == 0 ? general->topCover : general->bottomCover) : 0.0f;
     const float barFaceCover = generalCover - 0.5f * barDiameter;
     short result = firstZone > lastZone ? firstZone : static_cast<short>(lastZone + 1);
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinfItem, 0));
+    const auto* reinf = LayoutInput<InReinfDataSet>(kReinfItem);
     const float x = locationX;
     if (reinf)
         for (short e = firstZone; e <= lastZone; ++e) {
@@ -86,7 +86,7 @@ void OutDetrebar::FinishLayoutLayer(short face) {
                                       original.barSize, original.materialRow);
     if (xR <= xL + 1.0f) return;
 
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinfItem, 0));
+    const auto* reinf = LayoutInput<InReinfDataSet>(kReinfItem);
     const short zones = reinf ? reinf->GetLayerCount(currentStrip, face) : short(0);
 
     // The break positions: the starts and ends of the zones the layer

@@ -31,8 +31,8 @@ constexpr float kSlabNominalArea = 130.0f, kBeamNominalArea = 200.0f, kNominalBa
 
 void OutDetrebar::AppendLayoutLayer(short barCount, float barArea) {
     using namespace layoutlayers;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const auto* reinf = LayoutInput<InReinfDataSet>(kReinforcementItem);
     designStarted = 1;
     if (!spans) return;
     const int s = currentStrip - 1;
@@ -85,8 +85,8 @@ void OutDetrebar::AppendLayoutLayer(short barCount, float barArea) {
 
 float OutDetrebar::FrameEndLessCover(short face, int side) {
     using namespace layoutlayers;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(kGeneralItem, 0));
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const auto* general = LayoutInput<InGeneralDataSet>(kGeneralItem);
     if (!spans) return 0.0f;
     const float cover = general ? (face == 0 ? general->topCover : general->bottomCover) : 0.0f;
     // The ends of the frame (the end offsets beyond the end supports
@@ -98,7 +98,7 @@ float OutDetrebar::FrameEndLessCover(short face, int side) {
 
 short OutDetrebar::ChooseNominalBar(float* depth, float* width, float* barArea, short face, float x) {
     using namespace layoutlayers;
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    const auto* reinf = LayoutInput<InReinfDataSet>(kReinforcementItem);
     const short j = currentStrip;
     *depth = 0.0f;
     *width = 0.0f;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "design/OutDetrebar.h"
 #include "design/OutFramedes.h"
 #include "design/SectionRecords.h"
 #include "design/flexure/FlexureItems.h"
@@ -29,6 +30,10 @@ struct Items {
 inline Items ItemsOf(CDruxDoc* doc) {
     return Items{flexitems::ItemOf<OutXLocation>(doc), flexitems::ItemOf<OutFramedes>(doc),
                  flexitems::ItemOf<OutFrame>(doc)};
+}
+// The same items as the layout finds them (once in a run of its own).
+inline Items ItemsOf(const OutDetrebar& layout) {
+    return Items{layout.LayoutItem<OutXLocation>(), layout.LayoutItem<OutFramedes>(), layout.LayoutItem<OutFrame>()};
 }
 
 inline float X(const OutXLocation& xl, int p) { return xl.points.Get(p, 0); }

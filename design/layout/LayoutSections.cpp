@@ -31,8 +31,8 @@ constexpr int kTopLevel = 5, kBottomLevel = 6;
 
 short OutDetrebar::FindSpanMiddleZonePoint(short strip, short span, short face) {
     using namespace spanpoints;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(layoutsections::kSpansItem, 0));
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(layoutsections::kSpansItem);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     if (!spans || !points) return 0;
     const float xs = spans->spanPosition.Get(span, 1);
     const float z0 = spanZoneData.Get(strip, span, face, 0), z1 = spanZoneData.Get(strip, span, face, 1);
@@ -57,8 +57,8 @@ short OutDetrebar::FindSpanMiddleZonePoint(short strip, short span, short face) 
 void OutDetrebar::GetPointDesignValues(short face, short point, float* value1, float* value2, float* factor,
                                        float* value) {
     using namespace layoutsections;
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
+    const OutFramedes* design = LayoutItem<OutFramedes>();
     if (!points || !design) return;
     const int s = currentStrip;
     const int t = static_cast<int>(points->points.Get(point, s));
@@ -91,7 +91,7 @@ void OutDetrebar::GetPointDesignValues(short face, short point, float* value1, f
 
 void OutDetrebar::SetSectionAtPoint(short point) {
     using namespace layoutsections;
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     if (!points) return;
     const int t = static_cast<int>(points->points.Get(point, currentStrip));
     sectionLevel = points->sectionProperties.Get(currentStrip, t, kTopLevel);
@@ -100,15 +100,15 @@ void OutDetrebar::SetSectionAtPoint(short point) {
 }
 
 void OutDetrebar::GetDistanceToSpanMiddle(short point, short span, short face, float* ignored, float* distance) {
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     GetDistanceToSpanMiddleFrom(point, span, points ? points->points.Get(point, 0) : 0.0f, face, ignored, distance);
 }
 
 void OutDetrebar::GetDistanceToSpanMiddleFrom(short point, short span, float x, short face, float* /*ignored*/,
                                               float* distance) {
     using namespace layoutsections;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     if (!spans || !points) return;
     // A cantilever is measured to its free end; a span to the middle of
     // the zone between its support zones on the face.
@@ -131,7 +131,7 @@ float OutDetrebar::TanOfAngle(float angle) { return static_cast<float>(std::tan(
 float OutDetrebar::GetBarLevel(float x, float cover, short face, short side) {
     float top = 0.0f, bottom = 0.0f;
     // The document's mode-5 model (the input's own before it has one).
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(layoutsections::kReinforcementItem, 0));
+    const auto* reinf = LayoutInput<InReinfDataSet>(layoutsections::kReinforcementItem);
     if (FrameModel* model = reinf ? reinfframe::LevelModel(*reinf) : nullptr) {
         short point = 0;
         model->GetConcreteTopBottom(currentStrip, &point, x, side == 0 ? 1 : 2, &top, &bottom, -1, -1, 0);
@@ -155,8 +155,8 @@ float OutDetrebar::GetMaterialStrength(int row, short kind) {
 
 float OutDetrebar::GetMetalDeckingArea(short point) {
     using namespace layoutsections;
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    const OutXLocation* points = LayoutItem<OutXLocation>();
+    const auto* reinf = LayoutInput<InReinfDataSet>(kReinforcementItem);
     if (points) locationX = points->points.Get(point, 0);
     if (!reinf) return 0.0f;
     const short n = reinf->GetLayerCount(currentStrip, kMetalDeckKind);

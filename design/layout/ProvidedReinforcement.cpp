@@ -19,7 +19,7 @@ constexpr short kFirstUserTable = 2, kLastUserTable = 5;
 }  // namespace providedsteel
 
 bool OutDetrebar::HasProvidedSteelBetween(float x1, float x2, short side) {
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     if (!points) return false;
     bool found = false;
     // Every point strictly between the two locations is built, in order:
@@ -35,7 +35,7 @@ bool OutDetrebar::HasProvidedSteelBetween(float x1, float x2, short side) {
 bool OutDetrebar::StripHoldsUserSteel(short strip) {
     using namespace providedsteel;
     // The tables the section takes the user's layers from.
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    const auto* reinf = LayoutInput<InReinfDataSet>(kReinforcementItem);
     if (!reinf) return false;
     for (short kind = kFirstUserTable; kind <= kLastUserTable; ++kind)
         if (reinf->layerCounts.Get(strip, kind) > 0) return true;

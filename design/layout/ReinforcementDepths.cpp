@@ -50,8 +50,8 @@ DesignLayerInputs InputsAt(const SectionData& section, const OutXLocation& point
 
 void OutDetrebar::FillReinforcementDepths() {
     using namespace reinforcementdepths;
-    OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    OutFramedes* design = LayoutItem<OutFramedes>();
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     if (!design || !points) return;
     const int strips = std::min(StripCount(), design->faceResults.GetExtent(0));
     const int last = std::min<int>(points->pointCount, design->faceResults.GetExtent(1) - 1);

@@ -25,7 +25,7 @@ int Sign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
 }  // namespace shear_offset
 
 float OutDetrebar::SumStripMoments(short face, short point) {
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
+    const OutFramedes* design = LayoutItem<OutFramedes>();
     if (!design) return 0.0f;
     float sum = 0.0f;
     for (int s = 1; s <= StripCount(); ++s) {
@@ -36,7 +36,7 @@ float OutDetrebar::SumStripMoments(short face, short point) {
 }
 
 float OutDetrebar::GetStripTensionDemand(short strip, short face, short point) {
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
+    const OutFramedes* design = LayoutItem<OutFramedes>();
     if (!design) return 0.0f;
     const int c = layout_passes::CaseOnFace(*design, strip, point, face);
     if (c < 0) return 0.0f;
@@ -49,7 +49,7 @@ namespace shear_offset {
 // searched side (t = x - x(q) on the left, x(q) - x on the right): the two
 // searches are mirror images, so every rule reads the same in t.
 float SearchSide(OutDetrebar& item, int dir, short strip, short span, short face, float x, float offset, short p) {
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(item.GetDocument());
+    const OutXLocation* xl = item.LayoutItem<OutXLocation>();
     if (!xl) return 0.0f;
     const int first = SpanPoint(*xl, span, spanpoints::kFirstDesignPoint);
     const int last = SpanPoint(*xl, span, spanpoints::kLastDesignPoint);
@@ -154,7 +154,7 @@ float OutDetrebar::PrestressShearWeight(int code, float prestressShear, float de
 float OutDetrebar::StrutTensionShare(int code) { return coderows::HalvesStrutTension(code) ? 0.5f : 1.0f; }
 
 void OutDetrebar::RecordAddedArea(short strip, short point, short face, float area) {
-    OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
+    OutFramedes* design = LayoutItem<OutFramedes>();
     if (!design || !layout_passes::Usable(area)) return;
     const int s = strip - 1;
     if (s < 0 || s >= design->results.GetExtent(0) || point < 0 || point >= design->results.GetExtent(1)) return;
@@ -167,8 +167,8 @@ void OutDetrebar::RecordAddedArea(short strip, short point, short face, float ar
 
 void OutDetrebar::ApplyShearOffset() {
     using namespace layout_passes;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const Items items = ItemsOf(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const Items items = ItemsOf(*this);
     if (!spans || !items.Complete()) return;
     const OutXLocation& xl = *items.points;
     for (short s = 1; s <= StripCount(); ++s)
@@ -198,8 +198,8 @@ void OutDetrebar::ApplyShearOffset() {
 
 void OutDetrebar::ApplyShearTension() {
     using namespace layout_passes;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const Items items = ItemsOf(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const Items items = ItemsOf(*this);
     if (!spans || !items.Complete()) return;
     const OutXLocation& xl = *items.points;
     for (short s = 1; s <= StripCount(); ++s)

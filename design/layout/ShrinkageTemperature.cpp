@@ -24,7 +24,7 @@ constexpr int kSpanReinforcement = 21842, kSupportReinforcement = 21841, kAddedF
 }  // namespace shrinkage_temperature
 
 void OutDetrebar::SetSpanBarBounds(short span) {
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(layout_passes::kSpansItem, 0));
+    const auto* spans = LayoutInput<InSpansDataSet>(layout_passes::kSpansItem);
     intervalBounds.Resize(std::max(intervalBounds.GetExtent(0), 10));
     for (int i = 0; i < intervalBounds.GetExtent(0); ++i) intervalBounds.At(i) = 0.0f;
     if (!spans) return;
@@ -48,8 +48,8 @@ void OutDetrebar::SetSpanBarBounds(short span) {
 }
 
 void OutDetrebar::SetSupportBarBounds(short span) {
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(layout_passes::kSpansItem, 0));
-    const OutXLocation* xl = flexitems::ItemOf<OutXLocation>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(layout_passes::kSpansItem);
+    const OutXLocation* xl = LayoutItem<OutXLocation>();
     intervalBounds.Resize(std::max(intervalBounds.GetExtent(0), 10));
     for (int i = 0; i < intervalBounds.GetExtent(0); ++i) intervalBounds.At(i) = 0.0f;
     if (!spans || !xl) return;
@@ -91,8 +91,8 @@ void OutDetrebar::SetSupportBarBounds(short span) {
 
 void OutDetrebar::AddShrinkageTemperatureAtPoint(short span, short point) {
     using namespace layout_passes;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const Items items = ItemsOf(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const Items items = ItemsOf(*this);
     if (!spans || !items.Complete()) return;
     AddShrinkageTemperatureAtPoint(*spans, items, span, point, true);
 }
@@ -127,34 +127,52 @@ void OutDetrebar::AddShrinkageTemperatureAtPoint(const InSpansDataSet& spansSet,
     const float Ast = static_cast<float>((static_cast<double>(shrinkageTempFactor) - 2.5 * sigma) * 0.75 / 1000.0 * Ag);
 
     // The largest span requirement of the span.
+    // (The span face's requirements of the strip read in place, row p at p
+    // strides from row 0: the entries r gives, 0 outside the table.)
+    const int rows = requiredSteel.GetExtent(1);
+    const float* spanFaceRow = requiredSteel.allocated && requiredSteel.GetNumDims() == 3 && rows > 0 && v >= 0 &&
+                                       v < requiredSteel.GetExtent(2)
+                                   ? &requiredSteel.At(s, 0, v)
+                                   : nullptr;
+    const long long rowStride = requiredSteel.strides[1];
     float aE = 0.0f;
-    for (int p = col(span, spanpoints::kFirstPoint); p <= col(span, spanpoints::kLastPoint); ++p) aE = std::max(aE, r(p, v));
+    if (spanFaceRow)
+        for (int p = col(span, spanpoints::kFirstPoint), last = col(span, spanpoints::kLastPoint); p <= last; ++p)
+            aE = std::max(aE, p < 0 || p >= rows ? 0.0f : spanFaceRow[p * rowStride]);
+    else
+        for (int p = col(span, spanpoints::kFirstPoint); p <= col(span, spanpoints::kLastPoint); ++p) aE = std::max(aE, r(p, v));
     // The flexural design's largest support-face area in the support zone
     // of the point's support (or between the zones).
     float ag = 0.0f;
     auto designArea = [&](int p) { return items.design->faceResults.Get(s, p, P).designArea; };
     const bool leftZone = x <= s0 + z0, rightZone = !leftZone && x > s0 + z1;
-    if (leftZone) {
-        if (span != firstSpan) {
-            const float prevStart = spans->spanPosition.Get(span - 1, 1);
-            const float prevZ1 = spanZoneData.Get(j, span - 1, P, 1);
-            for (int p = col(span - 1, spanpoints::kLastDesignPoint); p >= supportBarData.Get(j, span).firstPoint && p >= 1; --p)
-                if (X(xl, p) - prevStart >= prevZ1) ag = std::max(ag, designArea(p));
+    // The area depends on the span and the zone only: within a pass of the
+    // strip it is found once for each.
+    const int zone = leftZone ? 0 : (rightZone ? 1 : 2);
+    if (!FindShrinkageZoneArea(span, zone, ag)) {
+        if (leftZone) {
+            if (span != firstSpan) {
+                const float prevStart = spans->spanPosition.Get(span - 1, 1);
+                const float prevZ1 = spanZoneData.Get(j, span - 1, P, 1);
+                for (int p = col(span - 1, spanpoints::kLastDesignPoint); p >= supportBarData.Get(j, span).firstPoint && p >= 1; --p)
+                    if (X(xl, p) - prevStart >= prevZ1) ag = std::max(ag, designArea(p));
+            }
+            for (int p = col(span, spanpoints::kFirstDesignPoint); p <= supportBarData.Get(j, span).lastPoint; ++p)
+                if (X(xl, p) - s0 <= z0) ag = std::max(ag, designArea(p));
+        } else if (rightZone) {
+            for (int p = col(span, spanpoints::kLastDesignPoint); p >= supportBarData.Get(j, span + 1).firstPoint && p >= 1; --p)
+                if (X(xl, p) - s0 >= z1) ag = std::max(ag, designArea(p));
+            if (span != lastSpan) {
+                const float nextStart = spans->spanPosition.Get(span + 1, 1);
+                const float nextZ0 = spanZoneData.Get(j, span + 1, P, 0);
+                for (int p = col(span + 1, spanpoints::kFirstDesignPoint); p <= supportBarData.Get(j, span + 1).lastPoint; ++p)
+                    if (X(xl, p) - nextStart <= nextZ0) ag = std::max(ag, designArea(p));
+            }
+        } else {
+            for (int p = col(span, spanpoints::kFirstDesignPoint); p <= col(span, spanpoints::kLastDesignPoint); ++p)
+                if (z0 < X(xl, p) - s0 && X(xl, p) - s0 < z1) ag = std::max(ag, designArea(p));
         }
-        for (int p = col(span, spanpoints::kFirstDesignPoint); p <= supportBarData.Get(j, span).lastPoint; ++p)
-            if (X(xl, p) - s0 <= z0) ag = std::max(ag, designArea(p));
-    } else if (rightZone) {
-        for (int p = col(span, spanpoints::kLastDesignPoint); p >= supportBarData.Get(j, span + 1).firstPoint && p >= 1; --p)
-            if (X(xl, p) - s0 >= z1) ag = std::max(ag, designArea(p));
-        if (span != lastSpan) {
-            const float nextStart = spans->spanPosition.Get(span + 1, 1);
-            const float nextZ0 = spanZoneData.Get(j, span + 1, P, 0);
-            for (int p = col(span + 1, spanpoints::kFirstDesignPoint); p <= supportBarData.Get(j, span + 1).lastPoint; ++p)
-                if (X(xl, p) - nextStart <= nextZ0) ag = std::max(ag, designArea(p));
-        }
-    } else {
-        for (int p = col(span, spanpoints::kFirstDesignPoint); p <= col(span, spanpoints::kLastDesignPoint); ++p)
-            if (z0 < X(xl, p) - s0 && X(xl, p) - s0 < z1) ag = std::max(ag, designArea(p));
+        KeepShrinkageZoneArea(span, zone, ag);
     }
 
     const float provided = userSteel ? GetProvidedSteel(2, point, false) : 0.0f;
@@ -231,11 +249,26 @@ void OutDetrebar::AddShrinkageTemperatureAtPoint(const InSpansDataSet& spansSet,
     }
 }
 
+bool OutDetrebar::FindShrinkageZoneArea(int span, int zone, float& area) const {
+    const size_t i = static_cast<size_t>(span) * 3 + static_cast<size_t>(zone);
+    if (!zoneAreas.active || span < 0 || i >= zoneAreas.known.size() || !zoneAreas.known[i]) return false;
+    area = zoneAreas.area[i];
+    return true;
+}
+
+void OutDetrebar::KeepShrinkageZoneArea(int span, int zone, float area) {
+    if (!zoneAreas.active || span < 0) return;
+    const size_t i = static_cast<size_t>(span) * 3 + static_cast<size_t>(zone);
+    if (i >= zoneAreas.known.size()) zoneAreas.known.resize(i + 1, 0), zoneAreas.area.resize(i + 1, 0.0f);
+    zoneAreas.known[i] = 1;
+    zoneAreas.area[i] = area;
+}
+
 void OutDetrebar::AddShrinkageTemperatureSteel() {
     using namespace layout_passes;
     using namespace shrinkage_temperature;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const Items items = ItemsOf(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const Items items = ItemsOf(*this);
     if (!spans || !items.Complete()) return;
     const OutXLocation& xl = *items.points;
     const short j = currentStrip;
@@ -246,6 +279,12 @@ void OutDetrebar::AddShrinkageTemperatureSteel() {
     // built at the end, so that the pass leaves the section as it always
     // has (every point's build starts afresh from the same input).
     const bool userSteel = StripHoldsUserSteel(j);
+    // The support-face areas of the zones are kept for this pass only.
+    struct ZoneAreas {
+        OutDetrebar& item;
+        explicit ZoneAreas(OutDetrebar& d) : item(d) { item.zoneAreas.Begin(); }
+        ~ZoneAreas() { item.zoneAreas.End(); }
+    } zoneAreas(*this);
     const bool builds = j - 1 >= 0 && j - 1 < requiredSteel.GetExtent(0);
     short lastPoint = -1;
     auto at = [&](int span, int p) {
@@ -270,7 +309,7 @@ void OutDetrebar::AddShrinkageTemperatureSteel() {
     if (!userSteel && builds && lastPoint >= 0) GetProvidedSteel(2, lastPoint, false);
 
     // The notes: one per span and per support that took more than a trace.
-    OutDetreinf* notes = flexitems::ItemOf<OutDetreinf>(document);
+    OutDetreinf* notes = LayoutItem<OutDetreinf>();
     if (!notes) return;
     auto& c10 = notes->comments;
     const int rows = std::max(spans->GetLastMember(), spans->GetSupportCount()) + 2;

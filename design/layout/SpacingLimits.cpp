@@ -17,7 +17,7 @@ inline bool IsAS3600Edition(int code) { return code == 0 || code == 9 || code ==
 }  // namespace spacinglimits
 
 void OutDetrebar::SetSpacingLimits(float barDiameter) {
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(spacinglimits::kReinforcementItem, 0));
+    const auto* reinf = LayoutInput<InReinfDataSet>(spacinglimits::kReinforcementItem);
     const BarArrangementRecord detail = reinf ? reinf->arrangementRules.Get(spacingZone) : BarArrangementRecord{};
     // The input's largest spacing, within the crack-control spacing the
     // flexural design found for the steel stress of the designed area (-1:

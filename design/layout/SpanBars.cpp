@@ -36,7 +36,7 @@ inline bool IsSet(float v) { return v != layout::kNotSet; }
 }  // namespace spanbars
 
 void OutDetrebar::PrepareSpanSection(short point, short span, short kind, short typeRow) {
-    const OutXLocation* pts = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* pts = LayoutItem<OutXLocation>();
     locationX = pts ? pts->points.Get(point, 0) : 0.0f;
     SetSectionAtPoint(point);
     if (layers.GetExtent(0) <= designLayer) layers.Resize(spanbars::kSectionLayers);
@@ -49,7 +49,7 @@ void OutDetrebar::PrepareSpanSection(short point, short span, short kind, short 
 
 void OutDetrebar::TakeDepthAtPoint(short point) {
     using namespace spanbars;
-    const OutXLocation* pts = flexitems::ItemOf<OutXLocation>(document);
+    const OutXLocation* pts = LayoutItem<OutXLocation>();
     if (!pts) return;
     const int n = static_cast<int>(pts->points.Get(point, currentStrip));
     sectionLevel = pts->sectionProperties.Get(currentStrip, n, kTopLevel);
@@ -61,7 +61,7 @@ void OutDetrebar::SpanSteelKind(short* kind, short* typeRow) {
     // the general reinforcement row (0 flexural bar, 1 flexural mesh).
     *kind = 0;
     *typeRow = 0;
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(spanbars::kReinfItem, 0));
+    const auto* reinf = LayoutInput<InReinfDataSet>(spanbars::kReinfItem);
     if (!reinf) return;
     const short zoneType = reinf->Layer(currentStrip, spanFace, 1).steelType;
     const GeneralReinfRecord& g = reinf->generalReinf.Get(zoneType == 1 ? 1 : 0);
@@ -71,15 +71,15 @@ void OutDetrebar::SpanSteelKind(short* kind, short* typeRow) {
 
 void OutDetrebar::LayOutSpanBars() {
     using namespace spanbars;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const OutXLocation* pts = flexitems::ItemOf<OutXLocation>(document);
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const OutXLocation* pts = LayoutItem<OutXLocation>();
+    const OutFramedes* design = LayoutItem<OutFramedes>();
     if (!spans || !pts || !design || currentStrip < 1) return;
     const short s = currentStrip, f = spanFace;
     auto x = [&](int i) { return pts->points.Get(i, 0); };
     auto A = [&](int i) { return designSteel.Get(s - 1, i, f); };
     auto sp = [&](int q, int column) { return static_cast<short>(pts->spanPoints.Get(q, column)); };
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinfItem, 0));
+    const auto* reinf = LayoutInput<InReinfDataSet>(kReinfItem);
     const bool staggered = reinf && reinf->arrangementRules.Get(f).staggerBars == 'Y';
 
     short kind = 0, typeRow = 0;
@@ -230,9 +230,9 @@ void OutDetrebar::LayOutSpanBars() {
 
 void OutDetrebar::SetSpanBarEnds(short span, float zoneStart, float zoneEnd) {
     using namespace spanbars;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const OutXLocation* pts = flexitems::ItemOf<OutXLocation>(document);
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const OutXLocation* pts = LayoutItem<OutXLocation>();
+    const OutFramedes* design = LayoutItem<OutFramedes>();
     if (!spans || !pts || !design) return;
     const short s = currentStrip, f = spanFace, Q = span;
     auto x = [&](int i) { return pts->points.Get(i, 0); };
@@ -247,7 +247,7 @@ void OutDetrebar::SetSpanBarEnds(short span, float zoneStart, float zoneEnd) {
     const float z0 = spanZoneData.Get(s, Q, f, 0), z1 = spanZoneData.Get(s, Q, f, 1);
     const float a4 = spanZoneData.Get(s, Q, f, 4), a5 = spanZoneData.Get(s, Q, f, 5);
     const float p6 = spanZoneData.Get(s, Q, f, 6), p7 = spanZoneData.Get(s, Q, f, 7);
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinfItem, 0));
+    const auto* reinf = LayoutInput<InReinfDataSet>(kReinfItem);
     const bool staggered = reinf && reinf->arrangementRules.Get(f).staggerBars == 'Y';
     const float U = supportPeakRequirement, TL = leftSpanRequirement, TR = rightSpanRequirement;
     const float LdM = middleTensionDevLength;

@@ -43,10 +43,10 @@ void OutDetrebar::DesignStripLayers() {
 void OutDetrebar::DesignSpanLayers() {
     using namespace spanlayers;
     using namespace spanpoints;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const auto* reinf = LayoutInput<InReinfDataSet>(kReinforcementItem);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
+    const OutFramedes* design = LayoutItem<OutFramedes>();
     const short j = currentStrip;
     const int s = j - 1;
     if (!spans || !points || s < 0) return;

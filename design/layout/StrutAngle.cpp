@@ -8,8 +8,8 @@
 #include "output/SpanPointColumns.h"
 
 float OutDetrebar::GetStrutAngle(short strip, short span, short point, short face) {
-    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const OutFramedes* design = LayoutItem<OutFramedes>();
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     const float fallback = coderows::DefaultStrutAngle(designCode);
     if (!design || !points) return fallback;
     // The point kept within the span's range of the shear design.

@@ -61,12 +61,12 @@ struct Frame {
     }
 };
 
-Frame FrameOf(OutDetrebar& item, CDruxDoc* document) {
+Frame FrameOf(OutDetrebar& item) {
     Frame f;
-    f.xl = flexitems::ItemOf<OutXLocation>(document);
-    f.design = flexitems::ItemOf<OutFramedes>(document);
-    f.spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(layout_passes::kSpansItem, 0));
-    f.reinf = dynamic_cast<InReinfDataSet*>(item.GetDataSet(kReinforcementItem, 0));
+    f.xl = item.LayoutItem<OutXLocation>();
+    f.design = item.LayoutItem<OutFramedes>();
+    f.spans = item.LayoutInput<InSpansDataSet>(layout_passes::kSpansItem);
+    f.reinf = item.LayoutInput<InReinfDataSet>(kReinforcementItem);
     if (f.spans) {
         f.n = f.spans->numOfSpans;
         f.left = f.spans->leftCantilever;
@@ -80,7 +80,7 @@ Frame FrameOf(OutDetrebar& item, CDruxDoc* document) {
 
 void OutDetrebar::LayOutSupportBars() {
     using namespace supportbars;
-    const Frame fr = FrameOf(*this, document);
+    const Frame fr = FrameOf(*this);
     if (!fr.Complete()) return;
     using namespace spanpoints;
     const short t = currentStrip, f = supportFace;
@@ -219,7 +219,7 @@ void OutDetrebar::LayOutSupportBars() {
 void OutDetrebar::SetSupportBarEnds() {
     using namespace supportbars;
     using namespace spanpoints;
-    const Frame fr = FrameOf(*this, document);
+    const Frame fr = FrameOf(*this);
     if (!fr.Complete()) return;
     const short t = currentStrip, f = supportFace, s = currentSupport;
     const int L = leftSpanOfSupport, R = rightSpanOfSupport;

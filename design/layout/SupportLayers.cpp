@@ -52,9 +52,9 @@ struct Continuation {
 
 void OutDetrebar::DesignSupportLayers() {
     using namespace supportlayers;
-    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(kSpansItem, 0));
-    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
-    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const auto* spans = LayoutInput<InSpansDataSet>(kSpansItem);
+    const auto* reinf = LayoutInput<InReinfDataSet>(kReinforcementItem);
+    const OutXLocation* points = LayoutItem<OutXLocation>();
     const short j = currentStrip;
     const int st = j - 1;
     if (!spans || !points || st < 0) return;

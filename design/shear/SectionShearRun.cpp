@@ -70,7 +70,7 @@ void OutBeamShear::PrepareCrossSection(const CShapeList& shapes, const SectionSh
     sectionModulusTop = yt > 0.0f ? I / yt : 0.0f;
     sectionModulusBottom = D - yt > 0.0f ? I / (D - yt) : 0.0f;
     FindWebLimits(-1);
-    ScanWebLevels();
+    ScanLevelsOfFoundBand();
 }
 
 bool OutBeamShear::CalculateSectionShear(const CShapeList& shapes, const SectionShearInput& in) {

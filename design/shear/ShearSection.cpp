@@ -371,6 +371,10 @@ void OutBeamShear::AddLevelRow() {
 
 void OutBeamShear::ScanWebLevels() {
     WebLimitsAndBand();
+    ScanLevelsOfFoundBand();
+}
+
+void OutBeamShear::ScanLevelsOfFoundBand() {
     levelTable.Resize(2 * std::max<int>(0, elementCount) + 3, 3);
     levelTable.FillDefault();
     levelRowCount = -1;
@@ -433,7 +437,9 @@ void OutBeamShear::PrepareFrameSection(short location, int selector) {
         if (counts) ductDiameterSum += layer.ductWidth;
     }
     if ((designCode == 11 || designCode == 13) && ductDiameterSum < minWebWidth * 0.125f) ductDiameterSum = 0.0f;
-    ScanWebLevels();
+    // Nothing the web limits and band are found from has changed since
+    // FindWebLimits found them.
+    ScanLevelsOfFoundBand();
 }
 
 int OutBeamShear::SelectTensionSteel(short location) {

@@ -490,6 +490,38 @@ int InLoadsDataSet::GenerateMovingLoadPositions(short loadCase, int rightToLeft,
 
 // ------------------------------------------------------------ the driver
 
+namespace {
+
+// A position table of the run before that is of the size this run lays out
+// holds the fill record everywhere but in the records its counts (kind 1
+// pieces, 2 point loads, 3 moments) cover, the only ones a placing writes:
+// those go back to the fill record, and the table is as a new one of the
+// size, without its room made and filled afresh. False, with nothing
+// changed, for a table of another size or counts that do not fit it: the
+// caller makes that one anew.
+template <class Record>
+bool ClearPlacedRecords(MultiDimArray<Record>& table, const MultiDimArray<int>& counts, int kind, int cases,
+                        int positions) {
+    if (!table.allocated || table.GetNumDims() != 3 || table.GetExtent(0) != cases ||
+        table.GetExtent(1) != positions || table.GetExtent(2) != kItemBlock || !(table.defaultValue == Record{}))
+        return false;
+    if (!counts.allocated || counts.GetNumDims() != 3 || counts.GetExtent(0) != cases ||
+        counts.GetExtent(1) != positions || counts.GetExtent(2) != 4)
+        return false;
+    for (int c = 0; c < cases; ++c)
+        for (int p = 0; p < positions; ++p) {
+            const int n = counts.Get(c, p, kind);
+            if (n < 0 || n >= kItemBlock) return false;
+        }
+    const Record fill{};
+    for (int c = 0; c < cases; ++c)
+        for (int p = 0; p < positions; ++p)
+            for (int k = 1, n = counts.Get(c, p, kind); k <= n; ++k) table.At(c, p, k) = fill;
+    return true;
+}
+
+}  // namespace
+
 short InLoadsDataSet::NumberMovingLoadCases() {
     const int n = std::max<int>(numOfLoadCases, 0);
     movingCaseNumber.Create(0, n + 1);
@@ -515,10 +547,16 @@ int InLoadsDataSet::GenerateMovingLoadCases() {
         static_cast<long long>(maxSteps) * (frame.SpanCount() + frame.LeftCantilever() + frame.RightCantilever()) + 1;
     const int positions = static_cast<int>(std::clamp<long long>(expected, 1, kMaxInitialPositions));
     const int m = numOfMovingCases;
+    // The tables of the records placed at the positions: those of the run
+    // before are taken again when they are of the size (their counts say
+    // which records to clear), else made anew.
+    if (!ClearPlacedRecords(movingPositionPieces, movingPositionLoadCount, 1, m + 1, positions))
+        movingPositionPieces.Create(LoadSegmentRecord{}, m + 1, positions, kItemBlock);
+    if (!ClearPlacedRecords(movingPositionPointLoads, movingPositionLoadCount, 2, m + 1, positions))
+        movingPositionPointLoads.Create(PointLoadRecord{}, m + 1, positions, kItemBlock);
+    if (!ClearPlacedRecords(movingPositionMoments, movingPositionLoadCount, 3, m + 1, positions))
+        movingPositionMoments.Create(PointLoadRecord{}, m + 1, positions, kItemBlock);
     movingPositionLoadCount.Create(0, m + 1, positions, 4);
-    movingPositionPieces.Create(LoadSegmentRecord{}, m + 1, positions, kItemBlock);
-    movingPositionPointLoads.Create(PointLoadRecord{}, m + 1, positions, kItemBlock);
-    movingPositionMoments.Create(PointLoadRecord{}, m + 1, positions, kItemBlock);
     movingPositionX.Create(0.0f, m + 1, positions);
     movingGeneratedCases.Create(0, kGeneratedBlock, 2);
 

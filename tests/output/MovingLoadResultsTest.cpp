@@ -340,4 +340,109 @@ TEST_F(MovingLoadResults, AStripsWalkForTheExtremesGivesThoseOfItsWholeWalk) {
     frame->loadShareStrip = 0;
 }
 
+// The positions of a moving-load case are laid out again by every
+// Calculate, in the tables of the run before where they are of the size:
+// a frame whose moving load is edited between two Calculates (a third point
+// load, which leaves the tables' size; fewer points a span, which changes
+// it) has every record of those tables, and every stored result of its
+// analysis, as a frame given the edit before its first Calculate.
+TEST_F(MovingLoadResults, AMovingLoadEditedBetweenTwoCalculatesGivesTheResultsOfAFreshFrame) {
+    struct Edit {
+        const char* name;
+        void (*apply)(InLoadsDataSet&, short live);
+    };
+    const Edit edits[] = {
+        {"a wider gap",
+         [](InLoadsDataSet& loads, short live) {
+             for (int row = 1; row <= 2; ++row)
+                 if (PointLoadRecord& r = loads.movingPointLoads.At(live, row); r.distance == 1500.0f) {
+                     r.distance = 4500.0f;
+                     r.load = 30.0f;
+                 }
+         }},
+        {"12 points a span",
+         [](InLoadsDataSet& loads, short live) { loads.movingLoadPointCount.At(live) = 12; }},
+    };
+    auto liveOf = [](InLoadsDataSet& loads) {
+        short live = 0;
+        for (short c = 1; c <= loads.numOfLoadCases && live == 0; ++c)
+            if (loads.loadCaseInfo.Get(c).loadDefinition == 3) live = c;
+        return live;
+    };
+    int run = 0;
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        // The frame calculated, edited and calculated again, in a run of the
+        // program of its own.
+        CFrameDoc* edited = MovingLoadPlate();
+        ASSERT_NE(edited, nullptr);
+        ASSERT_TRUE(edited->GetOutXLocation()->CalculatePoints());
+        ASSERT_TRUE(edited->Calculate(true));
+        InLoadsDataSet& before = *edited->GetDataSets()->GetLoadsDataSet();
+        const int positionsBefore = before.movingPositionPieces.GetExtent(1);
+        ASSERT_GT(liveOf(before), 0);
+        edit.apply(before, liveOf(before));
+        ASSERT_TRUE(edited->GetOutXLocation()->CalculatePoints());
+        ASSERT_TRUE(edited->Calculate(true));
+        const InLoadsDataSet& after = *edited->GetDataSets()->GetLoadsDataSet();
+        const MultiDimArray<LoadSegmentRecord> pieces = after.movingPositionPieces;
+        const MultiDimArray<PointLoadRecord> pointLoads = after.movingPositionPointLoads;
+        const MultiDimArray<PointLoadRecord> moments = after.movingPositionMoments;
+        const MultiDimArray<int> counts = after.movingPositionLoadCount;
+        const int generated = after.numOfMovingGeneratedCases;
+        const std::vector<Stored> results = StoredResults(*edited->GetOutFrame());
+        if (edit.name[0] == 'a') EXPECT_EQ(pieces.GetExtent(1), positionsBefore);
+        else EXPECT_NE(pieces.GetExtent(1), positionsBefore);
+        edited->SetModifiedFlag(false);
+        filenewframe::EndRun();
+        TheNewFrameSettings() = saved_;
+
+        // The frame given the edit before its first Calculate, in a fresh run.
+        folder_ = testenv::MakeTempFolder("MovingLoadEdited" + std::to_string(++run));
+        filenewframe::StartRun(folder_, &window_);
+        CFrameDoc* fresh = MovingLoadPlate();
+        ASSERT_NE(fresh, nullptr);
+        InLoadsDataSet& loads = *fresh->GetDataSets()->GetLoadsDataSet();
+        edit.apply(loads, liveOf(loads));
+        ASSERT_TRUE(fresh->GetOutXLocation()->CalculatePoints());
+        ASSERT_TRUE(fresh->Calculate(true));
+        EXPECT_EQ(generated, loads.numOfMovingGeneratedCases);
+        auto expectSameTable = [](const char* name, const auto& a, const auto& b) {
+            ASSERT_EQ(a.GetNumDims(), b.GetNumDims()) << name;
+            for (int d = 0; d < a.GetNumDims(); ++d) ASSERT_EQ(a.GetExtent(d), b.GetExtent(d)) << name;
+            int differing = 0;
+            for (int i = 0; i < a.GetExtent(0); ++i)
+                for (int j = 0; j < a.GetExtent(1); ++j)
+                    for (int k = 0; k < a.GetExtent(2); ++k)
+                        if (!(a.Get(i, j, k) == b.Get(i, j, k))) ++differing;
+            EXPECT_EQ(differing, 0) << name;
+        };
+        expectSameTable("pieces", pieces, loads.movingPositionPieces);
+        expectSameTable("point loads", pointLoads, loads.movingPositionPointLoads);
+        expectSameTable("moments", moments, loads.movingPositionMoments);
+        expectSameTable("counts", counts, loads.movingPositionLoadCount);
+        const std::vector<Stored> now = StoredResults(*fresh->GetOutFrame());
+        ASSERT_EQ(results.size(), now.size());
+        size_t moving = 0;
+        for (size_t i = 0; i < now.size(); ++i) {
+            ASSERT_EQ(results[i].fields.size(), now[i].fields.size()) << now[i].name;
+            for (size_t f = 0; f < now[i].fields.size(); ++f) {
+                ASSERT_EQ(results[i].fields[f].size(), now[i].fields[f].size()) << now[i].name;
+                int reported = 0;
+                for (size_t k = 0; k < now[i].fields[f].size(); ++k) {
+                    const double x = results[i].fields[f][k], y = now[i].fields[f][k];
+                    if (now[i].name.rfind("moving", 0) == 0 && y != 0.0) ++moving;
+                    if (std::bit_cast<uint64_t>(x) != std::bit_cast<uint64_t>(y) && reported++ < 3)
+                        ADD_FAILURE() << now[i].name << " field " << f << " value " << k << ": " << x << ", fresh " << y;
+                }
+            }
+        }
+        EXPECT_GT(moving, 1000u);
+        fresh->SetModifiedFlag(false);
+        filenewframe::EndRun();
+        TheNewFrameSettings() = saved_;
+        folder_ = testenv::MakeTempFolder("MovingLoadEdited" + std::to_string(++run));
+        filenewframe::StartRun(folder_, &window_);
+    }
+}
 }  // namespace moving_load_results_test
