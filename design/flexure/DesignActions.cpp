@@ -96,8 +96,8 @@ float OutFramedes::MomentShiftLength(short basis) {
 }
 
 void OutFramedes::ShiftDesignMoment(short action, short envelope, short span, short location, short strip) {
-    const OutFrame* frame = ItemOf<OutFrame>(document);
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutFrame* frame = FrameAnalysis();
+    const OutXLocation* xloc = Locations();
     if (!frame || !xloc) return;
     // The envelope in kN m, read as N mm. A slot that no combination
     // reached holds the no-value mark 9.99e30: it is no moment, so it is

@@ -84,7 +84,7 @@ short OutFramedes::CompressionNotePlace(short span, short location) const {
     // are the supports' places, as the hinge rules take them.
     if (span == 0) return 2;
     if (span == spanCount + 1) return 1;
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     if (!xloc) return 3;
     if (location <= xloc->spanPoints.Get(span, spanpoints::kLeftNegativeLast)) return 1;
     if (location < xloc->spanPoints.Get(span, spanpoints::kRightNegativeFirst)) return 3;
@@ -149,7 +149,7 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     const float topBefore = layers.Get(1).steelArea, bottomBefore = layers.Get(2).steelArea;
 
     // The plastic-hinge requirement of the face.
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     auto XL = [&](int k) { return xloc ? xloc->spanPoints.Get(span, k) : 0; };
     auto hinge = [&](int c, int k) { return hingeTable.Get(strip - 1, span, c, k); };
     const int tensionBottom = mStar > 0.0f ? 1 : 0;
