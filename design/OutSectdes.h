@@ -150,6 +150,32 @@ public:
     void CalcConcreteProperties();
     void AddUpperQuadrantPart(const short* element);
     void AddLowerQuadrantPart(const short* element);
+    // A search over many depths of one working section (the bisection for
+    // the neutral axis of a cracked section) reads the same elements at
+    // every depth: the plan holds what CalcConcreteProperties reads of each
+    // element and works out from it alone, its place, weight and widths,
+    // and a trapezium's three terms of the sums when the depth lies at or
+    // below its bottom. CalcConcretePropertiesBy gives CalcConcreteProperties'
+    // values bit for bit while the working elements are those the plan was
+    // made from; whoever changes them makes the plan again.
+    struct ConcreteAbovePlan {
+        enum Form : short { kTrapezium, kUpperQuadrant, kLowerQuadrant, kCircle, kNone };
+        struct Element {
+            short index = 0;
+            Form form = kNone;
+            float topY = 0.0f, bottomY = 0.0f, centreY = 0.0f, sign = 0.0f;
+            float b1 = 0.0f, b2 = 0.0f;  // a trapezium's widths at its top and bottom
+            // A trapezium wholly above the depth: its terms of the sums
+            // (none when it has no width at either end).
+            bool whole = false;
+            double wholeArea = 0.0;
+            float wholeFirst = 0.0f, wholeSecond = 0.0f;
+        };
+        std::vector<Element> elements;  // the elements in order, those left out not among them (the room is kept)
+    };
+    void PlanConcreteAbove(ConcreteAbovePlan& plan) const;
+    void CalcConcretePropertiesBy(const ConcreteAbovePlan& plan);
+    ConcreteAbovePlan concreteAbovePlan_;
 
     // ------------------------------------------------------------ circular parts, bands, layer queries (CircularParts.cpp)
     // The compressed part of a quadrant above `stressBlockDepth` under the
@@ -541,6 +567,9 @@ private:
     // Adds a part of the concrete above the limit, weighted by `elementSign`:
     // its area, the depth of its centroid and its own second moment.
     void AddConcretePart(double area, double centroid, double ownInertia);
+    // The three terms a part adds to the sums at the weight w.
+    static void ConcretePartTerms(double w, double area, double centroid, double ownInertia, double* areaTerm,
+                                  float* firstTerm, float* secondTerm);
     // The integration of one piece of a trapezium, duct or circle over one
     // zone and its accumulation (ConcreteCompression.cpp).
     void IntegrateParabolaModel();
