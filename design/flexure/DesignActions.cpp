@@ -2,6 +2,7 @@
 // other sign carried to the second action where the point has one, and the
 // shift of the design moments along the frame.
 #include <cmath>
+#include <utility>
 
 #include "design/OutFramedes.h"
 #include "design/flexure/FlexureItems.h"
@@ -91,7 +92,7 @@ float OutFramedes::MomentShiftLength(short basis) {
             s += force * w.depth;
         }
     }
-    const float d = f > 0.0 && s > 0.0 ? static_cast<float>(s / f) : workingLayers.Get(deepestLayer).depth;
+    const float d = f > 0.0 && s > 0.0 ? static_cast<float>(s / f) : std::as_const(workingLayers).At(deepestLayer).depth;
     return basis == 4 ? d : 0.9f * 0.5f * d;
 }
 

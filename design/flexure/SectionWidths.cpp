@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#include <utility>
 
 #include "design/OutFramedes.h"
 #include "input/layers_steps/InDesignDataSet.h"
@@ -45,16 +46,16 @@ void OutFramedes::CalcSectionWidths(short strip, short location) {
         if (shapes) shapes->GetWidthsAtRebuiltOutline(y, true, &before, &after);
     };
     if (shapes) shapes->RebuildOutline();
-    const float topDepth = layers.Get(1).depth;
-    const float bottomDepth = layers.Get(2).depth;
+    const float topDepth = std::as_const(layers).At(1).depth;
+    const float bottomDepth = std::as_const(layers).At(2).depth;
     float y1 = 1.0e8f;
     for (int e = 1; e <= elementCount; ++e) {
-        const SectionElement& el = elements.Get(e);
+        const SectionElement& el = std::as_const(elements).At(e);
         if (el.bottomY > topDepth && el.topY < y1) y1 = el.topY;
     }
     float y2 = -1.0e8f;
     for (int e = 1; e <= elementCount; ++e) {
-        const SectionElement& el = elements.Get(e);
+        const SectionElement& el = std::as_const(elements).At(e);
         if (el.topY < bottomDepth && el.bottomY > y2) y2 = el.bottomY;
     }
     auto store = [&](float minWidth, float topWidth, float bottomWidth) {
@@ -97,7 +98,7 @@ float OutFramedes::CalcShrinkageTemperatureSteel() {
     const float r = design ? design->restraintDegree.Get(0) : 0.0f;
     float existing = 0.0f, p = 0.0f;
     for (int i = 1; i <= layerCount; ++i) {
-        const SectionLayer& w = workingLayers.Get(i);
+        const SectionLayer& w = std::as_const(workingLayers).At(i);
         if (w.serviceForce == 0.0f)
             existing += w.tensionDevFraction2 * w.steelArea;
         else
