@@ -22,27 +22,47 @@ inline float ElementWeight(const SectionElement& e) {
 }
 
 // The part of a trapezium of widths b1 at its top and b2 at its bottom
-// above the limit: its centroid depth, area and own second moment; false
-// when it has no width at either end.
-[[gnu::always_inline]] inline bool TrapeziumPart(float b1, float b2, float topY, float bottomY, float limit,
-                                                 float* centroid, float* area, float* own) {
+// above the limit: its width at its cut (b2 where the limit lies at or below
+// the bottom) and its height.
+[[gnu::always_inline]] inline void TrapeziumCut(float b1, float* b2, float topY, float bottomY, float limit, float* h) {
     float yb = bottomY;
     if (bottomY > limit) {
-        b2 = (b2 - b1) * (limit - topY) / (bottomY - topY) + b1;
+        *b2 = (*b2 - b1) * (limit - topY) / (bottomY - topY) + b1;
         yb = limit;
     }
-    const float h = yb - topY;
+    *h = yb - topY;
+}
+
+// The centroid depth and area of the part of height h and widths b1 and
+// b2; false when it has no width at either end.
+[[gnu::always_inline]] inline bool TrapeziumCentroidArea(float b1, float b2, float topY, float h, float* centroid,
+                                                         float* area) {
     if (b1 == b2) {
         *centroid = topY + h / 2.0f;
         *area = b1 * h;
-        *own = h * h * h * b1 / 12.0f;
     } else if (b1 + b2 != 0.0f) {
         *centroid = topY + (2.0f * b2 + b1) * h / (3.0f * (b1 + b2));
         *area = (b1 + b2) * 0.5f * h;
-        *own = (b1 * b1 + 4.0f * b1 * b2 + b2 * b2) * h * h * h / 36.0f / (b1 + b2);
     } else {
         return false;  // no width at either end: nothing to add
     }
+    return true;
+}
+
+// Its own second moment (of a part that has width).
+[[gnu::always_inline]] inline float TrapeziumOwn(float b1, float b2, float h) {
+    if (b1 == b2) return h * h * h * b1 / 12.0f;
+    return (b1 * b1 + 4.0f * b1 * b2 + b2 * b2) * h * h * h / 36.0f / (b1 + b2);
+}
+
+// The part of a trapezium above the limit: its centroid depth, area and own
+// second moment; false when it has no width at either end.
+[[gnu::always_inline]] inline bool TrapeziumPart(float b1, float b2, float topY, float bottomY, float limit,
+                                                 float* centroid, float* area, float* own) {
+    float h;
+    TrapeziumCut(b1, &b2, topY, bottomY, limit, &h);
+    if (!TrapeziumCentroidArea(b1, b2, topY, h, centroid, area)) return false;
+    *own = TrapeziumOwn(b1, b2, h);
     return true;
 }
 
@@ -149,6 +169,40 @@ void OutSectdes::CalcConcretePropertiesBy(const ConcreteAbovePlan& plan) {
     if (compressionArea != 0.0) compressionCentroidDepth = static_cast<float>(compressionFirstMoment / compressionArea);
     compressionInertia = static_cast<float>(compressionSecondMoment -
                                             compressionCentroidDepth * compressionCentroidDepth * compressionArea);
+}
+
+bool OutSectdes::ConcreteAbovePlan::TrapeziaOnly() const {
+    for (const Element& p : elements)
+        if (p.form != kTrapezium) return false;
+    return true;
+}
+
+void OutSectdes::ConcreteAreaAndFirstMomentBy(const ConcreteAbovePlan& plan) {
+    using Plan = ConcreteAbovePlan;
+    compressionArea = 0.0;
+    compressionFirstMoment = 0.0f;
+    const float limit = stressBlockDepth;
+    for (const Plan::Element& p : plan.elements) {
+        if (limit <= p.topY) continue;
+        elementSign = p.sign;
+        if (!(p.bottomY > limit)) {
+            if (p.whole) {
+                compressionArea += p.wholeArea;
+                compressionFirstMoment += p.wholeFirst;
+            }
+            continue;
+        }
+        float b2 = p.b2, h, centroid, area;
+        concreteabove::TrapeziumCut(p.b1, &b2, p.topY, p.bottomY, limit, &h);
+        if (!concreteabove::TrapeziumCentroidArea(p.b1, b2, p.topY, h, &centroid, &area)) continue;
+        // The first two of ConcretePartTerms' terms, at the weight and of
+        // the part AddConcretePart would take.
+        const double w = elementSign;
+        const double a = area, c = centroid;
+        compressionArea += w * a;
+        compressionFirstMoment += static_cast<float>(w * c * a);
+    }
+    if (compressionArea != 0.0) compressionCentroidDepth = static_cast<float>(compressionFirstMoment / compressionArea);
 }
 
 void OutSectdes::ConcretePartTerms(double w, double area, double centroid, double ownInertia, double* areaTerm,

@@ -172,9 +172,18 @@ public:
             float wholeFirst = 0.0f, wholeSecond = 0.0f;
         };
         std::vector<Element> elements;  // the elements in order, those left out not among them (the room is kept)
+        // Every element a trapezium.
+        bool TrapeziaOnly() const;
     };
     void PlanConcreteAbove(ConcreteAbovePlan& plan) const;
     void CalcConcretePropertiesBy(const ConcreteAbovePlan& plan);
+    // Of a plan of trapezia only: the area and first moment of
+    // CalcConcretePropertiesBy alone, bit for bit, with the centroid and
+    // the weight of the last element it leaves (which a later evaluation
+    // that finds no area or no element keeps); the second moments are not
+    // worked out. The trials of a search that read no more take it; its
+    // last evaluation takes CalcConcretePropertiesBy.
+    void ConcreteAreaAndFirstMomentBy(const ConcreteAbovePlan& plan);
     ConcreteAbovePlan concreteAbovePlan_;
 
     // ------------------------------------------------------------ circular parts, bands, layer queries (CircularParts.cpp)
@@ -262,6 +271,22 @@ public:
     // Every working layer at the current strain profile: strain, stress and
     // force into the layer sums.
     void ProcessAllLayers(int strip, int span, int point, float concreteStressScale);
+    // A loop of ProcessLayer over the layers of a section without tendons
+    // (whose layers go unplanned, each taking the prestress sums of the
+    // case first) that changes no layer's force or depth: the sums are made
+    // once, when the guard begins, and serve every layer until it ends. A
+    // section with tendons, or a loop within another's, is left as it is.
+    class LayerLoopSums {
+    public:
+        explicit LayerLoopSums(OutSectdes& section);
+        ~LayerLoopSums();
+        LayerLoopSums(const LayerLoopSums&) = delete;
+        LayerLoopSums& operator=(const LayerLoopSums&) = delete;
+
+    private:
+        OutSectdes& section_;
+        bool opened_;
+    };
     // The tendon layers of the working section ready for a stress check:
     // each tendon's stress at decompression is its prestress in the design
     // case (-F/A, tension negative); the bars decompress at 0. `prepared`

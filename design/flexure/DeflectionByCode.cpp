@@ -157,11 +157,16 @@ double OutFramedes::LinearCrackedInertia(double ec, double* depth) {
     // The transformed first moment about a trial neutral axis x: the
     // concrete above it, each bar at n (below) or n - 1 (above, the concrete
     // it displaces) times its area; it rises with x. The working elements
-    // stay as they are over the trials.
+    // stay as they are over the trials, which read the concrete's area and
+    // first moment alone (its second moment is that of the last).
     PlanConcreteAbove(concreteAbovePlan_);
+    const bool trapezia = concreteAbovePlan_.TrapeziaOnly();
     auto first = [&](double x) {
         stressBlockDepth = static_cast<float>(x);
-        CalcConcretePropertiesBy(concreteAbovePlan_);
+        if (trapezia)
+            ConcreteAreaAndFirstMomentBy(concreteAbovePlan_);
+        else
+            CalcConcretePropertiesBy(concreteAbovePlan_);
         double f = compressionArea * x - compressionFirstMoment;
         for (int i = 0; i < count; ++i) {
             const Bar& b = bars[i];
@@ -176,7 +181,8 @@ double OutFramedes::LinearCrackedInertia(double ec, double* depth) {
         (first(x) > 0.0 ? hi : lo) = x;
     }
     const double x = 0.5 * (lo + hi);
-    first(x);
+    stressBlockDepth = static_cast<float>(x);
+    CalcConcretePropertiesBy(concreteAbovePlan_);
     double inertia = compressionSecondMoment - 2.0 * x * compressionFirstMoment + x * x * compressionArea;
     for (int i = 0; i < count; ++i) {
         const Bar& b = bars[i];
