@@ -85,13 +85,8 @@ struct LayerName : CStr {
     LayerName(const LayerName&) = default;
     LayerName& operator=(const LayerName& other) {
         // Two texts at one place (two empty names share theirs) are equal.
-        // The names are short: they are compared here, character by
-        // character, rather than by a call for every layer of every copy.
-        const char* a = c_str();
-        const char* b = other.c_str();
-        if (a == b) return *this;
-        while (*a != '\0' && *a == *b) ++a, ++b;
-        if (*a != *b) CStr::operator=(other);
+        if (c_str() == other.c_str()) return *this;
+        if (!(static_cast<const CStr&>(*this) == static_cast<const CStr&>(other))) CStr::operator=(other);
         return *this;
     }
     LayerName& operator=(const char* text) {
