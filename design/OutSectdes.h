@@ -83,19 +83,6 @@ public:
     [[gnu::always_inline]] static double* TableRow(MultiDimArray<double>& table, int r, int n) {
         return const_cast<double*>(TableRow(std::as_const(table), r, n));
     }
-    // Elements 0 to n of a one-dimensional array as one block (element i at
-    // [i]), or null: where it is null the array's own At reaches them. The
-    // working section is copied element by element before every analysis,
-    // and one range test serves the copy.
-    template <typename T>
-    [[gnu::always_inline]] static const T* Block(const MultiDimArray<T>& a, int n) {
-        if (!a.allocated || a.ndims != 1 || n < 0 || a.extents[0] <= n || a.strides[0] != 1) return nullptr;
-        return a.data;
-    }
-    template <typename T>
-    [[gnu::always_inline]] static T* Block(MultiDimArray<T>& a, int n) {
-        return const_cast<T*>(Block(std::as_const(a), n));
-    }
     // Segment r of the strain profile: its top depth and strain and its
     // bottom depth and strain.
     [[gnu::always_inline]] void ProfileSegment(int r, double& top, double& topStrain, double& bottom,

@@ -64,11 +64,9 @@ void OutSectdes::PrepareWorkingSection() {
     // Elements.
     const auto& built = std::as_const(elements);
     const int elementsInUse = std::min<int>(elementCount, workingElements.GetExtent(0) - 1);
-    const SectionElement* builtBlock = Block(built, elementsInUse);
-    SectionElement* workingBlock = Block(workingElements, elementsInUse);
     for (int i = 1; i <= elementsInUse; ++i) {
-        const SectionElement& e = builtBlock ? builtBlock[i] : built.At(i);
-        SectionElement& w = workingBlock ? workingBlock[i] : workingElements.At(i);
+        const SectionElement& e = built.At(i);
+        SectionElement& w = workingElements.At(i);
         w.multiplicity = e.multiplicity;
         w.solidity = e.solidity;
         if (top) {
@@ -117,13 +115,11 @@ void OutSectdes::PrepareWorkingSection() {
     const auto& section = std::as_const(layers);
     const int layersInUse = std::min({static_cast<int>(layerCount), workingLayers.GetExtent(0) - 1,
                                       layers.GetExtent(0) - 1});
-    const SectionLayer* sectionBlock = Block(section, layersInUse);
-    SectionLayer* workingLayerBlock = Block(workingLayers, layersInUse);
     for (int i = 1; i <= layersInUse; ++i) {
-        SectionLayer& w = workingLayerBlock ? workingLayerBlock[i] : workingLayers.At(i);
+        SectionLayer& w = workingLayers.At(i);
         const float slope = w.tendonSlope, ductWidth = w.ductWidth, spare = w.yieldSpare;
         const float stress = w.workingStress, plane = w.planeStrain, strain = w.workingStrain;
-        CopyLayer(w, sectionBlock ? sectionBlock[i] : section.At(i));
+        CopyLayer(w, section.At(i));
         w.tendonSlope = slope;
         w.ductWidth = ductWidth;
         w.yieldSpare = spare;
@@ -143,9 +139,8 @@ void OutSectdes::PrepareWorkingSection() {
     shallowestBarDepth = 9.999e10f;
     deepestBarDepth = 0.0f;
     const int examined = designCase == 12 || drawnSection ? layerCount : 2;
-    const SectionLayer* examinedBlock = Block(working, examined);
     for (int i = 1; i <= examined; ++i) {
-        const float depth = examinedBlock ? examinedBlock[i].depth : working.At(i).depth;
+        const float depth = working.At(i).depth;
         if (depth > deepestBarDepth) {
             deepestLayer = static_cast<short>(i);
             deepestBarDepth = depth;
@@ -159,9 +154,8 @@ void OutSectdes::PrepareWorkingSection() {
     // The depth of the extreme tension steel, from 0 in every preparation.
     maxSteelDepth = 0.0f;
     if (designCase >= 12 && designCase <= 18) {
-        const SectionLayer* block = Block(working, layerCount);
         for (int i = 1; i <= layerCount; ++i) {
-            const SectionLayer& w = block ? block[i] : working.At(i);
+            const SectionLayer& w = working.At(i);
             if ((i == deepestLayer || w.steelArea > 0.0f) && w.depth > maxSteelDepth) maxSteelDepth = w.depth;
         }
     }
