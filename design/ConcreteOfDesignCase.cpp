@@ -1,7 +1,11 @@
 // The concrete of a design section for the design case being analysed, and
 // the shrinkage and creep of the long-term cases.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "design/DesignCodeRows.h"
@@ -176,6 +180,26 @@ void SectionData::CalcShrinkageAndCreep(float fl, int m, float t, float t0) {
     const float ks = grades ? grades->shrinkageMultiplier.Get(concreteRow) : 1.0f;
     const float phib = grades ? grades->basicCreepFactor.Get(concreteRow) : 0.0f;
     const float kc = grades ? grades->creepMultiplier.Get(concreteRow) : 1.0f;
+    ShrinkageCreepInputs inputs;
+    {
+        using std::bit_cast;
+        const float floats[] = {fl, t, t0, eb, ks, phib, kc, notionalThickness, relativeHumidity, averageTemperature,
+                                characteristicStrength, meanStrength, timeFactorC};
+        static_assert(std::size(floats) + 4 == std::size(ShrinkageCreepInputs{}.values));
+        int k = 0;
+        for (float v : floats) inputs.values[k++] = bit_cast<std::uint32_t>(v);
+        inputs.values[k++] = static_cast<std::uint32_t>(m);
+        inputs.values[k++] = static_cast<std::uint32_t>(initialShrinkageTime);
+        inputs.values[k++] = static_cast<std::uint32_t>(strengthGainRate);
+        inputs.values[k++] = static_cast<std::uint32_t>(prestressType);
+    }
+    KeptShrinkageCreep& kept = keptShrinkageCreep_;
+    if (kept.known && std::memcmp(&kept.inputs, &inputs, sizeof inputs) == 0) {
+        timeFactorA = kept.a;
+        timeFactorB = kept.b;
+        timeFactorC = kept.c;
+        return;
+    }
     const bool incremental = initialShrinkageTime != 0;
     const double th = notionalThickness, RH = relativeHumidity, T = averageTemperature;
     const float fc = characteristicStrength, fcm = meanStrength;
@@ -316,6 +340,11 @@ void SectionData::CalcShrinkageAndCreep(float fl, int m, float t, float t0) {
         else if (rho >= 1.4f) timeFactorC = 0.9f;
     }
     timeFactorB = timeFactorC * timeFactorB;
+    kept.known = true;
+    kept.inputs = inputs;
+    kept.a = timeFactorA;
+    kept.b = timeFactorB;
+    kept.c = timeFactorC;
 }
 
 float SectionData::GetShrinkageFactorAtDepth(int face, float depth) const {

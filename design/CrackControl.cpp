@@ -315,7 +315,7 @@ int OutSectdes::CalcCrackControlSpacing(float* maxSpacing, float* maxBarDiameter
             // fs holds the tension-face strain of the cracked section.
             const double em = BritishMeanStrain(fs);
             const double hp = D - elasticNeutralAxis;
-            const double dmax = layers.Get(chosen).maxBarDiameter;
+            const double dmax = std::as_const(layers).At(chosen).maxBarDiameter;
             if (em < 1e-6 || hp < 0.01) {
                 s = 0.0;
                 result = 0;

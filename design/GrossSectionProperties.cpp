@@ -2,6 +2,8 @@
 // centroid and second moment from the working section; for every section
 // the face moduli and the forces of the bonded tendons with their moments
 // about the centroid.
+#include <utility>
+
 #include "design/OutSectanal.h"
 
 void OutSectanal::CalcConcreteGrossProperties() {
@@ -22,7 +24,7 @@ void OutSectanal::CalcGrossSectionProperties() {
     const float yt = grossCentroidDepth;
     float force = 0.0f, effective = 0.0f, transfer = 0.0f;
     for (int i = 1; i <= layerCount; ++i) {
-        const SectionLayer& l = layers.Get(i);
+        const SectionLayer& l = std::as_const(layers).At(i);
         if (l.kind != kBondedTendonLayer) continue;
         force += 1000.0f * l.serviceForce;
         effective += (yt - l.depth) * 1000.0f * l.serviceForce;

@@ -625,6 +625,17 @@ void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location,
     }
 }
 
+OutSectdes::LayerLoopSums::LayerLoopSums(OutSectdes& section)
+    : section_(section), opened_(section.tendonLayerCount <= 0 && !section.prestressSumsOfLoop_) {
+    if (!opened_) return;
+    section_.SumCasePrestress();
+    section_.prestressSumsOfLoop_ = true;
+}
+
+OutSectdes::LayerLoopSums::~LayerLoopSums() {
+    if (opened_) section_.prestressSumsOfLoop_ = false;
+}
+
 void OutSectdes::SumCasePrestress() {
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
     prestressForceSum = prestressMomentSum = 0.0f;

@@ -23,6 +23,9 @@
 #include "design/flexure/reports/ReportRecords.h"
 #include "foundation/MultiDimArray.h"
 
+class OutFrame;
+class OutXLocation;
+
 class OutFramedes : public OutSectanal {
 public:
     explicit OutFramedes(CDruxDoc* document);
@@ -53,6 +56,24 @@ public:
     bool CalculateFlexuralDesign();
     // The design actions of a point from the frame's envelopes (N mm).
     void FillDesignActions(short strip, short location);
+    // The frame analysis and the calculation points of the document (null
+    // without them). From the start of a design run to its end the
+    // document's output items stay as they are: while the run's hold lasts
+    // they are those found when it began, instead of being looked up for
+    // every design point.
+    OutFrame* FrameAnalysis() const;
+    OutXLocation* Locations() const;
+    class OutputItemsHold {
+    public:
+        explicit OutputItemsHold(OutFramedes& design);
+        ~OutputItemsHold();
+        OutputItemsHold(const OutputItemsHold&) = delete;
+        OutputItemsHold& operator=(const OutputItemsHold&) = delete;
+
+    private:
+        OutFramedes& design_;
+        bool opened_;
+    };
 
     // ------------------------------------------------------------ earthquake rules (flexure/EarthquakeRules.cpp)
     // The sign of the frame's span moments at the span hinge bounds (-1 or
@@ -136,6 +157,21 @@ public:
     // the widths at the top and bottom design layers (sectionWidth of cases
     // 0 and 1), the smaller positive one where a layer lies on an edge.
     void CalcSectionWidths(short strip, short location);
+    // The widths are those of the outline and the four levels they are
+    // measured at alone: the outline they were last found on (each line's
+    // ends and solid flag, each arc's centre, radius, quadrant and solid
+    // flag, bit for bit), its levels and the three widths are kept, and a
+    // point whose outline and levels are those kept takes the kept widths.
+    // Any change of the section or its design layers changes the outline
+    // or a level and so measures afresh.
+    struct KeptSectionWidths {
+        bool known = false;
+        std::vector<double> outline;
+        float levels[4] = {};
+        float minWidth = 0.0f, topWidth = 0.0f, bottomWidth = 0.0f;
+    };
+    KeptSectionWidths keptSectionWidths_;
+    std::vector<double> widthOutline_;  // the outline of the point being measured (the room is kept)
     // The AS3600 shrinkage and temperature reinforcement of the design data
     // for the section, less the developed bars it has (mm2, never negative).
     float CalcShrinkageTemperatureSteel();
@@ -440,4 +476,10 @@ public:
     bool skipUnmetCrackControlRounds = true;
     // The design comments of the item: slot 9 crack control.
     MultiDimArray<CStr> itemComments{CStr(), 11};
+
+private:
+    // The items of an output hold (OutputItemsHold).
+    bool outputItemsHeld_ = false;
+    OutFrame* heldFrame_ = nullptr;
+    OutXLocation* heldLocations_ = nullptr;
 };

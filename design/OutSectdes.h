@@ -150,6 +150,41 @@ public:
     void CalcConcreteProperties();
     void AddUpperQuadrantPart(const short* element);
     void AddLowerQuadrantPart(const short* element);
+    // A search over many depths of one working section (the bisection for
+    // the neutral axis of a cracked section) reads the same elements at
+    // every depth: the plan holds what CalcConcreteProperties reads of each
+    // element and works out from it alone, its place, weight and widths,
+    // and a trapezium's three terms of the sums when the depth lies at or
+    // below its bottom. CalcConcretePropertiesBy gives CalcConcreteProperties'
+    // values bit for bit while the working elements are those the plan was
+    // made from; whoever changes them makes the plan again.
+    struct ConcreteAbovePlan {
+        enum Form : short { kTrapezium, kUpperQuadrant, kLowerQuadrant, kCircle, kNone };
+        struct Element {
+            short index = 0;
+            Form form = kNone;
+            float topY = 0.0f, bottomY = 0.0f, centreY = 0.0f, sign = 0.0f;
+            float b1 = 0.0f, b2 = 0.0f;  // a trapezium's widths at its top and bottom
+            // A trapezium wholly above the depth: its terms of the sums
+            // (none when it has no width at either end).
+            bool whole = false;
+            double wholeArea = 0.0;
+            float wholeFirst = 0.0f, wholeSecond = 0.0f;
+        };
+        std::vector<Element> elements;  // the elements in order, those left out not among them (the room is kept)
+        // Every element a trapezium.
+        bool TrapeziaOnly() const;
+    };
+    void PlanConcreteAbove(ConcreteAbovePlan& plan) const;
+    void CalcConcretePropertiesBy(const ConcreteAbovePlan& plan);
+    // Of a plan of trapezia only: the area and first moment of
+    // CalcConcretePropertiesBy alone, bit for bit, with the centroid and
+    // the weight of the last element it leaves (which a later evaluation
+    // that finds no area or no element keeps); the second moments are not
+    // worked out. The trials of a search that read no more take it; its
+    // last evaluation takes CalcConcretePropertiesBy.
+    void ConcreteAreaAndFirstMomentBy(const ConcreteAbovePlan& plan);
+    ConcreteAbovePlan concreteAbovePlan_;
 
     // ------------------------------------------------------------ circular parts, bands, layer queries (CircularParts.cpp)
     // The compressed part of a quadrant above `stressBlockDepth` under the
@@ -236,6 +271,22 @@ public:
     // Every working layer at the current strain profile: strain, stress and
     // force into the layer sums.
     void ProcessAllLayers(int strip, int span, int point, float concreteStressScale);
+    // A loop of ProcessLayer over the layers of a section without tendons
+    // (whose layers go unplanned, each taking the prestress sums of the
+    // case first) that changes no layer's force or depth: the sums are made
+    // once, when the guard begins, and serve every layer until it ends. A
+    // section with tendons, or a loop within another's, is left as it is.
+    class LayerLoopSums {
+    public:
+        explicit LayerLoopSums(OutSectdes& section);
+        ~LayerLoopSums();
+        LayerLoopSums(const LayerLoopSums&) = delete;
+        LayerLoopSums& operator=(const LayerLoopSums&) = delete;
+
+    private:
+        OutSectdes& section_;
+        bool opened_;
+    };
     // The tendon layers of the working section ready for a stress check:
     // each tendon's stress at decompression is its prestress in the design
     // case (-F/A, tension negative); the bars decompress at 0. `prepared`
@@ -541,6 +592,9 @@ private:
     // Adds a part of the concrete above the limit, weighted by `elementSign`:
     // its area, the depth of its centroid and its own second moment.
     void AddConcretePart(double area, double centroid, double ownInertia);
+    // The three terms a part adds to the sums at the weight w.
+    static void ConcretePartTerms(double w, double area, double centroid, double ownInertia, double* areaTerm,
+                                  float* firstTerm, float* secondTerm);
     // The integration of one piece of a trapezium, duct or circle over one
     // zone and its accumulation (ConcreteCompression.cpp).
     void IntegrateParabolaModel();

@@ -23,14 +23,38 @@ SectionData::SectionData(CDruxDoc* doc)
 SectionData::~SectionData() = default;
 
 ConcretePropertySet* SectionData::GetConcreteGrades() {
+    if (heldInputs_.held) return heldInputs_.grades;
     auto* table = concreteCast(GetDataSet(26, 0));
     return table ? &table->GetCodeRecord() : nullptr;
 }
 
-InReinfDataSet* SectionData::InputReinforcement() { return reinforcementCast(GetDataSet(13, 0)); }
-InPrestressDataSet* SectionData::InputPrestress() { return prestressCast(GetDataSet(16, 0)); }
-InSpansDataSet* SectionData::InputSpans() { return spansCast(GetDataSet(1, 0)); }
-InGeneralDataSet* SectionData::InputGeneral() { return generalCast(GetDataSet(0, 0)); }
+InReinfDataSet* SectionData::InputReinforcement() {
+    return heldInputs_.held ? heldInputs_.reinforcement : reinforcementCast(GetDataSet(13, 0));
+}
+InPrestressDataSet* SectionData::InputPrestress() {
+    return heldInputs_.held ? heldInputs_.prestress : prestressCast(GetDataSet(16, 0));
+}
+InSpansDataSet* SectionData::InputSpans() { return heldInputs_.held ? heldInputs_.spans : spansCast(GetDataSet(1, 0)); }
+InGeneralDataSet* SectionData::InputGeneral() {
+    return heldInputs_.held ? heldInputs_.general : generalCast(GetDataSet(0, 0));
+}
+
+SectionData::InputItemsHold::InputItemsHold(SectionData& section)
+    : section_(section), opened_(!section.heldInputs_.held) {
+    if (!opened_) return;
+    HeldInputItems held;
+    held.grades = section_.GetConcreteGrades();
+    held.reinforcement = section_.InputReinforcement();
+    held.prestress = section_.InputPrestress();
+    held.spans = section_.InputSpans();
+    held.general = section_.InputGeneral();
+    held.held = true;
+    section_.heldInputs_ = held;
+}
+
+SectionData::InputItemsHold::~InputItemsHold() {
+    if (opened_) section_.heldInputs_ = HeldInputItems{};
+}
 
 CGridDataItem* SectionData::MaterialItem(int itemId) { return document ? document->GetDataItem(itemId, 0) : nullptr; }
 

@@ -17,6 +17,7 @@
 // Canonical names and the other names they go by: design/DesignGlossary.h.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "defaults/items/DesignCodes.h"
@@ -257,6 +258,21 @@ public:
     // and the creep's loading-age factor (timeFactorC) of a long-term model
     // at age ageDays of concrete loaded at loadingAgeDays.
     void CalcShrinkageAndCreep(float meanStrengthAtLoading, int longTermModel, float ageDays, float loadingAgeDays);
+    // The three factors are those of their inputs alone (the arguments, the
+    // grade's shrinkage and creep values, the section's exposure and
+    // strengths, and the loading-age factor they leave as it was for a
+    // stress ratio outside the model's range): the last inputs, bit for
+    // bit, are kept with the factors they gave, and the same inputs take
+    // them (every design case of every point asks for the same).
+    struct ShrinkageCreepInputs {
+        std::uint32_t values[17];
+    };
+    struct KeptShrinkageCreep {
+        bool known = false;
+        ShrinkageCreepInputs inputs{};
+        float a = 0.0f, b = 0.0f, c = 0.0f;
+    };
+    KeptShrinkageCreep keptShrinkageCreep_;
     // K and R of the power-formula curve of a prestressing steel from its
     // material row (breaking load kN, 1 % stress in per cent of the breaking
     // stress, area of one tendon, breaking strain, E and the final slope).
@@ -292,6 +308,23 @@ public:
     // The number of records of a grid of a materials item of the owner; 0
     // without the item.
     int CountMaterialRecords(int itemId, int gridId, int sub);
+    // From the start of a design run to its end the owner's input items
+    // stay as they are: while a hold lasts the concrete grades and the four
+    // input items above are those found when it began, instead of being
+    // looked up in the owner's item list for every design case of every
+    // point. A hold within another adds nothing; the hold ends with the
+    // guard.
+    class InputItemsHold {
+    public:
+        explicit InputItemsHold(SectionData& section);
+        ~InputItemsHold();
+        InputItemsHold(const InputItemsHold&) = delete;
+        InputItemsHold& operator=(const InputItemsHold&) = delete;
+
+    private:
+        SectionData& section_;
+        bool opened_;
+    };
 
     // ------------------------------------------------------------ the record, in declared order
     MultiDimArray<SectionElement> elements;
@@ -427,6 +460,16 @@ private:
     KeptCast<InPrestressDataSet> prestressCast;
     KeptCast<InSpansDataSet> spansCast;
     KeptCast<InGeneralDataSet> generalCast;
+    // The items of an input hold (InputItemsHold).
+    struct HeldInputItems {
+        bool held = false;
+        ConcretePropertySet* grades = nullptr;
+        InReinfDataSet* reinforcement = nullptr;
+        InPrestressDataSet* prestress = nullptr;
+        InSpansDataSet* spans = nullptr;
+        InGeneralDataSet* general = nullptr;
+    };
+    HeldInputItems heldInputs_;
     // The strength ratio of the tensile strengths.
     float TensileStrengthRatio() const;
 };

@@ -840,6 +840,7 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
         neutralAxisDepth = elasticNeutralAxis;
         SetNeutralAxisDepth(neutralAxisDepth);
         const TrialPlanGuard plan(*this, strip, spanIndex, location);
+        const LayerLoopSums sums(*this);
         for (short i = 1; i <= layerCount; ++i) {
             float stress = 0.0f;
             ProcessLayer(strip, spanIndex, location, i, &stress, 1, 1.0f);

@@ -4,6 +4,7 @@
 // under a linear stress, and the depth coefficient of the British codes.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "design/OutSectanal.h"
@@ -28,10 +29,10 @@ float OutSectanal::SumTensionZoneLayers(int filter, float* count) {
     const Filter f = static_cast<Filter>(filter);
     tendonLayerSum = 0.0f;
     const float d = sectionDepth;
-    const float tensionDepthOfLayer = workingLayers.Get(deepestLayer).depth;
+    const float tensionDepthOfLayer = std::as_const(workingLayers).At(deepestLayer).depth;
     const float zone = std::min(200.0f, std::max(d / 4.0f, d - tensionDepthOfLayer + 10.0f));
     for (int i = 1; i <= layerCount; ++i) {
-        const SectionLayer& w = workingLayers.Get(i);
+        const SectionLayer& w = std::as_const(workingLayers).At(i);
         if (!tensionzone::Takes(f, w.kind)) continue;
         if (!(std::fabs(w.depth) > d - zone) && i != deepestLayer) continue;
         float factor = w.tensionDevFraction2;
@@ -79,7 +80,7 @@ float OutSectanal::SumKind4LayersInTensionZone(float* count) {
 float OutSectanal::SumAreaBelowNeutralAxis(short layer) {
     float sum = 0.0f;
     for (int i = 1; i <= layerCount; ++i) {
-        const SectionLayer& w = workingLayers.Get(i);
+        const SectionLayer& w = std::as_const(workingLayers).At(i);
         if (w.depth > serviceNeutralAxisDepth) sum += w.steelArea;
     }
     tendonLayerSum = sum;

@@ -53,7 +53,7 @@ float OutFramedes::LargestFaceCapacity(short strip, short location) const {
 }
 
 void OutFramedes::FindSpanHinges(short strip, short span) {
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     if (!xloc) return;
     auto XL = [&](int k) { return static_cast<short>(xloc->spanPoints.Get(span, k)); };
     const int s = predominantSign;
@@ -129,7 +129,7 @@ void OutFramedes::FindSpanHinges(short strip, short span) {
 }
 
 float OutFramedes::JointFaceReverseMinimum(short span, short location) const {
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     float m = spanFaceMinCapacity;
     if (!xloc) return m;
     const int faces[2] = {xloc->spanPoints.Get(span, spanpoints::kFirstDesignPoint),
@@ -140,7 +140,7 @@ float OutFramedes::JointFaceReverseMinimum(short span, short location) const {
 }
 
 void OutFramedes::NoteJointFaceStrengths(short strip, short span, short location) {
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     if (!xloc) return;
     const int faces[2] = {xloc->spanPoints.Get(span, spanpoints::kFirstDesignPoint),
                           xloc->spanPoints.Get(span, spanpoints::kLastDesignPoint)};
@@ -169,7 +169,7 @@ void OutFramedes::NoteJointFaceStrengths(short strip, short span, short location
 }
 
 bool OutFramedes::RaiseJointFaceReverseMinimum(short strip, short span, short location) {
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     if (!xloc) return false;
     const int s = predominantSign;
     const int faces[2] = {span >= 1 ? xloc->spanPoints.Get(span, spanpoints::kFirstDesignPoint) : -1,
@@ -192,7 +192,7 @@ bool OutFramedes::RaiseJointFaceReverseMinimum(short strip, short span, short lo
 }
 
 bool OutFramedes::RaiseHingeCapacities(short strip, short span) {
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     if (!xloc) return false;
     bool again = false;
     const short faces[3] = {0, static_cast<short>(xloc->spanPoints.Get(span, spanpoints::kFirstDesignPoint)),

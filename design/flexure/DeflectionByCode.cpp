@@ -156,10 +156,17 @@ double OutFramedes::LinearCrackedInertia(double ec, double* depth) {
     }
     // The transformed first moment about a trial neutral axis x: the
     // concrete above it, each bar at n (below) or n - 1 (above, the concrete
-    // it displaces) times its area; it rises with x.
+    // it displaces) times its area; it rises with x. The working elements
+    // stay as they are over the trials, which read the concrete's area and
+    // first moment alone (its second moment is that of the last).
+    PlanConcreteAbove(concreteAbovePlan_);
+    const bool trapezia = concreteAbovePlan_.TrapeziaOnly();
     auto first = [&](double x) {
         stressBlockDepth = static_cast<float>(x);
-        CalcConcreteProperties();
+        if (trapezia)
+            ConcreteAreaAndFirstMomentBy(concreteAbovePlan_);
+        else
+            CalcConcretePropertiesBy(concreteAbovePlan_);
         double f = compressionArea * x - compressionFirstMoment;
         for (int i = 0; i < count; ++i) {
             const Bar& b = bars[i];
@@ -174,7 +181,8 @@ double OutFramedes::LinearCrackedInertia(double ec, double* depth) {
         (first(x) > 0.0 ? hi : lo) = x;
     }
     const double x = 0.5 * (lo + hi);
-    first(x);
+    stressBlockDepth = static_cast<float>(x);
+    CalcConcretePropertiesBy(concreteAbovePlan_);
     double inertia = compressionSecondMoment - 2.0 * x * compressionFirstMoment + x * x * compressionArea;
     for (int i = 0; i < count; ++i) {
         const Bar& b = bars[i];
@@ -189,9 +197,11 @@ double OutFramedes::TensionStiffenedCurvature(double m, double ec, double fct, d
     const double h = sectionDepth;
     if (!(m > 0.0) || !(ec > 0.0) || !(d > 0.0) || !(d <= h)) return uncracked;
     const auto& working = std::as_const(workingLayers);
-    // The whole concrete about the compression face.
+    // The whole concrete about the compression face. The working elements
+    // stay as they are over the trials below.
+    PlanConcreteAbove(concreteAbovePlan_);
     stressBlockDepth = static_cast<float>(h);
-    CalcConcreteProperties();
+    CalcConcretePropertiesBy(concreteAbovePlan_);
     const double at = compressionArea, qt = compressionFirstMoment, it = compressionSecondMoment;
     // At a trial neutral axis x: the force and moment about the axis, per
     // unit curvature, of the concrete above it and of the bars (f, g), and
@@ -202,7 +212,7 @@ double OutFramedes::TensionStiffenedCurvature(double m, double ec, double fct, d
     };
     auto parts = [&](double x) {
         stressBlockDepth = static_cast<float>(x);
-        CalcConcreteProperties();
+        CalcConcretePropertiesBy(concreteAbovePlan_);
         const double a = compressionArea, q = compressionFirstMoment, i = compressionSecondMoment;
         Parts p{};
         p.f = ec * (a * x - q);
@@ -337,7 +347,7 @@ void OutFramedes::StoreCodeDeflectionSection(short location, short strip, int pa
 
     // The section methods: the curvatures of the point from its own moments.
     // The frame analysis is looked for only where its moments are read.
-    const OutFrame* frame = s.valid && SectionBySection(method) ? ItemOf<OutFrame>(document) : nullptr;
+    const OutFrame* frame = s.valid && SectionBySection(method) ? FrameAnalysis() : nullptr;
     if (frame) {
         static constexpr int kCombination[4] = {1, 2, 3, 2};
         const double ratio = maxIeffRatio > 0.0f && maxIeffRatio < 1.0f ? maxIeffRatio : 1.0;
@@ -414,8 +424,8 @@ void OutFramedes::ApplyCodeDeflectionMethod(short strip, short span, int pattern
     using namespace deflection_by_code;
     const Method method = MethodOf(designCode);
     if (SectionBySection(method)) return;
-    const OutFrame* frame = ItemOf<OutFrame>(document);
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutFrame* frame = FrameAnalysis();
+    const OutXLocation* xloc = Locations();
     auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
     if (!frame || !xloc || !spans) return;
     const int first = xloc->spanPoints.Get(span, spanpoints::kFirstDesignPoint);

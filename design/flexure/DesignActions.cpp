@@ -2,6 +2,7 @@
 // other sign carried to the second action where the point has one, and the
 // shift of the design moments along the frame.
 #include <cmath>
+#include <utility>
 
 #include "design/OutFramedes.h"
 #include "design/flexure/FlexureItems.h"
@@ -91,13 +92,13 @@ float OutFramedes::MomentShiftLength(short basis) {
             s += force * w.depth;
         }
     }
-    const float d = f > 0.0 && s > 0.0 ? static_cast<float>(s / f) : workingLayers.Get(deepestLayer).depth;
+    const float d = f > 0.0 && s > 0.0 ? static_cast<float>(s / f) : std::as_const(workingLayers).At(deepestLayer).depth;
     return basis == 4 ? d : 0.9f * 0.5f * d;
 }
 
 void OutFramedes::ShiftDesignMoment(short action, short envelope, short span, short location, short strip) {
-    const OutFrame* frame = ItemOf<OutFrame>(document);
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutFrame* frame = FrameAnalysis();
+    const OutXLocation* xloc = Locations();
     if (!frame || !xloc) return;
     // The envelope in kN m, read as N mm. A slot that no combination
     // reached holds the no-value mark 9.99e30: it is no moment, so it is

@@ -16,8 +16,8 @@ using flexitems::ItemOf;
 using flexitems::Sign;
 
 short OutFramedes::CalcPredominantSign() {
-    const OutFrame* frame = ItemOf<OutFrame>(document);
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutFrame* frame = FrameAnalysis();
+    const OutXLocation* xloc = Locations();
     auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
     const int strips = std::abs(stripCount);
     double sum = strips == 0 ? -1.0 : 0.0;
@@ -44,8 +44,8 @@ void OutFramedes::CalcEarthquakeMinimumCapacities(short strip, short span) {
     minHingeCapacity = h;
     supportFaceMinCapacity = s * h * eqMinSupportFace;
     spanFaceMinCapacity = -s * h * eqMinSpanFaceOfHinge;
-    const OutFrame* frame = ItemOf<OutFrame>(document);
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutFrame* frame = FrameAnalysis();
+    const OutXLocation* xloc = Locations();
     float m = 0.0f;
     if (frame && xloc) {
         const int l = xloc->spanPoints.Get(span, spanpoints::CriticalSpanPointColumn(strip));
@@ -83,7 +83,7 @@ void OutFramedes::MarkHingeRegion(short strip, short span, short location) {
         inHingeRegion = 1;
         return;
     }
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     if (!xloc) return;
     if (location < xloc->spanPoints.Get(span, spanpoints::kFirstPoint) ||
         location > xloc->spanPoints.Get(span, spanpoints::kLastPoint))

@@ -44,10 +44,29 @@ float EnvelopeMoment(const MultiDimArray<PointActions>& envelope, int strip, int
 
 }  // namespace flexcalc
 
+OutFrame* OutFramedes::FrameAnalysis() const { return outputItemsHeld_ ? heldFrame_ : ItemOf<OutFrame>(document); }
+
+OutXLocation* OutFramedes::Locations() const { return outputItemsHeld_ ? heldLocations_ : ItemOf<OutXLocation>(document); }
+
+OutFramedes::OutputItemsHold::OutputItemsHold(OutFramedes& design)
+    : design_(design), opened_(!design.outputItemsHeld_) {
+    if (!opened_) return;
+    design_.heldFrame_ = design_.FrameAnalysis();
+    design_.heldLocations_ = design_.Locations();
+    design_.outputItemsHeld_ = true;
+}
+
+OutFramedes::OutputItemsHold::~OutputItemsHold() {
+    if (!opened_) return;
+    design_.outputItemsHeld_ = false;
+    design_.heldFrame_ = nullptr;
+    design_.heldLocations_ = nullptr;
+}
+
 void OutFramedes::FillDesignActions(short strip, short location) {
     designActions.FillDefault();
     noValueRows.FillDefault();
-    const OutFrame* frame = ItemOf<OutFrame>(document);
+    const OutFrame* frame = FrameAnalysis();
     if (!frame) return;
     const bool prestressed = prestressType != 'N' && tendonLayerCount > 0;
     auto put = [&](int row, int action, const MultiDimArray<PointActions>& env, int slot) {
@@ -79,7 +98,7 @@ void OutFramedes::FillDesignActions(short strip, short location) {
 }
 
 void OutFramedes::CalcPointDeflectionCurvatures(short location, short strip, short span, int patterns) {
-    const OutFrame* frame = ItemOf<OutFrame>(document);
+    const OutFrame* frame = FrameAnalysis();
     if (!frame) return;
     // The analysis kinds 13 to 16 on the deflection combinations: 13 the
     // short-term, 14 the permanent, 15 the initial and 16 the long-term
@@ -131,9 +150,12 @@ bool OutFramedes::CalculateFlexuralDesign() {
         PostSectionMessage(flexcalc::kNoFlexurePhi, 0, std::string(), std::string());
         return false;
     }
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
     if (!xloc || !spans) return false;
+    // The input and output items stay as they are until the run ends.
+    const InputItemsHold heldInputItems(*this);
+    const OutputItemsHold heldOutputItems(*this);
     const int strips = std::max(1, std::abs(static_cast<int>(stripCount)));
     const int points = xloc->pointCount;
     const int spanRows = spans->numOfSpans + 2;
@@ -160,7 +182,7 @@ bool OutFramedes::CalculateFlexuralDesign() {
     designNotes.FillDefault();
     // One curvature set per deflection pattern the frame analysis formed
     // (all spans, even spans and odd spans loaded).
-    const OutFrame* analysis = ItemOf<OutFrame>(document);
+    const OutFrame* analysis = FrameAnalysis();
     const int deflectionPatterns = analysis && analysis->deflectionPatterns == 3 ? 3 : 1;
     curvatures.Resize(deflectionPatterns, strips, points + 1, 6);
     curvatures.FillDefault();

@@ -19,7 +19,7 @@ float OutFramedes::HingeStiffness(int location) const {
 
 void OutFramedes::EvaluateHingeCandidate(short strip, short hingeCase, short span, short i, double* best, short e,
                                          float referenceX, int distanceRule) {
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     if (xloc && xloc->IsInStepZone(locationX)) return;
     float& hinge = hingeTable.At(strip - 1, span, hingeCase, 0);
     const int h = static_cast<int>(hinge);
@@ -71,7 +71,7 @@ void OutFramedes::SetHingeCode(short strip, short hingeCase, short span) {
 }
 
 void OutFramedes::SearchSpanHinge(short strip, short hingeCase, short span) {
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
     short e = xloc ? static_cast<short>(xloc->spanPoints.Get(span, spanpoints::CriticalSpanPointColumn(strip))) : 0;
     if (!(locationRangeStart < e && e < locationRangeEnd)) e = static_cast<short>((locationRangeStart + locationRangeEnd) / 2);

@@ -6,6 +6,7 @@
 // apply.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "design/OutFramedes.h"
 #include "foundation/MyUtil.h"
@@ -125,9 +126,9 @@ float OutFramedes::BarSpacingRule(float width, float provided, float barsPresent
     const float ruleSpacing = reinf ? reinf->arrangementRules.Get(AgreesWithPredominantSign() ? 0 : 1).maxBarSpacing : 0.0f;
     const float s = GetMaxBarSpacing(ruleSpacing);
     if (!(s > 0.0f)) return 0.0f;
-    const SectionLayer& tension = workingLayers.Get(deepestLayer);
+    const SectionLayer& tension = std::as_const(workingLayers).At(deepestLayer);
     const float a = tension.barArea;
-    const int kind = layers.Get(deepestLayer).kind;
+    const int kind = std::as_const(layers).At(deepestLayer).kind;
     float n = width / s;
     const bool round = kind != 0 && kind != 1 ? true : (memberType == 1 || (memberType == 0 && (widthBasis == 2 || std::abs(stripCount) == 2)));
     if (round) CMyUtil::RoundToStep(width / s, 1.0f, &n, 2);
@@ -152,7 +153,7 @@ float OutFramedes::MinBondedReinforcement(short strip, short span, float stress,
     bool stressRuleSet = false;
     auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
     auto* columns = dynamic_cast<InColumnsDataSet*>(GetDataSet(2, 0));
-    const float tensionStrength = layers.Get(deepestLayer).yieldStrength;
+    const float tensionStrength = std::as_const(layers).At(deepestLayer).yieldStrength;
 
     if (documentKind == kFrameKind && prestressType != 'N' && tendonLayerCount > 0) {
         if (designCode == 10) {
@@ -247,7 +248,7 @@ float OutFramedes::MinBondedReinforcement(short strip, short span, float stress,
         const double at = TensionAreaBelowCut(x);
         float n = axialLoad;
         for (int i = 1; i <= layerCount; ++i)
-            if (workingLayers.Get(i).serviceForce != 0.0f) n += 1000.0f * workingLayers.Get(i).serviceForce;
+            if (std::as_const(workingLayers).At(i).serviceForce != 0.0f) n += 1000.0f * std::as_const(workingLayers).At(i).serviceForce;
         const float sigmaC = grossArea != 0.0f ? n / grossArea : 0.0f;
         const float hStar = std::min(h, 1000.0f);
         const float k1 = sigmaC >= 0.0f ? 1.5f : (2.0f / 3.0f) * hStar / h;
@@ -271,7 +272,7 @@ float OutFramedes::MinReinforcementForTensionForce(short, short, float stress, f
     tendonLayerSum = provided;
     if (designCode == 1 || designCode == 10 || designCode == 14) {
         const double at = TensionAreaBelowCut(serviceNeutralAxisDepth);
-        const double fy = std::min(413.0f, layers.Get(deepestLayer).yieldStrength);
+        const double fy = std::min(413.0f, std::as_const(layers).At(deepestLayer).yieldStrength);
         *requiredArea = fy != 0.0 ? static_cast<float>(at * std::fabs(stress) * 0.5 / 0.6 / fy) : 0.0f;
         return std::max(0.0f, *requiredArea - provided);
     }

@@ -2,10 +2,41 @@
 // bottom design layers and its widths at the two layers; and the AS3600
 // shrinkage and temperature reinforcement of the design data.
 #include <algorithm>
+#include <cstring>
+#include <vector>
+#include <utility>
 
 #include "design/OutFramedes.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "xsection/geometry/ShapeList.h"
+
+namespace sectionwidths {
+
+// The outline of the shapes as last rebuilt, as the numbers the widths
+// along a line are found from: the count of lines and arcs, each line's
+// ends and solid flag, each arc's centre, radius, quadrant and solid flag.
+void OutlineNumbers(const CShapeList& shapes, std::vector<double>& out) {
+    const CDbLineSet& lines = shapes.GetOutlineLines();
+    const CQArcSet& arcs = shapes.GetOutlineArcs();
+    out.clear();
+    out.push_back(lines.GetCount());
+    out.push_back(arcs.GetCount());
+    for (int i = 0; i < lines.GetCount(); ++i) {
+        const CDoubleLine* l = lines.GetAt(i);
+        const CDPoint a = l->GetStart(), b = l->GetEnd();
+        out.insert(out.end(), {a.x, a.y, b.x, b.y, static_cast<double>(l->GetSolid())});
+    }
+    for (int i = 0; i < arcs.GetCount(); ++i) {
+        const CQuadArc* a = arcs.GetAt(i);
+        out.insert(out.end(), {a->cx, a->cy, a->radius, static_cast<double>(a->quadrant), static_cast<double>(a->solid)});
+    }
+}
+
+bool SameBytes(const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+}  // namespace sectionwidths
 
 void OutFramedes::CalcSectionWidths(short strip, short location) {
     float before = 0.0f, after = 0.0f;
@@ -15,28 +46,50 @@ void OutFramedes::CalcSectionWidths(short strip, short location) {
         if (shapes) shapes->GetWidthsAtRebuiltOutline(y, true, &before, &after);
     };
     if (shapes) shapes->RebuildOutline();
-    const float topDepth = layers.Get(1).depth;
-    const float bottomDepth = layers.Get(2).depth;
+    const float topDepth = std::as_const(layers).At(1).depth;
+    const float bottomDepth = std::as_const(layers).At(2).depth;
     float y1 = 1.0e8f;
     for (int e = 1; e <= elementCount; ++e) {
-        const SectionElement& el = elements.Get(e);
+        const SectionElement& el = std::as_const(elements).At(e);
         if (el.bottomY > topDepth && el.topY < y1) y1 = el.topY;
+    }
+    float y2 = -1.0e8f;
+    for (int e = 1; e <= elementCount; ++e) {
+        const SectionElement& el = std::as_const(elements).At(e);
+        if (el.topY < bottomDepth && el.bottomY > y2) y2 = el.bottomY;
+    }
+    auto store = [&](float minWidth, float topWidth, float bottomWidth) {
+        results.At(strip - 1, location, 0).minWidth() = minWidth;
+        results.At(strip - 1, location, 0).sectionWidth() = topWidth;
+        results.At(strip - 1, location, 1).sectionWidth() = bottomWidth;
+    };
+    const float levels[4] = {y1, y2, topDepth, bottomDepth};
+    KeptSectionWidths& kept = keptSectionWidths_;
+    if (shapes) {
+        sectionwidths::OutlineNumbers(*shapes, widthOutline_);
+        if (kept.known && std::memcmp(kept.levels, levels, sizeof levels) == 0 &&
+            sectionwidths::SameBytes(kept.outline, widthOutline_)) {
+            store(kept.minWidth, kept.topWidth, kept.bottomWidth);
+            return;
+        }
     }
     float w = 1.0e9f;
     widths(y1);
     if (after > 0.0f && after < 1.0e9f) w = after;
-    float y2 = -1.0e8f;
-    for (int e = 1; e <= elementCount; ++e) {
-        const SectionElement& el = elements.Get(e);
-        if (el.topY < bottomDepth && el.bottomY > y2) y2 = el.bottomY;
-    }
     widths(y2);
     if (before > 0.0f && before < w) w = before;
-    results.At(strip - 1, location, 0).minWidth() = w;
     widths(topDepth);
-    results.At(strip - 1, location, 0).sectionWidth() = after > 0.0f && after < before ? after : before;
+    const float topWidth = after > 0.0f && after < before ? after : before;
     widths(bottomDepth);
-    results.At(strip - 1, location, 1).sectionWidth() = after > 0.0f && after < before ? after : before;
+    const float bottomWidth = after > 0.0f && after < before ? after : before;
+    store(w, topWidth, bottomWidth);
+    if (!shapes) return;
+    kept.known = true;
+    kept.outline.swap(widthOutline_);
+    std::memcpy(kept.levels, levels, sizeof levels);
+    kept.minWidth = w;
+    kept.topWidth = topWidth;
+    kept.bottomWidth = bottomWidth;
 }
 
 float OutFramedes::CalcShrinkageTemperatureSteel() {
@@ -45,7 +98,7 @@ float OutFramedes::CalcShrinkageTemperatureSteel() {
     const float r = design ? design->restraintDegree.Get(0) : 0.0f;
     float existing = 0.0f, p = 0.0f;
     for (int i = 1; i <= layerCount; ++i) {
-        const SectionLayer& w = workingLayers.Get(i);
+        const SectionLayer& w = std::as_const(workingLayers).At(i);
         if (w.serviceForce == 0.0f)
             existing += w.tensionDevFraction2 * w.steelArea;
         else

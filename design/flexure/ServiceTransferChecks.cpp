@@ -62,7 +62,7 @@ void OutFramedes::StoreShortTermServiceResults(short action, short referenceActi
     rec.serviceBottomStress() = serviceBottomStress;
     rec.serviceCrackedCompStress() = crackedCompressionStress;
     rec.serviceNeutralAxisDepth() = elasticNeutralAxis;
-    rec.serviceExtraTensionArea() = workingLayers.Get(deepestLayer).steelArea;
+    rec.serviceExtraTensionArea() = std::as_const(workingLayers).At(deepestLayer).steelArea;
     rec.serviceExtraTensionArea() -= faceResults.Get(strip - 1, location, deepestLayer == 1 ? 0 : 1).designArea;
     rec.serviceSectionArea() = stressCheckArea;
     rec.serviceGrossSecondMoment() = stressCheckInertia;
@@ -70,8 +70,8 @@ void OutFramedes::StoreShortTermServiceResults(short action, short referenceActi
     rec.serviceCompressionFaceStrain() = topStrain;
     rec.serviceOppositeFaceStrain() = servicechecks::OppositeFaceStrain(topStrain, sectionDepth, elasticNeutralAxis);
 
-    const SectionLayer& top = layers.Get(1);
-    const SectionLayer& bottom = layers.Get(2);
+    const SectionLayer& top = std::as_const(layers).At(1);
+    const SectionLayer& bottom = std::as_const(layers).At(2);
     SectionResultRecord& rec0 = results.At(strip - 1, location, 0);
     if (top.steelArea > rec0.topTotalArea()) rec0.serviceExtraTopArea() = top.steelArea - rec0.topSteelArea();
     if (bottom.steelArea > rec0.bottomTotalArea())
@@ -337,7 +337,7 @@ void OutFramedes::CheckCrackControl(short location, short strip, short span, sho
                 }
                 devBarDiameter = savedBar;
                 const short tensionLayer = static_cast<short>((stressCheckMoment > 0.0f ? 1 : 0) + 1);
-                const float designed = layers.Get(tensionLayer).steelArea;
+                const float designed = std::as_const(layers).At(tensionLayer).steelArea;
                 if (reachable) tighten(meets);
                 unmet = !meetsTables(s, d, tensionArea());
                 if (unmet && added) {
@@ -378,7 +378,7 @@ void OutFramedes::CheckCrackControl(short location, short strip, short span, sho
         if (added && !unmet && IsAS3600Edition(designCode) && tendonLayerCount == 0) {
             const int face = stressCheckMoment > 0.0f ? 1 : 0;
             float& required = faceResults.At(strip - 1, location, face).designArea;
-            required = std::max(required, layers.Get(static_cast<short>(face + 1)).steelArea);
+            required = std::max(required, std::as_const(layers).At(static_cast<short>(face + 1)).steelArea);
         }
     }
 
@@ -558,8 +558,8 @@ void OutFramedes::CheckTransferAtPoint(short location, short strip, short span) 
             r->transferOppositeFaceStrain() = servicechecks::OppositeFaceStrain(e, sectionDepth, x);
         }
         if (elasticNeutralAxis >= 100000.0f) serviceNeutralAxisDepth = elasticNeutralAxis = 99999.0f;
-        const SectionLayer& top = layers.Get(1);
-        const SectionLayer& bottom = layers.Get(2);
+        const SectionLayer& top = std::as_const(layers).At(1);
+        const SectionLayer& bottom = std::as_const(layers).At(2);
         if (top.steelArea > rec0.topTotalArea())
             rec0.extraTopTensionArea() = top.steelArea - (rec0.serviceExtraTopArea() + rec0.topSteelArea());
         if (bottom.steelArea > rec0.bottomTotalArea())

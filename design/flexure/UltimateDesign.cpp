@@ -5,6 +5,7 @@
 // and face results.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "design/EngineRules.h"
 #include "design/OutFramedes.h"
@@ -84,7 +85,7 @@ short OutFramedes::CompressionNotePlace(short span, short location) const {
     // are the supports' places, as the hinge rules take them.
     if (span == 0) return 2;
     if (span == spanCount + 1) return 1;
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     if (!xloc) return 3;
     if (location <= xloc->spanPoints.Get(span, spanpoints::kLeftNegativeLast)) return 1;
     if (location < xloc->spanPoints.Get(span, spanpoints::kRightNegativeFirst)) return 3;
@@ -146,10 +147,10 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     // point (and the first point of the next Calculate) the way of an
     // over-reinforced section, whatever its own depth.
     designStatus = 0;
-    const float topBefore = layers.Get(1).steelArea, bottomBefore = layers.Get(2).steelArea;
+    const float topBefore = std::as_const(layers).At(1).steelArea, bottomBefore = std::as_const(layers).At(2).steelArea;
 
     // The plastic-hinge requirement of the face.
-    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    const OutXLocation* xloc = Locations();
     auto XL = [&](int k) { return xloc ? xloc->spanPoints.Get(span, k) : 0; };
     auto hinge = [&](int c, int k) { return hingeTable.Get(strip - 1, span, c, k); };
     const int tensionBottom = mStar > 0.0f ? 1 : 0;
@@ -159,7 +160,7 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     if (!ordinary) {
         hingeRequirement = 4;
     } else {
-        d = mStar > 0.0f ? layers.Get(1).steelArea : layers.Get(2).steelArea;
+        d = mStar > 0.0f ? std::as_const(layers).At(1).steelArea : std::as_const(layers).At(2).steelArea;
         if (designStage <= 0) {
             hingeRequirement = 4;
             hingeCase = 0;
@@ -209,7 +210,7 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
         designCase = 1;
         const bool ok = DesignCompression(span, strip, location);
         designCase = 0;
-        designLayerArea = layers.Get(deepestLayer).steelArea;
+        designLayerArea = std::as_const(layers).At(deepestLayer).steelArea;
         return ok;
     };
     if (!analyse(1)) return false;
@@ -251,7 +252,7 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
             }
             if (!analyse(0)) return false;
             const bool hingeFace = ((hingeCase == 1 || hingeCase == 2) && same) || (hingeCase == 3 && reverse);
-            if (hingeFace && d > workingLayers.Get(shallowestLayer).steelArea) {
+            if (hingeFace && d > std::as_const(workingLayers).At(shallowestLayer).steelArea) {
                 const short c = shallowestLayer;
                 layers.At(c).steelArea = workingLayers.At(c).steelArea = std::max(d, e);
                 if (!analyse(0)) return false;
@@ -260,7 +261,7 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     } else if (designStage <= 2) {
         const bool hingeFace = ((hingeCase == 1 || hingeCase == 2) && same) || (hingeCase == 3 && reverse);
         const short c = shallowestLayer;
-        if (hingeFace && d > layers.Get(c).steelArea) layers.At(c).steelArea = workingLayers.At(c).steelArea = d;
+        if (hingeFace && d > std::as_const(layers).At(c).steelArea) layers.At(c).steelArea = workingLayers.At(c).steelArea = d;
     }
 
     // The final state of the designed section.
@@ -280,8 +281,8 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     const float z = phi != 0.0f && tensionForce != 0.0f ? capacity / phi / tensionForce : 0.72f * sectionDepth;
     leverArm = z;
 
-    const SectionLayer& deepest = workingLayers.Get(deepestLayer);
-    const SectionLayer& shallowest = workingLayers.Get(shallowestLayer);
+    const SectionLayer& deepest = std::as_const(workingLayers).At(deepestLayer);
+    const SectionLayer& shallowest = std::as_const(workingLayers).At(shallowestLayer);
     auto strength = [](const SectionLayer& l) { return l.materialFactor != 0.0f ? l.yieldStrength / l.materialFactor : 0.0f; };
     rec.steelDesignStrength() = strength(deepest);
     results.At(strip - 1, location, 1 - designCaseOfRecord).steelDesignStrength() = strength(shallowest);
@@ -301,15 +302,15 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
                                         : 0.0;
     float ratio = 0.0f;
     for (int i = 1; i <= layerCount; ++i) {
-        const SectionLayer& l = layers.Get(i);
+        const SectionLayer& l = std::as_const(layers).At(i);
         if (l.steelArea > 0.0f && l.steelStrainLimit != 0.0f)
-            ratio = std::max(ratio, std::fabs(workingLayers.Get(i).workingStrain) / l.steelStrainLimit);
+            ratio = std::max(ratio, std::fabs(std::as_const(workingLayers).At(i).workingStrain) / l.steelStrainLimit);
     }
     rec.maxStrainRatio() = ratio;
 
     const float ma = designActions.Get(1, action), mb = designActions.Get(1, secondAction);
-    const SectionLayer& top = layers.Get(1);
-    const SectionLayer& bottom = layers.Get(2);
+    const SectionLayer& top = std::as_const(layers).At(1);
+    const SectionLayer& bottom = std::as_const(layers).At(2);
     if (!(designStage == -1 && top.steelArea <= rec.topTotalArea()))
         rec.topSteelArea() =
             std::max(top.steelArea, flexdesign::MinimumApplies(top, -1, ma, mb) ? top.requiredSteelArea : 0.0f);

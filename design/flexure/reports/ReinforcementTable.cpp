@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "design/OutFramedes.h"
 #include "design/flexure/FlexureItems.h"
@@ -52,11 +53,11 @@ void OutFramedes::BuildLayerSummaries(short strip, short location) {
     };
     for (elementIndex = 1; elementIndex <= layerCount; ++elementIndex) {
         ++g;
-        const SectionLayer& a = layers.Get(elementIndex);
+        const SectionLayer& a = std::as_const(layers).At(elementIndex);
         LayerSummary s = summary(a);
         // Two layers of one source at one depth make one group.
         if (elementIndex < layerCount) {
-            const SectionLayer& b = layers.Get(elementIndex + 1);
+            const SectionLayer& b = std::as_const(layers).At(elementIndex + 1);
             if (b.kind == a.kind && b.layerTag == a.layerTag && b.barIndex == a.barIndex && b.depth == a.depth) {
                 s.area += b.steelArea;
                 ++elementIndex;

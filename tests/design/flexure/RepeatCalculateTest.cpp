@@ -24,6 +24,7 @@
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
@@ -78,6 +79,25 @@ std::vector<Value> DesignValues(const OutFramedes& s) {
             }
         }
     }
+    // The curvatures the deflections are found from, and the long-term
+    // multipliers of the code's member methods.
+    const MultiDimArray<double>& k = s.curvatures;
+    if (k.GetNumDims() == 4)
+        for (int a = 0; a < k.GetExtent(0); ++a)
+            for (int b = 0; b < k.GetExtent(1); ++b)
+                for (int c = 0; c < k.GetExtent(2); ++c)
+                    for (int d = 0; d < k.GetExtent(3); ++d)
+                        Add(out,
+                            "curvature " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
+                                std::to_string(d),
+                            k.Get(a, b, c, d));
+    const MultiDimArray<double>& m = s.longTermMultipliers;
+    if (m.GetNumDims() == 3)
+        for (int a = 0; a < m.GetExtent(0); ++a)
+            for (int b = 0; b < m.GetExtent(1); ++b)
+                for (int c = 0; c < m.GetExtent(2); ++c)
+                    Add(out, "long-term multiplier " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c),
+                        m.Get(a, b, c));
     return out;
 }
 
@@ -285,6 +305,25 @@ TEST_F(RepeatCalculate, AnEditBetweenTwoCalculatesGivesTheDesignOfAFreshFrameWit
                  zone.maxBarSize = std::max(zone.maxBarSize, zone.barSize);
              }
          }},
+        // The section of the points of span 2 itself: its widths, its
+        // depth and the depths of its design layers.
+        {"span 2's panel is 800 mm wide",
+         [](CFrameDoc& doc) {
+             InSpansDataSet& spans = *doc.GetDataSets()->GetSpansDataSet();
+             spans.panelWidth.At(2, 1) = spans.panelWidth.At(2, 2) = 800.0f;
+             ASSERT_TRUE(spans.OnCellValueChanged(3, 2, 0, 0, 0, nullptr));
+             doc.GetDataSets()->ApplyGeometryChanges();
+         }},
+        {"span 2 is 260 mm deep",
+         [](CFrameDoc& doc) {
+             InSpansDataSet& spans = *doc.GetDataSets()->GetSpansDataSet();
+             spans.slabDepth.At(2) = 260.0f;
+             ASSERT_TRUE(spans.OnCellValueChanged(1, 2, 0, 0, 0, nullptr));
+             doc.GetDataSets()->ApplyGeometryChanges();
+         }},
+        // The exposure the shrinkage and creep of the long-term cases take.
+        {"the relative humidity is 80 %",
+         [](CFrameDoc& doc) { doc.GetDataSets()->GetDesignDataSet()->relativeHumidity = 80.0f; }},
         {"the slab concrete's lower tensile strength is 0.6 of its own",
          [](CFrameDoc& doc) {
              auto* table = dynamic_cast<InConcreteDataSet*>(doc.GetDataItem(26, 0));

@@ -33,6 +33,43 @@ TEST(SectionWidths, ATSectionBetweenItsDesignLayers) {
     EXPECT_NEAR(s.results.Get(0, 2, 0).sectionWidth(), 300.0f, 0.01f);
 }
 
+// The widths of the next point are measured on its own outline: a web
+// widened to 400 or a flange narrowed to 900, the design layers where they
+// were, gives the new section's widths, and the section as it first was its
+// first widths again.
+TEST(SectionWidths, APointOfAnotherOutlineAtTheSameLevelsIsMeasuredOnItsOwn) {
+    struct Case {
+        const char* what;
+        float flange, web;
+        float minWidth, topWidth, bottomWidth;
+    };
+    const Case cases[] = {
+        {"as built", 1200.0f, 300.0f, 300.0f, 1200.0f, 300.0f},
+        {"a 400 web", 1200.0f, 400.0f, 400.0f, 1200.0f, 400.0f},
+        {"a 900 flange", 900.0f, 400.0f, 400.0f, 900.0f, 400.0f},
+        {"as built again", 1200.0f, 300.0f, 300.0f, 1200.0f, 300.0f},
+    };
+    OutFramedes s(nullptr);
+    TSection(s);
+    short point = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++point;
+        s.results.Resize(1, point + 1, 2);
+        SectionElement& flange = s.elements.At(1);
+        SectionElement& web = s.elements.At(2);
+        flange.topWidth = flange.bottomWidth = c.flange;
+        flange.leftX = flange.bottomLeftX = -c.flange / 2.0f;
+        web.topWidth = web.bottomWidth = c.web;
+        web.leftX = web.bottomLeftX = -c.web / 2.0f;
+        s.BuildShapesFromElements();
+        s.CalcSectionWidths(1, point);
+        EXPECT_NEAR(s.results.Get(0, point, 0).minWidth(), c.minWidth, 0.01f);
+        EXPECT_NEAR(s.results.Get(0, point, 0).sectionWidth(), c.topWidth, 0.01f);
+        EXPECT_NEAR(s.results.Get(0, point, 1).sectionWidth(), c.bottomWidth, 0.01f);
+    }
+}
+
 TEST(SectionWidths, ShrinkageAndTemperatureSteel) {
     OutFramedes s(nullptr);
     s.grossArea = 200000.0f;
