@@ -51,15 +51,24 @@ public:
     // grade's modulus at a case's strength are then worked out once for
     // the point instead of once for every working section or trial of its
     // checks. The hold ends with the guard.
+    // A hold made empty holds nothing until Hold; Release (or the end of
+    // the guard) ends it.
     struct PointInputHold {
-        OutSectdes* section;
-        explicit PointInputHold(OutSectdes* s) : section(s) {
+        OutSectdes* section = nullptr;
+        PointInputHold() = default;
+        explicit PointInputHold(OutSectdes* s) { Hold(s); }
+        ~PointInputHold() { Release(); }
+        void Hold(OutSectdes* s) {
+            Release();
+            section = s;
             section->ForgetPointValues();
             section->pointInputHeld_ = true;
         }
-        ~PointInputHold() {
+        void Release() {
+            if (!section) return;
             section->pointInputHeld_ = false;
             section->ForgetPointValues();
+            section = nullptr;
         }
         PointInputHold(const PointInputHold&) = delete;
         PointInputHold& operator=(const PointInputHold&) = delete;

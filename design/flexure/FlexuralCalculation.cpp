@@ -9,7 +9,6 @@
 // concrete are reported once per strip and span.
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "design/OutFramedes.h"
@@ -226,17 +225,17 @@ bool OutFramedes::CalculateFlexuralDesign() {
     // region takes the code's hinge ductility limits, and at a joint face
     // the reverse face takes its share of the face's capacity.
     auto designPoint = [&](short location, short strip, short span, bool full) {
-        std::optional<PointInputHold> heldInput;
+        PointInputHold heldInput;
         // A joint face's reverse face is designed again while its capacity
         // falls short of its share of the other face's final capacity (the
         // steel of the reverse face adds to that capacity as compression
         // steel); a few rounds settle it.
         for (int round = 0;; ++round) {
-            heldInput.reset();
+            heldInput.Release();
             locationX = xloc->points.Get(location, 0);
             designCase = 0;
             BuildConcreteSectionAtLocation(location, strip, 0);
-            heldInput.emplace(this);
+            heldInput.Hold(this);
             CalcGrossSectionProperties();
             SetUltimateStrain();
             SetDuctilityLimits(span, 0);
