@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "foundation/UnitFormat.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "output/OutputDataItem.h"
+#include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
@@ -250,5 +253,19 @@ protected:
     FrameKindWindow window_;
     NewFrameSettings saved_;
 };
+
+// The stored block of every output item (points, properties, tendons,
+// analysis, design, detailing, shear, deflection, punching, layout): what
+// the reports show and the file keeps.
+inline std::vector<std::vector<uint8_t>> OutputItemBlocks(CFrameDoc* doc) {
+    std::vector<std::vector<uint8_t>> all;
+    COutputDataItemList* list = doc->GetOutputItemList();
+    for (int i = 0; i < list->GetCount(); ++i) {
+        Archive out(Archive::store);
+        if (OutputDataItem* item = list->GetAt(i)) item->Serialize(out);
+        all.push_back(out.TakeBytes());
+    }
+    return all;
+}
 
 }  // namespace filenewframe

@@ -23,18 +23,6 @@
 
 namespace load_edit_calculate_test {
 
-// The stored block of every output item: what the reports show and the
-// file keeps.
-std::vector<std::vector<uint8_t>> ItemBlocks(CFrameDoc* doc) {
-    std::vector<std::vector<uint8_t>> all;
-    COutputDataItemList* list = doc->GetOutputItemList();
-    for (int i = 0; i < list->GetCount(); ++i) {
-        Archive out(Archive::store);
-        if (OutputDataItem* item = list->GetAt(i)) item->Serialize(out);
-        all.push_back(out.TakeBytes());
-    }
-    return all;
-}
 
 // The first message that stopped a Calculate, for the failure's text.
 std::string Refusal(CFrameDoc* doc) {
@@ -91,14 +79,14 @@ TEST_F(LoadEditCalculate, ALiveLoadTypedBetweenTwoCalculatesGivesAFreshFramesRes
     CFrameDoc* doc = Plate();
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(doc->Calculate(true)) << Refusal(doc);
-    const auto first = ItemBlocks(doc);
+    const auto first = filenewframe::OutputItemBlocks(doc);
     const int live = LiveCase(*doc->GetDataSets()->GetLoadsDataSet());
     const MultiDimArray<PointActions> points = doc->GetOutFrame()->loadCasePointActions;
     const MultiDimArray<SupportActions> supports = doc->GetOutFrame()->loadCaseSupportActions;
 
     TypeLiveLoad(doc, 4.5f);
     ASSERT_TRUE(doc->Calculate(true)) << Refusal(doc);
-    const auto second = ItemBlocks(doc);
+    const auto second = filenewframe::OutputItemBlocks(doc);
     EXPECT_NE(second, first);
 
     // The live case's actions, 1.5 times the first ones.
@@ -136,7 +124,7 @@ TEST_F(LoadEditCalculate, ALiveLoadTypedBetweenTwoCalculatesGivesAFreshFramesRes
     ASSERT_NE(fresh, doc);
     TypeLiveLoad(fresh, 4.5f);
     ASSERT_TRUE(fresh->Calculate(true)) << Refusal(fresh);
-    const auto again = ItemBlocks(fresh);
+    const auto again = filenewframe::OutputItemBlocks(fresh);
     ASSERT_EQ(again.size(), second.size());
     for (size_t i = 0; i < second.size(); ++i) EXPECT_TRUE(again[i] == second[i]) << "output item " << i;
 }

@@ -135,19 +135,6 @@ protected:
 const char* const kCodes[] = {"AS3600-2018", "AS3600-2009", "AS3600", "ACI-318", "Eurocode 2", "BS 8110",
                               "SABS-0100", "CP 65", "CP 2013", "IS 456-1343", "CSA A23.3", "AS1480-81"};
 
-// The stored block of every output item (points, properties, tendons,
-// analysis, design, detailing, shear, deflection, punching, layout): what
-// the reports show and the file keeps.
-std::vector<std::vector<uint8_t>> ItemBlocks(CFrameDoc* doc) {
-    std::vector<std::vector<uint8_t>> all;
-    COutputDataItemList* list = doc->GetOutputItemList();
-    for (int i = 0; i < list->GetCount(); ++i) {
-        Archive out(Archive::store);
-        if (OutputDataItem* item = list->GetAt(i)) item->Serialize(out);
-        all.push_back(out.Bytes());
-    }
-    return all;
-}
 
 // The frame's input as the file stores it.
 std::vector<uint8_t> InputBlock(CFrameDoc* doc) {
@@ -184,7 +171,7 @@ TEST_F(RepeatCalculate, ASecondCalculateAndASecondRunOfEveryShippedCodesSlabGive
             const std::vector<uint8_t> input = InputBlock(doc);
             const std::vector<Value> first = DesignValues(*doc->GetOutFramedes());
             const std::vector<uint8_t> firstBlock = BlockOf(*doc->GetOutFramedes());
-            const auto firstItems = ItemBlocks(doc);
+            const auto firstItems = filenewframe::OutputItemBlocks(doc);
             EXPECT_FALSE(first.empty());
             const std::string path = shared + "slab" + std::to_string(run) + ".kpf";
             ASSERT_TRUE(doc->OnSaveDocument(path));
@@ -196,7 +183,7 @@ TEST_F(RepeatCalculate, ASecondCalculateAndASecondRunOfEveryShippedCodesSlabGive
             EXPECT_TRUE(InputBlock(doc) == input) << "the second Calculate changed the input";
             EXPECT_EQ(Differences(first, DesignValues(*doc->GetOutFramedes())), "");
             EXPECT_TRUE(BlockOf(*doc->GetOutFramedes()) == firstBlock);
-            ExpectSameItems(firstItems, ItemBlocks(doc));
+            ExpectSameItems(firstItems, filenewframe::OutputItemBlocks(doc));
             doc->SetModifiedFlag(false);
             filenewframe::EndRun();
             TheNewFrameSettings() = saved_;
