@@ -18,6 +18,7 @@
 #include "input/prestress/InPrestressDataSet.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
+#include "output/combinations/CombinationRows.h"
 #include "output/analysis/AnalysisMessages.h"
 #include "output/OutPrestact.h"
 #include "output/OutPrestressForces.h"
@@ -98,14 +99,9 @@ bool OutFrame::IsDeadType(short loadType) {
 }
 
 void OutFrame::UpdateExtremes(float a, float b) {
-    if (a > -9.99e30f && a < 9.99e30f) {
-        if (a > extremes[0]) extremes[0] = a;
-        if (a < extremes[1]) extremes[1] = a;
-    }
-    if (b > -9.99e30f && b < 9.99e30f) {
-        if (b > extremes[2]) extremes[2] = b;
-        if (b < extremes[3]) extremes[3] = b;
-    }
+    comborows::Extremes run(extremes);
+    run.Widen(a, b);
+    run.GiveBack(extremes);
 }
 
 // ------------------------------------------------------------ the run

@@ -157,13 +157,13 @@ struct AnyRun {
 };
 
 // The run's extremes (OutFrame::extremes: the largest and smallest moment,
-// the largest and smallest shear) widened by the values a fold passes as
-// OutFrame::UpdateExtremes widens them: a value inside +-9.99e30 (|v| <
-// 9.99e30 is -9.99e30 < v < 9.99e30, false for a NaN as both are) raises
-// the largest where it is greater and lowers the smallest where it is less
-// (the test itself as one instruction where the processor has it). Taken
-// as values for a row of points (a local of the fold, held in registers)
-// and given back when the row is done.
+// the largest and smallest shear) widened by the values a fold passes, or
+// one pair at a time by OutFrame::UpdateExtremes: a value inside +-9.99e30
+// (|v| < 9.99e30 is -9.99e30 < v < 9.99e30, false for a NaN as both are)
+// raises the largest where it is greater and lowers the smallest where it
+// is less (the test itself as one instruction where the processor has it).
+// Taken as values for a row of points (a local of the fold, held in
+// registers) and given back when the row is done.
 struct Extremes {
     float x0, x1, x2, x3;
     explicit Extremes(const float* run) : x0(run[0]), x1(run[1]), x2(run[2]), x3(run[3]) {}
