@@ -205,8 +205,22 @@ int OutFrame::PlaceCaseLoads(int analysisCase) {
     const int cases = std::max(analysisCaseCount + 1, n + 1);
     caseMemberLoadCounts.Resize(std::max(caseMemberLoadCounts.GetExtent(0), cases), 5);
     for (int kind = 1; kind <= 4; ++kind) caseMemberLoadCounts.At(n, kind) = 0;
-    auto startX = [this](int m) { return nodeCoords.Get(memberNodes.Get(m, 1), 1); };
-    auto endX = [this](int m) { return nodeCoords.Get(memberNodes.Get(m, 2), 1); };
+    // The members' end coordinates through the tables' rows, found by their
+    // shapes once (placing reshapes neither table).
+    const RowsOf<const int> memberNodeRows(memberNodes, 3);
+    const RowsOf<const double> coordinateRows(nodeCoords, 2);
+    auto nodeX = [&](int node) {
+        const double* at = coordinateRows(node);
+        return at ? at[1] : nodeCoords.Get(node, 1);
+    };
+    auto startX = [&](int m) {
+        const int* nodes = memberNodeRows(m);
+        return nodeX(nodes ? nodes[1] : memberNodes.Get(m, 1));
+    };
+    auto endX = [&](int m) {
+        const int* nodes = memberNodeRows(m);
+        return nodeX(nodes ? nodes[2] : memberNodes.Get(m, 2));
+    };
 
     // The slab beyond an end column line that is not a cantilever has no
     // members: its loads reach the column line's joint as the force and
