@@ -363,12 +363,13 @@ public:
     void CalcPointResults(int strip);
     void CalcSpanShears(int analysisCase);
     // The point loads' and moments' span rows of the case CalcSpanShears
-    // takes, kept for their room.
+    // takes, and its distributed loads' rows, centroids and totals, kept
+    // for their room.
     struct PlacedLoad {
         int row;
         float x, load;
     };
-    std::vector<PlacedLoad> placedPointLoads, placedMoments;
+    std::vector<PlacedLoad> placedPointLoads, placedMoments, placedPieces;
     void GetPointActions(int mode, int analysisCase, int span, float& moment, float& shear);
     // The work loads of one span row (their numbers in the work lists, in
     // the lists' order), for the statics of its points: what

@@ -150,6 +150,17 @@ void OutFrame::CalcSpanShears(int analysisCase) {
         if (span == lastRow + 1 && r.distance == 0.0f) span -= 1;
         moments.push_back({span, 0.0f, r.load});
     }
+    // Each distributed load's centroid and total, taken once for its row.
+    std::vector<Placed>& pieces = placedPieces;
+    pieces.clear();
+    for (int k = 1; k <= workDistributedCount; ++k) {
+        const LoadSegmentRecord& r = workDistributedLoads.Get(k);
+        if (r.startLoad + r.endLoad == 0.0f) continue;
+        const float x1 = r.startDistance, x2 = r.endDistance, w1 = r.startLoad, w2 = r.endLoad;
+        const float xc = x1 + (x2 - x1) * (w1 + 2.0f * w2) / (3.0f * (w1 + w2));
+        const float W = (w1 + w2) / 2.0f * (x2 - x1);
+        pieces.push_back({r.refColumn, xc, W});
+    }
     // The case's end moments of the rows, where the table has them.
     const MultiDimArray<float>& ends = supportCaseSpanEnds;
     const float* caseEnds = ends.allocated && ends.ndims == 3 && ends.extents[2] >= 3 &&
@@ -173,14 +184,10 @@ void OutFrame::CalcSpanShears(int analysisCase) {
         }
         for (const Placed& r : moments)
             if (r.row == i) a -= r.load / L;
-        for (int k = 1; k <= workDistributedCount; ++k) {
-            const LoadSegmentRecord& r = workDistributedLoads.Get(k);
-            if (r.refColumn != i || r.startLoad + r.endLoad == 0.0f) continue;
-            const float x1 = r.startDistance, x2 = r.endDistance, w1 = r.startLoad, w2 = r.endLoad;
-            const float xc = x1 + (x2 - x1) * (w1 + 2.0f * w2) / (3.0f * (w1 + w2));
-            const float W = (w1 + w2) / 2.0f * (x2 - x1);
-            a += W * (L - xc) / L;
-            T += W;
+        for (const Placed& r : pieces) {
+            if (r.row != i) continue;
+            a += r.load * (L - r.x) / L;
+            T += r.load;
         }
         if (i == 0) a = 0.0f;
         float b = T - a;

@@ -451,6 +451,7 @@ struct MovingLoadWalk {
         int pointsEach = 0, momentsEach = 0;
         Packed pointLoads, pointMoments;
         std::vector<char> pieced;            // [position]
+        bool anyPieced = false;              // a position of pieces
         std::vector<int> pieceFirst, pieceCount;  // [position]
         std::vector<LoadSegmentRecord> pieces;
         // The segment envelope's four slots at each point: [point][slot]
@@ -484,7 +485,7 @@ struct MovingLoadWalk {
     // The same at positions n..n + 3 side by side, each lane term by term
     // as a position's own.
     [[gnu::always_inline]] void Statics4(const Case& c, size_t w, size_t n, Lanes& M, Lanes& V) const {
-        if (c.pieced[n] || c.pieced[n + 1] || c.pieced[n + 2] || c.pieced[n + 3]) {
+        if (c.anyPieced && (c.pieced[n] || c.pieced[n + 1] || c.pieced[n + 2] || c.pieced[n + 3])) {
             float Ml[4], Vl[4];
             for (size_t l = 0; l < 4; ++l) Statics(c, w, n + l, Ml[l], Vl[l]);
             M = Of(Ml);
@@ -818,6 +819,7 @@ void OutFrame::AnalyseMovingLoads() {
             c.pointsEach = std::max(c.pointsEach, at.pointCount);
             c.momentsEach = std::max(c.momentsEach, at.momentCount);
             c.pieced.push_back(at.pieceCount > 0);
+            c.anyPieced = c.anyPieced || at.pieceCount > 0;
             c.pieceFirst.push_back(static_cast<int>(c.pieces.size()));
             c.pieceCount.push_back(at.pieceCount);
             for (int k = 0; k < at.pieceCount; ++k) c.pieces.push_back(positionPieces[static_cast<size_t>(at.pieces + k)]);

@@ -97,20 +97,25 @@ DistributedActions& KeptDistributedActions(const uint64_t (&key)[4]) {
     return kept[(h ^ (h >> 32)) >> 20 & (kPlaces - 1)];
 }
 
-// Row i of a two-index array whose rows hold at least `width` cells, its
-// cells where At would reach them; null outside the array (each cell is
-// then reached through At, which gives the default element).
+// The rows of a two-index array whose rows hold at least `width` cells, its
+// shape looked up once: row i's cells where At would reach them, null
+// outside the array (each cell is then reached through At, which gives the
+// default element), for as long as the array is not reshaped.
 template <class T>
-T* RowOf(MultiDimArray<T>& a, int i, int width) {
-    return a.allocated && a.ndims == 2 && a.extents[1] >= width &&
-                   static_cast<unsigned>(i) < static_cast<unsigned>(a.extents[0])
-               ? a.data + static_cast<ptrdiff_t>(i) * a.strides[0]
-               : nullptr;
-}
-template <class T>
-const T* RowOf(const MultiDimArray<T>& a, int i, int width) {
-    return RowOf(const_cast<MultiDimArray<T>&>(a), i, width);
-}
+struct RowsOf {
+    T* data = nullptr;
+    ptrdiff_t stride = 0;
+    unsigned rows = 0;
+    template <class A>
+    RowsOf(A& a, int width) {
+        if (a.allocated && a.ndims == 2 && a.extents[1] >= width) {
+            data = a.data;
+            stride = a.strides[0];
+            rows = static_cast<unsigned>(a.extents[0]);
+        }
+    }
+    T* operator()(int i) const { return static_cast<unsigned>(i) < rows ? data + static_cast<ptrdiff_t>(i) * stride : nullptr; }
+};
 
 }  // namespace
 
@@ -200,8 +205,22 @@ int OutFrame::PlaceCaseLoads(int analysisCase) {
     const int cases = std::max(analysisCaseCount + 1, n + 1);
     caseMemberLoadCounts.Resize(std::max(caseMemberLoadCounts.GetExtent(0), cases), 5);
     for (int kind = 1; kind <= 4; ++kind) caseMemberLoadCounts.At(n, kind) = 0;
-    auto startX = [this](int m) { return nodeCoords.Get(memberNodes.Get(m, 1), 1); };
-    auto endX = [this](int m) { return nodeCoords.Get(memberNodes.Get(m, 2), 1); };
+    // The members' end coordinates through the tables' rows, found by their
+    // shapes once (placing reshapes neither table).
+    const RowsOf<const int> memberNodeRows(memberNodes, 3);
+    const RowsOf<const double> coordinateRows(nodeCoords, 2);
+    auto nodeX = [&](int node) {
+        const double* at = coordinateRows(node);
+        return at ? at[1] : nodeCoords.Get(node, 1);
+    };
+    auto startX = [&](int m) {
+        const int* nodes = memberNodeRows(m);
+        return nodeX(nodes ? nodes[1] : memberNodes.Get(m, 1));
+    };
+    auto endX = [&](int m) {
+        const int* nodes = memberNodeRows(m);
+        return nodeX(nodes ? nodes[2] : memberNodes.Get(m, 2));
+    };
 
     // The slab beyond an end column line that is not a cantilever has no
     // members: its loads reach the column line's joint as the force and
@@ -507,10 +526,18 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
     // Only the members the case before loaded have fixed-end actions and
     // simple shears to clear: every other member's are still those the
     // model was cleared with.
+    // None of the tables the loads read or add to is reshaped while they
+    // are assembled: their rows are found by their shapes of now.
+    const RowsOf<float> fixedEndRows(memberFixedEndActions, 7), simpleShearRows(memberSimpleShears, 3);
+    const RowsOf<const int> memberNodeRows(memberNodes, 3), equationRows(nodeEquations, 4);
+    const RowsOf<const double> coordinateRows(nodeCoords, 3);
     for (int m : loadedMembers) {
-        float* fem = RowOf(memberFixedEndActions, m, 7);
-        for (int d = 1; d <= 6; ++d) (fem ? fem[d] : memberFixedEndActions.At(m, d)) = memberFixedEndActions.defaultValue;
-        float* shears = RowOf(memberSimpleShears, m, 3);
+        const float cleared = memberFixedEndActions.defaultValue;
+        if (float* fem = fixedEndRows(m))
+            for (int d = 1; d <= 6; ++d) fem[d] = cleared;
+        else
+            for (int d = 1; d <= 6; ++d) memberFixedEndActions.At(m, d) = cleared;
+        float* shears = simpleShearRows(m);
         (shears ? shears[1] : memberSimpleShears.At(m, 1)) = memberSimpleShears.defaultValue;
         (shears ? shears[2] : memberSimpleShears.At(m, 2)) = memberSimpleShears.defaultValue;
     }
@@ -564,12 +591,12 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
             if (end < 0.0) end = -end * length;
             curLoadStart = static_cast<float>(start);
             curLoadEnd = static_cast<float>(end);
-            const int* nodes = RowOf(memberNodes, member, 3);
+            const int* nodes = memberNodeRows(member);
             curStartNode = nodes ? nodes[1] : memberNodes.Get(member, 1);
             curEndNode = nodes ? nodes[2] : memberNodes.Get(member, 2);
             curLength = static_cast<float>(length);
-            const double* startAt = RowOf(nodeCoords, curStartNode, 3);
-            const double* endAt = RowOf(nodeCoords, curEndNode, 3);
+            const double* startAt = coordinateRows(curStartNode);
+            const double* endAt = coordinateRows(curEndNode);
             curDx = static_cast<float>(coordinate(endAt, curEndNode, 1) - coordinate(startAt, curStartNode, 1));
             curDy = static_cast<float>(coordinate(endAt, curEndNode, 2) - coordinate(startAt, curStartNode, 2));
 
@@ -587,8 +614,8 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
 
             const double terms[6] = {nodalAxialStart, nodalShearStart, nodalMomentStart,
                                      nodalAxialEnd,   nodalShearEnd,   nodalMomentEnd};
-            const int* startEquations = RowOf(nodeEquations, curStartNode, 4);
-            const int* endEquations = RowOf(nodeEquations, curEndNode, 4);
+            const int* startEquations = equationRows(curStartNode);
+            const int* endEquations = equationRows(curEndNode);
             for (int d = 1; d <= 3; ++d) {
                 const int a = equation(startEquations, curStartNode, d), b = equation(endEquations, curEndNode, d);
                 if (into) {
@@ -600,12 +627,14 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
                 loadVector.At(b) += terms[d + 2];
             }
             const float fem[6] = {femAxialStart, femShearStart, femMomentStart, femAxialEnd, femShearEnd, femMomentEnd};
-            float* fixedEnds = RowOf(memberFixedEndActions, member, 7);
-            for (int d = 1; d <= 6; ++d) (fixedEnds ? fixedEnds[d] : memberFixedEndActions.At(member, d)) += fem[d - 1];
+            if (float* fixedEnds = fixedEndRows(member))
+                for (int d = 1; d <= 6; ++d) fixedEnds[d] += fem[d - 1];
+            else
+                for (int d = 1; d <= 6; ++d) memberFixedEndActions.At(member, d) += fem[d - 1];
             // A member's loads come one after another (a tendon's case
             // has thousands of pieces): it is listed once for them.
             if (loadedMembers.empty() || loadedMembers.back() != member) loadedMembers.push_back(member);
-            float* shears = RowOf(memberSimpleShears, member, 3);
+            float* shears = simpleShearRows(member);
             (shears ? shears[1] : memberSimpleShears.At(member, 1)) += simpleShearStart;
             (shears ? shears[2] : memberSimpleShears.At(member, 2)) += simpleShearEnd;
         }
