@@ -20,8 +20,8 @@ namespace reinforcementdepths {
 constexpr short kTopDesignLayer = 1, kBottomDesignLayer = 2;
 
 // What a build of the design layers at a point reads that can differ from
-// one point of the loop below to the next, bit for bit: the location the
-// zones are searched at, the section's reference level, depth and gross
+// one point of the loop below to the next, bit for bit: the point's x, at
+// which the zones are searched, the section's reference level, depth and gross
 // area, its shapes, and the point's own section type and surface levels.
 // Two points with the same have the same design layers.
 struct DesignLayerInputs {
@@ -57,13 +57,16 @@ void OutDetrebar::FillReinforcementDepths() {
     const int last = std::min<int>(points->pointCount, design->faceResults.GetExtent(1) - 1);
     if (design->faceResults.GetExtent(2) < 2) return;
     const short savedStrip = currentStrip;
-    // The section of each point as SetSectionAtPoint sets it up: its
-    // levels, then its layers, built again only where what the build reads
-    // differs from the point's before (the layers are only read here).
+    // The section of each point as the layout's passes set it up: at the
+    // point's own x, where the design zones, covers and staggers the build
+    // looks up hold, with the point's levels, then its layers, built again
+    // only where what the build reads differs from the point's before (the
+    // layers are only read here).
     std::optional<DesignLayerInputs> built;
     for (int s = 1; s <= strips; ++s) {
         currentStrip = static_cast<short>(s);
         for (int p = 1; p <= last; ++p) {
+            locationX = points->points.Get(p, 0);
             TakeDepthAtPoint(static_cast<short>(p));
             const DesignLayerInputs inputs = InputsAt(*this, *points, currentStrip, p);
             if (!built || !(*built == inputs)) {
