@@ -30,6 +30,7 @@
 #include "output/OutFrame.h"
 #include "tests/app/NewFrameCommand.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TextFixture.h"
 
 namespace design_results_test {
 
@@ -129,30 +130,15 @@ TEST_F(DesignResults, EveryReportedDesignValueIsAsItWas) {
         now += (frame == 0 ? "post-tensioned plate\n" : "plate of two strips\n") + ReportText(*doc);
         doc->SetModifiedFlag(false);
     }
-    if (std::getenv("DRUX_WRITE_DESIGN_FIXTURE")) {
-        std::ofstream(FixturePath(), std::ios::binary) << now;
-        GTEST_SKIP() << "wrote " << FixturePath();
-    }
-    std::ifstream in(FixturePath(), std::ios::binary);
-    ASSERT_TRUE(in) << FixturePath();
-    std::stringstream before;
-    before << in.rdbuf();
-    // Line by line, so that a difference names its table row.
-    std::istringstream a(before.str()), b(now);
-    std::string x, y, table;
-    int line = 0, reported = 0, rows = 0;
-    while (std::getline(a, x)) {
-        ++line;
-        if (!std::getline(b, y)) {
-            ADD_FAILURE() << "the reports end at line " << line << " of " << FixturePath();
-            break;
-        }
-        if (x.rfind("## ", 0) == 0) table = x;
-        if (x.rfind("|", 0) == 0) ++rows;
-        if (x != y && reported++ < 10) ADD_FAILURE() << "line " << line << " (" << table << "):\n  " << y << "\n was\n  " << x;
-    }
-    EXPECT_FALSE(std::getline(b, y)) << "the reports have more lines than " << FixturePath();
+    // Line by line, so that a difference names its table.
+    textfixture::ExpectAsFixture(now, FixturePath(), "DRUX_WRITE_DESIGN_FIXTURE", "the reports",
+                                 [](const std::string& x) { return x.rfind("## ", 0) == 0; });
+    if (IsSkipped()) return;
     // Both frames' tables carry rows of values.
+    int rows = 0;
+    std::istringstream lines(now);
+    for (std::string x; std::getline(lines, x);)
+        if (x.rfind("|", 0) == 0) ++rows;
     EXPECT_GT(rows, 200);
 }
 

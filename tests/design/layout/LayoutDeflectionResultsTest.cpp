@@ -50,6 +50,7 @@
 #include "tests/app/NewFrameCommand.h"
 #include "tests/design/layout/UserBars.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TextFixture.h"
 
 namespace layout_deflection_results_test {
 
@@ -199,28 +200,12 @@ TEST_F(LayoutAndDeflectionResults, EveryStoredLayoutAndDeflectionValueIsAsItWas)
         now += std::string(f.name) + "\n" + ResultText(*doc);
         doc->SetModifiedFlag(false);
     }
-    if (std::getenv("DRUX_WRITE_LAYOUT_FIXTURE")) {
-        std::ofstream(FixturePath(), std::ios::binary) << now;
-        GTEST_SKIP() << "wrote " << FixturePath();
-    }
-    std::ifstream in(FixturePath(), std::ios::binary);
-    ASSERT_TRUE(in) << FixturePath();
-    std::stringstream before;
-    before << in.rdbuf();
-    std::istringstream a(before.str()), b(now);
-    std::string x, y, frame;
-    int line = 0, reported = 0;
-    while (std::getline(a, x)) {
-        ++line;
-        if (!std::getline(b, y)) {
-            ADD_FAILURE() << "the results end at line " << line << " of " << FixturePath();
-            break;
-        }
-        for (const Frame& f : frames)
-            if (x == f.name) frame = x;
-        if (x != y && reported++ < 10) ADD_FAILURE() << "line " << line << " (" << frame << "):\n  " << y << "\n was\n  " << x;
-    }
-    EXPECT_FALSE(std::getline(b, y)) << "the results have more lines than " << FixturePath();
+    textfixture::ExpectAsFixture(now, FixturePath(), "DRUX_WRITE_LAYOUT_FIXTURE", "the results",
+                                 [&](const std::string& x) {
+                                     for (const Frame& f : frames)
+                                         if (x == f.name) return true;
+                                     return false;
+                                 });
 }
 
 }  // namespace layout_deflection_results_test
