@@ -637,21 +637,7 @@ int OutFrame::SumStageCombinations(int kind, MultiDimArray<PointActions>& points
                          int i1a, int i1b, float f) {
         for (int row = rows.first; row <= rows.last; ++row) {
             const int lo = rows.First(row), hi = rows.Last(row);
-            auto add = [&](auto E, auto A, auto B) {
-                comborows::Extremes run(extremes);
-                for (int p = lo; p <= hi; ++p) {
-                    PointActions& e0 = E.At(p, 0);
-                    PointActions& e1 = E.At(p, 1);
-                    const PointActions r0 = A.Get(p), r1 = B.Get(p);
-                    e0.moment += f * r0.moment;
-                    e0.shear += f * r0.shear;
-                    e1.moment += f * r1.moment;
-                    e1.shear += f * r1.shear;
-                    run.Widen(e0.moment, e0.shear);
-                    run.Widen(e1.moment, e1.shear);
-                }
-                run.GiveBack(extremes);
-            };
+            auto add = [&](auto E, auto A, auto B) { comborows::AddRunPair(E, A, B, lo, hi, 0, 1, f, extremes); };
             if (comborows::InsideSlots(points, s - 1, lo, hi, 2) && comborows::InsideRun(a, i0, i1a, s - 1, lo, hi) &&
                 comborows::InsideRun(b, i0, i1b, s - 1, lo, hi))
                 add(comborows::Slots<PointActions>(points, s - 1), comborows::Run<PointActions>(a, i0, i1a, s - 1),
@@ -734,21 +720,7 @@ int OutFrame::CalcDeflectionCombinations() {
                        const MultiDimArray<PointActions>& B, int i0, int ia, int ib, float f) {
         for (int row = rows.first; row <= rows.last; ++row) {
             const int lo = rows.First(row), hi = rows.Last(row);
-            auto add = [&](auto E, auto RA, auto RB) {
-                comborows::Extremes run(extremes);
-                for (int p = lo; p <= hi; ++p) {
-                    const PointActions ra = RA.Get(p), rb = RB.Get(p);
-                    PointActions& ea = E.At(p, a);
-                    PointActions& eb = E.At(p, b);
-                    ea.moment += f * ra.moment;
-                    ea.shear += f * ra.shear;
-                    eb.moment += f * rb.moment;
-                    eb.shear += f * rb.shear;
-                    run.Widen(ea.moment, ea.shear);
-                    run.Widen(eb.moment, eb.shear);
-                }
-                run.GiveBack(extremes);
-            };
+            auto add = [&](auto E, auto RA, auto RB) { comborows::AddRunPair(E, RA, RB, lo, hi, a, b, f, extremes); };
             if (a >= 0 && comborows::InsideSlots(env, mode, s - 1, lo, hi, std::max(a, b) + 1) &&
                 comborows::InsideRun(A, i0, ia, s - 1, lo, hi) && comborows::InsideRun(B, i0, ib, s - 1, lo, hi))
                 add(comborows::Slots<PointActions>(env, mode, s - 1), comborows::Run<PointActions>(A, i0, ia, s - 1),

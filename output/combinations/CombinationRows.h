@@ -185,4 +185,23 @@ struct Extremes {
     }
 };
 
+// f x the points lo..hi of runs ra and rb added to slots a and b of the
+// envelope rows e, each sum widening the run's extremes as it goes.
+template <class E, class RA, class RB>
+void AddRunPair(E e, RA ra, RB rb, int lo, int hi, int a, int b, float f, float* extremes) {
+    Extremes run(extremes);
+    for (int p = lo; p <= hi; ++p) {
+        const PointActions xa = ra.Get(p), xb = rb.Get(p);
+        PointActions& ea = e.At(p, a);
+        PointActions& eb = e.At(p, b);
+        ea.moment += f * xa.moment;
+        ea.shear += f * xa.shear;
+        eb.moment += f * xb.moment;
+        eb.shear += f * xb.shear;
+        run.Widen(ea.moment, ea.shear);
+        run.Widen(eb.moment, eb.shear);
+    }
+    run.GiveBack(extremes);
+}
+
 }  // namespace comborows
