@@ -65,10 +65,12 @@ fi
 # processes over the cores, the window tests, the layer checks; the
 # benchmarks are compiled. For fuzzing alone it builds only the fuzz targets.
 # Line tables are enough for the sanitizers' reports, and -O1 is what they
-# are meant to run at.
+# are meant to run at. Its programs share the engine and the window side as
+# shared libraries, which keeps the build folder under 2 GB.
 if [ "$sanitize" = 1 ] || [ "$fuzz" != 0 ]; then
   phase "configure (clang, sanitizers)" cmake -S . -B build/san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" "$linker" \
+      -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DDRUX_SHARED_LIBS=ON \
       -DDRUX_SANITIZE=ON -DDRUX_FUZZ=ON -DDRUX_TEST_SHARDS=$(( jobs * 2 )) \
       -DDRUX_GUI="$([ "$sanitize" = 1 ] && echo ON || echo OFF)" \
       -DDRUX_TESTS="$([ "$sanitize" = 1 ] && echo ON || echo OFF)" \
