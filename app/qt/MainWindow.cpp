@@ -32,6 +32,7 @@
 #include <QSplitter>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -341,6 +342,7 @@ bool MainWindow::CreateMainFrame() {
     // command (Ctrl+Z right after an edit) finds the command's state up to
     // date: a disabled action's shortcut would do nothing.
     qApp->installEventFilter(new mainwindow::ShortcutStateRefresher(this));
+    qApp->installEventFilter(new mainwindow::DisabledItemStatus(this));
     minuteTimer_ = new QTimer(this);
     minuteTimer_->setObjectName("Timer2");
     minuteTimer_->start(60000);
@@ -1875,6 +1877,34 @@ bool ShortcutStateRefresher::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+DisabledItemStatus::DisabledItemStatus(QMainWindow* window) : QObject(window), window_(window) {}
+
+bool DisabledItemStatus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::Hide) return false;
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu) return false;
+    if (event->type() == QEvent::Hide) {
+        if (menu == menu_) Show(nullptr, nullptr);
+        return false;
+    }
+    QAction* under = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (under && (under->isEnabled() || under->isSeparator())) under = nullptr;
+    // The menu itself shows an enabled item's text, and clears it as the
+    // pointer leaves; a disabled item's text is cleared here.
+    if (under != item_ || (under && menu != menu_)) {
+        if (under) Show(menu, under);
+        else if (item_) Show(nullptr, nullptr);
+    }
+    return false;
+}
+
+void DisabledItemStatus::Show(QMenu* menu, QAction* item) {
+    menu_ = menu;
+    item_ = item;
+    QStatusTipEvent tip(item ? item->statusTip() : QString());
+    QCoreApplication::sendEvent(window_, &tip);
+}
+
 }  // namespace mainwindow
 
 QIcon CommandButtonIcon(int commandId, int size) { return PictureIcon(resources::ButtonPicture(commandId), size); }
@@ -1952,13 +1982,15 @@ void MainWindow::UpdateEditMenu() {
     UndoCommandState undo, redo;
     mf->OnUpdateUndo(undo);
     mf->OnUpdateRedo(redo);
+    // Undo and Redo say, when disabled, that there is no step, as Undo
+    // to and Redo to do.
     if (QAction* a = CommandAction(1223)) {
         a->setText(Q(undo.text.substr(0, undo.text.find('\t'))));
-        a->setEnabled(undo.enabled);
+        ApplyActionState(a, undo.enabled, LoadStr(76394));
     }
     if (QAction* a = CommandAction(1224)) {
         a->setText(Q(redo.text.substr(0, redo.text.find('\t'))));
-        a->setEnabled(redo.enabled);
+        ApplyActionState(a, redo.enabled, LoadStr(76395));
     }
     // The commands the active view has rules for; without a view that
     // answers they are disabled.

@@ -42,6 +42,8 @@ QIcon CommandButtonIcon(int commandId, int size);
 QString CommandButtonTip(int commandId);
 
 class MainWindow;
+class QAction;
+class QMenu;
 
 namespace mainwindow {
 
@@ -54,6 +56,22 @@ public:
 
 private:
     MainWindow* window_;
+};
+
+// Shows in the window's status bar why the disabled menu item under the
+// pointer is disabled, as its tool tip does: a menu shows the status text
+// of its enabled items only. Any menu, the window's and the right-click
+// menus of its views and trees.
+class DisabledItemStatus : public QObject {
+public:
+    explicit DisabledItemStatus(QMainWindow* window);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Show(QMenu* menu, QAction* item);
+    QMainWindow* window_;
+    QPointer<QMenu> menu_;    // the menu of the item whose text is shown
+    QPointer<QAction> item_;
 };
 
 }  // namespace mainwindow

@@ -112,6 +112,8 @@ constexpr int kStrSelectAPartFirst = 84551;
 constexpr int kStrSelectACommentFirst = 84552;
 constexpr int kStrComposedExportsNoDxf = 84553;
 constexpr int kStrNoChartToExport = 84554;
+constexpr int kStrSelectTextFirst = 84555;
+constexpr int kStrNoPointsToStep = 84556;
 
 // The report view classes of a frame and of the other documents, by the
 // names the document-type registry gives.
@@ -916,7 +918,7 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
             for (int i = 0; i < group->GetChildCount(); ++i)
                 if (auto* chart = dynamic_cast<CChart2D*>(group->GetChild(i)))
                     if (chart->GetReadoutPoints().size() >= 2) points = true;
-        state.enabled = points;
+        if (!points) state.Disable(LoadStr(kStrNoPointsToStep));
         return true;
     }
     case kCmdToggleChartInfo:
@@ -933,7 +935,9 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
     case kCmdNextItemKey:
     case kCmdPreviousItem:
     case kCmdPreviousItemKey: state.enabled = true; return true;
-    case kCmdCopy: state.enabled = graphicview::HasSelectedText(root_.get()); return true;
+    case kCmdCopy:
+        if (!graphicview::HasSelectedText(root_.get())) state.Disable(LoadStr(kStrSelectTextFirst));
+        return true;
     case kCmdItemHelp: state.enabled = true; return true;
     case kCmdNextNode:
     case kCmdPreviousNode: {

@@ -8,11 +8,14 @@
 // each one acts or is disabled with a tooltip saying why.
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QPointer>
@@ -33,6 +36,7 @@
 #include "app/qt/PanelTree.h"
 #include "defaults/qt/DefaultsDialogsQt.h"
 #include "foundation/UnitFormat.h"
+#include "output/OutputTreeDoc.h"
 #include "ui/tree/TreeDoc.h"
 #include "document/GridDataItemList.h"
 #include "document/frame/FrameDoc.h"
@@ -59,6 +63,17 @@ QChar MnemonicOf(const QString& text) {
         return text[i + 1].toLower();
     }
     return QChar();
+}
+
+// Whether a disabled item's tool tip says why: a tip of its own, not the
+// item's text, which an item without a tip of its own shows (without its
+// '&' and its "...").
+bool TipSaysWhy(const QAction* a) {
+    QString text = a->text();
+    text.remove('&');
+    if (text.endsWith("...")) text.chop(3);
+    const QString tip = a->toolTip();
+    return !tip.isEmpty() && tip.trimmed() != text.trimmed();
 }
 
 TEST(MenuMnemonic, TheLetterAfterTheAmpersand) {
@@ -325,7 +340,7 @@ protected:
             if (!a->isEnabled()) {
                 ++disabled;
                 const QVariant tip = a->property("druxTip");
-                if (a->toolTip().isEmpty() || (tip.isValid() && a->toolTip() == tip.toString()))
+                if (!TipSaysWhy(a) || (tip.isValid() && a->toolTip() == tip.toString()))
                     unexplained.push_back(std::to_string(id) + " " + where + " (tip \"" + a->toolTip().toStdString() +
                                           "\")");
                 continue;
@@ -387,7 +402,8 @@ protected:
             int k = 0;
             for (QAction* a : menu.actions()) {
                 if (a->isSeparator() || a->menu()) continue;
-                items.push_back({a->text().toStdString(), a->isEnabled() ? std::string() : a->toolTip().toStdString()});
+                items.push_back({a->text().toStdString(),
+                                 a->isEnabled() || !TipSaysWhy(a) ? std::string() : a->toolTip().toStdString()});
                 enabled.push_back(a->isEnabled());
                 if (k++ == choose && a->isEnabled()) chosen = a;
             }
@@ -670,6 +686,84 @@ TEST_F(CommandWalk, EveryRightClickMenuItemActsOrSaysWhyItCannot) {
     WalkEveryRightClickMenu([&] { return RestoreWithDrawing(230, 12772); }, "cross section");
     ASSERT_TRUE(RestoreWithDrawing(952, 12773));
     WalkEveryRightClickMenu([&] { return RestoreWithDrawing(952, 12773); }, "column");
+}
+
+// A disabled menu item says why in the status bar as well as in its tool
+// tip, as the pointer comes over it, and the pointer off the items leaves
+// the status bar idle: the window's Edit menu of a new frame (Undo and
+// Redo with no step to take) and a report window's right-click menu of a
+// calculated frame, opened as a user's right click opens it.
+TEST_F(CommandWalk, ADisabledMenuItemUnderThePointerSaysWhyInTheStatusBar) {
+    NewThreeSpanFrame();
+    ASSERT_TRUE(RestoreCalculatedFrameWithReports());
+    GetMainFrame()->GetUndoList()->Clear();
+    window_->UpdateEditMenu();
+    const std::string idle = "For Help, press F1";
+    // What the status bar shows: a message over its panes, or else the
+    // first pane's text.
+    auto shown = [&] {
+        const QString message = window_->statusBar()->currentMessage();
+        return (message.isEmpty() ? window_->findChild<QLabel*>("Pane0")->text() : message).toStdString();
+    };
+    // What it shows with the pointer moved to a point of the menu.
+    auto pointAt = [&](QMenu* menu, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, menu->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(menu, &move);
+        QApplication::processEvents();
+        return shown();
+    };
+
+    QAction* undo = window_->CommandAction(1223);
+    QAction* redo = window_->CommandAction(1224);
+    QMenu* edit = nullptr;
+    for (QAction* a : window_->menuBar()->actions())
+        if (a->menu() && a->menu()->actions().contains(undo)) edit = a->menu();
+    ASSERT_NE(edit, nullptr);
+    edit->popup(window_->mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    ASSERT_FALSE(undo->isEnabled());
+    ASSERT_FALSE(redo->isEnabled());
+    EXPECT_EQ(pointAt(edit, edit->actionGeometry(undo).center()), "No step can be undone now");
+    EXPECT_EQ(pointAt(edit, edit->actionGeometry(redo).center()), "No step can be redone now");
+    EXPECT_EQ(pointAt(edit, QPoint(-20, -20)), idle);
+    EXPECT_EQ(pointAt(edit, edit->actionGeometry(undo).center()), "No step can be undone now");
+    edit->close();
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), idle) << "the closed menu's text stays";
+
+    // A chart's own report window, right-clicked: inserting and editing a
+    // comment say that comments go into the composed report.
+    CGraphicReportView* report = nullptr;
+    for (CGraphicReportView* v : window_->findChildren<CGraphicReportView*>())
+        if (v->GetViewId() != COutputTreeDoc::kComposedReportView) report = v;
+    ASSERT_NE(report, nullptr);
+    for (QWidget* w = report; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) window_->MdiArea()->setActiveSubWindow(sub);
+    QApplication::processEvents();
+    std::vector<std::string> seen;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        opened = menu != nullptr;
+        if (!menu) return;
+        for (QAction* a : menu->actions()) {
+            const QString text = a->text();
+            if (text != "Insert Comment" && text != "Edit Comment") continue;
+            EXPECT_FALSE(a->isEnabled()) << text.toStdString();
+            seen.push_back(pointAt(menu, menu->actionGeometry(a).center()));
+            EXPECT_EQ(a->toolTip().toStdString(), seen.back()) << text.toStdString();
+        }
+        seen.push_back(pointAt(menu, QPoint(-20, -20)));
+        menu->close();
+    });
+    const QPoint at(report->width() / 2, report->height() / 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, report->mapToGlobal(at));
+    QApplication::sendEvent(report, &click);
+    ASSERT_TRUE(opened);
+    const std::string composedOnly =
+        "Comments go into the composed report: tick the nodes in the output tree and give \"Create Report\"";
+    const std::vector<std::string> expected = {composedOnly, composedOnly, idle};
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace menumnemonics_test
