@@ -58,6 +58,9 @@ class OutPrestressForces;
 class OutPrestact;
 class FrameModel;
 struct MovingLoadWalk;
+namespace pointlanes {
+struct RowLoads;
+}
 
 namespace strip_split {
 // The record of strip (0 column, 1 middle) at a point of one value set.
@@ -362,6 +365,9 @@ public:
     // ================================================ results of the cases
     void CalcPointResults(int strip);
     void CalcSpanShears(int analysisCase);
+    // A span row's loads of the case CalcSpanShears took, with the row's
+    // statics there: what the statics of its points side by side read.
+    void TakeRowLoads(int span, pointlanes::RowLoads& row);
     // The point loads' and moments' span rows of the case CalcSpanShears
     // takes, and its distributed loads' rows, centroids and totals, kept
     // for their room.

@@ -590,16 +590,8 @@ private:
             *transfer = at + (bt - at) * r;
             *service = as + (bs - as) * r;
         };
-        const int f = frameFirst_;
-        if (x < X(f)) {
-            put(f, f + 1, (x - X(f)) / (X(f + 1) - X(f)));
-            return;
-        }
-        const int l = frameLast_;
-        if (x > X(l)) {
-            put(l - 1, l, (x - X(l - 1)) / (X(l) - X(l - 1)));
-            return;
-        }
+        auto xOf = [this](int p) { return X(p); };
+        if (spanpoints::PlaceBeyondFrame(frameFirst_, frameLast_, x, xOf, put)) return;
         const int first = row.first, last = row.last;
         if (!(first >= 1 && first <= last - 1)) return;
         if (row.rises && !std::isnan(x)) {
@@ -615,14 +607,7 @@ private:
             if (j == first) return;
             return put(j - 1, j, (x - xs[j - 1]) / (xs[j] - xs[j - 1]));
         }
-        float at = X(first);
-        for (int p = first; p >= 1 && p <= last - 1; ++p) {
-            const float next = X(p + 1);
-            if (at == x) return put(p, p, 0.0f);
-            if (next == x) return put(p + 1, p + 1, 0.0f);
-            if (at < x && x < next) return put(p, p + 1, (x - at) / (next - at));
-            at = next;
-        }
+        spanpoints::PlaceInSpan(first, last, x, xOf, put);
     }
     // The point before x whose strands the force takes: what
     // OutPrestact::GetStrandsAround gives.

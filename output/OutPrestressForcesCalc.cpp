@@ -273,26 +273,10 @@ void OutPrestressForces::GetForcesAt(short span, short tendon, short strip, floa
         if (service) *service = A.serviceForce + (B.serviceForce - A.serviceForce) * r;
     };
     const int f = points->spanPoints.Get(spans->GetFirstMember(), spanpoints::kFirstPoint);
-    if (x < X(f)) {
-        put(f, f + 1, (x - X(f)) / (X(f + 1) - X(f)));
-        return;
-    }
     const int l = points->spanPoints.Get(spans->GetLastMember(), spanpoints::kLastPoint);
-    if (x > X(l)) {
-        put(l - 1, l, (x - X(l - 1)) / (X(l) - X(l - 1)));
-        return;
-    }
-    const int last = points->spanPoints.Get(span, spanpoints::kLastPoint);
-    const int first = points->spanPoints.Get(span, spanpoints::kFirstPoint);
-    // Each point's location read once: it is the next pair's start.
-    float at = first >= 1 && first <= last - 1 ? X(first) : 0.0f;
-    for (int p = first; p >= 1 && p <= last - 1; ++p) {
-        const float next = X(p + 1);
-        if (at == x) return put(p, p, 0.0f);
-        if (next == x) return put(p + 1, p + 1, 0.0f);
-        if (at < x && x < next) return put(p, p + 1, (x - at) / (next - at));
-        at = next;
-    }
+    if (spanpoints::PlaceBeyondFrame(f, l, x, X, put)) return;
+    spanpoints::PlaceInSpan(points->spanPoints.Get(span, spanpoints::kFirstPoint),
+                            points->spanPoints.Get(span, spanpoints::kLastPoint), x, X, put);
 }
 
 // ------------------------------------------------------------ strands and tendons

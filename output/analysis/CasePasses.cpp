@@ -256,6 +256,20 @@ void OutFrame::CollectSpanWorkLoads(int span, SpanWorkLoads& loads) {
         if (workDistributedLoads.Get(k).refColumn == span) loads.pieces.push_back(k);
 }
 
+void OutFrame::TakeRowLoads(int span, pointlanes::RowLoads& row) {
+    row.sum = spanValueSum.Get(span);
+    row.start = spanStartValue.Get(span);
+    row.points.clear();
+    row.moments.clear();
+    row.pieces.clear();
+    for (int k = 1; k <= workPointCount; ++k)
+        if (workPointLoads.Get(k).refColumn == span) row.points.push_back(workPointLoads.Get(k));
+    for (int k = 1; k <= workMomentCount; ++k)
+        if (workPointMoments.Get(k).refColumn == span) row.moments.push_back(workPointMoments.Get(k));
+    for (int k = 1; k <= workDistributedCount; ++k)
+        if (workDistributedLoads.Get(k).refColumn == span) row.pieces.push_back(workDistributedLoads.Get(k));
+}
+
 void OutFrame::GetSpanPointActions(int span, const SpanWorkLoads& loads, float& moment, float& shear) {
     moment = 0.0f;
     shear = 0.0f;
@@ -361,17 +375,7 @@ void OutFrame::EvaluateCaseFromLoads(int analysisCase, MultiDimArray<PointAction
     LaneExtremes moments(extremes[0], extremes[1]), shears(extremes[2], extremes[3]);
     RowLoads row;
     for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
-        row.sum = spanValueSum.Get(s);
-        row.start = spanStartValue.Get(s);
-        row.points.clear();
-        row.moments.clear();
-        row.pieces.clear();
-        for (int k = 1; k <= workPointCount; ++k)
-            if (workPointLoads.Get(k).refColumn == s) row.points.push_back(workPointLoads.Get(k));
-        for (int k = 1; k <= workMomentCount; ++k)
-            if (workPointMoments.Get(k).refColumn == s) row.moments.push_back(workPointMoments.Get(k));
-        for (int k = 1; k <= workDistributedCount; ++k)
-            if (workDistributedLoads.Get(k).refColumn == s) row.pieces.push_back(workDistributedLoads.Get(k));
+        TakeRowLoads(s, row);
         const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
         for (int p0 = first; p0 >= 1 && p0 <= last; p0 += 4) {
             float xl[4];

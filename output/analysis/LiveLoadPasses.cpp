@@ -240,15 +240,8 @@ void OutFrame::AnalyseSegmentPatterns() {
         ClearSupportMomentLoads();
         CalcSpanShears(q);
         for (int s = firstMember; s <= lastMember; ++s) {
-            RowLoads& row = rowLoads[static_cast<size_t>(n - 1) * static_cast<size_t>(rows) + static_cast<size_t>(s - firstMember)];
-            row.sum = spanValueSum.Get(s);
-            row.start = spanStartValue.Get(s);
-            for (int k = 1; k <= workPointCount; ++k)
-                if (workPointLoads.Get(k).refColumn == s) row.points.push_back(workPointLoads.Get(k));
-            for (int k = 1; k <= workMomentCount; ++k)
-                if (workPointMoments.Get(k).refColumn == s) row.moments.push_back(workPointMoments.Get(k));
-            for (int k = 1; k <= workDistributedCount; ++k)
-                if (workDistributedLoads.Get(k).refColumn == s) row.pieces.push_back(workDistributedLoads.Get(k));
+            TakeRowLoads(s, rowLoads[static_cast<size_t>(n - 1) * static_cast<size_t>(rows) +
+                                     static_cast<size_t>(s - firstMember)]);
         }
         for (int k = 1; k <= spans->numOfSupports; ++k) {
             const SupportActions a = CaseSupportActions(q, k);
