@@ -66,7 +66,7 @@ fi
 # benchmarks are compiled. For fuzzing alone it builds only the fuzz targets.
 # Line tables are enough for the sanitizers' reports, and -O1 is what they
 # are meant to run at. Its programs share the engine and the window side as
-# shared libraries, which keeps the build folder under 2 GB.
+# shared libraries (CMakeLists.txt says why), linked by lld as well.
 if [ "$sanitize" = 1 ] || [ "$fuzz" != 0 ]; then
   phase "configure (clang, sanitizers)" cmake -S . -B build/san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" "$linker" \
