@@ -1880,6 +1880,10 @@ bool ShortcutStateRefresher::eventFilter(QObject*, QEvent* event) {
 DisabledItemStatus::DisabledItemStatus(QMainWindow* window) : QObject(window), window_(window) {}
 
 bool DisabledItemStatus::eventFilter(QObject* watched, QEvent* event) {
+    // A menu clears the text of the enabled item the pointer left after
+    // this filter has shown the disabled item's under it: while that text
+    // is shown, only this filter clears it.
+    if (event->type() == QEvent::StatusTip) return item_ && static_cast<QStatusTipEvent*>(event)->tip().isEmpty();
     if (event->type() != QEvent::MouseMove && event->type() != QEvent::Hide) return false;
     auto* menu = qobject_cast<QMenu*>(watched);
     if (!menu) return false;
@@ -1889,8 +1893,8 @@ bool DisabledItemStatus::eventFilter(QObject* watched, QEvent* event) {
     }
     QAction* under = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (under && (under->isEnabled() || under->isSeparator())) under = nullptr;
-    // The menu itself shows an enabled item's text, and clears it as the
-    // pointer leaves; a disabled item's text is cleared here.
+    // The menu itself shows an enabled item's text; a disabled item's text
+    // is cleared here.
     if (under != item_ || (under && menu != menu_)) {
         if (under) Show(menu, under);
         else if (item_) Show(nullptr, nullptr);
@@ -1983,15 +1987,17 @@ void MainWindow::UpdateEditMenu() {
     mf->OnUpdateUndo(undo);
     mf->OnUpdateRedo(redo);
     // Undo and Redo say, when disabled, that there is no step, as Undo
-    // to and Redo to do.
-    if (QAction* a = CommandAction(1223)) {
-        a->setText(Q(undo.text.substr(0, undo.text.find('\t'))));
-        ApplyActionState(a, undo.enabled, LoadStr(76394));
-    }
-    if (QAction* a = CommandAction(1224)) {
-        a->setText(Q(redo.text.substr(0, redo.text.find('\t'))));
-        ApplyActionState(a, redo.enabled, LoadStr(76395));
-    }
+    // to and Redo to do; enabled, their tool tip is their text, which
+    // names the step.
+    auto undoState = [](QAction* a, const UndoCommandState& state, int noStep) {
+        a->setText(Q(state.text.substr(0, state.text.find('\t'))));
+        a->setEnabled(state.enabled);
+        const QString why = state.enabled ? QString() : S(noStep);
+        a->setToolTip(why);
+        a->setStatusTip(why);
+    };
+    if (QAction* a = CommandAction(1223)) undoState(a, undo, 76394);
+    if (QAction* a = CommandAction(1224)) undoState(a, redo, 76395);
     // The commands the active view has rules for; without a view that
     // answers they are disabled.
     DocView* view = ActiveDocView();

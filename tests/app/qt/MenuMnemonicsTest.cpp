@@ -731,6 +731,36 @@ TEST_F(CommandWalk, ADisabledMenuItemUnderThePointerSaysWhyInTheStatusBar) {
     QApplication::processEvents();
     EXPECT_EQ(shown(), idle) << "the closed menu's text stays";
 
+    // From an enabled item of a window menu to a disabled one: the menu
+    // clears the enabled item's text as the pointer leaves it, and the
+    // disabled one's reason stays.
+    int pairs = 0;
+    for (QAction* top : window_->menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu) continue;
+        emit menu->aboutToShow();
+        QAction *enabled = nullptr, *disabled = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || a->menu() || !a->isVisible()) continue;
+            if (a->isEnabled() && !enabled) enabled = a;
+            if (!a->isEnabled() && !disabled && !a->statusTip().isEmpty()) disabled = a;
+        }
+        if (!enabled || !disabled) continue;
+        ++pairs;
+        // Opened from the menu bar, as a user's click opens it.
+        window_->show();
+        QTest::mouseClick(window_->menuBar(), Qt::LeftButton, {}, window_->menuBar()->actionGeometry(top).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << top->text().toStdString();
+        pointAt(menu, menu->actionGeometry(enabled).center());
+        EXPECT_EQ(menu->activeAction(), enabled) << top->text().toStdString();
+        EXPECT_EQ(pointAt(menu, menu->actionGeometry(disabled).center()), disabled->statusTip().toStdString())
+            << top->text().toStdString() << " > " << enabled->text().toStdString() << " to "
+            << disabled->text().toStdString();
+        menu->close();
+        QApplication::processEvents();
+    }
+    EXPECT_GT(pairs, 0);
+
     // A chart's own report window, right-clicked: inserting and editing a
     // comment say that comments go into the composed report.
     CGraphicReportView* report = nullptr;
@@ -742,14 +772,29 @@ TEST_F(CommandWalk, ADisabledMenuItemUnderThePointerSaysWhyInTheStatusBar) {
     QApplication::processEvents();
     std::vector<std::string> seen;
     bool opened = false;
-    QTimer::singleShot(0, [&] {
+    // The menu is read while it is open; a menu that never opens leaves no
+    // call for later tests.
+    QObject menuRead;
+    QTimer::singleShot(0, &menuRead, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         opened = menu != nullptr;
         if (!menu) return;
+        // Each reached from Print, an enabled item, whose text the menu
+        // clears as the pointer leaves it.
+        QAction* print = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == "Print") print = a;
+        if (!print || !print->isEnabled()) {
+            ADD_FAILURE() << "the report window's menu has no enabled Print";
+            menu->close();
+            return;
+        }
         for (QAction* a : menu->actions()) {
             const QString text = a->text();
             if (text != "Insert Comment" && text != "Edit Comment") continue;
             EXPECT_FALSE(a->isEnabled()) << text.toStdString();
+            pointAt(menu, menu->actionGeometry(print).center());
+            EXPECT_EQ(menu->activeAction(), print);
             seen.push_back(pointAt(menu, menu->actionGeometry(a).center()));
             EXPECT_EQ(a->toolTip().toStdString(), seen.back()) << text.toStdString();
         }
