@@ -63,8 +63,8 @@ public:
     bool ReadDesignCodeFileHeader(const std::string& path) override { return program_.ReadDesignCodeFileHeader(path); }
     CDruxDoc* LoadCodeFile(const std::string& path) override { return Load(259, path, code_); }
     CDruxDoc* LoadMaterialFile(const std::string& path) override { return Load(232, path, materials_); }
-    std::string GetDesignCodeFileTable() override { return program_.GetDesignCodeFileTable(); }
-    std::string GetMaterialsFileTable() override { return program_.GetMaterialsFileTable(); }
+    std::string GetDesignCodeFileTable(CDruxDoc* owner) override { return program_.GetDesignCodeFileTable(owner); }
+    std::string GetMaterialsFileTable(CDruxDoc* owner) override { return program_.GetMaterialsFileTable(owner); }
 
 private:
     struct Loaded {

@@ -7,7 +7,7 @@ fails (exit 1) on every leak that is not an outside library's own.
 LIST names the outside libraries whose own leaks are known, one a line as
 "leak:<library file name>", each with its reason on the comment lines above
 it. A leak passes only when every frame of its stack (the allocator's own
-first frame aside) names its module (the sanitizer's stack_trace_format
+first frame aside, whatever the report names it) names its module (the sanitizer's stack_trace_format
 "    #%n %p in %f %S (%m+%o)" gives every frame one), none is this program's (a file under the
 source folder, or one of its own programs and libraries), and one of them
 lies in a listed library. So a leak whose stack has a frame the report
@@ -19,8 +19,6 @@ import re
 import sys
 
 OWN_MODULES = re.compile(r"(^|/)(libdrux[^/]*|drux[^/]*|druxw|gui_tests|engine_tests|fuzz_[^/]*|leak_[^/]*)$")
-ALLOCATORS = re.compile(r"\b(malloc|calloc|realloc|reallocarray|memalign|aligned_alloc|posix_memalign|valloc|"
-                        r"strdup|strndup|operator new(\[\])?|__interceptor_\w+|__sanitizer::\S+|__asan::\S+)")
 
 
 def read_list(path):
@@ -69,7 +67,11 @@ def judge(frames, libraries, source):
     """Why the leak fails ("" when it is a listed library's own)."""
     listed = False
     for i, frame in enumerate(frames):
-        if i == 0 and ALLOCATORS.search(frame):
+        # The first frame is where the sanitizer took the allocation: its
+        # interceptor, linked into the program itself, which the
+        # symbolizer at times names after a neighbouring function
+        # ("frexpl" for realloc). The program's own frames start at #1.
+        if i == 0:
             continue
         place = where(frame)
         # An address the unwinder could not place: "<unknown module>", or

@@ -545,11 +545,11 @@ void CDefaultProvider::BuildMaterialsFileLists(std::vector<MaterialsFileEntry>& 
     fill(materialsTemplates_, "*.ksm", standard);
 }
 
-std::string CDefaultProvider::GetDesignCodeFileTableForProject(const std::string& projectDefault) {
+std::string CDefaultProvider::GetDesignCodeFileTableForProject(const std::string& projectDefault, CDruxDoc* owner) {
     const std::vector<std::string> found = ProviderTableFiles(GetDesignCodeFileFolder(), "*.kdc", designCodeFile_);
     std::string table = LoadStr(kStrDesignCodeTableTitle);
     int row = 0;
-    if (CDruxDoc* doc = ProviderCurrentDoc(); doc && doc->IsLoadedFromFile()) {
+    if (CDruxDoc* doc = owner ? owner : ProviderCurrentDoc(); doc && doc->IsLoadedFromFile()) {
         std::string country, title, description;
         doc->GetDesignCodeInfo(country, title, description);
         if (!title.empty()) {
@@ -576,11 +576,12 @@ std::string CDefaultProvider::GetDesignCodeFileTableForProject(const std::string
     return table;
 }
 
-std::string CDefaultProvider::GetMaterialsFileTableForProject(const std::string& projectDefault) {
+std::string CDefaultProvider::GetMaterialsFileTableForProject(const std::string& projectDefault, CDruxDoc* owner) {
     const std::vector<std::string> found = ProviderTableFiles(GetMaterialsFileFolder(), "*.kmc", materialsFile_);
     std::string table = LoadStr(kStrMaterialsTableTitle);
     int row = 0;
-    if (CDruxDoc* doc = ProviderCurrentDoc(); doc && doc->IsLoadedFromFile()) {
+    CDruxDoc* doc = owner ? owner : ProviderCurrentDoc();
+    if (doc && doc->IsLoadedFromFile()) {
         if (auto* general = dynamic_cast<DefMaterialsGeneral*>(doc->GetDataItem(24, 0))) {
             const std::string country = general->GetCountry();
             const std::string description = general->GetDescription();
@@ -600,7 +601,6 @@ std::string CDefaultProvider::GetMaterialsFileTableForProject(const std::string&
     // A document made new to a design code of another country than the
     // configured file's took its family's standard file: that row comes
     // first, the row the new document's choice (0) names.
-    CDruxDoc* doc = ProviderCurrentDoc();
     if (doc && !doc->IsLoadedFromFile()) {
         CGridDataItemList* items = doc->GetItemList() ? doc->GetItemList() : doc->GetDataItemList();
         if (auto* code = items ? dynamic_cast<DefGeneral*>(items->GetItem(17, 0)) : nullptr) {

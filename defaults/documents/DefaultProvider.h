@@ -128,9 +128,11 @@ public:
     static void BuildDesignCodeFileLists(std::vector<DesignCodeFileEntry>& user,
                                          std::vector<DesignCodeFileEntry>& standard);
     static void BuildMaterialsFileLists(std::vector<MaterialsFileEntry>& user, std::vector<MaterialsFileEntry>& standard);
-    static std::string GetDesignCodeFileTableForProject(const std::string& projectDefault);
+    // `owner`: the document whose list it is (its saved copies make the
+    // first line); null, the main window's current document of its kind.
+    static std::string GetDesignCodeFileTableForProject(const std::string& projectDefault, CDruxDoc* owner = nullptr);
     static std::string GetDesignCodeFileTable() { return GetDesignCodeFileTableForProject(std::string()); }
-    static std::string GetMaterialsFileTableForProject(const std::string& projectDefault);
+    static std::string GetMaterialsFileTableForProject(const std::string& projectDefault, CDruxDoc* owner = nullptr);
     static std::string GetMaterialsFileTable() { return GetMaterialsFileTableForProject(std::string()); }
     // The codes 0 to 11: "%d\t%s\n" (numbered) or "%s\n".
     static std::string GetDesignCodeChoiceList(bool numbered);

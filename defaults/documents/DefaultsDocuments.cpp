@@ -46,8 +46,12 @@ public:
     CDruxDoc* LoadMaterialFile(const std::string& path) override {
         return LoadInto<CMaterialDoc>(232, [&](CMaterialDoc& doc) { return doc.LoadMaterialFile(path); });
     }
-    std::string GetDesignCodeFileTable() override { return CDefaultProvider::GetDesignCodeFileTable(); }
-    std::string GetMaterialsFileTable() override { return CDefaultProvider::GetMaterialsFileTable(); }
+    std::string GetDesignCodeFileTable(CDruxDoc* owner) override {
+        return CDefaultProvider::GetDesignCodeFileTableForProject(std::string(), owner);
+    }
+    std::string GetMaterialsFileTable(CDruxDoc* owner) override {
+        return CDefaultProvider::GetMaterialsFileTableForProject(std::string(), owner);
+    }
 
 private:
     // The current document of the kind takes the file. Without one the

@@ -455,7 +455,8 @@ void FrameDataSets::ApplyConcreteCodeDefaults(int flag) {
 
 void FrameDataSets::RefreshDefaultsFileChoices() {
     if (InGeneralDataSet* general = GetGeneralDataSet())
-        general->SetDefaultsFileLists(FrameDefaults().GetDesignCodeFileTable(), FrameDefaults().GetMaterialsFileTable());
+        general->SetDefaultsFileLists(FrameDefaults().GetDesignCodeFileTable(document),
+                                      FrameDefaults().GetMaterialsFileTable(document));
     UpdateAllItems();
 }
 

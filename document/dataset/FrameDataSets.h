@@ -79,9 +79,11 @@ public:
     // failed.
     virtual CDruxDoc* LoadCodeFile(const std::string& path) { return nullptr; }
     virtual CDruxDoc* LoadMaterialFile(const std::string& path) { return nullptr; }
-    // The tab-separated drop-down tables of the defaults files.
-    virtual std::string GetDesignCodeFileTable() { return std::string(); }
-    virtual std::string GetMaterialsFileTable() { return std::string(); }
+    // The tab-separated drop-down tables of the defaults files. `owner` is
+    // the document whose General page shows them: its saved copies make
+    // the first line; null takes the main window's current document.
+    virtual std::string GetDesignCodeFileTable(CDruxDoc* owner = nullptr) { return std::string(); }
+    virtual std::string GetMaterialsFileTable(CDruxDoc* owner = nullptr) { return std::string(); }
 };
 FrameDefaultsPort& FrameDefaults();
 // Installs a port (not owned); null returns to the built-in one.

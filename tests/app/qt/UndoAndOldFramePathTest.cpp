@@ -580,6 +580,46 @@ TEST_F(UndoAndOldFramePath, ADesignCodeChosenThenSavedIsTheOneTheFrameNames) {
     EXPECT_EQ(general->View().DescribeCell(row, 2, false).text, shown);
 }
 
+// A frame opened while a changed design-code document is the window's
+// current one ("Save changes?" answered No): its General page and its
+// results name the design code saved with the frame, not the document's
+// (the walk's fifth edition, seed 62001: the lists' saved line was made
+// from the window's current document, which named no code of a frame, and
+// the frame's choice 0 became the first configured file's).
+TEST_F(UndoAndOldFramePath, AFrameOpenedOverADesignCodeDocumentNamesItsOwnCode) {
+    ASSERT_TRUE(Start());
+    const std::string code = folder_ + "Default.kdc";
+    ASSERT_TRUE(plat::CopyFile(std::string(DRUX_BINARY_DIR) + "/DefaultCodes/AS3600-2018.kds", code));
+    OpenByFileMenu(code);
+    CDruxDoc* codeDoc = DocHost().GetCurrentDoc(259);
+    ASSERT_NE(codeDoc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    codeDoc->SetModifiedFlag(true);
+
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFileBytes(testenv::SourceDir() + "/tests/data/flat_slab_as3600_2009.kpf", bytes));
+    const std::string path = folder_ + "flat_slab.kpf";
+    plat::WriteFileAtomic(path, bytes.data(), bytes.size());
+    plat::DefaultHeadlessUi().answers = {plat::IdNo};  // "Save changes to Default?": No
+    OpenByFileMenu(path);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    std::string country, title, description;
+    doc->GetDesignCodeInfo(country, title, description);
+    ASSERT_EQ(title, "AS3600-2009");
+    InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+    ASSERT_EQ(general->designCodeFileIdx, 0);
+    ClickPage(0);
+    CGridViewWidget* page = Grid(0, 0);
+    ASSERT_NE(page, nullptr);
+    const int row = page->View().GetHeaderRowCount() + 4;
+    EXPECT_EQ(general->GetChoiceLabelForValue(0, row, 2, 0), "Australia - AS3600-2009");
+    Archive xml(Archive::store, std::string(), doc);
+    FrameFileHooksRef().writeResultsXml(*doc, xml, true);
+    const std::string text(xml.Bytes().begin(), xml.Bytes().end());
+    EXPECT_NE(text.find("<cell r=\"1\" c=\"2\">Australia - AS3600-2009</cell>"), std::string::npos);
+    EXPECT_EQ(text.find("AS3600-2018"), std::string::npos);
+}
+
 // A frame file cut short after its input opens with the input, and says
 // that what was stored after it could not all be read (it opened without a
 // word, its report comments and units given up: the random walk's fourth

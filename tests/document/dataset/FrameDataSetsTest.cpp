@@ -65,8 +65,8 @@ public:
         loaded.push_back(path);
         return loadFails ? nullptr : &materialsDoc;
     }
-    std::string GetDesignCodeFileTable() override { return "0\tframe\n1\tcode\n"; }
-    std::string GetMaterialsFileTable() override { return "0\tframe\n1\tmaterials\n"; }
+    std::string GetDesignCodeFileTable(CDruxDoc*) override { return "0\tframe\n1\tcode\n"; }
+    std::string GetMaterialsFileTable(CDruxDoc*) override { return "0\tframe\n1\tmaterials\n"; }
 
     std::vector<DefaultsFileRecord> codeFiles, standardCodeFiles, materialFiles, standardMaterialFiles;
     bool headerReadable = true;

@@ -5,7 +5,9 @@
 # library the list does not name fail, each with its reason. With the walk's
 # own list: libdbus's leak under a display passes with every frame named
 # (the slower unwinder), and fails as the fast unwinder leaves it, its
-# stack ending in a frame it could not place.
+# stack ending in a frame it could not place; and passes when the report
+# names the allocator's interceptor, frame #0 in the program itself, after
+# another function ("frexpl").
 #   cases.sh CHECK_SCRIPT FIXTURE_FOLDER [WALK_LIST]
 set -u
 check="$1" dir="$2" walk_list="${3:-}" failed=0
@@ -20,6 +22,7 @@ cases=(
 walk_cases=(
   "dbus_autolaunch.out|0|leaks: 0 not allowed, 1 of listed outside libraries"
   "dbus_autolaunch_fast_unwind.out|1|a frame with no name: #2 0x7ffffffff"
+  "dbus_autolaunch_misnamed_allocator.out|0|leaks: 0 not allowed, 1 of listed outside libraries"
 )
 run() {
   local list="$1" c="$2" fixture code text out rc
