@@ -27,6 +27,7 @@ constexpr int kToolBarHeight = 26;
 constexpr int kReportCommands[] = {33139, 10005, 33142, 33145, 33148, 33152};
 constexpr int kCalculate = 33062;
 constexpr int kStrStartPagePrompt = 33832;
+constexpr int kStrInputTextInReport = 76332;  // the input text node: where its text is
 
 // The command's short name: the part of its prompt after the line break.
 QString CommandName(int id) {
@@ -189,7 +190,11 @@ void PanelTree::OnItemSelected(int i) {
         // The column document calculates the node chosen here (Report >
         // Calculate takes the selected node of its output tree).
         if (auto* column = dynamic_cast<CColumnDoc*>(model->GetOwnerDoc())) column->SelectOutputNode(i);
-        OpenReport(i);
+        // The input text has no window of its own: it is a section of the
+        // composed report, as the status bar says.
+        if (!OpenReport(i) && model->GetNodeType(i) == kNodeCheckBox && !model->IsItemDisabled(i) &&
+            model->GetViewId(i) == COutputTreeDoc::kInputTextView && dynamic_cast<CFrameDoc*>(model->GetOwnerDoc()))
+            mf->SetStatusText(LoadStr(paneltree::kStrInputTextInReport));
         return;
     }
     int viewId = model->GetViewId(i);

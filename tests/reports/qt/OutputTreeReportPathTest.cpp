@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QMdiArea>
 #include <QScrollBar>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QApplication>
 #include <QFontMetrics>
@@ -58,6 +59,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/InputTree.h"
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QDockWidget>
 #include <vector>
@@ -1126,6 +1128,34 @@ TEST_F(OutputTreeReportPath, EveryNodeOfANewFrameOpensOrShowsNoOutput) {
         doc->SetModifiedFlag(false);
         ASSERT_TRUE(GetMainFrame()->CloseCurrentDoc());
     }
+}
+
+// A click on the input text's label (not its box) opens no window, as
+// that text is a section of the composed report: the status bar says so
+// and the tick stays as it was.
+TEST_F(OutputTreeReportPath, AClickOnTheInputTextSaysItIsASectionOfTheReport) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    int node = -1;
+    for (int i = 0; i < model->GetCount() && node < 0; ++i)
+        if (model->GetNodeType(i) == kNodeCheckBox && model->GetViewId(i) == COutputTreeDoc::kInputTextView) node = i;
+    ASSERT_GE(node, 0);
+    const int state = model->GetNodeState(node);
+    QLabel* status = window_->StatusPane(0);
+    ASSERT_NE(status, nullptr);
+    status->clear();
+    QTreeWidgetItem* item = tree->GetControlItem(node);
+    ASSERT_NE(item, nullptr);
+    tree->scrollToItem(item);
+    const QRect row = tree->visualItemRect(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.left() + 40, row.center().y()));
+    QApplication::processEvents();
+    EXPECT_EQ(status->text().toStdString(), LoadStr(76332));
+    EXPECT_EQ(model->GetNodeState(node), state);
 }
 
 // ezdxf in a second process: the layers entities stand on, the plan rows
