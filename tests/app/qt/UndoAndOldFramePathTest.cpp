@@ -51,15 +51,16 @@ namespace undo_old_frame_path_test {
 
 class UndoAndOldFramePath : public PagePathSession {
 protected:
-    // A copy of the three-span frame of the tests' data in the run's folder;
-    // its path.
-    std::string CopyOfThreeSpanFrame(const std::string& name) {
+    // A copy of a frame of the tests' data (tests/data/<data>) in the run's
+    // folder as `name`; its path.
+    std::string CopyOfDataFrame(const std::string& data, const std::string& name) {
         std::vector<uint8_t> bytes;
-        EXPECT_TRUE(plat::ReadFileBytes(testenv::SourceDir() + "/tests/data/three_span_frame.kpf", bytes));
+        EXPECT_TRUE(plat::ReadFileBytes(testenv::SourceDir() + "/tests/data/" + data, bytes));
         const std::string path = folder_ + name;
         plat::WriteFileAtomic(path, bytes.data(), bytes.size());
         return path;
     }
+    std::string CopyOfThreeSpanFrame(const std::string& name) { return CopyOfDataFrame("three_span_frame.kpf", name); }
     // File > Open of the file, its dialog answered with it.
     void OpenByFileMenu(const std::string& path) {
         filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
@@ -540,13 +541,7 @@ TEST_F(UndoAndOldFramePath, AFrameWrittenByABackupOrAtSaveChangesKeepsItsUndoSte
 // AS3600-2018).
 TEST_F(UndoAndOldFramePath, ADesignCodeChosenThenSavedIsTheOneTheFrameNames) {
     ASSERT_TRUE(Start());
-    std::vector<uint8_t> bytes;
-    ASSERT_TRUE(plat::ReadFileBytes(testenv::SourceDir() + "/tests/data/flat_slab_as3600_2009.kpf", bytes));
-    const std::string path = folder_ + "flat_slab.kpf";
-    plat::WriteFileAtomic(path, bytes.data(), bytes.size());
-    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
-    window_->OnCommand(57601);  // File > Open
-    QApplication::processEvents();
+    OpenByFileMenu(CopyOfDataFrame("flat_slab_as3600_2009.kpf", "flat_slab.kpf"));
     CFrameDoc* doc = Frame();
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     auto named = [doc] {
@@ -595,10 +590,7 @@ TEST_F(UndoAndOldFramePath, AFrameOpenedOverADesignCodeDocumentNamesItsOwnCode) 
     ASSERT_NE(codeDoc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     codeDoc->SetModifiedFlag(true);
 
-    std::vector<uint8_t> bytes;
-    ASSERT_TRUE(plat::ReadFileBytes(testenv::SourceDir() + "/tests/data/flat_slab_as3600_2009.kpf", bytes));
-    const std::string path = folder_ + "flat_slab.kpf";
-    plat::WriteFileAtomic(path, bytes.data(), bytes.size());
+    const std::string path = CopyOfDataFrame("flat_slab_as3600_2009.kpf", "flat_slab.kpf");
     plat::DefaultHeadlessUi().answers = {plat::IdNo};  // "Save changes to Default?": No
     OpenByFileMenu(path);
     CFrameDoc* doc = Frame();
