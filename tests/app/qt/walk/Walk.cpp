@@ -972,19 +972,83 @@ std::string Joined(const std::vector<std::string>& lines) {
 // its analysis): none of them is "nan" or infinite, and the same input
 // calculated again goes the same way (completed or stopped at the same
 // step), with the same messages and the same results.
-void Walker::CheckResults(const std::vector<std::string>& firstSaid) {
-    CFrameDoc* doc = Frame();
-    if (!doc || GetMainFrame()->GetCurrentDocType() != 229) return;
-    const std::string first = ResultsText(doc);
-    if (first.empty()) return;
+namespace {
+
+// The table with the cells of its text fields emptied: the columns whose
+// unit (the last column-header row) is "A", and in a table of one field a
+// row (the unit in the last row-header column), the rows whose unit is.
+std::string WithoutTextCells(const std::string& table) {
+    auto count = [&table](const char* tag) {
+        const std::string open = std::string("<") + tag + ">";
+        const size_t at = table.find(open);
+        return at == std::string::npos ? 0 : std::atoi(table.c_str() + at + open.size());
+    };
+    const int headerRows = count("columnHeaderRowCount"), headerColumns = count("rowHeaderColumnCount");
+    static const std::regex cell(R"re(<cell r="(\d+)" c="(\d+)">([^<]*)</cell>)re");
+    std::set<int> textColumns, textRows;
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), cell); it != std::sregex_iterator(); ++it) {
+        const int r = std::stoi((*it)[1]), c = std::stoi((*it)[2]);
+        if ((*it)[3] != "A") continue;
+        if (headerRows >= 2 && r == headerRows - 1) textColumns.insert(c);
+        if (headerColumns >= 2 && c == headerColumns - 1) textRows.insert(r);
+    }
+    if (textColumns.empty() && textRows.empty()) return table;
+    std::string out;
+    size_t from = 0;
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), cell); it != std::sregex_iterator(); ++it) {
+        const int r = std::stoi((*it)[1]), c = std::stoi((*it)[2]);
+        if (r < headerRows || c < headerColumns || (!textColumns.count(c) && !textRows.count(r))) continue;
+        const size_t value = static_cast<size_t>(it->position(3));
+        out.append(table, from, value - from);
+        from = value + static_cast<size_t>(it->length(3));
+    }
+    out.append(table, from, std::string::npos);
+    return out;
+}
+
+}  // namespace
+
+std::string FirstNotANumber(const std::string& results) {
+    std::string numbers;
+    numbers.reserve(results.size());
+    for (size_t from = 0;;) {
+        const size_t open = results.find("<table>", from);
+        const size_t close = open == std::string::npos ? open : results.find("</table>", open);
+        if (close == std::string::npos) {
+            numbers.append(results, from, std::string::npos);
+            break;
+        }
+        numbers.append(results, from, open - from);
+        numbers += WithoutTextCells(results.substr(open, close - open));
+        from = close;
+    }
     // A cell or value that is nothing but a printed nan or infinity ("Infill
     // Bars" is none).
     static const std::regex notANumber(R"([>"]\s*[-+]?(nan|inf|infinity)(\([a-z]*\))?(?![a-z0-9.]))",
                                        std::regex::icase);
     std::smatch m;
-    if (std::regex_search(first, m, notANumber)) {
-        const size_t at = static_cast<size_t>(m.position(0));
-        fault_ = "a result of Calculate is not a number: ..." + Short(first.substr(at > 80 ? at - 80 : 0, 160), 160);
+    if (!std::regex_search(numbers, m, notANumber)) return std::string();
+    const size_t at = static_cast<size_t>(m.position(0));
+    return Short(numbers.substr(at > 80 ? at - 80 : 0, 160), 160);
+}
+
+void Walker::CheckResults(const std::vector<std::string>& firstSaid) {
+    CFrameDoc* doc = Frame();
+    if (!doc || GetMainFrame()->GetCurrentDocType() != 229) return;
+    const std::string first = ResultsText(doc);
+    if (first.empty()) return;
+    if (const std::string around = FirstNotANumber(first); !around.empty()) {
+        fault_ = "a result of Calculate is not a number: ..." + around;
+        // The whole results file beside the log, to find the table the
+        // value stands in.
+        if (!options_.log.empty()) {
+            const std::string results = options_.log + ".results.xml";
+            try {
+                plat::WriteFileAtomic(results, first.data(), first.size());
+                fault_ += " (the results: " + results + ")";
+            } catch (const std::exception&) {
+            }
+        }
         return;
     }
     Log("  calculated again");

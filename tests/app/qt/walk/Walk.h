@@ -77,6 +77,12 @@ struct Options {
     int edition = 5;
 };
 
+// The first value of the results (a frame's results file) that is a printed
+// nan or infinity, with the text around it; "" when there is none. A table
+// cell of a text field (its unit "A": a grid reference, a description)
+// holds what the user typed and is no number, "inf" included.
+std::string FirstNotANumber(const std::string& results);
+
 // Links to the web, mail and help the program hands over to a browser are
 // taken here and only logged.
 class UrlSink : public QObject {

@@ -49,6 +49,43 @@ std::string WalkLog(uint64_t seed, long steps, std::string& fault) {
     return log;
 }
 
+// The check after a Calculate finds a printed nan or infinity in a result,
+// and in an input table's number, but not in a text field, which holds
+// what the user typed (seed 100103 at step 13308: "inf" typed as a
+// column's grid reference).
+TEST(RandomWalk, ANotANumberIsAResultOrANumberNeverATextField) {
+    auto columns = [](const std::string& reference, const std::string& height) {
+        return "<outputItem><headerText>Columns</headerText><table><rowCount>3</rowCount><colCount>3</colCount>"
+               "<columnHeaderRowCount>2</columnHeaderRowCount><rowHeaderColumnCount>1</rowHeaderColumnCount><cells>"
+               "<cell r=\"0\" c=\"0\">Column</cell><cell r=\"0\" c=\"1\">Column Grid Reference</cell>"
+               "<cell r=\"0\" c=\"2\">Column Height Above</cell><cell r=\"1\" c=\"1\">A</cell>"
+               "<cell r=\"1\" c=\"2\">mm</cell><cell r=\"2\" c=\"0\">1</cell><cell r=\"2\" c=\"1\">" +
+               reference + "</cell><cell r=\"2\" c=\"2\">" + height + "</cell></cells></table></outputItem>";
+    };
+    auto general = [](const std::string& designer, const std::string& cover) {
+        return "<outputItem><headerText>General</headerText><table><rowCount>3</rowCount><colCount>3</colCount>"
+               "<columnHeaderRowCount>1</columnHeaderRowCount><rowHeaderColumnCount>2</rowHeaderColumnCount><cells>"
+               "<cell r=\"1\" c=\"0\">Designer</cell><cell r=\"1\" c=\"1\">A</cell><cell r=\"1\" c=\"2\">" +
+               designer + "</cell><cell r=\"2\" c=\"0\">Top Reinforcement Cover</cell><cell r=\"2\" c=\"1\">mm</cell>"
+               "<cell r=\"2\" c=\"2\">" + cover + "</cell></cells></table></outputItem>";
+    };
+    const std::string moment = "<outputItem><headerText>Span 1</headerText><value>";
+    const struct {
+        std::string results;
+        bool found;
+    } cases[] = {
+        {columns("inf", "3000") + general("nan", "20"), false},
+        {columns("A1", "inf") + general("Jo", "20"), true},
+        {columns("A1", "3000") + general("Jo", "-nan"), true},
+        {columns("Infinity", "3000") + general("Infill Bars", "20") + moment + "12.5</value></outputItem>", false},
+        {columns("A1", "3000") + moment + "inf</value></outputItem>", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.results);
+        EXPECT_EQ(!walk::FirstNotANumber(c.results).empty(), c.found);
+    }
+}
+
 // Two walkers of one seed, one after the other in this process: the second
 // finds nothing the first left behind that changes its steps.
 TEST(RandomWalk, ASecondWalkerInOneProcessPlaysTheSameSteps) {
