@@ -67,7 +67,12 @@ void CGridBaseView::OnEditCopy() {
     int top = 0, left = 0, bottom = 0, right = 0;
     if (!GetCopyRange(top, left, bottom, right)) return;
     std::string text;
+    // The rows and columns the grid does not show are left out.
+    bool first = true;
     for (int row = top; row <= bottom; ++row) {
+        if (IsRowHidden(row)) continue;
+        if (!first) text += "\r\n";
+        first = false;
         for (int col = left; col <= right; ++col) {
             if (IsColHidden(col)) continue;
             text += GetCellUnit(row, col) == 790 ? GetLocationCellText(row, col)
@@ -75,7 +80,6 @@ void CGridBaseView::OnEditCopy() {
             text += "\t";
         }
         if (!text.empty() && text.back() == '\t') text.pop_back();
-        if (row < bottom) text += "\r\n";
     }
     CMyUtil::CopyToClipboard(text);
 }
@@ -116,13 +120,16 @@ void CGridBaseView::OnEditPaste() {
     CGridDataItemList* list = GetItemList();
     if (!list) return;
     plat::WaitCursor wait;
-    const int lastRow = top + std::min(static_cast<int>(rows.size()) - 1, bottom - top);
     list->SetNeedsUpdate(m_nGridId);
     const bool before = LockUpdate(true);
     const int maxLength = StandardStyle().maxLength.value_or(128);
     int stored = 0;
-    for (int row = top; row <= lastRow; ++row) {
-        const std::vector<std::string>& cells = rows[static_cast<size_t>(row - top)];
+    // The clipboard's rows go into the rows shown, as its columns go into
+    // the columns shown: a hidden row keeps its value.
+    size_t line = 0;
+    for (int row = top; row <= bottom && line < rows.size(); ++row) {
+        if (IsRowHidden(row)) continue;
+        const std::vector<std::string>& cells = rows[line++];
         if (cells.empty()) continue;
         int lastCol = left + std::min(static_cast<int>(cells.size()) - 1, right - left);
         int skipped = 0;

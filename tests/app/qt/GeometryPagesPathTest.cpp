@@ -462,6 +462,45 @@ TEST_F(GeometryPagesPath, ABlockPastedUpToARefusedCellIsOneUndoStep) {
     EXPECT_EQ(g->View().GetValueRowCol(row, 2), length);
 }
 
+// A block pasted from a cell above a row the page does not show (the
+// General page's Eurocode combination basis, hidden for other codes) goes
+// into the rows shown and leaves the hidden one as it is: the user cannot
+// see it, and before the paste set it, which a save and a second reading
+// did not keep (the random walk's seed 100202, step 5594). Copy leaves
+// such a row out too.
+TEST_F(GeometryPagesPath, ABlockPastedOverAHiddenRowLeavesItAsItIs) {
+    NewThreeSpanFrame();
+    ClickPage(0);
+    CGridViewWidget* g = Grid(0, 0);
+    ASSERT_NE(g, nullptr);
+    const int header = g->View().GetHeaderRowCount();
+    int hidden = -1;
+    for (int row = header; row <= g->View().LastRow() && hidden < 0; ++row)
+        if (g->View().IsRowHidden(row)) hidden = row;
+    ASSERT_GT(hidden, header) << "the frame's General page shows every row";
+    int above = hidden - 1;
+    while (above > header && g->View().IsRowHidden(above)) --above;
+    const std::string kept = g->View().GetValueRowCol(hidden, 2);
+    const std::string typed = g->View().GetValueRowCol(above, 2);
+    ClickCell(g, above, 2);
+    window_->UpdateEditMenu();
+    window_->CommandAction(57634)->trigger();  // Edit > Copy of the one cell
+    plat::DefaultHeadlessUi().clipboard = typed + "\n" + (kept == "1" ? "0" : "1");
+    window_->UpdateEditMenu();
+    QAction* paste = window_->CommandAction(57637);  // Edit > Paste
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(g->View().GetValueRowCol(hidden, 2), kept);
+    EXPECT_EQ(ItemsOtherThanTheUndoStep(), "");
+    // A copy of the two rows holds the shown one's value alone.
+    g->View().SetSelection({GridRange::Cells(above, 2, hidden, 2)});
+    window_->UpdateEditMenu();
+    window_->CommandAction(57634)->trigger();  // Edit > Copy
+    EXPECT_EQ(plat::DefaultHeadlessUi().clipboard, typed);
+}
+
 // A text typed into a chosen cell that is not yet edited, its first key a
 // character whose key code is also a navigation or Delete key ('.' Delete,
 // '#' End, '$' Home, '%' Left, '&' Up, an apostrophe Right, '(' Down): the
