@@ -655,7 +655,7 @@ bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDa
     if (view && !batchPrint_) view->ClearText();
 
     const MessageCounts counts = ListMessages(view, list, withResults && resultsValid_ ? outputErrors : nullptr);
-    if (view && !batchPrint_) errorcheck::Listed() = {view, list, list->GetErrorList()};
+    if (!batchPrint_) NoteListed(view, list);
     const int total = counts.total, errorCount = counts.errors;
 
     bool show = mode != 0 || (showOnError && errorCount > 0) ||
@@ -667,6 +667,10 @@ bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDa
     }
     if (total == 0 && view) view->AppendLine(LoadStr(kStrNoErrorsFound));
     return true;
+}
+
+void CDruxDoc::NoteListed(const DocView* view, CGridDataItemList* list) {
+    if (view && list) errorcheck::Listed() = {view, list, list->GetErrorList()};
 }
 
 CDruxDoc::MessageCounts CDruxDoc::ListMessages(DocView* view, CGridDataItemList* list, const CErrorList* outputErrors) {

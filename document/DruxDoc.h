@@ -235,6 +235,12 @@ public:
         int errors = 0;
     };
     static MessageCounts ListMessages(DocView* view, CGridDataItemList* list, const CErrorList* outputErrors);
+    // The message view, emptied and given the list's messages by
+    // ListMessages, shows that list now (whatever lines follow them, a
+    // Calculate's messages and the line that says how it went): the quiet
+    // check of a page that opens or takes the focus and finds nothing new
+    // leaves it as it is.
+    static void NoteListed(const DocView* view, CGridDataItemList* list);
 
     // Save As: proposes a name (cut at # % ; / \, with the template's
     // extension) in the folder (made when missing), asks for the file when

@@ -116,6 +116,7 @@ bool CFrameDoc::Calculate(bool force) {
             if (ListMessages(view, m_pDataSets, &m_outputItems.GetErrorList()).total == 0)
                 view->AppendLine(LoadStr(kStrNoErrorsFound));
             view->AppendLine(LoadStr(kStrResultsCurrent));
+            NoteListed(view, m_pDataSets);
             DocHost().ShowDockView(kMessageViewId);
         }
         return true;
@@ -273,6 +274,10 @@ bool CFrameDoc::Calculate(bool force) {
         if (!inputPasses) view->AppendLine(LoadStr(kStrNotCalculatedForInput));
         else if (done) view->AppendLine(FormatMessageArgs(LoadStr(kStrCalculated), steps, time));
         else view->AppendLine(FormatMessageArgs(LoadStr(kStrStopped), steps, time));
+        // The run's lines stay when the focus comes back to a page (the
+        // progress window closed) or another page opens: the pages' quiet
+        // checks find the input messages listed here.
+        if (!IsBatchPrint()) NoteListed(view, m_pDataSets);
     }
     // The message window shows how the run went, also when it went well (a
     // printout from the command line shows it only for errors).

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTableView>
@@ -567,6 +568,88 @@ TEST_F(FramePagesPath, CheckLogicMessagesStayAsPagesOpenUntilCalculate) {
     QApplication::processEvents();
     EXPECT_EQ(LastMessageLine(), LoadStr(84630));
     doc->SetModifiedFlag(false);
+}
+
+// Calculate's messages stay as well, with the line that says how the run
+// went. A new plate passes its input with a warning of a later page (no
+// live load case for the deflections), which its run lists. The spans and
+// columns pages are open, the columns page in front, when the frame is
+// calculated; the user then looks at the results tree. When the focus then
+// comes to the spans page (the user clicks into it, or the window is given
+// the focus back as a window manager gives it when another window that took
+// it closes, the run's progress window, and the spans page is the one in
+// front), the input tree comes back to the front at the spans page; or the
+// user clicks the input tree's tab. Either way the page's quiet check of the
+// pages before it finds nothing and leaves every line of the run as it was.
+TEST_F(FramePagesPath, CalculateMessagesStayWhenAPageTakesTheFocusOrTheInputTreeComesBack) {
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_NE(NewPlate(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    QTabWidget* tabs = window_->TreePanelTabs(0);
+    ASSERT_NE(tabs, nullptr);
+    auto clickTab = [tabs](int tab) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(tab).center());
+        QApplication::processEvents();
+    };
+    const std::string completed = LoadStr(84631);
+    enum class Then { spansPageClicked, windowActiveAgain, inputTabClicked };
+    for (Then then : {Then::spansPageClicked, Then::windowActiveAgain, Then::inputTabClicked}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        // Each case on a new frame: the pages' checks have listed its
+        // messages before its first run.
+        if (then != Then::spansPageClicked) {
+            Frame()->SetModifiedFlag(false);
+            NewFlatPlateByTheDialog(false);
+            QApplication::processEvents();
+        }
+        CFrameDoc* doc = Frame();
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        if (QApplication::activeWindow() != window_.get()) QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        CGridViewWidget* spans = GridOf(OpenPage(1));
+        ASSERT_NE(spans, nullptr);
+        ASSERT_NE(OpenPage(2), nullptr);
+
+        window_->OnCommand(33062);  // Report > Calculate
+        QApplication::processEvents();
+        const std::vector<std::string> said = window_->GetMessageLines();
+        ASSERT_EQ(LastMessageLine().rfind(completed.substr(0, completed.find('%')), 0), 0u) << LastMessageLine();
+        FrameDataSets& sets = *doc->GetDataSets();
+        ASSERT_GT(sets.GetErrorCount(), 0);
+        EXPECT_EQ(said.front(), sets.GetError(0)->GetText());
+        clickTab(2);
+        ASSERT_EQ(tabs->currentWidget(), window_->PanelTreeAt(0, 2));
+        ASSERT_EQ(window_->GetMessageLines(), said);
+
+        if (then == Then::spansPageClicked) {
+            spans->Table()->setFocus(Qt::MouseFocusReason);
+        } else if (then == Then::windowActiveAgain) {
+            QWidget other;
+            auto* cancel = new QPushButton("Cancel", &other);
+            other.show();
+            QApplication::setActiveWindow(&other);
+            cancel->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), cancel);
+            // The spans page comes in front while the window is not the
+            // active one: it has the focus once the window is again.
+            spans->Table()->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), cancel);
+            other.close();
+            QApplication::setActiveWindow(window_.get());
+        } else {
+            clickTab(0);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(tabs->currentWidget(), window_->PanelTreeAt(0, 0));
+        if (then != Then::inputTabClicked) {
+            EXPECT_TRUE(spans->isAncestorOf(QApplication::focusWidget()));
+            EXPECT_EQ(Tree()->GetViewIdOf(Tree()->GetSelectedIndex()), 1);
+        }
+        EXPECT_EQ(window_->GetMessageLines(), said);
+        EXPECT_TRUE(doc->IsResultsValid());
+    }
 }
 
 // The tree panel and the docked message view come back where and as large
