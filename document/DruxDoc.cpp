@@ -600,6 +600,8 @@ struct ViewListing {
     const DocView* view = nullptr;
     const CGridDataItemList* list = nullptr;
     CErrorList messages;
+    // The run's messages listed after them (none when no results were).
+    CErrorList output;
 };
 ViewListing& Listed() {
     static ViewListing listed;
@@ -620,8 +622,12 @@ bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDa
     // the last Check Logic or Calculate stay, with the list a double click
     // on a line reads, until the user runs one of them again.
     const bool pageGate = mode == 0 && highestId >= 0 && !CheckingLogic();
+    // A quiet check of the whole input (the report's Errors and Warnings
+    // page, the results file of a save) that finds what the view shows
+    // leaves the view too: the last run's lines stay under its messages.
+    const bool quietWhole = mode == 0 && highestId < 0 && !CheckingLogic();
     CErrorList shown;
-    if (pageGate) shown = list->GetErrorList();
+    if (pageGate || quietWhole) shown = list->GetErrorList();
     if (clearErrors) list->ClearErrors();
     if (CheckingLogic()) {
         mode = 0;
@@ -635,6 +641,11 @@ bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDa
     // the list is listed again, so it never stays empty (or stale) while
     // the list holds an error.
     const bool viewCurrent = clearErrors && (!view || batchPrint_ || errorcheck::ViewShows(view, list, shown));
+    const CErrorList* listedOutput = withResults && resultsValid_ ? outputErrors : nullptr;
+    if (quietWhole && viewCurrent && view && !batchPrint_ && !list->GetErrorList().HasErrors() &&
+        !(listedOutput && listedOutput->HasErrors()) && errorcheck::SameList(list->GetErrorList(), shown) &&
+        errorcheck::SameList(listedOutput ? *listedOutput : CErrorList(), errorcheck::Listed().output))
+        return true;
     if (pageGate && !list->GetErrorList().HasErrors()) {
         list->GetErrorList() = shown;
         if (viewCurrent) return true;
@@ -654,8 +665,8 @@ bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDa
     }
     if (view && !batchPrint_) view->ClearText();
 
-    const MessageCounts counts = ListMessages(view, list, withResults && resultsValid_ ? outputErrors : nullptr);
-    if (!batchPrint_) NoteListed(view, list);
+    const MessageCounts counts = ListMessages(view, list, listedOutput);
+    if (!batchPrint_) NoteListed(view, list, listedOutput);
     const int total = counts.total, errorCount = counts.errors;
 
     bool show = mode != 0 || (showOnError && errorCount > 0) ||
@@ -669,8 +680,8 @@ bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDa
     return true;
 }
 
-void CDruxDoc::NoteListed(const DocView* view, CGridDataItemList* list) {
-    if (view && list) errorcheck::Listed() = {view, list, list->GetErrorList()};
+void CDruxDoc::NoteListed(const DocView* view, CGridDataItemList* list, const CErrorList* output) {
+    if (view && list) errorcheck::Listed() = {view, list, list->GetErrorList(), output ? *output : CErrorList()};
 }
 
 CDruxDoc::MessageCounts CDruxDoc::ListMessages(DocView* view, CGridDataItemList* list, const CErrorList* outputErrors) {

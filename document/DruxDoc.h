@@ -240,7 +240,8 @@ public:
     // Calculate's messages and the line that says how it went): the quiet
     // check of a page that opens or takes the focus and finds nothing new
     // leaves it as it is.
-    static void NoteListed(const DocView* view, CGridDataItemList* list);
+    // `output`: the run's messages listed after them (null: none).
+    static void NoteListed(const DocView* view, CGridDataItemList* list, const CErrorList* output = nullptr);
 
     // Save As: proposes a name (cut at # % ; / \, with the template's
     // extension) in the folder (made when missing), asks for the file when

@@ -116,7 +116,7 @@ bool CFrameDoc::Calculate(bool force) {
             if (ListMessages(view, m_pDataSets, &m_outputItems.GetErrorList()).total == 0)
                 view->AppendLine(LoadStr(kStrNoErrorsFound));
             view->AppendLine(LoadStr(kStrResultsCurrent));
-            NoteListed(view, m_pDataSets);
+            NoteListed(view, m_pDataSets, &m_outputItems.GetErrorList());
             DocHost().ShowDockView(kMessageViewId);
         }
         return true;
@@ -277,7 +277,7 @@ bool CFrameDoc::Calculate(bool force) {
         // The run's lines stay when the focus comes back to a page (the
         // progress window closed) or another page opens: the pages' quiet
         // checks find the input messages listed here.
-        if (!IsBatchPrint()) NoteListed(view, m_pDataSets);
+        if (!IsBatchPrint()) NoteListed(view, m_pDataSets, &messages);
     }
     // The message window shows how the run went, also when it went well (a
     // printout from the command line shows it only for errors).

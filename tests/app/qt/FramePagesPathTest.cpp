@@ -32,6 +32,9 @@
 #include "app/MainFrame.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/MessageViewWidget.h"
+#include "app/qt/PanelTree.h"
+#include "output/OutputTreeDoc.h"
+#include "tests/app/qt/FileDialogAnswer.h"
 #include "document/DruxRegistry.h"
 #include "document/ErrorList.h"
 #include "document/GridDataItem.h"
@@ -568,6 +571,34 @@ TEST_F(FramePagesPath, CheckLogicMessagesStayAsPagesOpenUntilCalculate) {
     QApplication::processEvents();
     EXPECT_EQ(LastMessageLine(), LoadStr(84630));
     doc->SetModifiedFlag(false);
+}
+
+// The report's Errors and Warnings page checks the whole input again, as a
+// save that writes the results file does: finding what the message window
+// shows, the check leaves it, and the line that says how the run went
+// stays under the run's messages (before, the window was emptied and given
+// the input's messages alone).
+TEST_F(FramePagesPath, CalculateMessagesStayWhenTheWarningsPageIsBuiltOrTheFrameSaved) {
+    CFrameDoc* doc = NewPlate();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    window_->OnCommand(33062);  // Report > Calculate
+    QApplication::processEvents();
+    const std::vector<std::string> said = window_->GetMessageLines();
+    const std::string completed = LoadStr(84631);
+    ASSERT_EQ(LastMessageLine().rfind(completed.substr(0, completed.find('%')), 0), 0u) << LastMessageLine();
+    auto* tree = qobject_cast<PanelTree*>(window_->PanelTreeAt(0, 2));
+    ASSERT_NE(tree, nullptr);
+    const int warnings = doc->GetOutputTreeDoc()->FindItemByLabel(21726);
+    ASSERT_GE(warnings, 0);
+    tree->OnItemSelected(warnings);
+    QApplication::processEvents();
+    EXPECT_EQ(window_->GetMessageLines(), said);
+    const std::string path = folder_ + "warnings.kpf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);  // File > Save As
+    QApplication::processEvents();
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_EQ(window_->GetMessageLines(), said);
 }
 
 // Calculate's messages stay as well, with the line that says how the run
