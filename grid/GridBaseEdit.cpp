@@ -515,8 +515,10 @@ bool CGridBaseView::ApplyChoiceText(int row, int col, bool noUndo) {
     short value = 0;
     if (CMyUtil::ParseShort(text, &value) != 1) return false;
     CellValueRef ref;
-    // A choice is held as a short or as a 32-bit index.
-    if (!GetValuePointer(ref, row, col) || (!ref.AsShort() && !ref.AsInt())) {
+    // A choice is held as a short or as a 32-bit index, and is one the
+    // cell's list offers (a number pasted into a list cell is no choice
+    // of it unless the list has that key).
+    if (!GetValuePointer(ref, row, col) || (!ref.AsShort() && !ref.AsInt()) || !IsChoiceOfCell(row, col, value)) {
         MarkCellInvalid(row, col);
         return false;
     }

@@ -50,6 +50,23 @@ std::string ChoiceLabel(const std::string& choices, const std::string& value, in
     return std::string();
 }
 
+// Whether a keyed choice list ("<key>\t<label>..." lines, a title line
+// aside) holds the key; a list without keys takes any value.
+bool ChoiceListTakes(const std::string& choices, int value) {
+    std::vector<std::string> lines;
+    CMyUtil::SplitString(lines, choices, "\n");
+    bool keyed = false;
+    for (const std::string& line : lines) {
+        const size_t tab = line.find('\t');
+        if (tab == 0 || tab == std::string::npos) continue;
+        short key = 0;
+        if (CMyUtil::ParseShort(line.substr(0, tab), &key) != 1) continue;
+        if (key == value) return true;
+        keyed = true;
+    }
+    return !keyed;
+}
+
 // The header font's measures of the view's window, for the wrapped titles.
 class HeaderMeasure : public TextExtentSource {
 public:
@@ -550,6 +567,12 @@ std::string CGridBaseView::GetDropDownDisplayText(int row, int col, int textColu
     if (textColumn >= 0) field = static_cast<short>(textColumn);
     else if (CMyUtil::ParseShort(style.GetAttribute(kAttrTabTextColumn), &field) != 1) field = 1;
     return gridbasefill::ChoiceLabel(choices, value, field);
+}
+
+bool CGridBaseView::IsChoiceOfCell(int row, int col, int value) {
+    if (!IsDropDownCell(row, col)) return true;
+    GridStyle style = GetStyleRowCol(row, col);
+    return gridbasefill::ChoiceListTakes(style.choiceList ? *style.choiceList : GetChoiceListText(row, col), value);
 }
 
 // ---------------------------------------------------------------- fonts and sizes

@@ -166,6 +166,9 @@ public:
     // ------------------------------------------------ controls, fonts, sizes
     void SetupCellControl(int row, int col, bool wholeField);
     std::string GetDropDownDisplayText(int row, int col, int textColumn);
+    // Whether the cell's list offers the value (a cell without a list, or
+    // a list without keys, takes any).
+    bool IsChoiceOfCell(int row, int col, int value);
     bool IsDropDownCell(int row, int col) const;
     CDropDownList* GetDropDownList() const { return m_pDropDown.get(); }
     // The drop-down list of the current cell is to open (the window shows it).

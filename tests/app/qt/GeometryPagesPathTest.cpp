@@ -421,7 +421,11 @@ TEST_P(RefusedPaste, FromTheMenuIsRefusedAsTypingIs) {
 INSTANTIATE_TEST_SUITE_P(Cells, RefusedPaste,
                          ::testing::Values(PastedCell{"DropDepth", "A", 4, 4, 1, 0},
                                            PastedCell{"ColumnDesignCode", "N16", 184, 184, 4, 0, true, true},
-                                           PastedCell{"ColumnMaterial", "N16", 184, 184, 5, 0, true, true}),
+                                           PastedCell{"ColumnMaterial", "N16", 184, 184, 5, 0, true, true},
+                                           // A number that is no key of the list (the random walk's
+                                           // seed 100202: "150" stored as the choice of Design
+                                           // Surface Levels, which the file read again did not keep).
+                                           PastedCell{"ListKeyItDoesNotOffer", "150", 0, 0, 24, 0, true}),
                          [](const ::testing::TestParamInfo<PastedCell>& i) { return std::string(i.param.what); });
 
 // A block of two rows pasted into the spans' lengths, its second row a text
@@ -718,5 +722,6 @@ TEST_F(GeometryPagesPath, AStripTypeChoiceSolvesTheTendonsProfilesThatCalculateW
     ClickCalculate();
     EXPECT_EQ(ItemsOtherThanTheUndoStep(), "");
 }
+
 
 }  // namespace geometrypagespath_test
