@@ -151,7 +151,13 @@ void CGridBaseView::OnEditPaste() {
             SetValueRange(GridRange::Cells(row, col, row, col), text);
             SetLockReadOnly(true);
             if (!ApplyCellText(row, col, true, false)) {
-                ApplyFrameChanges();
+                // A paste refused at its first cell stored nothing and
+                // leaves the frame as it was: the change marks an earlier
+                // command left (the beams' simple/detail leaves its
+                // geometry change to the next edit, whose work-off solves
+                // the tendons again) are not worked off here, where no
+                // undo step would hold what that changed.
+                if (stored > 0) ApplyFrameChanges();
                 list->UpdateViews(nullptr);
                 LockUpdate(before);
                 if (!before) Redraw();

@@ -505,6 +505,65 @@ TEST_F(GeometryPagesPath, ABlockPastedOverAHiddenRowLeavesItAsItIs) {
     EXPECT_EQ(plat::DefaultHeadlessUi().clipboard, typed);
 }
 
+// The beams page of a post-tensioned frame switched to its detailed view
+// (simple/detail), then a block pasted into its beam depths whose first
+// value is refused (1e39, past the allowed limit): the paste stores
+// nothing, and the frame stays the undo list's step of the switch in every
+// item. (Before, the refused paste worked off the geometry change the
+// switch had left pending and solved the tendons again, so the prestress
+// data changed with no step recorded, and the next edit's Undo took the
+// frame back to a state that was never on screen; the random walk's seed
+// 100101, step 17421.)
+TEST_F(GeometryPagesPath, ABlockRefusedAtItsFirstCellAfterTheBeamsViewSwitchChangesNothing) {
+    ASSERT_TRUE(Start());
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        w.activateWindow();
+        auto* system = w.findChild<QComboBox*>(QString::number(CNewFrameDialog::kSystem));
+        ASSERT_NE(system, nullptr);
+        emit system->activated(0);
+        QTest::mouseClick(w.findChild<QCheckBox*>(QString::number(CNewFrameDialog::kPrestressed)), Qt::LeftButton);
+        Type(w, CNewFrameDialog::kSpans, "2");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->OnCommand(12771);  // File > New > Frame
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_GE(Sets().GetPrestressDataSet()->tendonCount, 1);
+    ClickPage(3);
+    ClickButton(12786);  // simple/detail
+    CUndoList* list = GetMainFrame()->GetUndoList();
+    const int index = list->GetIndex();
+    ASSERT_EQ(list->GetLabel(index), "Beams:simple/detail");
+    EXPECT_EQ(ItemsOtherThanTheUndoStep(), "") << "after the switch";
+    const auto before = ItemBytes();
+    CGridViewWidget* g = Grid(3, 3);
+    ASSERT_NE(g, nullptr);
+    const int hr = g->View().GetHeaderRowCount(), hc = g->View().GetHeaderColCount();
+    const int row = hr + 1, col = hc;  // span 2's beam depth
+    ASSERT_EQ(g->View().GetFieldHeaderText(row, col), "Beam Depth");
+    const std::string depth = g->View().GetValueRowCol(row, col);
+    ASSERT_FALSE(depth.empty());
+    ClickCell(g, row, col);
+    ASSERT_FALSE(g->View().IsEditing());
+    plat::DefaultHeadlessUi().clipboard = "1e39\t-inf\n1.5.5\t\n250\t150\n";
+    window_->UpdateEditMenu();
+    QAction* paste = window_->CommandAction(57637);  // Edit > Paste
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(g->View().HasInvalidCell()) << "1e39 is refused";
+    if (g->Editor() && g->Editor()->isVisible()) QTest::keyClick(g->Editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_FALSE(window_->IsGridEditing());
+    EXPECT_EQ(g->View().GetValueRowCol(row, col), depth);
+    EXPECT_EQ(list->GetIndex(), index) << "nothing was stored, so no step";
+    EXPECT_EQ(ItemsOtherThanTheUndoStep(), "");
+    const auto after = ItemBytes();
+    for (const auto& [id, bytes] : before) EXPECT_TRUE(after.at(id) == bytes) << "item " << id << " differs";
+}
+
 // A text typed into a chosen cell that is not yet edited, its first key a
 // character whose key code is also a navigation or Delete key ('.' Delete,
 // '#' End, '$' Home, '%' Left, '&' Up, an apostrophe Right, '(' Down): the
