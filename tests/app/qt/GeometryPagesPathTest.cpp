@@ -78,6 +78,23 @@ protected:
         return settings && *settings ? settings : folder_ + "settings.ini";
     }
     FrameDataSets& Sets() { return *Frame()->GetDataSets(); }
+    // File > New > Frame of the dialog's first structural system, post-
+    // tensioned, two spans.
+    void NewTwoSpanPostTensionedFrame() {
+        ASSERT_TRUE(Start());
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            w.activateWindow();
+            auto* system = w.findChild<QComboBox*>(QString::number(CNewFrameDialog::kSystem));
+            ASSERT_NE(system, nullptr);
+            emit system->activated(0);
+            QTest::mouseClick(w.findChild<QCheckBox*>(QString::number(CNewFrameDialog::kPrestressed)), Qt::LeftButton);
+            Type(w, CNewFrameDialog::kSpans, "2");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+    }
     // Each input item of the frame written to a memory archive, by id.
     std::map<int, std::vector<uint8_t>> ItemBytes() { return ItemBytesOf(Frame()); }
     // The ids of the frame's items that differ from the undo list's current
@@ -515,19 +532,7 @@ TEST_F(GeometryPagesPath, ABlockPastedOverAHiddenRowLeavesItAsItIs) {
 // frame back to a state that was never on screen; the random walk's seed
 // 100101, step 17421.)
 TEST_F(GeometryPagesPath, ABlockRefusedAtItsFirstCellAfterTheBeamsViewSwitchChangesNothing) {
-    ASSERT_TRUE(Start());
-    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
-        w.activateWindow();
-        auto* system = w.findChild<QComboBox*>(QString::number(CNewFrameDialog::kSystem));
-        ASSERT_NE(system, nullptr);
-        emit system->activated(0);
-        QTest::mouseClick(w.findChild<QCheckBox*>(QString::number(CNewFrameDialog::kPrestressed)), Qt::LeftButton);
-        Type(w, CNewFrameDialog::kSpans, "2");
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-    });
-    window_->OnCommand(12771);  // File > New > Frame
-    CDialogWidget::SetShownHook(nullptr);
+    NewTwoSpanPostTensionedFrame();
     ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
     ASSERT_GE(Sets().GetPrestressDataSet()->tendonCount, 1);
     ClickPage(3);
@@ -754,19 +759,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, ReinforcementTypeUndo, ::testing::Values(false,
 // solves every profile again, leaves the frame as the undo list's step of
 // the choice.
 TEST_F(GeometryPagesPath, AStripTypeChoiceSolvesTheTendonsProfilesThatCalculateWouldSolveAgain) {
-    ASSERT_TRUE(Start());
-    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
-        w.activateWindow();
-        auto* system = w.findChild<QComboBox*>(QString::number(CNewFrameDialog::kSystem));
-        ASSERT_NE(system, nullptr);
-        emit system->activated(0);
-        QTest::mouseClick(w.findChild<QCheckBox*>(QString::number(CNewFrameDialog::kPrestressed)), Qt::LeftButton);
-        Type(w, CNewFrameDialog::kSpans, "2");
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-    });
-    window_->OnCommand(12771);
-    CDialogWidget::SetShownHook(nullptr);
+    NewTwoSpanPostTensionedFrame();
     ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
     ASSERT_GE(Sets().GetPrestressDataSet()->tendonCount, 1);
     ClickPage(0);
