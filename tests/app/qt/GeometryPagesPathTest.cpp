@@ -78,6 +78,17 @@ protected:
         return settings && *settings ? settings : folder_ + "settings.ini";
     }
     FrameDataSets& Sets() { return *Frame()->GetDataSets(); }
+    // Edit > Paste of the text from the menu, as its state shows it when
+    // the menu opens.
+    void PasteFromTheMenu(const std::string& text) {
+        plat::DefaultHeadlessUi().clipboard = text;
+        window_->UpdateEditMenu();
+        QAction* paste = window_->CommandAction(57637);  // Edit > Paste
+        ASSERT_NE(paste, nullptr);
+        ASSERT_TRUE(paste->isEnabled()) << paste->toolTip().toStdString();
+        paste->trigger();
+        QApplication::processEvents();
+    }
     // File > New > Frame of the dialog's first structural system, post-
     // tensioned, two spans.
     void NewTwoSpanPostTensionedFrame() {
@@ -406,13 +417,7 @@ TEST_P(RefusedPaste, FromTheMenuIsRefusedAsTypingIs) {
     const std::string shown = g->View().DescribeCell(row, col, false).text;
     ClickCell(g, row, col);
     ASSERT_FALSE(g->View().IsEditing());
-    plat::DefaultHeadlessUi().clipboard = c.text;
-    window_->UpdateEditMenu();
-    QAction* paste = window_->CommandAction(57637);  // Edit > Paste
-    ASSERT_NE(paste, nullptr);
-    ASSERT_TRUE(paste->isEnabled()) << paste->toolTip().toStdString();
-    paste->trigger();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(PasteFromTheMenu(c.text));
     auto* pane = window_->findChild<QLabel*>("Pane0");
     ASSERT_NE(pane, nullptr);
     const std::string status = pane->text().toStdString();
@@ -462,13 +467,7 @@ TEST_F(GeometryPagesPath, ABlockPastedUpToARefusedCellIsOneUndoStep) {
     CUndoList* list = GetMainFrame()->GetUndoList();
     const int index = list->GetIndex();
     ClickCell(g, row, 2);
-    plat::DefaultHeadlessUi().clipboard = "7000\nA";
-    window_->UpdateEditMenu();
-    QAction* paste = window_->CommandAction(57637);  // Edit > Paste
-    ASSERT_NE(paste, nullptr);
-    ASSERT_TRUE(paste->isEnabled());
-    paste->trigger();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(PasteFromTheMenu("7000\nA"));
     EXPECT_EQ(g->View().GetValueRowCol(row, 2), "7000");
     ASSERT_TRUE(g->View().HasInvalidCell()) << "the second row's text is refused";
     EXPECT_EQ(list->GetIndex(), index + 1);
@@ -506,13 +505,7 @@ TEST_F(GeometryPagesPath, ABlockPastedOverAHiddenRowLeavesItAsItIs) {
     ClickCell(g, above, 2);
     window_->UpdateEditMenu();
     window_->CommandAction(57634)->trigger();  // Edit > Copy of the one cell
-    plat::DefaultHeadlessUi().clipboard = typed + "\n" + (kept == "1" ? "0" : "1");
-    window_->UpdateEditMenu();
-    QAction* paste = window_->CommandAction(57637);  // Edit > Paste
-    ASSERT_NE(paste, nullptr);
-    ASSERT_TRUE(paste->isEnabled());
-    paste->trigger();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(PasteFromTheMenu(typed + "\n" + (kept == "1" ? "0" : "1")));
     EXPECT_EQ(g->View().GetValueRowCol(hidden, 2), kept);
     EXPECT_EQ(ItemsOtherThanTheUndoStep(), "");
     // A copy of the two rows holds the shown one's value alone.
@@ -551,13 +544,7 @@ TEST_F(GeometryPagesPath, ABlockRefusedAtItsFirstCellAfterTheBeamsViewSwitchChan
     ASSERT_FALSE(depth.empty());
     ClickCell(g, row, col);
     ASSERT_FALSE(g->View().IsEditing());
-    plat::DefaultHeadlessUi().clipboard = "1e39\t-inf\n1.5.5\t\n250\t150\n";
-    window_->UpdateEditMenu();
-    QAction* paste = window_->CommandAction(57637);  // Edit > Paste
-    ASSERT_NE(paste, nullptr);
-    ASSERT_TRUE(paste->isEnabled());
-    paste->trigger();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(PasteFromTheMenu("1e39\t-inf\n1.5.5\t\n250\t150\n"));
     ASSERT_TRUE(g->View().HasInvalidCell()) << "1e39 is refused";
     if (g->Editor() && g->Editor()->isVisible()) QTest::keyClick(g->Editor(), Qt::Key_Escape);
     QApplication::processEvents();

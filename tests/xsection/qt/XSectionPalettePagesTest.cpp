@@ -113,6 +113,21 @@ protected:
         Palette()->RefreshPage();
         QApplication::processEvents();
     }
+    // File > New > Cross Section, its drawing palette opened from the
+    // tree and the window active.
+    void OpenThePaletteOfANewSection(CXSectionPaletteWidget*& palette) {
+        ASSERT_TRUE(Start());
+        window_->resize(1280, 800);
+        window_->OnCommand(12772);  // File > New > Cross Section
+        QApplication::processEvents();
+        ASSERT_NE(Section(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        ClickSectionNode(42);
+        palette = Palette();
+        ASSERT_NE(palette, nullptr);
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        QApplication::processEvents();
+    }
     // The window of the page shown, which must be the page of the index.
     CDialogWidget* ShownPage(int index) {
         CXSectionPropertySheet* sheet = Palette()->Sheet();
@@ -443,17 +458,8 @@ bool SamePixels(const QImage& a, const QImage& b) {
 // and shows the kept spacing again; a second picture for an edit replaces
 // the first, and the edit then reads in the new unit.
 TEST_F(XSectionPalettePages, TheSpacingsReadAndShowInTheUnitOfTheirPicture) {
-    ASSERT_TRUE(Start());
-    window_->resize(1280, 800);
-    window_->OnCommand(12772);  // File > New > Cross Section
-    QApplication::processEvents();
-    ASSERT_NE(Section(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    ClickSectionNode(42);
-    CXSectionPaletteWidget* palette = Palette();
-    ASSERT_NE(palette, nullptr);
-    window_->activateWindow();
-    QApplication::setActiveWindow(window_.get());
-    QApplication::processEvents();
+    CXSectionPaletteWidget* palette = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenThePaletteOfANewSection(palette));
     CBaseFormView& form = palette->FormView();
     QLineEdit* spacingX = palette->Edit(CXSectionPalette::kSpacingX);
     QLineEdit* spacingY = palette->Edit(CXSectionPalette::kSpacingY);
@@ -740,17 +746,8 @@ TEST_F(XSectionPalettePages, ANewUnitSystemShowsTheSpacingsInItsUnit) {
 // message and the one kept shows again. "Default ..." asks first: No and
 // Cancel change nothing, Yes puts the program's defaults back.
 TEST_F(XSectionPalettePages, TheEveryFieldsTakeEnterAsTabAndKeepTheirRange) {
-    ASSERT_TRUE(Start());
-    window_->resize(1280, 800);
-    window_->OnCommand(12772);  // File > New > Cross Section
-    QApplication::processEvents();
-    ASSERT_NE(Section(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    ClickSectionNode(42);
-    CXSectionPaletteWidget* palette = Palette();
-    ASSERT_NE(palette, nullptr);
-    window_->activateWindow();
-    QApplication::setActiveWindow(window_.get());
-    QApplication::processEvents();
+    CXSectionPaletteWidget* palette = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenThePaletteOfANewSection(palette));
     QLineEdit* everyX = palette->Edit(CXSectionPalette::kEveryX);
     QLineEdit* everyY = palette->Edit(CXSectionPalette::kEveryY);
     ASSERT_NE(everyX, nullptr);

@@ -1152,19 +1152,29 @@ void Walker::PanelTab() {
     tabs->setCurrentIndex(i);
 }
 
-void Walker::GridEdit() {
-    QMdiSubWindow* sub = window_->MdiArea()->activeSubWindow();
-    auto* frame = dynamic_cast<CBaseChildFrame*>(sub);
-    if (!frame) return;
+// A shown grid of the active window and one of its data cells, drawn in
+// that order; false when the window shows no grid with a data cell.
+bool Walker::PickGridCell(CGridViewWidget*& grid, int& row, int& col) {
+    auto* frame = dynamic_cast<CBaseChildFrame*>(window_->MdiArea()->activeSubWindow());
+    if (!frame) return false;
     std::vector<CGridViewWidget*> grids;
     for (CViewWidget* v : frame->CollectViews())
         if (auto* g = qobject_cast<CGridViewWidget*>(v); g && g->isVisible()) grids.push_back(g);
-    if (grids.empty()) return;
-    CGridViewWidget* g = grids[static_cast<size_t>(Pick(static_cast<int>(grids.size())))];
-    CGridBaseView& v = g->View();
+    if (grids.empty()) return false;
+    grid = grids[static_cast<size_t>(Pick(static_cast<int>(grids.size())))];
+    CGridBaseView& v = grid->View();
     const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
-    if (v.RowTotal() <= hr || v.ColTotal() <= hc) return;
-    const int row = hr + Pick(v.RowTotal() - hr), col = hc + Pick(v.ColTotal() - hc);
+    if (v.RowTotal() <= hr || v.ColTotal() <= hc) return false;
+    row = hr + Pick(v.RowTotal() - hr);
+    col = hc + Pick(v.ColTotal() - hc);
+    return true;
+}
+
+void Walker::GridEdit() {
+    CGridViewWidget* g = nullptr;
+    int row = 0, col = 0;
+    if (!PickGridCell(g, row, col)) return;
+    CGridBaseView& v = g->View();
     std::vector<std::string> values = {"0", "1", "2", "3", "-1", "150", "250", "8000",
                                        "1e9", "abc", "", "12.5", "N16", "Y", "A"};
     if (options_.edition >= 3) values.insert(values.end(), BadNumbers().begin(), BadNumbers().end());
@@ -1925,17 +1935,10 @@ void Walker::FailingDisk() {
 // A block of rows and columns pasted into a grid of the active window, as
 // from a spreadsheet: the cell clicked, the text on the clipboard, Ctrl+V.
 void Walker::PasteBlock() {
-    auto* frame = dynamic_cast<CBaseChildFrame*>(window_->MdiArea()->activeSubWindow());
-    if (!frame) return;
-    std::vector<CGridViewWidget*> grids;
-    for (CViewWidget* v : frame->CollectViews())
-        if (auto* g = qobject_cast<CGridViewWidget*>(v); g && g->isVisible()) grids.push_back(g);
-    if (grids.empty()) return;
-    CGridViewWidget* g = grids[static_cast<size_t>(Pick(static_cast<int>(grids.size())))];
+    CGridViewWidget* g = nullptr;
+    int row = 0, col = 0;
+    if (!PickGridCell(g, row, col)) return;
     CGridBaseView& v = g->View();
-    const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
-    if (v.RowTotal() <= hr || v.ColTotal() <= hc) return;
-    const int row = hr + Pick(v.RowTotal() - hr), col = hc + Pick(v.ColTotal() - hc);
     std::vector<std::string> values = {"0", "1", "2", "3", "-1", "150", "250", "8000", "12.5", "", "N16", "Y", "abc"};
     values.insert(values.end(), BadNumbers().begin(), BadNumbers().end());
     const int rows = 1 + Pick(4), cols = 1 + Pick(3);

@@ -38,6 +38,7 @@
 class CDialogWidget;
 class CDruxDoc;
 class CFrameDoc;
+class CGridViewWidget;
 class CXSectionDoc;
 class MainWindow;
 class ProgressWindowUi;
@@ -184,6 +185,7 @@ private:
     void CloseWindow();
     void InputPage();
     void PanelTab();
+    bool PickGridCell(CGridViewWidget*& grid, int& row, int& col);
     void GridEdit();
     void EditsThenUndo();
     void UndoRedo();
