@@ -76,6 +76,8 @@ void CDruxDoc::CopyMembers(const CDruxDoc& other) {
     saveAsRequired_ = other.saveAsRequired_;
     resultsValid_ = other.resultsValid_;
     loadedFromFile_ = other.loadedFromFile_;
+    ownDesignCodeRow_ = other.ownDesignCodeRow_;
+    ownMaterialsRow_ = other.ownMaterialsRow_;
     batchPrint_ = other.batchPrint_;
     printLogStarted_ = other.printLogStarted_;
     gridColumnTable_ = other.gridColumnTable_;

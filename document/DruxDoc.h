@@ -180,6 +180,16 @@ public:
     bool IsResultsValid() const { return resultsValid_; }
     void SetResultsValid(bool on) { resultsValid_ = on; }
     bool IsLoadedFromFile() const { return loadedFromFile_; }
+    // A new document made over a design-code or materials document that is
+    // not the first row of its configured files' list (a file the user
+    // opened): its list starts with the copies it holds, as a read file's
+    // does, so that its choice 0 names what it designs with.
+    bool HoldsOwnDesignCodeRow() const { return ownDesignCodeRow_; }
+    bool HoldsOwnMaterialsRow() const { return ownMaterialsRow_; }
+    void SetHoldsOwnDefaultsRows(bool designCode, bool materials) {
+        ownDesignCodeRow_ = designCode;
+        ownMaterialsRow_ = materials;
+    }
     bool IsWriteDenied() const { return writeDenied_; }
     bool IsSaveAsRequired() const { return saveAsRequired_; }
     void SetSaveAsRequired(bool on) { saveAsRequired_ = on; }
@@ -310,6 +320,8 @@ private:
     CTreeDoc* materialsTree_ = nullptr;
     TreeOps materialsTreeOps_;
     bool loadedFromFile_ = false;
+    bool ownDesignCodeRow_ = false;
+    bool ownMaterialsRow_ = false;
     bool batchPrint_ = false;
     bool printLogStarted_ = false;
     // Never changed in place: documents made while the program's table

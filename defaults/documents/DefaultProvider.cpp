@@ -549,7 +549,8 @@ std::string CDefaultProvider::GetDesignCodeFileTableForProject(const std::string
     const std::vector<std::string> found = ProviderTableFiles(GetDesignCodeFileFolder(), "*.kdc", designCodeFile_);
     std::string table = LoadStr(kStrDesignCodeTableTitle);
     int row = 0;
-    if (CDruxDoc* doc = owner ? owner : ProviderCurrentDoc(); doc && doc->IsLoadedFromFile()) {
+    if (CDruxDoc* doc = owner ? owner : ProviderCurrentDoc();
+        doc && (doc->IsLoadedFromFile() || doc->HoldsOwnDesignCodeRow())) {
         std::string country, title, description;
         doc->GetDesignCodeInfo(country, title, description);
         if (!title.empty()) {
@@ -581,7 +582,8 @@ std::string CDefaultProvider::GetMaterialsFileTableForProject(const std::string&
     std::string table = LoadStr(kStrMaterialsTableTitle);
     int row = 0;
     CDruxDoc* doc = owner ? owner : ProviderCurrentDoc();
-    if (doc && doc->IsLoadedFromFile()) {
+    const bool ownRow = doc && (doc->IsLoadedFromFile() || doc->HoldsOwnMaterialsRow());
+    if (ownRow) {
         if (auto* general = dynamic_cast<DefMaterialsGeneral*>(doc->GetDataItem(24, 0))) {
             const std::string country = general->GetCountry();
             const std::string description = general->GetDescription();
@@ -601,7 +603,7 @@ std::string CDefaultProvider::GetMaterialsFileTableForProject(const std::string&
     // A document made new to a design code of another country than the
     // configured file's took its family's standard file: that row comes
     // first, the row the new document's choice (0) names.
-    if (doc && !doc->IsLoadedFromFile()) {
+    if (doc && !ownRow) {
         CGridDataItemList* items = doc->GetItemList() ? doc->GetItemList() : doc->GetDataItemList();
         if (auto* code = items ? dynamic_cast<DefGeneral*>(items->GetItem(17, 0)) : nullptr) {
             const std::string taken = FamilyMaterialsFileInsteadOfDefault(code->GetDesignCode());

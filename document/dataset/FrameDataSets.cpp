@@ -1,6 +1,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -458,6 +459,34 @@ void FrameDataSets::RefreshDefaultsFileChoices() {
         general->SetDefaultsFileLists(FrameDefaults().GetDesignCodeFileTable(document),
                                       FrameDefaults().GetMaterialsFileTable(document));
     UpdateAllItems();
+}
+
+void FrameDataSets::NoteOwnDefaultsRows() {
+    if (!document) return;
+    // A list row as shown: every column but its value (0) and its file or
+    // tag (3).
+    auto firstRow = [](const std::string& table) {
+        const size_t start = table.find('\n');
+        if (start == std::string::npos) return std::string();
+        std::string row = table.substr(start + 1, table.find('\n', start + 1) - start - 1);
+        std::string shown;
+        size_t from = 0;
+        for (int column = 0; from <= row.size(); ++column) {
+            const size_t tab = std::min(row.find('\t', from), row.size());
+            if (column != 0 && column != 3) shown += row.substr(from, tab - from) + "\t";
+            from = tab + 1;
+        }
+        return shown;
+    };
+    document->SetHoldsOwnDefaultsRows(false, false);
+    const std::string listedCode = firstRow(FrameDefaults().GetDesignCodeFileTable(document));
+    const std::string listedMaterials = firstRow(FrameDefaults().GetMaterialsFileTable(document));
+    document->SetHoldsOwnDefaultsRows(true, true);
+    const std::string heldCode = firstRow(FrameDefaults().GetDesignCodeFileTable(document));
+    const std::string heldMaterials = firstRow(FrameDefaults().GetMaterialsFileTable(document));
+    const bool ownCode = heldCode != listedCode, ownMaterials = heldMaterials != listedMaterials;
+    document->SetHoldsOwnDefaultsRows(ownCode, ownMaterials);
+    if (ownCode || ownMaterials) RefreshDefaultsFileChoices();
 }
 
 void FrameDataSets::UpgradeFromVersion() {

@@ -255,6 +255,11 @@ public:
     void ApplyConcreteCodeDefaults(int flag);
     // Sets the general data's drop-down lists of the defaults files.
     void RefreshDefaultsFileChoices();
+    // A new frame made over defaults that its lists' first rows do not name
+    // (a design-code or materials file the user opened) gets its own rows
+    // first, so that its choices 0 name the copies it holds. Called once the
+    // document holds this container.
+    void NoteOwnDefaultsRows();
     // The fix-ups of data read from older files (by the owning document's
     // file version).
     void UpgradeFromVersion();

@@ -179,6 +179,7 @@ CDruxDoc* CFrameDoc::CreateObject() { return new CFrameDoc(); }
 void CFrameDoc::EnsureDataSets(bool fromNewFrame) {
     if (m_pDataSets) return;
     m_pDataSets = fromNewFrame ? new FrameDataSets(TheNewFrameSettings(), this) : new FrameDataSets(this);
+    if (fromNewFrame) m_pDataSets->NoteOwnDefaultsRows();
 }
 
 void CFrameDoc::CreateOutputItems() {

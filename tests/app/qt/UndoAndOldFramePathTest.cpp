@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/MainFrame.h"
+#include "defaults/items/DefMaterialsGeneral.h"
 #include "app/UndoList.h"
 #include "document/GridDataItem.h"
 #include "foundation/UnitFormat.h"
@@ -610,6 +611,78 @@ TEST_F(UndoAndOldFramePath, AFrameOpenedOverADesignCodeDocumentNamesItsOwnCode) 
     const std::string text(xml.Bytes().begin(), xml.Bytes().end());
     EXPECT_NE(text.find("<cell r=\"1\" c=\"2\">Australia - AS3600-2009</cell>"), std::string::npos);
     EXPECT_EQ(text.find("AS3600-2018"), std::string::npos);
+}
+
+// File > New > Frame while a changed defaults document read from a file is
+// the window's current one ("Save changes to Default?" answered No): the
+// new frame holds that document's design code or materials, and its
+// General page and results name them (they named the first configured
+// file); the configured files follow in the list, and choosing one designs
+// the frame to it.
+TEST_F(UndoAndOldFramePath, ANewFrameMadeOverADefaultsDocumentNamesWhatItHolds) {
+    struct Case {
+        const char* file;   // the standard file opened, under the build folder
+        const char* saved;  // its copy's name
+        int kind;           // the document kind
+        int listRow;        // the General page's row of the list
+    };
+    for (const Case& c : {Case{"DefaultCodes/AS3600-2009.kds", "Default.kdc", 259, 4},
+                          Case{"DefaultMaterials/IS 456 Materials.ksm", "Default.kmc", 232, 5}}) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(Start());
+        const std::string copy = folder_ + c.saved;
+        ASSERT_TRUE(plat::CopyFile(std::string(DRUX_BINARY_DIR) + "/" + c.file, copy));
+        OpenByFileMenu(copy);
+        CDruxDoc* defaults = DocHost().GetCurrentDoc(c.kind);
+        ASSERT_NE(defaults, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        defaults->SetModifiedFlag(true);
+
+        plat::DefaultHeadlessUi().Reset();
+        plat::DefaultHeadlessUi().answers = {plat::IdNo};  // "Save changes to Default?": No
+        CDialogWidget::SetShownHook([](CDialogWidget& w) {
+            TypeFlatPlate(w, false);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->CommandAction(12771)->trigger();  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        CFrameDoc* doc = Frame();
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        auto held = [&] {
+            if (c.kind == 259) {
+                std::string country, title, description;
+                doc->GetDesignCodeInfo(country, title, description);
+                return country + " - " + title;
+            }
+            auto* m = dynamic_cast<DefMaterialsGeneral*>(doc->GetDataItem(24, 0));
+            return m ? m->GetCountry() + " - " + m->GetDescription() : std::string();
+        };
+        const std::string named = held();
+        ASSERT_NE(named.find(c.kind == 259 ? "AS3600-2009" : "IS"), std::string::npos) << named;
+
+        InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+        auto choice = [&] { return c.kind == 259 ? general->designCodeFileIdx : general->materialFileIdx; };
+        ClickPage(0);
+        CGridViewWidget* page = Grid(0, 0);
+        ASSERT_NE(page, nullptr);
+        const int row = page->View().GetHeaderRowCount() + c.listRow;
+        EXPECT_EQ(general->GetChoiceLabelForValue(0, row, 2, choice()), named);
+        EXPECT_EQ(page->View().DescribeCell(row, 2, false).text, named);
+        Archive xml(Archive::store, std::string(), doc);
+        FrameFileHooksRef().writeResultsXml(*doc, xml, true);
+        const std::string text(xml.Bytes().begin(), xml.Bytes().end());
+        EXPECT_NE(text.find("c=\"2\">" + named + "</cell>"), std::string::npos);
+
+        ChooseCell(page, row, 2, 1);
+        ASSERT_EQ(choice(), 1) << plat::DefaultHeadlessUi().LastMessage();
+        const std::string chosen = held();
+        EXPECT_NE(chosen, named);
+        EXPECT_EQ(general->GetChoiceLabelForValue(0, row, 2, 1), chosen);
+        EXPECT_EQ(page->View().DescribeCell(row, 2, false).text, chosen);
+        TearDown();
+        SetUp();
+    }
 }
 
 // A frame file cut short after its input opens with the input, and says
