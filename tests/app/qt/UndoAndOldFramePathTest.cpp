@@ -62,6 +62,18 @@ protected:
         return path;
     }
     std::string CopyOfThreeSpanFrame(const std::string& name) { return CopyOfDataFrame("three_span_frame.kpf", name); }
+    // File > New > Frame from the menu, the dialog given the reinforced
+    // flat plate of the sessions.
+    void NewFlatPlateByMenu() {
+        CDialogWidget::SetShownHook([](CDialogWidget& w) {
+            TypeFlatPlate(w, false);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->CommandAction(12771)->trigger();  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+    }
     // File > Open of the file, its dialog answered with it.
     void OpenByFileMenu(const std::string& path) {
         filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
@@ -362,14 +374,7 @@ TEST_F(UndoAndOldFramePath, AValueLeftInACellWhenANewFrameReplacesTheFrameIsNoSt
 
     plat::DefaultHeadlessUi().Reset();
     plat::DefaultHeadlessUi().answers = {plat::IdNo};  // Save changes? No
-    CDialogWidget::SetShownHook([](CDialogWidget& w) {
-        TypeFlatPlate(w, false);
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-    });
-    window_->CommandAction(12771)->trigger();  // File > New > Frame
-    CDialogWidget::SetShownHook(nullptr);
-    QApplication::processEvents();
+    NewFlatPlateByMenu();
     CFrameDoc* made = Frame();
     ASSERT_NE(made, nullptr);
     ASSERT_NE(made->GetPathName(), path) << "the new frame replaced the old";
@@ -639,14 +644,7 @@ TEST_F(UndoAndOldFramePath, ANewFrameMadeOverADefaultsDocumentNamesWhatItHolds) 
 
         plat::DefaultHeadlessUi().Reset();
         plat::DefaultHeadlessUi().answers = {plat::IdNo};  // "Save changes to Default?": No
-        CDialogWidget::SetShownHook([](CDialogWidget& w) {
-            TypeFlatPlate(w, false);
-            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-        });
-        window_->CommandAction(12771)->trigger();  // File > New > Frame
-        CDialogWidget::SetShownHook(nullptr);
-        QApplication::processEvents();
+        NewFlatPlateByMenu();
         CFrameDoc* doc = Frame();
         ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
         auto held = [&] {
