@@ -19,6 +19,7 @@
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/UnitFormat.h"
+#include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
@@ -585,6 +586,75 @@ TEST_F(BalancedLayout, FileNewFrameGivesAPrestressedFrameItsTendon) {
             EXPECT_EQ(p.firstSpan.Get(1, s), 1);
             EXPECT_EQ(p.lastSpan.Get(1, s), 3);
         }
+        Close(doc);
+    }
+}
+
+// A new frame of three spans laid out from 0.8 of its self weight (New
+// Frame's "Balanced Load" field), then the drop panels page's simple/detail
+// switch pressed twice and the geometry marks it leaves worked off, as the
+// next edit does: nothing of the frame changed, so the tendon keeps every
+// profile height, and each span's minimum number of tendons is the one its
+// own balance moment needs with the drape it has, the force needed being
+// M / a: share x M / (a / 1000) / (strands x force per strand). The layout
+// chose the drapes so that its number of tendons carries every span, so
+// every span needs that number. The beam's middle span: 1.0 x 302.4 kNm /
+// 0.3677 m / (5 x 109.92 kN) = 1.496; the flat plate's column strip there:
+// 0.7 x 280 / 0.1158 / (5 x 117.29) = 2.886. (Before, New Frame kept the
+// numbers of the full available drape from before the layout, 302.4 /
+// 0.4857 / 549.6 = 1.133 and 196 / 0.1757 / 586.5 = 1.90, and the re-solve
+// after the switch moved them.) The re-solve derives the drapes from the
+// heights as stored, rounded to the 0.1 mm the adopted profiles show, so
+// the drapes and the balanced loads may move by that rounding alone.
+TEST_F(BalancedLayout, ANewFrameLaidOutFromItsSelfWeightKeepsItsTendonThroughAnUnchangedGeometryPass) {
+    for (int system : {6, 1}) {
+        SCOPED_TRACE(system == 6 ? "beam and slab" : "flat plate");
+        FrameChoice c;
+        c.system = system;
+        c.balanced = "0.8";
+        CFrameDoc* doc = NewPrestressedFrame(c);
+        ASSERT_NE(doc, nullptr);
+        InPrestressDataSet& p = Prestress(doc);
+        ASSERT_EQ(p.tendonCount, 1);
+        auto needByHand = [&](short s, short k) {
+            const TendonSpanRecord& r = p.spanRecords.Get(1, s, k);
+            return r.stripLoadFraction * r.effectToBalance[0] / (r.adoptedParabolaDrape / 1000.0f) /
+                   (r.fullLengthStrands * r.strandForce);
+        };
+        const auto made = p.spanRecords;
+        for (short s = 1; s <= p.GetStripCount(); ++s)
+            for (short k = p.firstSpan.Get(1, s); k <= p.lastSpan.Get(1, s); ++k) {
+                const float need = needByHand(s, k);
+                ASSERT_GT(need, 0.0f) << "strip " << s << " span " << k;
+                EXPECT_NEAR(p.spanRecords.Get(1, s, k).minTendonNumber, need, 1e-3f * need)
+                    << "strip " << s << " span " << k << " as New Frame made it";
+                EXPECT_NEAR(need, p.tendonNumber.Get(1, s), 2e-3f * need) << "strip " << s << " span " << k;
+            }
+        // The drop panels' simple/detail switch, twice (the second press
+        // makes every drop prismatic with the top sizes it already has),
+        // then the next edit's geometry pass.
+        FrameDataSets& sets = *doc->GetDataSets();
+        InDropsDataSet& drops = *sets.GetDropsDataSet();
+        for (int press = 0; press < 2; ++press) {
+            drops.detailView = static_cast<short>(1 - drops.detailView);
+            drops.ApplyViewChange();
+        }
+        ASSERT_EQ(drops.detailView, 0);
+        ASSERT_TRUE(drops.IsGeometryChanged());
+        sets.ApplyGeometryChanges();
+        for (short s = 1; s <= p.GetStripCount(); ++s)
+            for (short k = p.firstSpan.Get(1, s); k <= p.lastSpan.Get(1, s); ++k) {
+                SCOPED_TRACE(testing::Message() << "strip " << s << " span " << k);
+                const TendonSpanRecord& before = made.Get(1, s, k);
+                const TendonSpanRecord& after = p.spanRecords.Get(1, s, k);
+                for (int i = 0; i < 7; ++i) EXPECT_EQ(after.profileHeight[i], before.profileHeight[i]) << i + 1;
+                EXPECT_NEAR(after.adoptedParabolaDrape, before.adoptedParabolaDrape, 0.1f);
+                EXPECT_NEAR(after.balancedUniformLoad, before.balancedUniformLoad,
+                            1e-3f * std::fabs(before.balancedUniformLoad));
+                EXPECT_NEAR(after.minTendonNumber, before.minTendonNumber, 1e-3f * before.minTendonNumber);
+                EXPECT_NEAR(after.minTendonNumber, needByHand(s, k), 1e-3f * after.minTendonNumber);
+                EXPECT_NEAR(after.relativeMinTendonRatio, before.relativeMinTendonRatio, 1e-3f);
+            }
         Close(doc);
     }
 }
