@@ -362,6 +362,12 @@ short InPrestressDataSet::RecalculateTendonFromBalancedLoads(short tendon, short
         CalcBalancedLoads(tendon, s);
         UpdateTendonDrapePercentages(tendon, s);
     }
+    // The layout gave the spans their drapes: each span's minimum number of
+    // tendons, and its share of the largest, follow the drape it now has,
+    // as a later recalculation of the tendon finds them (they were those of
+    // the drapes before the layout).
+    UpdateTendonAllSpans(tendon);
+    for (short s = 1; s <= GetStripCount(); ++s) CalcRelativeMinTendonRatio(tendon, s);
     return 1;
 }
 

@@ -45,11 +45,6 @@ void InPrestressDataSet::AddNewFrameTendon(const NewFrameSettings& settings) {
             tendonNumber.Get(1, 1) != 0.0f && general && general->memberType == 0 && general->numOfStrips != -2 ? 1
                                                                                                                 : 0;
         RecalculateTendonFromBalancedLoads(1, 0, mode);
-        // The layout gave the spans their drapes: each span's minimum
-        // number of tendons, and its share of the largest, follow the drape
-        // it now has, as a later recalculation of the tendon finds them.
-        UpdateTendonAllSpans(1);
-        for (short s = 1; s <= strips; ++s) CalcRelativeMinTendonRatio(1, s);
     }
     for (short s = 1; s <= strips; ++s) RecalculateTendonProfile(1, s);
     highlightChanges = 1;

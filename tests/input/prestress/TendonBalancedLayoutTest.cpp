@@ -659,6 +659,35 @@ TEST_F(BalancedLayout, ANewFrameLaidOutFromItsSelfWeightKeepsItsTendonThroughAnU
     }
 }
 
+// The command "Recalculate tendons and drapes from balanced loads" on a
+// tendon of a typed number (its drapes the full available ones), after 0.8
+// of the self weight was asked to be balanced: it lays the tendon out and
+// each span's minimum number of tendons is the one its balance moment needs
+// with the drape the layout gave it, share x M / (a / 1000) / (strands x
+// force per strand), the number the layout chose (before, the numbers of
+// the full drapes from before the layout stayed).
+TEST_F(BalancedLayout, TheCommandLeavesEachSpanTheNumberItsNewDrapeNeeds) {
+    CFrameDoc* doc = LoadedFrame(6);
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet& p = Prestress(doc);
+    NewFrameSettings typed = BalancedSettings(0.0f);
+    typed.tendonCount = 4.0f;
+    p.AddNewFrameTendon(typed);
+    ASSERT_EQ(p.tendonCount, 1);
+    for (short k = p.firstSpan.Get(1, 1); k <= p.lastSpan.Get(1, 1); ++k) p.balanceFractions.At(1, k, 0) = 0.8f;
+    p.UpdateTendonAllSpans(1);
+    p.RecalculateFromBalancedLoads({3214, false}, 0);
+    for (short k = p.firstSpan.Get(1, 1); k <= p.lastSpan.Get(1, 1); ++k) {
+        const TendonSpanRecord& r = p.spanRecords.Get(1, 1, k);
+        const float need =
+            r.stripLoadFraction * r.effectToBalance[0] / (r.adoptedParabolaDrape / 1000.0f) / (r.fullLengthStrands * r.strandForce);
+        ASSERT_GT(need, 0.0f) << k;
+        EXPECT_NEAR(r.minTendonNumber, need, 1e-3f * need) << "span " << k;
+        EXPECT_NEAR(need, p.tendonNumber.Get(1, 1), 2e-3f * need) << "span " << k;
+    }
+    Close(doc);
+}
+
 TEST_F(BalancedLayout, ANewFramesTendonIsThereWhenTheSavedFrameIsOpenedAgain) {
     const FrameChoice choice{1, "4", "3", "0", 2};
     CFrameDoc* doc = NewPrestressedFrame(choice);
