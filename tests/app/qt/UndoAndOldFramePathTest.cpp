@@ -400,9 +400,10 @@ TEST_F(UndoAndOldFramePath, ReopeningTheOpenFrameSavesItAndReadsItAgainForSaving
     ClickPage(1);
     CGridViewWidget* spans = Grid(1, 1);
     ASSERT_NE(spans, nullptr);
-    TypeCell(spans, spans->View().GetHeaderRowCount() + 1, 2, "7000");
+    TypeCell(spans, spans->View().GetHeaderRowCount() + 1, 1, "6500");  // span 1's length
     ASSERT_TRUE(first->IsModified());
     const float span = first->GetDataSets()->GetSpansDataSet()->spanLength.Get(1);
+    ASSERT_FLOAT_EQ(span, 6500.0f);
 
     plat::DefaultHeadlessUi().Reset();
     plat::DefaultHeadlessUi().answers = {plat::IdYes};  // Save changes? Yes
@@ -709,6 +710,50 @@ TEST_F(UndoAndOldFramePath, AFrameCutShortAfterItsInputOpensAndSaysSo) {
     EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(),
               "cut.kpf is damaged after its input: its input was read, but what was stored after it (the units, the "
               "calculation's messages, the report's comments) could not all be read.");
+}
+
+// The open frame changed while its file is cut short on disk (by another
+// program); File > Open of that file, Yes at "Save changes?" and at
+// "changed on disk ... Replace it?": the frame is written over the cut file
+// and read again whole, with its change and without a word of damage (the
+// walk's seed 107002, step 26828, took this for a damaged file that opened
+// silently).
+TEST_F(UndoAndOldFramePath, TheOpenFramesOwnCutFileOpenedAfterSavingOverItIsWhole) {
+    ASSERT_TRUE(Start());
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFileBytes(testenv::SourceDir() + "/tests/data/three_span_frame.kpf", bytes));
+    const std::string cut = folder_ + "cut.kpf";
+    const size_t cutSize = static_cast<size_t>(bytes.size() * 0.97);
+    plat::WriteFileAtomic(cut, bytes.data(), bytes.size());
+    OpenByFileMenu(cut);
+    CFrameDoc* first = Frame();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->GetPathName(), cut) << plat::DefaultHeadlessUi().LastMessage();
+    ClickPage(1);
+    CGridViewWidget* spans = Grid(1, 1);
+    ASSERT_NE(spans, nullptr);
+    const float was = first->GetDataSets()->GetSpansDataSet()->spanLength.Get(1);
+    TypeCell(spans, spans->View().GetHeaderRowCount() + 1, 1, "6500");  // span 1's length
+    ASSERT_TRUE(first->IsModified());
+    const float span = first->GetDataSets()->GetSpansDataSet()->spanLength.Get(1);
+    ASSERT_NE(span, was);
+    plat::WriteFileAtomic(cut, bytes.data(), cutSize);
+
+    plat::DefaultHeadlessUi().Reset();
+    plat::DefaultHeadlessUi().answers = {plat::IdYes, plat::IdYes};
+    OpenByFileMenu(cut);
+    CFrameDoc* again = Frame();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetPathName(), cut);
+    EXPECT_FALSE(again->IsModified());
+    EXPECT_FLOAT_EQ(again->GetDataSets()->GetSpansDataSet()->spanLength.Get(1), span) << "the change was saved";
+    std::vector<uint8_t> written;
+    ASSERT_TRUE(plat::ReadFileBytes(cut, written));
+    EXPECT_GT(written.size(), cutSize);
+    std::string said;
+    for (const auto& m : plat::DefaultHeadlessUi().messages) said += m.text + " | ";
+    EXPECT_EQ(said.find("is damaged"), std::string::npos) << said;
+    EXPECT_NE(said.find("was changed on disk since it was opened"), std::string::npos) << said;
 }
 
 // A frame file cut short, opened by File > Open over a frame of another

@@ -1744,6 +1744,18 @@ void Walker::OpenDamaged() {
         return;
     }
     if (replaced) {
+        // The damaged file was the open document's own (opened by an
+        // earlier step, and made again on disk by this one), and Yes at
+        // "Save changes?" wrote the document over it: what opened is that
+        // save, whole.
+        if (saveAnswer == plat::IdYes && !path.empty() && path == f.path) {
+            if (Contains(said, Tail(61720)))
+                fault_ = "the document saved over the damaged file " + f.path + " opened again as damaged (said: \"" +
+                         said + "\")";
+            else
+                Log("    opened: the open document was saved over it first");
+            return;
+        }
         // Cut in its tail, the frame opens with its input, and says what
         // may be lost.
         if (f.kind == "truncated in its tail" && !Contains(said, Tail(61720))) {
