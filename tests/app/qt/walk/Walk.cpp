@@ -796,8 +796,8 @@ bool Walker::Step() {
     // The replays of faults found in an earlier edition play the walk of
     // that time: the first chose no cell from a list and made no backups.
     const size_t editionEntries[] = {std::size(entries) - 11, std::size(entries) - 9, std::size(entries) - 5,
-                                     std::size(entries) - 5, std::size(entries)};
-    const auto played = std::span(entries).first(editionEntries[std::clamp(options_.edition, 1, 5) - 1]);
+                                     std::size(entries) - 5, std::size(entries), std::size(entries)};
+    const auto played = std::span(entries).first(editionEntries[std::clamp(options_.edition, 1, 6) - 1]);
     int total = 0;
     for (const Entry& e : played) total += e.weight;
     int r = Pick(total);
@@ -2139,6 +2139,10 @@ void Walker::Drag() {
 // A button of the window's tool bars (not a page's own buttons, which
 // PageButton clicks), clicked.
 void Walker::ToolBarButton() {
+    if (options_.edition >= 6) {
+        Activate(window_.get());
+        Drain();
+    }
     window_->UpdateCommandStates();
     window_->UpdateEditMenu();
     std::vector<std::pair<QToolBar*, QAction*>> buttons;

@@ -74,8 +74,12 @@ struct Options {
     // next step; 5 adds damaged files opened, saves onto failing disks (a
     // read-only folder, a file-size limit), blocks pasted into grids, the
     // combo boxes, check boxes and grids of dialogs, drags in the graphic
-    // views and the tool bars' buttons.
-    int edition = 5;
+    // views and the tool bars' buttons; 6 clicks a tool bar's button as a
+    // user's click does, the main window made the active one first, so that
+    // the buttons are enabled as its active page has them (under a window
+    // manager the window may still be waiting for the focus back from a
+    // window just closed, and its page-bound buttons greyed).
+    int edition = 6;
 };
 
 // The first value of the results (a frame's results file) that is a printed
