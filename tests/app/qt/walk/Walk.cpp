@@ -2076,7 +2076,11 @@ void Walker::DialogField(CDialogWidget& w) {
 void Walker::Drag() {
     std::vector<std::pair<QWidget*, const char*>> targets;
     for (QWidget* w : window_->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->width() < 4 || w->height() < 4) continue;
+        // From the sixth edition a view is a target whatever its size: a
+        // pane squeezed to nothing by a splitter (which the window's size,
+        // and under a window manager the time it came, decide) takes a
+        // drag at its corner, and the seed's choice stays the same.
+        if (!w->isVisible() || (options_.edition < 6 && (w->width() < 4 || w->height() < 4))) continue;
         if (auto* canvas = dynamic_cast<XSectionCanvas*>(w)) targets.push_back({canvas->viewport(), "cross section drawing"});
         else if (auto* page = dynamic_cast<PrintViewWidget*>(w)) targets.push_back({page->viewport(), "report page"});
         else if (dynamic_cast<View3DGLWidget*>(w)) targets.push_back({w, "3D view"});

@@ -78,7 +78,8 @@ struct Options {
     // user's click does, the main window made the active one first, so that
     // the buttons are enabled as its active page has them (under a window
     // manager the window may still be waiting for the focus back from a
-    // window just closed, and its page-bound buttons greyed).
+    // window just closed, and its page-bound buttons greyed), and drags in
+    // any graphic view shown, whatever its size.
     int edition = 6;
 };
 
