@@ -78,10 +78,20 @@ void CPrestressGraphicsView::RefreshView(CFrameDoc* frame, PrintViewState* state
 
 void CPrestressGraphicsView::RefreshView(CFrameDoc* frame, CGridBaseView* grid, PrintViewState* state) {
     frame_ = frame;
-    if (!grid) return;
+    // Whatever is built, the chart is the one the data and the tendon grid
+    // ask for now: it is no longer stale.
+    auto shown = [this, frame] {
+        if (InPrestressDataSet* p = Prestress()) p->SetChartStale(0);
+        if (FrameDataSets* sets = frame ? frame->GetDataSets() : nullptr) sets->ClearNeedsUpdate(kViewId);
+    };
+    if (!grid) {
+        shown();
+        return;
+    }
     const int row = CurrentTendonRow(grid);
     if (row < 0) {
         BuildEmptyChart(frame, state);
+        shown();
         SyncScale();
         return;
     }
@@ -111,15 +121,16 @@ void CPrestressGraphicsView::RefreshView(CFrameDoc* frame, CGridBaseView* grid, 
         shownRow_ = row;
     } else if (chart_) {
         chart_->SetSize(width, height);
+        shownRow_ = row;
     } else {
         BuildEmptyChart(frame, state);
+        shownRow_ = row;
     }
     if (chart_ && hadCursor) {
         chart_->SetCurrentReadoutPoint(cursor);
         chart_->EnableReadout(true);
     }
-    if (InPrestressDataSet* p = Prestress()) p->SetChartStale(0);
-    if (FrameDataSets* sets = frame ? frame->GetDataSets() : nullptr) sets->ClearNeedsUpdate(kViewId);
+    shown();
     SyncScale();
 }
 

@@ -72,12 +72,16 @@ bool CPrestressGraphicsViewWidget::IsStale() const {
 }
 
 void CPrestressGraphicsViewWidget::RebuildPicture() {
+    Rebuild();
+    print_->viewport()->update();
+}
+
+void CPrestressGraphicsViewWidget::Rebuild() {
     stale_ = false;
     print_->SetRoot(nullptr);
     view_.RefreshView(prestressview_qt::CurrentFrame(), &print_->State());
     print_->SetRoot(view_.GetRoot());
     UpdateScaleButton();
-    print_->viewport()->update();
 }
 
 void CPrestressGraphicsViewWidget::UpdateScaleButton() {
@@ -169,7 +173,9 @@ bool CPrestressGraphicsViewWidget::OnUpdateCommand(int commandId, DocCommandStat
 }
 
 bool CPrestressGraphicsViewWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == print_->viewport() && event->type() == QEvent::Paint && IsStale()) RebuildPicture();
+    // A stale chart is made again for the paint under way, which draws it:
+    // no other paint is asked for.
+    if (watched == print_->viewport() && event->type() == QEvent::Paint && IsStale()) Rebuild();
     if (watched == print_->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {

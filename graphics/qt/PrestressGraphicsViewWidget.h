@@ -41,6 +41,9 @@ protected:
 private:
     // Whether the chart no longer shows the current tendon or the data.
     bool IsStale() const;
+    // The chart made again from the frame and the tendon grid, without a
+    // paint asked for.
+    void Rebuild();
     void UpdateScaleButton();
     // The cursor's values at the location, in the information window.
     void UpdateReadout();

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include "graphics/qt/PrintViewWidget.h"
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -850,4 +852,47 @@ TEST_F(UndoAndOldFramePath, DISABLED_SaveUnderAFileSizeLimit) {
               "limited.kpf could not be saved: it would exceed the size allowed for files.");
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(Frame(), doc);
+}
+
+// A prestressed frame without a tendon: its prestress page's docked chart
+// is drawn once and then rests (its stale mark, never cleared for a frame
+// without a tendon, made every paint build the chart again and ask for
+// another paint: thousands a second, the processor kept busy while the
+// window did nothing; the walk's seed 107102 met it as a step that did not
+// end).
+TEST_F(UndoAndOldFramePath, ThePrestressChartOfAFrameWithoutATendonRestsOnceDrawn) {
+    ASSERT_TRUE(Start());
+    OpenByFileMenu(CopyOfDataFrame("flat_slab_as3600_2009.kpf", "flat_slab.kpf"));
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_EQ(doc->GetDataSets()->GetPrestressDataSet()->tendonCount, 0);
+    ClickPage(0);
+    CGridViewWidget* general = Grid(0, 0);
+    ASSERT_NE(general, nullptr);
+    const int row = general->View().GetHeaderRowCount() + 6;  // Reinforcement Type
+    ChooseCell(general, row, 2, 2);
+    ASSERT_EQ(general->View().DescribeCell(row, 2, false).text, "Unbonded Post-Tensioned");
+    window_->OnCommand(12776);  // Calculate
+    QApplication::processEvents();
+    ClickPage(16);  // Prestress
+    QApplication::processEvents();
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    } paints;
+    QWidget* chart = nullptr;
+    for (PrintViewWidget* w : window_->findChildren<PrintViewWidget*>())
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (p->objectName() == "DockView90" && w->isVisible()) chart = w->viewport();
+    ASSERT_NE(chart, nullptr) << "the prestress page's docked chart";
+    chart->installEventFilter(&paints);
+    chart->update();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_GE(paints.count, 1);
+    EXPECT_LE(paints.count, 5) << "paints in half a second of rest";
 }
