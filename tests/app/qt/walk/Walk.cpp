@@ -202,6 +202,26 @@ public:
 #endif
         return !failed_;
     }
+    // The X keyboard focus put on the window itself where it is elsewhere
+    // (on a window closed, or on none), as a manager that gives the focus
+    // on a click does when the user clicks the window: true when it moved.
+    bool Focus(QWidget* window) {
+#if DRUX_WALK_XCB
+        if (!connection_ || !window || !window->isVisible() || !window->windowHandle()) return false;
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        xcb_get_input_focus_reply_t* reply =
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
+        const bool elsewhere = reply && reply->focus != id;
+        std::free(reply);
+        if (!elsewhere) return false;
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+        return true;
+#else
+        (void)window;
+        return false;
+#endif
+    }
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
 #if DRUX_WALK_XCB
         if (type == "xcb_generic_event_t") {
@@ -356,6 +376,7 @@ void Walker::Start() {
     strayTimer_->start(20);
     TheApp().InitInstance({});
     Settle();
+    FrontMainWindow();
 }
 
 void Walker::Stop() {
@@ -390,6 +411,7 @@ void Walker::Stop() {
 // step's answer; a program dialog the hook left open and any other modal
 // window are logged and closed, so that the walk never waits on a window.
 void Walker::AnswerStrayWindows() {
+    if (awaitingFront_) return;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->property("walkQueued").toBool()) return;
     if (QWidget* popup = QApplication::activePopupWidget()) {
         if (listChoice_ || popup->property("walkQueued").toBool()) return;
@@ -435,6 +457,7 @@ void Walker::AnswerStrayWindows() {
     // long enough (a slow machine's export): closing it would cancel the
     // work at a point the machine's speed chose.
     if (qobject_cast<QProgressDialog*>(modal)) return;
+    if (!AwaitFront(modal)) return;
     if (qobject_cast<CDialogWidget*>(modal)) {
         // The hook answers a program dialog as it shows; one still open on a
         // later tick was left by the hook.
@@ -474,6 +497,7 @@ void Walker::OnDialog(CDialogWidget& w) {
     if (progress_ && &w == progress_->ProgressWindow()) return;
     ++dialogDepth_;
     Log("    dialog '" + w.windowTitle().toStdString() + "'");
+    AwaitFront(&w);
     if (dynamic_cast<CNewFrameDialog*>(&w.Dialog())) FillNewFrame(w);
     else if (options_.edition >= 5) {
         for (int fields = Chance(0.5) ? 1 + Pick(3) : 0; fields > 0 && w.isVisible(); --fields) DialogField(w);
@@ -601,6 +625,45 @@ void Walker::Activate(QWidget* w) {
     if (QApplication::activeWindow() == window) return;
     window->activateWindow();
     if (options_.edition >= 4) QApplication::setActiveWindow(window);
+}
+
+// A user answers a modal window once it is in front with the focus, and
+// goes on in the main window once it is closed. Under a window manager the
+// focus moves in the manager's time, and Qt takes a window's loss of the X
+// focus for its deactivation only a while later: a window answered before
+// the manager gave it the focus never took it from the main window, and the
+// main window could lose the focus to a window closed steps before, its
+// document windows then none active. From the seventh edition the walk
+// waits for the manager's answer to a modal window shown and gives the
+// window the focus itself where the manager did not; and after every step
+// the main window has the X focus and is the active window, as a click on
+// it makes it. False when the modal window went meanwhile.
+bool Walker::AwaitFront(QWidget* modal) {
+    if (options_.edition < 7 || !modal || modal->property("walkFront").toBool()) return true;
+    if (awaitingFront_) return false;
+    awaitingFront_ = true;
+    modal->setProperty("walkFront", true);
+    QPointer<QWidget> shown(modal->window());
+    auto handle = [] {
+        QGuiApplication::sync();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    if (wmSync_) wmSync_->Sync(shown);
+    handle();
+    if (shown && shown->isVisible() && wmSync_ && wmSync_->Focus(shown)) handle();
+    if (shown && shown->isVisible() && QApplication::activeWindow() != shown) QApplication::setActiveWindow(shown);
+    awaitingFront_ = false;
+    return shown && shown->isVisible() && shown == QApplication::activeModalWidget();
+}
+
+void Walker::FrontMainWindow() {
+    if (options_.edition < 7 || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+    if (wmSync_ && wmSync_->Focus(window_.get())) Drain();
+    if (QApplication::activeWindow() != window_.get()) {
+        QApplication::setActiveWindow(window_.get());
+        Drain();
+    }
 }
 
 // A choice taken while a modal window or menu runs (the guard's, called
@@ -796,8 +859,9 @@ bool Walker::Step() {
     // The replays of faults found in an earlier edition play the walk of
     // that time: the first chose no cell from a list and made no backups.
     const size_t editionEntries[] = {std::size(entries) - 11, std::size(entries) - 9, std::size(entries) - 5,
-                                     std::size(entries) - 5, std::size(entries), std::size(entries)};
-    const auto played = std::span(entries).first(editionEntries[std::clamp(options_.edition, 1, 6) - 1]);
+                                     std::size(entries) - 5, std::size(entries), std::size(entries),
+                                     std::size(entries)};
+    const auto played = std::span(entries).first(editionEntries[std::clamp(options_.edition, 1, 7) - 1]);
     int total = 0;
     for (const Entry& e : played) total += e.weight;
     int r = Pick(total);
@@ -829,6 +893,7 @@ bool Walker::Step() {
     const int asked = folders.asked;
     (this->*(chosen->play))();
     Settle();
+    FrontMainWindow();
     if (folders.asked != asked && options_.edition >= 3) {
         Log("    folder browser answered project-" + std::to_string(projects_ % 3));
         ++projects_;

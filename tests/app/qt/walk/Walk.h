@@ -79,8 +79,13 @@ struct Options {
     // the buttons are enabled as its active page has them (under a window
     // manager the window may still be waiting for the focus back from a
     // window just closed, and its page-bound buttons greyed), and drags in
-    // any graphic view shown, whatever its size.
-    int edition = 6;
+    // any graphic view shown, whatever its size; 7 answers a modal window
+    // only once it has the focus, and ends every step with the main window
+    // holding the focus and active (under a window manager a window answered
+    // before the manager gave it the focus never took it from the main
+    // window, and the main window could lose its activation to a window
+    // closed steps before).
+    int edition = 7;
 };
 
 // The first value of the results (a frame's results file) that is a printed
@@ -165,6 +170,8 @@ private:
     void Drain();
     void Settle();
     void Activate(QWidget* w);
+    bool AwaitFront(QWidget* modal);
+    void FrontMainWindow();
     int PickInStep(int n);
     bool Check();
     // The frame's input data sets written to a memory archive: all of
@@ -238,6 +245,9 @@ private:
     std::unique_ptr<UrlSink> urls_;
     std::unique_ptr<WindowManagerSync> wmSync_;
     bool wmSyncLost_ = false;
+    // A modal window being brought to the front before it is answered
+    // (seventh edition).
+    bool awaitingFront_ = false;
     QTimer* strayTimer_ = nullptr;
     // What the next file dialog of the step is answered with ("" cancels).
     std::string fileAnswer_;
