@@ -465,14 +465,14 @@ void Walker::AnswerStrayWindows() {
         modal->setProperty("walkTicks", ticks);
         if (ticks < 25) return;
         Log("    dialog left open, closed: '" + modal->windowTitle().toStdString() + "'");
-        Later(static_cast<QDialog*>(modal), &QDialog::reject);
+        Answer(modal, [d = static_cast<QDialog*>(modal)] { d->reject(); });
         return;
     }
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
         const QString path = QString::fromStdString(fileAnswer_);
         if (path.isEmpty()) {
             Log("    file dialog '" + dialog->windowTitle().toStdString() + "' cancelled");
-            Later(dialog, &QDialog::reject);
+            Answer(dialog, [d = static_cast<QDialog*>(dialog)] { d->reject(); });
             return;
         }
         dialog->selectFile(path);
@@ -484,13 +484,13 @@ void Walker::AnswerStrayWindows() {
         Log("    file dialog '" + dialog->windowTitle().toStdString() + "' answered " + fileAnswer_);
         // One answer a step: a second dialog of the step is cancelled.
         fileAnswer_.clear();
-        Later(dialog, &QDialog::accept);
+        Answer(dialog, [d = static_cast<QDialog*>(dialog)] { d->accept(); });
         return;
     }
     Log(std::string("    modal window closed: ") + modal->metaObject()->className() + " '" +
         modal->windowTitle().toStdString() + "'");
-    if (auto* d = qobject_cast<QDialog*>(modal)) Later(d, &QDialog::reject);
-    else Later(modal, &QWidget::close);
+    if (auto* d = qobject_cast<QDialog*>(modal)) Answer(d, [d] { d->reject(); });
+    else Answer(modal, [modal] { modal->close(); });
 }
 
 void Walker::OnDialog(CDialogWidget& w) {
@@ -517,6 +517,7 @@ void Walker::OnDialog(CDialogWidget& w) {
         Log("    closed");
         static_cast<QDialog&>(w).reject();
     }
+    FocusAfterAnswer();
     --dialogDepth_;
 }
 
@@ -655,6 +656,46 @@ bool Walker::AwaitFront(QWidget* modal) {
     if (shown && shown->isVisible() && QApplication::activeWindow() != shown) QApplication::setActiveWindow(shown);
     awaitingFront_ = false;
     return shown && shown->isVisible() && shown == QApplication::activeModalWidget();
+}
+
+// A modal window's answer given from the event loop (as Later gives it),
+// and the window left in front then given the focus.
+void Walker::Answer(QWidget* modal, std::function<void()> answer) {
+    modal->setProperty("walkQueued", true);
+    QPointer<QWidget> shown(modal);
+    QMetaObject::invokeMethod(
+        modal,
+        [this, shown, answer = std::move(answer)] {
+            if (!shown) return;
+            shown->setProperty("walkQueued", false);
+            answer();
+            FocusAfterAnswer();
+        },
+        Qt::QueuedConnection);
+}
+
+// Once a modal window is answered, the window left in front (the next
+// modal window, else the main window) has the X focus and is the active
+// one before the answered window's own loop returns to the program: the
+// code that asked goes on at once (the file chosen is read, a page made),
+// and under a window manager the focus would come back at some point of
+// it, so that what it did with the window active or not followed the
+// manager's time (seventh edition, where it followed that time still: the
+// dock of a page made while a refused file was read showed in one run and
+// not in its replay).
+void Walker::FocusAfterAnswer() {
+    if (options_.edition < 8 || awaitingFront_) return;
+    QWidget* next = QApplication::activeModalWidget();
+    QWidget* front = next ? next->window() : window_.get();
+    if (!front || !front->isVisible()) return;
+    awaitingFront_ = true;
+    if (wmSync_ && wmSync_->Focus(front)) {
+        QGuiApplication::sync();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (QApplication::activeWindow() != front) QApplication::setActiveWindow(front);
+    awaitingFront_ = false;
 }
 
 void Walker::FrontMainWindow() {
@@ -860,8 +901,8 @@ bool Walker::Step() {
     // that time: the first chose no cell from a list and made no backups.
     const size_t editionEntries[] = {std::size(entries) - 11, std::size(entries) - 9, std::size(entries) - 5,
                                      std::size(entries) - 5, std::size(entries), std::size(entries),
-                                     std::size(entries)};
-    const auto played = std::span(entries).first(editionEntries[std::clamp(options_.edition, 1, 7) - 1]);
+                                     std::size(entries), std::size(entries)};
+    const auto played = std::span(entries).first(editionEntries[std::clamp(options_.edition, 1, 8) - 1]);
     int total = 0;
     for (const Entry& e : played) total += e.weight;
     int r = Pick(total);

@@ -84,8 +84,11 @@ struct Options {
     // holding the focus and active (under a window manager a window answered
     // before the manager gave it the focus never took it from the main
     // window, and the main window could lose its activation to a window
-    // closed steps before).
-    int edition = 7;
+    // closed steps before); 8 gives the focus back from a modal window
+    // it answered before the window's own loop returns to the code that
+    // asked (under a window manager the focus came back at some point of
+    // what that code did next).
+    int edition = 8;
 };
 
 // The first value of the results (a frame's results file) that is a printed
@@ -172,6 +175,8 @@ private:
     void Activate(QWidget* w);
     bool AwaitFront(QWidget* modal);
     void FrontMainWindow();
+    void Answer(QWidget* modal, std::function<void()> answer);
+    void FocusAfterAnswer();
     int PickInStep(int n);
     bool Check();
     // The frame's input data sets written to a memory archive: all of
