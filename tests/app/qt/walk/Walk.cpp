@@ -674,15 +674,13 @@ void Walker::Answer(QWidget* modal, std::function<void()> answer) {
         Qt::QueuedConnection);
 }
 
-// Once a modal window is answered, the window left in front (the next
-// modal window, else the main window) has the X focus and is the active
-// one before the answered window's own loop returns to the program: the
-// code that asked goes on at once (the file chosen is read, a page made),
-// and under a window manager the focus would come back at some point of
-// it, so that what it did with the window active or not followed the
-// manager's time (seventh edition, where it followed that time still: the
-// dock of a page made while a refused file was read showed in one run and
-// not in its replay).
+// Once the walk has answered a modal window, the window left in front (the
+// next modal window, else the main window) has the X focus and is the
+// active one before the answered window's loop returns: the code that
+// asked goes on at once (a chosen file is read, a refused file's pages are
+// made again), and under a window manager the focus came back at some
+// point of that, so that what it did with the window active or not
+// followed the manager's time (eighth edition).
 void Walker::FocusAfterAnswer() {
     if (options_.edition < 8 || awaitingFront_) return;
     QWidget* next = QApplication::activeModalWidget();
