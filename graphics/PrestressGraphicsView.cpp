@@ -118,14 +118,12 @@ void CPrestressGraphicsView::RefreshView(CFrameDoc* frame, CGridBaseView* grid, 
             chart_->SetHeaderText(LoadStr(kStrNoTendonProfile));
         chart_->SetSize(width > 0 ? width : -1, height);
         chart_->SetCurrentItem(item < chart_->GetSpanCount() ? item : 0);
-        shownRow_ = row;
     } else if (chart_) {
         chart_->SetSize(width, height);
-        shownRow_ = row;
     } else {
         BuildEmptyChart(frame, state);
-        shownRow_ = row;
     }
+    shownRow_ = row;
     if (chart_ && hadCursor) {
         chart_->SetCurrentReadoutPoint(cursor);
         chart_->EnableReadout(true);

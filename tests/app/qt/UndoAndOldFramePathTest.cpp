@@ -6,9 +6,8 @@
 // by File > Open with the tree of its reports.
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QElapsedTimer>
-#include "graphics/qt/PrintViewWidget.h"
+#include <QPushButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -22,6 +21,7 @@
 #include "defaults/items/DefMaterialsGeneral.h"
 #include "app/UndoList.h"
 #include "document/GridDataItem.h"
+#include "graphics/qt/PrintViewWidget.h"
 #include "foundation/UnitFormat.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "platform/Archive.h"

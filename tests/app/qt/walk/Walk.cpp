@@ -260,14 +260,15 @@ namespace walk_detail {
 // timer's call that chose it has returned: a question the window asks as it
 // closes (no such file) is a modal window of its own, which a later tick
 // answers; the timer does not run again while its own call runs.
-template <class W, class M, class R>
-void Later(W* window, R (M::*answer)()) {
+void Later(QWidget* window, std::function<void()> answer) {
     window->setProperty("walkQueued", true);
+    QPointer<QWidget> queued(window);
     QMetaObject::invokeMethod(
         window,
-        [window, answer] {
-            window->setProperty("walkQueued", false);
-            (window->*answer)();
+        [queued, answer = std::move(answer)] {
+            if (!queued) return;
+            queued->setProperty("walkQueued", false);
+            answer();
         },
         Qt::QueuedConnection);
 }
@@ -432,7 +433,7 @@ void Walker::AnswerStrayWindows() {
                 }
         if (actions.empty()) {
             Log(std::string("    popup closed: ") + popup->metaObject()->className());
-            Later(popup, &QWidget::close);
+            Later(popup, [popup] { popup->close(); });
             return;
         }
         // One command of the menu, clicked: the menu's own call returns it.
@@ -645,33 +646,35 @@ bool Walker::AwaitFront(QWidget* modal) {
     awaitingFront_ = true;
     modal->setProperty("walkFront", true);
     QPointer<QWidget> shown(modal->window());
-    auto handle = [] {
-        QGuiApplication::sync();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
     if (wmSync_) wmSync_->Sync(shown);
-    handle();
-    if (shown && shown->isVisible() && wmSync_ && wmSync_->Focus(shown)) handle();
-    if (shown && shown->isVisible() && QApplication::activeWindow() != shown) QApplication::setActiveWindow(shown);
+    HandleWindowSystemEvents();
+    FocusAndActivate(shown);
     awaitingFront_ = false;
     return shown && shown->isVisible() && shown == QApplication::activeModalWidget();
+}
+
+// The window system's answers handled, from within a modal window's loop
+// (user input left for its step, deferred deletes for the loop's own end).
+void Walker::HandleWindowSystemEvents() {
+    QGuiApplication::sync();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The window given the X focus where that is elsewhere, and made the active
+// one (unless it went meanwhile).
+void Walker::FocusAndActivate(QPointer<QWidget> window) {
+    if (window && window->isVisible() && wmSync_ && wmSync_->Focus(window)) HandleWindowSystemEvents();
+    if (window && window->isVisible() && QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
 }
 
 // A modal window's answer given from the event loop (as Later gives it),
 // and the window left in front then given the focus.
 void Walker::Answer(QWidget* modal, std::function<void()> answer) {
-    modal->setProperty("walkQueued", true);
-    QPointer<QWidget> shown(modal);
-    QMetaObject::invokeMethod(
-        modal,
-        [this, shown, answer = std::move(answer)] {
-            if (!shown) return;
-            shown->setProperty("walkQueued", false);
-            answer();
-            FocusAfterAnswer();
-        },
-        Qt::QueuedConnection);
+    Later(modal, [this, answer = std::move(answer)] {
+        answer();
+        FocusAfterAnswer();
+    });
 }
 
 // Once the walk has answered a modal window, the window left in front (the
@@ -684,15 +687,10 @@ void Walker::Answer(QWidget* modal, std::function<void()> answer) {
 void Walker::FocusAfterAnswer() {
     if (options_.edition < 8 || awaitingFront_) return;
     QWidget* next = QApplication::activeModalWidget();
-    QWidget* front = next ? next->window() : window_.get();
+    QPointer<QWidget> front(next ? next->window() : window_.get());
     if (!front || !front->isVisible()) return;
     awaitingFront_ = true;
-    if (wmSync_ && wmSync_->Focus(front)) {
-        QGuiApplication::sync();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (QApplication::activeWindow() != front) QApplication::setActiveWindow(front);
+    FocusAndActivate(front);
     awaitingFront_ = false;
 }
 

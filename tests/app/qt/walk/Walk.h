@@ -23,6 +23,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <cstdint>
@@ -177,6 +178,8 @@ private:
     void FrontMainWindow();
     void Answer(QWidget* modal, std::function<void()> answer);
     void FocusAfterAnswer();
+    void HandleWindowSystemEvents();
+    void FocusAndActivate(QPointer<QWidget> window);
     int PickInStep(int n);
     bool Check();
     // The frame's input data sets written to a memory archive: all of
