@@ -186,6 +186,20 @@ private:
     void PlaceSegment(int i, const std::vector<double>& c, std::vector<SplitRow>& split);
     const MultiDimArray<double>* segmentIntegrals_ = nullptr;
     short integratedPattern_ = 0, integratedStrip_ = 0, integratedComponent_ = 0;
+    // The interior spans' segments as CalcEndRotations placed them, for
+    // CalcDeflectedShape of the same curvatures, strip, component and
+    // pattern in a run of CalculateDeflections (which calls the two in turn
+    // on one curvature vector): the area and centroid of each segment i
+    // (placedRows[2 i], [2 i + 1]) and the second triangles of the spans in
+    // order.
+    struct PlacedSegments {
+        bool kept = false;  // the run keeps them
+        bool made = false;  // for the strip, component and pattern below
+        short strip = 0, component = 0, pattern = 0;
+        std::vector<double> rows;
+        std::vector<SplitRow> split;
+    };
+    PlacedSegments placed_;
     void CantileverFirstPass(const std::vector<double>& curvature, short span, std::vector<SplitRow>& split);
     void FillSpanDistances(short span);
     int Strips() const;

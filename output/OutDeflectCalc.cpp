@@ -185,9 +185,25 @@ bool OutDeflect::PlaceIntegratedSegment(int i, double x1, double x2, std::vector
         j >= q->GetExtent(1) || i < 1 || i + 1 >= q->GetExtent(2) || q->GetExtent(4) < 6)
         return false;
     const int k = q->GetExtent(0) > integratedPattern_ ? integratedPattern_ : 0;
-    if (q->Get(k, j, i, m, 4) == 0.0 || q->Get(k, j, i + 1, m, 5) == 0.0) return false;
-    const double area = q->Get(k, j, i, m, 0) + q->Get(k, j, i + 1, m, 2);
-    const double first = q->Get(k, j, i, m, 1) + q->Get(k, j, i + 1, m, 3);
+    // The two points' values read in place (every index is inside the
+    // table but a pattern below 0, whose values are the table's default).
+    double at[6], next[6];
+    if (k >= 0) {
+        const double* row = q->data + (static_cast<ptrdiff_t>(k) * q->strides[0] + static_cast<ptrdiff_t>(j) * q->strides[1] +
+                                       static_cast<ptrdiff_t>(i) * q->strides[2] + static_cast<ptrdiff_t>(m) * q->strides[3]);
+        for (int v = 0; v < 6; ++v) {
+            at[v] = row[static_cast<ptrdiff_t>(v) * q->strides[4]];
+            next[v] = row[q->strides[2] + static_cast<ptrdiff_t>(v) * q->strides[4]];
+        }
+    } else {
+        for (int v = 0; v < 6; ++v) {
+            at[v] = q->Get(k, j, i, m, v);
+            next[v] = q->Get(k, j, i + 1, m, v);
+        }
+    }
+    if (at[4] == 0.0 || next[5] == 0.0) return false;
+    const double area = at[0] + next[2];
+    const double first = at[1] + next[3];
     if (!std::isfinite(area) || !std::isfinite(first)) return false;
     const double h = x1 - x2;
     // Parts a1 at h / 3 and a2 at 2 h / 3 from point i: a1 + a2 = area,
@@ -277,19 +293,37 @@ void OutDeflect::CalcEndRotations(const std::vector<double>& c, short strip, sho
     segmentMoments.FillDefault();
     std::vector<SplitRow> split;
     double F = 0.0, A = 0.0;
+    PlacedSegments& kept = placed_;
+    kept.made = false;
+    if (kept.kept) {
+        kept.rows.assign(2 * static_cast<size_t>(std::max(segmentMoments.GetExtent(0), 0)), 0.0);
+        kept.split.clear();
+    }
     for (int s = 1; s <= spans->numOfSpans; ++s) {
         split.clear();
         const int first = xloc->spanPoints.Get(s, spanpoints::kFirstPoint);
         const int last = xloc->spanPoints.Get(s, spanpoints::kLastPoint);
         for (int i = first; i >= 1 && i < last; ++i) {
             PlaceSegment(i, c, split);
-            F += segmentMoments.Get(i, 2) * segmentMoments.Get(i, 1);
-            A += segmentMoments.Get(i, 1);
+            const double area = segmentMoments.Get(i, 1), centroid = segmentMoments.Get(i, 2);
+            F += centroid * area;
+            A += area;
+            if (kept.kept && 2 * static_cast<size_t>(i) + 1 < kept.rows.size()) {
+                kept.rows[2 * static_cast<size_t>(i)] = area;
+                kept.rows[2 * static_cast<size_t>(i) + 1] = centroid;
+            }
         }
         for (const SplitRow& r : split) {
             F += r.area * r.centroid;
             A += r.area;
         }
+        if (kept.kept) kept.split.insert(kept.split.end(), split.begin(), split.end());
+    }
+    if (kept.kept) {
+        kept.made = true;
+        kept.strip = strip;
+        kept.component = component;
+        kept.pattern = pattern;
     }
     const double Lint = spans->spanPosition.Get(spans->numOfSpans, 2) - spans->spanPosition.Get(1, 1);
     const int slot = kComponentSlot + component;
@@ -313,6 +347,10 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
     const int pts = xloc->pointCount;
     segmentMoments.FillDefault();
     std::vector<SplitRow> split;  // grows as needed: no second triangle is lost
+    const bool reusePlaced = placed_.kept && placed_.made && placed_.strip == strip && placed_.component == component &&
+                             placed_.pattern == pattern &&
+                             placed_.rows.size() >= 2 * static_cast<size_t>(std::max(segmentMoments.GetExtent(0), 0));
+    placed_.made = false;
     const double theta1 = leftEndRotation.Get(pattern, strip - 1, slot);
     for (short s = static_cast<short>(1 - spans->leftCantilever); s <= n + spans->rightCantilever; ++s) {
         if (s == 0 || s == n + 1) {
@@ -330,8 +368,18 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
         }
         const int first = xloc->spanPoints.Get(s, spanpoints::kFirstPoint);
         const int last = xloc->spanPoints.Get(s, spanpoints::kLastPoint);
+        if (reusePlaced) {
+            // The end rotations placed the same segments: their values
+            // stand, the spans' second triangles follow in span order.
+            for (int i = first; i >= 1 && i < last; ++i) {
+                segmentMoments.At(i, 1) = placed_.rows[2 * static_cast<size_t>(i)];
+                segmentMoments.At(i, 2) = placed_.rows[2 * static_cast<size_t>(i) + 1];
+            }
+            continue;
+        }
         for (int i = first; i >= 1 && i < last; ++i) PlaceSegment(i, c, split);
     }
+    if (reusePlaced) split.insert(split.end(), placed_.split.begin(), placed_.split.end());
     // The free shape of the interior: d = −(L − x) θ1 − Σ (x − c) A over the
     // segments before the point (running sums: Σ A and Σ c A).
     const double L = spans->spanPosition.Get(n, 2) - spans->spanPosition.Get(1, 1);
@@ -740,6 +788,13 @@ bool OutDeflect::CalculateDeflections(const MultiDimArray<double>& curvatures,
         explicit KeptShapes(OutDeflect& d) : item(d) { item.supportShapes.clear(), item.keepsSupportShapes = true; }
         ~KeptShapes() { item.supportShapes.clear(), item.keepsSupportShapes = false; }
     } keptShapes(*this);
+    // The end rotations' placements of the segments, for the deflected
+    // shape that follows each, in this run only.
+    struct KeptPlacements {
+        OutDeflect& item;
+        explicit KeptPlacements(OutDeflect& d) : item(d) { item.placed_ = PlacedSegments{}, item.placed_.kept = true; }
+        ~KeptPlacements() { item.placed_ = PlacedSegments{}; }
+    } keptPlacements(*this);
     deflection.Resize(patternCount, strips, kSlots, pts + 1);
     deflection.FillDefault();
     for (MultiDimArray<double>* a : {&supportWorkA, &supportWorkB, &supportWorkC, &supportWorkD}) {
