@@ -39,6 +39,21 @@ struct PointSection {
     bool filled = false;
 };
 
+// What a spanning member reads besides its point: the points, the flexural
+// design and the design data, found once for a strip's table.
+struct MemberInputs {
+    OutXLocation* xloc = nullptr;
+    OutFramedes* design = nullptr;
+    InDesignDataSet* designData = nullptr;
+};
+
+MemberInputs MemberInputsOf(OutFrame& frame, CDruxDoc* doc) {
+    return MemberInputs{frame.Points(), FindItem<OutFramedes>(doc), frame.Design()};
+}
+
+void AddBeamMember(OutFrame& frame, const MemberInputs& in, StripMemberTable& table, int strip, int span, int point,
+                   double start, double end, double& position);
+
 }  // namespace stripmembers
 
 bool OutFrame::BuildStripMemberTables() {
@@ -79,6 +94,10 @@ StripMemberTable OutFrame::BuildStripMemberTable(int strip) {
 
     double position = 0.0;
     auto pointX = [xloc](int b) { return static_cast<double>(xloc->points.Get(b, 0)); };
+    const stripmembers::MemberInputs inputs = stripmembers::MemberInputsOf(*this, document);
+    auto addMember = [&](int span, int point, double start, double end) {
+        stripmembers::AddBeamMember(*this, inputs, table, strip, span, point, start, end, position);
+    };
     for (int i = 0; i <= n + 1; ++i) {
         const bool cantilever = (i == 0 && spans->leftCantilever) || (i == n + 1 && spans->rightCantilever);
         if ((i >= 1 && i <= n) || cantilever) {
@@ -86,15 +105,13 @@ StripMemberTable OutFrame::BuildStripMemberTable(int strip) {
             for (int b = first; b >= 1 && b <= last; ++b) {
                 const double start = b == first ? spans->GetRowStart(i) : (pointX(b - 1) + pointX(b)) / 2.0;
                 const double end = b == last && b != first ? spans->GetRowEnd(i) : (pointX(b) + pointX(b + 1)) / 2.0;
-                AddBeamMember(table, strip, i, b, start, end, position);
+                addMember(i, b, start, end);
             }
         } else if (i == 0) {
             if (spans->spanLength.Get(0) >= 0.0f)
-                AddBeamMember(table, strip, 0, xloc->spanPoints.Get(1, 3), spans->GetRowStart(0), spans->GetRowStart(1),
-                              position);
+                addMember(0, xloc->spanPoints.Get(1, 3), spans->GetRowStart(0), spans->GetRowStart(1));
         } else if (spans->spanLength.Get(n + 1) > 0.0f) {
-            AddBeamMember(table, strip, i, xloc->spanPoints.Get(n, 4), spans->GetRowEnd(n), spans->GetRowEnd(n + 1),
-                          position);
+            addMember(i, xloc->spanPoints.Get(n, 4), spans->GetRowEnd(n), spans->GetRowEnd(n + 1));
         }
     }
 
@@ -192,6 +209,12 @@ void OutFrame::SetColumnLineMembers(StripMemberTable& table, int strip) {
 
 void OutFrame::AddBeamMember(StripMemberTable& table, int strip, int span, int point, double start, double end,
                              double& position) {
+    stripmembers::AddBeamMember(*this, stripmembers::MemberInputsOf(*this, document), table, strip, span, point, start,
+                                end, position);
+}
+
+void stripmembers::AddBeamMember(OutFrame& frame, const MemberInputs& in, StripMemberTable& table, int strip, int span,
+                                 int point, double start, double end, double& position) {
     const double length = end - start;
     auto lastMember = [&table]() -> StripMemberTable::SpanMember* {
         for (auto row = table.spanRows.rbegin(); row != table.spanRows.rend(); ++row)
@@ -205,9 +228,9 @@ void OutFrame::AddBeamMember(StripMemberTable& table, int strip, int span, int p
         position += length;
         return;
     }
-    OutXLocation* xloc = Points();
-    auto* design = stripmembers::FindItem<OutFramedes>(document);
-    InDesignDataSet* designData = Design();
+    OutXLocation* xloc = in.xloc;
+    OutFramedes* design = in.design;
+    InDesignDataSet* designData = in.designData;
     const double capFactor = designData ? designData->maxIeffRatio : 1.0;
     // The gross section of the point's section type: what a strip's
     // members take before the flexural design has run.
@@ -256,6 +279,6 @@ void OutFrame::AddBeamMember(StripMemberTable& table, int strip, int span, int p
     }
     if (static_cast<size_t>(span) >= table.spanRows.size()) table.spanRows.resize(static_cast<size_t>(span) + 1);
     table.spanRows[static_cast<size_t>(span)].push_back({A / 1.0e6, I / 1.0e12, (position + length) / 1000.0});
-    memberKind = 1;
+    frame.memberKind = 1;
     position += length;
 }
