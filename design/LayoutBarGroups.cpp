@@ -3,6 +3,7 @@
 // "Ultimate" chart carries its required totals to.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "design/OutDetrebar.h"
@@ -80,7 +81,7 @@ void OutDetrebar::FillBarGroups() {
         const int count = std::min<int>(layoutLayerCount.Get(s), layoutLayers.GetExtent(1) - 1);
         std::vector<Bars> bars;
         for (int i = 1; i <= count; ++i) {
-            const ReinfLayer& L = layoutLayers.Get(s, i);
+            const ReinfLayer& L = std::as_const(layoutLayers).At(s, i);
             // Counted bars and meshes are cut off; FRP and deck sheets run
             // over their own lengths and are not detailed bars.
             float left = spans->spanPosition.Get(L.leftRefColumn, 1) + L.leftDistance;

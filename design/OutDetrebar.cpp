@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/OutDetreinf.h"
@@ -345,7 +346,7 @@ double OutDetrebar::LaidBarsArea(short strip, float x, int face) const {
     double area = 0.0;
     const short count = layoutLayerCount.Get(strip - 1);
     for (short i = 1; i <= count && i < layoutLayers.GetExtent(1); ++i) {
-        const ReinfLayer& L = layoutLayers.Get(strip - 1, i);
+        const ReinfLayer& L = std::as_const(layoutLayers).At(strip - 1, i);
         if (L.steelType != 0 || L.coverFace != face || L.numberOfBars < 1 || L.barSize < 0) continue;
         const float a = reinfframe::LeftEndX(*reinf, L), b = reinfframe::RightEndX(*reinf, L);
         if (!(std::min(a, b) - kReach <= x && x <= std::max(a, b) + kReach)) continue;
@@ -371,7 +372,7 @@ bool OutDetrebar::LappedAt(short strip, float x) const {
     };
     std::vector<Run> runs;
     for (short i = 1; i <= count && i < layoutLayers.GetExtent(1); ++i) {
-        const ReinfLayer& L = layoutLayers.Get(strip - 1, i);
+        const ReinfLayer& L = std::as_const(layoutLayers).At(strip - 1, i);
         if (L.steelType != 0 || L.numberOfBars < 1 || L.barSize < 0) continue;
         const float a = reinfframe::LeftEndX(*reinf, L), b = reinfframe::RightEndX(*reinf, L);
         runs.push_back({std::min(a, b), std::max(a, b), L.coverFace});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "design/OutDetrebar.h"
 #include "design/OutDetreinf.h"
@@ -118,7 +119,7 @@ std::string OutDetrebar::GetFlatSlabNote(short strip) const {
 void OutDetrebar::GetBarDepths(short face, float minusLeftCover, float minusRightCover, float diameter, short strip,
                                short layer, float* leftDepth, float* rightDepth) {
     const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(13, 0));
-    const ReinfLayer& L = layoutLayers.Get(strip - 1, layer);
+    const ReinfLayer& L = std::as_const(layoutLayers).At(strip - 1, layer);
     float topLeft = 0.0f, bottomLeft = 0.0f, topRight = 0.0f, bottomRight = 0.0f;
     if (reinf) {
         const float xLeft = reinfframe::ColumnX(*reinf, L.leftRefColumn) + L.leftDistance;
@@ -186,7 +187,7 @@ void OutDetrebar::BuildBarTables(std::vector<flexreport::Block>& out) {
         }
         for (int c = 0; c < kColumns; ++c) t.columnUnits[static_cast<size_t>(c)] = BarTableColumnUnit(c, system);
         for (int i = 1; i <= n; ++i) {
-            const ReinfLayer& L = layoutLayers.Get(s, i);
+            const ReinfLayer& L = std::as_const(layoutLayers).At(s, i);
             const int row = kHeaderRows - 1 + i;
             float diameter = 0.0f;
             t.SetCellValue(row, 0, i);

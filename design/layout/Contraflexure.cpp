@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "design/OutDetrebar.h"
 #include "design/OutDetreinf.h"
@@ -214,7 +215,7 @@ float OutDetrebar::GetProvidedSteel(short side, short point, bool asForce) {
     double A = 0.0, T = 0.0;
     // The design layers 1 and 2, which the layout fills, are not counted.
     for (short i = 3; i <= layerCount; ++i) {
-        const SectionLayer& l = layers.Get(i);
+        const SectionLayer& l = std::as_const(layers).At(i);
         const double As = l.steelArea, fy = l.yieldStrength, d = l.depth;
         const double gamma = l.materialFactor > 0.0f ? l.materialFactor : 1.0;
         const double e = l.tensionDevFraction2;

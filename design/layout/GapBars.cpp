@@ -5,6 +5,7 @@
 // each needs is set from the ratio of their steel areas.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "design/OutDetrebar.h"
 #include "design/flexure/FlexureItems.h"
@@ -75,7 +76,7 @@ void OutDetrebar::FindPrecedingLayer() {
     const int N = layoutLayerCount.Get(s);
     for (int i = std::max<int>(1, gapGroupFirstLayer); i <= N; ++i) {
         if (i == gapLayer) continue;
-        const float right = gapbars::EndsOf(layoutLayers.Get(s, i), *spans).right;
+        const float right = gapbars::EndsOf(std::as_const(layoutLayers).At(s, i), *spans).right;
         if (right <= gapEndX && gapEndX - right < nearest) {
             nearest = gapEndX - right;
             gapPrecedingLayer = static_cast<short>(i);
@@ -110,7 +111,7 @@ void OutDetrebar::FillGapBeforeLayer() {
     auto regionFirst = [&](int k) { return points->points.Get(supportBarData.Get(j, k).firstPoint, 0); };
     auto regionLast = [&](int k) { return points->points.Get(supportBarData.Get(j, k).lastPoint, 0); };
     auto layer = [&](int i) -> ReinfLayer& { return layoutLayers.At(s, i); };
-    auto ends = [&](int i) { return EndsOf(layoutLayers.Get(s, i), *spans); };
+    auto ends = [&](int i) { return EndsOf(std::as_const(layoutLayers).At(s, i), *spans); };
     auto lastLayer = [&]() -> ReinfLayer& { return layer(layoutLayerCount.Get(s)); };
 
     const int F = gapGroupFirstLayer, N = layoutLayerCount.Get(s);

@@ -5,6 +5,7 @@
 // that lengthens its layer; a joint of two layers of one face moves into
 // the layer with less steel, and both layers keep it.
 #include <cmath>
+#include <utility>
 
 #include "design/OutDetrebar.h"
 #include "document/DruxDoc.h"
@@ -143,7 +144,7 @@ void OutDetrebar::RoundLayerEnds() {
         ReinfLayer* partner = nullptr;
         const float xl = leftX(L);
         for (int j = firstDesign; j <= count && !partner; ++j)
-            if (j != i && layoutLayers.Get(s, j).kind == L.kind && std::fabs(rightX(layoutLayers.Get(s, j)) - xl) < 1.0f)
+            if (j != i && std::as_const(layoutLayers).At(s, j).kind == L.kind && std::fabs(rightX(std::as_const(layoutLayers).At(s, j)) - xl) < 1.0f)
                 partner = &layoutLayers.At(s, j);
         short direction = partner ? (steel(L) <= steel(*partner) ? 2 : 1) : 1;
         roundEnd(L, L.leftRefColumn, L.leftDistance, L.leftStagger, partner, false, direction);
@@ -152,7 +153,7 @@ void OutDetrebar::RoundLayerEnds() {
         partner = nullptr;
         const float xr = rightX(L);
         for (int j = 1; j <= count && !partner; ++j)
-            if (j != i && layoutLayers.Get(s, j).kind == L.kind && std::fabs(leftX(layoutLayers.Get(s, j)) - xr) < 1.0f)
+            if (j != i && std::as_const(layoutLayers).At(s, j).kind == L.kind && std::fabs(leftX(std::as_const(layoutLayers).At(s, j)) - xr) < 1.0f)
                 partner = &layoutLayers.At(s, j);
         direction = partner ? (steel(L) > steel(*partner) ? 2 : 1) : 2;
         roundEnd(L, L.rightRefColumn, L.rightDistance, L.rightStagger, partner, true, direction);

@@ -5,6 +5,7 @@
 // it is. The ends that overlap need no development of their own.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "defaults/items/DesignCodes.h"
 #include "design/OutDetrebar.h"
@@ -273,7 +274,7 @@ void OutDetrebar::LapMeetingLayers() {
             const bool continuous = quake.continuousThrough && interiorColumnAt(x0);
             bool through = false;
             for (int c = 1; c <= count && !through && !continuous; ++c) {
-                const ReinfLayer& C = layoutLayers.Get(st, c);
+                const ReinfLayer& C = std::as_const(layoutLayers).At(st, c);
                 if (c == a || c == b || C.coverFace != A.coverFace || C.numberOfBars < 1) continue;
                 through = leftEnd(C) < x0 - kJointTolerance && rightEnd(C) > x0 + kJointTolerance;
             }

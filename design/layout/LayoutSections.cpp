@@ -2,6 +2,7 @@
 // span's middle zone, the middle point of that zone and the small queries
 // of the section the layout passes make.
 #include <cmath>
+#include <utility>
 
 #include "defaults/decking/DefMetalDecking.h"
 #include "design/OutDetrebar.h"
@@ -84,7 +85,7 @@ void OutDetrebar::GetPointDesignValues(short face, short point, float* value1, f
     layers.Resize(20);
     BuildSectionAtLocation(point, static_cast<short>(s), 0);
     BuildLayersAtLocation(point, static_cast<short>(s), 0, 0);
-    const SectionLayer& layer = layers.Get(spanFace + 1);
+    const SectionLayer& layer = std::as_const(layers).At(spanFace + 1);
     *factor = layer.materialFactor != 0.0f ? phiFlexure / layer.materialFactor : phiFlexure;
     *value = layer.barCount;
 }

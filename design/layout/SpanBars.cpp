@@ -7,6 +7,7 @@
 // development each span end needs beyond its support.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "design/OutDetrebar.h"
 #include "design/OutFramedes.h"
@@ -106,7 +107,7 @@ void OutDetrebar::LayOutSpanBars() {
         float TL = 0.0f, TR = 0.0f;
 
         PrepareSpanSection(cp, Q, kind, typeRow);
-        const float Ab = layers.Get(designLayer).barArea;
+        const float Ab = std::as_const(layers).At(designLayer).barArea;
         float bY = 0.0f;
         for (short i = first; i <= last; ++i) bY = std::max(bY, A(i));
 

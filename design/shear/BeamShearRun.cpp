@@ -403,7 +403,7 @@ double OutBeamShear::LayoutBarsArea(int p, int face) const {
     double area = 0.0;
     const short count = layout->layoutLayerCount.Get(strip - 1);
     for (short i = 1; i <= count && i < layout->layoutLayers.GetExtent(1); ++i) {
-        const ReinfLayer& L = layout->layoutLayers.Get(strip - 1, i);
+        const ReinfLayer& L = std::as_const(layout->layoutLayers).At(strip - 1, i);
         if (L.steelType != 0 || L.coverFace != face || L.numberOfBars < 1 || L.barSize < 0) continue;
         const float a = reinfframe::LeftEndX(*reinf, L), b = reinfframe::RightEndX(*reinf, L);
         if (!(std::min(a, b) - kReach <= x && x <= std::max(a, b) + kReach)) continue;
