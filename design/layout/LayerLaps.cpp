@@ -261,11 +261,14 @@ void OutDetrebar::LapMeetingLayers() {
         return ab;
     };
     for (int a = 1; a <= count; ++a) {
+        // Only a lap of its own changes layer a in its turn, and a layer
+        // not laid has none: such a layer stays without one.
+        if (!laid(std::as_const(layoutLayers).At(st, a))) continue;
         for (int b = 1; b <= count; ++b) {
             if (a == b) continue;
             ReinfLayer& A = layoutLayers.At(st, a);
             ReinfLayer& B = layoutLayers.At(st, b);
-            if (!laid(A) || !laid(B) || A.coverFace != B.coverFace) continue;
+            if (A.coverFace != B.coverFace || !laid(A) || !laid(B)) continue;
             const float x0 = rightEnd(A);
             if (std::fabs(x0 - leftEnd(B)) >= kJointTolerance || !(leftEnd(A) < x0) || !(x0 < rightEnd(B))) continue;
             // Another layer of the face that runs through the joint carries
