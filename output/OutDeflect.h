@@ -202,6 +202,10 @@ private:
     PlacedSegments placed_;
     void CantileverFirstPass(const std::vector<double>& curvature, short span, std::vector<SplitRow>& split);
     void FillSpanDistances(short span);
+    // The row of the deflections of a pattern, strip (from 1) and slot
+    // where the table holds points 0 to pts of it (element j point j);
+    // null where it does not.
+    double* PointRow(short pattern, short strip, int slot, int pts);
     int Strips() const;
     InSpansDataSet* Spans();
     OutXLocation* Points() const;

@@ -337,6 +337,15 @@ void OutDeflect::CalcEndRotations(const std::vector<double>& c, short strip, sho
 
 // ------------------------------------------------------------ deflected shape
 
+double* OutDeflect::PointRow(short pattern, short strip, int slot, int pts) {
+    const MultiDimArray<double>& d = deflection;
+    if (!d.allocated || d.GetNumDims() != 4 || pattern < 0 || pattern >= d.GetExtent(0) || strip < 1 ||
+        strip - 1 >= d.GetExtent(1) || slot < 0 || slot >= d.GetExtent(2) || pts < 0 || pts >= d.GetExtent(3) ||
+        d.strides[3] != 1)
+        return nullptr;
+    return &deflection.At(pattern, strip - 1, slot, 0);
+}
+
 void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, short component, short pattern) {
     InSpansDataSet* spans = Spans();
     OutXLocation* xloc = Points();
@@ -602,10 +611,16 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
             if (coef[r] != 0.0) {
                 const double* shape = shapeOf(r + 1);
                 const double scale = shapeScale[r + 1];
-                for (int j = 1; j <= pts; ++j) deflection.At(pattern, strip - 1, slot, j) += shape[j] * scale * coef[r];
+                if (double* row = PointRow(pattern, strip, slot, pts))
+                    for (int j = 1; j <= pts; ++j) row[j] += shape[j] * scale * coef[r];
+                else
+                    for (int j = 1; j <= pts; ++j) deflection.At(pattern, strip - 1, slot, j) += shape[j] * scale * coef[r];
             }
     }
-    for (int j = 1; j <= pts; ++j) deflection.At(pattern, strip - 1, slot, j) += lineAt(xloc->points.Get(j, 0));
+    if (double* row = PointRow(pattern, strip, slot, pts))
+        for (int j = 1; j <= pts; ++j) row[j] += lineAt(xloc->points.Get(j, 0));
+    else
+        for (int j = 1; j <= pts; ++j) deflection.At(pattern, strip - 1, slot, j) += lineAt(xloc->points.Get(j, 0));
     // The span-end values the supports match.
     for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
         const double a = deflection.Get(pattern, strip - 1, slot, xloc->spanPoints.Get(s, spanpoints::kFirstPoint));
