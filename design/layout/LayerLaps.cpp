@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "defaults/items/DesignCodes.h"
 #include "design/OutDetrebar.h"
@@ -260,17 +261,38 @@ void OutDetrebar::LapMeetingLayers() {
         barMaterialRow = keep;
         return ab;
     };
+    // What the search for meeting layers reads of each layer, as the layer
+    // stands: taken again for the two layers of a pair once the pair has
+    // been looked at (a lap changes only the layers it joins).
+    struct Seen {
+        float left = 0.0f, right = 0.0f;
+        short face = 0;
+        bool laid = false;
+    };
+    std::vector<Seen> seen(static_cast<size_t>(std::max(count, 0)) + 1);
+    auto see = [&](int i) {
+        const ReinfLayer& L = std::as_const(layoutLayers).At(st, i);
+        seen[static_cast<size_t>(i)] = Seen{leftEnd(L), rightEnd(L), L.coverFace, laid(L)};
+    };
+    for (int i = 1; i <= count; ++i) see(i);
     for (int a = 1; a <= count; ++a) {
         // Only a lap of its own changes layer a in its turn, and a layer
         // not laid has none: such a layer stays without one.
-        if (!laid(std::as_const(layoutLayers).At(st, a))) continue;
+        if (!seen[static_cast<size_t>(a)].laid) continue;
         for (int b = 1; b <= count; ++b) {
             if (a == b) continue;
+            const Seen& sa = seen[static_cast<size_t>(a)];
+            const Seen& sb = seen[static_cast<size_t>(b)];
+            if (sa.face != sb.face || !sa.laid || !sb.laid) continue;
+            const float x0 = sa.right;
+            if (std::fabs(x0 - sb.left) >= kJointTolerance || !(sa.left < x0) || !(x0 < sb.right)) continue;
+            struct SeeAgain {
+                decltype(see)& again;
+                int a, b;
+                ~SeeAgain() { again(a), again(b); }
+            } seeAgain{see, a, b};
             ReinfLayer& A = layoutLayers.At(st, a);
             ReinfLayer& B = layoutLayers.At(st, b);
-            if (A.coverFace != B.coverFace || !laid(A) || !laid(B)) continue;
-            const float x0 = rightEnd(A);
-            if (std::fabs(x0 - leftEnd(B)) >= kJointTolerance || !(leftEnd(A) < x0) || !(x0 < rightEnd(B))) continue;
             // Another layer of the face that runs through the joint carries
             // it already; not at an internal joint of IS 13920:1993 cl. 6.2.5,
             // through which the face's bars themselves run.
