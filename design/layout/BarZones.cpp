@@ -60,7 +60,10 @@ void OutDetrebar::CollectSupportZoneMaxima() {
     const short j = currentStrip, P = supportFace;
     const int a = currentSupport, d = a + 1;
     const int supports = spans->GetSupportCount();
-    auto b = [&](int n) { return intervalBounds.Get(n); };
+    // The bounds are only read here: taken once.
+    float bounds[9] = {};
+    for (int n = 1; n <= 8; ++n) bounds[n] = intervalBounds.Get(n);
+    auto b = [&](int n) { return bounds[n]; };
     auto x = [&](int p) { return points->points.Get(p, 0); };
     auto r = [&](int p) { return requiredSteel.Get(j - 1, p, P); };
     auto A = [&](int support, int c) { return supportValuesA.Get(j, support, c); };

@@ -165,8 +165,22 @@ void OutDetrebar::LapMeetingLayers() {
     auto laid = [&](const ReinfLayer& L) {
         return L.kind >= kAppendedKindBase && L.numberOfBars >= 1 && L.meshFullWidth != 'Y';
     };
+    // (The points' x read in place where the table holds every point.)
+    const MultiDimArray<float>& px = points->points;
+    const bool pointsInPlace = px.allocated && px.GetNumDims() == 2 && px.GetExtent(1) >= 1 &&
+                               points->pointCount < px.GetExtent(0);
     auto nearestPoint = [&](float x) {
         int p = 1;
+        if (pointsInPlace && points->pointCount >= 1) {
+            const float* column = px.data;
+            const long long stride = px.strides[0];
+            float nearest = std::fabs(column[stride] - x);
+            for (int i = 1; i <= points->pointCount; ++i) {
+                const float d = std::fabs(column[i * stride] - x);
+                if (d < nearest) p = i, nearest = d;
+            }
+            return p;
+        }
         for (int i = 1; i <= points->pointCount; ++i)
             if (std::fabs(points->points.Get(i, 0) - x) < std::fabs(points->points.Get(p, 0) - x)) p = i;
         return p;
