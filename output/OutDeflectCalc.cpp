@@ -658,8 +658,14 @@ void OutDeflect::CalcPatternEnvelope() {
     if (!spans || !xloc) return;
     const int strips = Strips();
     deflectionEnvelope.Resize(strips, 4, xloc->pointCount + 1, 2);
+    const int pts = xloc->pointCount;
     for (int c = 0; c < 4; ++c)
-        for (int j = 0; j < strips; ++j)
+        for (int j = 0; j < strips; ++j) {
+            // (Each pattern's row read in place where the table holds every
+            // point of it.)
+            const double* rows[3] = {};
+            for (int k = 0; k < patternCount && k < 3; ++k)
+                rows[k] = PointRow(static_cast<short>(k), static_cast<short>(j + 1), c, pts);
             for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
                 for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
                     double& hi = deflectionEnvelope.At(j, c, p, 0);
@@ -667,11 +673,13 @@ void OutDeflect::CalcPatternEnvelope() {
                     hi = -static_cast<double>(FLT_MAX);
                     lo = static_cast<double>(FLT_MAX);
                     for (int k = 0; k < patternCount; ++k) {
-                        const double d = deflection.Get(k, j, c, p);
+                        const double* row = k < 3 && p <= pts ? rows[k] : nullptr;
+                        const double d = row ? row[p] : deflection.Get(k, j, c, p);
                         hi = std::max(hi, d);
                         lo = std::min(lo, d);
                     }
                 }
+        }
 }
 
 void OutDeflect::CalcReportedCases() {
@@ -679,7 +687,25 @@ void OutDeflect::CalcReportedCases() {
     if (!xloc) return;
     const int strips = Strips();
     for (int k = 0; k < patternCount; ++k)
-        for (int j = 0; j < strips; ++j)
+        for (int j = 0; j < strips; ++j) {
+            // The strip's rows read and written in place where the table
+            // holds every point of them all.
+            double* rows[kSlots] = {};
+            bool inPlace = true;
+            for (int slot = 0; slot < kSlots && inPlace; ++slot)
+                inPlace = (rows[slot] = PointRow(static_cast<short>(k), static_cast<short>(j + 1), slot, xloc->pointCount)) !=
+                          nullptr;
+            if (inPlace) {
+                for (int p = 1; p <= xloc->pointCount; ++p) {
+                    auto comp = [&](int c) { return rows[kComponentSlot + c][p]; };
+                    const double total = comp(1) + (comp(4) - comp(2));
+                    rows[0][p] = comp(5);
+                    rows[1][p] = comp(1);
+                    rows[3][p] = total;
+                    rows[2][p] = total - comp(3);
+                }
+                continue;
+            }
             for (int p = 1; p <= xloc->pointCount; ++p) {
                 auto comp = [&](int c) { return deflection.Get(k, j, kComponentSlot + c, p); };
                 // The total: the short-term deflection under the short-term
@@ -694,6 +720,7 @@ void OutDeflect::CalcReportedCases() {
                 deflection.At(k, j, 3, p) = total;
                 deflection.At(k, j, 2, p) = total - comp(3);
             }
+        }
 }
 
 void OutDeflect::CalcSpanResults() {
@@ -717,15 +744,20 @@ void OutDeflect::CalcSpanResults() {
                     const double y0 = deflection.Get(k, j, c, first), y1 = deflection.Get(k, j, c, last);
                     double best = 0.0, bestLine = 0.0;
                     int at = first, atLine = first;
+                    // (The case's row and its second row read and written
+                    // in place where the table holds the span's points.)
+                    const double* row = PointRow(static_cast<short>(k), static_cast<short>(j + 1), c, last);
+                    double* second = PointRow(static_cast<short>(k), static_cast<short>(j + 1), kSecondSlot + c, last);
                     for (int p = first; p <= last; ++p) {
-                        const double x = xloc->points.Get(p, 0), y = deflection.Get(k, j, c, p);
+                        const double x = xloc->points.Get(p, 0), y = row ? row[p] : deflection.Get(k, j, c, p);
                         // The deflected support line: the chord, or for a
                         // cantilever the level line at its supported end.
                         double line;
                         if (s == 0) line = y1;
                         else if (s == n + 1) line = y0;
                         else line = x1 > x0 ? y0 + (y1 - y0) * (x - x0) / (x1 - x0) : y0;
-                        deflection.At(k, j, kSecondSlot + c, p) = y - line;
+                        if (second) second[p] = y - line;
+                        else deflection.At(k, j, kSecondSlot + c, p) = y - line;
                         if (std::fabs(y) > std::fabs(best)) best = y, at = p;
                         if (std::fabs(y - line) > std::fabs(bestLine)) bestLine = y - line, atLine = p;
                     }
