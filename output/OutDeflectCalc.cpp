@@ -475,7 +475,7 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
     std::vector<double>& shapeAtFirst = shapes.shapeAtFirst;
     std::vector<double>& shapeAtLast = shapes.shapeAtLast;
     auto rawShape = [&](int j, int k) -> double {
-        return fromFrame[k] ? static_cast<double>(frame->supportCasePointActions.Get(strip - 1, j, k).value3) : closedForm(j, k);
+        return fromFrame[k] ? static_cast<double>(std::as_const(frame->supportCasePointActions).At(strip - 1, j, k).value3) : closedForm(j, k);
     };
     // A shape less its chord between the end supports: the correction then
     // keeps the end supports where their displacements put them (a unit
@@ -903,8 +903,9 @@ bool OutDeflect::CalculateDeflections(const MultiDimArray<double>& curvatures,
                 const int mode = frame->deflectionPointEnvelope.GetExtent(0) > k ? k : 0;
                 for (int p = 1; p <= pts; ++p) {
                     c[p] = curvatureCopy.Get(k, j - 1, p, component);
-                    pointMoment[p] = component == 5 ? frame->transferPointEnvelope.Get(j - 1, p, 0).moment
-                                                    : frame->deflectionPointEnvelope.Get(mode, j - 1, p, CombinationSlot(component)).moment;
+                    pointMoment[p] = component == 5
+                                         ? std::as_const(frame->transferPointEnvelope).At(j - 1, p, 0).moment
+                                         : std::as_const(frame->deflectionPointEnvelope).At(mode, j - 1, p, CombinationSlot(component)).moment;
                 }
                 integratedPattern_ = k;
                 integratedStrip_ = j;
