@@ -314,20 +314,38 @@ int InLoadsDataSet::NormaliseLoadLocation(int, short* column, float* distance) {
 }
 
 short InLoadsDataSet::FindLoadSpans(float startX, float endX, short* firstSpan, short* lastSpan) {
-    const loadsframe::FrameSpans frame(Spans());
+    const InSpansDataSet* spans = Spans();
+    const loadsframe::FrameSpans frame(spans);
     const int first = frame.FirstSlot(), last = frame.LastSlot();
     const int n = frame.SpanCount();
     constexpr float tol = 0.005f;
-    auto takesPart = [&](int i) { return frame.Length(i) > 0.0f; };
+    // The slots' starts, ends and lengths read in place where the spans'
+    // tables hold every slot, else as the frame gives them.
+    const MultiDimArray<float>* positions = spans ? &spans->spanPosition : nullptr;
+    const MultiDimArray<float>* lengths = spans ? &spans->spanLength : nullptr;
+    const bool inPlace = positions && lengths && n >= 0 && positions->allocated && positions->GetNumDims() == 2 &&
+                         positions->GetExtent(0) > n + 1 && positions->GetExtent(1) > 2 && lengths->allocated &&
+                         lengths->GetNumDims() == 1 && lengths->GetExtent(0) > n + 1;
+    auto start = [&](int i) {
+        return inPlace ? positions->data[static_cast<long long>(i) * positions->strides[0] + positions->strides[1]]
+                       : frame.Start(i);
+    };
+    auto end = [&](int i) {
+        return inPlace ? positions->data[static_cast<long long>(i) * positions->strides[0] + 2LL * positions->strides[1]]
+                       : frame.End(i);
+    };
+    auto takesPart = [&](int i) {
+        return (inPlace ? lengths->data[static_cast<long long>(i) * lengths->strides[0]] : frame.Length(i)) > 0.0f;
+    };
 
     // A start or end that lies in no slot is held at the frame end it lies
     // beyond: before the frame the first slot, after it the last.
-    int from = startX < frame.Start(first) ? first : last;
-    int to = endX > frame.End(last) - tol ? last : first;
+    int from = startX < start(first) ? first : last;
+    int to = endX > end(last) - tol ? last : first;
     bool onSupport = false;
     if (startX == endX) {
         for (int i = 0; i <= n + 1; ++i)
-            if (takesPart(i) && std::abs(startX - frame.Start(i)) < tol) {
+            if (takesPart(i) && std::abs(startX - start(i)) < tol) {
                 from = i - 1;
                 to = i;
                 onSupport = true;
@@ -336,14 +354,14 @@ short InLoadsDataSet::FindLoadSpans(float startX, float endX, short* firstSpan, 
     }
     if (!onSupport)
         for (int i = 0; i <= n + 1; ++i)
-            if (takesPart(i) && startX - frame.Start(i) > -tol && startX - frame.End(i) < -tol) {
+            if (takesPart(i) && startX - start(i) > -tol && startX - end(i) < -tol) {
                 from = i;
                 break;
             }
     from = std::clamp(from, first, last);
     if (!onSupport)
         for (int i = n + 1; i >= 0; --i)
-            if (takesPart(i) && endX - frame.Start(i) > tol && endX - frame.End(i) < tol) {
+            if (takesPart(i) && endX - start(i) > tol && endX - end(i) < tol) {
                 to = i;
                 break;
             }
