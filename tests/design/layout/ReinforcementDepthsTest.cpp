@@ -116,3 +116,39 @@ TEST_F(ReinforcementDepths, EachPointTakesTheCoverAndBarOfTheDesignZoneThatHolds
             for (int support = 0; support < 2; ++support) EXPECT_GT(seen[face][support], 0) << face << support;
     }
 }
+
+TEST_F(ReinforcementDepths, APointInAZoneOfTaperedCoverTakesTheCoverAtItsOwnX) {
+    // The slab of the test above with its one top zone's cover running from
+    // 20 at the frame's left end to 40 at its right end, the zone preferring
+    // N10: every point of the zone has a cover of its own, so no point may
+    // take the depth of the point before it.
+    doc_ = filenewframe::KnifeEdgeStrip(2, "6000", "200", "1000", "5", 24.0f);
+    ASSERT_NE(doc_, nullptr);
+    InReinfDataSet& r = Reinf();
+    ASSERT_EQ(r.GetLayerCount(1, 0), 1);
+    PreferBar(0, 1, kN10);
+    EXPECT_FLOAT_EQ(r.GetLayerBarDiameter(1, 0, 1), 10.0f);
+    r.Layer(1, 0, 1).leftCover = 20.0f;
+    r.Layer(1, 0, 1).rightCover = 40.0f;
+    ASSERT_TRUE(doc_->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc_->Calculate(true));
+
+    // Hand depth below the top at x (AS 3600-2018 cl. 8.1.2, d to the
+    // bar's centre): the cover between the zone's ends xL and xR,
+    //   c(x) = 20 + (40 - 20) (x - xL) / (xR - xL),
+    // plus half the 10 bar, e.g. 30 + 5 = 35 at the middle of the frame.
+    const float xL = r.GetLeftEndLocation(1, 0, 1), xR = r.GetRightEndLocation(1, 0, 1);
+    ASSERT_GT(xR - xL, 11000.0f);
+    const OutXLocation* xl = doc_->GetOutXLocation();
+    const OutFramedes* design = doc_->GetOutFramedes();
+    int inZone = 0;
+    for (int p = 1; p <= xl->pointCount; ++p) {
+        const float x = xl->points.Get(p, 0);
+        if (!(xL + 1.0f < x && x < xR - 1.0f)) continue;
+        const float cover = 20.0f + 20.0f * (x - xL) / (xR - xL);
+        const float depth = design->faceResults.Get(0, p, 0).reinfDepth;
+        EXPECT_NEAR(depth, cover + 5.0f, 1e-3f) << "point " << p << " x " << x;
+        ++inZone;
+    }
+    EXPECT_GT(inZone, 10);
+}
