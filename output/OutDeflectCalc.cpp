@@ -505,12 +505,22 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
     const int pointStride = inPlace ? unitCases.strides[1] : 0;
     auto unitCase = [&](int j, int k) -> float { return unitCases.At(strip - 1, j, k).value3; };
     const bool straight = n == 0 || !(L > 0.0);
+    // Whether each unit case moves the frame at all, read point by point
+    // across the cases where the array holds them (a point's cases lie side
+    // by side).
+    if (!made && inPlace && m >= 1) {
+        const PointActions* first = &unitCases.At(strip - 1, 0, 0);
+        const ptrdiff_t caseStride = unitCases.strides[2];
+        int open = m;  // the cases not yet seen to move it
+        for (int j = 1; j <= pts && open > 0; ++j) {
+            const PointActions* row = first + static_cast<ptrdiff_t>(j) * pointStride;
+            for (int k = 1; k <= m; ++k)
+                if (!fromFrame[k] && row[k * caseStride].value3 != 0.0f) fromFrame[k] = 1, --open;
+        }
+    }
     for (int k = 1; k <= m && !made; ++k) {
         const PointActions* column = inPlace ? &unitCases.At(strip - 1, 0, k) : nullptr;
-        if (column) {
-            for (int j = 1; j <= pts && !fromFrame[k]; ++j)
-                fromFrame[k] = column[static_cast<ptrdiff_t>(j) * pointStride].value3 != 0.0f;
-        } else {
+        if (!column) {
             for (int j = 1; j <= pts && !fromFrame[k]; ++j) fromFrame[k] = unitCase(j, k) != 0.0f;
         }
         shapeAtFirst[k] = rawShape(locOf(1), k);
