@@ -583,13 +583,14 @@ void OutDetrebar::DetermineBarSizes() {
                 SelectBarSizeAndSpacing(&ratio);
 
                 // The comments of the sizing, located by strip, support or
-                // span and its number.
-                char numberText[24];
-                std::snprintf(numberText, sizeof numberText, " %d - ", number);
-                const std::string where =
-                    stripPart + " - " + LoadStr(isSupport ? kColumnGrid : kSpan) + numberText;
+                // span and its number (the location made for a comment).
+                auto where = [&] {
+                    char numberText[24];
+                    std::snprintf(numberText, sizeof numberText, " %d - ", number);
+                    return stripPart + " - " + LoadStr(isSupport ? kColumnGrid : kSpan) + numberText;
+                };
                 if (detail && !commentText1.empty()) {
-                    std::string text = where + commentText1;
+                    std::string text = where() + commentText1;
                     if (!commentText2.empty()) text += LanguageWordSeparator() + commentText2;
                     const std::string note =
                         WithArgument(LoadStr(isSupport ? kSupportSpacingHeading : kSpanSpacingHeading), text);
@@ -602,7 +603,7 @@ void OutDetrebar::DetermineBarSizes() {
                     }
                 }
                 if (detail && !commentText3.empty())
-                    detail->comments.At(s - 1, number, isSupport ? 2 : 3) = (where + commentText3).c_str();
+                    detail->comments.At(s - 1, number, isSupport ? 2 : 3) = (where() + commentText3).c_str();
                 trialBarSize = chosenBarSize;
             } else {
                 trialBarSize = layout::kNoSize;
