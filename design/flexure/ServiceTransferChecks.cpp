@@ -63,7 +63,7 @@ void OutFramedes::StoreShortTermServiceResults(short action, short referenceActi
     rec.serviceCrackedCompStress() = crackedCompressionStress;
     rec.serviceNeutralAxisDepth() = elasticNeutralAxis;
     rec.serviceExtraTensionArea() = std::as_const(workingLayers).At(deepestLayer).steelArea;
-    rec.serviceExtraTensionArea() -= faceResults.Get(strip - 1, location, deepestLayer == 1 ? 0 : 1).designArea;
+    rec.serviceExtraTensionArea() -= std::as_const(faceResults).At(strip - 1, location, deepestLayer == 1 ? 0 : 1).designArea;
     rec.serviceSectionArea() = stressCheckArea;
     rec.serviceGrossSecondMoment() = stressCheckInertia;
     rec.serviceAuxiliaryValue() = 0.0f;
@@ -118,7 +118,7 @@ bool OutFramedes::AS3600BeamBarsMeetTables(float area, float largestBar, float l
     using namespace servicechecks;
     if (!(area > 0.0f) || !(largestBar > 0.0f)) return false;
     const SectionLayer& layer = std::as_const(workingLayers).At(deepestLayer);
-    const SectionResultRecord& r = results.Get(strip - 1, location, 0);
+    const SectionResultRecord& r = std::as_const(results).At(strip - 1, location, 0);
     float width = r.values[0];
     if (r.values[30] > 0.0f && (width <= 0.0f || r.values[30] < width)) width = r.values[30];
     if (const auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(kDesignItem, 0)))
@@ -169,11 +169,11 @@ float OutFramedes::SetUpCrackControlCase(short momentRow, short location, short 
     stressCheckMoment = designActions.Get(momentRow, cur);
     referenceMoment = designActions.Get(momentRow + 1, cur);
     const short faceAction = Sign(referenceMoment) == Sign(designActions.Get(1, action)) ? action : alternativeAction;
-    capacity = faceResults.Get(strip - 1, location, faceAction == 1 ? 0 : 1).designCapacity;
+    capacity = std::as_const(faceResults).At(strip - 1, location, faceAction == 1 ? 0 : 1).designCapacity;
     const int c = cur == action ? 0 : 1;
     currentCase = static_cast<short>(c);
     referenceCase = 0;
-    const SectionResultRecord& rec = results.Get(strip - 1, location, c);
+    const SectionResultRecord& rec = std::as_const(results).At(strip - 1, location, c);
     tensionDepth = rec.values[7];
     const float input = rec.values[7] * rec.values[6];
     effectiveDepth = rec.values[7];
@@ -252,8 +252,8 @@ void OutFramedes::CheckCrackControl(short location, short strip, short span, sho
                 capture();
             }
         }
-    } else if (limit > -0.1f && checked && !UncrackedReinforcedAS(results.Get(strip - 1, location, c))) {
-        auto fs = [&] { return results.Get(strip - 1, location, c).serviceSteelStress(); };
+    } else if (limit > -0.1f && checked && !UncrackedReinforcedAS(std::as_const(results).At(strip - 1, location, c))) {
+        auto fs = [&] { return results.At(strip - 1, location, c).serviceSteelStress(); };
         float q = fs();
         status = CalcCrackControlSpacing(&s, &d, &q, &w);
         // Each round lowers the steel-stress target to 2 % below the stress
@@ -450,7 +450,7 @@ void OutFramedes::CheckPermanentCrackControl(short location, short strip, short 
             }
         }
     } else if (checked) {
-        float q = results.Get(strip - 1, location, c).permanentGroup().values[6];
+        float q = results.At(strip - 1, location, c).permanentGroup().values[6];
         CalcCrackControlSpacing(&s, &d, &q, &w);
     }
     SectionResultRecord& out = results.At(strip - 1, location, c);
@@ -483,11 +483,11 @@ void OutFramedes::CheckCharacteristicStresses(short location, short strip, short
     stressCheckMoment = designActions.Get(21, currentAction);
     referenceMoment = designActions.Get(22, currentAction);
     const short a = Sign(referenceMoment) == Sign(designActions.Get(1, firstAct)) ? firstAct : secondAct;
-    capacity = faceResults.Get(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
+    capacity = std::as_const(faceResults).At(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
     const int c = firstAct == currentAction ? 0 : 1;
     currentCase = static_cast<short>(c);
     referenceCase = 0;
-    const SectionResultRecord& rec = results.Get(strip - 1, location, c);
+    const SectionResultRecord& rec = std::as_const(results).At(strip - 1, location, c);
     tensionDepth = rec.values[7];
     neutralAxisDepth = rec.values[7] * rec.values[6];
     designParamWork = 0.0f;
@@ -501,7 +501,7 @@ void OutFramedes::CheckPreExistingStresses(short location, short strip, short sp
     stressCheckMoment = designActions.Get(17, 1);
     referenceMoment = designActions.Get(17, 2);
     const short a = Sign(referenceMoment) == Sign(designActions.Get(1, firstAct)) ? firstAct : secondAct;
-    capacity = faceResults.Get(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
+    capacity = std::as_const(faceResults).At(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
     currentCase = referenceCase = 0;
     designParamWork = 0.0f;
     RunStressCheck(7, span, location, strip, 0);
@@ -514,7 +514,7 @@ void OutFramedes::CheckConstructionStresses(short location, short strip, short s
     stressCheckMoment = designActions.Get(18, 1);
     referenceMoment = designActions.Get(18, 2);
     const short a = Sign(referenceMoment) == Sign(designActions.Get(1, firstAct)) ? firstAct : secondAct;
-    capacity = faceResults.Get(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
+    capacity = std::as_const(faceResults).At(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
     currentCase = referenceCase = 0;
     designParamWork = 0.0f;
     RunStressCheck(6, span, location, strip, 0);
@@ -525,11 +525,11 @@ void OutFramedes::CalcDeflectionCurvature(short location, short strip, short spa
                                           short deflectionCase) {
     const int kind = designCase;
     const short a = Sign(referenceMoment) == Sign(designActions.Get(1, firstAct)) ? firstAct : secondAct;
-    capacity = faceResults.Get(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
+    capacity = std::as_const(faceResults).At(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
     if (kind == 13) {
         const float q = designActions.Get(3, firstAct);
         const int c = Sign(referenceMoment) == Sign(q) ? 0 : 1;
-        neutralAxisDepth = results.Get(strip - 1, location, c).values[17];
+        neutralAxisDepth = std::as_const(results).At(strip - 1, location, c).values[17];
     }
     designParamWork = 0.0f;
     RunStressCheck(kind, span, location, strip, deflectionCase);

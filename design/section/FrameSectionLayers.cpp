@@ -996,7 +996,42 @@ bool IsQuadrantKind(int kind) { return kind >= kQuadrantUpperRight && kind <= kQ
 
 }  // namespace framelayers
 
+void SectionData::AppendShapeValues(const SectionElement& e, std::vector<std::uint32_t>& into) const {
+    using std::bit_cast;
+    const std::uint32_t values[kShapeValues] = {
+        static_cast<std::uint32_t>(static_cast<std::uint16_t>(e.kind)),
+        static_cast<std::uint32_t>(static_cast<std::uint16_t>(e.solidity)),
+        bit_cast<std::uint32_t>(e.topY),
+        bit_cast<std::uint32_t>(e.bottomY),
+        bit_cast<std::uint32_t>(e.topWidth),
+        bit_cast<std::uint32_t>(e.bottomWidth),
+        bit_cast<std::uint32_t>(e.leftX),
+        bit_cast<std::uint32_t>(e.bottomLeftX),
+        bit_cast<std::uint32_t>(e.centreY),
+        bit_cast<std::uint32_t>(e.radius)};
+    into.insert(into.end(), std::begin(values), std::end(values));
+}
+
 void SectionData::BuildShapesFromElements() {
+    // The elements of the last build again: its shapes and outline stand.
+    if (shapes && builtShapes_.list == shapes.get() && builtShapes_.count == shapes->GetCount() &&
+        builtShapes_.elements.size() == static_cast<size_t>(std::max(0, static_cast<int>(elementCount))) * kShapeValues) {
+        bool same = true;
+        const std::uint32_t* kept = builtShapes_.elements.data();
+        std::vector<std::uint32_t>& now = shapeValuesScratch_;
+        for (int i = 1; i <= elementCount && same; ++i) {
+            now.clear();
+            AppendShapeValues(elements.At(i), now);
+            same = std::memcmp(now.data(), kept + static_cast<size_t>(i - 1) * kShapeValues,
+                               kShapeValues * sizeof(std::uint32_t)) == 0;
+        }
+        if (same) {
+            outlineTop = builtShapes_.top;
+            outlineBottom = builtShapes_.bottom;
+            return;
+        }
+    }
+    builtShapes_.list = nullptr;
     if (!shapes) shapes = std::make_unique<CShapeList>();
     shapes->RemoveAll();
     for (int i = 1; i <= elementCount; ++i) {
@@ -1018,6 +1053,12 @@ void SectionData::BuildShapesFromElements() {
     const CFRect extent = shapes->GetOutlineExtent();
     outlineTop = extent.minY;
     outlineBottom = extent.maxY;
+    builtShapes_.elements.clear();
+    for (int i = 1; i <= elementCount; ++i) AppendShapeValues(elements.At(i), builtShapes_.elements);
+    builtShapes_.list = shapes.get();
+    builtShapes_.count = shapes->GetCount();
+    builtShapes_.top = outlineTop;
+    builtShapes_.bottom = outlineBottom;
 }
 
 void SectionData::MergeIdenticalElements() {
@@ -1063,7 +1104,7 @@ void SectionData::BuildSectionAtLocation(short location, short strip, int splitC
     const int given = std::max<int>(0, elementCount);
     elements.Resize(given + 1);
     elements.FillDefault();
-    if (shapes) shapes->RemoveAll();
+    // The shapes are made anew from the elements below (BuildShapesFromElements).
 
     int k = 0;
     std::vector<SectionElement> strips;

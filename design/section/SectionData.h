@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "defaults/items/DesignCodes.h"
 #include "design/section/KeptCast.h"
@@ -553,6 +554,23 @@ private:
     };
     KeptDesignLayer keptDesignLayers_[4];
     int nextKeptDesignLayer_ = 0;
+    // The shapes BuildShapesFromElements made last: the values each element
+    // gave its shape, the list they went into, how many it then held and
+    // the depth range of its outline. Nothing else adds to the section's
+    // list or takes from it (those who measure it rebuild its outline from
+    // the same shapes, which gives the same outline), so the same elements
+    // find the shapes and the outline a new build would make, and keep them.
+    struct BuiltShapes {
+        const CShapeList* list = nullptr;
+        int count = -1;
+        std::vector<std::uint32_t> elements;  // kShapeValues a element
+        float top = 0.0f, bottom = 0.0f;
+    };
+    static constexpr int kShapeValues = 10;
+    BuiltShapes builtShapes_;
+    // The values an element gives its shape, as bits, after `into`.
+    void AppendShapeValues(const SectionElement& e, std::vector<std::uint32_t>& into) const;
+    std::vector<std::uint32_t> shapeValuesScratch_;
     // The strength ratio of the tensile strengths.
     float TensileStrengthRatio() const;
 };

@@ -85,8 +85,17 @@ struct LayerName : CStr {
     LayerName(const LayerName&) = default;
     LayerName& operator=(const LayerName& other) {
         // Two texts at one place (two empty names share theirs) are equal.
-        if (c_str() == other.c_str()) return *this;
-        if (!(static_cast<const CStr&>(*this) == static_cast<const CStr&>(other))) CStr::operator=(other);
+        const char* a = c_str();
+        const char* b = other.c_str();
+        if (a == b) return *this;
+        // A layer's name is a few characters (a bar type's designation and
+        // its size): compared here character by character, without a call,
+        // as the working copy of every analysis compares each layer's.
+        for (;; ++a, ++b) {
+            if (*a != *b) break;
+            if (*a == '\0') return *this;
+        }
+        CStr::operator=(other);
         return *this;
     }
     LayerName& operator=(const char* text) {

@@ -4,6 +4,7 @@
 // and the area under a tabulated curve.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "design/section/OutSectdes.h"
 
@@ -50,9 +51,9 @@ float OutSectdes::CrackingReduction(short, short strip, short location) {
         else if (w.depth < centroidDepth && dc != 0.0f) compression += share * w.steelArea * w.depth / dc;
     }
     const int tensionFace = isSagging ? 0 : 1;
-    float bt = results.Get(strip - 1, location, tensionFace).Value(1);
+    float bt = std::as_const(results).At(strip - 1, location, tensionFace).Value(1);
     if (bt == 0.0f && sectionDepth != 0.0f) bt = grossArea / sectionDepth;
-    const float bc = results.Get(strip - 1, location, 1 - tensionFace).Value(1);
+    const float bc = std::as_const(results).At(strip - 1, location, 1 - tensionFace).Value(1);
     const double p = dt * bt != 0.0f ? tension / (dt * bt) : 0.0;
     const double pc = dc * bc != 0.0f ? compression / (dc * bc) : 0.0;
     const double es = workingLayers.At(deepestLayer).elasticModulus;

@@ -615,7 +615,7 @@ void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short loca
         const float allowed = std::min(0.9f, f0);
         if (s2 < -allowed) {
             float v = 0.0f;
-            const float width = results.Get(strip - 1, location, isSagging == 1 ? 1 : 0).Value(1);
+            const float width = std::as_const(results).At(strip - 1, location, isSagging == 1 ? 1 : 0).Value(1);
             const float added = MinReinforcementForTensionForce(strip, spanIndex, s2, width, &v);
             if (v > 0.0f) {
                 SectionResultRecord& rec0 = results.At(strip - 1, location, 0);
@@ -786,8 +786,8 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
     // bars' area enters the transformed section at its modular ratio.
     if (dc == 9) {
         float v = 0.0f;
-        const float width = results.Get(strip - 1, location, isSagging == 1 ? 1 : 0).Value(1);
-        const float other = results.Get(strip - 1, location, isSagging == 1 ? 0 : 1).Value(1);
+        const float width = std::as_const(results).At(strip - 1, location, isSagging == 1 ? 1 : 0).Value(1);
+        const float other = std::as_const(results).At(strip - 1, location, isSagging == 1 ? 0 : 1).Value(1);
         const float added = MinBondedReinforcement(strip, spanIndex, t, width, other, &v);
         if (v > 0.0f) {
             SectionResultRecord& rec0 = results.At(strip - 1, location, 0);
@@ -825,8 +825,8 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
         }
         l = std::min(0.0f, n);
         if (dc == 13 || dc == 14 || dc == 16) {
-            const SectionResultRecord& r0 = results.Get(strip - 1, location, 0);
-            const SectionResultRecord& r1 = results.Get(strip - 1, location, 1);
+            const SectionResultRecord& r0 = std::as_const(results).At(strip - 1, location, 0);
+            const SectionResultRecord& r1 = std::as_const(results).At(strip - 1, location, 1);
             if (sectionMode == 1) {
                 const int v = isSagging == 1 ? 16 : 15;
                 j = std::min({j, r0.Value(v), r1.Value(v)});

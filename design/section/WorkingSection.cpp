@@ -49,6 +49,18 @@ void CopyLayer(SectionLayer& to, const SectionLayer& from) {
     to.name = from.name;
 }
 
+// The elements of a one-dimensional array as one run (element i at [i]),
+// or null for any other array: a loop whose indices lie within the array
+// reads the run as At would read each element.
+template <typename T>
+T* RunOf(MultiDimArray<T>& a) {
+    return a.allocated && a.ndims == 1 && a.strides[0] == 1 ? a.data : nullptr;
+}
+template <typename T>
+const T* RunOf(const MultiDimArray<T>& a) {
+    return a.allocated && a.ndims == 1 && a.strides[0] == 1 ? a.data : nullptr;
+}
+
 }  // namespace
 
 void OutSectdes::ForgetPointValues() {
@@ -64,14 +76,12 @@ void OutSectdes::PrepareWorkingSection() {
     // Elements.
     const auto& built = std::as_const(elements);
     const int elementsInUse = std::min<int>(elementCount, workingElements.GetExtent(0) - 1);
-    for (int i = 1; i <= elementsInUse; ++i) {
-        const SectionElement& e = built.At(i);
-        SectionElement& w = workingElements.At(i);
+    auto copyElement = [&](const SectionElement& e, SectionElement& w) {
         w.multiplicity = e.multiplicity;
         w.solidity = e.solidity;
         if (top) {
             w = e;
-            continue;
+            return;
         }
         w.kind = MirrorKind(e.kind);
         w.topWidth = e.bottomWidth;
@@ -81,7 +91,7 @@ void OutSectdes::PrepareWorkingSection() {
         if (!IsCircularKind(e.kind)) {
             w.topY = d - e.bottomY;
             w.bottomY = d - e.topY;
-            continue;
+            return;
         }
         const float yc = d - e.centreY, r = e.radius;
         w.centreY = yc;
@@ -96,6 +106,14 @@ void OutSectdes::PrepareWorkingSection() {
             w.topY = yc;
             w.bottomY = yc + r;
         }
+    };
+    // Both arrays hold every element in use: they are read as runs.
+    const SectionElement* builtRun = RunOf(built);
+    SectionElement* workingRun = RunOf(workingElements);
+    if (builtRun && workingRun && elementsInUse < built.extents[0]) {
+        for (int i = 1; i <= elementsInUse; ++i) copyElement(builtRun[i], workingRun[i]);
+    } else {
+        for (int i = 1; i <= elementsInUse; ++i) copyElement(built.At(i), workingElements.At(i));
     }
 
     // Centroid and moduli.
@@ -115,11 +133,10 @@ void OutSectdes::PrepareWorkingSection() {
     const auto& section = std::as_const(layers);
     const int layersInUse = std::min({static_cast<int>(layerCount), workingLayers.GetExtent(0) - 1,
                                       layers.GetExtent(0) - 1});
-    for (int i = 1; i <= layersInUse; ++i) {
-        SectionLayer& w = workingLayers.At(i);
+    auto copyLayer = [&](const SectionLayer& from, SectionLayer& w) {
         const float slope = w.tendonSlope, ductWidth = w.ductWidth, spare = w.yieldSpare;
         const float stress = w.workingStress, plane = w.planeStrain, strain = w.workingStrain;
-        CopyLayer(w, section.At(i));
+        CopyLayer(w, from);
         w.tendonSlope = slope;
         w.ductWidth = ductWidth;
         w.yieldSpare = spare;
@@ -131,16 +148,28 @@ void OutSectdes::PrepareWorkingSection() {
             w.ductCentreDepth = d - w.ductCentreDepth;
         }
         prestressMoment += (w.depth - centroidDepth) * w.serviceForce * 1000.0f;
+    };
+    const SectionLayer* sectionRun = RunOf(section);
+    SectionLayer* layerRun = RunOf(workingLayers);
+    if (sectionRun && layerRun) {
+        for (int i = 1; i <= layersInUse; ++i) copyLayer(sectionRun[i], layerRun[i]);
+    } else {
+        for (int i = 1; i <= layersInUse; ++i) copyLayer(section.At(i), workingLayers.At(i));
     }
 
     // Deepest and shallowest layer: layers 1 and 2, or every layer in the
-    // column design and in a drawn cross section.
+    // column design and in a drawn cross section. A layer past the array's
+    // end reads as the default layer.
     const auto& working = std::as_const(workingLayers);
+    const int workingExtent = layerRun ? working.extents[0] : 0;
+    auto workingLayer = [&](int i) -> const SectionLayer& {
+        return i >= 0 && i < workingExtent ? layerRun[i] : working.At(i);
+    };
     shallowestBarDepth = 9.999e10f;
     deepestBarDepth = 0.0f;
     const int examined = designCase == 12 || drawnSection ? layerCount : 2;
     for (int i = 1; i <= examined; ++i) {
-        const float depth = working.At(i).depth;
+        const float depth = workingLayer(i).depth;
         if (depth > deepestBarDepth) {
             deepestLayer = static_cast<short>(i);
             deepestBarDepth = depth;
@@ -155,7 +184,7 @@ void OutSectdes::PrepareWorkingSection() {
     maxSteelDepth = 0.0f;
     if (designCase >= 12 && designCase <= 18) {
         for (int i = 1; i <= layerCount; ++i) {
-            const SectionLayer& w = working.At(i);
+            const SectionLayer& w = workingLayer(i);
             if ((i == deepestLayer || w.steelArea > 0.0f) && w.depth > maxSteelDepth) maxSteelDepth = w.depth;
         }
     }

@@ -97,6 +97,52 @@ TEST_F(FrameConcreteSection, TheSectionOfTheLocationMeasuredFromItsTop) {
     EXPECT_GE(s_->workingElements.GetExtent(0), 3);
 }
 
+// The shapes of one location after another: each section measures its own
+// shapes and outline, whether the section before it had other elements, the
+// same ones or one value changed (a flange 600 wide, then 650), and a
+// section built again from the elements of the last keeps its outline.
+TEST_F(FrameConcreteSection, EachSectionMeasuresItsOwnShapes) {
+    ASSERT_NE(NewSection(), nullptr);
+    TBeam();
+    // Section type 2: a 400 x 500 rectangle, levels 2000 to 2500.
+    Properties(2, 1, 2000.0f, 2500.0f, 200000.0f);
+    Element(2, 1, 0, 2000.0f, 2500.0f, 400.0f, 400.0f, -200.0f, -200.0f);
+    auto widthAt = [&](float depth) {
+        float above = 0.0f, below = 0.0f;
+        s_->shapes->GetWidthsAtLine(depth, true, &above, &below);
+        return below;
+    };
+    auto build = [&](int type) {
+        xloc_->points.At(3, 1) = static_cast<float>(type);
+        s_->BuildSectionAtLocation(3, 1, 1);
+        return s_->shapes != nullptr;
+    };
+    ASSERT_TRUE(build(1));
+    EXPECT_EQ(s_->shapes->GetCount(), 2);
+    EXPECT_FLOAT_EQ(s_->outlineBottom, 700.0f);
+    EXPECT_FLOAT_EQ(widthAt(50.0f), 600.0f);
+    ASSERT_TRUE(build(2));
+    EXPECT_EQ(s_->shapes->GetCount(), 1);
+    EXPECT_FLOAT_EQ(s_->outlineBottom, 500.0f);
+    EXPECT_FLOAT_EQ(widthAt(50.0f), 400.0f);
+    ASSERT_TRUE(build(2));
+    EXPECT_EQ(s_->shapes->GetCount(), 1);
+    EXPECT_FLOAT_EQ(s_->outlineTop, 0.0f);
+    EXPECT_FLOAT_EQ(s_->outlineBottom, 500.0f);
+    EXPECT_FLOAT_EQ(widthAt(450.0f), 400.0f);
+    ASSERT_TRUE(build(1));
+    EXPECT_EQ(s_->shapes->GetCount(), 2);
+    EXPECT_FLOAT_EQ(s_->outlineBottom, 700.0f);
+    EXPECT_FLOAT_EQ(widthAt(50.0f), 600.0f);
+    EXPECT_FLOAT_EQ(widthAt(400.0f), 250.0f);
+    // The flange widened by 50 on each side: the same count and kinds.
+    Element(1, 1, 0, 2000.0f, 2100.0f, 650.0f, 650.0f, -325.0f, -325.0f);
+    ASSERT_TRUE(build(1));
+    EXPECT_EQ(s_->shapes->GetCount(), 2);
+    EXPECT_FLOAT_EQ(widthAt(50.0f), 650.0f);
+    EXPECT_FLOAT_EQ(s_->GetConcreteWidthAtDepth(50.0f), 650.0f);
+}
+
 // Two equal 300 wide strips at different x are one element of
 // multiplicity 2; the shapes keep both.
 TEST_F(FrameConcreteSection, EqualStripsMerge) {
