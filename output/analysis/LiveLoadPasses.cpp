@@ -508,13 +508,209 @@ struct MovingLoadWalk {
     }
 };
 
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Each product and sum of the sixteen-lane walk rounded by itself (GCC is
+// told so in so many words; clang keeps separate intrinsics apart).
+#if defined(__clang__)
+#define DRUX_WALK_NO_FP_CONTRACT
+#else
+#define DRUX_WALK_NO_FP_CONTRACT , optimize("fp-contract=off")
+#endif
+
+// One slot of sixteen points side by side (PointWalk's lane of the slot at
+// each point): its own value (signed, as PointWalk turns a greatest slot's),
+// its other value, its governing position and its bound.
+struct SlotLanes {
+    __m512 own, other, where, bound;
+};
+
+// PointWalk::Bound, lane by lane.
+__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) inline __m512 BoundSixteen(__m512 v) {
+    return _mm512_add_ps(v, _mm512_mul_ps(_mm512_set1_ps(2e-5f), _mm512_add_ps(_mm512_set1_ps(1.0f), _mm512_abs_ps(v))));
+}
+
+// A candidate of slot values v and other values o tried against a slot of
+// sixteen points, as PointWalk::Takes tries it, and the slot where it takes
+// it, as PointWalk::Step takes it. Every candidate is tried against every
+// slot: the tests PointWalk leaves out (a candidate past every bound, one
+// the same at every position against a slot that has not changed since it
+// did not take it) are of candidates that do not take the slot.
+__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) inline void TrySixteen(SlotLanes& s, __m512 v, __m512 o,
+                                                                                  __m512 governing) {
+    const __mmask16 inside = static_cast<__mmask16>(~_mm512_cmp_ps_mask(v, s.bound, _CMP_GE_OQ));
+    if (inside == 0) return;
+    const __m512 tolerance = _mm512_set1_ps(1e-5f);
+    const __mmask16 beyond = _mm512_cmp_ps_mask(v, s.own, _CMP_LT_OQ);
+    const __m512 d = _mm512_abs_ps(_mm512_sub_ps(v, s.own));
+    const __m512 near = _mm512_mul_ps(_mm512_mul_ps(_mm512_abs_ps(_mm512_add_ps(v, s.own)), tolerance), _mm512_set1_ps(0.5f));
+    const __mmask16 same = _mm512_cmp_ps_mask(d, tolerance, _CMP_LT_OQ) | _mm512_cmp_ps_mask(d, near, _CMP_LT_OQ);
+    const __mmask16 larger = _mm512_cmp_ps_mask(_mm512_abs_ps(o), _mm512_abs_ps(s.other), _CMP_GT_OQ);
+    const __mmask16 take = inside & (beyond | (same & larger));
+    if (take == 0) return;
+    s.own = _mm512_mask_mov_ps(s.own, take, v);
+    s.other = _mm512_mask_mov_ps(s.other, take, o);
+    s.where = _mm512_mask_mov_ps(s.where, take, governing);
+    s.bound = _mm512_mask_mov_ps(s.bound, take, BoundSixteen(v));
+}
+
+// The sign bit flipped, as a negation flips it.
+__attribute__((target("avx512f"))) inline __m512 NegatedSixteen(__m512 v) {
+    return _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(v), _mm512_set1_epi32(static_cast<int>(0x80000000u))));
+}
+
+// The walk of the points first..first + count - 1 (count 1..16, all of one
+// span row) through every position of case c, sixteen points side by side
+// (the lanes past count repeat the last point and store nothing): at each
+// point the same slots, taken by the same candidates in the same order, as
+// PointWalk's walk of the point by itself gives (each slot's test of a
+// candidate is of that slot only, so the points' lanes of a slot are tried
+// as the slots' lanes of a point are). Envelope and location are each
+// point's four slots, read and written. Without pieces (their statics are
+// taken position by position).
+__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) void WalkPointsSixteen(
+    const MovingLoadWalk& walk, const MovingLoadWalk::Case& c, size_t first, size_t count, PointActions* const* envelope,
+    float* const* location) {
+    constexpr int L = 16;
+    float x[L], em[4][L] = {}, es[4][L] = {}, start[8][L], at[4][L];
+    for (int l = 0; l < L; ++l) {
+        const size_t k = static_cast<size_t>(std::min<size_t>(static_cast<size_t>(l), count - 1));
+        const size_t w = first + k;
+        x[l] = walk.points[w].x;
+        for (int j = 0; j < 4; ++j) {
+            if (c.segmented) {
+                em[j][l] = c.segmentMoments[4 * w + static_cast<size_t>(j)];
+                es[j][l] = c.segmentShears[4 * w + static_cast<size_t>(j)];
+            }
+            start[j][l] = envelope[k][j].moment;
+            start[4 + j][l] = envelope[k][j].shear;
+            at[j][l] = location[k][j];
+        }
+    }
+    const __m512 X = _mm512_loadu_ps(x);
+    __m512 E[4], S[4];
+    for (int j = 0; j < 4; ++j) {
+        E[j] = _mm512_loadu_ps(em[j]);
+        S[j] = _mm512_loadu_ps(es[j]);
+    }
+    // PointWalk::Start: the least slots' own values as they are, the
+    // greatest slots' with the sign turned.
+    SlotLanes slot[4];
+    slot[0].own = _mm512_loadu_ps(start[0]);
+    slot[1].own = NegatedSixteen(_mm512_loadu_ps(start[1]));
+    slot[2].own = _mm512_loadu_ps(start[4 + 2]);
+    slot[3].own = NegatedSixteen(_mm512_loadu_ps(start[4 + 3]));
+    slot[0].other = _mm512_loadu_ps(start[4 + 0]);
+    slot[1].other = _mm512_loadu_ps(start[4 + 1]);
+    slot[2].other = _mm512_loadu_ps(start[2]);
+    slot[3].other = _mm512_loadu_ps(start[3]);
+    for (int j = 0; j < 4; ++j) {
+        slot[j].where = _mm512_loadu_ps(at[j]);
+        slot[j].bound = BoundSixteen(slot[j].own);
+    }
+    const int s = walk.points[first].span;
+    const float row = static_cast<float>(s);
+    const size_t r = static_cast<size_t>(s - walk.firstMember) * c.lanes;
+    const __m512 zero = _mm512_setzero_ps();
+    for (size_t n = 0; n < c.count; ++n) {
+        // The statics of the points at position n, term by term as
+        // MovingLoadWalk::Statics gives each (the loads are on the points'
+        // row or not, for every lane alike).
+        __m512 V = _mm512_set1_ps(c.sums[r + n]);
+        __m512 M = _mm512_add_ps(_mm512_mul_ps(V, X), _mm512_set1_ps(c.starts[r + n]));
+        for (int k = 0; k < c.pointsEach; ++k) {
+            const size_t i = static_cast<size_t>(k) * c.lanes + n;
+            if (c.pointLoads.row[i] != row) continue;
+            const __m512 d = _mm512_set1_ps(c.pointLoads.distance[i]), P = _mm512_set1_ps(c.pointLoads.load[i]);
+            const __mmask16 on = _mm512_cmp_ps_mask(d, X, _CMP_NGT_UQ);
+            M = _mm512_mask_sub_ps(M, on, M, _mm512_mul_ps(_mm512_sub_ps(X, d), P));
+            V = _mm512_mask_sub_ps(V, on, V, P);
+        }
+        for (int k = 0; k < c.momentsEach; ++k) {
+            const size_t i = static_cast<size_t>(k) * c.lanes + n;
+            if (c.pointMoments.row[i] != row) continue;
+            const __mmask16 on = _mm512_cmp_ps_mask(_mm512_set1_ps(c.pointMoments.distance[i]), X, _CMP_LE_OQ);
+            M = _mm512_mask_add_ps(M, on, M, _mm512_set1_ps(c.pointMoments.load[i]));
+        }
+        // Candidate 0 or 1 takes the position's actions as its moment is
+        // hogging or not, 2 or 3 as its shear is negative or not (none
+        // without a segment envelope); each is tried against the four
+        // slots in its turn.
+        const __mmask16 hogging = c.segmented ? _mm512_cmp_ps_mask(M, zero, _CMP_LE_OQ) : 0;
+        const __mmask16 negative = c.segmented ? _mm512_cmp_ps_mask(V, zero, _CMP_LE_OQ) : 0;
+        const __mmask16 all = c.segmented ? 0xffff : 0;
+        const __mmask16 changed[4] = {hogging, static_cast<__mmask16>(all & ~hogging), negative,
+                                      static_cast<__mmask16>(all & ~negative)};
+        const __m512 governing = _mm512_set1_ps(c.governing[n]);
+        for (int k = 0; k < 4; ++k) {
+            const __m512 rm = _mm512_mask_add_ps(E[k], changed[k], E[k], M);
+            const __m512 rs = _mm512_mask_add_ps(S[k], changed[k], S[k], V);
+            TrySixteen(slot[0], rm, rs, governing);
+            TrySixteen(slot[1], NegatedSixteen(rm), rs, governing);
+            TrySixteen(slot[2], rs, rm, governing);
+            TrySixteen(slot[3], NegatedSixteen(rs), rm, governing);
+        }
+    }
+    // PointWalk::Finish: the signs turned back.
+    float own[4][L], other[4][L], where[4][L];
+    for (int j = 0; j < 4; ++j) {
+        const float sign = j % 2 == 0 ? 1.0f : -1.0f;
+        _mm512_storeu_ps(own[j], _mm512_mul_ps(slot[j].own, _mm512_set1_ps(sign)));
+        _mm512_storeu_ps(other[j], slot[j].other);
+        _mm512_storeu_ps(where[j], slot[j].where);
+    }
+    for (size_t l = 0; l < count; ++l)
+        for (int j = 0; j < 4; ++j) {
+            envelope[l][j].moment = j < 2 ? own[j][l] : other[j][l];
+            envelope[l][j].shear = j < 2 ? other[j][l] : own[j][l];
+            location[l][j] = where[j][l];
+        }
+}
+#endif
+
+}  // namespace
+
 void OutFrame::WalkMovingLoadPoints(const MovingLoadWalk& walk, bool withExtremes) {
     // Each point through every position of each moving case in turn (a
     // point's slots are its own: the order of the positions at each point
     // is that of the positions).
     float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float* runExtremes = withExtremes ? extremes : none;
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool sixteen = __builtin_cpu_supports("avx512f");
+#endif
     for (const MovingLoadWalk::Case& c : walk.cases) {
+#if defined(__x86_64__) && defined(__GNUC__)
+        // Sixteen points of a span row side by side, where the run's
+        // extremes are not taken, no position has pieces and every point's
+        // slots lie in the envelopes.
+        auto inside = [&](const auto& a, int p) {
+            return a.allocated && a.ndims == 4 && a.extents[3] >= 4 && static_cast<unsigned>(c.g) < static_cast<unsigned>(a.extents[0]) &&
+                   static_cast<unsigned>(walk.strip) < static_cast<unsigned>(a.extents[1]) &&
+                   static_cast<unsigned>(p) < static_cast<unsigned>(a.extents[2]);
+        };
+        bool wide = sixteen && !withExtremes && !c.anyPieced && c.count > 0;
+        for (size_t w = 0; wide && w < walk.points.size(); ++w)
+            wide = inside(movingLoadPointEnvelope, walk.points[w].point) && inside(movingLoadLocation, walk.points[w].point);
+        if (wide) {
+            for (size_t w = 0; w < walk.points.size();) {
+                size_t count = 1;
+                while (count < 16 && w + count < walk.points.size() && walk.points[w + count].span == walk.points[w].span) ++count;
+                PointActions* envelopes[16];
+                float* locations[16];
+                for (size_t l = 0; l < count; ++l) {
+                    const int p = walk.points[w + l].point;
+                    currentPoint = p;
+                    envelopes[l] = &movingLoadPointEnvelope.At(c.g, walk.strip, p, 0);
+                    locations[l] = &movingLoadLocation.At(c.g, walk.strip, p, 0);
+                }
+                WalkPointsSixteen(walk, c, w, count, envelopes, locations);
+                w += count;
+            }
+            continue;
+        }
+#endif
         for (size_t w = 0; w < walk.points.size(); ++w) {
             const int p = walk.points[w].point;
             currentPoint = p;
