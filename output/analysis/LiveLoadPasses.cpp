@@ -219,6 +219,105 @@ struct PointWalk {
     }
 };
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Each product, quotient and sum of the sixteen-lane passes rounded by
+// itself (GCC is told so in so many words; clang keeps separate
+// intrinsics apart).
+#if defined(__clang__)
+#define DRUX_WALK_NO_FP_CONTRACT
+#else
+#define DRUX_WALK_NO_FP_CONTRACT , optimize("fp-contract=off")
+#endif
+
+// RowStatics of sixteen points of the row side by side, each lane term by
+// term as RowStatics gives a point's.
+__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) inline void RowStaticsSixteen(const RowLoads& row, __m512 x,
+                                                                                        __m512& M, __m512& V) {
+    V = _mm512_set1_ps(row.sum);
+    M = _mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(row.sum), x), _mm512_set1_ps(row.start));
+    for (const PointLoadRecord& r : row.points) {
+        const __m512 d = _mm512_set1_ps(r.distance), P = _mm512_set1_ps(r.load);
+        const __mmask16 on = _mm512_cmp_ps_mask(d, x, _CMP_NGT_UQ);
+        M = _mm512_mask_sub_ps(M, on, M, _mm512_mul_ps(_mm512_sub_ps(x, d), P));
+        V = _mm512_mask_sub_ps(V, on, V, P);
+    }
+    for (const PointLoadRecord& r : row.moments)
+        M = _mm512_mask_add_ps(M, _mm512_cmp_ps_mask(_mm512_set1_ps(r.distance), x, _CMP_LE_OQ), M, _mm512_set1_ps(r.load));
+    for (const LoadSegmentRecord& r : row.pieces) {
+        const float x1 = r.startDistance, x2 = r.endDistance, w1 = r.startLoad, w2 = r.endLoad;
+        if (!(x1 > -0.01f) || w1 + w2 == 0.0f) continue;
+        const __m512 X1 = _mm512_set1_ps(x1), W1 = _mm512_set1_ps(w1);
+        const __mmask16 on = _mm512_cmp_ps_mask(X1, x, _CMP_LT_OQ), inside = _mm512_cmp_ps_mask(x, _mm512_set1_ps(x2), _CMP_LE_OQ);
+        const __m512 wx = _mm512_add_ps(_mm512_div_ps(_mm512_mul_ps(_mm512_set1_ps(w2 - w1), _mm512_sub_ps(x, X1)), _mm512_set1_ps(x2 - x1)), W1);
+        const __m512 d = _mm512_sub_ps(x, X1);
+        const __m512 xc = _mm512_add_ps(
+            X1, _mm512_div_ps(_mm512_mul_ps(d, _mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(2.0f), wx), W1)),
+                              _mm512_mul_ps(_mm512_set1_ps(3.0f), _mm512_add_ps(W1, wx))));
+        const __mmask16 loaded = on & inside & _mm512_cmp_ps_mask(_mm512_add_ps(W1, wx), _mm512_set1_ps(0.0f), _CMP_NEQ_UQ);
+        const float D = x2 - x1;
+        const float Xc = x1 + D * (2.0f * w2 + w1) / (3.0f * (w1 + w2));
+        const __mmask16 past = on & static_cast<__mmask16>(~inside);
+        const __m512 half = _mm512_div_ps(_mm512_add_ps(W1, wx), _mm512_set1_ps(2.0f));
+        const __m512 whole = _mm512_set1_ps((w1 + w2) / 2.0f * D);
+        const __m512 pastM = _mm512_mask_sub_ps(M, past, M, _mm512_mul_ps(whole, _mm512_sub_ps(x, _mm512_set1_ps(Xc))));
+        M = _mm512_mask_blend_ps(loaded, pastM, _mm512_sub_ps(M, _mm512_mul_ps(_mm512_mul_ps(half, d), _mm512_sub_ps(x, xc))));
+        const __m512 pastV = _mm512_mask_sub_ps(V, past, V, whole);
+        V = _mm512_mask_blend_ps(loaded, pastV, _mm512_sub_ps(V, _mm512_mul_ps(half, d)));
+    }
+}
+
+// One live-load case's run of pieces (their loads on the row, in order) at
+// sixteen points of a span row (x), as AnalyseSegmentPatterns adds each
+// piece at four: values [slot][moment, shear][lane] the points' segment
+// envelope, in and out, and high, low [moment, shear][lane] the greatest
+// and least values each lane has folded, in and out.
+__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) void SegmentRunSixteen(const RowLoads* const* pieces,
+                                                                                 int count, const float* x,
+                                                                                 float (*values)[2][16],
+                                                                                 float (*high)[16], float (*low)[16]) {
+    const __m512 X = _mm512_loadu_ps(x), zero = _mm512_setzero_ps();
+    __m512 Em[4], Es[4];
+    for (int k = 0; k < 4; ++k) {
+        Em[k] = _mm512_loadu_ps(values[k][0]);
+        Es[k] = _mm512_loadu_ps(values[k][1]);
+    }
+    __m512 hi[2] = {_mm512_loadu_ps(high[0]), _mm512_loadu_ps(high[1])};
+    __m512 lo[2] = {_mm512_loadu_ps(low[0]), _mm512_loadu_ps(low[1])};
+    auto fold = [&](int q, __m512 v) __attribute__((always_inline)) {
+        const __mmask16 in = _mm512_cmp_ps_mask(v, _mm512_set1_ps(-9.99e30f), _CMP_GT_OQ) &
+                             _mm512_cmp_ps_mask(v, _mm512_set1_ps(9.99e30f), _CMP_LT_OQ);
+        hi[q] = _mm512_mask_mov_ps(hi[q], in & _mm512_cmp_ps_mask(v, hi[q], _CMP_GT_OQ), v);
+        lo[q] = _mm512_mask_mov_ps(lo[q], in & _mm512_cmp_ps_mask(v, lo[q], _CMP_LT_OQ), v);
+    };
+    for (int n = 0; n < count; ++n) {
+        __m512 M, V;
+        RowStaticsSixteen(*pieces[n], X, M, V);
+        const __mmask16 sagging = _mm512_cmp_ps_mask(M, zero, _CMP_GT_OQ), positive = _mm512_cmp_ps_mask(V, zero, _CMP_GT_OQ);
+        const __mmask16 hogging = static_cast<__mmask16>(~sagging), negative = static_cast<__mmask16>(~positive);
+        Em[1] = _mm512_mask_add_ps(Em[1], sagging, Em[1], M);
+        Es[1] = _mm512_mask_add_ps(Es[1], sagging, Es[1], V);
+        Em[0] = _mm512_mask_add_ps(Em[0], hogging, Em[0], M);
+        Es[0] = _mm512_mask_add_ps(Es[0], hogging, Es[0], V);
+        Em[3] = _mm512_mask_add_ps(Em[3], positive, Em[3], M);
+        Es[3] = _mm512_mask_add_ps(Es[3], positive, Es[3], V);
+        Em[2] = _mm512_mask_add_ps(Em[2], negative, Em[2], M);
+        Es[2] = _mm512_mask_add_ps(Es[2], negative, Es[2], V);
+        fold(0, Em[0]);
+        fold(1, Es[0]);
+        fold(0, Em[1]);
+        fold(1, Es[1]);
+    }
+    for (int k = 0; k < 4; ++k) {
+        _mm512_storeu_ps(values[k][0], Em[k]);
+        _mm512_storeu_ps(values[k][1], Es[k]);
+    }
+    for (int q = 0; q < 2; ++q) {
+        _mm512_storeu_ps(high[q], hi[q]);
+        _mm512_storeu_ps(low[q], lo[q]);
+    }
+}
+#endif
+
 }  // namespace
 
 void OutFrame::AnalyseSegmentPatterns() {
@@ -266,7 +365,85 @@ void OutFrame::AnalyseSegmentPatterns() {
         high[q] = Choose(in & (v > high[q]), v, high[q]);
         low[q] = Choose(in & (v < low[q]), v, low[q]);
     };
-    for (int s = firstMember; s <= lastMember; ++s) {
+    bool sixteenDone = false;
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Four of those chunks of four points side by side where the processor
+    // has sixteen lanes: each lane's values and folds the same, term by
+    // term and in the same order, as its chunk's own. A chunk's lane
+    // folds from the run's extremes of its lane before the chunks, and
+    // takes what it reaches after the chunks before it have given theirs
+    // (a value beyond theirs): the first of the greatest (or least)
+    // values in the chunks' order, as one lane through them gives.
+    static const bool sixteen = __builtin_cpu_supports("avx512f");
+    if (sixteen) {
+        float running[2][2][4];  // [high, low][moment, shear][lane]
+        for (int q = 0; q < 2; ++q) {
+            Put(high[q], running[0][q]);
+            Put(low[q], running[1][q]);
+        }
+        std::vector<const RowLoads*> run;
+        for (int s = firstMember; s <= lastMember; ++s) {
+            const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
+            for (int g0 = first; g0 >= 1 && g0 <= last; g0 += 16) {
+                const int chunks = std::min(4, (last - g0) / 4 + 1);
+                int point[16];
+                float xl[16];
+                for (int i = 0; i < 4; ++i)
+                    for (int l = 0; l < 4; ++l) {
+                        const int p0 = std::min(g0 + 4 * i, g0 + 4 * (chunks - 1));
+                        point[4 * i + l] = std::min(p0 + l, last);
+                        xl[4 * i + l] = xloc->points.Get(point[4 * i + l], 0) / 1000.0f - spans->GetRowStart(s) / 1000.0f;
+                    }
+                float hi[2][16], lo[2][16];
+                for (int q = 0; q < 2; ++q)
+                    for (int k = 0; k < 16; ++k) {
+                        hi[q][k] = running[0][q][k % 4];
+                        lo[q][k] = running[1][q][k % 4];
+                    }
+                for (int n = 1; n <= pieces;) {
+                    const int lc = liveCase[static_cast<size_t>(n)];
+                    int end = n;
+                    while (end <= pieces && liveCase[static_cast<size_t>(end)] == lc) ++end;
+                    float values[4][2][16];
+                    for (int k = 0; k < 16; ++k)
+                        for (int j = 0; j < 4; ++j) {
+                            currentPoint = point[k];
+                            const PointActions& e = liveSegmentPointEnvelope.At(lc, strip, point[k], j);
+                            values[j][0][k] = e.moment;
+                            values[j][1][k] = e.shear;
+                        }
+                    run.clear();
+                    for (int i = n; i < end; ++i)
+                        run.push_back(&rowLoads[static_cast<size_t>(i - 1) * static_cast<size_t>(rows) + static_cast<size_t>(s - firstMember)]);
+                    SegmentRunSixteen(run.data(), end - n, xl, values, hi, lo);
+                    n = end;
+                    for (int i = 0; i < chunks; ++i) {
+                        const int p0 = g0 + 4 * i, lanes = std::min(4, last - p0 + 1);
+                        for (int l = 0; l < lanes; ++l)
+                            for (int j = 0; j < 4; ++j) {
+                                currentPoint = point[4 * i + l];
+                                PointActions& e = liveSegmentPointEnvelope.At(lc, strip, point[4 * i + l], j);
+                                e.moment = values[j][0][4 * i + l];
+                                e.shear = values[j][1][4 * i + l];
+                            }
+                    }
+                }
+                for (int i = 0; i < chunks; ++i)
+                    for (int q = 0; q < 2; ++q)
+                        for (int l = 0; l < 4; ++l) {
+                            if (hi[q][4 * i + l] > running[0][q][l]) running[0][q][l] = hi[q][4 * i + l];
+                            if (lo[q][4 * i + l] < running[1][q][l]) running[1][q][l] = lo[q][4 * i + l];
+                        }
+            }
+        }
+        for (int q = 0; q < 2; ++q) {
+            high[q] = Of(running[0][q]);
+            low[q] = Of(running[1][q]);
+        }
+        sixteenDone = true;
+    }
+#endif
+    for (int s = firstMember; s <= lastMember && !sixteenDone; ++s) {
         const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
         for (int p0 = first; p0 >= 1 && p0 <= last; p0 += 4) {
             int point[4];
