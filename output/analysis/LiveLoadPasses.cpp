@@ -266,6 +266,16 @@ __attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) inline void RowStati
     }
 }
 
+// Value v into the greatest and least values of lanes high and low, as
+// AnalyseSegmentPatterns folds a value (each within 9.99e30, the first of
+// two the same kept).
+__attribute__((target("avx512f"))) inline void FoldSegmentSixteen(__m512 v, __m512& high, __m512& low) {
+    const __mmask16 in = _mm512_cmp_ps_mask(v, _mm512_set1_ps(-9.99e30f), _CMP_GT_OQ) &
+                         _mm512_cmp_ps_mask(v, _mm512_set1_ps(9.99e30f), _CMP_LT_OQ);
+    high = _mm512_mask_mov_ps(high, in & _mm512_cmp_ps_mask(v, high, _CMP_GT_OQ), v);
+    low = _mm512_mask_mov_ps(low, in & _mm512_cmp_ps_mask(v, low, _CMP_LT_OQ), v);
+}
+
 // One live-load case's run of pieces (their loads on the row, in order) at
 // sixteen points of a span row (x), as AnalyseSegmentPatterns adds each
 // piece at four: values [slot][moment, shear][lane] the points' segment
@@ -283,12 +293,6 @@ __attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) void SegmentRunSixte
     }
     __m512 hi[2] = {_mm512_loadu_ps(high[0]), _mm512_loadu_ps(high[1])};
     __m512 lo[2] = {_mm512_loadu_ps(low[0]), _mm512_loadu_ps(low[1])};
-    auto fold = [&](int q, __m512 v) __attribute__((always_inline)) {
-        const __mmask16 in = _mm512_cmp_ps_mask(v, _mm512_set1_ps(-9.99e30f), _CMP_GT_OQ) &
-                             _mm512_cmp_ps_mask(v, _mm512_set1_ps(9.99e30f), _CMP_LT_OQ);
-        hi[q] = _mm512_mask_mov_ps(hi[q], in & _mm512_cmp_ps_mask(v, hi[q], _CMP_GT_OQ), v);
-        lo[q] = _mm512_mask_mov_ps(lo[q], in & _mm512_cmp_ps_mask(v, lo[q], _CMP_LT_OQ), v);
-    };
     for (int n = 0; n < count; ++n) {
         __m512 M, V;
         RowStaticsSixteen(*pieces[n], X, M, V);
@@ -302,10 +306,10 @@ __attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) void SegmentRunSixte
         Es[3] = _mm512_mask_add_ps(Es[3], positive, Es[3], V);
         Em[2] = _mm512_mask_add_ps(Em[2], negative, Em[2], M);
         Es[2] = _mm512_mask_add_ps(Es[2], negative, Es[2], V);
-        fold(0, Em[0]);
-        fold(1, Es[0]);
-        fold(0, Em[1]);
-        fold(1, Es[1]);
+        FoldSegmentSixteen(Em[0], hi[0], lo[0]);
+        FoldSegmentSixteen(Es[0], hi[1], lo[1]);
+        FoldSegmentSixteen(Em[1], hi[0], lo[0]);
+        FoldSegmentSixteen(Es[1], hi[1], lo[1]);
     }
     for (int k = 0; k < 4; ++k) {
         _mm512_storeu_ps(values[k][0], Em[k]);
