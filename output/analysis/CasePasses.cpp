@@ -388,12 +388,15 @@ void OutFrame::EvaluateCaseFromLoads(int analysisCase, MultiDimArray<PointAction
     for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
         TakeRowLoads(s, row);
         const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
+        // Each lane's x the point's position in m less the row's start in
+        // m, its quotient and difference as the point's own (the lanes
+        // taken from the positions as they are read).
+        const Lanes rowStart = All(spans->GetRowStart(s) / 1000.0f);
         for (int p0 = first; p0 >= 1 && p0 <= last; p0 += 4) {
-            float xl[4];
-            for (int l = 0; l < 4; ++l)
-                xl[l] = xloc->points.Get(std::min(p0 + l, last), 0) / 1000.0f - spans->GetRowStart(s) / 1000.0f;
+            auto position = [&](int l) { return xloc->points.Get(std::min(p0 + l, last), 0); };
+            const Lanes x = Lanes4(position(0), position(1), position(2), position(3)) / All(1000.0f) - rowStart;
             Lanes M, V;
-            RowStatics(row, Of(xl), M, V);
+            RowStatics(row, x, M, V);
             if (updateExtremes) {
                 moments.Fold(M);
                 shears.Fold(V);

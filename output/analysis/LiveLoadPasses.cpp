@@ -219,6 +219,109 @@ struct PointWalk {
     }
 };
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Each product, quotient and sum of the sixteen-lane passes rounded by
+// itself (GCC is told so in so many words; clang keeps separate
+// intrinsics apart).
+#if defined(__clang__)
+#define DRUX_WALK_NO_FP_CONTRACT
+#else
+#define DRUX_WALK_NO_FP_CONTRACT , optimize("fp-contract=off")
+#endif
+
+// RowStatics of sixteen points of the row side by side, each lane term by
+// term as RowStatics gives a point's.
+__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) inline void RowStaticsSixteen(const RowLoads& row, __m512 x,
+                                                                                        __m512& M, __m512& V) {
+    V = _mm512_set1_ps(row.sum);
+    M = _mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(row.sum), x), _mm512_set1_ps(row.start));
+    for (const PointLoadRecord& r : row.points) {
+        const __m512 d = _mm512_set1_ps(r.distance), P = _mm512_set1_ps(r.load);
+        const __mmask16 on = _mm512_cmp_ps_mask(d, x, _CMP_NGT_UQ);
+        M = _mm512_mask_sub_ps(M, on, M, _mm512_mul_ps(_mm512_sub_ps(x, d), P));
+        V = _mm512_mask_sub_ps(V, on, V, P);
+    }
+    for (const PointLoadRecord& r : row.moments)
+        M = _mm512_mask_add_ps(M, _mm512_cmp_ps_mask(_mm512_set1_ps(r.distance), x, _CMP_LE_OQ), M, _mm512_set1_ps(r.load));
+    for (const LoadSegmentRecord& r : row.pieces) {
+        const float x1 = r.startDistance, x2 = r.endDistance, w1 = r.startLoad, w2 = r.endLoad;
+        if (!(x1 > -0.01f) || w1 + w2 == 0.0f) continue;
+        const __m512 X1 = _mm512_set1_ps(x1), W1 = _mm512_set1_ps(w1);
+        const __mmask16 on = _mm512_cmp_ps_mask(X1, x, _CMP_LT_OQ), inside = _mm512_cmp_ps_mask(x, _mm512_set1_ps(x2), _CMP_LE_OQ);
+        const __m512 wx = _mm512_add_ps(_mm512_div_ps(_mm512_mul_ps(_mm512_set1_ps(w2 - w1), _mm512_sub_ps(x, X1)), _mm512_set1_ps(x2 - x1)), W1);
+        const __m512 d = _mm512_sub_ps(x, X1);
+        const __m512 xc = _mm512_add_ps(
+            X1, _mm512_div_ps(_mm512_mul_ps(d, _mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(2.0f), wx), W1)),
+                              _mm512_mul_ps(_mm512_set1_ps(3.0f), _mm512_add_ps(W1, wx))));
+        const __mmask16 loaded = on & inside & _mm512_cmp_ps_mask(_mm512_add_ps(W1, wx), _mm512_set1_ps(0.0f), _CMP_NEQ_UQ);
+        const float D = x2 - x1;
+        const float Xc = x1 + D * (2.0f * w2 + w1) / (3.0f * (w1 + w2));
+        const __mmask16 past = on & static_cast<__mmask16>(~inside);
+        const __m512 half = _mm512_div_ps(_mm512_add_ps(W1, wx), _mm512_set1_ps(2.0f));
+        const __m512 whole = _mm512_set1_ps((w1 + w2) / 2.0f * D);
+        const __m512 pastM = _mm512_mask_sub_ps(M, past, M, _mm512_mul_ps(whole, _mm512_sub_ps(x, _mm512_set1_ps(Xc))));
+        M = _mm512_mask_blend_ps(loaded, pastM, _mm512_sub_ps(M, _mm512_mul_ps(_mm512_mul_ps(half, d), _mm512_sub_ps(x, xc))));
+        const __m512 pastV = _mm512_mask_sub_ps(V, past, V, whole);
+        V = _mm512_mask_blend_ps(loaded, pastV, _mm512_sub_ps(V, _mm512_mul_ps(half, d)));
+    }
+}
+
+// Value v into the greatest and least values of lanes high and low, as
+// AnalyseSegmentPatterns folds a value (each within 9.99e30, the first of
+// two the same kept).
+__attribute__((target("avx512f"))) inline void FoldSegmentSixteen(__m512 v, __m512& high, __m512& low) {
+    const __mmask16 in = _mm512_cmp_ps_mask(v, _mm512_set1_ps(-9.99e30f), _CMP_GT_OQ) &
+                         _mm512_cmp_ps_mask(v, _mm512_set1_ps(9.99e30f), _CMP_LT_OQ);
+    high = _mm512_mask_mov_ps(high, in & _mm512_cmp_ps_mask(v, high, _CMP_GT_OQ), v);
+    low = _mm512_mask_mov_ps(low, in & _mm512_cmp_ps_mask(v, low, _CMP_LT_OQ), v);
+}
+
+// One live-load case's run of pieces (their loads on the row, in order) at
+// sixteen points of a span row (x), as AnalyseSegmentPatterns adds each
+// piece at four: values [slot][moment, shear][lane] the points' segment
+// envelope, in and out, and high, low [moment, shear][lane] the greatest
+// and least values each lane has folded, in and out.
+__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) void SegmentRunSixteen(const RowLoads* const* pieces,
+                                                                                 int count, const float* x,
+                                                                                 float (*values)[2][16],
+                                                                                 float (*high)[16], float (*low)[16]) {
+    const __m512 X = _mm512_loadu_ps(x), zero = _mm512_setzero_ps();
+    __m512 Em[4], Es[4];
+    for (int k = 0; k < 4; ++k) {
+        Em[k] = _mm512_loadu_ps(values[k][0]);
+        Es[k] = _mm512_loadu_ps(values[k][1]);
+    }
+    __m512 hi[2] = {_mm512_loadu_ps(high[0]), _mm512_loadu_ps(high[1])};
+    __m512 lo[2] = {_mm512_loadu_ps(low[0]), _mm512_loadu_ps(low[1])};
+    for (int n = 0; n < count; ++n) {
+        __m512 M, V;
+        RowStaticsSixteen(*pieces[n], X, M, V);
+        const __mmask16 sagging = _mm512_cmp_ps_mask(M, zero, _CMP_GT_OQ), positive = _mm512_cmp_ps_mask(V, zero, _CMP_GT_OQ);
+        const __mmask16 hogging = static_cast<__mmask16>(~sagging), negative = static_cast<__mmask16>(~positive);
+        Em[1] = _mm512_mask_add_ps(Em[1], sagging, Em[1], M);
+        Es[1] = _mm512_mask_add_ps(Es[1], sagging, Es[1], V);
+        Em[0] = _mm512_mask_add_ps(Em[0], hogging, Em[0], M);
+        Es[0] = _mm512_mask_add_ps(Es[0], hogging, Es[0], V);
+        Em[3] = _mm512_mask_add_ps(Em[3], positive, Em[3], M);
+        Es[3] = _mm512_mask_add_ps(Es[3], positive, Es[3], V);
+        Em[2] = _mm512_mask_add_ps(Em[2], negative, Em[2], M);
+        Es[2] = _mm512_mask_add_ps(Es[2], negative, Es[2], V);
+        FoldSegmentSixteen(Em[0], hi[0], lo[0]);
+        FoldSegmentSixteen(Es[0], hi[1], lo[1]);
+        FoldSegmentSixteen(Em[1], hi[0], lo[0]);
+        FoldSegmentSixteen(Es[1], hi[1], lo[1]);
+    }
+    for (int k = 0; k < 4; ++k) {
+        _mm512_storeu_ps(values[k][0], Em[k]);
+        _mm512_storeu_ps(values[k][1], Es[k]);
+    }
+    for (int q = 0; q < 2; ++q) {
+        _mm512_storeu_ps(high[q], hi[q]);
+        _mm512_storeu_ps(low[q], lo[q]);
+    }
+}
+#endif
+
 }  // namespace
 
 void OutFrame::AnalyseSegmentPatterns() {
@@ -266,7 +369,85 @@ void OutFrame::AnalyseSegmentPatterns() {
         high[q] = Choose(in & (v > high[q]), v, high[q]);
         low[q] = Choose(in & (v < low[q]), v, low[q]);
     };
-    for (int s = firstMember; s <= lastMember; ++s) {
+    bool sixteenDone = false;
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Four of those chunks of four points side by side where the processor
+    // has sixteen lanes: each lane's values and folds the same, term by
+    // term and in the same order, as its chunk's own. A chunk's lane
+    // folds from the run's extremes of its lane before the chunks, and
+    // takes what it reaches after the chunks before it have given theirs
+    // (a value beyond theirs): the first of the greatest (or least)
+    // values in the chunks' order, as one lane through them gives.
+    static const bool sixteen = __builtin_cpu_supports("avx512f");
+    if (sixteen) {
+        float running[2][2][4];  // [high, low][moment, shear][lane]
+        for (int q = 0; q < 2; ++q) {
+            Put(high[q], running[0][q]);
+            Put(low[q], running[1][q]);
+        }
+        std::vector<const RowLoads*> run;
+        for (int s = firstMember; s <= lastMember; ++s) {
+            const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
+            for (int g0 = first; g0 >= 1 && g0 <= last; g0 += 16) {
+                const int chunks = std::min(4, (last - g0) / 4 + 1);
+                int point[16];
+                float xl[16];
+                for (int i = 0; i < 4; ++i)
+                    for (int l = 0; l < 4; ++l) {
+                        const int p0 = std::min(g0 + 4 * i, g0 + 4 * (chunks - 1));
+                        point[4 * i + l] = std::min(p0 + l, last);
+                        xl[4 * i + l] = xloc->points.Get(point[4 * i + l], 0) / 1000.0f - spans->GetRowStart(s) / 1000.0f;
+                    }
+                float hi[2][16], lo[2][16];
+                for (int q = 0; q < 2; ++q)
+                    for (int k = 0; k < 16; ++k) {
+                        hi[q][k] = running[0][q][k % 4];
+                        lo[q][k] = running[1][q][k % 4];
+                    }
+                for (int n = 1; n <= pieces;) {
+                    const int lc = liveCase[static_cast<size_t>(n)];
+                    int end = n;
+                    while (end <= pieces && liveCase[static_cast<size_t>(end)] == lc) ++end;
+                    float values[4][2][16];
+                    for (int k = 0; k < 16; ++k)
+                        for (int j = 0; j < 4; ++j) {
+                            currentPoint = point[k];
+                            const PointActions& e = liveSegmentPointEnvelope.At(lc, strip, point[k], j);
+                            values[j][0][k] = e.moment;
+                            values[j][1][k] = e.shear;
+                        }
+                    run.clear();
+                    for (int i = n; i < end; ++i)
+                        run.push_back(&rowLoads[static_cast<size_t>(i - 1) * static_cast<size_t>(rows) + static_cast<size_t>(s - firstMember)]);
+                    SegmentRunSixteen(run.data(), end - n, xl, values, hi, lo);
+                    n = end;
+                    for (int i = 0; i < chunks; ++i) {
+                        const int p0 = g0 + 4 * i, lanes = std::min(4, last - p0 + 1);
+                        for (int l = 0; l < lanes; ++l)
+                            for (int j = 0; j < 4; ++j) {
+                                currentPoint = point[4 * i + l];
+                                PointActions& e = liveSegmentPointEnvelope.At(lc, strip, point[4 * i + l], j);
+                                e.moment = values[j][0][4 * i + l];
+                                e.shear = values[j][1][4 * i + l];
+                            }
+                    }
+                }
+                for (int i = 0; i < chunks; ++i)
+                    for (int q = 0; q < 2; ++q)
+                        for (int l = 0; l < 4; ++l) {
+                            if (hi[q][4 * i + l] > running[0][q][l]) running[0][q][l] = hi[q][4 * i + l];
+                            if (lo[q][4 * i + l] < running[1][q][l]) running[1][q][l] = lo[q][4 * i + l];
+                        }
+            }
+        }
+        for (int q = 0; q < 2; ++q) {
+            high[q] = Of(running[0][q]);
+            low[q] = Of(running[1][q]);
+        }
+        sixteenDone = true;
+    }
+#endif
+    for (int s = firstMember; s <= lastMember && !sixteenDone; ++s) {
         const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
         for (int p0 = first; p0 >= 1 && p0 <= last; p0 += 4) {
             int point[4];
@@ -508,13 +689,209 @@ struct MovingLoadWalk {
     }
 };
 
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Each product and sum of the sixteen-lane walk rounded by itself (GCC is
+// told so in so many words; clang keeps separate intrinsics apart).
+#if defined(__clang__)
+#define DRUX_WALK_NO_FP_CONTRACT
+#else
+#define DRUX_WALK_NO_FP_CONTRACT , optimize("fp-contract=off")
+#endif
+
+// One slot of sixteen points side by side (PointWalk's lane of the slot at
+// each point): its own value (signed, as PointWalk turns a greatest slot's),
+// its other value, its governing position and its bound.
+struct SlotLanes {
+    __m512 own, other, where, bound;
+};
+
+// PointWalk::Bound, lane by lane.
+__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) inline __m512 BoundSixteen(__m512 v) {
+    return _mm512_add_ps(v, _mm512_mul_ps(_mm512_set1_ps(2e-5f), _mm512_add_ps(_mm512_set1_ps(1.0f), _mm512_abs_ps(v))));
+}
+
+// A candidate of slot values v and other values o tried against a slot of
+// sixteen points, as PointWalk::Takes tries it, and the slot where it takes
+// it, as PointWalk::Step takes it. Every candidate is tried against every
+// slot: the tests PointWalk leaves out (a candidate past every bound, one
+// the same at every position against a slot that has not changed since it
+// did not take it) are of candidates that do not take the slot.
+__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) inline void TrySixteen(SlotLanes& s, __m512 v, __m512 o,
+                                                                                  __m512 governing) {
+    const __mmask16 inside = static_cast<__mmask16>(~_mm512_cmp_ps_mask(v, s.bound, _CMP_GE_OQ));
+    if (inside == 0) return;
+    const __m512 tolerance = _mm512_set1_ps(1e-5f);
+    const __mmask16 beyond = _mm512_cmp_ps_mask(v, s.own, _CMP_LT_OQ);
+    const __m512 d = _mm512_abs_ps(_mm512_sub_ps(v, s.own));
+    const __m512 near = _mm512_mul_ps(_mm512_mul_ps(_mm512_abs_ps(_mm512_add_ps(v, s.own)), tolerance), _mm512_set1_ps(0.5f));
+    const __mmask16 same = _mm512_cmp_ps_mask(d, tolerance, _CMP_LT_OQ) | _mm512_cmp_ps_mask(d, near, _CMP_LT_OQ);
+    const __mmask16 larger = _mm512_cmp_ps_mask(_mm512_abs_ps(o), _mm512_abs_ps(s.other), _CMP_GT_OQ);
+    const __mmask16 take = inside & (beyond | (same & larger));
+    if (take == 0) return;
+    s.own = _mm512_mask_mov_ps(s.own, take, v);
+    s.other = _mm512_mask_mov_ps(s.other, take, o);
+    s.where = _mm512_mask_mov_ps(s.where, take, governing);
+    s.bound = _mm512_mask_mov_ps(s.bound, take, BoundSixteen(v));
+}
+
+// The sign bit flipped, as a negation flips it.
+__attribute__((target("avx512f"))) inline __m512 NegatedSixteen(__m512 v) {
+    return _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(v), _mm512_set1_epi32(static_cast<int>(0x80000000u))));
+}
+
+// The walk of the points first..first + count - 1 (count 1..16, all of one
+// span row) through every position of case c, sixteen points side by side
+// (the lanes past count repeat the last point and store nothing): at each
+// point the same slots, taken by the same candidates in the same order, as
+// PointWalk's walk of the point by itself gives (each slot's test of a
+// candidate is of that slot only, so the points' lanes of a slot are tried
+// as the slots' lanes of a point are). Envelope and location are each
+// point's four slots, read and written. Without pieces (their statics are
+// taken position by position).
+__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) void WalkPointsSixteen(
+    const MovingLoadWalk& walk, const MovingLoadWalk::Case& c, size_t first, size_t count, PointActions* const* envelope,
+    float* const* location) {
+    constexpr int L = 16;
+    float x[L], em[4][L] = {}, es[4][L] = {}, start[8][L], at[4][L];
+    for (int l = 0; l < L; ++l) {
+        const size_t k = static_cast<size_t>(std::min<size_t>(static_cast<size_t>(l), count - 1));
+        const size_t w = first + k;
+        x[l] = walk.points[w].x;
+        for (int j = 0; j < 4; ++j) {
+            if (c.segmented) {
+                em[j][l] = c.segmentMoments[4 * w + static_cast<size_t>(j)];
+                es[j][l] = c.segmentShears[4 * w + static_cast<size_t>(j)];
+            }
+            start[j][l] = envelope[k][j].moment;
+            start[4 + j][l] = envelope[k][j].shear;
+            at[j][l] = location[k][j];
+        }
+    }
+    const __m512 X = _mm512_loadu_ps(x);
+    __m512 E[4], S[4];
+    for (int j = 0; j < 4; ++j) {
+        E[j] = _mm512_loadu_ps(em[j]);
+        S[j] = _mm512_loadu_ps(es[j]);
+    }
+    // PointWalk::Start: the least slots' own values as they are, the
+    // greatest slots' with the sign turned.
+    SlotLanes slot[4];
+    slot[0].own = _mm512_loadu_ps(start[0]);
+    slot[1].own = NegatedSixteen(_mm512_loadu_ps(start[1]));
+    slot[2].own = _mm512_loadu_ps(start[4 + 2]);
+    slot[3].own = NegatedSixteen(_mm512_loadu_ps(start[4 + 3]));
+    slot[0].other = _mm512_loadu_ps(start[4 + 0]);
+    slot[1].other = _mm512_loadu_ps(start[4 + 1]);
+    slot[2].other = _mm512_loadu_ps(start[2]);
+    slot[3].other = _mm512_loadu_ps(start[3]);
+    for (int j = 0; j < 4; ++j) {
+        slot[j].where = _mm512_loadu_ps(at[j]);
+        slot[j].bound = BoundSixteen(slot[j].own);
+    }
+    const int s = walk.points[first].span;
+    const float row = static_cast<float>(s);
+    const size_t r = static_cast<size_t>(s - walk.firstMember) * c.lanes;
+    const __m512 zero = _mm512_setzero_ps();
+    for (size_t n = 0; n < c.count; ++n) {
+        // The statics of the points at position n, term by term as
+        // MovingLoadWalk::Statics gives each (the loads are on the points'
+        // row or not, for every lane alike).
+        __m512 V = _mm512_set1_ps(c.sums[r + n]);
+        __m512 M = _mm512_add_ps(_mm512_mul_ps(V, X), _mm512_set1_ps(c.starts[r + n]));
+        for (int k = 0; k < c.pointsEach; ++k) {
+            const size_t i = static_cast<size_t>(k) * c.lanes + n;
+            if (c.pointLoads.row[i] != row) continue;
+            const __m512 d = _mm512_set1_ps(c.pointLoads.distance[i]), P = _mm512_set1_ps(c.pointLoads.load[i]);
+            const __mmask16 on = _mm512_cmp_ps_mask(d, X, _CMP_NGT_UQ);
+            M = _mm512_mask_sub_ps(M, on, M, _mm512_mul_ps(_mm512_sub_ps(X, d), P));
+            V = _mm512_mask_sub_ps(V, on, V, P);
+        }
+        for (int k = 0; k < c.momentsEach; ++k) {
+            const size_t i = static_cast<size_t>(k) * c.lanes + n;
+            if (c.pointMoments.row[i] != row) continue;
+            const __mmask16 on = _mm512_cmp_ps_mask(_mm512_set1_ps(c.pointMoments.distance[i]), X, _CMP_LE_OQ);
+            M = _mm512_mask_add_ps(M, on, M, _mm512_set1_ps(c.pointMoments.load[i]));
+        }
+        // Candidate 0 or 1 takes the position's actions as its moment is
+        // hogging or not, 2 or 3 as its shear is negative or not (none
+        // without a segment envelope); each is tried against the four
+        // slots in its turn.
+        const __mmask16 hogging = c.segmented ? _mm512_cmp_ps_mask(M, zero, _CMP_LE_OQ) : 0;
+        const __mmask16 negative = c.segmented ? _mm512_cmp_ps_mask(V, zero, _CMP_LE_OQ) : 0;
+        const __mmask16 all = c.segmented ? 0xffff : 0;
+        const __mmask16 changed[4] = {hogging, static_cast<__mmask16>(all & ~hogging), negative,
+                                      static_cast<__mmask16>(all & ~negative)};
+        const __m512 governing = _mm512_set1_ps(c.governing[n]);
+        for (int k = 0; k < 4; ++k) {
+            const __m512 rm = _mm512_mask_add_ps(E[k], changed[k], E[k], M);
+            const __m512 rs = _mm512_mask_add_ps(S[k], changed[k], S[k], V);
+            TrySixteen(slot[0], rm, rs, governing);
+            TrySixteen(slot[1], NegatedSixteen(rm), rs, governing);
+            TrySixteen(slot[2], rs, rm, governing);
+            TrySixteen(slot[3], NegatedSixteen(rs), rm, governing);
+        }
+    }
+    // PointWalk::Finish: the signs turned back.
+    float own[4][L], other[4][L], where[4][L];
+    for (int j = 0; j < 4; ++j) {
+        const float sign = j % 2 == 0 ? 1.0f : -1.0f;
+        _mm512_storeu_ps(own[j], _mm512_mul_ps(slot[j].own, _mm512_set1_ps(sign)));
+        _mm512_storeu_ps(other[j], slot[j].other);
+        _mm512_storeu_ps(where[j], slot[j].where);
+    }
+    for (size_t l = 0; l < count; ++l)
+        for (int j = 0; j < 4; ++j) {
+            envelope[l][j].moment = j < 2 ? own[j][l] : other[j][l];
+            envelope[l][j].shear = j < 2 ? other[j][l] : own[j][l];
+            location[l][j] = where[j][l];
+        }
+}
+#endif
+
+}  // namespace
+
 void OutFrame::WalkMovingLoadPoints(const MovingLoadWalk& walk, bool withExtremes) {
     // Each point through every position of each moving case in turn (a
     // point's slots are its own: the order of the positions at each point
     // is that of the positions).
     float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float* runExtremes = withExtremes ? extremes : none;
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool sixteen = __builtin_cpu_supports("avx512f");
+#endif
     for (const MovingLoadWalk::Case& c : walk.cases) {
+#if defined(__x86_64__) && defined(__GNUC__)
+        // Sixteen points of a span row side by side, where the run's
+        // extremes are not taken, no position has pieces and every point's
+        // slots lie in the envelopes.
+        auto inside = [&](const auto& a, int p) {
+            return a.allocated && a.ndims == 4 && a.extents[3] >= 4 && static_cast<unsigned>(c.g) < static_cast<unsigned>(a.extents[0]) &&
+                   static_cast<unsigned>(walk.strip) < static_cast<unsigned>(a.extents[1]) &&
+                   static_cast<unsigned>(p) < static_cast<unsigned>(a.extents[2]);
+        };
+        bool wide = sixteen && !withExtremes && !c.anyPieced && c.count > 0;
+        for (size_t w = 0; wide && w < walk.points.size(); ++w)
+            wide = inside(movingLoadPointEnvelope, walk.points[w].point) && inside(movingLoadLocation, walk.points[w].point);
+        if (wide) {
+            for (size_t w = 0; w < walk.points.size();) {
+                size_t count = 1;
+                while (count < 16 && w + count < walk.points.size() && walk.points[w + count].span == walk.points[w].span) ++count;
+                PointActions* envelopes[16];
+                float* locations[16];
+                for (size_t l = 0; l < count; ++l) {
+                    const int p = walk.points[w + l].point;
+                    currentPoint = p;
+                    envelopes[l] = &movingLoadPointEnvelope.At(c.g, walk.strip, p, 0);
+                    locations[l] = &movingLoadLocation.At(c.g, walk.strip, p, 0);
+                }
+                WalkPointsSixteen(walk, c, w, count, envelopes, locations);
+                w += count;
+            }
+            continue;
+        }
+#endif
         for (size_t w = 0; w < walk.points.size(); ++w) {
             const int p = walk.points[w].point;
             currentPoint = p;

@@ -207,13 +207,18 @@ void OutFrame::SplitValueSets(const std::vector<strip_split::RecordAt>& sets, bo
             if (b < scale[3]) scale[3] = b;
         }
     };
-    for (int j = first; j <= last; ++j)
+    for (int j = first; j <= last; ++j) {
+        // The row's start, split distance, end percentages and beam factor,
+        // read once for its points.
+        const float rowStart = spans->GetRowStart(j), split = midspanSplitDistance.Get(j);
+        const float leftPercent = loads->columnStripPercent.Get(0, j, 1);
+        const float rightPercent = loads->columnStripPercent.Get(0, j, 3);
+        const float beamFactor = beam ? loads->beamMomentPercent.Get(0, j) / 100.0f : 1.0f;
         for (int k = RowFirstPoint(j), kEnd = RowLastPoint(j); k <= kEnd; ++k) {
             const float F0 = columnStripFraction.Get(0, j, k);
-            const bool leftEnd = xloc->points.Get(k, 0) - spans->GetRowStart(j) <= midspanSplitDistance.Get(j);
-            const float p = loads->columnStripPercent.Get(0, j, leftEnd ? 1 : 3);
+            const bool leftEnd = xloc->points.Get(k, 0) - rowStart <= split;
+            const float p = leftEnd ? leftPercent : rightPercent;
             const int decidingSign = CMyUtil::Sign(sets.front()(0, k).moment);
-            const float beamFactor = beam ? loads->beamMomentPercent.Get(0, j) / 100.0f : 1.0f;
             for (const auto& set : sets) {
                 PointActions& column = set(0, k);
                 PointActions& middle = set(1, k);
@@ -227,6 +232,7 @@ void OutFrame::SplitValueSets(const std::vector<strip_split::RecordAt>& sets, bo
                 extreme(middle.moment, middle.shear);
             }
         }
+    }
     std::copy(std::begin(scale), std::end(scale), extremes);
 }
 
