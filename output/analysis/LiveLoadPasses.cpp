@@ -16,6 +16,7 @@
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/analysis/LaneRounding.h"
 #include "output/analysis/PointLanes.h"
 
 namespace {
@@ -220,18 +221,10 @@ struct PointWalk {
 };
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Each product, quotient and sum of the sixteen-lane passes rounded by
-// itself (GCC is told so in so many words; clang keeps separate
-// intrinsics apart).
-#if defined(__clang__)
-#define DRUX_WALK_NO_FP_CONTRACT
-#else
-#define DRUX_WALK_NO_FP_CONTRACT , optimize("fp-contract=off")
-#endif
 
 // RowStatics of sixteen points of the row side by side, each lane term by
 // term as RowStatics gives a point's.
-__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) inline void RowStaticsSixteen(const RowLoads& row, __m512 x,
+__attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) inline void RowStaticsSixteen(const RowLoads& row, __m512 x,
                                                                                         __m512& M, __m512& V) {
     V = _mm512_set1_ps(row.sum);
     M = _mm512_add_ps(_mm512_mul_ps(_mm512_set1_ps(row.sum), x), _mm512_set1_ps(row.start));
@@ -281,7 +274,7 @@ __attribute__((target("avx512f"))) inline void FoldSegmentSixteen(__m512 v, __m5
 // piece at four: values [slot][moment, shear][lane] the points' segment
 // envelope, in and out, and high, low [moment, shear][lane] the greatest
 // and least values each lane has folded, in and out.
-__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) void SegmentRunSixteen(const RowLoads* const* pieces,
+__attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) void SegmentRunSixteen(const RowLoads* const* pieces,
                                                                                  int count, const float* x,
                                                                                  float (*values)[2][16],
                                                                                  float (*high)[16], float (*low)[16]) {
@@ -692,13 +685,6 @@ struct MovingLoadWalk {
 namespace {
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Each product and sum of the sixteen-lane walk rounded by itself (GCC is
-// told so in so many words; clang keeps separate intrinsics apart).
-#if defined(__clang__)
-#define DRUX_WALK_NO_FP_CONTRACT
-#else
-#define DRUX_WALK_NO_FP_CONTRACT , optimize("fp-contract=off")
-#endif
 
 // One slot of sixteen points side by side (PointWalk's lane of the slot at
 // each point): its own value (signed, as PointWalk turns a greatest slot's),
@@ -708,7 +694,7 @@ struct SlotLanes {
 };
 
 // PointWalk::Bound, lane by lane.
-__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) inline __m512 BoundSixteen(__m512 v) {
+__attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) inline __m512 BoundSixteen(__m512 v) {
     return _mm512_add_ps(v, _mm512_mul_ps(_mm512_set1_ps(2e-5f), _mm512_add_ps(_mm512_set1_ps(1.0f), _mm512_abs_ps(v))));
 }
 
@@ -718,7 +704,7 @@ __attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) inline __m512 BoundS
 // slot: the tests PointWalk leaves out (a candidate past every bound, one
 // the same at every position against a slot that has not changed since it
 // did not take it) are of candidates that do not take the slot.
-__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) inline void TrySixteen(SlotLanes& s, __m512 v, __m512 o,
+__attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) inline void TrySixteen(SlotLanes& s, __m512 v, __m512 o,
                                                                                   __m512 governing) {
     const __mmask16 inside = static_cast<__mmask16>(~_mm512_cmp_ps_mask(v, s.bound, _CMP_GE_OQ));
     if (inside == 0) return;
@@ -750,7 +736,7 @@ __attribute__((target("avx512f"))) inline __m512 NegatedSixteen(__m512 v) {
 // as the slots' lanes of a point are). Envelope and location are each
 // point's four slots, read and written. Without pieces (their statics are
 // taken position by position).
-__attribute__((target("avx512f") DRUX_WALK_NO_FP_CONTRACT)) void WalkPointsSixteen(
+__attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) void WalkPointsSixteen(
     const MovingLoadWalk& walk, const MovingLoadWalk::Case& c, size_t first, size_t count, PointActions* const* envelope,
     float* const* location) {
     constexpr int L = 16;

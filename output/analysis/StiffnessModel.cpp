@@ -11,13 +11,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-// Each product and sum of the wide versions rounded by itself: GCC told so
-// in so many words (clang keeps separate intrinsics apart as they are).
-#if defined(__clang__)
-#define DRUX_NO_FP_CONTRACT
-#else
-#define DRUX_NO_FP_CONTRACT , optimize("fp-contract=off")
-#endif
+#include "output/analysis/LaneRounding.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
