@@ -362,6 +362,24 @@ void OutFrame::AnalyseSegmentPatterns() {
         high[q] = Choose(in & (v > high[q]), v, high[q]);
         low[q] = Choose(in & (v < low[q]), v, low[q]);
     };
+    // The end of the run of pieces of one live-load case from piece n, and
+    // the case's segment envelope at points of a row before the run: its
+    // four slots' moments and shears, each [slot][moment, shear][lane].
+    auto caseRunEnd = [&](int n) {
+        const int lc = liveCase[static_cast<size_t>(n)];
+        int end = n;
+        while (end <= pieces && liveCase[static_cast<size_t>(end)] == lc) ++end;
+        return end;
+    };
+    auto readEnvelope = [&]<size_t W>(int lc, const int (&point)[W], float (&values)[4][2][W]) {
+        for (size_t l = 0; l < W; ++l)
+            for (int k = 0; k < 4; ++k) {
+                currentPoint = point[l];
+                const PointActions& e = liveSegmentPointEnvelope.At(lc, strip, point[l], k);
+                values[k][0][l] = e.moment;
+                values[k][1][l] = e.shear;
+            }
+    };
     bool sixteenDone = false;
 #if defined(__x86_64__) && defined(__GNUC__)
     // Four of those chunks of four points side by side where the processor
@@ -399,16 +417,9 @@ void OutFrame::AnalyseSegmentPatterns() {
                     }
                 for (int n = 1; n <= pieces;) {
                     const int lc = liveCase[static_cast<size_t>(n)];
-                    int end = n;
-                    while (end <= pieces && liveCase[static_cast<size_t>(end)] == lc) ++end;
+                    const int end = caseRunEnd(n);
                     float values[4][2][16];
-                    for (int k = 0; k < 16; ++k)
-                        for (int j = 0; j < 4; ++j) {
-                            currentPoint = point[k];
-                            const PointActions& e = liveSegmentPointEnvelope.At(lc, strip, point[k], j);
-                            values[j][0][k] = e.moment;
-                            values[j][1][k] = e.shear;
-                        }
+                    readEnvelope(lc, point, values);
                     run.clear();
                     for (int i = n; i < end; ++i)
                         run.push_back(&rowLoads[static_cast<size_t>(i - 1) * static_cast<size_t>(rows) + static_cast<size_t>(s - firstMember)]);
@@ -454,16 +465,9 @@ void OutFrame::AnalyseSegmentPatterns() {
             for (int n = 1; n <= pieces;) {
                 // The run of pieces of one live-load case.
                 const int lc = liveCase[static_cast<size_t>(n)];
-                int end = n;
-                while (end <= pieces && liveCase[static_cast<size_t>(end)] == lc) ++end;
+                const int end = caseRunEnd(n);
                 float values[4][2][4];
-                for (int l = 0; l < 4; ++l)
-                    for (int k = 0; k < 4; ++k) {
-                        currentPoint = point[l];
-                        const PointActions& e = liveSegmentPointEnvelope.At(lc, strip, point[l], k);
-                        values[k][0][l] = e.moment;
-                        values[k][1][l] = e.shear;
-                    }
+                readEnvelope(lc, point, values);
                 Lanes Em[4], Es[4];
                 for (int k = 0; k < 4; ++k) {
                     Em[k] = Of(values[k][0]);
