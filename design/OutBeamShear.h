@@ -26,6 +26,7 @@ class CGlyph;
 class CShapeList;
 class InDesignDataSet;
 class OutFramedes;
+class OutXLocation;
 class PrintViewState;
 namespace flexreport {
 struct Block;
@@ -312,6 +313,37 @@ public:
                        double eurocodeBlock = 0.0, bool as2018Block = false) const;
 
 private:
+    // The concrete of the section built last in a run of the beam shear
+    // design: the calculation points, strip and section type it was built
+    // from, and its element count. The points and the input do not change
+    // within a run, and nothing of the run writes the elements or shapes
+    // of the section: the next location of the same section type has the
+    // same elements, shapes and outline, only what the build reads of the
+    // location itself (its surfaces and its span) is read again.
+    struct BuiltShearSection {
+        const void* points = nullptr;
+        int pointCount = -1;
+        short strip = -1;
+        int type = -1;
+        short elementCount = 0;
+    };
+    bool keepShearSections_ = false;
+    BuiltShearSection builtShearSection_;
+    // A run's sections kept from its start to its end.
+    class KeptShearSections {
+    public:
+        explicit KeptShearSections(OutBeamShear& item);
+        ~KeptShearSections();
+        KeptShearSections(const KeptShearSections&) = delete;
+        KeptShearSections& operator=(const KeptShearSections&) = delete;
+
+    private:
+        OutBeamShear& item_;
+        bool opened_;
+    };
+    // BuildSectionAtLocation(location, strip, 0), the concrete taken from
+    // the section built last where that is of the same section type.
+    void BuildShearSectionAtLocation(const OutXLocation* xloc, short location);
     void UpdateMinWebWidth();
     void AddLevelRow();
     void ExtendWebBand(float* fallbackLeft, float* fallbackRight);

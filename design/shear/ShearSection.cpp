@@ -390,14 +390,61 @@ void OutBeamShear::ScanLevelsOfFoundBand() {
 
 // ---------------------------------------------------------------- the section at a location
 
+OutBeamShear::KeptShearSections::KeptShearSections(OutBeamShear& item) : item_(item), opened_(!item.keepShearSections_) {
+    if (!opened_) return;
+    item_.keepShearSections_ = true;
+    item_.builtShearSection_ = BuiltShearSection{};
+}
+
+OutBeamShear::KeptShearSections::~KeptShearSections() {
+    if (!opened_) return;
+    item_.keepShearSections_ = false;
+    item_.builtShearSection_ = BuiltShearSection{};
+}
+
+void OutBeamShear::BuildShearSectionAtLocation(const OutXLocation* xloc, short location) {
+    const short s = static_cast<short>(strip);
+    const int type = xloc ? static_cast<int>(xloc->points.Get(location, s)) : -1;
+    BuiltShearSection& built = builtShearSection_;
+    const bool same = keepShearSections_ && xloc && built.points == xloc && built.pointCount == xloc->pointCount &&
+                      built.strip == s && built.type == type;
+    if (!same) {
+        BuildSectionAtLocation(location, s, 0);
+        built = BuiltShearSection{};
+        if (keepShearSections_ && xloc) built = BuiltShearSection{xloc, xloc->pointCount, s, type, elementCount};
+        return;
+    }
+    // What the build sets before the elements, in its order: the gross
+    // values of the section type, then the concrete of the design case,
+    // which reads them.
+    auto property = [&](int column) { return xloc->sectionProperties.Get(s, type, column); };
+    elementCount = static_cast<short>(property(0));
+    grossCentroidDepth = property(1);
+    grossArea = property(2);
+    grossInertia = property(3);
+    referenceLevel = property(5);
+    sectionDepth = property(6) - property(5);
+    notionalThickness = property(4);
+    SetUpConcreteProperties();
+    grossCentroidDepth -= referenceLevel;
+    // The elements, shapes and outline as the build before left them.
+    elementCount = built.elementCount;
+    // What the build reads of the location.
+    surfaceTopDepth = xloc->sectionLevels.Get(location, s, 0) - referenceLevel;
+    surfaceBottomDepth = xloc->sectionLevels.Get(location, s, 1) - referenceLevel;
+    auto* spans = InputSpans();
+    slendernessLength = spans ? spans->GetSpanLength(FindSpanOfLocation(s, location)) : 0.0f;
+}
+
 void OutBeamShear::PrepareFrameSection(short location, int selector) {
     minWebWidth = 1.0e8f;
     // The layers, the tendons and their development are found at the
     // location's own x: set it before anything reads it, so that nothing of
     // the location (or the run) before carries over.
     const OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(GetDocument());
-    locationX = xloc && location >= 0 && location < xloc->points.GetExtent(0) ? xloc->points.Get(location, 0) : 0.0f;
-    BuildSectionAtLocation(location, static_cast<short>(strip), 0);
+    const bool inPoints = xloc && location >= 0 && location < xloc->points.GetExtent(0);
+    locationX = inPoints ? xloc->points.Get(location, 0) : 0.0f;
+    BuildShearSectionAtLocation(xloc, location);
     const float D = sectionDepth, yt = grossCentroidDepth, I = grossInertia;
     sectionModulusTop = yt > 0.0f ? I / yt : 0.0f;
     sectionModulusBottom = D - yt > 0.0f ? I / (D - yt) : 0.0f;
@@ -409,6 +456,9 @@ void OutBeamShear::PrepareFrameSection(short location, int selector) {
     areaAboveMidDepth = areaAbove;
     areaBelowMidDepth = grossArea - areaAbove;
     BuildLayersAtLocation(location, static_cast<short>(strip), 1, selector);
+    // The design zone rows of the two design layers, found at the location's
+    // x as the flange share of its zone is found.
+    const int zoneRows[2] = {std::as_const(layers).At(1).inputRef, std::as_const(layers).At(2).inputRef};
     BuildTendonLayersAtLocation(location, static_cast<short>(strip), 1, static_cast<short>(selector));
     AddInputReinforcementAtLocation(location, strip, 1, selector);
     // The tension steel of the flexural design at the two faces.
@@ -419,7 +469,11 @@ void OutBeamShear::PrepareFrameSection(short location, int selector) {
             const FaceResultRecord& f = flexureItem->faceResults.Get(strip - 1, location, face);
             area = astOption == 1 ? f.runMaximum : f.designArea;
         }
-        const float share = GetFlangeShareAtPoint(strip, location, face);
+        float share = 0.0f;
+        if (const InReinfDataSet* reinf = InputReinforcement(); !inPoints || !reinf)
+            share = GetFlangeShareAtPoint(strip, location, face);
+        else
+            share = reinf->layers.Get(strip, face, zoneRows[face]).flangePercent / 100.0f;
         layer.steelArea = area * (1.0f - std::clamp(share, 0.0f, 1.0f));
         layer.requiredSteelArea = layer.steelArea;
     }
