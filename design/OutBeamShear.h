@@ -329,6 +329,28 @@ private:
     };
     bool keepShearSections_ = false;
     BuiltShearSection builtShearSection_;
+    // Whether the location being set up took the concrete of the one before.
+    bool sectionTakenAsBefore_ = false;
+    // The web of the location set up last in a run: every value its web
+    // limits, band, least width and candidate levels are found from besides
+    // the elements (the layers' depths, the slab zone, the gross values and
+    // the concrete above mid-depth as it stood), bit for bit, and what they
+    // came to. A location whose concrete is that of the one before and whose
+    // values are the same has the same web: the level table it left holds.
+    struct ShearWebKey {
+        std::uint32_t values[14];
+    };
+    struct KeptShearWeb {
+        bool known = false;
+        ShearWebKey key{};
+        float webTop = 0.0f, webBottom = 0.0f, bandLeft = 0.0f, bandRight = 0.0f, minWebWidth = 0.0f;
+        float shearWidth = 0.0f, limitsLevel = 0.0f;
+        int levelRowCount = -1;
+        float scanLevel = 0.0f, areaAbove = 0.0f, firstMomentAbove = 0.0f, centroidAbove = 0.0f;
+        float secondMomentAbove = 0.0f, inertiaAbove = 0.0f;
+    };
+    KeptShearWeb keptShearWeb_;
+    ShearWebKey ShearWebKeyNow() const;
     // A run's sections kept from its start to its end.
     class KeptShearSections {
     public:

@@ -3,9 +3,11 @@
 // level, the tension steel that counts for shear, and the web-shear
 // cracking check.
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "design/OutBeamShear.h"
@@ -394,12 +396,14 @@ OutBeamShear::KeptShearSections::KeptShearSections(OutBeamShear& item) : item_(i
     if (!opened_) return;
     item_.keepShearSections_ = true;
     item_.builtShearSection_ = BuiltShearSection{};
+    item_.keptShearWeb_ = KeptShearWeb{};
 }
 
 OutBeamShear::KeptShearSections::~KeptShearSections() {
     if (!opened_) return;
     item_.keepShearSections_ = false;
     item_.builtShearSection_ = BuiltShearSection{};
+    item_.keptShearWeb_ = KeptShearWeb{};
 }
 
 void OutBeamShear::BuildShearSectionAtLocation(const OutXLocation* xloc, short location) {
@@ -408,6 +412,7 @@ void OutBeamShear::BuildShearSectionAtLocation(const OutXLocation* xloc, short l
     BuiltShearSection& built = builtShearSection_;
     const bool same = keepShearSections_ && xloc && built.points == xloc && built.pointCount == xloc->pointCount &&
                       built.strip == s && built.type == type;
+    sectionTakenAsBefore_ = same;
     if (!same) {
         BuildSectionAtLocation(location, s, 0);
         built = BuiltShearSection{};
@@ -434,6 +439,17 @@ void OutBeamShear::BuildShearSectionAtLocation(const OutXLocation* xloc, short l
     surfaceBottomDepth = xloc->sectionLevels.Get(location, s, 1) - referenceLevel;
     auto* spans = InputSpans();
     slendernessLength = spans ? spans->GetSpanLength(FindSpanOfLocation(s, location)) : 0.0f;
+}
+
+OutBeamShear::ShearWebKey OutBeamShear::ShearWebKeyNow() const {
+    ShearWebKey key{};
+    std::uint32_t* v = key.values;
+    *v++ = static_cast<std::uint32_t>(static_cast<std::uint16_t>(elementCount));
+    for (float f : {std::as_const(layers).At(1).depth, std::as_const(layers).At(2).depth, surfaceTopDepth,
+                    surfaceBottomDepth, sectionDepth, grossCentroidDepth, currentLevel, minWebWidth, areaAbove,
+                    firstMomentAbove, centroidAbove, secondMomentAbove, inertiaAbove})
+        *v++ = std::bit_cast<std::uint32_t>(f);
+    return key;
 }
 
 void OutBeamShear::PrepareFrameSection(short location, int selector) {
@@ -477,7 +493,20 @@ void OutBeamShear::PrepareFrameSection(short location, int selector) {
         layer.steelArea = area * (1.0f - std::clamp(share, 0.0f, 1.0f));
         layer.requiredSteelArea = layer.steelArea;
     }
-    FindWebLimits(location);
+    const ShearWebKey webKey = ShearWebKeyNow();
+    KeptShearWeb& web = keptShearWeb_;
+    const bool sameWeb = keepShearSections_ && sectionTakenAsBefore_ && web.known &&
+                         std::memcmp(web.key.values, webKey.values, sizeof webKey.values) == 0;
+    if (sameWeb) {
+        webTop = web.webTop, webBottom = web.webBottom, bandLeft = web.bandLeft, bandRight = web.bandRight;
+        minWebWidth = web.minWebWidth, shearWidth = web.shearWidth, currentLevel = web.limitsLevel;
+    } else {
+        FindWebLimits(location);
+        web = KeptShearWeb{};
+        web.key = webKey;
+        web.webTop = webTop, web.webBottom = webBottom, web.bandLeft = bandLeft, web.bandRight = bandRight;
+        web.minWebWidth = minWebWidth, web.shearWidth = shearWidth, web.limitsLevel = currentLevel;
+    }
     for (int i = 1; i <= layerCount; ++i) {
         const SectionLayer& layer = std::as_const(layers).At(i);
         const float force = layer.serviceForce - layer.longTermForceLoss;
@@ -493,8 +522,19 @@ void OutBeamShear::PrepareFrameSection(short location, int selector) {
     }
     if ((designCode == 11 || designCode == 13) && ductDiameterSum < minWebWidth * 0.125f) ductDiameterSum = 0.0f;
     // Nothing the web limits and band are found from has changed since
-    // FindWebLimits found them.
+    // FindWebLimits found them. The level table of the same web is the one
+    // the location before left.
+    if (sameWeb) {
+        levelRowCount = web.levelRowCount, currentLevel = web.scanLevel, areaAbove = web.areaAbove;
+        firstMomentAbove = web.firstMomentAbove, centroidAbove = web.centroidAbove;
+        secondMomentAbove = web.secondMomentAbove, inertiaAbove = web.inertiaAbove;
+        return;
+    }
     ScanLevelsOfFoundBand();
+    web.levelRowCount = levelRowCount, web.scanLevel = currentLevel, web.areaAbove = areaAbove;
+    web.firstMomentAbove = firstMomentAbove, web.centroidAbove = centroidAbove;
+    web.secondMomentAbove = secondMomentAbove, web.inertiaAbove = inertiaAbove;
+    web.known = keepShearSections_;
 }
 
 int OutBeamShear::SelectTensionSteel(short location) {
