@@ -26,6 +26,7 @@ class CGlyph;
 class CShapeList;
 class InDesignDataSet;
 class OutFramedes;
+class OutXLocation;
 class PrintViewState;
 namespace flexreport {
 struct Block;
@@ -312,6 +313,59 @@ public:
                        double eurocodeBlock = 0.0, bool as2018Block = false) const;
 
 private:
+    // The concrete of the section built last in a run of the beam shear
+    // design: the calculation points, strip and section type it was built
+    // from, and its element count. The points and the input do not change
+    // within a run, and nothing of the run writes the elements or shapes
+    // of the section: the next location of the same section type has the
+    // same elements, shapes and outline, only what the build reads of the
+    // location itself (its surfaces and its span) is read again.
+    struct BuiltShearSection {
+        const void* points = nullptr;
+        int pointCount = -1;
+        short strip = -1;
+        int type = -1;
+        short elementCount = 0;
+    };
+    bool keepShearSections_ = false;
+    BuiltShearSection builtShearSection_;
+    // Whether the location being set up took the concrete of the one before.
+    bool sectionTakenAsBefore_ = false;
+    // The web of the location set up last in a run: every value its web
+    // limits, band, least width and candidate levels are found from besides
+    // the elements (the layers' depths, the slab zone, the gross values and
+    // the concrete above mid-depth as it stood), bit for bit, and what they
+    // came to. A location whose concrete is that of the one before and whose
+    // values are the same has the same web: the level table it left holds.
+    struct ShearWebKey {
+        std::uint32_t values[14];
+    };
+    struct KeptShearWeb {
+        bool known = false;
+        ShearWebKey key{};
+        float webTop = 0.0f, webBottom = 0.0f, bandLeft = 0.0f, bandRight = 0.0f, minWebWidth = 0.0f;
+        float shearWidth = 0.0f, limitsLevel = 0.0f;
+        int levelRowCount = -1;
+        float scanLevel = 0.0f, areaAbove = 0.0f, firstMomentAbove = 0.0f, centroidAbove = 0.0f;
+        float secondMomentAbove = 0.0f, inertiaAbove = 0.0f;
+    };
+    KeptShearWeb keptShearWeb_;
+    ShearWebKey ShearWebKeyNow() const;
+    // A run's sections kept from its start to its end.
+    class KeptShearSections {
+    public:
+        explicit KeptShearSections(OutBeamShear& item);
+        ~KeptShearSections();
+        KeptShearSections(const KeptShearSections&) = delete;
+        KeptShearSections& operator=(const KeptShearSections&) = delete;
+
+    private:
+        OutBeamShear& item_;
+        bool opened_;
+    };
+    // BuildSectionAtLocation(location, strip, 0), the concrete taken from
+    // the section built last where that is of the same section type.
+    void BuildShearSectionAtLocation(const OutXLocation* xloc, short location);
     void UpdateMinWebWidth();
     void AddLevelRow();
     void ExtendWebBand(float* fallbackLeft, float* fallbackRight);

@@ -10,11 +10,14 @@
 // capacity where the report says "phi"); the checks work in N and N mm.
 #pragma once
 
+#include <memory>
+
 #include "design/section/SectionData.h"
 #include "design/shear/PunchingRules.h"
 #include "foundation/CStr.h"
 #include "foundation/MultiDimArray.h"
 
+class OutBeamShear;
 class OutFramedes;
 
 class OutPunchShear : public SectionData {
@@ -88,6 +91,10 @@ public:
     float minWebWidth = 1.0e8f;
 
 private:
+    // The section ScanWebLevels finds the concrete above a level with (the
+    // beam section's rule, which reads its elements and the level alone),
+    // made once for every scan of the item.
+    std::shared_ptr<OutBeamShear> levelSection_;
     void LoadDesignSettings();
     float faceStressParameter = 0.0f;  // the design data's "Maximum Shear Stress for BS8110"
     float panelScale = 1.0f;           // the support's one-way panel scale of the actions

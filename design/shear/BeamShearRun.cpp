@@ -478,6 +478,11 @@ bool OutBeamShear::CalculateBeamShear() {
     calculated = 0;
     strip = 1;
     SetUpDesignParameters();
+    // The input items stay as they are through the run, and so do the
+    // calculation points: the items are found once, and a location of the
+    // section type of the one before takes its concrete.
+    const InputItemsHold heldInputItems(*this);
+    const KeptShearSections keptSections(*this);
     CDruxDoc* doc = GetDocument();
     const OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(doc);
     const OutFrame* frame = flexitems::ItemOf<OutFrame>(doc);

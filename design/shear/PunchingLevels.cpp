@@ -4,6 +4,7 @@
 // concrete shear stress is taken over.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "design/OutBeamShear.h"
@@ -23,7 +24,8 @@ void OutPunchShear::ScanWebLevels() {
     const float h = sectionDepth;
     // The concrete above a level: the beam section's rule on the same
     // elements.
-    OutBeamShear above(nullptr);
+    if (!levelSection_) levelSection_ = std::make_shared<OutBeamShear>(nullptr);
+    OutBeamShear& above = *levelSection_;
     above.elements = elements;
     above.elementCount = static_cast<short>(count);
     auto addRow = [&](float level) {

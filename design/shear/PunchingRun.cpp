@@ -128,6 +128,9 @@ bool OutPunchShear::CalculatePunchingShear() {
     using punching::Family;
     calculated = 0;
     LoadDesignSettings();
+    // The input items stay as they are through the run: the sections of
+    // the check points find them once.
+    const InputItemsHold heldInputItems(*this);
     CDruxDoc* doc = GetDocument();
     const OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(doc);
     const OutFrame* frame = flexitems::ItemOf<OutFrame>(doc);

@@ -3,9 +3,11 @@
 // level, the tension steel that counts for shear, and the web-shear
 // cracking check.
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "design/OutBeamShear.h"
@@ -390,14 +392,75 @@ void OutBeamShear::ScanLevelsOfFoundBand() {
 
 // ---------------------------------------------------------------- the section at a location
 
+OutBeamShear::KeptShearSections::KeptShearSections(OutBeamShear& item) : item_(item), opened_(!item.keepShearSections_) {
+    if (!opened_) return;
+    item_.keepShearSections_ = true;
+    item_.builtShearSection_ = BuiltShearSection{};
+    item_.keptShearWeb_ = KeptShearWeb{};
+}
+
+OutBeamShear::KeptShearSections::~KeptShearSections() {
+    if (!opened_) return;
+    item_.keepShearSections_ = false;
+    item_.builtShearSection_ = BuiltShearSection{};
+    item_.keptShearWeb_ = KeptShearWeb{};
+}
+
+void OutBeamShear::BuildShearSectionAtLocation(const OutXLocation* xloc, short location) {
+    const short s = static_cast<short>(strip);
+    const int type = xloc ? static_cast<int>(xloc->points.Get(location, s)) : -1;
+    BuiltShearSection& built = builtShearSection_;
+    const bool same = keepShearSections_ && xloc && built.points == xloc && built.pointCount == xloc->pointCount &&
+                      built.strip == s && built.type == type;
+    sectionTakenAsBefore_ = same;
+    if (!same) {
+        BuildSectionAtLocation(location, s, 0);
+        built = BuiltShearSection{};
+        if (keepShearSections_ && xloc) built = BuiltShearSection{xloc, xloc->pointCount, s, type, elementCount};
+        return;
+    }
+    // What the build sets before the elements, in its order: the gross
+    // values of the section type, then the concrete of the design case,
+    // which reads them.
+    auto property = [&](int column) { return xloc->sectionProperties.Get(s, type, column); };
+    elementCount = static_cast<short>(property(0));
+    grossCentroidDepth = property(1);
+    grossArea = property(2);
+    grossInertia = property(3);
+    referenceLevel = property(5);
+    sectionDepth = property(6) - property(5);
+    notionalThickness = property(4);
+    SetUpConcreteProperties();
+    grossCentroidDepth -= referenceLevel;
+    // The elements, shapes and outline as the build before left them.
+    elementCount = built.elementCount;
+    // What the build reads of the location.
+    surfaceTopDepth = xloc->sectionLevels.Get(location, s, 0) - referenceLevel;
+    surfaceBottomDepth = xloc->sectionLevels.Get(location, s, 1) - referenceLevel;
+    auto* spans = InputSpans();
+    slendernessLength = spans ? spans->GetSpanLength(FindSpanOfLocation(s, location)) : 0.0f;
+}
+
+OutBeamShear::ShearWebKey OutBeamShear::ShearWebKeyNow() const {
+    ShearWebKey key{};
+    std::uint32_t* v = key.values;
+    *v++ = static_cast<std::uint32_t>(static_cast<std::uint16_t>(elementCount));
+    for (float f : {std::as_const(layers).At(1).depth, std::as_const(layers).At(2).depth, surfaceTopDepth,
+                    surfaceBottomDepth, sectionDepth, grossCentroidDepth, currentLevel, minWebWidth, areaAbove,
+                    firstMomentAbove, centroidAbove, secondMomentAbove, inertiaAbove})
+        *v++ = std::bit_cast<std::uint32_t>(f);
+    return key;
+}
+
 void OutBeamShear::PrepareFrameSection(short location, int selector) {
     minWebWidth = 1.0e8f;
     // The layers, the tendons and their development are found at the
     // location's own x: set it before anything reads it, so that nothing of
     // the location (or the run) before carries over.
     const OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(GetDocument());
-    locationX = xloc && location >= 0 && location < xloc->points.GetExtent(0) ? xloc->points.Get(location, 0) : 0.0f;
-    BuildSectionAtLocation(location, static_cast<short>(strip), 0);
+    const bool inPoints = xloc && location >= 0 && location < xloc->points.GetExtent(0);
+    locationX = inPoints ? xloc->points.Get(location, 0) : 0.0f;
+    BuildShearSectionAtLocation(xloc, location);
     const float D = sectionDepth, yt = grossCentroidDepth, I = grossInertia;
     sectionModulusTop = yt > 0.0f ? I / yt : 0.0f;
     sectionModulusBottom = D - yt > 0.0f ? I / (D - yt) : 0.0f;
@@ -409,6 +472,9 @@ void OutBeamShear::PrepareFrameSection(short location, int selector) {
     areaAboveMidDepth = areaAbove;
     areaBelowMidDepth = grossArea - areaAbove;
     BuildLayersAtLocation(location, static_cast<short>(strip), 1, selector);
+    // The design zone rows of the two design layers, found at the location's
+    // x as the flange share of its zone is found.
+    const int zoneRows[2] = {std::as_const(layers).At(1).inputRef, std::as_const(layers).At(2).inputRef};
     BuildTendonLayersAtLocation(location, static_cast<short>(strip), 1, static_cast<short>(selector));
     AddInputReinforcementAtLocation(location, strip, 1, selector);
     // The tension steel of the flexural design at the two faces.
@@ -419,11 +485,28 @@ void OutBeamShear::PrepareFrameSection(short location, int selector) {
             const FaceResultRecord& f = flexureItem->faceResults.Get(strip - 1, location, face);
             area = astOption == 1 ? f.runMaximum : f.designArea;
         }
-        const float share = GetFlangeShareAtPoint(strip, location, face);
+        float share = 0.0f;
+        if (const InReinfDataSet* reinf = InputReinforcement(); !inPoints || !reinf)
+            share = GetFlangeShareAtPoint(strip, location, face);
+        else
+            share = reinf->layers.Get(strip, face, zoneRows[face]).flangePercent / 100.0f;
         layer.steelArea = area * (1.0f - std::clamp(share, 0.0f, 1.0f));
         layer.requiredSteelArea = layer.steelArea;
     }
-    FindWebLimits(location);
+    const ShearWebKey webKey = ShearWebKeyNow();
+    KeptShearWeb& web = keptShearWeb_;
+    const bool sameWeb = keepShearSections_ && sectionTakenAsBefore_ && web.known &&
+                         std::memcmp(web.key.values, webKey.values, sizeof webKey.values) == 0;
+    if (sameWeb) {
+        webTop = web.webTop, webBottom = web.webBottom, bandLeft = web.bandLeft, bandRight = web.bandRight;
+        minWebWidth = web.minWebWidth, shearWidth = web.shearWidth, currentLevel = web.limitsLevel;
+    } else {
+        FindWebLimits(location);
+        web = KeptShearWeb{};
+        web.key = webKey;
+        web.webTop = webTop, web.webBottom = webBottom, web.bandLeft = bandLeft, web.bandRight = bandRight;
+        web.minWebWidth = minWebWidth, web.shearWidth = shearWidth, web.limitsLevel = currentLevel;
+    }
     for (int i = 1; i <= layerCount; ++i) {
         const SectionLayer& layer = std::as_const(layers).At(i);
         const float force = layer.serviceForce - layer.longTermForceLoss;
@@ -439,8 +522,19 @@ void OutBeamShear::PrepareFrameSection(short location, int selector) {
     }
     if ((designCode == 11 || designCode == 13) && ductDiameterSum < minWebWidth * 0.125f) ductDiameterSum = 0.0f;
     // Nothing the web limits and band are found from has changed since
-    // FindWebLimits found them.
+    // FindWebLimits found them. The level table of the same web is the one
+    // the location before left.
+    if (sameWeb) {
+        levelRowCount = web.levelRowCount, currentLevel = web.scanLevel, areaAbove = web.areaAbove;
+        firstMomentAbove = web.firstMomentAbove, centroidAbove = web.centroidAbove;
+        secondMomentAbove = web.secondMomentAbove, inertiaAbove = web.inertiaAbove;
+        return;
+    }
     ScanLevelsOfFoundBand();
+    web.levelRowCount = levelRowCount, web.scanLevel = currentLevel, web.areaAbove = areaAbove;
+    web.firstMomentAbove = firstMomentAbove, web.centroidAbove = centroidAbove;
+    web.secondMomentAbove = secondMomentAbove, web.inertiaAbove = inertiaAbove;
+    web.known = keepShearSections_;
 }
 
 int OutBeamShear::SelectTensionSteel(short location) {

@@ -113,4 +113,43 @@ TEST_F(BeamShearRecalculation, TheWebCrackingCapacityCountsTheEffectivePrestress
     EXPECT_GT(checked, 0);
 }
 
+// A location of the run takes the concrete of the location before it where
+// both are of one section type: a flat slab with drop panels, whose points
+// change section type at the drops' edges and back, gives every location the web
+// width, effective depth and tension steel of its own section built afresh
+// (PrepareFrameSection outside a run builds each location's section alone).
+TEST_F(BeamShearRecalculation, EveryLocationHasTheSectionOfItsOwnType) {
+    // Drops 2400 x 2400, 400 below the slab, as the dialog takes them.
+    CFrameDoc* doc = FrameOfSpans(2, 3, [](D& d) {
+        Type(d, D::kDropDepth, "400");
+        Type(d, D::kDropWidth, "2400");
+        Type(d, D::kDropLength, "2400");
+    });
+    ASSERT_NE(doc, nullptr);
+    Calculate(doc);
+    OutBeamShear& shear = *doc->GetOutBeamShear();
+    const OutXLocation* xloc = doc->GetOutXLocation();
+    int changes = 0, checked = 0;
+    for (int p = 2; p <= xloc->pointCount; ++p)
+        if (xloc->points.Get(p, 1) != xloc->points.Get(p - 1, 1)) ++changes;
+    // The frame shows the fault only where the type changes between points.
+    ASSERT_GE(changes, 2);
+    shear.flexureItem = doc->GetOutFramedes();
+    for (int p = 1; p <= xloc->pointCount; ++p) {
+        const ShearLocationRecord r = shear.ResultAt(p);
+        if (r.setSpacing[0] == 8888.0f || r.webWidth == 0.0f) continue;
+        shear.PrepareFrameSection(static_cast<short>(p), 0);
+        shear.tensionFace = r.designMoment >= 0.0f ? 1 : 0;
+        shear.SelectTensionSteel(static_cast<short>(p));
+        double ast = 0.0;
+        for (int j = 1; j <= shear.selectedLayerCount; ++j) ast += shear.tensionLayers.Get(j).steelArea;
+        EXPECT_EQ(r.webWidth, shear.minWebWidth) << p;
+        EXPECT_EQ(r.tensionSteelArea, static_cast<float>(ast)) << p;
+        if (shear.flexuralResultA > 0.0f) EXPECT_EQ(r.effectiveDepth, shear.flexuralResultA) << p;
+        ++checked;
+    }
+    shear.flexureItem = nullptr;
+    EXPECT_GT(checked, 0);
+}
+
 }  // namespace beam_shear_recalculation_test
