@@ -381,6 +381,14 @@ public:
     // BS 8110-2 section by section); false: the curvatures of the section
     // analyses.
     bool UsesCodeDeflectionMethod() const;
+    // Whether ApplyCodeDeflectionMethod will put its own curvatures in
+    // place of those of the section analyses of the deflection kinds 13 to
+    // 16 at every point of the span, so that those analyses need not be made
+    // (see everyDeflectionCurvatureCheck). Decided before the span is
+    // designed, from what Apply tests after.
+    bool CodeDeflectionReplacesSpanCurvatures(short strip, short span);
+    // Set for the span being designed.
+    bool deflectionChecksLeftOut_ = false;
     // The section values of the point, from the section of the design; the
     // curvatures of the point where the code takes them section by section.
     void StoreCodeDeflectionSection(short location, short strip, short span, int patterns);
@@ -587,6 +595,10 @@ public:
     // searched for at the points its member values read (the span's ends
     // and critical sections) alone (true: at every point, for comparison).
     bool everyCodeDeflectionSearch = false;
+    // The member deflection methods put their own curvatures in place of
+    // those of the section analyses of the deflection kinds, which are then
+    // not made (true: made at every point, for comparison).
+    bool everyDeflectionCurvatureCheck = false;
     // The design comments of the item: slot 9 crack control.
     MultiDimArray<CStr> itemComments{CStr(), 11};
 

@@ -26,6 +26,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "defaults/concrete/InConcreteDataSet.h"
 #include "design/OutFramedes.h"
 #include "design/flexure/FlexureItems.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -248,6 +249,39 @@ constexpr int kHalfSegmentPanels = 4;
 bool OutFramedes::UsesCodeDeflectionMethod() const {
     return documentKind == 229 && prestressType == 'N' && tendonLayerCount == 0 &&
            deflection_by_code::MethodOf(designCode) != deflection_by_code::Method::None;
+}
+
+bool OutFramedes::CodeDeflectionReplacesSpanCurvatures(short strip, short span) {
+    using namespace deflection_by_code;
+    if (everyDeflectionCurvatureCheck || !UsesCodeDeflectionMethod() || SectionBySection(MethodOf(designCode))) return false;
+    // ApplyCodeDeflectionMethod puts its curvatures in place of those of
+    // every point of the span where it finds the frame analysis, the
+    // points and the spans, and every point's section valid (Ec > 0 and
+    // Ig > 0): the same tests, made before the span is designed.
+    const OutFrame* frame = FrameAnalysis();
+    const OutXLocation* xloc = Locations();
+    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+    const ConcretePropertySet* grades = GetConcreteGrades();
+    if (!frame || !xloc || !spans || !grades) return false;
+    const int first = xloc->spanPoints.Get(span, spanpoints::kFirstDesignPoint);
+    const int last = xloc->spanPoints.Get(span, spanpoints::kLastDesignPoint);
+    if (first < 1 || last < first) return false;
+    if (static_cast<size_t>(strip - 1) * static_cast<size_t>(codeDeflectionStride) + last >= codeDeflectionSections.size())
+        return false;
+    // Ec: the modulus SetUpConcreteProperties works out for the deflection
+    // kind 13 (a long-term kind, without creep), of the frame's concrete,
+    // whose row and strengths stay as the run's settings set them.
+    auto ratio = [](float a, float b) { return b != 0.0f ? a / b : 1.0f; };
+    const float strength = characteristicStrength * ratio(meanStrength, characteristicStrength);
+    const float ec = grades->meanModulus.Get(concreteRow) * GetModulusStrengthFactor(ratio(strength, meanStrength));
+    if (!(static_cast<double>(ec) > 0.0)) return false;
+    // Ig: the gross second moment the section of each point is built with
+    // (a frame's gross properties are not worked out again).
+    for (int p = first; p <= last; ++p) {
+        const int n = static_cast<int>(xloc->points.Get(p, strip));
+        if (!(static_cast<double>(xloc->sectionProperties.Get(strip, n, 3)) > 0.0)) return false;
+    }
+    return true;
 }
 
 double OutFramedes::LinearCrackedInertia(double ec, double* depth) {

@@ -116,7 +116,29 @@ void OutFramedes::CalcPointDeflectionCurvatures(short location, short strip, sho
     // calculation, which then would not give the results of this one.
     const SectionResultRecord kept[2] = {results.Get(strip - 1, location, 0), results.Get(strip - 1, location, 1)};
     const FaceResultRecord keptFaces[2] = {faceResults.Get(strip - 1, location, 0), faceResults.Get(strip - 1, location, 1)};
-    for (int k = 0; k < patterns; ++k) {
+    // Where the code's member method replaces the curvatures 1 to 4 of the
+    // span's points, the analyses are left out: their records are restored
+    // after them. What they leave besides is worked out as they work it
+    // out: the concrete of each kind in turn (the next kind's and the code
+    // method's values start from it), the long-term kind's shrinkage
+    // curvature of a uniform gradient (slot 0, which the code method keeps)
+    // and the moments, sense and kind of the last analysis.
+    for (int k = 0; k < patterns && deflectionChecksLeftOut_; ++k) {
+        const int mode = frame->deflectionPointEnvelope.GetExtent(0) > k ? k : 0;
+        for (int kind = 13; kind <= 16; ++kind) {
+            const int r = kCombination[kind - 13];
+            stressCheckMoment = frame->deflectionPointEnvelope.Get(mode, strip - 1, location, 2 * r - 2).moment * 1.0e6f;
+            referenceMoment = frame->deflectionPointEnvelope.Get(mode, strip - 1, location, 2 * r - 1).moment * 1.0e6f;
+            designCase = kind;
+            currentAction = first;
+            SetUpConcreteProperties();
+            isSagging = stressCheckMoment > 0.0f ? 1 : 0;
+        }
+        const float d = sectionDepth;
+        curvatureIncrement = d > 0.0f ? caseShrinkage * (ShrinkageProfileAt(0.0f) - ShrinkageProfileAt(d)) / d : 0.0f;
+        curvatures.At(k, strip - 1, location, 0) = isSagging ? curvatureIncrement : -curvatureIncrement;
+    }
+    for (int k = 0; k < patterns && !deflectionChecksLeftOut_; ++k) {
         const int mode = frame->deflectionPointEnvelope.GetExtent(0) > k ? k : 0;
         for (int kind = 13; kind <= 16; ++kind) {
             const int r = kCombination[kind - 13];
@@ -233,6 +255,7 @@ bool OutFramedes::CalculateFlexuralDesign() {
     // carrying its working moment, for the warning at the end.
     clauseTexts.At(2) = "";
     crackedSearchTally = CrackedSearchTally{};
+    deflectionChecksLeftOut_ = false;
     AnalysisProgress& progress = TheAnalysisProgress();
     auto cancelled = [&]() {
         if (COutputDataItemList* list = document ? document->GetOutputItemList() : nullptr)
@@ -298,6 +321,7 @@ bool OutFramedes::CalculateFlexuralDesign() {
             largestTensionArea = 0.0f;
             const int first = xloc->spanPoints.Get(span, spanpoints::kFirstDesignPoint);
             const int last = xloc->spanPoints.Get(span, spanpoints::kLastDesignPoint);
+            deflectionChecksLeftOut_ = CodeDeflectionReplacesSpanCurvatures(strip, span);
             // The earthquake capacity design: the span designed with no
             // minimum capacity, its plastic hinges found, then designed again
             // with the minimum capacities the hinges ask for.
@@ -341,6 +365,7 @@ bool OutFramedes::CalculateFlexuralDesign() {
             }
             if (earthquakeDesign > 0 && first > 0) ReportHingeChecks(strip, span);
             if (UsesCodeDeflectionMethod()) ApplyCodeDeflectionMethod(strip, span, deflectionPatterns);
+            deflectionChecksLeftOut_ = false;
             AddCompressionNotes(strip, span);
             ComposeDesignComments(strip, span);
             for (int k = 5; k <= 8; ++k) {

@@ -16,6 +16,7 @@
 
 #include "design/OutFramedes.h"
 #include "document/frame/FrameDoc.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "platform/Archive.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/NewFrameCommand.h"
@@ -94,6 +95,146 @@ TEST_F(CodeDeflectionSearches, TheCriticalSectionsAloneGiveTheDesignOfEveryPoint
         ASSERT_EQ(everyItems.size(), criticalItems.size());
         for (size_t i = 0; i < everyItems.size(); ++i) EXPECT_TRUE(everyItems[i] == criticalItems[i]) << "output item " << i;
         design->everyCodeDeflectionSearch = false;
+        doc->SetModifiedFlag(false);
+        filenewframe::EndRun();
+        TheNewFrameSettings() = saved_;
+    }
+}
+
+// The curvature segments the deflections integrate, bit for bit.
+std::vector<double> SegmentsOf(const OutFramedes& s) {
+    const MultiDimArray<double>& g = s.curvatureSegments;
+    std::vector<double> out;
+    if (g.GetNumDims() == 5)
+        for (int a = 0; a < g.GetExtent(0); ++a)
+            for (int b = 0; b < g.GetExtent(1); ++b)
+                for (int c = 0; c < g.GetExtent(2); ++c)
+                    for (int d = 0; d < g.GetExtent(3); ++d)
+                        for (int e = 0; e < g.GetExtent(4); ++e) out.push_back(g.Get(a, b, c, d, e));
+    return out;
+}
+
+std::vector<std::string> MessagesOf(CFrameDoc* doc) {
+    std::vector<std::string> out;
+    for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i) out.push_back(doc->GetOutputErrorList()->GetAt(i)->GetText());
+    return out;
+}
+
+// What a calculation leaves: the design's curvatures, multipliers and
+// segments, its saved block, every output item (the deflections among
+// them) and the messages.
+struct Outcome {
+    std::vector<double> curvatures, segments;
+    std::vector<uint8_t> block;
+    std::vector<std::vector<uint8_t>> items;
+    std::vector<std::string> messages;
+    int stressChecks = 0;
+};
+
+Outcome OutcomeOf(CFrameDoc* doc, OutFramedes& design) {
+    return Outcome{CurvaturesOf(design), SegmentsOf(design), BlockOf(design), filenewframe::OutputItemBlocks(doc),
+                   MessagesOf(doc), design.stressCheckRuns};
+}
+
+void ExpectSame(const Outcome& a, const Outcome& b) {
+    EXPECT_FALSE(a.curvatures.empty());
+    EXPECT_TRUE(SameBits(a.curvatures, b.curvatures)) << "the curvatures differ";
+    EXPECT_TRUE(SameBits(a.segments, b.segments)) << "the curvature segments differ";
+    EXPECT_TRUE(a.block == b.block) << "the design differs";
+    ASSERT_EQ(a.items.size(), b.items.size());
+    for (size_t i = 0; i < a.items.size(); ++i) EXPECT_TRUE(a.items[i] == b.items[i]) << "output item " << i;
+    EXPECT_EQ(a.messages, b.messages);
+}
+
+// The frames of each code: the three-span slab, the same with its top
+// shrinking twice as much as its bottom (the long-term analysis' shrinkage
+// curvature of the gradient, which the member methods keep, is then not
+// nil) and the three-span flat plate (a column and a middle strip).
+enum class Frame { ThreeSpanSlab, ShrinkageGradient, FlatPlate };
+
+// The section analyses of the deflection kinds are left out where the
+// member method puts its curvatures in their place: the frame's design,
+// its curvatures, deflections and every item are those of the design that
+// makes them, value for value, and fewer analyses are made.
+TEST_F(CodeDeflectionSearches, TheMemberMethodsCurvaturesNeedNoSectionAnalysesOfTheDeflectionKinds) {
+    int run = 0;
+    for (const Frame frame : {Frame::ThreeSpanSlab, Frame::ShrinkageGradient, Frame::FlatPlate})
+        for (const char* code : kCodes) {
+            SCOPED_TRACE(std::string(code) + (frame == Frame::FlatPlate           ? " flat plate"
+                                              : frame == Frame::ShrinkageGradient ? " slab with a shrinkage gradient"
+                                                                                  : " three-span slab"));
+            folder_ = testenv::MakeTempFolder("CodeDeflectionChecks" + std::to_string(++run));
+            filenewframe::StartRun(folder_, &window_, code);
+            saved_ = TheNewFrameSettings();
+            CFrameDoc* doc = frame == Frame::FlatPlate ? ThreeSpanFlatPlate(false, "0") : ThreeSpanSlab(false);
+            ASSERT_NE(doc, nullptr);
+            if (frame == Frame::ShrinkageGradient) {
+                InDesignDataSet* settings = doc->GetDataSets()->GetDesignDataSet();
+                ASSERT_NE(settings, nullptr);
+                settings->topShrinkageFactor = 1.0f;
+                settings->bottomShrinkageFactor = 0.5f;
+            }
+            OutFramedes* design = doc->GetOutFramedes();
+            ASSERT_NE(design, nullptr);
+            ASSERT_FALSE(design->everyDeflectionCurvatureCheck);
+            design->stressCheckRuns = 0;
+            ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+            EXPECT_TRUE(design->UsesCodeDeflectionMethod());
+            const Outcome left = OutcomeOf(doc, *design);
+
+            design->everyDeflectionCurvatureCheck = true;
+            design->stressCheckRuns = 0;
+            ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+            ASSERT_EQ(doc->GetOutFramedes(), design);
+            const Outcome made = OutcomeOf(doc, *design);
+            ExpectSame(left, made);
+            if (frame == Frame::ShrinkageGradient) {
+                bool shrinkageCurvature = false;
+                const MultiDimArray<double>& k = design->curvatures;
+                for (int p = 1; p < k.GetExtent(2); ++p) shrinkageCurvature = shrinkageCurvature || k.Get(0, 0, p, 0) != 0.0;
+                EXPECT_TRUE(shrinkageCurvature);
+            }
+            EXPECT_LT(left.stressChecks, made.stressChecks);
+            design->everyDeflectionCurvatureCheck = false;
+            doc->SetModifiedFlag(false);
+            filenewframe::EndRun();
+            TheNewFrameSettings() = saved_;
+        }
+}
+
+// A frame whose concrete has no mean modulus has no valid section for the
+// member method, which then leaves every point the curvatures of the
+// section analyses: those analyses are made, as where every one is made.
+// (The input check refuses such a concrete before a calculation; the
+// design run alone is made here, on the frame's analysis.)
+TEST_F(CodeDeflectionSearches, ASpanWithoutAValidSectionKeepsTheSectionAnalysesCurvatures) {
+    int run = 0;
+    for (const char* code : kCodes) {
+        SCOPED_TRACE(code);
+        folder_ = testenv::MakeTempFolder("CodeDeflectionNoModulus" + std::to_string(++run));
+        filenewframe::StartRun(folder_, &window_, code);
+        saved_ = TheNewFrameSettings();
+        CFrameDoc* doc = ThreeSpanSlab(false);
+        ASSERT_NE(doc, nullptr);
+        OutFramedes* design = doc->GetOutFramedes();
+        ASSERT_NE(design, nullptr);
+        ASSERT_TRUE(doc->Calculate(true)) << FirstError(doc);
+        const std::vector<double> member = CurvaturesOf(*design);
+        ConcretePropertySet* grades = design->GetConcreteGrades();
+        ASSERT_NE(grades, nullptr);
+        grades->meanModulus.At(design->concreteRow) = 0.0f;
+
+        ASSERT_TRUE(design->CalculateFlexuralDesign());
+        const std::vector<double> left = CurvaturesOf(*design);
+        const std::vector<uint8_t> leftBlock = BlockOf(*design);
+        design->everyDeflectionCurvatureCheck = true;
+        ASSERT_TRUE(design->CalculateFlexuralDesign());
+        EXPECT_TRUE(SameBits(left, CurvaturesOf(*design))) << "the curvatures differ";
+        EXPECT_TRUE(BlockOf(*design) == leftBlock) << "the design differs";
+        // The section analyses' curvatures, not the member method's.
+        EXPECT_FALSE(SameBits(left, member));
+        for (const OutFramedes::CodeDeflectionSection& c : design->codeDeflectionSections) EXPECT_FALSE(c.valid);
+        design->everyDeflectionCurvatureCheck = false;
         doc->SetModifiedFlag(false);
         filenewframe::EndRun();
         TheNewFrameSettings() = saved_;
