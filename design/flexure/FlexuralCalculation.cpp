@@ -123,7 +123,7 @@ void OutFramedes::CalcPointDeflectionCurvatures(short location, short strip, sho
     // method's values start from it), the long-term kind's shrinkage
     // curvature of a uniform gradient (slot 0, which the code method keeps)
     // and the moments, sense and kind of the last analysis.
-    for (int k = 0; k < patterns && deflectionChecksLeftOut_; ++k) {
+    for (int k = 0; k < patterns; ++k) {
         const int mode = frame->deflectionPointEnvelope.GetExtent(0) > k ? k : 0;
         for (int kind = 13; kind <= 16; ++kind) {
             const int r = kCombination[kind - 13];
@@ -131,23 +131,14 @@ void OutFramedes::CalcPointDeflectionCurvatures(short location, short strip, sho
             referenceMoment = frame->deflectionPointEnvelope.Get(mode, strip - 1, location, 2 * r - 1).moment * 1.0e6f;
             designCase = kind;
             currentAction = first;
+            if (!deflectionChecksLeftOut_) {
+                CalcDeflectionCurvature(location, strip, span, first, second, static_cast<short>(k));
+                continue;
+            }
             SetUpConcreteProperties();
             isSagging = stressCheckMoment > 0.0f ? 1 : 0;
         }
-        const float d = sectionDepth;
-        curvatureIncrement = d > 0.0f ? caseShrinkage * (ShrinkageProfileAt(0.0f) - ShrinkageProfileAt(d)) / d : 0.0f;
-        curvatures.At(k, strip - 1, location, 0) = isSagging ? curvatureIncrement : -curvatureIncrement;
-    }
-    for (int k = 0; k < patterns && !deflectionChecksLeftOut_; ++k) {
-        const int mode = frame->deflectionPointEnvelope.GetExtent(0) > k ? k : 0;
-        for (int kind = 13; kind <= 16; ++kind) {
-            const int r = kCombination[kind - 13];
-            stressCheckMoment = frame->deflectionPointEnvelope.Get(mode, strip - 1, location, 2 * r - 2).moment * 1.0e6f;
-            referenceMoment = frame->deflectionPointEnvelope.Get(mode, strip - 1, location, 2 * r - 1).moment * 1.0e6f;
-            designCase = kind;
-            currentAction = first;
-            CalcDeflectionCurvature(location, strip, span, first, second, static_cast<short>(k));
-        }
+        if (deflectionChecksLeftOut_) StoreShrinkageGradientCurvature(location, strip, static_cast<short>(k));
     }
     if (UsesCodeDeflectionMethod()) StoreCodeDeflectionSection(location, strip, span, patterns);
     for (int c = 0; c < 2; ++c) {

@@ -1083,13 +1083,7 @@ void SectionData::MergeIdenticalElements() {
     }
 }
 
-void SectionData::BuildSectionAtLocation(short location, short strip, int splitCircles) {
-    using namespace framelayers;
-    // The points may have been worked out again since the last section.
-    for (FoundSpan& f : foundSpans_) f = FoundSpan{};
-    const OutXLocation* xloc = LocationsOf(GetDocument());
-    outlineTop = outlineBottom = 0.0f;
-    const int n = xloc ? static_cast<int>(xloc->points.Get(location, strip)) : 0;
+void SectionData::TakeSectionTypeValues(const OutXLocation* xloc, short strip, int n) {
     auto property = [&](int column) { return xloc ? xloc->sectionProperties.Get(strip, n, column) : 0.0f; };
     elementCount = static_cast<short>(property(0));
     grossCentroidDepth = property(1);
@@ -1100,6 +1094,16 @@ void SectionData::BuildSectionAtLocation(short location, short strip, int splitC
     notionalThickness = property(4);
     SetUpConcreteProperties();
     grossCentroidDepth -= referenceLevel;
+}
+
+void SectionData::BuildSectionAtLocation(short location, short strip, int splitCircles) {
+    using namespace framelayers;
+    // The points may have been worked out again since the last section.
+    for (FoundSpan& f : foundSpans_) f = FoundSpan{};
+    const OutXLocation* xloc = LocationsOf(GetDocument());
+    outlineTop = outlineBottom = 0.0f;
+    const int n = xloc ? static_cast<int>(xloc->points.Get(location, strip)) : 0;
+    TakeSectionTypeValues(xloc, strip, n);
 
     const int given = std::max<int>(0, elementCount);
     elements.Resize(given + 1);

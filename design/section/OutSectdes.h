@@ -383,6 +383,11 @@ public:
     // section is uncracked) to `curvature`; the increment, signed by the
     // moment, into `curvatures`[caseIndex][strip - 1][location][0].
     void CalcShrinkageCurvature(short location, short strip, short caseIndex);
+    // The curvature of the profile's gradient across the section (the part
+    // of the shrinkage curvature that does not depend on the steel) as
+    // `curvatureIncrement`, signed by the moment into
+    // `curvatures`[caseIndex][strip - 1][location][0].
+    void StoreShrinkageGradientCurvature(short location, short strip, short caseIndex);
     // The tensile stress restrained shrinkage leaves at the tension face.
     float CrackingReduction(short spanIndex, short strip, short location);
     // The centroid of the steel below mid-depth, pretensioned tendons by

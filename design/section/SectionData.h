@@ -34,6 +34,7 @@ class InGeneralDataSet;
 class InPrestressDataSet;
 class InReinfDataSet;
 class InSpansDataSet;
+class OutXLocation;
 struct BarRow;
 struct ConcretePropertySet;
 
@@ -210,6 +211,10 @@ public:
     // splitCircles is 0, the gross values, the shapes and the concrete
     // surfaces; `slendernessLength` the length of the span that holds it.
     void BuildSectionAtLocation(short location, short strip, int splitCircles);
+    // The gross values of the strip's section type n from the calculation
+    // points (none without them), then the concrete of the design case,
+    // which reads them: what a section's build sets before its elements.
+    void TakeSectionTypeValues(const OutXLocation* xloc, short strip, int n);
     // `shapes` anew from the elements, and the outline's depth range.
     void BuildShapesFromElements();
     // Equal elements (equal strips at any x, equal circular parts) as one

@@ -35,8 +35,13 @@ void OutSectdes::CalcShrinkageCurvature(short location, short strip, short caseI
                                  : 0.0f;
         curvature += curvatureIncrement;
     }
-    curvatureIncrement = d > 0.0f ? caseShrinkage * (ShrinkageProfileAt(0.0f) - ShrinkageProfileAt(d)) / d : 0.0f;
+    StoreShrinkageGradientCurvature(location, strip, caseIndex);
     curvature += curvatureIncrement;
+}
+
+void OutSectdes::StoreShrinkageGradientCurvature(short location, short strip, short caseIndex) {
+    const float d = sectionDepth;
+    curvatureIncrement = d > 0.0f ? caseShrinkage * (ShrinkageProfileAt(0.0f) - ShrinkageProfileAt(d)) / d : 0.0f;
     curvatures.At(caseIndex, strip - 1, location, 0) = isSagging ? curvatureIncrement : -curvatureIncrement;
 }
 

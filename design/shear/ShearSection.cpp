@@ -419,19 +419,8 @@ void OutBeamShear::BuildShearSectionAtLocation(const OutXLocation* xloc, short l
         if (keepShearSections_ && xloc) built = BuiltShearSection{xloc, xloc->pointCount, s, type, elementCount};
         return;
     }
-    // What the build sets before the elements, in its order: the gross
-    // values of the section type, then the concrete of the design case,
-    // which reads them.
-    auto property = [&](int column) { return xloc->sectionProperties.Get(s, type, column); };
-    elementCount = static_cast<short>(property(0));
-    grossCentroidDepth = property(1);
-    grossArea = property(2);
-    grossInertia = property(3);
-    referenceLevel = property(5);
-    sectionDepth = property(6) - property(5);
-    notionalThickness = property(4);
-    SetUpConcreteProperties();
-    grossCentroidDepth -= referenceLevel;
+    // What the build sets before the elements.
+    TakeSectionTypeValues(xloc, s, type);
     // The elements, shapes and outline as the build before left them.
     elementCount = built.elementCount;
     // What the build reads of the location.

@@ -60,7 +60,20 @@ int UnsearchedPoints(const OutFramedes& s) {
     return n;
 }
 
-class CodeDeflectionSearches : public ThreeSpanSlabTest {};
+class CodeDeflectionSearches : public ThreeSpanSlabTest {
+protected:
+    // A New Frame run of the code in a folder of its own, and its end with
+    // the New Frame settings as they were before it.
+    void StartCodeRun(const std::string& folder, const char* code) {
+        folder_ = testenv::MakeTempFolder(folder);
+        filenewframe::StartRun(folder_, &window_, code);
+        saved_ = TheNewFrameSettings();
+    }
+    void EndCodeRun() {
+        filenewframe::EndRun();
+        TheNewFrameSettings() = saved_;
+    }
+};
 
 // The codes whose frames take a member method.
 const char* const kCodes[] = {"AS3600-2018", "AS3600-2009", "AS3600", "ACI-318", "IS 456-1343", "CSA A23.3"};
@@ -69,9 +82,7 @@ TEST_F(CodeDeflectionSearches, TheCriticalSectionsAloneGiveTheDesignOfEveryPoint
     int run = 0;
     for (const char* code : kCodes) {
         SCOPED_TRACE(code);
-        folder_ = testenv::MakeTempFolder("CodeDeflectionSearches" + std::to_string(++run));
-        filenewframe::StartRun(folder_, &window_, code);
-        saved_ = TheNewFrameSettings();
+        StartCodeRun("CodeDeflectionSearches" + std::to_string(++run), code);
         CFrameDoc* doc = ThreeSpanSlab(false);
         ASSERT_NE(doc, nullptr);
         OutFramedes* design = doc->GetOutFramedes();
@@ -96,8 +107,7 @@ TEST_F(CodeDeflectionSearches, TheCriticalSectionsAloneGiveTheDesignOfEveryPoint
         for (size_t i = 0; i < everyItems.size(); ++i) EXPECT_TRUE(everyItems[i] == criticalItems[i]) << "output item " << i;
         design->everyCodeDeflectionSearch = false;
         doc->SetModifiedFlag(false);
-        filenewframe::EndRun();
-        TheNewFrameSettings() = saved_;
+        EndCodeRun();
     }
 }
 
@@ -163,9 +173,7 @@ TEST_F(CodeDeflectionSearches, TheMemberMethodsCurvaturesNeedNoSectionAnalysesOf
             SCOPED_TRACE(std::string(code) + (frame == Frame::FlatPlate           ? " flat plate"
                                               : frame == Frame::ShrinkageGradient ? " slab with a shrinkage gradient"
                                                                                   : " three-span slab"));
-            folder_ = testenv::MakeTempFolder("CodeDeflectionChecks" + std::to_string(++run));
-            filenewframe::StartRun(folder_, &window_, code);
-            saved_ = TheNewFrameSettings();
+            StartCodeRun("CodeDeflectionChecks" + std::to_string(++run), code);
             CFrameDoc* doc = frame == Frame::FlatPlate ? ThreeSpanFlatPlate(false, "0") : ThreeSpanSlab(false);
             ASSERT_NE(doc, nullptr);
             if (frame == Frame::ShrinkageGradient) {
@@ -197,8 +205,7 @@ TEST_F(CodeDeflectionSearches, TheMemberMethodsCurvaturesNeedNoSectionAnalysesOf
             EXPECT_LT(left.stressChecks, made.stressChecks);
             design->everyDeflectionCurvatureCheck = false;
             doc->SetModifiedFlag(false);
-            filenewframe::EndRun();
-            TheNewFrameSettings() = saved_;
+            EndCodeRun();
         }
 }
 
@@ -211,9 +218,7 @@ TEST_F(CodeDeflectionSearches, ASpanWithoutAValidSectionKeepsTheSectionAnalysesC
     int run = 0;
     for (const char* code : kCodes) {
         SCOPED_TRACE(code);
-        folder_ = testenv::MakeTempFolder("CodeDeflectionNoModulus" + std::to_string(++run));
-        filenewframe::StartRun(folder_, &window_, code);
-        saved_ = TheNewFrameSettings();
+        StartCodeRun("CodeDeflectionNoModulus" + std::to_string(++run), code);
         CFrameDoc* doc = ThreeSpanSlab(false);
         ASSERT_NE(doc, nullptr);
         OutFramedes* design = doc->GetOutFramedes();
@@ -236,8 +241,7 @@ TEST_F(CodeDeflectionSearches, ASpanWithoutAValidSectionKeepsTheSectionAnalysesC
         for (const OutFramedes::CodeDeflectionSection& c : design->codeDeflectionSections) EXPECT_FALSE(c.valid);
         design->everyDeflectionCurvatureCheck = false;
         doc->SetModifiedFlag(false);
-        filenewframe::EndRun();
-        TheNewFrameSettings() = saved_;
+        EndCodeRun();
     }
 }
 

@@ -140,7 +140,8 @@ public:
                 prctl(PR_SET_PDEATHSIG, SIGKILL);
                 alarm(900);
                 setpriority(PRIO_PROCESS, 0, 19);
-                for (volatile unsigned long n = 0;; n = n + 1) {}
+                volatile unsigned long n = 0;
+                for (;;) n = n + 1;
             }
             if (pid > 0) busy_.push_back(pid);
         }
