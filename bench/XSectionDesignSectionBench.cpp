@@ -20,6 +20,7 @@
 #include "document/GridDataItemList.h"
 #include "design/section/XSectionLoad.h"
 #include "platform/Ports.h"
+#include "tests/xsection/PlacedSets.h"
 #include "xsection/documents/XSectionDoc.h"
 
 namespace xsdesignbench {
@@ -33,14 +34,7 @@ public:
     void ResetResults() override { calculated = 0; }
 };
 
-ReinBar CircleBar(float radius, float x, float y) {
-    ReinBar bar;
-    bar.kind = kShapeCircle;
-    bar.shape = std::make_unique<CCircle>(0, radius);
-    bar.shape->MoveTo(x - radius, y - radius);
-    bar.fields.bar = 1;
-    return bar;
-}
+using placedsets::CircleBar;
 
 void Fill(CXSectionDoc& doc) {
     CXSectionShapeList& list = doc.GetShapeList();

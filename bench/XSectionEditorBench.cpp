@@ -17,6 +17,7 @@
 #include "graphics/RecordingTarget.h"
 #include "graphics/XSectionEditorView.h"
 #include "platform/Ports.h"
+#include "tests/xsection/PlacedSets.h"
 #include "xsection/documents/XSectionDoc.h"
 
 namespace xseditorbench {
@@ -24,14 +25,7 @@ namespace xseditorbench {
 constexpr int kColumns = 25, kRows = 20;  // 500 shapes
 constexpr float kSide = 100.0f, kPitch = 120.0f;
 
-ReinBar CircleBar(float radius, float x, float y) {
-    ReinBar bar;
-    bar.kind = kShapeCircle;
-    bar.shape = std::make_unique<CCircle>(0, radius);
-    bar.shape->MoveTo(x - radius, y - radius);
-    bar.fields.bar = 1;
-    return bar;
-}
+using placedsets::CircleBar;
 
 void Fill(CXSectionDoc& doc) {
     doc.SetViewSize(kColumns * kPitch + 200.0f, kRows * kPitch + 200.0f);

@@ -44,7 +44,6 @@ namespace xsnodepages {
 using pageglyphs::GridsOf;
 using pageglyphs::LinesOf;
 
-using placedsets::BarAt;
 using placedsets::SetOf;
 using placedsets::ChoiceStarting;
 

@@ -28,6 +28,7 @@
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/CrossSectionRun.h"
+#include "tests/xsection/PlacedSets.h"
 #include "xsection/documents/XSectionDoc.h"
 #include "xsection/geometry/Reinforcement.h"
 #include "xsection/geometry/Shapes.h"
@@ -430,15 +431,7 @@ TEST_F(XSectionReport, FlexuralDesignWithoutAMomentNeedsNoReinforcement) {
     EXPECT_EQ(doc_->GetOutputTreeDoc()->GetColour(doc_->GetOutputTreeDoc()->FindItemByLabel(21740)), 0u);
 }
 
-// A circle bar of the radius centred at (x, y), flagged as a bar.
-ReinBar CircleBar(float radius, float x, float y) {
-    ReinBar bar;
-    bar.kind = kShapeCircle;
-    bar.shape = std::make_unique<CCircle>(0, radius);
-    bar.shape->MoveTo(x - radius, y - radius);
-    bar.fields.bar = 1;
-    return bar;
-}
+using placedsets::CircleBar;
 
 // "Flexural Design" past the neutral-axis limit, the section as a user
 // draws it: 300 x 600, three N20 bars of the general-bar pattern with their

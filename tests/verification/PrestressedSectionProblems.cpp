@@ -30,7 +30,6 @@
 
 namespace prestressed_section_problems {
 
-using placedsets::BarAt;
 using placedsets::SetOf;
 using placedsets::ChoiceStarting;
 

@@ -38,7 +38,6 @@ namespace section_node_problems {
 
 using pageglyphs::GridsOf;
 
-using placedsets::BarAt;
 using placedsets::SetOf;
 
 using verification::Row;

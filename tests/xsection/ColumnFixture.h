@@ -23,6 +23,7 @@
 #include "platform/Settings.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
+#include "tests/xsection/PlacedSets.h"
 #include "xsection/documents/ColumnDoc.h"
 #include "xsection/geometry/Reinforcement.h"
 
@@ -51,15 +52,7 @@ inline int GradeOf(InConcreteDataSet& concrete, float fc) {
     return -1;
 }
 
-// A circle bar of the radius centred at (x, y), flagged as a bar.
-inline ReinBar CircleBar(float radius, float x, float y) {
-    ReinBar bar;
-    bar.kind = kShapeCircle;
-    bar.shape = std::make_unique<CCircle>(0, radius);
-    bar.shape->MoveTo(x - radius, y - radius);
-    bar.fields.bar = 1;
-    return bar;
-}
+using placedsets::CircleBar;
 
 // The bars placed one by one at the centres given (the general-bar pattern
 // of the shape, patternId), of the radius and of the bar type and size

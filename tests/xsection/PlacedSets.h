@@ -17,8 +17,8 @@
 
 namespace placedsets {
 
-// One bar (or tendon) of a set, centred at (x, y).
-inline ReinBar BarAt(float radius, float x, float y) {
+// A circle bar (or tendon) of the radius centred at (x, y), flagged as a bar.
+inline ReinBar CircleBar(float radius, float x, float y) {
     ReinBar bar;
     bar.kind = kShapeCircle;
     bar.shape = std::make_unique<CCircle>(0, radius);
@@ -36,7 +36,7 @@ inline CReinforcement SetOf(CXSectionDoc& doc, std::vector<int32_t> barData,
     set.formula->distanceToEnd = 100000.0f;
     set.formula->tendonForce = tendonForce;
     const float radius = std::max(1.0f, reinplace::BarDataDiameter(doc, set.formula->barData) / 2.0f);
-    for (const auto& p : at) set.AddBar(BarAt(radius, p.first, p.second));
+    for (const auto& p : at) set.AddBar(CircleBar(radius, p.first, p.second));
     return set;
 }
 

@@ -32,6 +32,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/CrossSectionFixture.h"
 #include "tests/xsection/CrossSectionRun.h"
+#include "tests/xsection/PlacedSets.h"
 #include "xsection/calc/XSectionFlexure.h"
 #include "xsection/documents/ReinPlacement.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -74,15 +75,7 @@ uint32_t Bits(float v) {
     return b;
 }
 
-// A void circle bar of the radius centred at (x, y), flagged as a bar.
-ReinBar CircleBar(float radius, float x, float y) {
-    ReinBar bar;
-    bar.kind = kShapeCircle;
-    bar.shape = std::make_unique<CCircle>(0, radius);
-    bar.shape->MoveTo(x - radius, y - radius);
-    bar.fields.bar = 1;
-    return bar;
-}
+using placedsets::CircleBar;
 
 // A set of the pattern with the bars given: bar data "bars, type 0, size
 // 3", a template of the bars' radius.

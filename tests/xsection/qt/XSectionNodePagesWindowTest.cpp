@@ -40,7 +40,6 @@
 
 namespace xsection_node_pages_window {
 
-using placedsets::BarAt;
 using placedsets::SetOf;
 
 constexpr int kDecompression = 33095;
