@@ -3,6 +3,7 @@
 // eight combination kinds.
 
 #include <algorithm>
+#include <utility>
 
 #include "design/section/DesignCodeRows.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -838,15 +839,47 @@ void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type)
     if (type == 2 || type == 3) u += spans->GetMemberCount();
     int first, last;
     SpanRows(first, last);
+    // Every pattern adds every span's unit results at every point, so the
+    // points of a row are run along the two tables' last dimension, the
+    // run's extremes widened as it goes (the same sums in the same order as
+    // element by element); a point outside either table reads and writes as
+    // the tables' own element access has it.
+    // The run [i0][i1][i2][lo..hi] of a four-index table, where it lies
+    // inside the table.
+    auto runOf = [](auto& a, int i0, int i1, int i2, int lo, int hi) -> decltype(a.data) {
+        const bool inside = a.allocated && a.ndims == 4 && i0 >= 0 && i0 < a.extents[0] && i1 >= 0 &&
+                            i1 < a.extents[1] && i2 >= 0 && i2 < a.extents[2] && lo >= 0 && hi < a.extents[3];
+        return inside ? a.data + i0 * a.strides[0] + i1 * a.strides[1] + i2 * a.strides[2] + lo : nullptr;
+    };
+    comborows::Extremes run(extremes);
     for (int i = 1; i <= StripCount(); ++i)
-        for (int row = first; row <= last; ++row)
-            for (int k = RowFirstPoint(row), kEnd = RowLastPoint(row); k <= kEnd; ++k) {
-                PointActions& d = patternPointActions.At(pattern, type, i - 1, k);
-                const PointActions r = unitSpanPointActions.Get(u, 0, i - 1, k);
-                d.moment += r.moment * factor;
-                d.shear += r.shear * factor;
-                UpdateExtremes(d.moment, d.shear);
+        for (int row = first; row <= last; ++row) {
+            const int kFirst = RowFirstPoint(row), kEnd = RowLastPoint(row);
+            PointActions* d = runOf(patternPointActions, pattern, type, i - 1, kFirst, kEnd);
+            const PointActions* r = runOf(std::as_const(unitSpanPointActions), u, 0, i - 1, kFirst, kEnd);
+            if (d && r) {
+                // The extremes as a local of the loop, so that they stay
+                // in registers.
+                comborows::Extremes e = run;
+                for (int k = 0, n = kEnd - kFirst; k <= n; ++k) {
+                    const float m = d[k].moment + r[k].moment * factor;
+                    const float v = d[k].shear + r[k].shear * factor;
+                    d[k].moment = m;
+                    d[k].shear = v;
+                    e.Widen(m, v);
+                }
+                run = e;
+                continue;
             }
+            for (int k = kFirst; k <= kEnd; ++k) {
+                PointActions& e = patternPointActions.At(pattern, type, i - 1, k);
+                const PointActions x = unitSpanPointActions.Get(u, 0, i - 1, k);
+                e.moment += x.moment * factor;
+                e.shear += x.shear * factor;
+                run.Widen(e.moment, e.shear);
+            }
+        }
+    run.GiveBack(extremes);
     for (int j = 1; j <= spans->numOfSupports; ++j) {
         SupportActions& d = patternSupportActions.At(pattern, type, j);
         const SupportActions r = unitSpanSupportActions.Get(u, 0, j);
