@@ -26,6 +26,7 @@
 // scalars are not stored.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "foundation/MultiDimArray.h"
@@ -100,9 +101,8 @@ public:
     void CalcTendonActions(short tendon, short strip);
     // The loads of every tendon and strip of the prestress data set, as
     // PrepareArrays and then CalcTendonActions of each tendon and strip in
-    // turn leave them: every walk is made first, so that the arrays take
-    // their final extents at once (kept storage of those extents is used
-    // again).
+    // turn leave them: one walk at a time, its storage used again by the
+    // next tendon's (and the next calculation's) walk.
     void CalcEveryTendonsActions();
     // The loads of one curved stretch from start to end (mm from the
     // span's start) cut into `pieces` equal pieces, of curvature
@@ -167,9 +167,8 @@ private:
     void ShapeArrays(const int room[4]);
     // Forgets the section model's centroids and locations read.
     void ForgetSectionReads();
-    // The walks of the last calculation of every tendon's actions, kept for
-    // their storage: the next calculation walks into it again.
-    std::vector<TendonWalk> keptWalks_;
+    // The storage of a walk, used again by every tendon's walk in turn.
+    std::unique_ptr<TendonWalk> keptWalk_;
     InSpansDataSet* Spans();
     InPrestressDataSet* Prestress();
     // The tendon's force in the strip at x, kN: the strands times the

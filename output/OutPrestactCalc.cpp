@@ -984,28 +984,14 @@ void OutPrestact::CalcEveryTendonsActions() {
     const int tendons = prestress ? prestress->tendonCount : 0;
     const int strips = prestress ? prestress->GetStripCount() : 1;
     ForgetSectionReads();
-    // Every walk, in the order the tendons' loads are made; the room each
-    // needs is the room the arrays grow to as their loads are made one
-    // tendon after another (from the 10 PrepareArrays gives).
-    const size_t slots = static_cast<size_t>(std::max(tendons, 0)) * static_cast<size_t>(std::max(strips, 0));
-    std::vector<TendonWalk>& walks = keptWalks_;
-    if (walks.size() < slots) walks.resize(slots);
-    std::vector<char> walked(slots, 0);
-    auto slot = [strips](short t, short s) {
-        return static_cast<size_t>(t - 1) * static_cast<size_t>(strips) + static_cast<size_t>(s - 1);
-    };
-    int room[4] = {10, 10, 10, 10};
-    for (short t = 1; t <= tendons; ++t)
-        for (short s = 1; s <= strips; ++s) {
-            TendonWalk& walk = walks[slot(t, s)];
-            if (!WalkTendon(t, s, walk)) continue;
-            walked[slot(t, s)] = 1;
-            int needed[4];
-            LoadRoomOf(walk, needed);
-            for (int i = 0; i < 4; ++i) room[i] = std::max(room[i], needed[i]);
-        }
+    // The arrays from the 10 PrepareArrays gives; each walk's loads grow
+    // their last extents to the room that walk needs, so that they end at
+    // the room of the longest walk. One walk's storage serves every tendon
+    // in turn (a walk is read only by the loads made from it).
+    const int room[4] = {10, 10, 10, 10};
     ShapeArrays(room);
+    TendonWalk& walk = keptWalk_ ? *keptWalk_ : *(keptWalk_ = std::make_unique<TendonWalk>());
     for (short t = 1; t <= tendons; ++t)
         for (short s = 1; s <= strips; ++s)
-            if (walked[slot(t, s)]) AddWalkLoads(t, s, walks[slot(t, s)]);
+            if (WalkTendon(t, s, walk)) AddWalkLoads(t, s, walk);
 }
