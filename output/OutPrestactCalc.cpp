@@ -693,9 +693,19 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
         rowEnds.push_back(spans->GetRowStart(i));
         rowEnds.push_back(spans->GetRowEnd(i));
     }
-    auto atSpanEnd = [&rowEnds](float x) {
-        for (float end : rowEnds)
-            if (std::fabs(x - end) <= 1e-5f) return true;
+    // The ends in order, searched from the first not 2 below x: an end
+    // within 1e-5 of x lies within 2 of it. Ends that are not numbers keep
+    // the scan of every end.
+    const bool ordered = std::none_of(rowEnds.begin(), rowEnds.end(), [](float e) { return std::isnan(e); });
+    if (ordered) std::sort(rowEnds.begin(), rowEnds.end());
+    auto atSpanEnd = [&rowEnds, ordered](float x) {
+        auto near = [x](float end) { return std::fabs(x - end) <= 1e-5f; };
+        if (!ordered) return std::any_of(rowEnds.begin(), rowEnds.end(), near);
+        const double low = static_cast<double>(x) - 2.0, high = static_cast<double>(x) + 2.0;
+        auto it = std::lower_bound(rowEnds.begin(), rowEnds.end(), low,
+                                   [](float e, double v) { return static_cast<double>(e) < v; });
+        for (; it != rowEnds.end() && static_cast<double>(*it) <= high; ++it)
+            if (near(*it)) return true;
         return false;
     };
     const float lowest = spans->GetRowStart(0), highest = spans->GetRowEnd(n + 1);
