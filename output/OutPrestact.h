@@ -144,7 +144,9 @@ public:
 
     // ---- not stored
     MultiDimArray<short> analysisLoadCounts{0, 0, 0, 0, 4};                           // [t][s][kind][3]
-    TendonLoadRows<LoadSegmentRecord> analysisLoads{LoadSegmentRecord{}, 0, 0, 0, 0};  // [t][s][kind][k]
+    // Read by Get and written by Put (each record in the fields the walk
+    // writes, others kept whole).
+    TendonSegmentRows<LoadSegmentRecord> analysisLoads{LoadSegmentRecord{}, 0, 0, 0, 0};  // [t][s][kind][k]
     short lastTendonSpan = 0;
     float changePointCounter = 0.0f;
     int hasChartData = 0;
@@ -201,7 +203,7 @@ private:
     TendonLineLoad& NewDistributedLoad(short tendon, short strip, short kind);
     PointLoadRecord& NewPointRecord(TendonLoadRows<PointLoadRecord>& list, int slot, short tendon, short strip,
                                     short kind);
-    LoadSegmentRecord& NewAnalysisLoad(short tendon, short strip, short kind);
+    void NewAnalysisLoad(short tendon, short strip, short kind, const LoadSegmentRecord& load);
     int TendonSlots() const;
     int StripSlots() const;
 };

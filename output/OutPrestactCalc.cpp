@@ -120,10 +120,10 @@ PointLoadRecord& OutPrestact::NewPointRecord(TendonLoadRows<PointLoadRecord>& li
     return list.At(t, s, kind, k);
 }
 
-LoadSegmentRecord& OutPrestact::NewAnalysisLoad(short t, short s, short kind) {
+void OutPrestact::NewAnalysisLoad(short t, short s, short kind, const LoadSegmentRecord& load) {
     const int k = ++analysisLoadCounts.At(t, s, kind, 3);
     if (k + 1 >= analysisLoads.GetExtent(3)) analysisLoads.Resize(TendonSlots(), StripSlots(), 3, k + 10);
-    return analysisLoads.At(t, s, kind, k);
+    analysisLoads.Put(t, s, kind, k, load);
 }
 
 // ------------------------------------------------------------ look-ups
@@ -862,9 +862,11 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
             if (!inPlace) return NewPointRecord(list, slot, t, s, kind);
             return append(list, counts[slot]);
         };
-        auto newSegment = [&]() -> LoadSegmentRecord& {
-            if (!inPlace) return NewAnalysisLoad(t, s, kind);
-            return append(analysisLoads, *segmentCount);
+        auto putSegment = [&](const LoadSegmentRecord& load) {
+            if (!inPlace) return NewAnalysisLoad(t, s, kind, load);
+            const int k = ++*segmentCount;
+            if (k + 1 >= analysisLoads.GetExtent(3)) analysisLoads.Resize(TendonSlots(), StripSlots(), 3, k + 10);
+            analysisLoads.Put(t, s, kind, k, load);
         };
         // The profile's slope is the tendon's angle (radians).
         auto angle = [](float slope) { return slope; };
@@ -930,7 +932,7 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
             // The primary moment along the step, where the analysis has
             // members (not over the end offsets beyond the end supports).
             if (st.a.x >= modelStart && st.b.x <= modelEnd) {
-                LoadSegmentRecord& m = newSegment();
+                LoadSegmentRecord m;
                 m.refColumn = st.span;
                 m.startDistance = st.a.x - o;
                 m.endDistance = st.b.x - o;
@@ -938,6 +940,7 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
                 m.endLoad = st.b.P[kind] * (st.b.h + st.b.c) / 1000.0f;
                 m.spareValue = st.a.P[kind];
                 m.spareCode = -6;
+                putSegment(m);
             }
             if (i + 1 == steps.size()) continue;
             // The station between this step and the next.
