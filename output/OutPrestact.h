@@ -44,18 +44,20 @@ class FrameModel;
 // One distributed tendon load along a span: in the file the layout of the
 // loads data set's load segments (40 bytes; 36 before 6213, without the
 // second factor).
+// In memory the short fields come first (40 bytes without padding); the
+// file's order is the one Serialize and Fields give.
 struct TendonLineLoad {
     short column = 0;          // span the locations are measured from
+    short spare1 = 0;
+    short spare2 = 0;
+    short typeCode = 0;
     float startLocation = 0.0f;
     float startValue = 0.0f;   // kN/m
     float endLocation = 0.0f;
     float endValue = 0.0f;
     float factor1 = 1.0f;
     float factor2 = 1.0f;
-    short spare1 = 0;
-    short spare2 = 0;
     float prestressForce = 0.0f;  // kN at the load's start
-    short typeCode = 0;
     float transferFactor = 0.0f;
 
     static constexpr unsigned kArchiveMinBytes = 36;
