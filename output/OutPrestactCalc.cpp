@@ -482,6 +482,7 @@ struct Step {
     short span = 0;
     End a, b;
     double kappa = 0.0;
+    float factorA = 0.0f;    // the transfer factor at a, P[1] / P[2] (0 where P[2] is), both kinds'
     bool atStation = false;  // b is a station
     bool onSupport = false;  // b is a span end (read for a station between two steps)
 };
@@ -814,6 +815,7 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
             const float inside = std::min(kInside, (next - x) / 4.0f);
             read(st.a, x, inside, 1, before && before->x == x ? before : nullptr);
             read(st.b, next, -inside, 2, nullptr);
+            st.factorA = st.a.P[2] != 0.0f ? st.a.P[1] / st.a.P[2] : 0.0f;
             const double rise = static_cast<double>(st.b.slope) - st.a.slope;
             const double between = static_cast<double>(next) - x - 2.0 * inside;
             st.kappa = std::fabs(rise) > 1e-7 && between > 0.0 ? rise / (2.0 * between) : 0.0;
@@ -946,7 +948,7 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
                 const PieceReads& reads = walk.pieces[i];
                 const float xa = st.a.x, xb = st.b.x;
                 const float P1 = st.a.P[kind], P2 = st.b.P[kind];
-                const float factor = factorAt(st.a);
+                const float factor = st.factorA;
                 const short code = -6;
                 const PieceLoads loads = PieceLoadsOf(xa, xb, st.kappa, P1, P2, reads.sinPhi, reads.cosPhi,
                                                       reads.sinTheta, reads.cosTheta, reads.e);
