@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -780,12 +781,38 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
         if (reader) reader->Read(span, at, P);
         else TendonForcesAt(t, s, span, at, P);
     };
+    // FindSpanAt of the stations in turn. Where the span rows follow one
+    // another (each ends no later than the next starts), the row found for
+    // a station is not before the one found for a station below it, so the
+    // scan starts there.
+    const int firstRow = spans->GetFirstMember(), lastRow = spans->GetLastMember();
+    bool rowsFollow = true;
+    for (int r = firstRow; r <= lastRow && rowsFollow; ++r) {
+        const float start = spans->GetRowStart(r), end = spans->GetRowEnd(r);
+        rowsFollow = start <= end && (r == lastRow || end <= spans->GetRowStart(r + 1));
+    }
+    int rowFrom = firstRow;
+    float rowFromAt = -std::numeric_limits<float>::infinity();
+    auto spanAt = [&](float at) -> short {
+        if (!rowsFollow) return FindSpanAt(at);
+        float x = at;
+        if (x < 0.0f) x = 1.0f;
+        if (x > spans->totalLength) x = spans->totalLength - 1.0f;
+        if (!(x >= rowFromAt)) rowFrom = firstRow;
+        for (int r = rowFrom; r <= lastRow; ++r)
+            if (spans->GetRowStart(r) <= x && x < spans->GetRowEnd(r)) {
+                rowFrom = r;
+                rowFromAt = x;
+                return static_cast<short>(r);
+            }
+        return static_cast<short>(lastRow);
+    };
     if (profile) profile->BeginProfilePass(t, s);
     for (int i = 0; i < count; ++i) {
         const float a = list.Get(i), b = list.Get(i + 1);
         const float d = b - a;
         if (d <= 0.0f) continue;
-        const short span = FindSpanAt(a);
+        const short span = spanAt(a);
         float step = spans->spanLength.Get(span) / 100.0f;
         if (step > d / 25.0f) step = std::ceil(d / 25.0f);
         if (!(step > 0.0f)) step = d;
