@@ -26,6 +26,7 @@
 // scalars are not stored.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "foundation/MultiDimArray.h"
@@ -43,18 +44,20 @@ class FrameModel;
 // One distributed tendon load along a span: in the file the layout of the
 // loads data set's load segments (40 bytes; 36 before 6213, without the
 // second factor).
+// In memory the short fields come first (40 bytes without padding); the
+// file's order is the one Serialize and Fields give.
 struct TendonLineLoad {
     short column = 0;          // span the locations are measured from
+    short spare1 = 0;
+    short spare2 = 0;
+    short typeCode = 0;
     float startLocation = 0.0f;
     float startValue = 0.0f;   // kN/m
     float endLocation = 0.0f;
     float endValue = 0.0f;
     float factor1 = 1.0f;
     float factor2 = 1.0f;
-    short spare1 = 0;
-    short spare2 = 0;
     float prestressForce = 0.0f;  // kN at the load's start
-    short typeCode = 0;
     float transferFactor = 0.0f;
 
     static constexpr unsigned kArchiveMinBytes = 36;
@@ -100,9 +103,8 @@ public:
     void CalcTendonActions(short tendon, short strip);
     // The loads of every tendon and strip of the prestress data set, as
     // PrepareArrays and then CalcTendonActions of each tendon and strip in
-    // turn leave them: every walk is made first, so that the arrays take
-    // their final extents at once (kept storage of those extents is used
-    // again).
+    // turn leave them: one walk at a time, its storage used again by the
+    // next tendon's (and the next calculation's) walk.
     void CalcEveryTendonsActions();
     // The loads of one curved stretch from start to end (mm from the
     // span's start) cut into `pieces` equal pieces, of curvature
@@ -144,7 +146,9 @@ public:
 
     // ---- not stored
     MultiDimArray<short> analysisLoadCounts{0, 0, 0, 0, 4};                           // [t][s][kind][3]
-    TendonLoadRows<LoadSegmentRecord> analysisLoads{LoadSegmentRecord{}, 0, 0, 0, 0};  // [t][s][kind][k]
+    // Read by Get and written by Put (each record in the fields the walk
+    // writes, others kept whole).
+    TendonSegmentRows<LoadSegmentRecord> analysisLoads{LoadSegmentRecord{}, 0, 0, 0, 0};  // [t][s][kind][k]
     short lastTendonSpan = 0;
     float changePointCounter = 0.0f;
     int hasChartData = 0;
@@ -167,9 +171,8 @@ private:
     void ShapeArrays(const int room[4]);
     // Forgets the section model's centroids and locations read.
     void ForgetSectionReads();
-    // The walks of the last calculation of every tendon's actions, kept for
-    // their storage: the next calculation walks into it again.
-    std::vector<TendonWalk> keptWalks_;
+    // The storage of a walk, used again by every tendon's walk in turn.
+    std::unique_ptr<TendonWalk> keptWalk_;
     InSpansDataSet* Spans();
     InPrestressDataSet* Prestress();
     // The tendon's force in the strip at x, kN: the strands times the
@@ -202,7 +205,7 @@ private:
     TendonLineLoad& NewDistributedLoad(short tendon, short strip, short kind);
     PointLoadRecord& NewPointRecord(TendonLoadRows<PointLoadRecord>& list, int slot, short tendon, short strip,
                                     short kind);
-    LoadSegmentRecord& NewAnalysisLoad(short tendon, short strip, short kind);
+    void NewAnalysisLoad(short tendon, short strip, short kind, const LoadSegmentRecord& load);
     int TendonSlots() const;
     int StripSlots() const;
 };

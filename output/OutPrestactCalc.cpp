@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -61,6 +62,53 @@ inline PieceLoads PieceLoadsOf(float xa, float xb, double kappa, float P1, float
     r.w2 = static_cast<float>(load(P2, kappa, sinPhi, sinTheta, dP, xb - xa));
     r.m = static_cast<float>((cosPhi * (xb - xa) * 2.0 * kappa * (P1 + P2) * -0.5 + cosTheta * dP) * e / 1000.0);
     return r;
+}
+
+// The sine and cosine of a tendon's angle theta (radians) and of the
+// direction phi = theta + pi/2 (as the double sum rounds it) of its load.
+// A tendon's angle is small: within 0.5 the sine and cosine are their
+// series to the 15th and 16th power (the terms left out below 1e-19 of
+// them), and phi's are those of theta turned by the quarter turn:
+// phi = pi/2 + (theta + eps), eps what the rounded sum adds to theta less
+// what the double pi/2 lacks of pi/2, so that sin phi = cos(theta + eps)
+// and cos phi = -sin(theta + eps), to first order in eps (below 1e-16).
+// Larger angles take the library's sine and cosine.
+inline void SinesOfPiece(double theta, double* sinTheta, double* cosTheta, double* sinPhi, double* cosPhi) {
+    const double phi = theta + kHalfPi;
+    if (!(std::fabs(theta) <= 0.5)) {
+        *sinPhi = std::sin(phi);
+        *cosPhi = std::cos(phi);
+        *sinTheta = std::sin(theta);
+        *cosTheta = std::cos(theta);
+        return;
+    }
+    const double x2 = theta * theta;
+    // By Horner's rule from the highest power: 1/15!, 1/13!, ... and
+    // 1/16!, 1/14!, ...
+    double ps = -1.0 / 1307674368000.0;
+    ps = ps * x2 + 1.0 / 6227020800.0;
+    ps = ps * x2 - 1.0 / 39916800.0;
+    ps = ps * x2 + 1.0 / 362880.0;
+    ps = ps * x2 - 1.0 / 5040.0;
+    ps = ps * x2 + 1.0 / 120.0;
+    ps = ps * x2 - 1.0 / 6.0;
+    const double s = theta + theta * x2 * ps;
+    double pc = 1.0 / 20922789888000.0;
+    pc = pc * x2 - 1.0 / 87178291200.0;
+    pc = pc * x2 + 1.0 / 479001600.0;
+    pc = pc * x2 - 1.0 / 3628800.0;
+    pc = pc * x2 + 1.0 / 40320.0;
+    pc = pc * x2 - 1.0 / 720.0;
+    pc = pc * x2 + 1.0 / 24.0;
+    pc = pc * x2 - 0.5;
+    const double c = 1.0 + x2 * pc;
+    // pi/2 less its double: 6.123233995736766e-17.
+    constexpr double kHalfPiLeft = 6.123233995736766e-17;
+    const double eps = ((phi - kHalfPi) - theta) - kHalfPiLeft;
+    *sinTheta = s;
+    *cosTheta = c;
+    *sinPhi = c - eps * s;
+    *cosPhi = -(s + eps * c);
 }
 
 }  // namespace tendon_actions_calc
@@ -120,10 +168,10 @@ PointLoadRecord& OutPrestact::NewPointRecord(TendonLoadRows<PointLoadRecord>& li
     return list.At(t, s, kind, k);
 }
 
-LoadSegmentRecord& OutPrestact::NewAnalysisLoad(short t, short s, short kind) {
+void OutPrestact::NewAnalysisLoad(short t, short s, short kind, const LoadSegmentRecord& load) {
     const int k = ++analysisLoadCounts.At(t, s, kind, 3);
     if (k + 1 >= analysisLoads.GetExtent(3)) analysisLoads.Resize(TendonSlots(), StripSlots(), 3, k + 10);
-    return analysisLoads.At(t, s, kind, k);
+    analysisLoads.Put(t, s, kind, k, load);
 }
 
 // ------------------------------------------------------------ look-ups
@@ -375,11 +423,7 @@ OutPrestact::PieceReads OutPrestact::ReadPiece(short span, float xa, float xb, s
     if (profile) profile->GetProfileAt(tendon, strip, reads.xm, &h, &slope);
     const double theta = slope;
     reads.e = -h - CentroidAt(strip, span, reads.xm, 1);
-    const double phi = theta + tendon_actions_calc::kHalfPi;
-    reads.sinPhi = std::sin(phi);
-    reads.cosPhi = std::cos(phi);
-    reads.sinTheta = std::sin(theta);
-    reads.cosTheta = std::cos(theta);
+    tendon_actions_calc::SinesOfPiece(theta, &reads.sinTheta, &reads.cosTheta, &reads.sinPhi, &reads.cosPhi);
     return reads;
 }
 
@@ -439,6 +483,7 @@ struct Step {
     short span = 0;
     End a, b;
     double kappa = 0.0;
+    float factorA = 0.0f;    // the transfer factor at a, P[1] / P[2] (0 where P[2] is), both kinds'
     bool atStation = false;  // b is a station
     bool onSupport = false;  // b is a span end (read for a station between two steps)
 };
@@ -693,9 +738,19 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
         rowEnds.push_back(spans->GetRowStart(i));
         rowEnds.push_back(spans->GetRowEnd(i));
     }
-    auto atSpanEnd = [&rowEnds](float x) {
-        for (float end : rowEnds)
-            if (std::fabs(x - end) <= 1e-5f) return true;
+    // The ends in order, searched from the first not 2 below x: an end
+    // within 1e-5 of x lies within 2 of it. Ends that are not numbers keep
+    // the scan of every end.
+    const bool ordered = std::none_of(rowEnds.begin(), rowEnds.end(), [](float e) { return std::isnan(e); });
+    if (ordered) std::sort(rowEnds.begin(), rowEnds.end());
+    auto atSpanEnd = [&rowEnds, ordered](float x) {
+        auto near = [x](float end) { return std::fabs(x - end) <= 1e-5f; };
+        if (!ordered) return std::any_of(rowEnds.begin(), rowEnds.end(), near);
+        const double low = static_cast<double>(x) - 2.0, high = static_cast<double>(x) + 2.0;
+        auto it = std::lower_bound(rowEnds.begin(), rowEnds.end(), low,
+                                   [](float e, double v) { return static_cast<double>(e) < v; });
+        for (; it != rowEnds.end() && static_cast<double>(*it) <= high; ++it)
+            if (near(*it)) return true;
         return false;
     };
     const float lowest = spans->GetRowStart(0), highest = spans->GetRowEnd(n + 1);
@@ -726,12 +781,38 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
         if (reader) reader->Read(span, at, P);
         else TendonForcesAt(t, s, span, at, P);
     };
+    // FindSpanAt of the stations in turn. Where the span rows follow one
+    // another (each ends no later than the next starts), the row found for
+    // a station is not before the one found for a station below it, so the
+    // scan starts there.
+    const int firstRow = spans->GetFirstMember(), lastRow = spans->GetLastMember();
+    bool rowsFollow = true;
+    for (int r = firstRow; r <= lastRow && rowsFollow; ++r) {
+        const float start = spans->GetRowStart(r), end = spans->GetRowEnd(r);
+        rowsFollow = start <= end && (r == lastRow || end <= spans->GetRowStart(r + 1));
+    }
+    int rowFrom = firstRow;
+    float rowFromAt = -std::numeric_limits<float>::infinity();
+    auto spanAt = [&](float at) -> short {
+        if (!rowsFollow) return FindSpanAt(at);
+        float x = at;
+        if (x < 0.0f) x = 1.0f;
+        if (x > spans->totalLength) x = spans->totalLength - 1.0f;
+        if (!(x >= rowFromAt)) rowFrom = firstRow;
+        for (int r = rowFrom; r <= lastRow; ++r)
+            if (spans->GetRowStart(r) <= x && x < spans->GetRowEnd(r)) {
+                rowFrom = r;
+                rowFromAt = x;
+                return static_cast<short>(r);
+            }
+        return static_cast<short>(lastRow);
+    };
     if (profile) profile->BeginProfilePass(t, s);
     for (int i = 0; i < count; ++i) {
         const float a = list.Get(i), b = list.Get(i + 1);
         const float d = b - a;
         if (d <= 0.0f) continue;
-        const short span = FindSpanAt(a);
+        const short span = spanAt(a);
         float step = spans->spanLength.Get(span) / 100.0f;
         if (step > d / 25.0f) step = std::ceil(d / 25.0f);
         if (!(step > 0.0f)) step = d;
@@ -761,6 +842,7 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
             const float inside = std::min(kInside, (next - x) / 4.0f);
             read(st.a, x, inside, 1, before && before->x == x ? before : nullptr);
             read(st.b, next, -inside, 2, nullptr);
+            st.factorA = st.a.P[2] != 0.0f ? st.a.P[1] / st.a.P[2] : 0.0f;
             const double rise = static_cast<double>(st.b.slope) - st.a.slope;
             const double between = static_cast<double>(next) - x - 2.0 * inside;
             st.kappa = std::fabs(rise) > 1e-7 && between > 0.0 ? rise / (2.0 * between) : 0.0;
@@ -852,9 +934,11 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
             if (!inPlace) return NewPointRecord(list, slot, t, s, kind);
             return append(list, counts[slot]);
         };
-        auto newSegment = [&]() -> LoadSegmentRecord& {
-            if (!inPlace) return NewAnalysisLoad(t, s, kind);
-            return append(analysisLoads, *segmentCount);
+        auto putSegment = [&](const LoadSegmentRecord& load) {
+            if (!inPlace) return NewAnalysisLoad(t, s, kind, load);
+            const int k = ++*segmentCount;
+            if (k + 1 >= analysisLoads.GetExtent(3)) analysisLoads.Resize(TendonSlots(), StripSlots(), 3, k + 10);
+            analysisLoads.Put(t, s, kind, k, load);
         };
         // The profile's slope is the tendon's angle (radians).
         auto angle = [](float slope) { return slope; };
@@ -891,7 +975,7 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
                 const PieceReads& reads = walk.pieces[i];
                 const float xa = st.a.x, xb = st.b.x;
                 const float P1 = st.a.P[kind], P2 = st.b.P[kind];
-                const float factor = factorAt(st.a);
+                const float factor = st.factorA;
                 const short code = -6;
                 const PieceLoads loads = PieceLoadsOf(xa, xb, st.kappa, P1, P2, reads.sinPhi, reads.cosPhi,
                                                       reads.sinTheta, reads.cosTheta, reads.e);
@@ -920,7 +1004,7 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
             // The primary moment along the step, where the analysis has
             // members (not over the end offsets beyond the end supports).
             if (st.a.x >= modelStart && st.b.x <= modelEnd) {
-                LoadSegmentRecord& m = newSegment();
+                LoadSegmentRecord m;
                 m.refColumn = st.span;
                 m.startDistance = st.a.x - o;
                 m.endDistance = st.b.x - o;
@@ -928,6 +1012,7 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
                 m.endLoad = st.b.P[kind] * (st.b.h + st.b.c) / 1000.0f;
                 m.spareValue = st.a.P[kind];
                 m.spareCode = -6;
+                putSegment(m);
             }
             if (i + 1 == steps.size()) continue;
             // The station between this step and the next.
@@ -984,28 +1069,14 @@ void OutPrestact::CalcEveryTendonsActions() {
     const int tendons = prestress ? prestress->tendonCount : 0;
     const int strips = prestress ? prestress->GetStripCount() : 1;
     ForgetSectionReads();
-    // Every walk, in the order the tendons' loads are made; the room each
-    // needs is the room the arrays grow to as their loads are made one
-    // tendon after another (from the 10 PrepareArrays gives).
-    const size_t slots = static_cast<size_t>(std::max(tendons, 0)) * static_cast<size_t>(std::max(strips, 0));
-    std::vector<TendonWalk>& walks = keptWalks_;
-    if (walks.size() < slots) walks.resize(slots);
-    std::vector<char> walked(slots, 0);
-    auto slot = [strips](short t, short s) {
-        return static_cast<size_t>(t - 1) * static_cast<size_t>(strips) + static_cast<size_t>(s - 1);
-    };
-    int room[4] = {10, 10, 10, 10};
-    for (short t = 1; t <= tendons; ++t)
-        for (short s = 1; s <= strips; ++s) {
-            TendonWalk& walk = walks[slot(t, s)];
-            if (!WalkTendon(t, s, walk)) continue;
-            walked[slot(t, s)] = 1;
-            int needed[4];
-            LoadRoomOf(walk, needed);
-            for (int i = 0; i < 4; ++i) room[i] = std::max(room[i], needed[i]);
-        }
+    // The arrays from the 10 PrepareArrays gives; each walk's loads grow
+    // their last extents to the room that walk needs, so that they end at
+    // the room of the longest walk. One walk's storage serves every tendon
+    // in turn (a walk is read only by the loads made from it).
+    const int room[4] = {10, 10, 10, 10};
     ShapeArrays(room);
+    TendonWalk& walk = keptWalk_ ? *keptWalk_ : *(keptWalk_ = std::make_unique<TendonWalk>());
     for (short t = 1; t <= tendons; ++t)
         for (short s = 1; s <= strips; ++s)
-            if (walked[slot(t, s)]) AddWalkLoads(t, s, walks[slot(t, s)]);
+            if (WalkTendon(t, s, walk)) AddWalkLoads(t, s, walk);
 }

@@ -142,13 +142,13 @@ bool OutPrestressForces::CalculateTendonForces() {
                         r.serviceForce = r.transferForce * kept[static_cast<size_t>(k)];
                     }
                 }
-            if (profile) profile->EndProfilePass();
             if (duct) duct->EndProfilePass();
             tendonStartPoint.At(t, s) = static_cast<float>(first);
             tendonEndPoint.At(t, s) = static_cast<float>(last);
             // The tendon's depth below the top at both ends of every span it
             // crosses (the profile's height grows upward from the top), which
-            // the secondary forces measure its eccentricity at.
+            // the secondary forces measure its eccentricity at; read in the
+            // same pass.
             if (profile)
                 for (int k = a; k <= b; ++k) {
                     TendonSpanForce& out = spanForces.At(t, s, k);
@@ -160,6 +160,7 @@ bool OutPrestressForces::CalculateTendonForces() {
                     profile->GetProfileAt(t, s, x2, &height, &slope);
                     out.spanValue2 = -height;
                 }
+            if (profile) profile->EndProfilePass();
             CalcStrandsAndTendons(t, s);
             if (!CalcSpanAverageForces(s, t)) {
                 AddMessage(kMsgNegativeMeanForce, 0, -1, -1, captionId, t, s);

@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "foundation/MultiDimArray.h"
@@ -238,4 +241,165 @@ private:
     bool created_ = false;
     R fill_{};
     R scratch_{};
+};
+
+// TendonSegmentRows: the tendon's primary-moment pieces (load segment
+// records) by [tendon][strip][kind][k], read and written as
+// TendonLoadRows<LoadSegmentRecord> reads and writes them, each record
+// held in 24 bytes rather than 44: its span row, code, distances,
+// ordinates and force, the other fields (the live load reduction and
+// impact factors, the load kind, the source row and the link) those of
+// the default record. A record whose other fields are not the default's,
+// bit for bit, is kept whole beside the rows and read as it was written.
+// The table is not stored.
+template <typename R>
+class TendonSegmentRows {
+public:
+    TendonSegmentRows() = default;
+    TendonSegmentRows(const R& def, int e0, int e1, int e2, int e3) { Create(def, e0, e1, e2, e3); }
+
+    // Every row empty (their storage kept where the rows stay), the extents
+    // e0..e3 (negative ones taken as 0) and the default record def.
+    void Create(const R& def, int e0, int e1, int e2, int e3) {
+        fill_ = def;
+        packedFill_ = Pack(def);
+        SetExtents(e0, e1, e2, e3);
+        const size_t rows = RowCount();
+        if (rows_.size() != rows) rows_.resize(rows);
+        for (std::vector<Packed>& r : rows_) r.clear();
+        whole_.clear();
+    }
+    // The extents e0..e3, each row keeping its records at the same
+    // indices; records past a smaller last extent are dropped. Always 1.
+    int Resize(int e0, int e1, int e2, int e3) {
+        const int old[4] = {extents_[0], extents_[1], extents_[2], extents_[3]};
+        if (e0 == old[0] && e1 == old[1] && e2 == old[2]) {
+            extents_[3] = e3 > 0 ? e3 : 0;
+            const size_t last = static_cast<size_t>(extents_[3]);
+            for (std::vector<Packed>& r : rows_)
+                if (r.size() > last) r.resize(last);
+            for (auto it = whole_.begin(); it != whole_.end();)
+                it = it->first.second >= extents_[3] ? whole_.erase(it) : std::next(it);
+            return 1;
+        }
+        std::vector<std::vector<Packed>> held = std::move(rows_);
+        std::map<std::pair<size_t, int>, R> wholeHeld = std::move(whole_);
+        whole_.clear();
+        SetExtents(e0, e1, e2, e3);
+        rows_.assign(RowCount(), {});
+        for (int a = 0; a < old[0] && a < extents_[0]; ++a)
+            for (int b = 0; b < old[1] && b < extents_[1]; ++b)
+                for (int c = 0; c < old[2] && c < extents_[2]; ++c) {
+                    const size_t from = (static_cast<size_t>(a) * old[1] + b) * old[2] + c;
+                    std::vector<Packed>& row = held[from];
+                    if (row.size() > static_cast<size_t>(extents_[3])) row.resize(static_cast<size_t>(extents_[3]));
+                    rows_[RowOf(a, b, c)] = std::move(row);
+                    for (auto it = wholeHeld.lower_bound({from, 0}); it != wholeHeld.end() && it->first.first == from;
+                         ++it)
+                        if (it->first.second < extents_[3]) whole_.emplace(std::make_pair(RowOf(a, b, c), it->first.second), it->second);
+                }
+        return 1;
+    }
+
+    int GetNumDims() const { return created_ ? 4 : 0; }
+    int GetExtent(int k) const { return created_ && k >= 0 && k < 4 ? extents_[k] : 0; }
+
+    // The record at [a][b][c][k]; the default record outside the extents
+    // and past the row's last record.
+    R Get(int a, int b, int c, int k) const {
+        if (!Inside(a, b, c, k)) return fill_;
+        const size_t row = RowOf(a, b, c);
+        const std::vector<Packed>& r = rows_[row];
+        if (static_cast<size_t>(k) >= r.size()) return fill_;
+        if (!whole_.empty())
+            if (auto it = whole_.find({row, k}); it != whole_.end()) return it->second;
+        return Unpack(r[static_cast<size_t>(k)]);
+    }
+    // Writes the record at [a][b][c][k], its row grown with default
+    // records to hold it; a write outside the extents is lost.
+    void Put(int a, int b, int c, int k, const R& v) {
+        if (!Inside(a, b, c, k)) return;
+        const size_t row = RowOf(a, b, c);
+        std::vector<Packed>& r = rows_[row];
+        const size_t at = static_cast<size_t>(k);
+        if (at == r.size()) r.push_back(Pack(v));
+        else {
+            if (at > r.size()) r.resize(at + 1, packedFill_);
+            r[at] = Pack(v);
+        }
+        if (OthersAsFill(v)) {
+            if (!whole_.empty()) whole_.erase({row, k});
+        } else {
+            whole_[{row, k}] = v;
+        }
+    }
+    // Room for the records 0..k-1 of a row.
+    void ReserveRow(int a, int b, int c, int k) {
+        if (!Inside(a, b, c, 0) || k <= 0) return;
+        rows_[RowOf(a, b, c)].reserve(static_cast<size_t>(std::min(k, extents_[3])));
+    }
+    // The records row [a][b][c] holds (every index past them reads the
+    // default record).
+    int HeldIn(int a, int b, int c) const {
+        return Inside(a, b, c, 0) ? static_cast<int>(rows_[RowOf(a, b, c)].size()) : 0;
+    }
+    size_t HeldRecords() const {
+        size_t n = 0;
+        for (const std::vector<Packed>& r : rows_) n += r.size();
+        return n;
+    }
+
+private:
+    struct Packed {
+        short refColumn = 0, spareCode = 0;
+        float startDistance = 0.0f, startLoad = 0.0f, endDistance = 0.0f, endLoad = 0.0f, spareValue = 0.0f;
+    };
+    static Packed Pack(const R& v) {
+        return Packed{v.refColumn, v.spareCode, v.startDistance, v.startLoad, v.endDistance, v.endLoad, v.spareValue};
+    }
+    R Unpack(const Packed& p) const {
+        R v = fill_;
+        v.refColumn = p.refColumn;
+        v.spareCode = p.spareCode;
+        v.startDistance = p.startDistance;
+        v.startLoad = p.startLoad;
+        v.endDistance = p.endDistance;
+        v.endLoad = p.endLoad;
+        v.spareValue = p.spareValue;
+        return v;
+    }
+    template <typename T>
+    static bool SameBits(const T& x, const T& y) {
+        return std::memcmp(static_cast<const void*>(&x), static_cast<const void*>(&y), sizeof(T)) == 0;
+    }
+    bool OthersAsFill(const R& v) const {
+        return SameBits(v.liveLoadReduction, fill_.liveLoadReduction) && SameBits(v.impactFactor, fill_.impactFactor) &&
+               v.loadKind == fill_.loadKind && v.sourceRow == fill_.sourceRow && v.spareLink == fill_.spareLink;
+    }
+    void SetExtents(int e0, int e1, int e2, int e3) {
+        extents_[0] = e0 > 0 ? e0 : 0;
+        extents_[1] = e1 > 0 ? e1 : 0;
+        extents_[2] = e2 > 0 ? e2 : 0;
+        extents_[3] = e3 > 0 ? e3 : 0;
+        created_ = true;
+    }
+    size_t RowCount() const {
+        return static_cast<size_t>(extents_[0]) * static_cast<size_t>(extents_[1]) * static_cast<size_t>(extents_[2]);
+    }
+    bool Inside(int a, int b, int c, int k) const {
+        return a >= 0 && b >= 0 && c >= 0 && k >= 0 && a < extents_[0] && b < extents_[1] && c < extents_[2] &&
+               k < extents_[3];
+    }
+    size_t RowOf(int a, int b, int c) const {
+        return (static_cast<size_t>(a) * static_cast<size_t>(extents_[1]) + static_cast<size_t>(b)) *
+                   static_cast<size_t>(extents_[2]) +
+               static_cast<size_t>(c);
+    }
+
+    std::vector<std::vector<Packed>> rows_;
+    std::map<std::pair<size_t, int>, R> whole_;
+    int extents_[4] = {0, 0, 0, 0};
+    bool created_ = false;
+    R fill_{};
+    Packed packedFill_{};
 };

@@ -262,6 +262,30 @@ bool InPrestressDataSet::CheckInput() {
         *bottom = found->second.second;
     };
 
+    // The places along a strip of the level model's inner points (2 to the
+    // one before the last) in their order, and whether they rise (none of
+    // them not a number): measured once for every tendon and span.
+    struct StripPlaces {
+        bool made = false, rising = true;
+        std::vector<float> x;
+    };
+    std::vector<StripPlaces> placesOfStrips;
+    auto stripPlaces = [&](short strip) -> const StripPlaces& {
+        const size_t at = static_cast<size_t>(std::max<short>(strip, 0));
+        if (placesOfStrips.size() <= at) placesOfStrips.resize(at + 1);
+        StripPlaces& p = placesOfStrips[at];
+        if (p.made) return p;
+        p.made = true;
+        const int n = levelModel->stripPointCount.Get(strip);
+        for (int i = 2; i <= n - 1; ++i) {
+            const float x = spanStart(static_cast<int>(levelModel->stripPoints.Get(strip, i, 1))) +
+                            levelModel->stripPoints.Get(strip, i, 2);
+            if (std::isnan(x) || (!p.x.empty() && x < p.x.back())) p.rising = false;
+            p.x.push_back(x);
+        }
+        return p;
+    };
+
     for (short t = 1; t <= tendonCount; ++t) {
         // 6. The tendon's steel.
         const TendonSteelRecord st = steel.Get(t);
@@ -553,11 +577,17 @@ bool InPrestressDataSet::CheckInput() {
                 std::vector<float> xs;
                 for (short i = 1; i <= count; ++i) xs.push_back(locations.Get(i));
                 if (levelModel) {
-                    const int n = levelModel->stripPointCount.Get(s);
-                    for (int i = 2; i <= n - 1; ++i) {
-                        const float x = spanStart(static_cast<int>(levelModel->stripPoints.Get(s, i, 1))) +
-                                        levelModel->stripPoints.Get(s, i, 2);
-                        if (!(S + r.leftAnchorageInSpan < x && x < S + r.rightAnchorageInSpan)) continue;
+                    const StripPlaces& places = stripPlaces(s);
+                    const float lo = S + r.leftAnchorageInSpan, hi = S + r.rightAnchorageInSpan;
+                    // Where the places rise, those inside the span lie
+                    // together from the first beyond its start.
+                    size_t i = 0;
+                    if (places.rising)
+                        i = static_cast<size_t>(std::upper_bound(places.x.begin(), places.x.end(), lo) - places.x.begin());
+                    for (; i < places.x.size(); ++i) {
+                        const float x = places.x[i];
+                        if (places.rising && !(x < hi)) break;
+                        if (!(lo < x && x < hi)) continue;
                         bool listed = false;
                         for (float v : xs) listed = listed || v == x;
                         if (!listed) xs.push_back(x);

@@ -247,11 +247,12 @@ inline void GiveStraightTendon(CFrameDoc* doc, char secondary = 'Y') {
     for (int strip = 1; strip <= 2; ++strip) {
         for (int stage = 1; stage <= 2; ++stage)
             for (int row = 1; row <= spans->numOfSpans; ++row) {
-                LoadSegmentRecord& r = actions->analysisLoads.At(1, strip, stage, ++actions->analysisLoadCounts.At(1, strip, stage, 3));
+                LoadSegmentRecord r;
                 r.refColumn = static_cast<short>(row);
                 r.startDistance = 0.0f;
                 r.endDistance = spans->spanLength.Get(row);
                 r.startLoad = r.endLoad = -50.0f;
+                actions->analysisLoads.Put(1, strip, stage, ++actions->analysisLoadCounts.At(1, strip, stage, 3), r);
             }
         for (int p = 1; p <= xloc->pointCount; ++p) {
             TendonPointForce& f = forces->pointForces.At(1, strip, p);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
@@ -100,6 +101,82 @@ INSTANTIATE_TEST_SUITE_P(
                            {{1, 1, 2, 3, 6}, {0, 0, 0, 0, 1}, {3, 2, 3, -14}, {1, 1, 2, 12, 7}, {3, 2, 3, -8}}},
                       Case{"reshaped", {3, 2, 3, 4}, {{2, 1, 2, 3, 8}, {1, 1, 1, 1, 9}, {4, 3, 3, -6}, {3, 2, 1, 5, 2}}},
                       Case{"outsideIsLost", {2, 2, 3, 4}, {{2, 1, 1, 1, 3}, {1, 1, 1, 4, 3}, {-1, 0, 0, 0, 1}}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A load segment that is not the default, from a number: n above 100 also
+// sets a field the compact rows do not hold (a second factor, a load kind,
+// a link, a factor of -0), kept whole.
+LoadSegmentRecord Segment(int n) {
+    LoadSegmentRecord r;
+    r.refColumn = static_cast<short>(n % 5 + 1);
+    r.startDistance = 40.0f * static_cast<float>(n);
+    r.endDistance = r.startDistance + 80.0f;
+    r.startLoad = -1.25f * static_cast<float>(n);
+    r.endLoad = 0.5f * static_cast<float>(n);
+    r.spareValue = 1000.0f + static_cast<float>(n);
+    r.spareCode = -6;
+    switch (n > 100 ? n % 4 : -1) {
+    case 0: r.impactFactor = 1.3f; break;
+    case 1: r.loadKind = 4; break;
+    case 2: r.spareLink = 17; break;
+    case 3: r.liveLoadReduction = -0.0f; break;
+    default: break;
+    }
+    return r;
+}
+
+bool SameBits(const LoadSegmentRecord& x, const LoadSegmentRecord& y) {
+    bool same = true;
+    LoadSegmentRecord a = x, b = y;
+    a.Fields([&](auto&... u) {
+        b.Fields([&](auto&... v) {
+            same = ((std::memcmp(static_cast<const void*>(&u), static_cast<const void*>(&v), sizeof(u)) == 0) && ...);
+        });
+    });
+    return same;
+}
+
+class TendonSegmentRowsReads : public ::testing::TestWithParam<Case> {};
+
+// The compact rows of the primary-moment pieces read every cell as the
+// full array written alike holds it, bit for bit.
+TEST_P(TendonSegmentRowsReads, AsTheFullArrayWrittenAlike) {
+    const Case& c = GetParam();
+    const LoadSegmentRecord def{};
+    MultiDimArray<LoadSegmentRecord> full(def, c.extents[0], c.extents[1], c.extents[2], c.extents[3]);
+    TendonSegmentRows<LoadSegmentRecord> rows(def, c.extents[0], c.extents[1], c.extents[2], c.extents[3]);
+    for (const Write& w : c.writes) {
+        if (w.k < 0) {
+            full.Resize(w.a, w.b, w.c, -w.k);
+            rows.Resize(w.a, w.b, w.c, -w.k);
+            continue;
+        }
+        LoadSegmentRecord r = w.n > 0 ? Segment(w.n) : def;
+        if (w.n < 0) r.startLoad = -0.0f;
+        full.At(w.a, w.b, w.c, w.k) = r;
+        rows.Put(w.a, w.b, w.c, w.k, r);
+    }
+    for (int a = -1; a <= full.GetExtent(0); ++a)
+        for (int b = -1; b <= full.GetExtent(1); ++b)
+            for (int cc = -1; cc <= full.GetExtent(2); ++cc)
+                for (int k = -1; k <= full.GetExtent(3); ++k)
+                    EXPECT_TRUE(SameBits(rows.Get(a, b, cc, k), full.Get(a, b, cc, k)))
+                        << a << " " << b << " " << cc << " " << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(rows.GetExtent(k), full.GetExtent(k)) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, TendonSegmentRowsReads,
+    ::testing::Values(Case{"empty", {3, 2, 3, 10}, {}},
+                      Case{"oneRowToItsEnd", {3, 2, 3, 10}, {{1, 1, 1, 1, 1}, {1, 1, 1, 9, 2}}},
+                      Case{"keptWhole", {3, 2, 3, 6}, {{1, 1, 2, 1, 101}, {1, 1, 2, 2, 102}, {2, 1, 1, 5, 103}, {1, 0, 1, 0, 104}}},
+                      // A record kept whole written over by one that is not,
+                      // and the other way round.
+                      Case{"overwritten", {2, 2, 3, 5}, {{1, 1, 1, 1, 105}, {1, 1, 1, 1, 5}, {1, 1, 1, 2, 6}, {1, 1, 1, 2, 106}, {1, 1, 1, 3, -1}}},
+                      Case{"grownAndCut", {3, 2, 3, 4},
+                           {{1, 1, 2, 3, 106}, {0, 0, 0, 0, 1}, {3, 2, 3, -14}, {1, 1, 2, 12, 107}, {3, 2, 3, -8}}},
+                      Case{"reshaped", {3, 2, 3, 4}, {{2, 1, 2, 3, 108}, {1, 1, 1, 1, 9}, {4, 3, 3, -6}, {3, 2, 1, 5, 102}, {2, 2, 3, -6}}},
+                      Case{"outsideIsLost", {2, 2, 3, 4}, {{2, 1, 1, 1, 103}, {1, 1, 1, 4, 3}, {-1, 0, 0, 0, 101}}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // A frame saved by an earlier build with its tendons calculated (the frame
