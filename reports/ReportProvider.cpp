@@ -1237,8 +1237,10 @@ std::optional<bool> CReportProvider::KnownReportShown(CFrameDoc* doc, CTreeDoc* 
         if (!tree->IsValidIndex(p) || !Among(gl, {21740, 33021, 33022})) return false;
         if (pl == 21725) return graphic();
         // The ultimate tables note the comments they show in the design
-        // (the charts read that note): built.
-        if (!ownTables || l == 13361) return unknown;
+        // for the charts of a composed report to leave out; a composed
+        // report forgets the notes made before it (ForgetReportIds), so
+        // telling them without building loses nothing.
+        if (!ownTables) return unknown;
         // A frame without prestress has no transfer table.
         const auto* design = dynamic_cast<const OutFramedes*>(Item(doc, kFramedes));
         if (!design || !design->HasShownResults()) return false;
@@ -1266,7 +1268,22 @@ std::optional<bool> CReportProvider::KnownReportShown(CFrameDoc* doc, CTreeDoc* 
         const OutputDataItem* detail = Item(doc, kDetreinf);
         return detail && detail->HasShownResults();
     }
-    case 21726: case 21727: case 21743: case 21890: case 21893: return unknown;
+    case 21727: {
+        if (!ownTables) return unknown;
+        const OutputDataItem* properties = Item(doc, kEframe);
+        return properties && properties->HasShownResults();
+    }
+    // The punching tables of a check that covers every support.
+    case 21743: {
+        if (!ownTables) return unknown;
+        const auto* punch = dynamic_cast<const OutPunchShear*>(Item(doc, kPunchShear));
+        FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
+        const InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
+        return punch && punch->HasShownResults() && spans && punch->CoversSupports(spans->numOfSpans + 1);
+    }
+    // The load graphics: a group whatever the loads hold.
+    case 21890: return true;
+    case 21726: case 21893: return unknown;
     default: return false;
     }
     // "Text" nodes.
@@ -1285,8 +1302,13 @@ std::optional<bool> CReportProvider::KnownReportShown(CFrameDoc* doc, CTreeDoc* 
     if (gl == 10037 && pl == 21729) return ItemShown(doc, kPrestressForces);
     if (gl == 10037 && pl == 33243) return ItemShown(doc, kPrestact);
     if (gl == 21485 || gl == 21732) return ItemShown(doc, kFrame);
-    // The deflection tables note the comments they show: built.
-    if (gl == 21486) return unknown;
+    // The deflection tables of a pattern the run formed (the note of the
+    // comments they show is one a composed report forgets, as above).
+    if (gl == 21486) {
+        if (!ownTables) return unknown;
+        auto* deflect = dynamic_cast<OutDeflect*>(Item(doc, kDeflect));
+        return deflect && deflect->HasShownResults() && frameresults::DeflectionTablesShown(*deflect, pl);
+    }
     if (gl == 21744 || gl == 33359) return ItemShown(doc, kBeamShear);
     if (Among(gl, {21795, 21796, 21797})) return EarthquakeNoteShown(doc, gl) || ItemShown(doc, kFrame);
     if (gl == 32966 && (pl == 15150 || pl == 15151) && tree->IsValidIndex(tree->GetParentIndex(g)))
