@@ -342,10 +342,14 @@ void Tree::InsertItem(int i, int image, int selectedImage) {
     // A parent that does not come before the node (a damaged tree) cannot
     // hold it: the node is shown at the top level.
     QTreeWidgetItem* parentItem = (parent >= 0 && parent < i) ? handles_[static_cast<size_t>(parent)] : nullptr;
-    auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
+    // The item is filled before it goes into the control, which then
+    // takes it once rather than at each of its fields.
+    auto* item = new QTreeWidgetItem();
     item->setText(0, QString::fromStdString(model_->GetLabel(i)));
     item->setData(0, kIndexRole, i);
     ApplyImages(item, image, selectedImage);
+    if (parentItem) parentItem->addChild(item);
+    else addTopLevelItem(item);
     handles_[static_cast<size_t>(i)] = item;
     SetItemDisabled(i, model_->IsItemDisabled(i), false);
 }
