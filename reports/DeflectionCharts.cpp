@@ -70,13 +70,18 @@ std::string DeflectionLabel(double deflection) {
 
 }  // namespace
 
+bool DeflectionChartsShown(OutDeflect& item, int reportId) {
+    // The even and odd patterns exist only when the run formed them.
+    return item.IsCalculated() && dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0)) &&
+           flexitems::ItemOf<OutXLocation>(item.GetDocument()) && OutDeflect::PatternOfReport(reportId) < item.patternCount;
+}
+
 CGlyph* BuildDeflectionCharts(OutDeflect& item, PrintViewState* view, int reportId) {
+    if (!DeflectionChartsShown(item, reportId)) return nullptr;
     auto* general = dynamic_cast<InGeneralDataSet*>(item.GetDataSet(0, 0));
     auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
     OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(item.GetDocument());
-    if (!item.IsCalculated() || !spans || !xloc) return nullptr;
     const short selected = OutDeflect::PatternOfReport(reportId);
-    if (selected >= item.patternCount) return nullptr;
     const int others = item.patternCount - 1;
     const int strips = general ? std::max(1, std::abs(static_cast<int>(general->numOfStrips))) : 1;
     const int first = spans->GetFirstMember(), last = spans->GetLastMember();

@@ -92,13 +92,17 @@ bool AddDeflectionComments(OutDeflect& item, PrintViewState* view, CGlyph* paren
     return any;
 }
 
+bool DeflectionTablesShown(OutDeflect& item, int reportId) {
+    // The even and odd patterns exist only when the run formed them.
+    return item.IsCalculated() && dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0)) &&
+           OutDeflect::PatternOfReport(reportId) < item.patternCount;
+}
+
 CGlyph* BuildDeflectionTables(OutDeflect& item, PrintViewState* view, int reportId) {
+    if (!DeflectionTablesShown(item, reportId)) return nullptr;
     auto* general = dynamic_cast<InGeneralDataSet*>(item.GetDataSet(0, 0));
     auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
-    if (!item.IsCalculated() || !spans) return nullptr;
     const short pattern = OutDeflect::PatternOfReport(reportId);
-    // The even and odd patterns exist only when the run formed them.
-    if (pattern >= item.patternCount) return nullptr;
     auto container = std::make_unique<CGlyph>(view);
     const int strips = general ? std::max(1, std::abs(static_cast<int>(general->numOfStrips))) : 1;
     for (short j = 1; j <= strips; ++j) {

@@ -27,6 +27,9 @@ CSpansChart2D* NewStackedChart(CGlyph* parent, PrintViewState* view, int kind, b
 // The deflections' charts of the pattern a report id names (see
 // OutDeflect::BuildGraphic); null while the item has no results for it.
 CGlyph* BuildDeflectionCharts(OutDeflect& item, PrintViewState* view, int reportId);
+// Whether BuildDeflectionCharts gives charts for the report id, told
+// without building them.
+bool DeflectionChartsShown(OutDeflect& item, int reportId);
 
 // The graphic report of the frame analysis by report type (the view id of
 // its output-tree node) and context, in a new container; the container is

@@ -37,6 +37,9 @@ void BuildSecondaryForcesTable(OutFrame& frame, CGlyph* container, PrintViewStat
 // The deflections' text report of the pattern a report id names (see
 // OutDeflect::BuildTable); null while the item has no results for it.
 CGlyph* BuildDeflectionTables(OutDeflect& item, PrintViewState* view, int reportId);
+// Whether BuildDeflectionTables gives tables for the report id, told
+// without building them.
+bool DeflectionTablesShown(OutDeflect& item, int reportId);
 
 // "Frame Properties": a span table per span row and the column members.
 CGlyph* BuildFramePropertiesTables(OutEframe& item, PrintViewState* view);

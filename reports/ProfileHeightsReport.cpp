@@ -52,13 +52,19 @@ CGlyph* Group(PrintViewState* view, const std::string& title) {
 
 }  // namespace profileheightsreport
 
-CGlyph* CReportProvider::BuildProfileHeightsReport(CFrameDoc* doc, PrintViewState* view) {
-    using namespace profileheightsreport;
+bool CReportProvider::ProfileHeightsShown(CFrameDoc* doc) {
     FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
     InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
-    InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
-    TendonProf* prof = prestress ? prestress->GetTendonProf() : nullptr;
-    if (!prestress || !spans || !prof || prestress->tendonCount < 1) return nullptr;
+    return prestress && sets->GetSpansDataSet() && prestress->GetTendonProf() && prestress->tendonCount >= 1;
+}
+
+CGlyph* CReportProvider::BuildProfileHeightsReport(CFrameDoc* doc, PrintViewState* view) {
+    using namespace profileheightsreport;
+    if (!ProfileHeightsShown(doc)) return nullptr;
+    FrameDataSets* sets = doc->GetDataSets();
+    InPrestressDataSet* prestress = sets->GetPrestressDataSet();
+    InSpansDataSet* spans = sets->GetSpansDataSet();
+    TendonProf* prof = prestress->GetTendonProf();
     OutFrame* titles = doc->GetOutFrame();
     OutPrestressForces* forces = doc->GetOutPrestressForces();
     const int extensionUnit = forces ? forces->GetColumnUnitId(0, 6) : 652;

@@ -592,6 +592,21 @@ void CReportProvider::BuildTendonProfileCharts(CFrameDoc* doc, CGlyph* container
         if (CPrestressChart2D* chart = CreateTendonProfileChart(doc, r, view)) container->AddChild(chart);
 }
 
+bool CReportProvider::TendonProfileChartsShown(CFrameDoc* doc) {
+    // CreateTendonProfileChart's own tests, of each row.
+    FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
+    InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
+    InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
+    if (!spans || !prestress || !prestress->GetTendonProf() || spans->numOfSpans <= 0) return false;
+    const int rows = prestress->GetRecordCount(16, 0, nullptr);
+    for (int r = 0; r < rows; ++r) {
+        short tendon = 0;
+        prestress->GetTendonAndStrip(r, &tendon, nullptr);
+        if (tendon >= 1) return true;
+    }
+    return false;
+}
+
 CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int row, PrintViewState* view) {
     FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
     InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
@@ -1203,8 +1218,11 @@ std::optional<bool> CReportProvider::KnownReportShown(CFrameDoc* doc, CTreeDoc* 
             return ItemShown(doc, kFrame);
         if (r == 162 || r == 163 || (r >= 390 && r <= 393)) return EarthquakeNoteShown(doc, gl) || ItemShown(doc, kFrame);
         if (r == 170) return ItemShown(doc, kBeamShear);
-        // The deflection charts look at the patterns calculated: built.
-        if (r == 171) return unknown;
+        // The deflection charts of a pattern the run formed.
+        if (r == 171) {
+            auto* deflect = dynamic_cast<OutDeflect*>(Item(doc, kDeflect));
+            return deflect && deflect->HasShownResults() && frameresults::DeflectionChartsShown(*deflect, pl);
+        }
         if ((r >= 172 && r <= 180) || (r >= 210 && r <= 215) || r == 269 || r == 270 || (r >= 394 && r <= 396))
             return ItemShown(doc, kFramedes);
         if (r == 181) return ItemShown(doc, kPrestact);
@@ -1219,8 +1237,10 @@ std::optional<bool> CReportProvider::KnownReportShown(CFrameDoc* doc, CTreeDoc* 
         if (!tree->IsValidIndex(p) || !Among(gl, {21740, 33021, 33022})) return false;
         if (pl == 21725) return graphic();
         // The ultimate tables note the comments they show in the design
-        // (the charts read that note): built.
-        if (!ownTables || l == 13361) return unknown;
+        // for the charts of a composed report to leave out; a composed
+        // report forgets the notes made before it (ForgetReportIds), so
+        // telling them without building loses nothing.
+        if (!ownTables) return unknown;
         // A frame without prestress has no transfer table.
         const auto* design = dynamic_cast<const OutFramedes*>(Item(doc, kFramedes));
         if (!design || !design->HasShownResults()) return false;
@@ -1229,7 +1249,7 @@ std::optional<bool> CReportProvider::KnownReportShown(CFrameDoc* doc, CTreeDoc* 
     switch (l) {
     case 21724: break;  // "Text": below
     case 21725:
-        if (pl == 33380) return unknown;  // the tendon profiles: built
+        if (pl == 33380) return TendonProfileChartsShown(doc);
         return graphic();
     case 21730: return frameTable();
     case 21737:
@@ -1240,21 +1260,55 @@ std::optional<bool> CReportProvider::KnownReportShown(CFrameDoc* doc, CTreeDoc* 
         InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
         return spans && spans->numOfSpans > 0;
     }
-    case 21726: case 21727: case 21743: case 21890: case 21893: case 33235: return unknown;
+    // The detailed reinforcement's tables: a glyph whenever its results
+    // are shown.
+    case 33235: {
+        if (tree->IsValidIndex(p)) return false;
+        if (!ownTables) return unknown;
+        const OutputDataItem* detail = Item(doc, kDetreinf);
+        return detail && detail->HasShownResults();
+    }
+    case 21727: {
+        if (!ownTables) return unknown;
+        const OutputDataItem* properties = Item(doc, kEframe);
+        return properties && properties->HasShownResults();
+    }
+    // The punching tables of a check that covers every support.
+    case 21743: {
+        if (!ownTables) return unknown;
+        const auto* punch = dynamic_cast<const OutPunchShear*>(Item(doc, kPunchShear));
+        FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
+        const InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
+        return punch && punch->HasShownResults() && spans && punch->CoversSupports(spans->numOfSpans + 1);
+    }
+    // The load graphics: a group whatever the loads hold.
+    case 21890: return true;
+    case 21726: case 21893: return unknown;
     default: return false;
     }
     // "Text" nodes.
-    if (pl == 33380) return unknown;                 // the profile heights
+    if (pl == 33380) return ProfileHeightsShown(doc);
     if (gl == 0 && pl == kStrInput) return unknown;  // the input tables
-    if (gl == 0) return pl == 33244 ? unknown : std::optional<bool>(false);
+    // The layout's bar tables: a glyph whenever its results are shown.
+    if (gl == 0 && pl == 33244) {
+        if (!ownTables) return unknown;
+        const OutputDataItem* layout = Item(doc, kDetrebar);
+        return layout && layout->HasShownResults();
+    }
+    if (gl == 0) return false;
     if (!ownTables) return unknown;
     // The tendon force and tendon action tables: a glyph whatever the
     // results hold.
     if (gl == 10037 && pl == 21729) return ItemShown(doc, kPrestressForces);
     if (gl == 10037 && pl == 33243) return ItemShown(doc, kPrestact);
     if (gl == 21485 || gl == 21732) return ItemShown(doc, kFrame);
-    // The deflection tables note the comments they show: built.
-    if (gl == 21486) return unknown;
+    // The deflection tables of a pattern the run formed (the note of the
+    // comments they show is one a composed report forgets, as above).
+    if (gl == 21486) {
+        if (!ownTables) return unknown;
+        auto* deflect = dynamic_cast<OutDeflect*>(Item(doc, kDeflect));
+        return deflect && deflect->HasShownResults() && frameresults::DeflectionTablesShown(*deflect, pl);
+    }
     if (gl == 21744 || gl == 33359) return ItemShown(doc, kBeamShear);
     if (Among(gl, {21795, 21796, 21797})) return EarthquakeNoteShown(doc, gl) || ItemShown(doc, kFrame);
     if (gl == 32966 && (pl == 15150 || pl == 15151) && tree->IsValidIndex(tree->GetParentIndex(g)))

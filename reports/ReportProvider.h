@@ -90,6 +90,10 @@ public:
     // "Profile Heights" and "Critical Profile Points", one per span; null
     // for a frame without tendons.
     static CGlyph* BuildProfileHeightsReport(CFrameDoc* doc, PrintViewState* view);
+    // Whether BuildProfileHeightsReport, and BuildTendonProfileCharts (a
+    // chart at least), give a glyph: told without building them.
+    static bool ProfileHeightsShown(CFrameDoc* doc);
+    static bool TendonProfileChartsShown(CFrameDoc* doc);
     // --- end of prestress profile heights report
     // The profile chart of one tendon row (from 0) of the prestress grid;
     // null when the row holds no tendon or the frame has no spans.

@@ -11,19 +11,44 @@
 //   QT_QPA_PLATFORM=offscreen taskset -c 3 ./drux_gui_bench --benchmark_filter=CalculateClick
 //
 // Target: the 3-span plate within 6 ms a click, the 99-span within 200 ms.
+// The counters tell the click's time apart: "engine ms", the frame's
+// calculation from its input check to the last item calculated, and
+// "window ms", the rest (the command, the message window, the output
+// tree's refresh).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include <chrono>
 #include <string>
 
 #include "bench/qt/BenchSession.h"
+#include "document/frame/CalculateSteps.h"
 #include "document/frame/FrameDoc.h"
 #include "output/OutFrame.h"
 
 namespace calculate_click_bench {
 
 using benchsession::Session;
+
+// The time from the input check's start to the messages' start, summed
+// over the calculations told.
+class EngineClock : public calcsteps::StepClock {
+public:
+    void Begin(calcsteps::Step step) override {
+        const auto now = std::chrono::steady_clock::now();
+        if (step == calcsteps::kInputCheck) start_ = now, open_ = true;
+        if (step == calcsteps::kMessages && open_) {
+            ms += std::chrono::duration<double, std::milli>(now - start_).count();
+            open_ = false;
+        }
+    }
+    double ms = 0.0;
+
+private:
+    std::chrono::steady_clock::time_point start_;
+    bool open_ = false;
+};
 
 void CalculateClick(benchmark::State& state) {
     const bool prestressed = state.range(0) != 0;
@@ -45,16 +70,25 @@ void CalculateClick(benchmark::State& state) {
         state.SkipWithError("Report > Calculate left the frame without current results");
         return;
     }
+    EngineClock engine;
+    calcsteps::SetStepClock(&engine);
+    double clicks = 0.0;
     for (auto _ : state) {
         if (calculates) {
             state.PauseTiming();
             doc->SetResultsValid(false);
             state.ResumeTiming();
         }
+        const auto start = std::chrono::steady_clock::now();
         click();
+        clicks += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
+    calcsteps::SetStepClock(nullptr);
     if (!doc->ResultsCurrent()) state.SkipWithError("the last click left the frame without current results");
+    const double n = static_cast<double>(state.iterations());
     state.counters["target ms"] = spans <= 3 ? 6.0 : 200.0;
+    state.counters["engine ms"] = engine.ms / n;
+    state.counters["window ms"] = (clicks - engine.ms) / n;
     doc->SetModifiedFlag(false);
 }
 // {post-tensioned, spans, calculates}

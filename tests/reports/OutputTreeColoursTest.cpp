@@ -2,7 +2,8 @@
 // its report gives a glyph, and the refresh tells that without building
 // the report where the item's state alone decides. Every node's colour is
 // the one building its report gives, on frames made by File > New > Frame,
-// before and after their calculation.
+// before and after their calculation: a one-span plate's run forms no even
+// and odd spans' deflection patterns, whose charts are then not shown.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,10 +22,13 @@
 namespace {
 
 constexpr int kStrInput = 233, kStrWarnings = 21726, kStrProfiles = 33380, kStrText = 21724;
+constexpr int kDeflectionChartsView = 171;
 
 struct Plate {
     const char* name;
     bool prestressed;
+    int spans;
+    int deflectionChartsShown;  // of the three patterns', after Calculate
 };
 
 class OutputTreeColours : public newframecommand::NewFrameCommandTest, public ::testing::WithParamInterface<Plate> {
@@ -54,7 +58,9 @@ protected:
     }
     // Every node told without building: the same answer as building it.
     // Returns how many were told so, and how many of those have a report.
-    static std::pair<int, int> ExpectToldAsBuilt(CFrameDoc* doc, CTreeDoc* tree, const std::string& when) {
+    // The deflection charts' nodes told shown, when `deflectionCharts`.
+    static std::pair<int, int> ExpectToldAsBuilt(CFrameDoc* doc, CTreeDoc* tree, const std::string& when,
+                                                 int* deflectionCharts = nullptr) {
         HeadlessViewWindow window;
         PrintViewState view(&window);
         int told = 0, shown = 0;
@@ -67,6 +73,7 @@ protected:
                                                 << tree->GetLabelId(k) << ", view " << tree->GetViewId(k) << ")";
             ++told;
             shown += *known ? 1 : 0;
+            if (deflectionCharts && *known && tree->GetViewId(k) == kDeflectionChartsView) ++*deflectionCharts;
         }
         return {told, shown};
     }
@@ -85,7 +92,7 @@ protected:
 
 TEST_P(OutputTreeColours, EveryNodeColouredAsBuildingItsReportColoursIt) {
     const Plate plate = GetParam();
-    CFrameDoc* doc = ThreeSpanFlatPlate(plate.prestressed, "4");
+    CFrameDoc* doc = FlatPlateOfSpans(plate.spans, plate.prestressed, "4");
     ASSERT_NE(doc, nullptr);
     doc->EnsureOutputTree();
     // Before the calculation: the results reports have nothing to show.
@@ -96,7 +103,10 @@ TEST_P(OutputTreeColours, EveryNodeColouredAsBuildingItsReportColoursIt) {
 
     ASSERT_TRUE(doc->Calculate(true));
     ASSERT_TRUE(doc->ResultsCurrent());
-    const auto [toldAfter, shownAfter] = ExpectToldAsBuilt(doc, doc->GetOutputTreeDoc(), "after Calculate");
+    int deflectionCharts = 0;
+    const auto [toldAfter, shownAfter] =
+        ExpectToldAsBuilt(doc, doc->GetOutputTreeDoc(), "after Calculate", &deflectionCharts);
+    EXPECT_EQ(deflectionCharts, plate.deflectionChartsShown);
     // The results reports told without building have results to show now.
     EXPECT_GT(shownAfter, shownBefore + 20);
     ExpectRefreshAsBuilt(doc, "after Calculate");
@@ -106,7 +116,8 @@ TEST_P(OutputTreeColours, EveryNodeColouredAsBuildingItsReportColoursIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plates, OutputTreeColours,
-                         ::testing::Values(Plate{"PostTensioned", true}, Plate{"Reinforced", false}),
+                         ::testing::Values(Plate{"PostTensioned", true, 3, 3}, Plate{"Reinforced", false, 3, 3},
+                                           Plate{"OneSpanPostTensioned", true, 1, 1}),
                          [](const ::testing::TestParamInfo<Plate>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <QPainterPath>
 #include <QStyledItemDelegate>
 
+#include <map>
+#include <utility>
+
 #include "app/MainFrame.h"
 #include "platform/StringTable.h"
 
@@ -240,13 +243,18 @@ int Tree::GetItemCount() const { return model_ ? model_->GetCount() : 0; }
 void Tree::ApplyImages(QTreeWidgetItem* item, int image, int selectedImage) {
     item->setData(0, kImageRole, image);
     item->setData(0, kSelectedImageRole, selectedImage);
-    QIcon icon;
-    QPixmap normal = ImagePixmap(image);
-    QPixmap selected = ImagePixmap(selectedImage);
-    icon.addPixmap(normal, QIcon::Normal);
-    icon.addPixmap(normal, QIcon::Disabled);
-    icon.addPixmap(selected.isNull() ? normal : selected, QIcon::Selected);
-    item->setIcon(0, icon);
+    // The icon of a pair of images is made once: every refresh of a tree
+    // sets one on each item.
+    static std::map<std::pair<int, int>, QIcon> icons;
+    auto [at, made] = icons.try_emplace({image, selectedImage});
+    if (made) {
+        QPixmap normal = ImagePixmap(image);
+        QPixmap selected = ImagePixmap(selectedImage);
+        at->second.addPixmap(normal, QIcon::Normal);
+        at->second.addPixmap(normal, QIcon::Disabled);
+        at->second.addPixmap(selected.isNull() ? normal : selected, QIcon::Selected);
+    }
+    item->setIcon(0, at->second);
 }
 
 void Tree::InsertItemWithTypeImages(int i) {
@@ -334,10 +342,14 @@ void Tree::InsertItem(int i, int image, int selectedImage) {
     // A parent that does not come before the node (a damaged tree) cannot
     // hold it: the node is shown at the top level.
     QTreeWidgetItem* parentItem = (parent >= 0 && parent < i) ? handles_[static_cast<size_t>(parent)] : nullptr;
-    auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
+    // The item is filled before it goes into the control, which then
+    // takes it once rather than at each of its fields.
+    auto* item = new QTreeWidgetItem();
     item->setText(0, QString::fromStdString(model_->GetLabel(i)));
     item->setData(0, kIndexRole, i);
     ApplyImages(item, image, selectedImage);
+    if (parentItem) parentItem->addChild(item);
+    else addTopLevelItem(item);
     handles_[static_cast<size_t>(i)] = item;
     SetItemDisabled(i, model_->IsItemDisabled(i), false);
 }
