@@ -582,7 +582,8 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
     prestressSumsOfLoop_ = false;
 }
 
-void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared) {
+void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared,
+                                   const TransformedValues* uncracked) {
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
     // Every layer's stress at decompression, the state from which the code
     // measures the steel stress change (AS 3600-2018 cl. 8.6.2, BS 8110-1
@@ -607,7 +608,7 @@ void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location,
     const float layersOnly = compressionLayersOnly;
     const double strain = topStrain;
     const int sagging = isSagging;
-    CalcPrestressLayerStresses(strip, spanIndex, location, prepared);
+    CalcPrestressLayerStresses(strip, spanIndex, location, prepared, uncracked);
     for (int i = 1; i <= layersInUse; ++i) kept[4u * static_cast<size_t>(i - 1) + 3] = std::as_const(workingLayers).At(i).workingStress;
     // The prestress stresses made the working section afresh for the sense
     // of the design moment and changed only its layers' stresses, which are

@@ -241,11 +241,26 @@ public:
 
     // ------------------------------------------------------------ transformed section (TransformedSection.cpp)
     void CalcTransformedProperties(int useInitialModulus);
+    // What CalcTransformedProperties leaves: the transformed section, the
+    // concrete's own properties and the members its parts set.
+    struct TransformedValues {
+        float area = 0.0f, centroidDepth = 0.0f, inertia = 0.0f, compressionModulus = 0.0f, tensionModulus = 0.0f;
+        float steelCapacity = 0.0f, layerModulusFactor = 1.0f, layerSteelFactor = 1.0f;
+        double concreteArea = 0.0;
+        float concreteFirstMoment = 0.0f, concreteSecondMoment = 0.0f, concreteInertia = 0.0f, concreteCentroid = 0.0f;
+        float elementSign = 0.0f, elementRadius = 0.0f, segmentAngle = 0.0f;
+    };
+    TransformedValues KeptTransformedValues() const;
+    void PutTransformedValues(const TransformedValues& v);
     // The stresses of the layers under the prestress alone, on the working
     // section made for the sense of `designMoment`. `prepared`: the working
     // section is as PrepareWorkingSection made it for the present sense,
-    // which it then keeps for the same sense.
-    void CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared = false);
+    // which it then keeps for the same sense. `uncracked`, when given, is
+    // what CalcTransformedProperties(0) left at the full depth of the
+    // working section as it stands (the check's own uncracked section),
+    // which is then not worked out again.
+    void CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared = false,
+                                    const TransformedValues* uncracked = nullptr);
 
     // ------------------------------------------------------------ trial plans (LayerLoop.cpp)
     // Over the trials of one search (a neutral-axis solve, a pass of the
@@ -300,8 +315,9 @@ public:
     // The tendon layers of the working section ready for a stress check:
     // each tendon's stress at decompression is its prestress in the design
     // case (-F/A, tension negative); the bars decompress at 0. `prepared`
-    // as for CalcPrestressLayerStresses.
-    void SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared = false);
+    // and `uncracked` as for CalcPrestressLayerStresses.
+    void SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared = false,
+                           const TransformedValues* uncracked = nullptr);
     // One layer: its strain (plane, prestrain, decompression, shrinkage and
     // the pre-existing strain), its position against the concrete, its law,
     // the concrete it displaces and its share of the totals; *stress the

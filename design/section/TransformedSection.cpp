@@ -96,10 +96,52 @@ void OutSectdes::CalcTransformedProperties(int useInitialModulus) {
     }
 }
 
-void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared) {
+OutSectdes::TransformedValues OutSectdes::KeptTransformedValues() const {
+    TransformedValues v;
+    v.area = transformedArea;
+    v.centroidDepth = transformedCentroidDepth;
+    v.inertia = transformedInertia;
+    v.compressionModulus = transformedCompressionModulus;
+    v.tensionModulus = transformedTensionModulus;
+    v.steelCapacity = steelTensileCapacity;
+    v.layerModulusFactor = layerModulusFactor;
+    v.layerSteelFactor = layerSteelFactor;
+    v.concreteArea = compressionArea;
+    v.concreteFirstMoment = compressionFirstMoment;
+    v.concreteSecondMoment = compressionSecondMoment;
+    v.concreteInertia = compressionInertia;
+    v.concreteCentroid = compressionCentroidDepth;
+    v.elementSign = elementSign;
+    v.elementRadius = elementRadius;
+    v.segmentAngle = segmentAngle;
+    return v;
+}
+
+void OutSectdes::PutTransformedValues(const TransformedValues& v) {
+    transformedArea = v.area;
+    transformedCentroidDepth = v.centroidDepth;
+    transformedInertia = v.inertia;
+    transformedCompressionModulus = v.compressionModulus;
+    transformedTensionModulus = v.tensionModulus;
+    steelTensileCapacity = v.steelCapacity;
+    layerModulusFactor = v.layerModulusFactor;
+    layerSteelFactor = v.layerSteelFactor;
+    compressionArea = v.concreteArea;
+    compressionFirstMoment = v.concreteFirstMoment;
+    compressionSecondMoment = v.concreteSecondMoment;
+    compressionInertia = v.concreteInertia;
+    compressionCentroidDepth = v.concreteCentroid;
+    elementSign = v.elementSign;
+    elementRadius = v.elementRadius;
+    segmentAngle = v.segmentAngle;
+}
+
+void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared,
+                                            const TransformedValues* uncracked) {
     const float d = sectionDepth;
     stressBlockDepth = d;
-    CalcTransformedProperties(0);
+    if (uncracked) PutTransformedValues(*uncracked);
+    else CalcTransformedProperties(0);
     const int sagging = designMoment > 0.0f ? 1 : 0;
     // A working section made for this sense is the one made again (the
     // prestress moment it would sum is summed below).
