@@ -199,6 +199,14 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
     if (opened_) section_.plan_.active = false;
 }
 
+[[gnu::always_inline]] inline void OutSectdes::SetLayerPlaceRules(LayerCaseValues& c, const SectionLayer& w,
+                                                                  short layer) const {
+    c.barCentre = designCase != 12 && !everyBarAtItsStrain && layer == shallowestLayer && w.barDiameter > w.minBarDiameter &&
+                  w.steelArea > 0.0f;
+    c.shallowCut = !drawnSection && !everyBarAtItsStrain && (designCase == 0 || designCase == 1) && layer != deepestLayer &&
+                   !IsTendonKind(w.kind);
+}
+
 [[gnu::always_inline]] inline OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w,
                                                                                           short layer) const {
     using namespace layerloop;
@@ -258,10 +266,7 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
         c.preExisting = true;
         c.existing = sectionDepth != 0.0f ? top + (bottom - top) * w.depth / sectionDepth : top;
     }
-    c.barCentre = designCase != 12 && !everyBarAtItsStrain && layer == shallowestLayer && w.barDiameter > w.minBarDiameter &&
-                  w.steelArea > 0.0f;
-    c.shallowCut = !drawnSection && !everyBarAtItsStrain && (designCase == 0 || designCase == 1) && layer != deepestLayer &&
-                   !tendon;
+    SetLayerPlaceRules(c, w, layer);
     c.lowDuctility = IsBarOrMeshKind(w.kind) && w.ductilityClass == 1 && (designCode == 0 || designCode == 4);
     return c;
 }
@@ -298,7 +303,19 @@ OutSectdes::LayerPlan& OutSectdes::PlanLayer(LayerPlan* planned, short layer) {
     LayerPlan& lp = planned[layer];
     TrialPlan& plan = plan_;
     const SectionLayer& w = std::as_const(workingLayers).At(layer);
-    lp.values = LayerCaseValuesOf(w, layer);
+    // A layer with every input of the planned layer before it (tendons of
+    // one profile side by side) has that layer's values but for the rules
+    // of its place, and its curve.
+    const LayerPlan* like = nullptr;
+    if (layer >= 2 && planned[layer - 1].planned && SameTrialInputs(w, std::as_const(workingLayers).At(layer - 1)))
+        like = &planned[layer - 1];
+    lp.likePrevious = like != nullptr;
+    if (like) {
+        lp.values = like->values;
+        SetLayerPlaceRules(lp.values, w, layer);
+    } else {
+        lp.values = LayerCaseValuesOf(w, layer);
+    }
     const bool powerCode =
         designCode != 2 && !(designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7 || designCode == 8);
     lp.power = (w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer) && powerCode &&
@@ -312,7 +329,7 @@ OutSectdes::LayerPlan& OutSectdes::PlanLayer(LayerPlan* planned, short layer) {
     plan.groupValues[static_cast<size_t>(layer)] = KnownCurveValue{};
     if (!lp.power) return lp;
     PlannedTendon& t = lp.tendon;
-    t.curve = PowerCurveOf(w, lp.values.modulusFactor, lp.values.yieldStress, lp.values.steelFactor);
+    t.curve = like ? like->tendon.curve : PowerCurveOf(w, lp.values.modulusFactor, lp.values.yieldStress, lp.values.steelFactor);
     // Layers of one steel share their curve's last value.
     t.group = layer;
     for (int j = 1; j < layer; ++j) {
@@ -332,18 +349,17 @@ OutSectdes::LayerPlan& OutSectdes::PlanLayer(LayerPlan* planned, short layer) {
 
 void OutSectdes::FindTwin(LayerPlan* planned, short layer) {
     // A bar or bonded tendon inside the section with every input of the
-    // layer before it, the rules of its place and, for a tendon, the
-    // developed share.
+    // layer before it (as its plan found), the rules of its place and, for
+    // a tendon, the developed share.
     LayerPlan& lp = planned[layer];
     lp.twin = 0;
     if (layer < 2) return;
     const SectionLayer& w = std::as_const(workingLayers).At(layer);
-    const SectionLayer& before = std::as_const(workingLayers).At(layer - 1);
     LayerPlan& other = planned[layer - 1];
     if (!other.planned) return;
     const bool bonded = w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer;
     if (!(IsBarOrMeshKind(w.kind) || bonded) || !(w.depth > -0.1f) || w.depth > sectionDepth + 0.1f) return;
-    if (!SameTrialInputs(w, before) || lp.values.barCentre != other.values.barCentre ||
+    if (!lp.likePrevious || lp.values.barCentre != other.values.barCentre ||
         lp.values.shallowCut != other.values.shallowCut)
         return;
     if (bonded) {

@@ -783,6 +783,9 @@ private:
         bool barCentre = false, shallowCut = false, lowDuctility = false;
     };
     LayerCaseValues LayerCaseValuesOf(const SectionLayer& w, short layer) const;
+    // The rules of LayerCaseValues that the layer's place in the section
+    // decides (barCentre, shallowCut).
+    void SetLayerPlaceRules(LayerCaseValues& c, const SectionLayer& w, short layer) const;
     // The constants of a tendon's power-formula curve in the case, from the
     // layer and the factors of its trial.
     struct PowerCurve {
@@ -833,6 +836,9 @@ private:
         int twin = -1;
         LayerOutcome outcome;
         bool planned = false;  // the values above are those of the layer
+        // The layer has every input of the layer before it (SameTrialInputs),
+        // found as it was planned.
+        bool likePrevious = false;
     };
     // The profile's strain at `layerLevel` (GetProfileStrainAtLayer), the
     // place of the level on a one-segment profile kept.
