@@ -598,6 +598,29 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
     prestressSumsOfLoop_ = false;
 }
 
+void OutSectdes::ProcessEachLayer(int strip, int span, int point, int noTensionTotals, float concreteStressScale) {
+    LayerPlan* planned = plan_.active ? PlannedLayers(strip, span, point) : nullptr;
+    if (planned) ++plan_.loop;
+    for (short i = 1; i <= layerCount; ++i) {
+        float stress = 0.0f;
+        if (planned && i <= plan_.layersInUse) {
+            LayerPlan& lp = planned[i].planned ? planned[i] : PlanLayer(planned, i);
+            if (lp.twin < 0) FindTwin(planned, i);
+            SectionLayer& w = workingLayers.At(i);
+            if (lp.twin != 0 && planned[lp.twin].outcome.loop == plan_.loop) {
+                const LayerOutcome& o = planned[lp.twin].outcome;
+                TakeTwinOutcome(lp, o, w, noTensionTotals);
+                stress = o.stress;
+            } else {
+                ProcessLayerWith(lp.values, &lp, w, strip, span, point, i, &stress, noTensionTotals, concreteStressScale);
+            }
+        } else {
+            ProcessLayer(strip, span, point, i, &stress, noTensionTotals, concreteStressScale);
+        }
+        workingLayers.At(i).workingStress = stress;
+    }
+}
+
 void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared,
                                    const TransformedValues* uncracked) {
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
@@ -720,7 +743,8 @@ float OutSectdes::ProfileStrainAtPlace(ProfilePlace& place) const {
 }
 
 
-void OutSectdes::TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& o, SectionLayer& w) {
+void OutSectdes::TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& o, SectionLayer& w,
+                                 int noTensionTotals) {
     deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
     deckTensionArea = deckTensionForce = deckTensionDepth = deckForce = 0.0f;
     layerModulusFactor = planned.values.modulusFactor;
@@ -732,7 +756,7 @@ void OutSectdes::TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& o
     layerLevel = o.level;
     layerStrain = o.strain;
     displacedConcreteStress = o.displaced;
-    AddLayerToTotals(w, o.force, o.stress, 0);
+    AddLayerToTotals(w, o.force, o.stress, noTensionTotals);
 }
 
 int OutSectdes::AccumulateSectionTotals() {

@@ -296,6 +296,10 @@ public:
     // Every working layer at the current strain profile: strain, stress and
     // force into the layer sums.
     void ProcessAllLayers(int strip, int span, int point, float concreteStressScale);
+    // ProcessLayer of every layer in turn, each layer's working stress the
+    // stress it gives; a layer of the plan with every input of one before
+    // it takes that layer's outcome, as in ProcessAllLayers.
+    void ProcessEachLayer(int strip, int span, int point, int noTensionTotals, float concreteStressScale);
     // A loop of ProcessLayer over the layers of a section without tendons
     // (whose layers go unplanned, each taking the prestress sums of the
     // case first) that changes no layer's force or depth: the sums are made
@@ -907,7 +911,8 @@ private:
     // layer loop first comes to it.
     void FindTwin(LayerPlan* planned, short layer);
     // The twin's outcome of this loop as the layer's own.
-    void TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& outcome, SectionLayer& w);
+    void TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& outcome, SectionLayer& w,
+                         int noTensionTotals = 0);
     // The developed share the tension clamp of a bonded tendon takes.
     float TensionDevelopment(int strip, int point, short layer);
     void ClampTendonTensionBy(float development, short layer, float p, float plateau, float* stress);

@@ -872,11 +872,7 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
         SetNeutralAxisDepth(neutralAxisDepth);
         const TrialPlanGuard plan(*this, strip, spanIndex, location);
         const LayerLoopSums sums(*this);
-        for (short i = 1; i <= layerCount; ++i) {
-            float stress = 0.0f;
-            ProcessLayer(strip, spanIndex, location, i, &stress, 1, 1.0f);
-            workingLayers.At(i).workingStress = stress;
-        }
+        ProcessEachLayer(strip, spanIndex, location, 1, 1.0f);
         if (neutralAxisDepth < depth) neutralAxisDepth = depth;
         uncrackedState = 1;
     }
