@@ -168,12 +168,19 @@ void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC,
     // side) takes its stress, the engine's layer values staying as that
     // tendon left them.
     const int st = static_cast<int>(modeA), pt = static_cast<int>(modeC);
+    // The developed share of the layer last compared, which the next
+    // layer's comparison takes as that of the layer before it.
+    short comparedLayer = -1;
+    float comparedDevelopment = 0.0f;
     auto twinOfPrevious = [&](short i) {
         const SectionLayer& w = std::as_const(workingLayers).At(i);
         if (i < 2 || !(w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer)) return false;
         if (w.depth < -0.1f || w.depth > d + 0.1f) return false;
         if (!SameTrialInputs(w, std::as_const(workingLayers).At(i - 1))) return false;
-        const float a = TensionDevelopment(st, pt, static_cast<short>(i - 1)), b = TensionDevelopment(st, pt, i);
+        const float a = comparedLayer == i - 1 ? comparedDevelopment : TensionDevelopment(st, pt, static_cast<short>(i - 1));
+        const float b = TensionDevelopment(st, pt, i);
+        comparedLayer = i;
+        comparedDevelopment = b;
         return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
     };
     float previousStress = 0.0f;
