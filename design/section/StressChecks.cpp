@@ -559,7 +559,9 @@ void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short loca
     const float depth = sectionDepth;
     stressBlockDepth = depth;
     CalcTransformedProperties(0);
-    const TransformedValues uncrackedSection = KeptTransformedValues();
+    // What the tendon set-up below takes as its uncracked section.
+    TransformedValues uncrackedSection;
+    if (tendonLayerCount > 0) uncrackedSection = KeptTransformedValues();
     const float a = transformedArea, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
     const float inertia = transformedInertia, ct = transformedCentroidDepth;
     stressCheckArea = a;
@@ -753,7 +755,7 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
     auto transformed = [&] {
         stressBlockDepth = depth;
         CalcTransformedProperties(0);
-        uncrackedSection = KeptTransformedValues();
+        if (tendonLayerCount > 0) uncrackedSection = KeptTransformedValues();
         au = transformedArea;
         z2u = transformedTensionModulus;
         iu = transformedInertia;
