@@ -199,6 +199,14 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
     if (opened_) section_.plan_.active = false;
 }
 
+[[gnu::always_inline]] inline void OutSectdes::SetLayerPlaceRules(LayerCaseValues& c, const SectionLayer& w,
+                                                                  short layer) const {
+    c.barCentre = designCase != 12 && !everyBarAtItsStrain && layer == shallowestLayer && w.barDiameter > w.minBarDiameter &&
+                  w.steelArea > 0.0f;
+    c.shallowCut = !drawnSection && !everyBarAtItsStrain && (designCase == 0 || designCase == 1) && layer != deepestLayer &&
+                   !IsTendonKind(w.kind);
+}
+
 [[gnu::always_inline]] inline OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w,
                                                                                           short layer) const {
     using namespace layerloop;
@@ -258,10 +266,7 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
         c.preExisting = true;
         c.existing = sectionDepth != 0.0f ? top + (bottom - top) * w.depth / sectionDepth : top;
     }
-    c.barCentre = designCase != 12 && !everyBarAtItsStrain && layer == shallowestLayer && w.barDiameter > w.minBarDiameter &&
-                  w.steelArea > 0.0f;
-    c.shallowCut = !drawnSection && !everyBarAtItsStrain && (designCase == 0 || designCase == 1) && layer != deepestLayer &&
-                   !tendon;
+    SetLayerPlaceRules(c, w, layer);
     c.lowDuctility = IsBarOrMeshKind(w.kind) && w.ductilityClass == 1 && (designCode == 0 || designCode == 4);
     return c;
 }
@@ -298,7 +303,19 @@ OutSectdes::LayerPlan& OutSectdes::PlanLayer(LayerPlan* planned, short layer) {
     LayerPlan& lp = planned[layer];
     TrialPlan& plan = plan_;
     const SectionLayer& w = std::as_const(workingLayers).At(layer);
-    lp.values = LayerCaseValuesOf(w, layer);
+    // A layer with every input of the planned layer before it (tendons of
+    // one profile side by side) has that layer's values but for the rules
+    // of its place, and its curve.
+    const LayerPlan* like = nullptr;
+    if (layer >= 2 && planned[layer - 1].planned && SameTrialInputs(w, std::as_const(workingLayers).At(layer - 1)))
+        like = &planned[layer - 1];
+    lp.likePrevious = like != nullptr;
+    if (like) {
+        lp.values = like->values;
+        SetLayerPlaceRules(lp.values, w, layer);
+    } else {
+        lp.values = LayerCaseValuesOf(w, layer);
+    }
     const bool powerCode =
         designCode != 2 && !(designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7 || designCode == 8);
     lp.power = (w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer) && powerCode &&
@@ -312,7 +329,7 @@ OutSectdes::LayerPlan& OutSectdes::PlanLayer(LayerPlan* planned, short layer) {
     plan.groupValues[static_cast<size_t>(layer)] = KnownCurveValue{};
     if (!lp.power) return lp;
     PlannedTendon& t = lp.tendon;
-    t.curve = PowerCurveOf(w, lp.values.modulusFactor, lp.values.yieldStress, lp.values.steelFactor);
+    t.curve = like ? like->tendon.curve : PowerCurveOf(w, lp.values.modulusFactor, lp.values.yieldStress, lp.values.steelFactor);
     // Layers of one steel share their curve's last value.
     t.group = layer;
     for (int j = 1; j < layer; ++j) {
@@ -332,18 +349,17 @@ OutSectdes::LayerPlan& OutSectdes::PlanLayer(LayerPlan* planned, short layer) {
 
 void OutSectdes::FindTwin(LayerPlan* planned, short layer) {
     // A bar or bonded tendon inside the section with every input of the
-    // layer before it, the rules of its place and, for a tendon, the
-    // developed share.
+    // layer before it (as its plan found), the rules of its place and, for
+    // a tendon, the developed share.
     LayerPlan& lp = planned[layer];
     lp.twin = 0;
     if (layer < 2) return;
     const SectionLayer& w = std::as_const(workingLayers).At(layer);
-    const SectionLayer& before = std::as_const(workingLayers).At(layer - 1);
     LayerPlan& other = planned[layer - 1];
     if (!other.planned) return;
     const bool bonded = w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer;
     if (!(IsBarOrMeshKind(w.kind) || bonded) || !(w.depth > -0.1f) || w.depth > sectionDepth + 0.1f) return;
-    if (!SameTrialInputs(w, before) || lp.values.barCentre != other.values.barCentre ||
+    if (!lp.likePrevious || lp.values.barCentre != other.values.barCentre ||
         lp.values.shallowCut != other.values.shallowCut)
         return;
     if (bonded) {
@@ -582,7 +598,31 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
     prestressSumsOfLoop_ = false;
 }
 
-void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared) {
+void OutSectdes::ProcessEachLayer(int strip, int span, int point, int noTensionTotals, float concreteStressScale) {
+    LayerPlan* planned = plan_.active ? PlannedLayers(strip, span, point) : nullptr;
+    if (planned) ++plan_.loop;
+    for (short i = 1; i <= layerCount; ++i) {
+        float stress = 0.0f;
+        if (planned && i <= plan_.layersInUse) {
+            LayerPlan& lp = planned[i].planned ? planned[i] : PlanLayer(planned, i);
+            if (lp.twin < 0) FindTwin(planned, i);
+            SectionLayer& w = workingLayers.At(i);
+            if (lp.twin != 0 && planned[lp.twin].outcome.loop == plan_.loop) {
+                const LayerOutcome& o = planned[lp.twin].outcome;
+                TakeTwinOutcome(lp, o, w, noTensionTotals);
+                stress = o.stress;
+            } else {
+                ProcessLayerWith(lp.values, &lp, w, strip, span, point, i, &stress, noTensionTotals, concreteStressScale);
+            }
+        } else {
+            ProcessLayer(strip, span, point, i, &stress, noTensionTotals, concreteStressScale);
+        }
+        workingLayers.At(i).workingStress = stress;
+    }
+}
+
+void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared,
+                                   const TransformedValues* uncracked) {
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
     // Every layer's stress at decompression, the state from which the code
     // measures the steel stress change (AS 3600-2018 cl. 8.6.2, BS 8110-1
@@ -607,7 +647,7 @@ void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location,
     const float layersOnly = compressionLayersOnly;
     const double strain = topStrain;
     const int sagging = isSagging;
-    CalcPrestressLayerStresses(strip, spanIndex, location, prepared);
+    CalcPrestressLayerStresses(strip, spanIndex, location, prepared, uncracked);
     for (int i = 1; i <= layersInUse; ++i) kept[4u * static_cast<size_t>(i - 1) + 3] = std::as_const(workingLayers).At(i).workingStress;
     // The prestress stresses made the working section afresh for the sense
     // of the design moment and changed only its layers' stresses, which are
@@ -703,7 +743,8 @@ float OutSectdes::ProfileStrainAtPlace(ProfilePlace& place) const {
 }
 
 
-void OutSectdes::TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& o, SectionLayer& w) {
+void OutSectdes::TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& o, SectionLayer& w,
+                                 int noTensionTotals) {
     deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
     deckTensionArea = deckTensionForce = deckTensionDepth = deckForce = 0.0f;
     layerModulusFactor = planned.values.modulusFactor;
@@ -715,7 +756,7 @@ void OutSectdes::TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& o
     layerLevel = o.level;
     layerStrain = o.strain;
     displacedConcreteStress = o.displaced;
-    AddLayerToTotals(w, o.force, o.stress, 0);
+    AddLayerToTotals(w, o.force, o.stress, noTensionTotals);
 }
 
 int OutSectdes::AccumulateSectionTotals() {

@@ -241,11 +241,26 @@ public:
 
     // ------------------------------------------------------------ transformed section (TransformedSection.cpp)
     void CalcTransformedProperties(int useInitialModulus);
+    // What CalcTransformedProperties leaves: the transformed section, the
+    // concrete's own properties and the members its parts set.
+    struct TransformedValues {
+        float area = 0.0f, centroidDepth = 0.0f, inertia = 0.0f, compressionModulus = 0.0f, tensionModulus = 0.0f;
+        float steelCapacity = 0.0f, layerModulusFactor = 1.0f, layerSteelFactor = 1.0f;
+        double concreteArea = 0.0;
+        float concreteFirstMoment = 0.0f, concreteSecondMoment = 0.0f, concreteInertia = 0.0f, concreteCentroid = 0.0f;
+        float elementSign = 0.0f, elementRadius = 0.0f, segmentAngle = 0.0f;
+    };
+    TransformedValues KeptTransformedValues() const;
+    void PutTransformedValues(const TransformedValues& v);
     // The stresses of the layers under the prestress alone, on the working
     // section made for the sense of `designMoment`. `prepared`: the working
     // section is as PrepareWorkingSection made it for the present sense,
-    // which it then keeps for the same sense.
-    void CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared = false);
+    // which it then keeps for the same sense. `uncracked`, when given, is
+    // what CalcTransformedProperties(0) left at the full depth of the
+    // working section as it stands (the check's own uncracked section),
+    // which is then not worked out again.
+    void CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared = false,
+                                    const TransformedValues* uncracked = nullptr);
 
     // ------------------------------------------------------------ trial plans (LayerLoop.cpp)
     // Over the trials of one search (a neutral-axis solve, a pass of the
@@ -281,6 +296,10 @@ public:
     // Every working layer at the current strain profile: strain, stress and
     // force into the layer sums.
     void ProcessAllLayers(int strip, int span, int point, float concreteStressScale);
+    // ProcessLayer of every layer in turn, each layer's working stress the
+    // stress it gives; a layer of the plan with every input of one before
+    // it takes that layer's outcome, as in ProcessAllLayers.
+    void ProcessEachLayer(int strip, int span, int point, int noTensionTotals, float concreteStressScale);
     // A loop of ProcessLayer over the layers of a section without tendons
     // (whose layers go unplanned, each taking the prestress sums of the
     // case first) that changes no layer's force or depth: the sums are made
@@ -300,8 +319,9 @@ public:
     // The tendon layers of the working section ready for a stress check:
     // each tendon's stress at decompression is its prestress in the design
     // case (-F/A, tension negative); the bars decompress at 0. `prepared`
-    // as for CalcPrestressLayerStresses.
-    void SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared = false);
+    // and `uncracked` as for CalcPrestressLayerStresses.
+    void SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared = false,
+                           const TransformedValues* uncracked = nullptr);
     // One layer: its strain (plane, prestrain, decompression, shrinkage and
     // the pre-existing strain), its position against the concrete, its law,
     // the concrete it displaces and its share of the totals; *stress the
@@ -767,6 +787,9 @@ private:
         bool barCentre = false, shallowCut = false, lowDuctility = false;
     };
     LayerCaseValues LayerCaseValuesOf(const SectionLayer& w, short layer) const;
+    // The rules of LayerCaseValues that the layer's place in the section
+    // decides (barCentre, shallowCut).
+    void SetLayerPlaceRules(LayerCaseValues& c, const SectionLayer& w, short layer) const;
     // The constants of a tendon's power-formula curve in the case, from the
     // layer and the factors of its trial.
     struct PowerCurve {
@@ -817,6 +840,9 @@ private:
         int twin = -1;
         LayerOutcome outcome;
         bool planned = false;  // the values above are those of the layer
+        // The layer has every input of the layer before it (SameTrialInputs),
+        // found as it was planned.
+        bool likePrevious = false;
     };
     // The profile's strain at `layerLevel` (GetProfileStrainAtLayer), the
     // place of the level on a one-segment profile kept.
@@ -885,7 +911,8 @@ private:
     // layer loop first comes to it.
     void FindTwin(LayerPlan* planned, short layer);
     // The twin's outcome of this loop as the layer's own.
-    void TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& outcome, SectionLayer& w);
+    void TakeTwinOutcome(const LayerPlan& planned, const LayerOutcome& outcome, SectionLayer& w,
+                         int noTensionTotals = 0);
     // The developed share the tension clamp of a bonded tendon takes.
     float TensionDevelopment(int strip, int point, short layer);
     void ClampTendonTensionBy(float development, short layer, float p, float plateau, float* stress);

@@ -559,13 +559,17 @@ void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short loca
     const float depth = sectionDepth;
     stressBlockDepth = depth;
     CalcTransformedProperties(0);
+    // What the tendon set-up below takes as its uncracked section.
+    TransformedValues uncrackedSection;
+    if (tendonLayerCount > 0) uncrackedSection = KeptTransformedValues();
     const float a = transformedArea, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
     const float inertia = transformedInertia, ct = transformedCentroidDepth;
     stressCheckArea = a;
     stressCheckInertia = inertia;
     CalcCrackingMoment(a, z2);
-    // The working section is still the one made above.
-    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location, true);
+    // The working section is still the one made above, and so is its
+    // uncracked transformed section.
+    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location, true, &uncrackedSection);
 
     // The prestress at transfer.
     double p = 0.0, pe = 0.0;
@@ -747,9 +751,11 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
     // face stresses under the frame's force and moment.
     float iu = 0.0f, s1 = 0.0f, s2 = 0.0f, t = 0.0f;
     float au = 0.0f, z2u = 0.0f;
+    TransformedValues uncrackedSection;
     auto transformed = [&] {
         stressBlockDepth = depth;
         CalcTransformedProperties(0);
+        if (tendonLayerCount > 0) uncrackedSection = KeptTransformedValues();
         au = transformedArea;
         z2u = transformedTensionModulus;
         iu = transformedInertia;
@@ -782,8 +788,9 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
     };
     transformed();
     CalcCrackingMoment(au, z2u);
-    // The working section is still the one made above.
-    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location, true);
+    // The working section is still the one made above, and so is its
+    // uncracked transformed section at the effective modulus.
+    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location, true, &uncrackedSection);
     faceStresses();
 
     // Minimum bonded reinforcement of the service case. The stresses the
@@ -867,11 +874,7 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
         SetNeutralAxisDepth(neutralAxisDepth);
         const TrialPlanGuard plan(*this, strip, spanIndex, location);
         const LayerLoopSums sums(*this);
-        for (short i = 1; i <= layerCount; ++i) {
-            float stress = 0.0f;
-            ProcessLayer(strip, spanIndex, location, i, &stress, 1, 1.0f);
-            workingLayers.At(i).workingStress = stress;
-        }
+        ProcessEachLayer(strip, spanIndex, location, 1, 1.0f);
         if (neutralAxisDepth < depth) neutralAxisDepth = depth;
         uncrackedState = 1;
     }

@@ -96,10 +96,52 @@ void OutSectdes::CalcTransformedProperties(int useInitialModulus) {
     }
 }
 
-void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared) {
+OutSectdes::TransformedValues OutSectdes::KeptTransformedValues() const {
+    TransformedValues v;
+    v.area = transformedArea;
+    v.centroidDepth = transformedCentroidDepth;
+    v.inertia = transformedInertia;
+    v.compressionModulus = transformedCompressionModulus;
+    v.tensionModulus = transformedTensionModulus;
+    v.steelCapacity = steelTensileCapacity;
+    v.layerModulusFactor = layerModulusFactor;
+    v.layerSteelFactor = layerSteelFactor;
+    v.concreteArea = compressionArea;
+    v.concreteFirstMoment = compressionFirstMoment;
+    v.concreteSecondMoment = compressionSecondMoment;
+    v.concreteInertia = compressionInertia;
+    v.concreteCentroid = compressionCentroidDepth;
+    v.elementSign = elementSign;
+    v.elementRadius = elementRadius;
+    v.segmentAngle = segmentAngle;
+    return v;
+}
+
+void OutSectdes::PutTransformedValues(const TransformedValues& v) {
+    transformedArea = v.area;
+    transformedCentroidDepth = v.centroidDepth;
+    transformedInertia = v.inertia;
+    transformedCompressionModulus = v.compressionModulus;
+    transformedTensionModulus = v.tensionModulus;
+    steelTensileCapacity = v.steelCapacity;
+    layerModulusFactor = v.layerModulusFactor;
+    layerSteelFactor = v.layerSteelFactor;
+    compressionArea = v.concreteArea;
+    compressionFirstMoment = v.concreteFirstMoment;
+    compressionSecondMoment = v.concreteSecondMoment;
+    compressionInertia = v.concreteInertia;
+    compressionCentroidDepth = v.concreteCentroid;
+    elementSign = v.elementSign;
+    elementRadius = v.elementRadius;
+    segmentAngle = v.segmentAngle;
+}
+
+void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared,
+                                            const TransformedValues* uncracked) {
     const float d = sectionDepth;
     stressBlockDepth = d;
-    CalcTransformedProperties(0);
+    if (uncracked) PutTransformedValues(*uncracked);
+    else CalcTransformedProperties(0);
     const int sagging = designMoment > 0.0f ? 1 : 0;
     // A working section made for this sense is the one made again (the
     // prestress moment it would sum is summed below).
@@ -126,12 +168,19 @@ void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC,
     // side) takes its stress, the engine's layer values staying as that
     // tendon left them.
     const int st = static_cast<int>(modeA), pt = static_cast<int>(modeC);
+    // The developed share of the layer last compared, which the next
+    // layer's comparison takes as that of the layer before it.
+    short comparedLayer = -1;
+    float comparedDevelopment = 0.0f;
     auto twinOfPrevious = [&](short i) {
         const SectionLayer& w = std::as_const(workingLayers).At(i);
         if (i < 2 || !(w.kind == kBondedTendonLayer || w.kind == kPretensionedTendonLayer)) return false;
         if (w.depth < -0.1f || w.depth > d + 0.1f) return false;
         if (!SameTrialInputs(w, std::as_const(workingLayers).At(i - 1))) return false;
-        const float a = TensionDevelopment(st, pt, static_cast<short>(i - 1)), b = TensionDevelopment(st, pt, i);
+        const float a = comparedLayer == i - 1 ? comparedDevelopment : TensionDevelopment(st, pt, static_cast<short>(i - 1));
+        const float b = TensionDevelopment(st, pt, i);
+        comparedLayer = i;
+        comparedDevelopment = b;
         return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
     };
     float previousStress = 0.0f;

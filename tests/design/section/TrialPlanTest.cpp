@@ -207,4 +207,90 @@ TEST(TrialPlan, AStrandBesideItsTwinHasItsOwnPrestressStresses) {
     }
 }
 
+// The layers of an uncracked stress state under a plan (a layer with every
+// input of the one before it taking that layer's outcome) give each layer
+// the stress and strain it gives by itself unplanned. In the second section
+// the two bar layers are alike but for their place: the first is the
+// shallowest, of a bar larger than its design size, and is taken at the
+// design bar's centre; the second, alike in every input, is not.
+TEST(TrialPlan, TheLayersOfAnUncrackedStateAreThoseOfEachLayerByItself) {
+    for (bool likeBars : {false, true}) {
+        for (int designCase : {2, 5, 9, 14, 16, 17}) {
+            SlabSection unplanned(designCase, 2), planned(designCase, 2);
+            for (SlabSection* section : {&unplanned, &planned}) {
+                if (!likeBars) continue;
+                EngineSection& s = section->s;
+                for (int i : {1, 2}) {
+                    SectionLayer& l = s.layers.At(i);
+                    l.depth = 40.0f;
+                    l.steelArea = 450.0f;
+                    l.barDiameter = 16.0f;
+                    l.minBarDiameter = 12.0f;
+                }
+                s.PrepareWorkingSection();
+            }
+            const std::string where = std::string(likeBars ? "like bars" : "slab") + ", case " + std::to_string(designCase);
+            if (likeBars) ASSERT_EQ(planned.s.shallowestLayer, 1) << where;
+            for (const auto& t : kTrials) {
+                // A strain that puts the shallow bars in tension, and one
+                // that compresses them.
+                for (const double strain : {t.strain, -0.5 * t.strain}) {
+                    Trial(unplanned.s, strain, t.depth);
+                    Trial(planned.s, strain, t.depth);
+                    const std::vector<std::uint64_t> expected = LayersOneByOne(unplanned.s);
+                    std::vector<std::uint64_t> got;
+                    {
+                        const OutSectdes::TrialPlanGuard plan(planned.s, 0, 0, 0);
+                        planned.s.ProcessEachLayer(0, 0, 0, 1, 1.0f);
+                    }
+                    for (short i = 1; i <= planned.s.layerCount; ++i) {
+                        const SectionLayer& w = planned.s.workingLayers.Get(i);
+                        got.push_back(std::bit_cast<std::uint32_t>(w.workingStress));
+                        got.push_back(std::bit_cast<std::uint32_t>(w.workingStrain));
+                    }
+                    got.push_back(std::bit_cast<std::uint32_t>(planned.s.layerForceTotal));
+                    EXPECT_EQ(got, expected) << where << ", " << strain << " at " << t.depth;
+                    // A trial under a plan too.
+                    const auto alone = Trial(unplanned.s, strain, t.depth);
+                    const OutSectdes::TrialPlanGuard plan(planned.s, 0, 0, 0);
+                    EXPECT_EQ(Trial(planned.s, strain, t.depth), alone) << where << ", trial " << strain << " at " << t.depth;
+                }
+            }
+        }
+    }
+}
+
+// The tendon set-up of a stress check given the check's own uncracked
+// transformed section leaves what it leaves when it works that section out
+// itself, in either sense of the design moment.
+TEST(TrialPlan, ATendonSetUpOnTheCheckSectionLeavesWhatItWorksOut) {
+    for (int designCase : {2, 9, 16}) {
+        for (const float moment : {1.0e8f, -1.0e8f}) {
+            SlabSection given(designCase, 2), worked(designCase, 2);
+            std::vector<std::uint64_t> left[2];
+            int k = 0;
+            for (SlabSection* section : {&given, &worked}) {
+                EngineSection& s = section->s;
+                s.designMoment = moment;
+                s.stressBlockDepth = s.sectionDepth;
+                s.CalcTransformedProperties(0);
+                const OutSectdes::TransformedValues uncracked = s.KeptTransformedValues();
+                s.SetUpTendonLayers(0, 0, 0, true, section == &given ? &uncracked : nullptr);
+                std::vector<std::uint64_t>& v = left[k++];
+                auto f = [&](float x) { v.push_back(std::bit_cast<std::uint32_t>(x)); };
+                for (int i = 1; i <= s.layerCount; ++i) {
+                    const SectionLayer& w = s.workingLayers.Get(i);
+                    f(w.decompressionStress), f(w.workingStress), f(w.depth);
+                }
+                f(s.transformedArea), f(s.transformedInertia), f(s.transformedCentroidDepth);
+                f(s.compressionFirstMoment), f(s.compressionSecondMoment), f(s.compressionCentroidDepth);
+                f(s.layerStrain), f(s.stressBlockDepth), f(s.centroidDepth);
+                v.push_back(std::bit_cast<std::uint64_t>(s.compressionArea));
+                v.push_back(std::bit_cast<std::uint64_t>(s.topStrain));
+            }
+            EXPECT_EQ(left[0], left[1]) << "case " << designCase << ", moment " << moment;
+        }
+    }
+}
+
 }  // namespace trial_plan_test
