@@ -361,7 +361,16 @@ public:
     void SnapLoadDistances();
     int CalcTrapezoidalLoadActions(int member);
     void CalcPartialLinearLoadActions();
+    // The tendon cases first..last of the strip being analysed, each
+    // loaded by its tendon's equivalent-load pieces and solved with the
+    // others against the strip's factors; of each, the end results of the
+    // members the passes read (SpanEndAndColumnMembers) are kept.
     int AnalysePrestressActions(int first, int last);
+    // The cases listed (in order), each loaded by loadCase into the joint
+    // loads given (null: into the load vector, cleared first) and solved
+    // as SolveCasesTogether solves a run of cases.
+    using CaseLoader = std::function<bool(int analysisCase, JointLoads* into)>;
+    int SolveCaseList(const std::vector<int>& cases, const std::vector<int>* members, const CaseLoader& loadCase);
 
     // ================================================ results of the cases
     void CalcPointResults(int strip);
@@ -717,6 +726,13 @@ public:
     // the members with more rows is kept as it is, its rows beyond the
     // cases read as the default.
     void SizeMemberEndResults(int rows);
+    // The case rows memberEndResults stands for (cases 0..endResultsCases-1):
+    // it holds the rows of the cases whose every member is kept (the
+    // support cases) and grows to a row written beyond them; the cases of
+    // listed members keep theirs in the listed rows.
+    int endResultsCases = 0;
+    // Room in memberEndResults for a write to case row `analysisCase`.
+    void RoomForEndResults(int analysisCase);
     int memberCount = 0;
     int nodeCount = 0;
     int sectionCount = 0;
