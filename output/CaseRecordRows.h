@@ -42,7 +42,7 @@ public:
 
     // The records of a row let go (every slot reads the default record
     // again); the room of the largest row dropped is kept for the next row
-    // to be reserved.
+    // that is written or reserved.
     void Drop(int row) {
         if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return;
         std::vector<R>& r = rows_[static_cast<size_t>(row)];
@@ -68,6 +68,7 @@ public:
         if (static_cast<size_t>(row) >= rows_.size()) rows_.resize(static_cast<size_t>(row) + 1);
         std::vector<R>& r = rows_[static_cast<size_t>(row)];
         const size_t at = static_cast<size_t>(slot);
+        if (r.capacity() == 0 && spare_.capacity() > 0) r.swap(spare_);
         if (at == r.size()) return r.emplace_back(fill_);  // the row's next record, as loads are placed
         if (at > r.size()) r.resize(at + 1, fill_);
         return r[at];

@@ -769,16 +769,22 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
     // A case's loads placed on the members and assembled (into `into`, or
     // the load vector): a support case's point load, or a case of loads
     // (the run stops at the next one when the user asks it to).
+    // Its distributed loads' pieces are read by its assembly only: they
+    // are let go after it, and their room serves the next case.
     auto loadCase = [&](int c, JointLoads* into) {
+        bool loaded = false;
         if (supportLoads) {
             CollectCaseLoads(c);
-            return PlaceCaseLoads(c) && AssembleMemberLoads(c, into);
-        }
-        if (TheAnalysisProgress().Cancelled()) {
+            loaded = PlaceCaseLoads(c) && AssembleMemberLoads(c, into);
+        } else if (TheAnalysisProgress().Cancelled()) {
             AddMessage(analysis_msg::kCancelled, 1);
             return false;
+        } else {
+            loaded = LoadAnalysisCase(c) && PlaceCaseLoads(c) && AssembleMemberLoads(c, into);
         }
-        return LoadAnalysisCase(c) && PlaceCaseLoads(c) && AssembleMemberLoads(c, into);
+        caseDistributedLoads.Drop(c);
+        if (c >= 0 && c < caseMemberLoadCounts.GetExtent(0)) caseMemberLoadCounts.At(c, 1) = 0;
+        return loaded;
     };
     std::vector<int> cases;
     for (int c = first; c <= last; ++c) cases.push_back(c);
