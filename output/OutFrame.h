@@ -317,6 +317,12 @@ public:
     // ================================================ member loads
     int PlaceCaseLoads(int analysisCase);
     int PlaceEquivalentLoads(int analysisCase);
+    // The pieces of the work lists' distributed loads on the members they
+    // cover, as PlaceEquivalentLoads places them: room(pieces) told how
+    // many there are (with the case's pieces so far), then emit(piece) for
+    // each in turn; 0 (with its message) when a piece covers no member.
+    template <class Room, class Emit>
+    int PlacePieces(int analysisCase, Room&& room, Emit&& emit);
     // The joint loads of a case, as AssembleMemberLoads adds them into
     // the load vector, added into a vector of its own instead: `values`
     // (`length` entries, +0 but for the entries `loaded` lists, each once,
@@ -351,8 +357,11 @@ public:
     };
     // The members' loads of a case into fixed-end actions, simple shears
     // and joint loads: into the load vector, cleared first, or into `into`
-    // (as it stands).
-    int AssembleMemberLoads(int analysisCase, JointLoads* into = nullptr);
+    // (as it stands). With placePieces the work lists' distributed loads
+    // are a tendon's pieces, each assembled as PlaceEquivalentLoads would
+    // place it, after the case's own member loads of the fourth kind, and
+    // none kept (0 with the message the placing or the assembly gives).
+    int AssembleMemberLoads(int analysisCase, JointLoads* into = nullptr, bool placePieces = false);
     int CalcDistributedLoadActions(int member);
     void CalcPointLoadActions(int member);
     void CalcPointMomentActions(int member);

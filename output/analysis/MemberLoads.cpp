@@ -117,6 +117,17 @@ struct RowsOf {
     T* operator()(int i) const { return static_cast<unsigned>(i) < rows ? data + static_cast<ptrdiff_t>(i) * stride : nullptr; }
 };
 
+// The fixed-end moments (Ms, Me) and shear V of a moment diagram from q1
+// at a to q2 at b on a member of length L, both ends held.
+inline void MomentDiagramEnds(float a, float b, float q1, float q2, float L, float& Ms, float& Me, float& V) {
+    const float s = (b - a) / 6.0f;
+    const float A = s * (((L - b) / L) * (2.0f * q2 + q1) + ((L - a) / L) * (2.0f * q1 + q2));
+    const float B = s * ((b / L) * (2.0f * q2 + q1) + (a / L) * (2.0f * q1 + q2));
+    Ms = (A - B / 2.0f) * (4.0f / L);
+    Me = (B - A / 2.0f) * (-4.0f / L);
+    V = (Me + Ms) / L;
+}
+
 }  // namespace
 
 // The key holds every input the calculation reads: the load's values and
@@ -368,6 +379,23 @@ int OutFrame::PlaceCaseLoads(int analysisCase) {
 
 int OutFrame::PlaceEquivalentLoads(int analysisCase) {
     const int n = analysisCase;
+    // The case's own row holds its pieces, as many as it has.
+    int counted = 0;
+    return PlacePieces(
+        n,
+        [&](int pieces) {
+            if (pieces > 0) caseMomentDiagrams.Reserve(n, pieces);
+            counted = caseMemberLoadCounts.Get(n, 4);
+        },
+        [&](const MemberLinearLoad& load) {
+            caseMomentDiagrams.At(n, ++counted) = load;
+            caseMemberLoadCounts.At(n, 4) = counted;
+        });
+}
+
+template <class Room, class Emit>
+int OutFrame::PlacePieces(int analysisCase, Room&& room, Emit&& emit) {
+    const int n = analysisCase;
     const int cases = std::max(analysisCaseCount + 1, n + 1);
     caseMemberLoadCounts.Resize(std::max(caseMemberLoadCounts.GetExtent(0), cases), 5);
     // The members' end coordinates, looked up once for the case's many
@@ -481,9 +509,7 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
         if (first > 0 && coveredRun(span, first, last, p.x1, p.x2, &p.from, &p.to))
             pieces += std::max(0, p.to - p.from + 1);
     }
-    // The case's own row holds its pieces, as many as it has.
-    if (pieces > 0) caseMomentDiagrams.Reserve(n, pieces);
-    int& counted = caseMemberLoadCounts.At(n, 4);
+    room(pieces);
     for (const Placed& p : placed) {
         const double x1 = p.x1, x2 = p.x2;
         const double w1 = p.w1, w2 = p.w2;
@@ -500,8 +526,7 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
             load.startValue = static_cast<float>(xs < x1 ? w1 : w1 + (w2 - w1) * (xs - x1) / (x2 - x1));
             load.endPosition = x2 < xe ? x2 - xs : xe - xs;
             load.endValue = static_cast<float>(x2 < xe ? w2 : w1 + (w2 - w1) * (xe - x1) / (x2 - x1));
-            const int count = ++counted;
-            caseMomentDiagrams.At(n, count) = load;
+            emit(load);
             done = true;
         }
         if (!done) {
@@ -514,7 +539,7 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
 
 // ------------------------------------------------------------ joint loads
 
-int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
+int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool placePieces) {
     if (!into) loadVector.FillDefault();
     // Only the members the case before loaded have fixed-end actions and
     // simple shears to clear: every other member's are still those the
@@ -647,6 +672,55 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
     auto bitsOf = [](float a, float b) {
         return static_cast<uint64_t>(std::bit_cast<uint32_t>(a)) << 32 | std::bit_cast<uint32_t>(b);
     };
+    // A load of one kind on a member through the work values, as its kind's
+    // actions take it, into the joints' loads and the member's actions; 0
+    // (with its message) when it cannot be handled.
+    auto assembleOne = [&](int kind, int member, double start, double end, float valueStart,
+                           float valueEnd) -> int {
+        settle();
+        loadDistStart = loadDistEnd = 0.0f;
+        curLoadStart = curLoadEnd = curLoadValueStart = curLoadValueEnd = 0.0f;
+        curIntensityStart = curIntensityEnd = curAngle = 0.0f;
+        femMomentStart = femMomentEnd = femShearStart = femShearEnd = femAxialStart = femAxialEnd = 0.0f;
+        simpleShearStart = simpleShearEnd = 0.0f;
+        nodalMomentStart = nodalMomentEnd = nodalShearStart = nodalShearEnd = 0.0f;
+        nodalAxialStart = nodalAxialEnd = 0.0;
+        curLoadValueStart = valueStart;
+        curLoadValueEnd = valueEnd;
+        const double length = memberLength.Get(member);
+        if (start < 0.0) start = -start * length;
+        if (end < 0.0) end = -end * length;
+        curLoadStart = static_cast<float>(start);
+        curLoadEnd = static_cast<float>(end);
+        const int* nodes = memberNodeRows(member);
+        curStartNode = nodes ? nodes[1] : memberNodes.Get(member, 1);
+        curEndNode = nodes ? nodes[2] : memberNodes.Get(member, 2);
+        curLength = static_cast<float>(length);
+        const double* startAt = coordinateRows(curStartNode);
+        const double* endAt = coordinateRows(curEndNode);
+        curDx = static_cast<float>(coordinate(endAt, curEndNode, 1) - coordinate(startAt, curStartNode, 1));
+        curDy = static_cast<float>(coordinate(endAt, curEndNode, 2) - coordinate(startAt, curStartNode, 2));
+
+        int ok = 1;
+        switch (kind) {
+        case 1: ok = memberloads::DistributedLoadActions(*this, member); break;
+        case 2: CalcPointLoadActions(member); break;
+        case 3: CalcPointMomentActions(member); break;
+        case 4:
+            ok = CalcMomentDiagramActions(member);
+            break;
+        default: break;
+        }
+        // A load that cannot be handled ends the solution: no case is
+        // solved with part of its loads.
+        if (!ok) return 0;
+
+        const double terms[6] = {nodalAxialStart, nodalShearStart, nodalMomentStart,
+                                 nodalAxialEnd,   nodalShearEnd,   nodalMomentEnd};
+        const float fem[6] = {femAxialStart, femShearStart, femMomentStart, femAxialEnd, femShearEnd, femMomentEnd};
+        add(member, curStartNode, curEndNode, terms, fem, simpleShearStart, simpleShearEnd);
+        return 1;
+    };
     for (int kind = 1; kind <= 4; ++kind) {
         const int count = caseMemberLoadCounts.Get(n, kind);
         const MemberLinearLoad* distributed =
@@ -691,17 +765,9 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
                     continue;
                 }
             }
-            settle();
-            loadDistStart = loadDistEnd = 0.0f;
-            curLoadStart = curLoadEnd = curLoadValueStart = curLoadValueEnd = 0.0f;
-            curIntensityStart = curIntensityEnd = curAngle = 0.0f;
-            femMomentStart = femMomentEnd = femShearStart = femShearEnd = femAxialStart = femAxialEnd = 0.0f;
-            simpleShearStart = simpleShearEnd = 0.0f;
-            nodalMomentStart = nodalMomentEnd = nodalShearStart = nodalShearEnd = 0.0f;
-            nodalAxialStart = nodalAxialEnd = 0.0;
-
             int member = 0;
             double start = 0.0, end = 0.0;
+            float valueStart = 0.0f, valueEnd = 0.0f;
             switch (kind) {
             case 1:
             case 4: {
@@ -709,56 +775,105 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
                 member = r.member;
                 start = r.startPosition;
                 end = r.endPosition;
-                curLoadValueStart = r.startValue;
-                curLoadValueEnd = r.endValue;
+                valueStart = r.startValue;
+                valueEnd = r.endValue;
                 break;
             }
             case 2: {
                 const MemberPointLoad& r = casePointLoads.Get(n, k);
                 member = r.member;
                 start = r.position;
-                curLoadValueStart = r.force;
+                valueStart = r.force;
                 break;
             }
             case 3: {
                 const MemberPointMoment& r = casePointMoments.Get(n, k);
                 member = r.member;
                 start = r.position;
-                curLoadValueStart = r.moment;
+                valueStart = r.moment;
                 break;
             }
             default: AddMessage(analysis_msg::kUnknownLoad, 0); return 0;
             }
-            const double length = memberLength.Get(member);
-            if (start < 0.0) start = -start * length;
-            if (end < 0.0) end = -end * length;
-            curLoadStart = static_cast<float>(start);
-            curLoadEnd = static_cast<float>(end);
-            const int* nodes = memberNodeRows(member);
-            curStartNode = nodes ? nodes[1] : memberNodes.Get(member, 1);
-            curEndNode = nodes ? nodes[2] : memberNodes.Get(member, 2);
-            curLength = static_cast<float>(length);
-            const double* startAt = coordinateRows(curStartNode);
-            const double* endAt = coordinateRows(curEndNode);
-            curDx = static_cast<float>(coordinate(endAt, curEndNode, 1) - coordinate(startAt, curStartNode, 1));
-            curDy = static_cast<float>(coordinate(endAt, curEndNode, 2) - coordinate(startAt, curStartNode, 2));
-
-            int ok = 1;
-            switch (kind) {
-            case 1: ok = memberloads::DistributedLoadActions(*this, member); break;
-            case 2: CalcPointLoadActions(member); break;
-            case 3: CalcPointMomentActions(member); break;
-            case 4: ok = CalcMomentDiagramActions(member); break;
-            default: break;
+            if (!assembleOne(kind, member, start, end, valueStart, valueEnd)) return 0;
+        }
+        // The tendon's pieces, each assembled as it is placed.
+        // Each piece's actions are those assembleOne gives it through
+        // CalcMomentDiagramActions, term by term; a member's lookups serve
+        // its run of pieces, and the work values are left as the last
+        // piece leaves them.
+        if (kind == 4 && placePieces) {
+            settle();
+            bool failed = false, any = false;
+            MemberLinearLoad failedPiece;
+            int held = -1, startNode = 0, endNode = 0;
+            double length = 0.0;
+            float dx = 0.0f, dy = 0.0f;
+            float lastA = 0.0f, lastB = 0.0f, lastQ1 = 0.0f, lastQ2 = 0.0f, lastMs = 0.0f, lastMe = 0.0f, lastV = 0.0f;
+            const int placed = PlacePieces(n, [](int) {}, [&](const MemberLinearLoad& r) {
+                if (failed) return;
+                const int member = r.member;
+                if (member != held) {
+                    held = member;
+                    length = memberLength.Get(member);
+                    const int* nodes = memberNodeRows(member);
+                    startNode = nodes ? nodes[1] : memberNodes.Get(member, 1);
+                    endNode = nodes ? nodes[2] : memberNodes.Get(member, 2);
+                    const double* startAt = coordinateRows(startNode);
+                    const double* endAt = coordinateRows(endNode);
+                    dx = static_cast<float>(coordinate(endAt, endNode, 1) - coordinate(startAt, startNode, 1));
+                    dy = static_cast<float>(coordinate(endAt, endNode, 2) - coordinate(startAt, startNode, 2));
+                }
+                double start = r.startPosition, end = r.endPosition;
+                if (start < 0.0) start = -start * length;
+                if (end < 0.0) end = -end * length;
+                const float a = static_cast<float>(start), b = static_cast<float>(end);
+                // What CalcMomentDiagramActions refuses, left to it below.
+                if (a > b || dx == 0.0f) {
+                    failed = true;
+                    failedPiece = r;
+                    return;
+                }
+                float Ms = 0.0f, Me = 0.0f, V = 0.0f;
+                MomentDiagramEnds(a, b, r.startValue, r.endValue, dx, Ms, Me, V);
+                const double terms[6] = {0.0, -V, Ms, 0.0, V, Me};
+                const float fem[6] = {0.0f, -V, Ms, 0.0f, V, Me};
+                add(member, startNode, endNode, terms, fem, V, -V);
+                any = true;
+                lastA = a;
+                lastB = b;
+                lastQ1 = r.startValue;
+                lastQ2 = r.endValue;
+                lastMs = Ms;
+                lastMe = Me;
+                lastV = V;
+            });
+            if (any) {
+                loadDistStart = loadDistEnd = 0.0f;
+                curLoadStart = lastA;
+                curLoadEnd = lastB;
+                curLoadValueStart = lastQ1;
+                curLoadValueEnd = lastQ2;
+                curIntensityStart = curIntensityEnd = curAngle = 0.0f;
+                curStartNode = startNode;
+                curEndNode = endNode;
+                curLength = dx;
+                curDx = dx;
+                curDy = dy;
+                femAxialStart = femAxialEnd = 0.0f;
+                nodalAxialStart = nodalAxialEnd = 0.0;
+                femMomentStart = nodalMomentStart = lastMs;
+                femMomentEnd = nodalMomentEnd = lastMe;
+                femShearEnd = nodalShearEnd = simpleShearStart = lastV;
+                femShearStart = nodalShearStart = simpleShearEnd = -lastV;
             }
-            // A load that cannot be handled ends the solution: no case is
-            // solved with part of its loads.
-            if (!ok) return 0;
-
-            const double terms[6] = {nodalAxialStart, nodalShearStart, nodalMomentStart,
-                                     nodalAxialEnd,   nodalShearEnd,   nodalMomentEnd};
-            const float fem[6] = {femAxialStart, femShearStart, femMomentStart, femAxialEnd, femShearEnd, femMomentEnd};
-            add(member, curStartNode, curEndNode, terms, fem, simpleShearStart, simpleShearEnd);
+            if (!placed) return 0;
+            // The piece that cannot be assembled, again with its message.
+            if (failed) {
+                assembleOne(4, failedPiece.member, failedPiece.startPosition, failedPiece.endPosition,
+                            failedPiece.startValue, failedPiece.endValue);
+                return 0;
+            }
         }
     }
     settle();
@@ -963,12 +1078,8 @@ int OutFrame::CalcMomentDiagramActions(int) {
     }
     const float L = curDx;
     curLength = L;
-    const float s = (b - a) / 6.0f;
-    const float A = s * (((L - b) / L) * (2.0f * q2 + q1) + ((L - a) / L) * (2.0f * q1 + q2));
-    const float B = s * ((b / L) * (2.0f * q2 + q1) + (a / L) * (2.0f * q1 + q2));
-    const float Ms = (A - B / 2.0f) * (4.0f / L);
-    const float Me = (B - A / 2.0f) * (-4.0f / L);
-    const float V = (Me + Ms) / L;
+    float Ms = 0.0f, Me = 0.0f, V = 0.0f;
+    MomentDiagramEnds(a, b, q1, q2, L, Ms, Me, V);
     femMomentStart = nodalMomentStart = Ms;
     femMomentEnd = nodalMomentEnd = Me;
     femShearEnd = nodalShearEnd = simpleShearStart = V;

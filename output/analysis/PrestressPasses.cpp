@@ -40,16 +40,11 @@ int OutFrame::AnalysePrestressActions(int first, int last) {
                 cases.push_back(n);
                 ofCase[static_cast<size_t>(n)] = {t, k, stage};
             }
-    // Each case's pieces are placed, assembled and let go before the next
-    // case's are placed: one case's room serves them all.
+    // Each case's pieces are assembled as they are placed: none is kept.
     auto loadCase = [&](int c, JointLoads* into) {
         const TendonCase& w = ofCase[static_cast<size_t>(c)];
         CollectTendonEquivalentLoads(w.tendon, w.strip, w.stage);
-        if (!PlaceEquivalentLoads(c)) return false;
-        const bool assembled = AssembleMemberLoads(c, into) != 0;
-        caseMomentDiagrams.Drop(c);
-        caseMemberLoadCounts.At(c, 4) = 0;
-        return assembled;
+        return AssembleMemberLoads(c, into, true) != 0;
     };
     const std::vector<int> members = SpanEndAndColumnMembers();
     const int solved = SolveCaseList(cases, &members, loadCase);
