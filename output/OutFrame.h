@@ -742,9 +742,6 @@ public:
     int endResultsCases = 0;
     // Room in memberEndResults for a write to case row `analysisCase`.
     void RoomForEndResults(int analysisCase);
-    // The members' end results and the cases' member loads let go, every
-    // table as a new frame's (after the analysis, which alone reads them).
-    void ReleaseCaseTables();
     int memberCount = 0;
     int nodeCount = 0;
     int sectionCount = 0;

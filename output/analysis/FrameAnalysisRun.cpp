@@ -161,9 +161,6 @@ int OutFrame::Calculate() {
     }
     PrepareAnalysisCases();
     calculated = RunStiffnessAnalysis();
-    // The strip models' case tables are the analysis's own: nothing after
-    // it reads them, and the next run sizes them again.
-    ReleaseCaseTables();
     if (!calculated) return 0;
     // The lateral distribution: the column-strip fractions from the load
     // cases, then, on a frame of a column and a middle strip, the panel's
@@ -282,22 +279,6 @@ void OutFrame::PrepareAnalysisCases() {
     tendonSecondaryActions.FillDefault();
     tendonSecondaryActions.Resize(tendons + 1, strips, (spans ? spans->numOfSpans : 0) + 2, 2, 8);
     (void)general;
-}
-
-void OutFrame::ReleaseCaseTables() {
-    memberEndResults = MultiDimArray<MemberEndResults>{MemberEndResults{}, 1, 1};
-    endResultsWrites.clear();
-    endResultsWritesKept = true;
-    endResultsCases = 0;
-    std::vector<MemberEndResults>().swap(listedEndResults);
-    std::vector<int>().swap(listedEndMembers);
-    std::vector<int>().swap(listedEndColumn);
-    std::vector<char>().swap(listedEndCase);
-    caseDistributedLoads = CaseRecordRows<MemberLinearLoad>{};
-    caseMomentDiagrams = CaseRecordRows<MemberLinearLoad>{};
-    casePointLoads = MultiDimArray<MemberPointLoad>{MemberPointLoad{}, 1, 1};
-    casePointMoments = MultiDimArray<MemberPointMoment>{MemberPointMoment{}, 1, 1};
-    caseMemberLoadCounts.FillDefault();
 }
 
 void OutFrame::ClearStripModel() {
