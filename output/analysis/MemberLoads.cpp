@@ -119,13 +119,23 @@ struct RowsOf {
 
 // The fixed-end moments (Ms, Me) and shear V of a moment diagram from q1
 // at a to q2 at b on a member of length L, both ends held.
-inline void MomentDiagramEnds(float a, float b, float q1, float q2, float L, float& Ms, float& Me, float& V) {
+// The ratios of the member's length it takes: a / L, (L - a) / L, b / L,
+// (L - b) / L, 4 / L and -4 / L, each rounded as it is worked out.
+struct DiagramRatios {
+    float a, restA, b, restB, four, minusFour;
+};
+[[gnu::always_inline]] inline void MomentDiagramEnds(float a, float b, float q1, float q2, float L,
+                                                     const DiagramRatios& r, float& Ms, float& Me, float& V) {
     const float s = (b - a) / 6.0f;
-    const float A = s * (((L - b) / L) * (2.0f * q2 + q1) + ((L - a) / L) * (2.0f * q1 + q2));
-    const float B = s * ((b / L) * (2.0f * q2 + q1) + (a / L) * (2.0f * q1 + q2));
-    Ms = (A - B / 2.0f) * (4.0f / L);
-    Me = (B - A / 2.0f) * (-4.0f / L);
+    const float A = s * (r.restB * (2.0f * q2 + q1) + r.restA * (2.0f * q1 + q2));
+    const float B = s * (r.b * (2.0f * q2 + q1) + r.a * (2.0f * q1 + q2));
+    Ms = (A - B / 2.0f) * r.four;
+    Me = (B - A / 2.0f) * r.minusFour;
     V = (Me + Ms) / L;
+}
+inline void MomentDiagramEnds(float a, float b, float q1, float q2, float L, float& Ms, float& Me, float& V) {
+    const DiagramRatios r{a / L, (L - a) / L, b / L, (L - b) / L, 4.0f / L, -4.0f / L};
+    MomentDiagramEnds(a, b, q1, q2, L, r, Ms, Me, V);
 }
 
 }  // namespace
@@ -810,7 +820,12 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
             double length = 0.0;
             float dx = 0.0f, dy = 0.0f;
             float lastA = 0.0f, lastB = 0.0f, lastQ1 = 0.0f, lastQ2 = 0.0f, lastMs = 0.0f, lastMe = 0.0f, lastV = 0.0f;
-            const int placed = PlacePieces(n, [](int) {}, [&](const MemberLinearLoad& r) {
+            // The member's own ratios, and those of the last piece's end,
+            // which the next piece on the member mostly starts at.
+            DiagramRatios ratios{};
+            float lastEnd = 0.0f;
+            bool endKnown = false;
+            const int placed = PlacePieces(n, [](int) {}, [&](const MemberLinearLoad& r) __attribute__((always_inline)) {
                 if (failed) return;
                 const int member = r.member;
                 if (member != held) {
@@ -823,6 +838,9 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
                     const double* endAt = coordinateRows(endNode);
                     dx = static_cast<float>(coordinate(endAt, endNode, 1) - coordinate(startAt, startNode, 1));
                     dy = static_cast<float>(coordinate(endAt, endNode, 2) - coordinate(startAt, startNode, 2));
+                    ratios.four = 4.0f / dx;
+                    ratios.minusFour = -4.0f / dx;
+                    endKnown = false;
                 }
                 double start = r.startPosition, end = r.endPosition;
                 if (start < 0.0) start = -start * length;
@@ -834,8 +852,19 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
                     failedPiece = r;
                     return;
                 }
+                if (endKnown && std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(lastEnd)) {
+                    ratios.a = ratios.b;
+                    ratios.restA = ratios.restB;
+                } else {
+                    ratios.a = a / dx;
+                    ratios.restA = (dx - a) / dx;
+                }
+                ratios.b = b / dx;
+                ratios.restB = (dx - b) / dx;
+                lastEnd = b;
+                endKnown = true;
                 float Ms = 0.0f, Me = 0.0f, V = 0.0f;
-                MomentDiagramEnds(a, b, r.startValue, r.endValue, dx, Ms, Me, V);
+                MomentDiagramEnds(a, b, r.startValue, r.endValue, dx, ratios, Ms, Me, V);
                 const double terms[6] = {0.0, -V, Ms, 0.0, V, Me};
                 const float fem[6] = {0.0f, -V, Ms, 0.0f, V, Me};
                 add(member, startNode, endNode, terms, fem, V, -V);
