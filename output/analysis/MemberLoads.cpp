@@ -119,6 +119,9 @@ struct RowsOf {
 
 // The fixed-end moments (Ms, Me) and shear V of a moment diagram from q1
 // at a to q2 at b on a member of length L, both ends held.
+struct DiagramRatios;
+void MomentDiagramEnds(float q1, float q2, float L, const DiagramRatios& r, float s, float& Ms, float& Me, float& V);
+
 // The ratios of the member's length it takes: a / L, (L - a) / L, b / L,
 // (L - b) / L, 4 / L and -4 / L, each rounded as it is worked out.
 struct DiagramRatios {
@@ -126,13 +129,33 @@ struct DiagramRatios {
 };
 [[gnu::always_inline]] inline void MomentDiagramEnds(float a, float b, float q1, float q2, float L,
                                                      const DiagramRatios& r, float& Ms, float& Me, float& V) {
-    const float s = (b - a) / 6.0f;
+    MomentDiagramEnds(q1, q2, L, r, (b - a) / 6.0f, Ms, Me, V);
+}
+// The same with the sixth of the load's length s = (b - a) / 6 worked out.
+[[gnu::always_inline]] inline void MomentDiagramEnds(float q1, float q2, float L, const DiagramRatios& r, float s,
+                                                     float& Ms, float& Me, float& V) {
     const float A = s * (r.restB * (2.0f * q2 + q1) + r.restA * (2.0f * q1 + q2));
     const float B = s * (r.b * (2.0f * q2 + q1) + r.a * (2.0f * q1 + q2));
     Ms = (A - B / 2.0f) * r.four;
     Me = (B - A / 2.0f) * r.minusFour;
     V = (Me + Ms) / L;
 }
+// The ratios and the sixth of the length of the pieces of a tendon's case
+// by their order, with the bits of what they were worked out from (the
+// member, the piece's ends and the member's length): a tendon's two stages
+// place their pieces at the same places, so the second takes the first's.
+struct PieceRatios {
+    int member;
+    uint32_t a, b, L;
+    DiagramRatios r;
+    float s;
+};
+PieceRatios& KeptPieceRatios(size_t piece) {
+    static thread_local std::vector<PieceRatios> kept;
+    if (piece >= kept.size()) kept.resize(piece + 1, PieceRatios{-1, 0, 0, 0, {}, 0.0f});
+    return kept[piece];
+}
+
 inline void MomentDiagramEnds(float a, float b, float q1, float q2, float L, float& Ms, float& Me, float& V) {
     const DiagramRatios r{a / L, (L - a) / L, b / L, (L - b) / L, 4.0f / L, -4.0f / L};
     MomentDiagramEnds(a, b, q1, q2, L, r, Ms, Me, V);
@@ -825,6 +848,7 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
             DiagramRatios ratios{};
             float lastEnd = 0.0f;
             bool endKnown = false;
+            size_t piece = 0;
             const int placed = PlacePieces(n, [](int) {}, [&](const MemberLinearLoad& r) __attribute__((always_inline)) {
                 if (failed) return;
                 const int member = r.member;
@@ -852,19 +876,33 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
                     failedPiece = r;
                     return;
                 }
-                if (endKnown && std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(lastEnd)) {
-                    ratios.a = ratios.b;
-                    ratios.restA = ratios.restB;
+                const uint32_t aBits = std::bit_cast<uint32_t>(a), bBits = std::bit_cast<uint32_t>(b),
+                               lengthBits = std::bit_cast<uint32_t>(dx);
+                PieceRatios& kept = KeptPieceRatios(piece++);
+                float sixth = 0.0f;
+                if (kept.member == member && kept.a == aBits && kept.b == bBits && kept.L == lengthBits) {
+                    ratios.a = kept.r.a;
+                    ratios.restA = kept.r.restA;
+                    ratios.b = kept.r.b;
+                    ratios.restB = kept.r.restB;
+                    sixth = kept.s;
                 } else {
-                    ratios.a = a / dx;
-                    ratios.restA = (dx - a) / dx;
+                    if (endKnown && aBits == std::bit_cast<uint32_t>(lastEnd)) {
+                        ratios.a = ratios.b;
+                        ratios.restA = ratios.restB;
+                    } else {
+                        ratios.a = a / dx;
+                        ratios.restA = (dx - a) / dx;
+                    }
+                    ratios.b = b / dx;
+                    ratios.restB = (dx - b) / dx;
+                    sixth = (b - a) / 6.0f;
+                    kept = PieceRatios{member, aBits, bBits, lengthBits, ratios, sixth};
                 }
-                ratios.b = b / dx;
-                ratios.restB = (dx - b) / dx;
                 lastEnd = b;
                 endKnown = true;
                 float Ms = 0.0f, Me = 0.0f, V = 0.0f;
-                MomentDiagramEnds(a, b, r.startValue, r.endValue, dx, ratios, Ms, Me, V);
+                MomentDiagramEnds(r.startValue, r.endValue, dx, ratios, sixth, Ms, Me, V);
                 const double terms[6] = {0.0, -V, Ms, 0.0, V, Me};
                 const float fem[6] = {0.0f, -V, Ms, 0.0f, V, Me};
                 add(member, startNode, endNode, terms, fem, V, -V);
