@@ -119,6 +119,13 @@ struct RowsOf {
 
 // The fixed-end moments (Ms, Me) and shear V of a moment diagram from q1
 // at a to q2 at b on a member of length L, both ends held.
+// Where PlacePieces placed a piece: the index of its load in the work
+// list (from 0), the load's ends along the frame and the member's.
+struct PieceAt {
+    int load;
+    double x1, x2, xs, xe;
+};
+
 struct DiagramRatios;
 void MomentDiagramEnds(float q1, float q2, float L, const DiagramRatios& r, float s, float& Ms, float& Me, float& V);
 
@@ -140,20 +147,45 @@ struct DiagramRatios {
     Me = (B - A / 2.0f) * r.minusFour;
     V = (Me + Ms) / L;
 }
-// The ratios and the sixth of the length of the pieces of a tendon's case
-// by their order, with the bits of what they were worked out from (the
-// member, the piece's ends and the member's length): a tendon's two stages
-// place their pieces at the same places, so the second takes the first's.
-struct PieceRatios {
-    int member;
-    uint32_t a, b, L;
-    DiagramRatios r;
-    float s;
+// The pieces a tendon's case placed and assembled, kept with the bits of
+// everything their places came from: the members' ends, joints, lengths
+// and coordinates, and each load's place along the frame and its span
+// row's members. A case whose loads are at the same places on the same
+// model (a tendon's two stages, and tendons of the same walk) has the same
+// pieces on the same members, the same ratios of their lengths and the
+// same lookups: only its load values are its own.
+struct PiecePlan {
+    struct MemberKey {
+        int startNode, endNode;
+        uint64_t xs, xe, ys, ye;
+        uint32_t length;
+        bool operator==(const MemberKey&) const = default;
+    };
+    struct LoadKey {
+        uint64_t x1, x2;
+        int first, last;
+        bool operator==(const LoadKey&) const = default;
+    };
+    struct Member {
+        int startNode, endNode;
+        float dx, dy, four, minusFour;
+    };
+    struct Piece {
+        int member, load;
+        bool startIsW1, endIsW2;  // the piece's end values are the load's own
+        double xs, xe;            // the member's ends, m
+        float a, b;               // the piece on the member, m from its start
+        float ratioA, restA, ratioB, restB, sixth;
+    };
+    std::vector<MemberKey> members;
+    std::vector<LoadKey> loads;
+    std::vector<Member> data;  // [member]
+    std::vector<Piece> pieces;
+    bool valid = false;
 };
-PieceRatios& KeptPieceRatios(size_t piece) {
-    static thread_local std::vector<PieceRatios> kept;
-    if (piece >= kept.size()) kept.resize(piece + 1, PieceRatios{-1, 0, 0, 0, {}, 0.0f});
-    return kept[piece];
+PiecePlan& KeptPiecePlan() {
+    static thread_local PiecePlan plan;
+    return plan;
 }
 
 inline void MomentDiagramEnds(float a, float b, float q1, float q2, float L, float& Ms, float& Me, float& V) {
@@ -420,7 +452,7 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
             if (pieces > 0) caseMomentDiagrams.Reserve(n, pieces);
             counted = caseMemberLoadCounts.Get(n, 4);
         },
-        [&](const MemberLinearLoad& load) {
+        [&](const MemberLinearLoad& load, const PieceAt&) {
             caseMomentDiagrams.At(n, ++counted) = load;
             caseMemberLoadCounts.At(n, 4) = counted;
         });
@@ -559,7 +591,7 @@ int OutFrame::PlacePieces(int analysisCase, Room&& room, Emit&& emit) {
             load.startValue = static_cast<float>(xs < x1 ? w1 : w1 + (w2 - w1) * (xs - x1) / (x2 - x1));
             load.endPosition = x2 < xe ? x2 - xs : xe - xs;
             load.endValue = static_cast<float>(x2 < xe ? w2 : w1 + (w2 - w1) * (xe - x1) / (x2 - x1));
-            emit(load);
+            emit(load, PieceAt{static_cast<int>(&p - placed.data()), x1, x2, xs, xe});
             done = true;
         }
         if (!done) {
@@ -830,109 +862,182 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
             }
             if (!assembleOne(kind, member, start, end, valueStart, valueEnd)) return 0;
         }
-        // The tendon's pieces, each assembled as it is placed.
-        // Each piece's actions are those assembleOne gives it through
-        // CalcMomentDiagramActions, term by term; a member's lookups serve
-        // its run of pieces, and the work values are left as the last
-        // piece leaves them.
+        // The tendon's pieces, each assembled as it is placed. Each piece's
+        // actions are those assembleOne gives it through
+        // CalcMomentDiagramActions, term by term, and the work values are
+        // left as the last piece leaves them. The pieces of a case whose
+        // places are those of the plan kept (every bit of them) are the
+        // plan's: they are assembled from it with this case's values, as
+        // placing them again would give them.
         if (kind == 4 && placePieces) {
             settle();
-            bool failed = false, any = false;
-            MemberLinearLoad failedPiece;
-            int held = -1, startNode = 0, endNode = 0;
-            double length = 0.0;
-            float dx = 0.0f, dy = 0.0f;
+            PiecePlan& plan = KeptPiecePlan();
+            const int rows = memberCount + 2;
+            std::vector<PiecePlan::MemberKey> memberKeys(static_cast<size_t>(std::max(rows, 0)));
+            for (int m = 0; m < rows; ++m) {
+                PiecePlan::MemberKey& key = memberKeys[static_cast<size_t>(m)];
+                key.startNode = memberNodes.Get(m, 1);
+                key.endNode = memberNodes.Get(m, 2);
+                key.xs = std::bit_cast<uint64_t>(nodeCoords.Get(key.startNode, 1));
+                key.xe = std::bit_cast<uint64_t>(nodeCoords.Get(key.endNode, 1));
+                key.ys = std::bit_cast<uint64_t>(nodeCoords.Get(key.startNode, 2));
+                key.ye = std::bit_cast<uint64_t>(nodeCoords.Get(key.endNode, 2));
+                key.length = std::bit_cast<uint32_t>(memberLength.Get(m));
+            }
+            std::vector<PiecePlan::LoadKey> loadKeys(static_cast<size_t>(std::max(workDistributedCount, 0)));
+            for (int k = 1; k <= workDistributedCount; ++k) {
+                const LoadSegmentRecord& r = workDistributedLoads.Get(k);
+                const double offset = spanStartOffset.Get(r.refColumn);
+                loadKeys[static_cast<size_t>(k - 1)] = {std::bit_cast<uint64_t>(r.startDistance + offset),
+                                                        std::bit_cast<uint64_t>(r.endDistance + offset),
+                                                        spanNodes.Get(r.refColumn, 3), spanNodes.Get(r.refColumn, 4)};
+            }
             float lastA = 0.0f, lastB = 0.0f, lastQ1 = 0.0f, lastQ2 = 0.0f, lastMs = 0.0f, lastMe = 0.0f, lastV = 0.0f;
-            // The member's own ratios, and those of the last piece's end,
-            // which the next piece on the member mostly starts at.
-            DiagramRatios ratios{};
-            float lastEnd = 0.0f;
-            bool endKnown = false;
-            size_t piece = 0;
-            const int placed = PlacePieces(n, [](int) {}, [&](const MemberLinearLoad& r) __attribute__((always_inline)) {
-                if (failed) return;
-                const int member = r.member;
-                if (member != held) {
-                    held = member;
-                    length = memberLength.Get(member);
-                    const int* nodes = memberNodeRows(member);
-                    startNode = nodes ? nodes[1] : memberNodes.Get(member, 1);
-                    endNode = nodes ? nodes[2] : memberNodes.Get(member, 2);
-                    const double* startAt = coordinateRows(startNode);
-                    const double* endAt = coordinateRows(endNode);
-                    dx = static_cast<float>(coordinate(endAt, endNode, 1) - coordinate(startAt, startNode, 1));
-                    dy = static_cast<float>(coordinate(endAt, endNode, 2) - coordinate(startAt, startNode, 2));
-                    ratios.four = 4.0f / dx;
-                    ratios.minusFour = -4.0f / dx;
-                    endKnown = false;
-                }
-                double start = r.startPosition, end = r.endPosition;
-                if (start < 0.0) start = -start * length;
-                if (end < 0.0) end = -end * length;
-                const float a = static_cast<float>(start), b = static_cast<float>(end);
-                // What CalcMomentDiagramActions refuses, left to it below.
-                if (a > b || dx == 0.0f) {
-                    failed = true;
-                    failedPiece = r;
-                    return;
-                }
-                const uint32_t aBits = std::bit_cast<uint32_t>(a), bBits = std::bit_cast<uint32_t>(b),
-                               lengthBits = std::bit_cast<uint32_t>(dx);
-                PieceRatios& kept = KeptPieceRatios(piece++);
-                float sixth = 0.0f;
-                if (kept.member == member && kept.a == aBits && kept.b == bBits && kept.L == lengthBits) {
-                    ratios.a = kept.r.a;
-                    ratios.restA = kept.r.restA;
-                    ratios.b = kept.r.b;
-                    ratios.restB = kept.r.restB;
-                    sixth = kept.s;
-                } else {
-                    if (endKnown && aBits == std::bit_cast<uint32_t>(lastEnd)) {
-                        ratios.a = ratios.b;
-                        ratios.restA = ratios.restB;
-                    } else {
-                        ratios.a = a / dx;
-                        ratios.restA = (dx - a) / dx;
-                    }
-                    ratios.b = b / dx;
-                    ratios.restB = (dx - b) / dx;
-                    sixth = (b - a) / 6.0f;
-                    kept = PieceRatios{member, aBits, bBits, lengthBits, ratios, sixth};
-                }
-                lastEnd = b;
-                endKnown = true;
+            int lastMember = -1;
+            // One piece on the plan's member with its values q1, q2.
+            auto assemblePiece = [&](const PiecePlan::Piece& p, float q1, float q2) __attribute__((always_inline)) {
+                const PiecePlan::Member& m = plan.data[static_cast<size_t>(p.member)];
+                const DiagramRatios ratios{p.ratioA, p.restA, p.ratioB, p.restB, m.four, m.minusFour};
                 float Ms = 0.0f, Me = 0.0f, V = 0.0f;
-                MomentDiagramEnds(r.startValue, r.endValue, dx, ratios, sixth, Ms, Me, V);
+                MomentDiagramEnds(q1, q2, m.dx, ratios, p.sixth, Ms, Me, V);
                 const double terms[6] = {0.0, -V, Ms, 0.0, V, Me};
                 const float fem[6] = {0.0f, -V, Ms, 0.0f, V, Me};
-                add(member, startNode, endNode, terms, fem, V, -V);
-                any = true;
-                lastA = a;
-                lastB = b;
-                lastQ1 = r.startValue;
-                lastQ2 = r.endValue;
+                add(p.member, m.startNode, m.endNode, terms, fem, V, -V);
+                lastMember = p.member;
+                lastA = p.a;
+                lastB = p.b;
+                lastQ1 = q1;
+                lastQ2 = q2;
                 lastMs = Ms;
                 lastMe = Me;
                 lastV = V;
-            });
-            if (any) {
+            };
+            auto leaveWorkValues = [&]() {
+                if (lastMember < 0) return;
+                const PiecePlan::Member& m = plan.data[static_cast<size_t>(lastMember)];
                 loadDistStart = loadDistEnd = 0.0f;
                 curLoadStart = lastA;
                 curLoadEnd = lastB;
                 curLoadValueStart = lastQ1;
                 curLoadValueEnd = lastQ2;
                 curIntensityStart = curIntensityEnd = curAngle = 0.0f;
-                curStartNode = startNode;
-                curEndNode = endNode;
-                curLength = dx;
-                curDx = dx;
-                curDy = dy;
+                curStartNode = m.startNode;
+                curEndNode = m.endNode;
+                curLength = m.dx;
+                curDx = m.dx;
+                curDy = m.dy;
                 femAxialStart = femAxialEnd = 0.0f;
                 nodalAxialStart = nodalAxialEnd = 0.0;
                 femMomentStart = nodalMomentStart = lastMs;
                 femMomentEnd = nodalMomentEnd = lastMe;
                 femShearEnd = nodalShearEnd = simpleShearStart = lastV;
                 femShearStart = nodalShearStart = simpleShearEnd = -lastV;
+            };
+            if (plan.valid && plan.members == memberKeys && plan.loads == loadKeys) {
+                const int cases = std::max(analysisCaseCount + 1, n + 1);
+                caseMemberLoadCounts.Resize(std::max(caseMemberLoadCounts.GetExtent(0), cases), 5);
+                for (const PiecePlan::Piece& p : plan.pieces) {
+                    const LoadSegmentRecord& r = workDistributedLoads.Get(p.load + 1);
+                    const PiecePlan::LoadKey& key = loadKeys[static_cast<size_t>(p.load)];
+                    const double x1 = std::bit_cast<double>(key.x1), x2 = std::bit_cast<double>(key.x2);
+                    const double w1 = r.startLoad, w2 = r.endLoad;
+                    const float q1 = static_cast<float>(p.startIsW1 ? w1 : w1 + (w2 - w1) * (p.xs - x1) / (x2 - x1));
+                    const float q2 = static_cast<float>(p.endIsW2 ? w2 : w1 + (w2 - w1) * (p.xe - x1) / (x2 - x1));
+                    assemblePiece(p, q1, q2);
+                }
+                leaveWorkValues();
+                continue;
+            }
+            // Placed afresh, the plan made again from what is placed.
+            plan.valid = false;
+            plan.pieces.clear();
+            plan.data.assign(static_cast<size_t>(std::max(rows, 0)), PiecePlan::Member{});
+            std::vector<char> known(plan.data.size(), 0);
+            bool failed = false, plannable = true;
+            MemberLinearLoad failedPiece;
+            // The ratios of the last piece's end, which the next piece on
+            // the member mostly starts at.
+            float lastEnd = 0.0f;
+            int endMember = -1;
+            float endRatio = 0.0f, endRest = 0.0f;
+            const int placed = PlacePieces(n, [](int) {}, [&](const MemberLinearLoad& r, const PieceAt& at) __attribute__((always_inline)) {
+                if (failed) return;
+                const int member = r.member;
+                if (member < 0 || member >= rows) {
+                    // A member beyond the model's (which no plan holds): by
+                    // itself, refused as below where it would be.
+                    plannable = false;
+                    const double length = memberLength.Get(member);
+                    double start = r.startPosition, end = r.endPosition;
+                    if (start < 0.0) start = -start * length;
+                    if (end < 0.0) end = -end * length;
+                    const int from = memberNodes.Get(member, 1), to = memberNodes.Get(member, 2);
+                    const float dx = static_cast<float>(nodeCoords.Get(to, 1) - nodeCoords.Get(from, 1));
+                    if (static_cast<float>(start) > static_cast<float>(end) || dx == 0.0f) {
+                        failed = true;
+                        failedPiece = r;
+                        return;
+                    }
+                    assembleOne(4, member, r.startPosition, r.endPosition, r.startValue, r.endValue);
+                    lastMember = -1;  // the work values are as it left them
+                    return;
+                }
+                PiecePlan::Member& m = plan.data[static_cast<size_t>(member)];
+                const double length = memberLength.Get(member);
+                if (!known[static_cast<size_t>(member)]) {
+                    known[static_cast<size_t>(member)] = 1;
+                    const int* nodes = memberNodeRows(member);
+                    m.startNode = nodes ? nodes[1] : memberNodes.Get(member, 1);
+                    m.endNode = nodes ? nodes[2] : memberNodes.Get(member, 2);
+                    const double* startAt = coordinateRows(m.startNode);
+                    const double* endAt = coordinateRows(m.endNode);
+                    m.dx = static_cast<float>(coordinate(endAt, m.endNode, 1) - coordinate(startAt, m.startNode, 1));
+                    m.dy = static_cast<float>(coordinate(endAt, m.endNode, 2) - coordinate(startAt, m.startNode, 2));
+                    m.four = 4.0f / m.dx;
+                    m.minusFour = -4.0f / m.dx;
+                }
+                double start = r.startPosition, end = r.endPosition;
+                if (start < 0.0) start = -start * length;
+                if (end < 0.0) end = -end * length;
+                const float a = static_cast<float>(start), b = static_cast<float>(end);
+                const float dx = m.dx;
+                // What CalcMomentDiagramActions refuses, left to it below.
+                if (a > b || dx == 0.0f) {
+                    failed = true;
+                    failedPiece = r;
+                    return;
+                }
+                PiecePlan::Piece p{};
+                p.member = member;
+                p.load = at.load;
+                p.startIsW1 = at.xs < at.x1;
+                p.endIsW2 = at.x2 < at.xe;
+                p.xs = at.xs;
+                p.xe = at.xe;
+                p.a = a;
+                p.b = b;
+                if (endMember == member && std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(lastEnd)) {
+                    p.ratioA = endRatio;
+                    p.restA = endRest;
+                } else {
+                    p.ratioA = a / dx;
+                    p.restA = (dx - a) / dx;
+                }
+                p.ratioB = b / dx;
+                p.restB = (dx - b) / dx;
+                p.sixth = (b - a) / 6.0f;
+                endMember = member;
+                lastEnd = b;
+                endRatio = p.ratioB;
+                endRest = p.restB;
+                plan.pieces.push_back(p);
+                assemblePiece(plan.pieces.back(), r.startValue, r.endValue);
+            });
+            if (!failed) leaveWorkValues();
+            if (placed && !failed && plannable) {
+                plan.members = std::move(memberKeys);
+                plan.loads = std::move(loadKeys);
+                plan.valid = true;
             }
             if (!placed) return 0;
             // The piece that cannot be assembled, again with its message.
