@@ -362,6 +362,9 @@ public:
     // place it, after the case's own member loads of the fourth kind, and
     // none kept (0 with the message the placing or the assembly gives).
     int AssembleMemberLoads(int analysisCase, JointLoads* into = nullptr, bool placePieces = false);
+    // The placing of the tendon cases' pieces kept from the case before
+    // forgotten: the next tendon case places its pieces afresh.
+    static void ForgetTendonPiecePlan();
     int CalcDistributedLoadActions(int member);
     void CalcPointLoadActions(int member);
     void CalcPointMomentActions(int member);

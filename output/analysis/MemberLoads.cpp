@@ -602,6 +602,8 @@ int OutFrame::PlacePieces(int analysisCase, Room&& room, Emit&& emit) {
     return 1;
 }
 
+void OutFrame::ForgetTendonPiecePlan() { KeptPiecePlan() = PiecePlan{}; }
+
 // ------------------------------------------------------------ joint loads
 
 int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool placePieces) {
