@@ -30,11 +30,25 @@ public:
     // Rows 0..rows-1, the records of the rows kept left as they are.
     void Resize(int rows) { rows_.resize(static_cast<size_t>(rows > 0 ? rows : 0)); }
 
-    // Room for the records 0..records of a row without moving its records again.
+    // Room for the records 0..records of a row without moving its records
+    // again (a row without room takes that of the row dropped last).
     void Reserve(int row, int records) {
         if (row < 0) return;
         if (static_cast<size_t>(row) >= rows_.size()) rows_.resize(static_cast<size_t>(row) + 1);
-        rows_[static_cast<size_t>(row)].reserve(static_cast<size_t>(records > 0 ? records : 0) + 1);
+        std::vector<R>& r = rows_[static_cast<size_t>(row)];
+        if (r.empty() && r.capacity() < spare_.capacity()) r.swap(spare_);
+        r.reserve(static_cast<size_t>(records > 0 ? records : 0) + 1);
+    }
+
+    // The records of a row let go (every slot reads the default record
+    // again); the room of the largest row dropped is kept for the next row
+    // that is written or reserved.
+    void Drop(int row) {
+        if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return;
+        std::vector<R>& r = rows_[static_cast<size_t>(row)];
+        r.clear();
+        if (r.capacity() > spare_.capacity()) r.swap(spare_);
+        std::vector<R>().swap(r);
     }
 
     const R& Get(int row, int slot) const {
@@ -54,6 +68,7 @@ public:
         if (static_cast<size_t>(row) >= rows_.size()) rows_.resize(static_cast<size_t>(row) + 1);
         std::vector<R>& r = rows_[static_cast<size_t>(row)];
         const size_t at = static_cast<size_t>(slot);
+        if (r.capacity() == 0 && spare_.capacity() > 0) r.swap(spare_);
         if (at == r.size()) return r.emplace_back(fill_);  // the row's next record, as loads are placed
         if (at > r.size()) r.resize(at + 1, fill_);
         return r[at];
@@ -72,6 +87,7 @@ public:
 
 private:
     std::vector<std::vector<R>> rows_;
+    std::vector<R> spare_;  // empty, with the room of a row dropped
     R fill_{};
     R scratch_{};
 };

@@ -317,6 +317,12 @@ public:
     // ================================================ member loads
     int PlaceCaseLoads(int analysisCase);
     int PlaceEquivalentLoads(int analysisCase);
+    // The pieces of the work lists' distributed loads on the members they
+    // cover, as PlaceEquivalentLoads places them: room(pieces) told how
+    // many there are (with the case's pieces so far), then emit(piece) for
+    // each in turn; 0 (with its message) when a piece covers no member.
+    template <class Room, class Emit>
+    int PlacePieces(int analysisCase, Room&& room, Emit&& emit);
     // The joint loads of a case, as AssembleMemberLoads adds them into
     // the load vector, added into a vector of its own instead: `values`
     // (`length` entries, +0 but for the entries `loaded` lists, each once,
@@ -351,8 +357,14 @@ public:
     };
     // The members' loads of a case into fixed-end actions, simple shears
     // and joint loads: into the load vector, cleared first, or into `into`
-    // (as it stands).
-    int AssembleMemberLoads(int analysisCase, JointLoads* into = nullptr);
+    // (as it stands). With placePieces the work lists' distributed loads
+    // are a tendon's pieces, each assembled as PlaceEquivalentLoads would
+    // place it, after the case's own member loads of the fourth kind, and
+    // none kept (0 with the message the placing or the assembly gives).
+    int AssembleMemberLoads(int analysisCase, JointLoads* into = nullptr, bool placePieces = false);
+    // The placing of the tendon cases' pieces kept from the case before
+    // forgotten: the next tendon case places its pieces afresh.
+    static void ForgetTendonPiecePlan();
     int CalcDistributedLoadActions(int member);
     void CalcPointLoadActions(int member);
     void CalcPointMomentActions(int member);
@@ -361,7 +373,16 @@ public:
     void SnapLoadDistances();
     int CalcTrapezoidalLoadActions(int member);
     void CalcPartialLinearLoadActions();
+    // The tendon cases first..last of the strip being analysed, each
+    // loaded by its tendon's equivalent-load pieces and solved with the
+    // others against the strip's factors; of each, the end results of the
+    // members the passes read (SpanEndAndColumnMembers) are kept.
     int AnalysePrestressActions(int first, int last);
+    // The cases listed (in order), each loaded by loadCase into the joint
+    // loads given (null: into the load vector, cleared first) and solved
+    // as SolveCasesTogether solves a run of cases.
+    using CaseLoader = std::function<bool(int analysisCase, JointLoads* into)>;
+    int SolveCaseList(const std::vector<int>& cases, const std::vector<int>* members, const CaseLoader& loadCase);
 
     // ================================================ results of the cases
     void CalcPointResults(int strip);
@@ -717,6 +738,13 @@ public:
     // the members with more rows is kept as it is, its rows beyond the
     // cases read as the default.
     void SizeMemberEndResults(int rows);
+    // The case rows memberEndResults stands for (cases 0..endResultsCases-1):
+    // it holds the rows of the cases whose every member is kept (the
+    // support cases) and grows to a row written beyond them; the cases of
+    // listed members keep theirs in the listed rows.
+    int endResultsCases = 0;
+    // Room in memberEndResults for a write to case row `analysisCase`.
+    void RoomForEndResults(int analysisCase);
     int memberCount = 0;
     int nodeCount = 0;
     int sectionCount = 0;

@@ -43,7 +43,7 @@ void OutFrame::WriteCaseEndValues(int first, int last, bool outerEndsOnly) {
     if (!spans) return;
     const int n = spans->numOfSpans, supports = spans->numOfSupports;
     last = std::min(last, std::min(supportCaseSpanEnds.GetExtent(0), supportCaseSupportValues.GetExtent(0)) - 1);
-    last = std::min(last, memberEndResults.GetExtent(0) - 1);
+    last = std::min(last, std::max(memberEndResults.GetExtent(0), endResultsCases) - 1);
     // The span rows' end members and the column members, the same for
     // every case.
     struct RowEnds {

@@ -613,7 +613,12 @@ int OutFrame::SolveStripAnalysisCases(int strip) {
     // cleared again, which leaves every row as clear as before the support
     // cases.
     ClearMemberEndResults();
-    memberEndResults.Resize(total + 1, memberCount + 1);
+    // Rows stand for every case; the cases of loads and the tendons' keep
+    // their end results in the listed rows, so only the support cases'
+    // rows (cleared) are held.
+    endResultsCases = total + 1;
+    if (memberEndResults.GetExtent(1) != memberCount + 1 || memberEndResults.GetExtent(0) > total + 1)
+        memberEndResults.Resize(std::min(std::max(memberEndResults.GetExtent(0), 1), total + 1), memberCount + 1);
     caseMemberLoadCounts.FillDefault();
     caseMemberLoadCounts.Resize(total + 1, 5);
     // The records of the cases were cleared with the strip's model, and a

@@ -117,6 +117,82 @@ struct RowsOf {
     T* operator()(int i) const { return static_cast<unsigned>(i) < rows ? data + static_cast<ptrdiff_t>(i) * stride : nullptr; }
 };
 
+// The fixed-end moments (Ms, Me) and shear V of a moment diagram from q1
+// at a to q2 at b on a member of length L, both ends held.
+// Where PlacePieces placed a piece: the index of its load in the work
+// list (from 0), the load's ends along the frame and the member's.
+struct PieceAt {
+    int load;
+    double x1, x2, xs, xe;
+};
+
+struct DiagramRatios;
+void MomentDiagramEnds(float q1, float q2, float L, const DiagramRatios& r, float s, float& Ms, float& Me, float& V);
+
+// The ratios of the member's length it takes: a / L, (L - a) / L, b / L,
+// (L - b) / L, 4 / L and -4 / L, each rounded as it is worked out.
+struct DiagramRatios {
+    float a, restA, b, restB, four, minusFour;
+};
+[[gnu::always_inline]] inline void MomentDiagramEnds(float a, float b, float q1, float q2, float L,
+                                                     const DiagramRatios& r, float& Ms, float& Me, float& V) {
+    MomentDiagramEnds(q1, q2, L, r, (b - a) / 6.0f, Ms, Me, V);
+}
+// The same with the sixth of the load's length s = (b - a) / 6 worked out.
+[[gnu::always_inline]] inline void MomentDiagramEnds(float q1, float q2, float L, const DiagramRatios& r, float s,
+                                                     float& Ms, float& Me, float& V) {
+    const float A = s * (r.restB * (2.0f * q2 + q1) + r.restA * (2.0f * q1 + q2));
+    const float B = s * (r.b * (2.0f * q2 + q1) + r.a * (2.0f * q1 + q2));
+    Ms = (A - B / 2.0f) * r.four;
+    Me = (B - A / 2.0f) * r.minusFour;
+    V = (Me + Ms) / L;
+}
+// The pieces a tendon's case placed and assembled, kept with the bits of
+// everything their places came from: the members' ends, joints, lengths
+// and coordinates, and each load's place along the frame and its span
+// row's members. A case whose loads are at the same places on the same
+// model (a tendon's two stages, and tendons of the same walk) has the same
+// pieces on the same members, the same ratios of their lengths and the
+// same lookups: only its load values are its own.
+struct PiecePlan {
+    struct MemberKey {
+        int startNode, endNode;
+        uint64_t xs, xe, ys, ye;
+        uint32_t length;
+        bool operator==(const MemberKey&) const = default;
+    };
+    struct LoadKey {
+        uint64_t x1, x2;
+        int first, last;
+        bool operator==(const LoadKey&) const = default;
+    };
+    struct Member {
+        int startNode, endNode;
+        float dx, dy, four, minusFour;
+    };
+    struct Piece {
+        int member, load;
+        bool startIsW1, endIsW2;  // the piece's end values are the load's own
+        double xs, xe;            // the member's ends, m
+        float a, b;               // the piece on the member, m from its start
+        float ratioA, restA, ratioB, restB, sixth;
+    };
+    std::vector<MemberKey> members;
+    std::vector<LoadKey> loads;
+    std::vector<Member> data;  // [member]
+    std::vector<Piece> pieces;
+    bool valid = false;
+};
+PiecePlan& KeptPiecePlan() {
+    static thread_local PiecePlan plan;
+    return plan;
+}
+
+inline void MomentDiagramEnds(float a, float b, float q1, float q2, float L, float& Ms, float& Me, float& V) {
+    const DiagramRatios r{a / L, (L - a) / L, b / L, (L - b) / L, 4.0f / L, -4.0f / L};
+    MomentDiagramEnds(a, b, q1, q2, L, r, Ms, Me, V);
+}
+
 }  // namespace
 
 // The key holds every input the calculation reads: the load's values and
@@ -368,6 +444,23 @@ int OutFrame::PlaceCaseLoads(int analysisCase) {
 
 int OutFrame::PlaceEquivalentLoads(int analysisCase) {
     const int n = analysisCase;
+    // The case's own row holds its pieces, as many as it has.
+    int counted = 0;
+    return PlacePieces(
+        n,
+        [&](int pieces) {
+            if (pieces > 0) caseMomentDiagrams.Reserve(n, pieces);
+            counted = caseMemberLoadCounts.Get(n, 4);
+        },
+        [&](const MemberLinearLoad& load, const PieceAt&) {
+            caseMomentDiagrams.At(n, ++counted) = load;
+            caseMemberLoadCounts.At(n, 4) = counted;
+        });
+}
+
+template <class Room, class Emit>
+int OutFrame::PlacePieces(int analysisCase, Room&& room, Emit&& emit) {
+    const int n = analysisCase;
     const int cases = std::max(analysisCaseCount + 1, n + 1);
     caseMemberLoadCounts.Resize(std::max(caseMemberLoadCounts.GetExtent(0), cases), 5);
     // The members' end coordinates, looked up once for the case's many
@@ -481,9 +574,7 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
         if (first > 0 && coveredRun(span, first, last, p.x1, p.x2, &p.from, &p.to))
             pieces += std::max(0, p.to - p.from + 1);
     }
-    // The case's own row holds its pieces, as many as it has.
-    if (pieces > 0) caseMomentDiagrams.Reserve(n, pieces);
-    int& counted = caseMemberLoadCounts.At(n, 4);
+    room(pieces);
     for (const Placed& p : placed) {
         const double x1 = p.x1, x2 = p.x2;
         const double w1 = p.w1, w2 = p.w2;
@@ -500,8 +591,7 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
             load.startValue = static_cast<float>(xs < x1 ? w1 : w1 + (w2 - w1) * (xs - x1) / (x2 - x1));
             load.endPosition = x2 < xe ? x2 - xs : xe - xs;
             load.endValue = static_cast<float>(x2 < xe ? w2 : w1 + (w2 - w1) * (xe - x1) / (x2 - x1));
-            const int count = ++counted;
-            caseMomentDiagrams.At(n, count) = load;
+            emit(load, PieceAt{static_cast<int>(&p - placed.data()), x1, x2, xs, xe});
             done = true;
         }
         if (!done) {
@@ -512,9 +602,11 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
     return 1;
 }
 
+void OutFrame::ForgetTendonPiecePlan() { KeptPiecePlan() = PiecePlan{}; }
+
 // ------------------------------------------------------------ joint loads
 
-int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
+int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool placePieces) {
     if (!into) loadVector.FillDefault();
     // Only the members the case before loaded have fixed-end actions and
     // simple shears to clear: every other member's are still those the
@@ -647,6 +739,55 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
     auto bitsOf = [](float a, float b) {
         return static_cast<uint64_t>(std::bit_cast<uint32_t>(a)) << 32 | std::bit_cast<uint32_t>(b);
     };
+    // A load of one kind on a member through the work values, as its kind's
+    // actions take it, into the joints' loads and the member's actions; 0
+    // (with its message) when it cannot be handled.
+    auto assembleOne = [&](int kind, int member, double start, double end, float valueStart,
+                           float valueEnd) -> int {
+        settle();
+        loadDistStart = loadDistEnd = 0.0f;
+        curLoadStart = curLoadEnd = curLoadValueStart = curLoadValueEnd = 0.0f;
+        curIntensityStart = curIntensityEnd = curAngle = 0.0f;
+        femMomentStart = femMomentEnd = femShearStart = femShearEnd = femAxialStart = femAxialEnd = 0.0f;
+        simpleShearStart = simpleShearEnd = 0.0f;
+        nodalMomentStart = nodalMomentEnd = nodalShearStart = nodalShearEnd = 0.0f;
+        nodalAxialStart = nodalAxialEnd = 0.0;
+        curLoadValueStart = valueStart;
+        curLoadValueEnd = valueEnd;
+        const double length = memberLength.Get(member);
+        if (start < 0.0) start = -start * length;
+        if (end < 0.0) end = -end * length;
+        curLoadStart = static_cast<float>(start);
+        curLoadEnd = static_cast<float>(end);
+        const int* nodes = memberNodeRows(member);
+        curStartNode = nodes ? nodes[1] : memberNodes.Get(member, 1);
+        curEndNode = nodes ? nodes[2] : memberNodes.Get(member, 2);
+        curLength = static_cast<float>(length);
+        const double* startAt = coordinateRows(curStartNode);
+        const double* endAt = coordinateRows(curEndNode);
+        curDx = static_cast<float>(coordinate(endAt, curEndNode, 1) - coordinate(startAt, curStartNode, 1));
+        curDy = static_cast<float>(coordinate(endAt, curEndNode, 2) - coordinate(startAt, curStartNode, 2));
+
+        int ok = 1;
+        switch (kind) {
+        case 1: ok = memberloads::DistributedLoadActions(*this, member); break;
+        case 2: CalcPointLoadActions(member); break;
+        case 3: CalcPointMomentActions(member); break;
+        case 4:
+            ok = CalcMomentDiagramActions(member);
+            break;
+        default: break;
+        }
+        // A load that cannot be handled ends the solution: no case is
+        // solved with part of its loads.
+        if (!ok) return 0;
+
+        const double terms[6] = {nodalAxialStart, nodalShearStart, nodalMomentStart,
+                                 nodalAxialEnd,   nodalShearEnd,   nodalMomentEnd};
+        const float fem[6] = {femAxialStart, femShearStart, femMomentStart, femAxialEnd, femShearEnd, femMomentEnd};
+        add(member, curStartNode, curEndNode, terms, fem, simpleShearStart, simpleShearEnd);
+        return 1;
+    };
     for (int kind = 1; kind <= 4; ++kind) {
         const int count = caseMemberLoadCounts.Get(n, kind);
         const MemberLinearLoad* distributed =
@@ -691,17 +832,9 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
                     continue;
                 }
             }
-            settle();
-            loadDistStart = loadDistEnd = 0.0f;
-            curLoadStart = curLoadEnd = curLoadValueStart = curLoadValueEnd = 0.0f;
-            curIntensityStart = curIntensityEnd = curAngle = 0.0f;
-            femMomentStart = femMomentEnd = femShearStart = femShearEnd = femAxialStart = femAxialEnd = 0.0f;
-            simpleShearStart = simpleShearEnd = 0.0f;
-            nodalMomentStart = nodalMomentEnd = nodalShearStart = nodalShearEnd = 0.0f;
-            nodalAxialStart = nodalAxialEnd = 0.0;
-
             int member = 0;
             double start = 0.0, end = 0.0;
+            float valueStart = 0.0f, valueEnd = 0.0f;
             switch (kind) {
             case 1:
             case 4: {
@@ -709,56 +842,212 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into) {
                 member = r.member;
                 start = r.startPosition;
                 end = r.endPosition;
-                curLoadValueStart = r.startValue;
-                curLoadValueEnd = r.endValue;
+                valueStart = r.startValue;
+                valueEnd = r.endValue;
                 break;
             }
             case 2: {
                 const MemberPointLoad& r = casePointLoads.Get(n, k);
                 member = r.member;
                 start = r.position;
-                curLoadValueStart = r.force;
+                valueStart = r.force;
                 break;
             }
             case 3: {
                 const MemberPointMoment& r = casePointMoments.Get(n, k);
                 member = r.member;
                 start = r.position;
-                curLoadValueStart = r.moment;
+                valueStart = r.moment;
                 break;
             }
             default: AddMessage(analysis_msg::kUnknownLoad, 0); return 0;
             }
-            const double length = memberLength.Get(member);
-            if (start < 0.0) start = -start * length;
-            if (end < 0.0) end = -end * length;
-            curLoadStart = static_cast<float>(start);
-            curLoadEnd = static_cast<float>(end);
-            const int* nodes = memberNodeRows(member);
-            curStartNode = nodes ? nodes[1] : memberNodes.Get(member, 1);
-            curEndNode = nodes ? nodes[2] : memberNodes.Get(member, 2);
-            curLength = static_cast<float>(length);
-            const double* startAt = coordinateRows(curStartNode);
-            const double* endAt = coordinateRows(curEndNode);
-            curDx = static_cast<float>(coordinate(endAt, curEndNode, 1) - coordinate(startAt, curStartNode, 1));
-            curDy = static_cast<float>(coordinate(endAt, curEndNode, 2) - coordinate(startAt, curStartNode, 2));
-
-            int ok = 1;
-            switch (kind) {
-            case 1: ok = memberloads::DistributedLoadActions(*this, member); break;
-            case 2: CalcPointLoadActions(member); break;
-            case 3: CalcPointMomentActions(member); break;
-            case 4: ok = CalcMomentDiagramActions(member); break;
-            default: break;
+            if (!assembleOne(kind, member, start, end, valueStart, valueEnd)) return 0;
+        }
+        // The tendon's pieces, each assembled as it is placed. Each piece's
+        // actions are those assembleOne gives it through
+        // CalcMomentDiagramActions, term by term, and the work values are
+        // left as the last piece leaves them. The pieces of a case whose
+        // places are those of the plan kept (every bit of them) are the
+        // plan's: they are assembled from it with this case's values, as
+        // placing them again would give them.
+        if (kind == 4 && placePieces) {
+            settle();
+            PiecePlan& plan = KeptPiecePlan();
+            const int rows = memberCount + 2;
+            std::vector<PiecePlan::MemberKey> memberKeys(static_cast<size_t>(std::max(rows, 0)));
+            for (int m = 0; m < rows; ++m) {
+                PiecePlan::MemberKey& key = memberKeys[static_cast<size_t>(m)];
+                key.startNode = memberNodes.Get(m, 1);
+                key.endNode = memberNodes.Get(m, 2);
+                key.xs = std::bit_cast<uint64_t>(nodeCoords.Get(key.startNode, 1));
+                key.xe = std::bit_cast<uint64_t>(nodeCoords.Get(key.endNode, 1));
+                key.ys = std::bit_cast<uint64_t>(nodeCoords.Get(key.startNode, 2));
+                key.ye = std::bit_cast<uint64_t>(nodeCoords.Get(key.endNode, 2));
+                key.length = std::bit_cast<uint32_t>(memberLength.Get(m));
             }
-            // A load that cannot be handled ends the solution: no case is
-            // solved with part of its loads.
-            if (!ok) return 0;
-
-            const double terms[6] = {nodalAxialStart, nodalShearStart, nodalMomentStart,
-                                     nodalAxialEnd,   nodalShearEnd,   nodalMomentEnd};
-            const float fem[6] = {femAxialStart, femShearStart, femMomentStart, femAxialEnd, femShearEnd, femMomentEnd};
-            add(member, curStartNode, curEndNode, terms, fem, simpleShearStart, simpleShearEnd);
+            std::vector<PiecePlan::LoadKey> loadKeys(static_cast<size_t>(std::max(workDistributedCount, 0)));
+            for (int k = 1; k <= workDistributedCount; ++k) {
+                const LoadSegmentRecord& r = workDistributedLoads.Get(k);
+                const double offset = spanStartOffset.Get(r.refColumn);
+                loadKeys[static_cast<size_t>(k - 1)] = {std::bit_cast<uint64_t>(r.startDistance + offset),
+                                                        std::bit_cast<uint64_t>(r.endDistance + offset),
+                                                        spanNodes.Get(r.refColumn, 3), spanNodes.Get(r.refColumn, 4)};
+            }
+            float lastA = 0.0f, lastB = 0.0f, lastQ1 = 0.0f, lastQ2 = 0.0f, lastMs = 0.0f, lastMe = 0.0f, lastV = 0.0f;
+            int lastMember = -1;
+            // One piece on the plan's member with its values q1, q2.
+            auto assemblePiece = [&](const PiecePlan::Piece& p, float q1, float q2) __attribute__((always_inline)) {
+                const PiecePlan::Member& m = plan.data[static_cast<size_t>(p.member)];
+                const DiagramRatios ratios{p.ratioA, p.restA, p.ratioB, p.restB, m.four, m.minusFour};
+                float Ms = 0.0f, Me = 0.0f, V = 0.0f;
+                MomentDiagramEnds(q1, q2, m.dx, ratios, p.sixth, Ms, Me, V);
+                const double terms[6] = {0.0, -V, Ms, 0.0, V, Me};
+                const float fem[6] = {0.0f, -V, Ms, 0.0f, V, Me};
+                add(p.member, m.startNode, m.endNode, terms, fem, V, -V);
+                lastMember = p.member;
+                lastA = p.a;
+                lastB = p.b;
+                lastQ1 = q1;
+                lastQ2 = q2;
+                lastMs = Ms;
+                lastMe = Me;
+                lastV = V;
+            };
+            auto leaveWorkValues = [&]() {
+                if (lastMember < 0) return;
+                const PiecePlan::Member& m = plan.data[static_cast<size_t>(lastMember)];
+                loadDistStart = loadDistEnd = 0.0f;
+                curLoadStart = lastA;
+                curLoadEnd = lastB;
+                curLoadValueStart = lastQ1;
+                curLoadValueEnd = lastQ2;
+                curIntensityStart = curIntensityEnd = curAngle = 0.0f;
+                curStartNode = m.startNode;
+                curEndNode = m.endNode;
+                curLength = m.dx;
+                curDx = m.dx;
+                curDy = m.dy;
+                femAxialStart = femAxialEnd = 0.0f;
+                nodalAxialStart = nodalAxialEnd = 0.0;
+                femMomentStart = nodalMomentStart = lastMs;
+                femMomentEnd = nodalMomentEnd = lastMe;
+                femShearEnd = nodalShearEnd = simpleShearStart = lastV;
+                femShearStart = nodalShearStart = simpleShearEnd = -lastV;
+            };
+            if (plan.valid && plan.members == memberKeys && plan.loads == loadKeys) {
+                const int cases = std::max(analysisCaseCount + 1, n + 1);
+                caseMemberLoadCounts.Resize(std::max(caseMemberLoadCounts.GetExtent(0), cases), 5);
+                for (const PiecePlan::Piece& p : plan.pieces) {
+                    const LoadSegmentRecord& r = workDistributedLoads.Get(p.load + 1);
+                    const PiecePlan::LoadKey& key = loadKeys[static_cast<size_t>(p.load)];
+                    const double x1 = std::bit_cast<double>(key.x1), x2 = std::bit_cast<double>(key.x2);
+                    const double w1 = r.startLoad, w2 = r.endLoad;
+                    const float q1 = static_cast<float>(p.startIsW1 ? w1 : w1 + (w2 - w1) * (p.xs - x1) / (x2 - x1));
+                    const float q2 = static_cast<float>(p.endIsW2 ? w2 : w1 + (w2 - w1) * (p.xe - x1) / (x2 - x1));
+                    assemblePiece(p, q1, q2);
+                }
+                leaveWorkValues();
+                continue;
+            }
+            // Placed afresh, the plan made again from what is placed.
+            plan.valid = false;
+            plan.pieces.clear();
+            plan.data.assign(static_cast<size_t>(std::max(rows, 0)), PiecePlan::Member{});
+            std::vector<char> known(plan.data.size(), 0);
+            bool failed = false, plannable = true;
+            MemberLinearLoad failedPiece;
+            // The ratios of the last piece's end, which the next piece on
+            // the member mostly starts at.
+            float lastEnd = 0.0f;
+            int endMember = -1;
+            float endRatio = 0.0f, endRest = 0.0f;
+            const int placed = PlacePieces(n, [](int) {}, [&](const MemberLinearLoad& r, const PieceAt& at) __attribute__((always_inline)) {
+                if (failed) return;
+                const int member = r.member;
+                if (member < 0 || member >= rows) {
+                    // A member beyond the model's (which no plan holds): by
+                    // itself, refused as below where it would be.
+                    plannable = false;
+                    const double length = memberLength.Get(member);
+                    double start = r.startPosition, end = r.endPosition;
+                    if (start < 0.0) start = -start * length;
+                    if (end < 0.0) end = -end * length;
+                    const int from = memberNodes.Get(member, 1), to = memberNodes.Get(member, 2);
+                    const float dx = static_cast<float>(nodeCoords.Get(to, 1) - nodeCoords.Get(from, 1));
+                    if (static_cast<float>(start) > static_cast<float>(end) || dx == 0.0f) {
+                        failed = true;
+                        failedPiece = r;
+                        return;
+                    }
+                    assembleOne(4, member, r.startPosition, r.endPosition, r.startValue, r.endValue);
+                    lastMember = -1;  // the work values are as it left them
+                    return;
+                }
+                PiecePlan::Member& m = plan.data[static_cast<size_t>(member)];
+                const double length = memberLength.Get(member);
+                if (!known[static_cast<size_t>(member)]) {
+                    known[static_cast<size_t>(member)] = 1;
+                    const int* nodes = memberNodeRows(member);
+                    m.startNode = nodes ? nodes[1] : memberNodes.Get(member, 1);
+                    m.endNode = nodes ? nodes[2] : memberNodes.Get(member, 2);
+                    const double* startAt = coordinateRows(m.startNode);
+                    const double* endAt = coordinateRows(m.endNode);
+                    m.dx = static_cast<float>(coordinate(endAt, m.endNode, 1) - coordinate(startAt, m.startNode, 1));
+                    m.dy = static_cast<float>(coordinate(endAt, m.endNode, 2) - coordinate(startAt, m.startNode, 2));
+                    m.four = 4.0f / m.dx;
+                    m.minusFour = -4.0f / m.dx;
+                }
+                double start = r.startPosition, end = r.endPosition;
+                if (start < 0.0) start = -start * length;
+                if (end < 0.0) end = -end * length;
+                const float a = static_cast<float>(start), b = static_cast<float>(end);
+                const float dx = m.dx;
+                // What CalcMomentDiagramActions refuses, left to it below.
+                if (a > b || dx == 0.0f) {
+                    failed = true;
+                    failedPiece = r;
+                    return;
+                }
+                PiecePlan::Piece p{};
+                p.member = member;
+                p.load = at.load;
+                p.startIsW1 = at.xs < at.x1;
+                p.endIsW2 = at.x2 < at.xe;
+                p.xs = at.xs;
+                p.xe = at.xe;
+                p.a = a;
+                p.b = b;
+                if (endMember == member && std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(lastEnd)) {
+                    p.ratioA = endRatio;
+                    p.restA = endRest;
+                } else {
+                    p.ratioA = a / dx;
+                    p.restA = (dx - a) / dx;
+                }
+                p.ratioB = b / dx;
+                p.restB = (dx - b) / dx;
+                p.sixth = (b - a) / 6.0f;
+                endMember = member;
+                lastEnd = b;
+                endRatio = p.ratioB;
+                endRest = p.restB;
+                plan.pieces.push_back(p);
+                assemblePiece(plan.pieces.back(), r.startValue, r.endValue);
+            });
+            if (!failed) leaveWorkValues();
+            if (placed && !failed && plannable) {
+                plan.members = std::move(memberKeys);
+                plan.loads = std::move(loadKeys);
+                plan.valid = true;
+            }
+            if (!placed) return 0;
+            // The piece that cannot be assembled, again with its message.
+            if (failed) {
+                assembleOne(4, failedPiece.member, failedPiece.startPosition, failedPiece.endPosition,
+                            failedPiece.startValue, failedPiece.endValue);
+                return 0;
+            }
         }
     }
     settle();
@@ -963,12 +1252,8 @@ int OutFrame::CalcMomentDiagramActions(int) {
     }
     const float L = curDx;
     curLength = L;
-    const float s = (b - a) / 6.0f;
-    const float A = s * (((L - b) / L) * (2.0f * q2 + q1) + ((L - a) / L) * (2.0f * q1 + q2));
-    const float B = s * ((b / L) * (2.0f * q2 + q1) + (a / L) * (2.0f * q1 + q2));
-    const float Ms = (A - B / 2.0f) * (4.0f / L);
-    const float Me = (B - A / 2.0f) * (-4.0f / L);
-    const float V = (Me + Ms) / L;
+    float Ms = 0.0f, Me = 0.0f, V = 0.0f;
+    MomentDiagramEnds(a, b, q1, q2, L, Ms, Me, V);
     femMomentStart = nodalMomentStart = Ms;
     femMomentEnd = nodalMomentEnd = Me;
     femShearEnd = nodalShearEnd = simpleShearStart = V;

@@ -22,25 +22,34 @@ int OutFrame::AnalysePrestressActions(int first, int last) {
     InPrestressDataSet* prestress = Prestress();
     const int tendons = prestress ? prestress->tendonCount : 0;
     const int strips = StripCount();
+    // The strip's own cases, each of one tendon's stage (a strip's tendon
+    // cases are solved with that strip's model); every other case places
+    // nothing.
+    struct TendonCase {
+        int tendon, strip, stage;
+    };
+    std::vector<int> cases;
+    std::vector<TendonCase> ofCase(static_cast<size_t>(std::max(last, first) + 1));
     int n = first - 1;
     for (int t = 1; t <= tendons; ++t)
         for (int k = 1; k <= strips; ++k)
             for (int stage = 2; stage >= 1; --stage) {
                 ++n;
                 for (int kind = 1; kind <= 4; ++kind) caseMemberLoadCounts.At(n, kind) = 0;
-                // A strip's tendon cases are solved with that strip's model.
-                if (k != analysisStrip) continue;
-                CollectTendonEquivalentLoads(t, k, stage);
-                if (!PlaceEquivalentLoads(n)) return 0;
+                if (k != analysisStrip || n > last || TendonCaseStrip(first, n, strips) != analysisStrip) continue;
+                cases.push_back(n);
+                ofCase[static_cast<size_t>(n)] = {t, k, stage};
             }
-    for (n = first; n <= last; ++n) {
-        if (TendonCaseStrip(first, n, strips) != analysisStrip) continue;
-        if (!AssembleMemberLoads(n)) return 0;
-        SolveLoadVector();
-        StoreMemberEndResults(n);
-    }
+    // Each case's pieces are assembled as they are placed: none is kept.
+    auto loadCase = [&](int c, JointLoads* into) {
+        const TendonCase& w = ofCase[static_cast<size_t>(c)];
+        CollectTendonEquivalentLoads(w.tendon, w.strip, w.stage);
+        return AssembleMemberLoads(c, into, true) != 0;
+    };
+    const std::vector<int> members = SpanEndAndColumnMembers();
+    const int solved = SolveCaseList(cases, &members, loadCase);
     ClearWorkLoads();
-    return 1;
+    return solved;
 }
 
 int OutFrame::CalcPrestressSpanShears(int analysisCase) {
@@ -54,8 +63,8 @@ int OutFrame::CalcPrestressSpanShears(int analysisCase) {
         if (!(spans->spanLength.Get(i) > 0.1f)) continue;
         spanStartValue.At(i) = -supportCaseSpanEnds.Get(analysisCase, i, 1);
         spanEndValue.At(i) = supportCaseSpanEnds.Get(analysisCase, i, 2);
-        spanValueSum.At(i) = memberEndResults.Get(analysisCase, spanNodes.Get(i, 3)).shearStart;
-        spanLoadTotal.At(i) = memberEndResults.Get(analysisCase, spanNodes.Get(i, 4)).shearEnd;
+        spanValueSum.At(i) = CaseEndResults(analysisCase, spanNodes.Get(i, 3)).shearStart;
+        spanLoadTotal.At(i) = CaseEndResults(analysisCase, spanNodes.Get(i, 4)).shearEnd;
     }
     return spans->numOfSpans + 1;
 }

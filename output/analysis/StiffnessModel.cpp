@@ -769,17 +769,33 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
     // A case's loads placed on the members and assembled (into `into`, or
     // the load vector): a support case's point load, or a case of loads
     // (the run stops at the next one when the user asks it to).
+    // Its distributed loads' pieces are read by its assembly only: they
+    // are let go after it, and their room serves the next case.
     auto loadCase = [&](int c, JointLoads* into) {
+        bool loaded = false;
         if (supportLoads) {
             CollectCaseLoads(c);
-            return PlaceCaseLoads(c) && AssembleMemberLoads(c, into);
-        }
-        if (TheAnalysisProgress().Cancelled()) {
+            loaded = PlaceCaseLoads(c) && AssembleMemberLoads(c, into);
+        } else if (TheAnalysisProgress().Cancelled()) {
             AddMessage(analysis_msg::kCancelled, 1);
             return false;
+        } else {
+            loaded = LoadAnalysisCase(c) && PlaceCaseLoads(c) && AssembleMemberLoads(c, into);
         }
-        return LoadAnalysisCase(c) && PlaceCaseLoads(c) && AssembleMemberLoads(c, into);
+        caseDistributedLoads.Drop(c);
+        if (c >= 0 && c < caseMemberLoadCounts.GetExtent(0)) caseMemberLoadCounts.At(c, 1) = 0;
+        return loaded;
     };
+    std::vector<int> cases;
+    for (int c = first; c <= last; ++c) cases.push_back(c);
+    return SolveCaseList(cases, listedMembers, loadCase);
+}
+
+int OutFrame::SolveCaseList(const std::vector<int>& cases, const std::vector<int>* listedMembers,
+                            const CaseLoader& loadCase) {
+    if (cases.empty()) return 1;
+    const int lastCase = cases.back();
+    const int maxCase = *std::max_element(cases.begin(), cases.end());
     auto load = [&](int c) { return loadCase(c, nullptr); };
     // The members whose end results are kept: those listed, or every one.
     std::vector<int> everyMember;
@@ -790,6 +806,7 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
     // stores them.
     auto byItself = [&](int c) {
         if (!load(c)) return false;
+        RoomForEndResults(c);
         SolveLoadVector();
         StoreMemberEndResults(c, listedMembers);
         return true;
@@ -802,7 +819,7 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
                         equations.extents[1] >= 4 && S.allocated && S.ndims == 3 && S.extents[0] > memberCount &&
                         S.extents[1] >= 4 && S.extents[2] >= 7;
     if (!direct) {
-        for (int c = first; c <= last; ++c)
+        for (int c : cases)
             if (!byItself(c)) return 0;
         return 1;
     }
@@ -849,6 +866,7 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
         return [D, equationCount, this](int eq) { return eq >= 0 && eq < equationCount ? D[eq] : loadVector.defaultValue; };
     };
     auto store = [&](int c, const double* D, const float* fixedEnds) {
+        RoomForEndResults(c);
         for (size_t m = 0; m < listed.size(); ++m) memberEndResults.At(c, listed[m].member) = endResults(m, fromVector(D), fixedEnds);
     };
     auto fixedEndsNow = [&](float* to) {
@@ -868,13 +886,13 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
                           factorLastColumn.size() == static_cast<size_t>(n + 1);
     std::vector<float> fixedEnds(2 * listed.size() + 1);
     if (!together && !listedMembers) {
-        for (int c = first; c <= last; ++c)
+        for (int c : cases)
             if (!byItself(c)) return 0;
         return 1;
     }
     if (!together) {
-        NoteEndResultsWritten(first, last, &members);
-        for (int c = first; c <= last; ++c) {
+        for (int c : cases) NoteEndResultsWritten(c, c, &members);
+        for (int c : cases) {
             if (!load(c)) return 0;
             SolveLoadVector();
             fixedEndsNow(fixedEnds.data());
@@ -887,18 +905,22 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
     // columns, the members' of the rows kept so far when they are the same
     // members (else those rows are written to memberEndResults first).
     // Every member's go to memberEndResults.
-    if (!listedMembers) NoteEndResultsWritten(first, last, nullptr);
+    if (!listedMembers) {
+        for (int c : cases) NoteEndResultsWritten(c, c, nullptr);
+        RoomForEndResults(maxCase);
+    }
     if (listedMembers && listedEndMembers != members) {
         bool kept = false;
         for (char c : listedEndCase) kept = kept || c;
         if (kept) {
             const std::vector<MemberEndResults> rows = listedEndResults;
-            const std::vector<char> cases = listedEndCase;
+            const std::vector<char> keptCases = listedEndCase;
             const std::vector<int> columns = listedEndMembers;
             listedEndCase.clear();
-            for (size_t c = 0; c < cases.size(); ++c) {
-                if (!cases[c]) continue;
+            for (size_t c = 0; c < keptCases.size(); ++c) {
+                if (!keptCases[c]) continue;
                 NoteEndResultsWritten(static_cast<int>(c), static_cast<int>(c), &columns);
+                RoomForEndResults(static_cast<int>(c));
                 for (size_t m = 0; m < columns.size(); ++m)
                     memberEndResults.At(static_cast<int>(c), columns[m]) = rows[c * columns.size() + m];
             }
@@ -910,8 +932,8 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
         listedEndCase.clear();
     }
     const size_t columns = listed.size();
-    if (listedMembers && listedEndCase.size() < static_cast<size_t>(last + 1)) {
-        listedEndCase.resize(static_cast<size_t>(last + 1), 0);
+    if (listedMembers && listedEndCase.size() < static_cast<size_t>(maxCase + 1)) {
+        listedEndCase.resize(static_cast<size_t>(maxCase + 1), 0);
         listedEndResults.resize(listedEndCase.size() * columns);
     }
     // Where a case's end results go: its listed row (null for
@@ -1026,7 +1048,7 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
         for (int l = 0; l < lanes; ++l) laneLoads[l].Clear();
     };
     int lanes = 0;
-    for (int c = first; c <= last; ++c) {
+    for (int c : cases) {
         JointLoads& into = laneLoads[lanes];
         if (!loadCase(c, &into)) {
             into.Clear();
@@ -1078,7 +1100,7 @@ int OutFrame::SolveCasesTogether(int first, int last, const std::vector<int>* li
         laneLoaded[lanes] = loaded;
         laneLast[lanes] = lastLoaded;
         if (++lanes == kLanes) {
-            solveLanes(lanes, c == last);
+            solveLanes(lanes, c == lastCase);
             lanes = 0;
         }
     }
@@ -1152,12 +1174,27 @@ void OutFrame::ClearMemberEndResults() {
 
 void OutFrame::SizeMemberEndResults(int rows) {
     const MultiDimArray<MemberEndResults>& a = memberEndResults;
-    if (a.allocated && a.ndims == 2 && a.extents[1] == memberCount + 1 && a.extents[0] >= rows) return;
+    if (a.allocated && a.ndims == 2 && a.extents[1] == memberCount + 1 && std::max(a.extents[0], endResultsCases) >= rows) {
+        endResultsCases = std::max(endResultsCases, a.extents[0]);
+        // The rows of these cases are written member by member.
+        if (a.extents[0] < rows) memberEndResults.Resize(rows, memberCount + 1);
+        return;
+    }
     memberEndResults.Resize(rows, memberCount + 1);
+    endResultsCases = rows;
+}
+
+void OutFrame::RoomForEndResults(int analysisCase) {
+    const MultiDimArray<MemberEndResults>& a = memberEndResults;
+    if (analysisCase < a.GetExtent(0) || analysisCase >= endResultsCases) return;
+    // Every case row it stands for at once: a row written beyond those of
+    // the support cases is one of a run.
+    memberEndResults.Resize(endResultsCases, std::max(a.GetExtent(1), memberCount + 1));
 }
 
 void OutFrame::StoreMemberEndResults(int analysisCase, const std::vector<int>* members) {
     NoteEndResultsWritten(analysisCase, analysisCase, members);
+    RoomForEndResults(analysisCase);
     // Every case reads the members' stiffness rows and the joints'
     // displacements: where the arrays have their full shape they are read
     // as runs, each index checked as Get checks it.
