@@ -1246,6 +1246,15 @@ void OutFrame::AnalyseMovingLoads() {
     const bool forExtremes = panelStandsIn && loadShareStrip >= 1;
     const bool panelPass = panelStandsIn && loadShareStrip < 1;
     SupportActions U[4];
+    // Each moving case's candidates at each support of the segment envelope
+    // alone, and the slots each has still to be tried against.
+    struct MovingSupportWalk {
+        bool started = false;
+        SupportActions segment[4];
+        unsigned untried[4] = {15u, 15u, 15u, 15u};
+    };
+    const size_t supportRows = static_cast<size_t>(std::max<int>(spans->numOfSupports, 0)) + 1;
+    std::vector<MovingSupportWalk> supportWalks(static_cast<size_t>(std::max<int>(loads->numOfMovingCases, 0)) * supportRows);
     for (int i = 1; i <= caseGroupTable.Get(7, 1); ++i) {
         const int n = caseGroupTable.Get(7, 2) - 1 + i;
         const int m = loads->movingGeneratedCases.Get(i, 0), position = loads->movingGeneratedCases.Get(i, 1);
@@ -1279,8 +1288,8 @@ void OutFrame::AnalyseMovingLoads() {
             continue;
         }
         if (analysisStrip != StripCount()) continue;
+        const int live = ordinals[static_cast<size_t>(g)];
         for (int k = 1; k <= spans->numOfSupports; ++k) {
-            BuildMovingSupportCandidates(k, n, ordinals[static_cast<size_t>(g)], U);
             // The support's slots, found once for its candidates where the
             // envelope has them (else each as At reaches it).
             MultiDimArray<SupportActions>& E = movingLoadSupportEnvelope;
@@ -1297,22 +1306,89 @@ void OutFrame::AnalyseMovingLoads() {
                 S(slot).rotation = u.rotation;
                 S(slot).shortening = u.shortening;
             };
-            // A candidate beyond a slot's value, or the same to the tolerance
-            // with the larger other value (the cheaper test first: both are
-            // only tests).
-            for (const SupportActions& u : U) {
-                if (Moments(u) < Moments(S(0)) || (std::fabs(u.reaction) > std::fabs(S(0).reaction) &&
-                                                   CMyUtil::IsEqual(Moments(u), Moments(S(0)), 1e-5f)))
-                    take(0, u);
-                if (Moments(u) > Moments(S(1)) || (std::fabs(u.reaction) > std::fabs(S(1).reaction) &&
-                                                   CMyUtil::IsEqual(Moments(u), Moments(S(1)), 1e-5f)))
-                    take(1, u);
-                if (u.reaction < S(2).reaction || (std::fabs(Moments(u)) > std::fabs(Moments(S(2))) &&
-                                                   CMyUtil::IsEqual(u.reaction, S(2).reaction, 1e-5f)))
-                    take(2, u);
-                if (u.reaction > S(3).reaction || (std::fabs(Moments(u)) > std::fabs(Moments(S(3))) &&
-                                                   CMyUtil::IsEqual(u.reaction, S(3).reaction, 1e-5f)))
-                    take(3, u);
+            // Whether candidate u takes a slot: beyond its value, or the
+            // same to the tolerance (CMyUtil::IsEqual's at 1e-5) with the
+            // larger other value (the cheaper test first: both are only
+            // tests).
+            auto same = [](float a, float b) {
+                const float tolerance = 1e-5f;
+                const float d = std::fabs(a - b);
+                return d < tolerance || d < std::fabs(a + b) * tolerance * 0.5f;
+            };
+            auto takes = [&](int slot, const SupportActions& u) {
+                const SupportActions& t = S(slot);
+                switch (slot) {
+                case 0: return Moments(u) < Moments(t) || (std::fabs(u.reaction) > std::fabs(t.reaction) && same(Moments(u), Moments(t)));
+                case 1: return Moments(u) > Moments(t) || (std::fabs(u.reaction) > std::fabs(t.reaction) && same(Moments(u), Moments(t)));
+                case 2: return u.reaction < t.reaction || (std::fabs(Moments(u)) > std::fabs(Moments(t)) && same(u.reaction, t.reaction));
+                default: return u.reaction > t.reaction || (std::fabs(Moments(u)) > std::fabs(Moments(t)) && same(u.reaction, t.reaction));
+                }
+            };
+            MovingSupportWalk* sw = live >= 0 ? &supportWalks[static_cast<size_t>(g) * supportRows + static_cast<size_t>(k)] : nullptr;
+            if (!sw) {
+                BuildMovingSupportCandidates(k, n, live, U);
+                for (const SupportActions& u : U)
+                    for (int slot = 0; slot < 4; ++slot)
+                        if (takes(slot, u)) take(slot, u);
+                continue;
+            }
+            // The candidates: the case's segment envelope at the support,
+            // the position's own actions added to one of 0 and 1 (by their
+            // moments) and one of 2 and 3 (by the reaction), as
+            // BuildMovingSupportCandidates gives them.
+            if (!sw->started) {
+                for (int j = 0; j < 4; ++j) {
+                    const SupportActions& q = liveSegmentSupportEnvelope.Get(live, k, j);
+                    sw->segment[j] = U[j];
+                    sw->segment[j].momentAbove = q.momentAbove;
+                    sw->segment[j].momentBelow = q.momentBelow;
+                    sw->segment[j].reaction = q.reaction + q.value3;
+                    sw->segment[j].rotation = q.rotation;
+                    sw->segment[j].shortening = q.shortening;
+                }
+                sw->started = true;
+            }
+            SupportActions own = CaseSupportActions(n, k);
+            if (analysisStrip == 2) {
+                const SupportActions& first = movingColumnStripSupports.Get(n, k);
+                own.momentAbove += first.momentAbove;
+                own.momentBelow += first.momentBelow;
+                own.reaction += first.reaction;
+                own.value3 += first.value3;
+            }
+            own.reaction += own.value3;
+            own.value3 = 0.0f;
+            const int byMoment = Moments(own) < 0.0f ? 0 : 1, byReaction = own.reaction < 0.0f ? 2 : 3;
+            for (int j = 0; j < 4; ++j) {
+                const float value3 = U[j].value3;
+                U[j] = sw->segment[j];
+                U[j].value3 = value3;
+            }
+            auto addOwn = [&own](SupportActions& to) {
+                to.momentAbove += own.momentAbove;
+                to.momentBelow += own.momentBelow;
+                to.reaction += own.reaction;
+                to.rotation += own.rotation;
+                to.shortening += own.shortening;
+            };
+            addOwn(U[byMoment]);
+            addOwn(U[byReaction]);
+            // A candidate that is the segment envelope's own, tried against a
+            // slot that has not changed since it last did not take it, does
+            // not take it now: it is tried only against the slots changed
+            // since (every slot at first).
+            for (int c = 0; c < 4; ++c) {
+                const bool segmentOnly = c != byMoment && c != byReaction;
+                for (int slot = 0; slot < 4; ++slot) {
+                    const unsigned bit = 1u << slot;
+                    if (segmentOnly && !(sw->untried[c] & bit)) continue;
+                    if (takes(slot, U[c])) {
+                        take(slot, U[c]);
+                        for (unsigned& u : sw->untried) u |= bit;
+                    } else if (segmentOnly) {
+                        sw->untried[c] &= ~bit;
+                    }
+                }
             }
         }
     }
