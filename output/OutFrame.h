@@ -924,6 +924,7 @@ private:
     int CaseRow(int analysisCase, int* indexInRow) const;
     // The support actions of case n at support k from the solution.
     SupportActions CaseSupportActions(int analysisCase, int support);
+    SupportActions MovingPositionSupportActions(int analysisCase, int support);
     void EvaluateCaseFromLoads(int analysisCase, MultiDimArray<PointActions>& points,
                                MultiDimArray<SupportActions>& supports, int slot, bool updateExtremes);
     // The centroid depth of the strip's section at x in span row s.

@@ -564,6 +564,24 @@ static int LiveOrdinalOfMovingCase(InLoadsDataSet* loads, int g) {
     return -1;
 }
 
+// A moving-load position's own actions at a support, its reaction with
+// the third value folded in. The column line carries both strips: the
+// column strip's own actions at this position, kept by its pass, join the
+// middle strip's.
+SupportActions OutFrame::MovingPositionSupportActions(int analysisCase, int support) {
+    SupportActions own = CaseSupportActions(analysisCase, support);
+    if (analysisStrip == 2) {
+        const SupportActions& first = movingColumnStripSupports.Get(analysisCase, support);
+        own.momentAbove += first.momentAbove;
+        own.momentBelow += first.momentBelow;
+        own.reaction += first.reaction;
+        own.value3 += first.value3;
+    }
+    own.reaction += own.value3;
+    own.value3 = 0.0f;
+    return own;
+}
+
 void OutFrame::BuildMovingSupportCandidates(int support, int analysisCase, int live, SupportActions* U) {
     if (live < 0) return;
     for (int j = 0; j < 4; ++j) {
@@ -574,18 +592,7 @@ void OutFrame::BuildMovingSupportCandidates(int support, int analysisCase, int l
         U[j].rotation = q.rotation;
         U[j].shortening = q.shortening;
     }
-    SupportActions own = CaseSupportActions(analysisCase, support);
-    // The column line carries both strips: the column strip's own actions
-    // at this position, kept by its pass, join the middle strip's.
-    if (analysisStrip == 2) {
-        const SupportActions& first = movingColumnStripSupports.Get(analysisCase, support);
-        own.momentAbove += first.momentAbove;
-        own.momentBelow += first.momentBelow;
-        own.reaction += first.reaction;
-        own.value3 += first.value3;
-    }
-    own.reaction += own.value3;
-    own.value3 = 0.0f;
+    const SupportActions own = MovingPositionSupportActions(analysisCase, support);
     auto add = [](SupportActions& to, const SupportActions& a) {
         to.momentAbove += a.momentAbove;
         to.momentBelow += a.momentBelow;
@@ -1348,16 +1355,7 @@ void OutFrame::AnalyseMovingLoads() {
                 }
                 sw->started = true;
             }
-            SupportActions own = CaseSupportActions(n, k);
-            if (analysisStrip == 2) {
-                const SupportActions& first = movingColumnStripSupports.Get(n, k);
-                own.momentAbove += first.momentAbove;
-                own.momentBelow += first.momentBelow;
-                own.reaction += first.reaction;
-                own.value3 += first.value3;
-            }
-            own.reaction += own.value3;
-            own.value3 = 0.0f;
+            const SupportActions own = MovingPositionSupportActions(n, k);
             const int byMoment = Moments(own) < 0.0f ? 0 : 1, byReaction = own.reaction < 0.0f ? 2 : 3;
             for (int j = 0; j < 4; ++j) {
                 const float value3 = U[j].value3;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/MainFrame.h"
+#include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
@@ -28,6 +29,19 @@
 namespace newframecommand {
 
 using filenewframe::FrameKindWindow;
+
+// The messages that stopped a Calculate (the output's and the input
+// check's errors), for a failure's text.
+inline std::string CalculateRefusal(CFrameDoc* doc) {
+    std::string text;
+    if (CErrorList* out = doc->GetOutputErrorList())
+        for (int i = 0; i < out->GetCount(); ++i)
+            if (out->GetAt(i)->isWarning == 0) text += out->GetAt(i)->GetText() + "\n";
+    FrameDataSets* sets = doc->GetDataSets();
+    for (int i = 0; i < sets->GetErrorCount(); ++i)
+        if (sets->GetError(i)->isWarning == 0) text += sets->GetError(i)->GetText() + "\n";
+    return text;
+}
 
 class NewFrameCommandTest : public ::testing::Test {
 protected:

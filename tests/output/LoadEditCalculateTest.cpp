@@ -24,17 +24,7 @@
 namespace load_edit_calculate_test {
 
 
-// The first message that stopped a Calculate, for the failure's text.
-std::string Refusal(CFrameDoc* doc) {
-    std::string text;
-    if (CErrorList* out = doc->GetOutputErrorList())
-        for (int i = 0; i < out->GetCount(); ++i)
-            if (out->GetAt(i)->isWarning == 0) text += out->GetAt(i)->GetText() + "\n";
-    FrameDataSets* sets = doc->GetDataSets();
-    for (int i = 0; i < sets->GetErrorCount(); ++i)
-        if (sets->GetError(i)->isWarning == 0) text += sets->GetError(i)->GetText() + "\n";
-    return text;
-}
+using newframecommand::CalculateRefusal;
 
 // The first live case of the frame.
 int LiveCase(InLoadsDataSet& loads) {
@@ -78,14 +68,14 @@ protected:
 TEST_F(LoadEditCalculate, ALiveLoadTypedBetweenTwoCalculatesGivesAFreshFramesResults) {
     CFrameDoc* doc = Plate();
     ASSERT_NE(doc, nullptr);
-    ASSERT_TRUE(doc->Calculate(true)) << Refusal(doc);
+    ASSERT_TRUE(doc->Calculate(true)) << CalculateRefusal(doc);
     const auto first = filenewframe::OutputItemBlocks(doc);
     const int live = LiveCase(*doc->GetDataSets()->GetLoadsDataSet());
     const MultiDimArray<PointActions> points = doc->GetOutFrame()->loadCasePointActions;
     const MultiDimArray<SupportActions> supports = doc->GetOutFrame()->loadCaseSupportActions;
 
     TypeLiveLoad(doc, 4.5f);
-    ASSERT_TRUE(doc->Calculate(true)) << Refusal(doc);
+    ASSERT_TRUE(doc->Calculate(true)) << CalculateRefusal(doc);
     const auto second = filenewframe::OutputItemBlocks(doc);
     EXPECT_NE(second, first);
 
@@ -123,7 +113,7 @@ TEST_F(LoadEditCalculate, ALiveLoadTypedBetweenTwoCalculatesGivesAFreshFramesRes
     ASSERT_NE(fresh, nullptr);
     ASSERT_NE(fresh, doc);
     TypeLiveLoad(fresh, 4.5f);
-    ASSERT_TRUE(fresh->Calculate(true)) << Refusal(fresh);
+    ASSERT_TRUE(fresh->Calculate(true)) << CalculateRefusal(fresh);
     const auto again = filenewframe::OutputItemBlocks(fresh);
     ASSERT_EQ(again.size(), second.size());
     for (size_t i = 0; i < second.size(); ++i) EXPECT_TRUE(again[i] == second[i]) << "output item " << i;

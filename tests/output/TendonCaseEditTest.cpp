@@ -22,17 +22,7 @@
 
 namespace tendon_case_edit_test {
 
-// The messages that stopped a Calculate, for the failure's text.
-std::string Refusal(CFrameDoc* doc) {
-    std::string text;
-    if (CErrorList* out = doc->GetOutputErrorList())
-        for (int i = 0; i < out->GetCount(); ++i)
-            if (out->GetAt(i)->isWarning == 0) text += out->GetAt(i)->GetText() + "\n";
-    FrameDataSets* sets = doc->GetDataSets();
-    for (int i = 0; i < sets->GetErrorCount(); ++i)
-        if (sets->GetError(i)->isWarning == 0) text += sets->GetError(i)->GetText() + "\n";
-    return text;
-}
+using newframecommand::CalculateRefusal;
 
 struct Edit {
     const char* what;
@@ -64,7 +54,7 @@ TEST_F(TendonCaseEdit, AnEditBetweenTwoCalculatesGivesAFreshFramesResults) {
         ASSERT_NE(frame, nullptr);
         if (e) e->apply(*frame);
         OutFrame::ForgetTendonPiecePlan();
-        ASSERT_TRUE(frame->Calculate(true)) << Refusal(frame);
+        ASSERT_TRUE(frame->Calculate(true)) << CalculateRefusal(frame);
         blocks = filenewframe::OutputItemBlocks(frame);
         frame->SetModifiedFlag(false);
     };
@@ -80,13 +70,13 @@ TEST_F(TendonCaseEdit, AnEditBetweenTwoCalculatesGivesAFreshFramesResults) {
         ASSERT_NE(doc, nullptr);
         ASSERT_GT(doc->GetDataSets()->GetPrestressDataSet()->tendonCount, 0);
         OutFrame::ForgetTendonPiecePlan();
-        ASSERT_TRUE(doc->Calculate(true)) << Refusal(doc);
+        ASSERT_TRUE(doc->Calculate(true)) << CalculateRefusal(doc);
         ASSERT_GT(doc->GetOutFrame()->caseGroupTable.Get(3, 1), 2);  // both stages of the tendons of each strip
         const auto first = filenewframe::OutputItemBlocks(doc);
         ASSERT_EQ(first.size(), asMade.size());
         for (size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(first[i] == asMade[i]) << "as made: output item " << i;
         e.apply(*doc);
-        ASSERT_TRUE(doc->Calculate(true)) << Refusal(doc);
+        ASSERT_TRUE(doc->Calculate(true)) << CalculateRefusal(doc);
         const auto second = filenewframe::OutputItemBlocks(doc);
         EXPECT_NE(second, first);
         ASSERT_EQ(second.size(), edited.size());
