@@ -222,8 +222,10 @@ bool CPropPage1::OnInitDialog() {
     AddControl(kIdResetToDefaults, DlgControl::button, "Reset To Defaults", r++, 3);
     std::vector<std::string> names;
     int selected = -1;
+    // The setting holds the string id of the language's code (the table's
+    // key), not the system's language id.
     for (const auto& [code, entry] : LanguageTable()) {
-        if (entry.languageId == v_.language) selected = static_cast<int>(names.size());
+        if (code == v_.language) selected = static_cast<int>(names.size());
         names.push_back(LoadStr(entry.nameStringId));
     }
     SetComboItems(3482, names);
@@ -285,14 +287,15 @@ void CPropPage1::DoDataExchange(DlgExchange& dx) {
     const int sel = GetComboSelection(3482);
     const DlgControl* list = FindControl(3482);
     if (list && sel >= 0 && sel < static_cast<int>(list->items.size())) {
+        // The language chosen is its code's string id, as the settings and
+        // the start-up's language library keep it.
         const int code = FindLanguageCodeByName(list->items[static_cast<size_t>(sel)]);
-        const int id = code >= 0 ? GetLanguageId(code) : -1;
-        if (id >= 0 && id != S::GetActiveLanguage() && id != S::GetLanguage()) {
+        if (code >= 0 && code != S::GetActiveLanguage() && code != S::GetLanguage()) {
             plat::Ui().MessageBox(Str(kStrLanguageChanged), plat::MsgOk);
         }
-        if (id >= 0) {
-            v_.language = id;
-            S::SetLanguage(id);
+        if (code >= 0) {
+            v_.language = code;
+            S::SetLanguage(code);
         }
     }
 }

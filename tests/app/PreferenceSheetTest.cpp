@@ -437,3 +437,37 @@ TEST_F(PreferenceSheetTest, CheckForUpdateNowWithoutAnAddressSaysSoAndGivesTheBu
     EXPECT_EQ(DlgCheckUpdate::GetLatestVersion(), CMyUtil::MakeVersionNumber(99, 0, 0, 0));
     EXPECT_EQ(page.GetItemText(3520), "");
 }
+
+// OK on the user options page keeps the language a run started in: the
+// setting holds the language code's string id (1130, "ENA"), and only a
+// language other than the run's and the one already chosen says that it
+// takes effect at the next start.
+TEST_F(PreferenceSheetTest, OkOnTheUserOptionsSaysALanguageChangedOnlyWhenItDid) {
+    struct Case {
+        const char* what;
+        int active, language;  // the settings before the sheet
+        bool says;             // "The language setting has been changed..."
+    } const cases[] = {
+        {"the built-in language of a fresh home", 1130, 1130, false},
+        {"a setting no language of the table has", 1130, 3081, false},
+        {"a run in another language, English chosen", 1131, 1131, true},
+        {"English chosen already this run", 1131, 1130, false},
+    };
+    const int active = CConfigSetting::GetActiveLanguage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::DefaultHeadlessUi().Reset();
+        CConfigSetting::SetActiveLanguage(c.active);
+        CConfigSetting::SetLanguage(c.language);
+        CPreferenceSheet sheet(CPreferenceSheet::kUserOptions);
+        EXPECT_EQ(Run(sheet, [](CModalPropSheet& s) { s.OnOK(); }), kIdOk);
+        const std::vector<std::string> texts = Messages();
+        const bool said = std::count(texts.begin(), texts.end(),
+                                     "The language setting has been changed. This change will take effect the next "
+                                     "time DRUX started.") == 1;
+        EXPECT_EQ(said, c.says);
+        EXPECT_EQ(CConfigSetting::GetLanguage(), 1130);
+    }
+    CConfigSetting::SetActiveLanguage(active);
+    CConfigSetting::SetLanguage(active);
+}
