@@ -191,7 +191,10 @@ bool FactorOf(int unitId, double& factor) {
     case 662: factor = 6.89476; return true;
     case 700: factor = 0.00980665; return true;
     case 701: factor = 0.15708783; return true;
-    case 552: factor = 0.1571; return true;
+    // A unit weight in pcf: 1 lbf/ft3 = 4.448222 N / 0.02831685 m3 =
+    // 0.1570875 kN/m3. (The table's rounded 0.1571 showed 25 kN/m3 as
+    // 159.13 pcf for 159.15, and read a typed unit weight 0.008 % high.)
+    case 552: factor = 0.1570875; return true;
     case 720: factor = 0.00980665; return true;
     case 721: factor = 0.04788; return true;
     case 425: factor = 1.4885844; return true;
