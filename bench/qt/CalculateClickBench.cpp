@@ -20,12 +20,16 @@
 #include <QApplication>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "bench/qt/BenchSession.h"
 #include "document/frame/CalculateSteps.h"
 #include "document/frame/FrameDoc.h"
 #include "output/OutFrame.h"
+#include "platform/Archive.h"
+#include "reports/ReportProvider.h"
 
 namespace calculate_click_bench {
 
@@ -89,6 +93,15 @@ void CalculateClick(benchmark::State& state) {
     state.counters["target ms"] = spans <= 3 ? 6.0 : 200.0;
     state.counters["engine ms"] = engine.ms / n;
     state.counters["window ms"] = (clicks - engine.ms) / n;
+    // DRUX_CLICK_RESULTS=PATH: the frame's whole results file after the
+    // last click, to compare one build's with another's byte for byte.
+    if (const char* path = std::getenv("DRUX_CLICK_RESULTS")) {
+        Archive xml(Archive::store, std::string(), doc);
+        CReportProvider::WriteResultsXml(*doc, xml, false);
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(xml.Bytes().data()), static_cast<std::streamsize>(xml.Bytes().size()));
+        if (!out) state.SkipWithError("the results file was not written");
+    }
     doc->SetModifiedFlag(false);
 }
 // {post-tensioned, spans, calculates}

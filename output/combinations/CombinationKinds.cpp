@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "design/section/DesignCodeRows.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -851,23 +852,27 @@ void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type)
                             i1 < a.extents[1] && i2 >= 0 && i2 < a.extents[2] && lo >= 0 && hi < a.extents[3];
         return inside ? a.data + i0 * a.strides[0] + i1 * a.strides[1] + i2 * a.strides[2] + lo : nullptr;
     };
+    // The rows whose points follow on from the row before form one run:
+    // its points are added in the same order as row by row.
+    std::vector<std::pair<int, int>> pointRuns;
+    for (int row = first; row <= last; ++row) {
+        const int kFirst = RowFirstPoint(row), kEnd = RowLastPoint(row);
+        if (kEnd < kFirst) continue;
+        if (!pointRuns.empty() && pointRuns.back().second + 1 == kFirst)
+            pointRuns.back().second = kEnd;
+        else
+            pointRuns.emplace_back(kFirst, kEnd);
+    }
     comborows::Extremes run(extremes);
     for (int i = 1; i <= StripCount(); ++i)
-        for (int row = first; row <= last; ++row) {
-            const int kFirst = RowFirstPoint(row), kEnd = RowLastPoint(row);
+        for (const auto& [kFirst, kEnd] : pointRuns) {
             PointActions* d = runOf(patternPointActions, pattern, type, i - 1, kFirst, kEnd);
             const PointActions* r = runOf(std::as_const(unitSpanPointActions), u, 0, i - 1, kFirst, kEnd);
             if (d && r) {
                 // The extremes as a local of the loop, so that they stay
                 // in registers.
                 comborows::Extremes e = run;
-                for (int k = 0, n = kEnd - kFirst; k <= n; ++k) {
-                    const float m = d[k].moment + r[k].moment * factor;
-                    const float v = d[k].shear + r[k].shear * factor;
-                    d[k].moment = m;
-                    d[k].shear = v;
-                    e.Widen(m, v);
-                }
+                comborows::AddScaledRun(d, r, kEnd - kFirst + 1, factor, e);
                 run = e;
                 continue;
             }

@@ -10,7 +10,12 @@
 // same order.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "foundation/MultiDimArray.h"
 #include "input/loads/InLoadsDataSet.h"
@@ -184,6 +189,76 @@ struct Extremes {
         run[3] = x3;
     }
 };
+
+// f x the n points of run r added to the moments and shears of run d, the
+// extremes widened by each sum in turn. Where the processor has the
+// instructions, two points are summed at once (the same product and sum of
+// each value, in float) and the extremes kept for four sets of points
+// apart, then joined: the largest and the smallest of a set of
+// values are the same whichever order they come in, but for a tie of +0
+// and -0, where the sums' order decides which of the two is kept; a row
+// where such a tie decides is widened again one sum after another.
+inline void AddScaledRun(PointActions* d, const PointActions* r, int n, float f, Extremes& e) {
+    int k = 0;
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const Extremes start = e;
+        const __m128 f4 = _mm_set1_ps(f);
+        const __m128 limit = _mm_set1_ps(9.99e30f);
+        const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+        // The extremes of two pairs of points at a time: lanes 0 and 2 the
+        // moments, 1 and 3 the shears.
+        __m128 hi[2], lo[2];
+        hi[0] = hi[1] = _mm_setr_ps(e.x0, e.x2, e.x0, e.x2);
+        lo[0] = lo[1] = _mm_setr_ps(e.x1, e.x3, e.x1, e.x3);
+        auto pair = [&](int j, __m128& h, __m128& l) {
+            // moment and shear of point j, then of point j + 1
+            const __m128 dj = _mm_movelh_ps(_mm_loadu_ps(&d[j].moment), _mm_loadu_ps(&d[j + 1].moment));
+            const __m128 rj = _mm_movelh_ps(_mm_loadu_ps(&r[j].moment), _mm_loadu_ps(&r[j + 1].moment));
+            const __m128 sum = _mm_add_ps(dj, _mm_mul_ps(rj, f4));
+            _mm_storel_pi(reinterpret_cast<__m64*>(&d[j].moment), sum);
+            _mm_storeh_pi(reinterpret_cast<__m64*>(&d[j + 1].moment), sum);
+            // |v| < 9.99e30, false for a NaN
+            const __m128 ok = _mm_cmplt_ps(_mm_and_ps(sum, magnitude), limit);
+            h = _mm_or_ps(_mm_and_ps(ok, _mm_max_ps(sum, h)), _mm_andnot_ps(ok, h));
+            l = _mm_or_ps(_mm_and_ps(ok, _mm_min_ps(sum, l)), _mm_andnot_ps(ok, l));
+        };
+        for (; k + 3 < n; k += 4) {
+            pair(k, hi[0], lo[0]);
+            pair(k + 2, hi[1], lo[1]);
+        }
+        alignas(16) float h[2][4], l[2][4];
+        for (int a = 0; a < 2; ++a) {
+            _mm_store_ps(h[a], hi[a]);
+            _mm_store_ps(l[a], lo[a]);
+        }
+        bool tied = false;
+        auto join = [&](const float (*v)[4], int lane, bool larger) {
+            float x = v[0][lane];
+            for (const float c : {v[0][lane + 2], v[1][lane], v[1][lane + 2]}) {
+                if (c == x && std::bit_cast<std::uint32_t>(c) != std::bit_cast<std::uint32_t>(x)) tied = true;
+                x = (larger ? c > x : c < x) ? c : x;
+            }
+            return x;
+        };
+        e.x0 = join(h, 0, true);
+        e.x1 = join(l, 0, false);
+        e.x2 = join(h, 1, true);
+        e.x3 = join(l, 1, false);
+        if (tied) {
+            e = start;
+            for (int j = 0; j < k; ++j) e.Widen(d[j].moment, d[j].shear);
+        }
+    }
+#endif
+    for (; k < n; ++k) {
+        const float m = d[k].moment + r[k].moment * f;
+        const float v = d[k].shear + r[k].shear * f;
+        d[k].moment = m;
+        d[k].shear = v;
+        e.Widen(m, v);
+    }
+}
 
 // f x the points lo..hi of runs ra and rb added to slots a and b of the
 // envelope rows e, each sum widening the run's extremes as it goes.

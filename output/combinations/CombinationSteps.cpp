@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -395,9 +396,24 @@ void OutFrame::AddSelectedLoadCaseByShear(int strip, int combination, int loadCa
 void OutFrame::AddSpanPattern(int strip, int span, int mode, float factor) {
     int first, last;
     SpanRows(first, last);
-    for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p)
+    const auto& patterns = std::as_const(patternPointActions);
+    for (int s = first; s <= last; ++s) {
+        const int lo = RowFirstPoint(s), hi = RowLastPoint(s);
+        // A row inside both tables runs along their last dimension (the
+        // same sums as element by element).
+        const bool inside = comborows::Inside(pointActions, lo, hi) && patterns.allocated && patterns.ndims == 4 &&
+                            span >= 0 && span < patterns.extents[0] && mode >= 0 && mode < patterns.extents[1] &&
+                            strip - 1 >= 0 && strip - 1 < patterns.extents[2] && hi < patterns.extents[3];
+        if (inside && lo <= hi) {
+            PointActions* w = pointActions.data;
+            const PointActions* r = patterns.data + span * patterns.strides[0] + mode * patterns.strides[1] +
+                                    (strip - 1) * patterns.strides[2];
+            for (int p = lo; p <= hi; ++p) combostep::AddPoint(w[p], r[p], factor);
+            continue;
+        }
+        for (int p = lo; p <= hi; ++p)
             combostep::AddPoint(pointActions.At(p), patternPointActions.Get(span, mode, strip - 1, p), factor);
+    }
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j)
