@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "xsection/documents/XSectionDoc.h"
+#include "xsection/documents/ColumnDoc.h"
 
 #include "app/PropertiesTreeDoc.h"
 #include "app/Projects.h"
@@ -219,6 +220,14 @@ int CMainFrame::CheckCurrentDoc(int mode, int maxId, int withResults) {
 
 namespace {
 constexpr int kStrSectionNotANumber = 79168;  // "%s was not calculated: its input holds a number that is not one ..."
+constexpr int kStrSectionCalculated = 76410;  // "%s is calculated: its reports are in the output tree."
+constexpr int kStrSectionNoResults = 76411;   // "%s was not calculated: the section drawn so far gives no results ..."
+constexpr int kStrCheckStopped = 76412;       // "%s was not calculated: the input of the check chosen ... stops it ..."
+constexpr int kStrNoConcrete = 71093;         // "%s was not calculated: its section has no concrete ..."
+constexpr int kStrNoReinforcement = 71094;    // "%s was not calculated: its section has no reinforcement ..."
+constexpr int kMsgNoConcreteShapes = 33738;   // "No concrete shapes defined for cross-section."
+constexpr int kMsgNoReinforcement = 33739;    // "No reinforcement defined in cross-section."
+constexpr int kStrNoMessagesFound = 32994;    // "No errors or warnings were found."
 }  // namespace
 
 bool CMainFrame::OnCalculate() {
@@ -229,24 +238,47 @@ bool CMainFrame::OnCalculate() {
     // again (the document says so); any others are.
     const bool ok = doc && doc->Calculate(!doc->ResultsCurrent());
     // A frame's run writes its own messages. A cross section or a column
-    // calculates without any: the message window says what came of it, and
-    // after a calculation that did not complete lists the drawing's
-    // messages that stopped it.
+    // calculates without any: the message window says what came of it,
+    // under the drawing's faults that stopped it and the calculation's
+    // own messages (the check's input it lacks).
     if (doc && kind != 229) {
-        // A drawing without faults that still gave no results was stopped
-        // by the input of the check chosen (a column's slenderness data):
-        // the check's own messages above say why, not the drawing.
         auto* section = dynamic_cast<CXSectionDoc*>(doc);
-        const bool drawingSound = !ok && section && section->GetShapeList().GetCount() > 0 &&
-                                  section->GetShapeList().HasReinforcement() && section->CheckDrawing() == 0;
         // A number that is not one (a damaged file) stops it before the
         // drawing or the check is looked at: the messages above name it.
         const bool notANumber = !ok && section && !section->ListNonFiniteInput().empty();
+        const bool drawingFaults = !ok && section && section->CheckDrawing() > 0;
+        // What the drawing lacks, as the calculation found it (a column's
+        // set-up posts it) or as the drawing shows it.
+        const bool noConcrete = !ok && section &&
+                                (section->GetShapeList().GetCount() == 0 || section->CalculationPosted(kMsgNoConcreteShapes));
+        const bool noBars = !ok && section && section->CalculationPosted(kMsgNoReinforcement);
+        // A drawing without faults that still gave no results was stopped
+        // by the input of the check chosen (a column's slenderness data):
+        // the check's own messages above say why, not the drawing.
+        const bool drawingSound = !ok && section && section->GetShapeList().GetCount() > 0 &&
+                                  section->GetShapeList().HasReinforcement() && !drawingFaults;
         if (!ok) CheckCurrentDoc(1, -1, 0);
         if (DocView* view = DocWindow().GetDockView(89)) {
-            if (ok) view->ClearText();
-            const int line = ok ? 76410 : notANumber ? kStrSectionNotANumber : drawingSound ? 76412 : 76411;
+            // A refusal is the message: the check's "No errors or warnings
+            // were found." of a drawing without faults would contradict it.
+            std::vector<std::string> listed;
+            if (window_)
+                for (const std::string& text : window_->GetMessageLines())
+                    if (!text.empty()) listed.push_back(text);
+            if (ok || listed == std::vector<std::string>{LoadStr(kStrNoMessagesFound)}) view->ClearText();
+            if (section)
+                for (const std::string& line : section->CalculationMessages()) view->AppendLine(line);
+            int line = kStrSectionCalculated;
+            if (!ok) {
+                if (notANumber) line = kStrSectionNotANumber;
+                else if (drawingFaults) line = kStrSectionNoResults;
+                else if (noConcrete) line = kStrNoConcrete;
+                else if (noBars) line = kStrNoReinforcement;
+                else if (drawingSound) line = kStrCheckStopped;
+                else line = kStrSectionNoResults;
+            }
             view->AppendLine(FillPlaceholders(LoadStr(line), {doc->GetTitle()}));
+            if (auto* column = dynamic_cast<CColumnDoc*>(doc)) column->MessagesReplaced();
         }
         ShowDockView(89);
     }

@@ -182,10 +182,6 @@ std::vector<flexreport::Table> OutColumn::BuildInteractionTables(int reportId, i
         t.SetCellText(0, 7, WithPower(LoadStr(33760), -3));
         t.SetCellText(0, 8, WithPower(LoadStr(33761), eiPower));
         const double eiScale = std::pow(10.0, eiPower);
-        // The squash point's neutral axis lies at infinity: 99999 in the
-        // unit shown rather than a converted 99999 mm.
-        float farDepth = 99999.0f;
-        UnitConverter::ToBase(t.columnUnits[5], 99999.0f, farDepth);
         if (kind != kSlenderness) t.hiddenColumns = {9, 10};
         // The neutral-axis ratio over the variant's own effective depth, as
         // the pure-moment remark states it.
@@ -197,9 +193,19 @@ std::vector<flexreport::Table> OutColumn::BuildInteractionTables(int reportId, i
             t.SetCellValue(r, 1, static_cast<double>(pt.phi) * pt.moment);
             t.SetCellValue(r, 2, static_cast<double>(pt.phi) * pt.axial);
             t.SetCellValue(r, 3, pt.phi);
+            // The squash point's neutral axis lies at infinity: its depth
+            // and ratio are "-", as a table shows a value that does not
+            // apply. Departure: the placeholder 99999 (in the length unit
+            // shown, 99999 ft in US units) printed a depth the section
+            // does not have.
             const bool squash = i == 1 && pt.neutralAxisDepth != 0.0f;
-            t.SetCellValue(r, 4, squash ? 99999.0 : (d > 0.0 ? pt.neutralAxisDepth / d : 0.0));
-            t.SetCellValue(r, 5, squash ? farDepth : pt.neutralAxisDepth);
+            if (squash) {
+                t.SetCellText(r, 4, "-");
+                t.SetCellText(r, 5, "-");
+            } else {
+                t.SetCellValue(r, 4, d > 0.0 ? pt.neutralAxisDepth / d : 0.0);
+                t.SetCellValue(r, 5, pt.neutralAxisDepth);
+            }
             t.SetCellValue(r, 6, pt.compressionFaceStrain);
             // Curvature per mm x 10^6 = per m x 10^3; EI = M / curvature in
             // kNm mm = 10^6 N mm2.

@@ -221,8 +221,11 @@ TEST_F(NewColumn, TheInteractionTableOfAUsColumnPrintsEveryColumnInFeetInchesAnd
     EXPECT_EQ(grid->GetCellText(1, 10), "kft");
     EXPECT_EQ(grid->GetCellText(0, 7), "Curvature x 10E-3");
     EXPECT_EQ(grid->GetCellText(0, 8), "EI x 10E6");
-    // The squash point's depth lies at infinity: 99999 in the unit shown.
-    EXPECT_EQ(grid->GetCellText(2, 5).rfind("99999'", 0), 0u) << grid->GetCellText(2, 5);
+    // The squash point's neutral axis lies at infinity: its ratio and its
+    // depth print "-" (before, 99999 and 99999').
+    EXPECT_EQ(grid->GetCellText(2, 4), "-");
+    EXPECT_EQ(grid->GetCellText(2, 5), "-");
+    EXPECT_EQ(grid->GetCellText(2, 11).rfind("Pure Axial Nuo - dp = ", 0), 0u) << grid->GetCellText(2, 11);
 
     int checked = 0;
     for (int r = 3; r < t.rowCount; ++r) {
@@ -277,7 +280,8 @@ TEST_F(NewColumn, TheInteractionTableOfAnSiColumnNamesItsUnits) {
     EXPECT_EQ(grid->GetCellText(1, 8), "Nmm2");
     EXPECT_EQ(grid->GetCellText(1, 9), "kN");
     EXPECT_EQ(grid->GetCellText(0, 8), "EI x 10E12");
-    EXPECT_EQ(grid->GetCellText(2, 5).rfind("99999", 0), 0u) << grid->GetCellText(2, 5);
+    EXPECT_EQ(grid->GetCellText(2, 4), "-");
+    EXPECT_EQ(grid->GetCellText(2, 5), "-");
 }
 
 // ---------------------------------------------------------------- slenderness defaults

@@ -34,6 +34,8 @@ constexpr int kBarSizeRangeLabel = 33608;
 constexpr int kStrengthRangeLabel = 33610;
 constexpr int kSlendernessLabel = 33612;
 constexpr int kRotationLabel = 12832;  // "Rotation %g"
+constexpr int kStrCheckRefused = 71095;  // "%1: the %2 check was not calculated; ..."
+constexpr int kMessageViewId = 89;
 constexpr int kPropertiesLabel = 33654;
 constexpr int kGrossConcreteLabel = 33655;
 constexpr int kGrossTransformedLabel = 33656;
@@ -687,6 +689,7 @@ bool CColumnDoc::CalculateNode(bool force, int labelId) {
     }
 
     bool ok = true;
+    std::vector<int> refused;  // the labels whose calculation did not complete
     auto run = [&](int label, const std::function<bool(int)>& calc) {
         std::vector<int> rotations;
         if (!CollectRotationIndexes(wanted, label, rotations)) return;
@@ -698,6 +701,7 @@ bool CColumnDoc::CalculateNode(bool force, int labelId) {
             if (!done) {
                 keys.erase(std::remove(keys.begin(), keys.end(), Key(label, r)), keys.end());
                 ok = false;
+                if (std::find(refused.begin(), refused.end(), label) == refused.end()) refused.push_back(label);
             }
             MarkNodeResult(label, r, !done);
         }
@@ -791,13 +795,36 @@ bool CColumnDoc::CalculateNode(bool force, int labelId) {
         plat::WaitCursor wait;
         const bool done = column.CalcSlenderness() == 1;
         if (done && !held(kSlendernessLabel)) keys.push_back(kSlendernessLabel);
-        if (!done) ok = false;
+        if (!done) {
+            ok = false;
+            refused.push_back(kSlendernessLabel);
+        }
         MarkNodeResult(kSlendernessLabel, -1, !done);
     }
 
     SetResultsValid(true);
     DocWindow().RefreshTree(tree);
+    ShowRefusedChecks(refused);
     return ok;
+}
+
+void CColumnDoc::ShowRefusedChecks(const std::vector<int>& refused) {
+    // A node the report calculates as it opens (a ticked slenderness
+    // check) fails there, after the Calculate command said that the
+    // column is calculated: its messages would reach only the report's
+    // last page and the node's red colour.
+    std::vector<std::string> lines;
+    if (!refused.empty()) lines = CalculationMessages();
+    if (lines.empty()) return;
+    for (int label : refused)
+        lines.push_back(FormatMessageArgs(LoadStr(columndoc::kStrCheckRefused), GetTitle(), LoadStr(label)));
+    if (lines == shownRefusal_) return;
+    shownRefusal_ = lines;
+    DocView* view = DocWindow().GetDockView(columndoc::kMessageViewId);
+    if (!view) return;
+    view->ClearText();
+    for (const std::string& line : lines) view->AppendLine(line);
+    DocHost().ShowDockView(columndoc::kMessageViewId);
 }
 
 // ---------------------------------------------------------------- reports

@@ -117,6 +117,10 @@ public:
     // node; already calculated keys are skipped unless force is set. False
     // when the input check fails or a range dialog is cancelled.
     bool CalculateNode(bool force, int labelId);
+    // The message window now shows what the Calculate command wrote: a
+    // check refused later (by the report that calculates it) lists its
+    // messages there again, even the ones listed before.
+    void MessagesReplaced() { shownRefusal_.clear(); }
     // The selected node of the output tree (a test or the tree panel sets
     // it); -1 for none.
     void SelectOutputNode(int node) { selectedNode_ = node; }
@@ -175,6 +179,10 @@ private:
     // the column item.
     void LoadColumnInput(OutColumn& column);
     bool RunDefined(int rotation);
+    // Lists in the message window the messages of the checks refused (the
+    // output-tree labels), each named in a line after them; nothing when
+    // none was refused or the window shows these lines already.
+    void ShowRefusedChecks(const std::vector<int>& refused);
     int FindNode(int label) const;
     std::vector<int> RotationBranches(int label) const;
 
@@ -189,4 +197,5 @@ private:
     std::vector<float> plotAxialForces_;
     std::vector<std::pair<float, float>> plotPoints_;
     DesignPointDisplay designPointDisplay_;
+    std::vector<std::string> shownRefusal_;  // the lines ShowRefusedChecks wrote last
 };

@@ -1,12 +1,14 @@
 // The property and check commands of a cross section: area, centroid,
 // perimeter, the widths at a reference line and the drawing check. Numbers
 // are shown in mm with the formats of the string table (printf).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "document/DocumentHost.h"
+#include "output/OutputDataItem.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
@@ -153,6 +155,28 @@ std::vector<std::string> CXSectionDoc::ListNonFiniteInput() {
     if (dataSets_)
         for (const CGridDataItemList::NonFiniteCell& cell : dataSets_->FindNonFiniteCells()) fields.push_back(cell.name);
     return fields;
+}
+
+std::vector<std::string> CXSectionDoc::CalculationMessages() {
+    std::vector<std::string> lines;
+    COutputDataItemList* list = GetOutputItemList();
+    if (!list) return lines;
+    const CErrorList& errors = list->GetErrorList();
+    for (int i = 0; i < errors.GetCount(); ++i)
+        if (const CError* e = errors.GetAt(i)) {
+            const std::string text = e->GetText();
+            if (std::find(lines.begin(), lines.end(), text) == lines.end()) lines.push_back(text);
+        }
+    return lines;
+}
+
+bool CXSectionDoc::CalculationPosted(int msgId) {
+    COutputDataItemList* list = GetOutputItemList();
+    if (!list) return false;
+    const CErrorList& errors = list->GetErrorList();
+    for (int i = 0; i < errors.GetCount(); ++i)
+        if (const CError* e = errors.GetAt(i); e && e->msgId == msgId) return true;
+    return false;
 }
 
 int CXSectionDoc::CheckDrawing() {

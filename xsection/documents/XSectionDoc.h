@@ -146,6 +146,12 @@ public:
     // the drawing whose size or place is one ("Rectangle 1"), then the
     // cells of its grids as their pages head them; empty when none is.
     std::vector<std::string> ListNonFiniteInput();
+    // The messages the section's calculations posted (a column without
+    // reinforcement, its slenderness without a length), each once, in the
+    // order posted: the lines the report's Errors and Warnings page lists.
+    std::vector<std::string> CalculationMessages();
+    // True when a calculation posted the message of that string id.
+    bool CalculationPosted(int msgId);
 
     // The shapes and bars of the drawing whose size or place is not a
     // number or is infinite, by name.

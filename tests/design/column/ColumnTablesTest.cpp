@@ -86,9 +86,12 @@ TEST(ColumnTables, CurveTableRowsColumnsAndRemarks) {
     EXPECT_EQ(t.columnUnits[1], UnitConverter::GetQuantityUnit(11));
     EXPECT_EQ(t.columnUnits[2], UnitConverter::GetQuantityUnit(10));
     EXPECT_NE(t.columnUnits[1], 0);
-    // Point 1: dn 500 shows 99999 in ratio and depth, curvature 0.
-    EXPECT_DOUBLE_EQ(t.At(2, 4).value, 99999.0);
-    EXPECT_DOUBLE_EQ(t.At(2, 5).value, 99999.0);
+    // Point 1, the squash point: its neutral axis is at infinity, so the
+    // ratio and the depth are "-", not numbers; curvature 0.
+    for (int c : {4, 5}) {
+        EXPECT_FALSE(t.At(2, c).isNumber) << c;
+        EXPECT_EQ(t.At(2, c).text, "-") << c;
+    }
     EXPECT_DOUBLE_EQ(t.At(2, 7).value, 0.0);
     EXPECT_DOUBLE_EQ(t.At(2, 8).value, 0.0);  // curvature 0: EI 0
     EXPECT_EQ(t.At(2, 11).text.rfind("Pure Axial Nuo - dp = ", 0), 0u);
