@@ -18,7 +18,7 @@ void Append(short* count, MultiDimArray<float>* positions, float x) {
 }  // namespace tendonprofilelocations
 
 void InPrestressDataSet::CollectSpanProfileLocations(short tendon, short strip, short span, short* count,
-                                                     MultiDimArray<float>* positions) {
+                                                     MultiDimArray<float>* positions, SpanLocationsOrder* order) {
     using tendonprofilelocations::Append;
     *count = 0;
     if (positions->GetNumDims() != 1) positions->Create(0.0f, 1);
@@ -41,7 +41,35 @@ void InPrestressDataSet::CollectSpanProfileLocations(short tendon, short strip, 
     // The tendon's rows lie a stride of the third index apart.
     const float* rows = whole ? table.data + table.Offset(tendon, strip, 0, 0) : nullptr;
     const size_t rowLength = whole ? static_cast<size_t>(table.strides[2]) : 0;
-    for (int i = 1; i <= segments; ++i) {
+    auto rowEntry = [&](int i, int e) {
+        return whole ? rows[static_cast<size_t>(i) * rowLength + static_cast<size_t>(e)] : table.Get(tendon, strip, i, e);
+    };
+    if (order && (order->tendon != tendon || order->strip != strip || order->segments != segments)) {
+        order->tendon = tendon;
+        order->strip = strip;
+        order->segments = segments;
+        order->starts.clear();
+        order->ends.clear();
+        order->follow = true;
+        for (int i = 1; i <= segments; ++i) {
+            const float start = rowEntry(i, 2), end = rowEntry(i, 3);
+            // Not numbers, a segment running backward or one starting or
+            // ending before the one before it: every segment is read.
+            if (!(start <= end) ||
+                (!order->starts.empty() && !(order->starts.back() <= start && order->ends.back() <= end)))
+                order->follow = false;
+            order->starts.push_back(start);
+            order->ends.push_back(end);
+        }
+    }
+    // Where the segments follow one another, those ending before L come
+    // first and those starting after R last.
+    int from = 1, to = segments;
+    if (order && order->follow && static_cast<int>(order->ends.size()) == segments) {
+        from = 1 + static_cast<int>(std::lower_bound(order->ends.begin(), order->ends.end(), L) - order->ends.begin());
+        to = static_cast<int>(std::upper_bound(order->starts.begin(), order->starts.end(), R) - order->starts.begin());
+    }
+    for (int i = from; i <= to; ++i) {
         float g[7];
         if (whole) {
             const float* from = rows + static_cast<size_t>(i) * rowLength;
