@@ -813,15 +813,15 @@ public:
     // sorted; the array grows as needed.
     // A caller asking for the spans of one tendon and strip in turn, its
     // profile not solved again between them, may keep an order: the first
-    // call reads the segments' ends into it, and where every segment runs
-    // forward and they follow one another, later calls read only the
-    // segments that reach into the span (those wholly before or after it
-    // give it nothing).
+    // call reads the segments' ends into it, and every call then reads only
+    // the segments from the first that can reach the span to the last (the
+    // segments wholly before or after the span give it nothing).
     struct SpanLocationsOrder {
         short tendon = -1, strip = -1;
         int segments = -1;
-        bool follow = false;
-        std::vector<float> starts, ends;  // of segments 1.. at index 0..
+        // Per segment 1.. (at index 0..): the furthest end of it and the
+        // segments before it, the lowest start of it and those after it.
+        std::vector<float> endsUpTo, startsFrom;
     };
     void CollectSpanProfileLocations(short tendon, short strip, short span, short* count,
                                      MultiDimArray<float>* positions, SpanLocationsOrder* order = nullptr);

@@ -2,6 +2,8 @@
 // point of interest: segment ends, the low point of a parabolic drape and
 // the point-load points, merged within 1.5 mm and sorted.
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
@@ -48,26 +50,34 @@ void InPrestressDataSet::CollectSpanProfileLocations(short tendon, short strip, 
         order->tendon = tendon;
         order->strip = strip;
         order->segments = segments;
-        order->starts.clear();
-        order->ends.clear();
-        order->follow = true;
+        order->endsUpTo.assign(static_cast<size_t>(std::max(segments, 0)), 0.0f);
+        order->startsFrom.assign(static_cast<size_t>(std::max(segments, 0)), 0.0f);
+        // A segment that runs backward, or whose ends are not numbers, is
+        // never passed over: it counts as ending at +inf and starting at
+        // -inf.
+        const float inf = std::numeric_limits<float>::infinity();
+        float most = -inf;
         for (int i = 1; i <= segments; ++i) {
             const float start = rowEntry(i, 2), end = rowEntry(i, 3);
-            // Not numbers, a segment running backward or one starting or
-            // ending before the one before it: every segment is read.
-            if (!(start <= end) ||
-                (!order->starts.empty() && !(order->starts.back() <= start && order->ends.back() <= end)))
-                order->follow = false;
-            order->starts.push_back(start);
-            order->ends.push_back(end);
+            most = std::max(most, start <= end ? end : inf);
+            order->endsUpTo[static_cast<size_t>(i - 1)] = most;
+        }
+        float least = inf;
+        for (int i = segments; i >= 1; --i) {
+            const float start = rowEntry(i, 2), end = rowEntry(i, 3);
+            least = std::min(least, start <= end ? start : -inf);
+            order->startsFrom[static_cast<size_t>(i - 1)] = least;
         }
     }
-    // Where the segments follow one another, those ending before L come
-    // first and those starting after R last.
+    // The segments before the first whose ends so far reach L all end
+    // before L; those after the last whose starts from there on lie at or
+    // below R all start after R: neither gives the span a position.
     int from = 1, to = segments;
-    if (order && order->follow && static_cast<int>(order->ends.size()) == segments) {
-        from = 1 + static_cast<int>(std::lower_bound(order->ends.begin(), order->ends.end(), L) - order->ends.begin());
-        to = static_cast<int>(std::upper_bound(order->starts.begin(), order->starts.end(), R) - order->starts.begin());
+    if (order && static_cast<int>(order->endsUpTo.size()) == segments) {
+        const std::vector<float>& up = order->endsUpTo;
+        const std::vector<float>& down = order->startsFrom;
+        from = 1 + static_cast<int>(std::lower_bound(up.begin(), up.end(), L) - up.begin());
+        to = static_cast<int>(std::upper_bound(down.begin(), down.end(), R) - down.begin());
     }
     for (int i = from; i <= to; ++i) {
         float g[7];

@@ -144,7 +144,9 @@ TEST_F(TendonProfileLocations, TheSpansAskedInTurnWithAKeptOrderGetWhatEachGetsA
             EXPECT_FALSE(alone.empty());
             EXPECT_EQ(kept, alone);
         }
-        EXPECT_EQ(order.follow, c.rows == &following);
+        // Where the segments follow one another, span 2 starts past the
+        // ends of the four segments in span 1.
+        if (c.rows == &following) EXPECT_LT(order.endsUpTo[3], s1 + 8000.5f);
     }
 }
 
