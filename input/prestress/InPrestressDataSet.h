@@ -811,8 +811,20 @@ public:
     // interest of the tendon's calculated profile in a span: segment ends,
     // parabola low points and point-load points, merged within 1.5 mm and
     // sorted; the array grows as needed.
+    // A caller asking for the spans of one tendon and strip in turn, its
+    // profile not solved again between them, may keep an order: the first
+    // call reads the segments' ends into it, and every call then reads only
+    // the segments from the first that can reach the span to the last (the
+    // segments wholly before or after the span give it nothing).
+    struct SpanLocationsOrder {
+        short tendon = -1, strip = -1;
+        int segments = -1;
+        // Per segment 1.. (at index 0..): the furthest end of it and the
+        // segments before it, the lowest start of it and those after it.
+        std::vector<float> endsUpTo, startsFrom;
+    };
     void CollectSpanProfileLocations(short tendon, short strip, short span, short* count,
-                                     MultiDimArray<float>* positions);
+                                     MultiDimArray<float>* positions, SpanLocationsOrder* order = nullptr);
 
     // ------------------------------------------------ tendon-profile chart
     // The low point of the drape's parabola in a span of profile type 0:

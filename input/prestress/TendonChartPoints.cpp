@@ -110,9 +110,10 @@ void InPrestressDataSet::CollectTendonSamplePositions(short tendon, short strip,
     MultiDimArray<float> locations;
     locations.Create(0.0f, 20);
     // The spans are those of the column strip's entries, whatever the strip.
+    SpanLocationsOrder order;  // the profile is not solved again over the spans
     for (short k = firstSpan.Get(tendon, 1); k <= lastSpan.Get(tendon, 1); ++k) {
         short m = 0;
-        CollectSpanProfileLocations(tendon, strip, k, &m, &locations);
+        CollectSpanProfileLocations(tendon, strip, k, &m, &locations, &order);
         for (short i = 1; i < m; ++i) {
             const float p = locations.Get(i);
             const float d = locations.Get(i + 1) - p;
@@ -156,6 +157,7 @@ std::vector<float> InPrestressDataSet::ChartSamplePositions(short tendon, short 
     // Room for a sample every step and a few more at each span's profile
     // points.
     out.reserve(static_cast<size_t>((end - start) / step) + 8 * static_cast<size_t>(std::max(0, k2 - k1 + 1)) + 2);
+    SpanLocationsOrder order;  // the profile is not solved again over the spans
     for (short k = k1; k <= k2; ++k) {
         // The span's part of the tendon, cut at its profile's points of
         // interest into the segments that are sampled from their starts.
@@ -164,13 +166,13 @@ std::vector<float> InPrestressDataSet::ChartSamplePositions(short tendon, short 
         const float from = std::max(start, k == k1 ? start : L), to = std::min(end, k == k2 ? end : R);
         short m = 0;
         if (spanLocations) {
-            CollectSpanProfileLocations(tendon, strip, k, &m, &locations);
+            CollectSpanProfileLocations(tendon, strip, k, &m, &locations, &order);
             std::vector<float>& kept = spanLocations->emplace_back();
             for (short i = 1; i <= m; ++i) kept.push_back(locations.Get(i));
         }
         if (!(to > from)) continue;
         std::vector<float> bounds{from};
-        if (!spanLocations) CollectSpanProfileLocations(tendon, strip, k, &m, &locations);
+        if (!spanLocations) CollectSpanProfileLocations(tendon, strip, k, &m, &locations, &order);
         for (short i = 1; i <= m; ++i) {
             const float p = locations.Get(i);
             if (p > bounds.back() && p < to) bounds.push_back(p);

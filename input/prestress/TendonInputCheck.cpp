@@ -471,6 +471,8 @@ bool InPrestressDataSet::CheckInput() {
             } passes{ownProfile ? tendonProf.get() : nullptr, ownProfile && docProfile ? docProf : nullptr};
             if (passes.own) passes.own->BeginProfilePass(t, s);
             if (passes.doc) passes.doc->BeginProfilePass(t, s);
+            // The profile is not solved again over the spans.
+            SpanLocationsOrder spanOrder;
             for (short k = static_cast<short>(1 - leftCant); k <= numSpans + rightCant; ++k) {
                 const TendonSpanRecord r = spanRecords.Get(t, s, k);
                 const short Q = ToTendonSpan(t, s, k);
@@ -573,7 +575,7 @@ bool InPrestressDataSet::CheckInput() {
                 // 10. Covers and axis distances along the span.
                 if (!ownProfile || k < first || k > last) continue;
                 short count = 0;
-                CollectSpanProfileLocations(t, s, k, &count, &locations);
+                CollectSpanProfileLocations(t, s, k, &count, &locations, &spanOrder);
                 std::vector<float> xs;
                 for (short i = 1; i <= count; ++i) xs.push_back(locations.Get(i));
                 if (levelModel) {

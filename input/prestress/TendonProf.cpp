@@ -574,8 +574,12 @@ void TendonProf::FitArrays() {
     segmentCounts.Resize(tendons, strips);
     topHeight.Resize(tendons, strips);
     bottomHeight.Resize(tendons, strips);
-    segments.Resize(tendons, strips, segments.GetExtent(2) + 1, 10);
-    pointX.Resize(tendons, strips, slots, pointX.GetExtent(3) + 1);
-    pointLevels.Resize(tendons, strips, slots, pointLevels.GetExtent(3) + 1);
+    // The segment and point capacities are kept (the solve grows them where
+    // a profile needs more), so that fitting the tables to the same frame
+    // again leaves them, and the file they are saved in, as they are; the
+    // segments hold at least segment 1.
+    segments.Resize(tendons, strips, std::max(segments.GetExtent(2), 2), 10);
+    pointX.Resize(tendons, strips, slots, std::max(pointX.GetExtent(3), 1));
+    pointLevels.Resize(tendons, strips, slots, std::max(pointLevels.GetExtent(3), 1));
     pointCounts.Resize(tendons, strips, slots);
 }

@@ -2,6 +2,8 @@
 // point of interest: segment ends, the low point of a parabolic drape and
 // the point-load points, merged within 1.5 mm and sorted.
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
@@ -18,7 +20,7 @@ void Append(short* count, MultiDimArray<float>* positions, float x) {
 }  // namespace tendonprofilelocations
 
 void InPrestressDataSet::CollectSpanProfileLocations(short tendon, short strip, short span, short* count,
-                                                     MultiDimArray<float>* positions) {
+                                                     MultiDimArray<float>* positions, SpanLocationsOrder* order) {
     using tendonprofilelocations::Append;
     *count = 0;
     if (positions->GetNumDims() != 1) positions->Create(0.0f, 1);
@@ -41,7 +43,43 @@ void InPrestressDataSet::CollectSpanProfileLocations(short tendon, short strip, 
     // The tendon's rows lie a stride of the third index apart.
     const float* rows = whole ? table.data + table.Offset(tendon, strip, 0, 0) : nullptr;
     const size_t rowLength = whole ? static_cast<size_t>(table.strides[2]) : 0;
-    for (int i = 1; i <= segments; ++i) {
+    auto rowEntry = [&](int i, int e) {
+        return whole ? rows[static_cast<size_t>(i) * rowLength + static_cast<size_t>(e)] : table.Get(tendon, strip, i, e);
+    };
+    if (order && (order->tendon != tendon || order->strip != strip || order->segments != segments)) {
+        order->tendon = tendon;
+        order->strip = strip;
+        order->segments = segments;
+        order->endsUpTo.assign(static_cast<size_t>(std::max(segments, 0)), 0.0f);
+        order->startsFrom.assign(static_cast<size_t>(std::max(segments, 0)), 0.0f);
+        // A segment that runs backward, or whose ends are not numbers, is
+        // never passed over: it counts as ending at +inf and starting at
+        // -inf.
+        const float inf = std::numeric_limits<float>::infinity();
+        float most = -inf;
+        for (int i = 1; i <= segments; ++i) {
+            const float start = rowEntry(i, 2), end = rowEntry(i, 3);
+            most = std::max(most, start <= end ? end : inf);
+            order->endsUpTo[static_cast<size_t>(i - 1)] = most;
+        }
+        float least = inf;
+        for (int i = segments; i >= 1; --i) {
+            const float start = rowEntry(i, 2), end = rowEntry(i, 3);
+            least = std::min(least, start <= end ? start : -inf);
+            order->startsFrom[static_cast<size_t>(i - 1)] = least;
+        }
+    }
+    // The segments before the first whose ends so far reach L all end
+    // before L; those after the last whose starts from there on lie at or
+    // below R all start after R: neither gives the span a position.
+    int from = 1, to = segments;
+    if (order && static_cast<int>(order->endsUpTo.size()) == segments) {
+        const std::vector<float>& up = order->endsUpTo;
+        const std::vector<float>& down = order->startsFrom;
+        from = 1 + static_cast<int>(std::lower_bound(up.begin(), up.end(), L) - up.begin());
+        to = static_cast<int>(std::upper_bound(down.begin(), down.end(), R) - down.begin());
+    }
+    for (int i = from; i <= to; ++i) {
         float g[7];
         if (whole) {
             const float* from = rows + static_cast<size_t>(i) * rowLength;

@@ -490,12 +490,14 @@ TEST_F(TendonProfCalculation, ASecondStripIsCalculatedWhenItIsAdded) {
     EXPECT_EQ(f.Profiles().segmentCounts.GetExtent(1), 3);
     EXPECT_EQ(f.Profiles().segmentCounts.Get(t, 2), 2);
     EXPECT_EQ(f.Profiles().pointCounts.Get(t, 2, 1), 16);
-    // Fitting resizes only.
+    // Fitting resizes only, and to the same frame keeps the capacities.
     const TendonProf before = f.Profiles();
     f.Prestress().chartStale = 0;
     f.Profiles().FitArrays();
     EXPECT_EQ(f.Prestress().chartStale, 0);
-    EXPECT_EQ(f.Profiles().segments.GetExtent(2), before.segments.GetExtent(2) + 1);
+    EXPECT_EQ(f.Profiles().segments.GetExtent(2), before.segments.GetExtent(2));
+    EXPECT_EQ(f.Profiles().pointX.GetExtent(3), before.pointX.GetExtent(3));
+    EXPECT_EQ(f.Profiles().pointLevels.GetExtent(3), before.pointLevels.GetExtent(3));
     EXPECT_EQ(f.Profiles().segments.Get(t, 2, 2, 5), before.segments.Get(t, 2, 2, 5));
 }
 

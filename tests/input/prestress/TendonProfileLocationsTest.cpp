@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "input/geometry/InSpansDataSet.h"
@@ -96,6 +98,56 @@ TEST_F(TendonProfileLocations, ManyPositionsGrowTheList) {
     const std::vector<float> got = Collect(f, 1);
     ASSERT_EQ(got.size(), 120u);
     for (size_t i = 1; i < got.size(); ++i) EXPECT_LT(got[i - 1], got[i]);
+}
+
+// Asking for the spans in turn with a kept order gives every span what it
+// is given alone: segments that follow one another (read only where they
+// reach the span), and tables where they do not (one running backward,
+// one starting before the one before it, an end that is not a number).
+TEST_F(TendonProfileLocations, TheSpansAskedInTurnWithAKeptOrderGetWhatEachGetsAlone) {
+    TendonFrame f(4, 8000.0f, 220.0f, 1);
+    const InSpansDataSet& spans = *f.sets->GetSpansDataSet();
+    const float s1 = spans.spanPosition.Get(1, 1);
+    const float nan = std::nanf("");
+    using Rows = std::vector<std::array<float, 6>>;
+    Rows following;
+    for (int k = 0; k < 16; ++k) {
+        const float a = s1 + 2000.0f * static_cast<float>(k), b = a + 2000.0f;
+        following.push_back({static_cast<float>(k % 3), a, b, (a + b) / 2.0f, 1e-5f, -0.01f});
+    }
+    Rows backward = following;
+    std::swap(backward[5][1], backward[5][2]);
+    Rows overtaken = following;
+    overtaken[9][1] = s1 + 1000.0f;
+    overtaken[9][2] = s1 + 30000.0f;
+    Rows notANumber = following;
+    notANumber[7][2] = nan;
+    const struct {
+        const char* what;
+        const Rows* rows;
+    } cases[] = {{"following", &following}, {"backward", &backward}, {"overtaken", &overtaken},
+                 {"not a number", &notANumber}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSegments(f, *c.rows);
+        for (short k = 1; k <= 4; ++k) f.Prestress().spanRecords.At(1, 1, k).profileType = k == 3 ? 5 : 0;
+        InPrestressDataSet::SpanLocationsOrder order;
+        for (short k = 1; k <= 4; ++k) {
+            SCOPED_TRACE(k);
+            const std::vector<float> alone = Collect(f, k);
+            short count = -1;
+            MultiDimArray<float> positions;
+            positions.Create(0.0f, 1);
+            f.Prestress().CollectSpanProfileLocations(1, 1, k, &count, &positions, &order);
+            std::vector<float> kept;
+            for (int i = 1; i <= count; ++i) kept.push_back(positions.Get(i));
+            EXPECT_FALSE(alone.empty());
+            EXPECT_EQ(kept, alone);
+        }
+        // Where the segments follow one another, span 2 starts past the
+        // ends of the four segments in span 1.
+        if (c.rows == &following) EXPECT_LT(order.endsUpTo[3], s1 + 8000.5f);
+    }
 }
 
 }  // namespace tendon_profile_locations_test
