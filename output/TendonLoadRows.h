@@ -31,8 +31,40 @@
 #include "foundation/MultiDimArray.h"
 #include "platform/Archive.h"
 
+// The shape of a table of rows [e0][e1][e2], each of up to e3 records:
+// its extents, whether it was made, and where a row lies among the rows.
+class TendonRowsShape {
+public:
+    int GetNumDims() const { return created_ ? 4 : 0; }
+    int GetExtent(int k) const { return created_ && k >= 0 && k < 4 ? extents_[k] : 0; }
+
+protected:
+    void SetExtents(int e0, int e1, int e2, int e3) {
+        extents_[0] = e0 > 0 ? e0 : 0;
+        extents_[1] = e1 > 0 ? e1 : 0;
+        extents_[2] = e2 > 0 ? e2 : 0;
+        extents_[3] = e3 > 0 ? e3 : 0;
+        created_ = true;
+    }
+    size_t RowCount() const {
+        return static_cast<size_t>(extents_[0]) * static_cast<size_t>(extents_[1]) * static_cast<size_t>(extents_[2]);
+    }
+    bool Inside(int a, int b, int c, int k) const {
+        return a >= 0 && b >= 0 && c >= 0 && k >= 0 && a < extents_[0] && b < extents_[1] && c < extents_[2] &&
+               k < extents_[3];
+    }
+    size_t RowOf(int a, int b, int c) const {
+        return (static_cast<size_t>(a) * static_cast<size_t>(extents_[1]) + static_cast<size_t>(b)) *
+                   static_cast<size_t>(extents_[2]) +
+               static_cast<size_t>(c);
+    }
+
+    int extents_[4] = {0, 0, 0, 0};
+    bool created_ = false;
+};
+
 template <typename R>
-class TendonLoadRows {
+class TendonLoadRows : public TendonRowsShape {
 public:
     TendonLoadRows() = default;
     TendonLoadRows(const R& def, int e0, int e1, int e2, int e3) { Create(def, e0, e1, e2, e3); }
@@ -72,8 +104,6 @@ public:
     }
 
     void SetDefault(const R& def) { fill_ = def; }
-    int GetNumDims() const { return created_ ? 4 : 0; }
-    int GetExtent(int k) const { return created_ && k >= 0 && k < 4 ? extents_[k] : 0; }
     // True when every extent is above 0 (the full array would hold cells).
     bool HasCells() const {
         return created_ && extents_[0] > 0 && extents_[1] > 0 && extents_[2] > 0 && extents_[3] > 0;
@@ -216,29 +246,8 @@ private:
         Archive probe_{Archive::store};
         int written_ = 0;
     };
-    void SetExtents(int e0, int e1, int e2, int e3) {
-        extents_[0] = e0 > 0 ? e0 : 0;
-        extents_[1] = e1 > 0 ? e1 : 0;
-        extents_[2] = e2 > 0 ? e2 : 0;
-        extents_[3] = e3 > 0 ? e3 : 0;
-        created_ = true;
-    }
-    size_t RowCount() const {
-        return static_cast<size_t>(extents_[0]) * static_cast<size_t>(extents_[1]) * static_cast<size_t>(extents_[2]);
-    }
-    bool Inside(int a, int b, int c, int k) const {
-        return a >= 0 && b >= 0 && c >= 0 && k >= 0 && a < extents_[0] && b < extents_[1] && c < extents_[2] &&
-               k < extents_[3];
-    }
-    size_t RowOf(int a, int b, int c) const {
-        return (static_cast<size_t>(a) * static_cast<size_t>(extents_[1]) + static_cast<size_t>(b)) *
-                   static_cast<size_t>(extents_[2]) +
-               static_cast<size_t>(c);
-    }
 
     std::vector<std::vector<R>> rows_;
-    int extents_[4] = {0, 0, 0, 0};
-    bool created_ = false;
     R fill_{};
     R scratch_{};
 };
@@ -253,7 +262,7 @@ private:
 // bit for bit, is kept whole beside the rows and read as it was written.
 // The table is not stored.
 template <typename R>
-class TendonSegmentRows {
+class TendonSegmentRows : public TendonRowsShape {
 public:
     TendonSegmentRows() = default;
     TendonSegmentRows(const R& def, int e0, int e1, int e2, int e3) { Create(def, e0, e1, e2, e3); }
@@ -301,8 +310,6 @@ public:
         return 1;
     }
 
-    int GetNumDims() const { return created_ ? 4 : 0; }
-    int GetExtent(int k) const { return created_ && k >= 0 && k < 4 ? extents_[k] : 0; }
 
     // The record at [a][b][c][k]; the default record outside the extents
     // and past the row's last record.
@@ -376,30 +383,9 @@ private:
         return SameBits(v.liveLoadReduction, fill_.liveLoadReduction) && SameBits(v.impactFactor, fill_.impactFactor) &&
                v.loadKind == fill_.loadKind && v.sourceRow == fill_.sourceRow && v.spareLink == fill_.spareLink;
     }
-    void SetExtents(int e0, int e1, int e2, int e3) {
-        extents_[0] = e0 > 0 ? e0 : 0;
-        extents_[1] = e1 > 0 ? e1 : 0;
-        extents_[2] = e2 > 0 ? e2 : 0;
-        extents_[3] = e3 > 0 ? e3 : 0;
-        created_ = true;
-    }
-    size_t RowCount() const {
-        return static_cast<size_t>(extents_[0]) * static_cast<size_t>(extents_[1]) * static_cast<size_t>(extents_[2]);
-    }
-    bool Inside(int a, int b, int c, int k) const {
-        return a >= 0 && b >= 0 && c >= 0 && k >= 0 && a < extents_[0] && b < extents_[1] && c < extents_[2] &&
-               k < extents_[3];
-    }
-    size_t RowOf(int a, int b, int c) const {
-        return (static_cast<size_t>(a) * static_cast<size_t>(extents_[1]) + static_cast<size_t>(b)) *
-                   static_cast<size_t>(extents_[2]) +
-               static_cast<size_t>(c);
-    }
 
     std::vector<std::vector<Packed>> rows_;
     std::map<std::pair<size_t, int>, R> whole_;
-    int extents_[4] = {0, 0, 0, 0};
-    bool created_ = false;
     R fill_{};
     Packed packedFill_{};
 };
