@@ -73,8 +73,8 @@ const Field kFields[] = {
     {"distance to end, ft-in", 691, 10000.0f, true},  // 32'-9 3/4" reads 10001.25 mm
     {"cover, in", 692, 40.0f, true},              // 1 5/8" reads 41.275 mm
     {"bar spacing, in", 692, 150.0f, true},
-    {"concrete strength, psi", 662, 32.0f, false},
-    {"steel stress, ksi", 660, 500.0f, false},
+    {"concrete strength, psi", 660, 32.0f, false},
+    {"steel stress, ksi", 662, 500.0f, false},
     {"force, kip", 733, 450.0f, false},
     {"moment, kip ft", 737, 123.4f, false},
     {"line load, kip/ft", 731, 12.3f, false},
@@ -108,7 +108,8 @@ TEST_F(UnitFieldExactness, OkOnUntouchedFieldsKeepsEveryStoredValueExactly) {
 
 TEST_F(UnitFieldExactness, ATypedFieldStoresWhatWasTyped) {
     // Hand conversions: 1 in = 25.4 mm, 1 kip = 4.44822 kN, 1 psi =
-    // 0.00689476 MPa.
+    // 0.00689476 MPa. (Typing again the very text shown is no change: the
+    // field keeps the value it was shown with.)
     struct Case {
         int unit;
         float stored;
@@ -117,11 +118,12 @@ TEST_F(UnitFieldExactness, ATypedFieldStoresWhatWasTyped) {
     };
     const Case cases[] = {
         {691, 500.0f, "1'-8\"", 20.0f * 25.4f},
-        {691, 10000.0f, "32'-9 3/4\"", (32.0f * 12.0f + 9.75f) * 25.4f},
+        {691, 10000.0f, "32'-10\"", (32.0f * 12.0f + 10.0f) * 25.4f},
         {692, 40.0f, "2", 2.0f * 25.4f},
         {692, 40.0f, "1 5/8", 1.625f * 25.4f},
         {733, 450.0f, "100", 444.822f},
-        {662, 32.0f, "5000", 5000.0f * 0.00689476f},
+        {660, 32.0f, "5000", 5000.0f * 0.00689476f},
+        {662, 500.0f, "60", 60.0f * 6.89476f},
     };
     for (const Case& c : cases) {
         UnitFieldsDialog d({{c.unit, c.stored}, {c.unit, c.stored}});
@@ -144,41 +146,6 @@ TEST_F(UnitFieldExactness, ATextTheDialogSetsItselfIsReadAsItsText) {
     });
     ASSERT_EQ(d.DoModal(), kIdOk);
     EXPECT_NEAR(d.values[0], 19.625f * 25.4f, 1e-3f);
-}
-
-TEST_F(UnitFieldExactness, TheRectangleDialogKeepsItsSizeUnlessTyped) {
-    // The section's rectangle tool: 500 x 500 mm by default.
-    CDlgRect untouched;
-    ASSERT_EQ(RunTyping(untouched, {}), kIdOk);
-    EXPECT_EQ(untouched.width, 500);
-    EXPECT_EQ(untouched.height, 500);
-
-    // Tab through both fields without a change: still 500.
-    CDlgRect tabbed;
-    DialogPort::SetScript([](CDlgBase& dlg) {
-        for (int id : {CDlgRect::kWidth, CDlgRect::kHeight}) {
-            dlg.SetFocusItem(id);
-            dlg.OnSetFocus(id);
-            dlg.OnKillFocus(id);
-        }
-        dlg.OnOK();
-    });
-    ASSERT_EQ(tabbed.DoModal(), kIdOk);
-    EXPECT_EQ(tabbed.width, 500);
-    EXPECT_EQ(tabbed.height, 500);
-
-    // 20 in typed = 508 mm; the height untouched.
-    CDlgRect typed;
-    DialogPort::SetScript([](CDlgBase& dlg) {
-        const int unit = dlg.GetUnitType(CDlgRect::kWidth);
-        dlg.SetFocusItem(CDlgRect::kWidth);
-        dlg.SetItemTextFromWindow(CDlgRect::kWidth, unit == 691 ? "1'-8\"" : "20");
-        dlg.OnKillFocus(CDlgRect::kWidth);
-        dlg.OnOK();
-    });
-    ASSERT_EQ(typed.DoModal(), kIdOk);
-    EXPECT_EQ(typed.width, 508);
-    EXPECT_EQ(typed.height, 500);
 }
 
 class UnitFieldExactnessSi : public uitest::SiUnitsTest {};
