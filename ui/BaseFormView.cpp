@@ -15,19 +15,20 @@ int CBaseFormView::GetUnitOfControl(int controlId) const { return GetUnitType(co
 
 float CBaseFormView::ReadValue(int controlId, int unitId, bool allowNegative) {
     float value = 0.0f;
-    if (!UnitConverter::ParseValue(unitId, GetItemText(controlId), value)) value = 0.0f;
+    if (!ParseUnitText(controlId, unitId, value)) value = 0.0f;
     if (!allowNegative && value < 0.0f) value = 0.0f;
     const bool selected = HasSelection(controlId);
     std::string text;
-    if (UnitConverter::FormatValue(value, unitId, text, false, true, -1, false)) SetItemText(controlId, text);
+    if (UnitConverter::FormatValue(value, unitId, text, false, true, -1, false)) ShowUnitText(controlId, unitId, value, text);
     if (selected) SelectItemText(controlId, 0, -1);
     return value;
 }
 
 void CBaseFormView::SetValue(int controlId, float value) {
     std::string text;
-    if (UnitConverter::FormatValue(value, GetUnitOfControl(controlId), text, false, true, -1, false))
-        SetItemText(controlId, text);
+    const int unitId = GetUnitOfControl(controlId);
+    if (UnitConverter::FormatValue(value, unitId, text, false, true, -1, false))
+        ShowUnitText(controlId, unitId, value, text);
 }
 
 void CBaseFormView::FocusControl(int controlId) {

@@ -120,6 +120,7 @@ void CDlgBase::SetItemTextFromWindow(int id, const std::string& text) {
 }
 
 void CDlgBase::SetItemText(int id, const std::string& text) {
+    shownUnitTexts_.erase(id);
     if (DlgControl* c = FindControl(id)) {
         c->text = text;
         Notify(id);
@@ -366,7 +367,23 @@ std::vector<DlgUnitLabel> CDlgBase::GetPaintedUnitLabels() const {
 void CDlgBase::SetUnitValue(int controlId, int unitId, float value) {
     storedValues_[controlId] = value;
     std::string text;
-    if (UnitConverter::FormatValue(value, unitId, text, false, true, -1, false)) SetItemText(controlId, text);
+    if (UnitConverter::FormatValue(value, unitId, text, false, true, -1, false))
+        ShowUnitText(controlId, unitId, value, text);
+}
+
+void CDlgBase::ShowUnitText(int controlId, int unitId, float value, const std::string& text) {
+    SetItemText(controlId, text);
+    if (HasControl(controlId)) shownUnitTexts_[controlId] = {unitId, value, text};
+}
+
+bool CDlgBase::ParseUnitText(int controlId, int unitId, float& value) const {
+    const std::string text = GetItemText(controlId);
+    auto it = shownUnitTexts_.find(controlId);
+    if (it != shownUnitTexts_.end() && it->second.unitId == unitId && it->second.text == text) {
+        value = it->second.value;
+        return true;
+    }
+    return UnitConverter::ParseValue(unitId, text, value);
 }
 
 bool CDlgBase::GetStoredValue(int controlId, float& value) const {
@@ -380,18 +397,20 @@ void CDlgBase::RedisplayUnitValue(int controlId, bool useDefaultDecimals) {
     auto it = storedValues_.find(controlId);
     if (it == storedValues_.end()) return;
     std::string text;
-    if (UnitConverter::FormatValue(it->second, GetUnitType(controlId), text, false, true, -1, useDefaultDecimals))
-        SetItemText(controlId, text);
+    const int unitId = GetUnitType(controlId);
+    if (UnitConverter::FormatValue(it->second, unitId, text, false, true, -1, useDefaultDecimals))
+        ShowUnitText(controlId, unitId, it->second, text);
 }
 
 float CDlgBase::ReadUnitValue(int controlId, int unitId, bool allowNegative) {
     float value = 0.0f;
-    if (!UnitConverter::ParseValue(unitId, GetItemText(controlId), value)) value = 0.0f;
+    if (!ParseUnitText(controlId, unitId, value)) value = 0.0f;
     if (!allowNegative && value < 0.0f) value = 0.0f;
     const DlgControl* c = FindControl(controlId);
     const bool selected = c && c->selStart != c->selEnd;
     std::string text;
-    if (UnitConverter::FormatValue(value, unitId, text, false, true, -1, false)) SetItemText(controlId, text);
+    if (UnitConverter::FormatValue(value, unitId, text, false, true, -1, false))
+        ShowUnitText(controlId, unitId, value, text);
     if (selected) SelectItemText(controlId, 0, -1);
     return value;
 }
@@ -416,7 +435,7 @@ void CDlgBase::DDX_UnitFloat(DlgExchange& dx, CDlgBase& dlg, int controlId, int 
         if (!dlg.IsItemVisible(controlId)) return;
         dx.PrepareControl(controlId);
         float parsed = 0.0f;
-        if (!UnitConverter::ParseValue(unitId, dlg.GetItemText(controlId), parsed)) {
+        if (!dlg.ParseUnitText(controlId, unitId, parsed)) {
             dlgbase::ShowMessage(dlgbase::kInvalidInput, plat::MsgOk);
             dx.Fail();
             return;
@@ -425,8 +444,11 @@ void CDlgBase::DDX_UnitFloat(DlgExchange& dx, CDlgBase& dlg, int controlId, int 
         return;
     }
     std::string text;
-    if (!UnitConverter::FormatValue(value, unitId, text, false, true, -1, false)) text.clear();
-    dlg.SetItemText(controlId, text);
+    if (!UnitConverter::FormatValue(value, unitId, text, false, true, -1, false)) {
+        dlg.SetItemText(controlId, std::string());
+        return;
+    }
+    dlg.ShowUnitText(controlId, unitId, value, text);
 }
 
 void CDlgBase::DDX_UnitInt(DlgExchange& dx, CDlgBase& dlg, int controlId, int unitId, int& value) {

@@ -290,6 +290,15 @@ public:
     bool GetStoredValue(int controlId, float& value) const;
     void RedisplayUnitValue(int controlId, bool useDefaultDecimals);
     float ReadUnitValue(int controlId, int unitId, bool allowNegative);
+    // The value of an edit in internal units. A field whose text is still
+    // the one a value was shown with in that unit gives that value back
+    // exactly: the text is rounded (1/8" in feet-inch, 1/16" in inches), and
+    // reading it again would change a value the user never touched. Any
+    // other text is parsed; false when it cannot be read.
+    bool ParseUnitText(int controlId, int unitId, float& value) const;
+    // Shows a value's text in an edit and remembers them together (see
+    // ParseUnitText); any other text set on the control forgets them.
+    void ShowUnitText(int controlId, int unitId, float value, const std::string& text);
 
     // ------------------------------------------------ data exchange
     void DDX_UnitFloat(DlgExchange& dx, int controlId, float& value);
@@ -378,6 +387,13 @@ protected:
     bool buttonRowInGrid_ = false;
     std::vector<DlgUnitLabel> unitLabels_;
     std::map<int, float> storedValues_;
+    // Per edit: the unit, the value and the text it was shown with.
+    struct ShownUnitText {
+        int unitId = 0;
+        float value = 0.0f;
+        std::string text;
+    };
+    std::map<int, ShownUnitText> shownUnitTexts_;
     int alpha_ = 255;
     int focus_ = 0;
     bool ended_ = false;

@@ -146,7 +146,7 @@ void CMultiReinDlg::OnOK() {
         }
     }
     float distance = 0.0f;
-    if (!UnitConverter::ParseValue(GetUnitType(kDistanceToEnd), GetItemText(kDistanceToEnd), distance) ||
+    if (!ParseUnitText(kDistanceToEnd, GetUnitType(kDistanceToEnd), distance) ||
         !std::isfinite(distance) || distance < 0.0f || distance > 100000.0f) {
         Refuse(kDistanceToEnd);
         return;
@@ -154,7 +154,7 @@ void CMultiReinDlg::OnOK() {
     float force = tendonForce_;
     if (IsItemVisible(kTendonForce)) {
         // The same range as the pattern pages: a tendon pulls, 0 to 10000 kN.
-        if (!UnitConverter::ParseValue(GetUnitType(kTendonForce), GetItemText(kTendonForce), force) ||
+        if (!ParseUnitText(kTendonForce, GetUnitType(kTendonForce), force) ||
             !std::isfinite(force) || force < 0.0f || force > 10000.0f) {
             Refuse(kTendonForce);
             return;

@@ -914,7 +914,7 @@ bool CSwitchDlg::RepeatFocusedValue() {
     } else {
         // A length that does not read, or a negative one, gives 0.
         float v = 0.0f;
-        if (!UnitConverter::ParseValue(GetUnitType(id), GetItemText(id), v) || !std::isfinite(v) || v < 0.0f)
+        if (!ParseUnitText(id, GetUnitType(id), v) || !std::isfinite(v) || v < 0.0f)
             v = 0.0f;
         for (int g : group) SetUnitValue(g, v);
     }
@@ -1009,7 +1009,7 @@ bool CSwitchDlg::ReadNumber(int controlId, float& value) {
         return true;
     }
     float v = 0.0f;
-    if (!UnitConverter::ParseValue(GetUnitType(controlId), text, v) || !std::isfinite(v))
+    if (!ParseUnitText(controlId, GetUnitType(controlId), v) || !std::isfinite(v))
         return Refuse(controlId, kInvalidInput);
     value = v;
     return true;

@@ -84,8 +84,8 @@ bool CDlgCutShape::CommitEdit(int id) {
     // Both fields of the pair read as lengths (an empty one as 0).
     float v = 0.0f, w = 0.0f;
     const std::string text = GetItemText(id), other = GetItemText(partner);
-    if (!text.empty() && !UnitConverter::ParseValue(lengthUnit_, text, v)) return false;
-    if (!other.empty() && !UnitConverter::ParseValue(lengthUnit_, other, w)) return false;
+    if (!text.empty() && !ParseUnitText(id, lengthUnit_, v)) return false;
+    if (!other.empty() && !ParseUnitText(partner, lengthUnit_, w)) return false;
     if (!host_.doc || !host_.editor || host_.editor->GetMode() != EditorMode::CutShape) return true;
     const CFPoint o = host_.doc->GetOrigin();
     const CFPoint p = IsX(id) ? CFPoint(o.x + v, o.y + w) : CFPoint(o.x + w, o.y + v);

@@ -326,7 +326,7 @@ bool CDlgShape2D::ApplyEditToShape(int id, CShape2D& shape, bool& changed) {
     changed = false;
     if (!IsShapeField(id) || GetItemText(id).empty() || !host_.doc) return true;
     float v = 0.0f;
-    if (!UnitConverter::ParseValue(lengthUnit_, GetItemText(id), v)) return false;
+    if (!ParseUnitText(id, lengthUnit_, v)) return false;
     CXSectionShapeList& list = host_.doc->GetShapeList();
     const std::unique_ptr<CShape2D> copy = shape.Clone();
     const CFPoint origin = host_.doc->GetOrigin();
@@ -429,7 +429,7 @@ void CDlgShape2D::OnSetFocus(int id) {
     if (focused_ != 0 && focused_ != id) RedisplayUnitValue(focused_, false);
     focused_ = id;
     // The full value while the field is edited.
-    SetItemText(id, Format(v, lengthUnit_, true));
+    ShowUnitText(id, lengthUnit_, v, Format(v, lengthUnit_, true));
     SelectItemText(id, 0, -1);
 }
 
