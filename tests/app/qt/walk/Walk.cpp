@@ -1881,6 +1881,10 @@ void Walker::OpenDamaged() {
     const int kind = mf->GetCurrentDocType();
     CDruxDoc* before = kind >= 0 ? mf->GetCurrentDoc(kind) : nullptr;
     CFrameDoc* frame = kind == 229 ? Frame() : nullptr;
+    // An entry still being typed is stored first, as the command stores it
+    // before it opens anything: the refusal must leave the document as it
+    // is with that entry (its input, its changes, its undo list).
+    if (window_->IsGridEditing()) mf->CommitGridEdit();
     const auto input = frame ? InputBytesById(frame) : std::map<int, std::vector<uint8_t>>();
     const std::string results = frame ? ResultsText(frame) : std::string();
     CDruxDoc* code = mf->GetCurrentDoc(259);
