@@ -833,42 +833,24 @@ void OutFrame::CalcUltimatePatternCombinations() {
 
 // ------------------------------------------------------------ live-load patterns
 
-void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type) {
+void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type,
+                                  const std::vector<std::pair<int, int>>& pointRuns) {
     InSpansDataSet* spans = Spans();
     if (!spans) return;
     int u = span + spans->leftCantilever;
     if (type == 2 || type == 3) u += spans->GetMemberCount();
-    int first, last;
-    SpanRows(first, last);
-    // Every pattern adds every span's unit results at every point, so the
-    // points of a row are run along the two tables' last dimension, the
-    // run's extremes widened as it goes (the same sums in the same order as
-    // element by element); a point outside either table reads and writes as
+    // Every pattern adds every span's unit results at every point: each run
+    // of points is added along the two tables' last dimension, the run's
+    // extremes widened as it goes (the same sums in the same order as
+    // element by element); a run outside either table reads and writes as
     // the tables' own element access has it.
-    // The run [i0][i1][i2][lo..hi] of a four-index table, where it lies
-    // inside the table.
-    auto runOf = [](auto& a, int i0, int i1, int i2, int lo, int hi) -> decltype(a.data) {
-        const bool inside = a.allocated && a.ndims == 4 && i0 >= 0 && i0 < a.extents[0] && i1 >= 0 &&
-                            i1 < a.extents[1] && i2 >= 0 && i2 < a.extents[2] && lo >= 0 && hi < a.extents[3];
-        return inside ? a.data + i0 * a.strides[0] + i1 * a.strides[1] + i2 * a.strides[2] + lo : nullptr;
-    };
-    // The rows whose points follow on from the row before form one run:
-    // its points are added in the same order as row by row.
-    std::vector<std::pair<int, int>> pointRuns;
-    for (int row = first; row <= last; ++row) {
-        const int kFirst = RowFirstPoint(row), kEnd = RowLastPoint(row);
-        if (kEnd < kFirst) continue;
-        if (!pointRuns.empty() && pointRuns.back().second + 1 == kFirst)
-            pointRuns.back().second = kEnd;
-        else
-            pointRuns.emplace_back(kFirst, kEnd);
-    }
     comborows::Extremes run(extremes);
     for (int i = 1; i <= StripCount(); ++i)
         for (const auto& [kFirst, kEnd] : pointRuns) {
-            PointActions* d = runOf(patternPointActions, pattern, type, i - 1, kFirst, kEnd);
-            const PointActions* r = runOf(std::as_const(unitSpanPointActions), u, 0, i - 1, kFirst, kEnd);
-            if (d && r) {
+            if (comborows::InsideRun(patternPointActions, pattern, type, i - 1, kFirst, kEnd) &&
+                comborows::InsideRun(unitSpanPointActions, u, 0, i - 1, kFirst, kEnd)) {
+                PointActions* d = patternPointActions.data + patternPointActions.Offset(pattern, type, i - 1, kFirst);
+                const PointActions* r = unitSpanPointActions.data + unitSpanPointActions.Offset(u, 0, i - 1, kFirst);
                 // The extremes as a local of the loop, so that they stay
                 // in registers.
                 comborows::Extremes e = run;
@@ -913,26 +895,41 @@ void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
     patternSupportActions.FillDefault();
     int first, last;
     SpanRows(first, last);
+    // The rows whose points follow on from the row before form one run of
+    // points, added in the same order as row by row: made once for every
+    // pattern's spans.
+    std::vector<std::pair<int, int>> pointRuns;
+    for (int row = first; row <= last; ++row) {
+        const int kFirst = RowFirstPoint(row), kEnd = RowLastPoint(row);
+        if (kEnd < kFirst) continue;
+        if (!pointRuns.empty() && pointRuns.back().second + 1 == kFirst)
+            pointRuns.back().second = kEnd;
+        else
+            pointRuns.emplace_back(kFirst, kEnd);
+    }
+    const auto addSpan = [&](int pattern, int span, float factor, int type) {
+        AddUnitSpanResults(pattern, span, factor, type, pointRuns);
+    };
     // The alternate spans of a loaded range f..l: f-2, f-4, ... and l+2,
     // l+4, ... with factor b (none when b is 0).
     auto alternates = [&](int pattern, int f, int l, float b, int type) {
         if (b == 0.0f) return;
-        for (int s = f - 2; s >= first; s -= 2) AddUnitSpanResults(pattern, s, b, type);
-        for (int s = l + 2; s <= last; s += 2) AddUnitSpanResults(pattern, s, b, type);
+        for (int s = f - 2; s >= first; s -= 2) addSpan(pattern, s, b, type);
+        for (int s = l + 2; s <= last; s += 2) addSpan(pattern, s, b, type);
     };
     const bool deadPatterns = standardPatternCase != -1 && coderows::PatternsTheDeadLoad(code);
     // Type 3 (CP 2013): the dead load on every span but the pair s, s + 1.
     if (deadPatterns && coderows::PatternsTheDeadLoadOnPairs(code))
         for (int s = first; s <= last; ++s) {
-            for (int o = s - 1; o >= first; --o) AddUnitSpanResults(s, o, 1.0f, 3);
-            for (int o = s + 2; o <= last; ++o) AddUnitSpanResults(s, o, 1.0f, 3);
+            for (int o = s - 1; o >= first; --o) addSpan(s, o, 1.0f, 3);
+            for (int o = s + 2; o <= last; ++o) addSpan(s, o, 1.0f, 3);
         }
     // The adjacent loaded pairs (type 0).
     if (!coderows::LeavesOutAdjacentPairs(code, design && design->adjacentSpanPatterns == 'N')) {
         const float g = coderows::PatternFactorOnPairAlternates(code) ? patternFactor * x : 0.0f;
         for (int f = first; f <= last - 1; ++f) {
-            AddUnitSpanResults(f, f, x, 0);
-            AddUnitSpanResults(f, f + 1, x, 0);
+            addSpan(f, f, x, 0);
+            addSpan(f, f + 1, x, 0);
             alternates(f, f, f + 1, g, 0);
         }
     }
@@ -943,13 +940,13 @@ void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
         for (int s = first; s <= last; ++s) {
             const int d = s + 1 > last ? s - 1 : s + 1;
             if (d < first) continue;
-            AddUnitSpanResults(s, d, 1.0f, 2);
+            addSpan(s, d, 1.0f, 2);
             alternates(s, d, d, 1.0f, 2);
         }
     // The alternate spans (type 1), always.
     const float b = coderows::PatternFactorOnAlternates(code) ? x * patternFactor : x;
     for (int s = first; s <= last; ++s) {
-        AddUnitSpanResults(s, s, x, 1);
+        addSpan(s, s, x, 1);
         alternates(s, s, s, b, 1);
     }
 }

@@ -401,9 +401,8 @@ void OutFrame::AddSpanPattern(int strip, int span, int mode, float factor) {
         const int lo = RowFirstPoint(s), hi = RowLastPoint(s);
         // A row inside both tables runs along their last dimension (the
         // same sums as element by element).
-        const bool inside = comborows::Inside(pointActions, lo, hi) && patterns.allocated && patterns.ndims == 4 &&
-                            span >= 0 && span < patterns.extents[0] && mode >= 0 && mode < patterns.extents[1] &&
-                            strip - 1 >= 0 && strip - 1 < patterns.extents[2] && hi < patterns.extents[3];
+        const bool inside =
+            comborows::Inside(pointActions, lo, hi) && comborows::InsideRun(patterns, span, mode, strip - 1, lo, hi);
         if (inside && lo <= hi) {
             PointActions* w = pointActions.data;
             const PointActions* r = patterns.data + span * patterns.strides[0] + mode * patterns.strides[1] +
