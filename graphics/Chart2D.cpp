@@ -1,6 +1,7 @@
 #include "graphics/Chart2D.h"
 
 #include <algorithm>
+#include <utility>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -393,12 +394,15 @@ void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
     const float radius = std::max(2.0f, ch / 5.0f);
     const DrawPen oldPen = dc->SelectPen(ChartBlackPen());
     // Markers close together would print their labels over each other: a
-    // label that would cover that of a marker at the same place (the
-    // pieces of one curved stretch all mark the middle of their span) is
-    // left out, its marker stays; one that would cover another label, a
-    // marker or a support's circle moves a line up or down, as far as the
-    // plot reaches, or is left out where neither is free (the pure moments
-    // of a strength range's curves, side by side on the axis).
+    // label that would cover that of a marker at the same place
+    // (the pieces of one curved stretch all mark the middle of their span)
+    // is left out, its marker stays; one that would cover another label, a
+    // marker or a support's circle moves a line up or down, then to the
+    // other side of its marker, as far as the plot reaches, or is left out
+    // where none of these is free (the pure moments of a strength range's
+    // curves, side by side on the axis). A label beside a marker may touch
+    // another marker at the same x (the two faces of a support drawn at one
+    // place): the pixel the two share covers neither.
     std::vector<CFRect> labels(topCircles_);
     labels.insert(labels.end(), bottomCircles_.begin(), bottomCircles_.end());
     // The marker each label is of (none for a circle).
@@ -460,10 +464,15 @@ void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
         auto nearLabel = [&r, gap](const CFRect& o) {
             return r.minX < o.maxX + gap && o.minX < r.maxX + gap && r.minY < o.maxY && o.minY < r.maxY;
         };
+        // A marker's rectangle holds its last pixel; a label that only
+        // touches it does not cover it.
+        auto overMarker = [&r](const CFRect& m) {
+            return m.maxX > m.minX && r.minX < m.maxX - 1 && m.minX + 1 < r.maxX && r.minY < m.maxY - 1 &&
+                   m.minY + 1 < r.maxY;
+        };
         auto covers = [&] {
             bool any = std::any_of(labels.begin(), labels.end(), nearLabel);
-            for (size_t k = 0; k < markers.size() && !any; ++k)
-                any = k != i && markers[k].maxX > markers[k].minX && over(markers[k]);
+            for (size_t k = 0; k < markers.size() && !any; ++k) any = k != i && overMarker(markers[k]);
             return any;
         };
         bool samePlace = false;
@@ -479,12 +488,15 @@ void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
             WrapPoint(&wb, dc, b.x, b.y, keepEndInRow_);
             const float plotTop = static_cast<float>(std::min(wa.y, wb.y)), plotBottom = static_cast<float>(std::max(wa.y, wb.y));
             const CFRect at = r;
+            // The other side of the marker, for a label put beside it.
+            const float across = side == 0 ? -(tw + 2 * radius) : side == 1 ? tw + 2 * radius : 0.0f;
             bool placed = false;
-            for (float shift : {-th, th}) {
-                r = CFRect(at.minX, at.minY + shift, at.maxX, at.maxY + shift);
+            for (const auto& [dx, dy] : {std::pair{0.0f, -th}, std::pair{0.0f, th}, std::pair{across, 0.0f},
+                                         std::pair{across, -th}, std::pair{across, th}}) {
+                if (dx == 0.0f && dy == 0.0f) continue;
+                r = CFRect(at.minX + dx, at.minY + dy, at.maxX + dx, at.maxY + dy);
                 // Moved, it keeps off its own marker too.
-                if (r.minY >= plotTop && r.maxY <= plotBottom && !covers() &&
-                    !(markers[i].maxX > markers[i].minX && over(markers[i]))) {
+                if (r.minY >= plotTop && r.maxY <= plotBottom && !covers() && !overMarker(markers[i])) {
                     placed = true;
                     break;
                 }

@@ -63,15 +63,19 @@ void CXSectionChart::DrawSpans(CClipDC* dc, float xScale, float yScale) {
     float step = 0.0f;
     ChooseTickCount(length, std::max(1, GetXDivisions()), GetXUnit(), &step);
     if (!(step > 0.0f) || !std::isfinite(step)) return;
-    // Never closer than a value's width apart, nor nearer the end than two.
+    // Never closer than a value's width apart. The lines run on to the end
+    // of the axis, so that its values reach as far as the curves (within a
+    // step); the last stops where its value would run into the unit, which
+    // stands a blank beyond the axis' end.
     const float room = static_cast<float>(dc->GetTextExtent("00000").cx);
     while (step * xScale < room) step *= 2.0f;
+    const float clear = room / 2.0f + static_cast<float>(dc->GetTextExtent(" ").cx);
     constexpr int kGridPen = 10;
     const DrawPen oldPen = dc->SelectPen(*CGDIProvider::GetPen(kGridPen));
     const float start = GetXOrigin(), end = start + length;
     for (int k = 1; k < 10000; ++k) {
         const float x = start + step * static_cast<float>(k);
-        if ((end - x) * xScale < 2.0f * room) break;
+        if ((end - x) * xScale < clear) break;
         DrawLine(dc, x, yMin_, x, yMax_, keepEndInRow_, xScale, yScale, true, x, false, 0, false);
     }
     dc->SelectPen(oldPen);

@@ -135,8 +135,11 @@ bool CInputDlgBarImp::OnDialogBarValue(bool reapply) {
 void CInputDlgBarImp::ShowLocation(float x) {
     DialogBarPort& bar = TheDialogBarPort();
     std::string shown;
-    if (bar.HasDialogBar() && UnitConverter::FormatValue(x, CurrentLengthUnit(), shown))
-        bar.SetControlText(kFieldX, shown);
+    const int unit = CurrentLengthUnit();
+    if (!bar.HasDialogBar() || !UnitConverter::FormatValue(x, unit, shown)) return;
+    // A place shown names its unit, as the elevation's label does.
+    bar.SetControlText(kLabelX, "X (" + LoadStr(unit) + "):");
+    bar.SetControlText(kFieldX, shown);
 }
 
 void CInputDlgBarImp::ClearCoordinateDisplay() {

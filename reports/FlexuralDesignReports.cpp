@@ -1,5 +1,7 @@
 #include "reports/FlexuralDesignReports.h"
 
+#include "foundation/UnitFormat.h"
+
 #include <memory>
 #include <string>
 
@@ -40,8 +42,17 @@ CReportGrid* MakeGrid(const flexreport::Table& t, PrintViewState* view) {
             if (cell.isNumber) continue;
             if (!cell.text.empty()) grid->SetCellText(r, c, cell.text);
         }
-    for (int c = 0; c < t.columnCount; ++c)
-        if (t.columnUnits[static_cast<size_t>(c)] != 0) grid->SetColumnUnit(t.columnUnits[static_cast<size_t>(c)], c);
+    for (int c = 0; c < t.columnCount; ++c) {
+        const int unit = t.columnUnits[static_cast<size_t>(c)];
+        if (unit == 0) continue;
+        grid->SetColumnUnit(unit, c);
+        // A plain number's column keeps the label its table gives it (an
+        // angle's "deg").
+        const int unitRow = t.headerRowCount - 1;
+        if (unitRow >= 0 && CUnitFormat::ShownUnitLabel(unit).empty() && !t.At(unitRow, c).isNumber &&
+            !t.At(unitRow, c).text.empty())
+            grid->SetCellText(unitRow, c, t.At(unitRow, c).text);
+    }
     for (int r = 0; r < t.rowCount; ++r)
         for (int c = 0; c < t.columnCount; ++c)
             if (t.At(r, c).isNumber) grid->SetCellValue(r, c, static_cast<float>(t.At(r, c).value));

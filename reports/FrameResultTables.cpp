@@ -54,6 +54,7 @@ constexpr int kStrReversal = 15108;
 constexpr int kStrColNo = 547;
 constexpr int kStrElasticRotation = 15143;
 constexpr int kStrAxialShortening = 15144;
+constexpr int kStrRadians = 86990;  // the label of a rotation's plain number
 constexpr int kStrLeft = 33118;
 constexpr int kStrRight = 33119;
 constexpr int kStrColumnMembers = 494;
@@ -278,6 +279,8 @@ CReportGrid* ColumnActionGrid(OutFrame& frame, CGlyph* container, PrintViewState
         grid->SetCellText(r, 0, headings[r - 1]);
         grid->SetColumnUnit(frame.GetHeadingUnitId(-1, r, 0), r);
     }
+    // The rotation is a plain number of radians: its unit cell says so.
+    grid->SetCellText(4, grid->GetHeaderColumnCount() - 1, LoadStr(kStrRadians));
     return grid;
 }
 
@@ -599,10 +602,27 @@ void ForceRange(const OutXLocation& xloc, int span, int& first, int& last) {
     }
 }
 
+// Whether the tendon has strands in the strip at any of its points: a
+// strip it is laid out in with no tendons (a middle strip of 0 tendons)
+// carries no force.
+bool StripHasTendons(OutPrestressForces& item, const TendonForceFrame& f, int t, int s) {
+    for (int j = f.prestress->firstSpan.Get(t, s); j <= f.prestress->lastSpan.Get(t, s); ++j) {
+        const int first = f.points->spanPoints.Get(j, 1), last = f.points->spanPoints.Get(j, 2);
+        for (int p = std::max(first, 1); p <= last; ++p)
+            if (static_cast<float>(item.strandCount.Get(t, s, p)) * item.tendonCount.Get(t, s, p) != 0.0f) return true;
+    }
+    return false;
+}
+
+constexpr int kStrNoTendonsInStrip = 86992;
+
 }  // namespace resulttables
 
 std::string TendonForceTitle(OutPrestressForces& item, int tendon, int strip) {
-    std::string title = item.FormatStripTitle(static_cast<short>(strip), 1, static_cast<short>(tendon), 1,
+    // A strip without tendons has no extension to show.
+    const resulttables::TendonForceFrame f = resulttables::ForceFrame(item);
+    const bool none = f.Complete() && !resulttables::StripHasTendons(item, f, tendon, strip);
+    std::string title = item.FormatStripTitle(static_cast<short>(strip), 1, static_cast<short>(tendon), none ? 0 : 1,
                                               item.grossExtension.Get(strip, tendon), item.GetColumnUnitId(-1, 6));
     if (auto* prestress = dynamic_cast<InPrestressDataSet*>(item.GetDataSet(16, 0)))
         title += " - " + prestress->FormatTendonDescription(static_cast<short>(tendon), static_cast<short>(strip));
@@ -618,6 +638,14 @@ CGlyph* BuildTendonForceTables(OutPrestressForces& item, PrintViewState* view) {
             auto* group = new CGlyph(view);
             root->AddChild(group);
             group->SetHeaderText(TendonForceTitle(item, t, s));
+            // No forces per strand for strands that are not there: the
+            // strip says it has no tendons.
+            if (!StripHasTendons(item, f, t, s)) {
+                auto* text = new CTextGlyph(view);
+                text->AddLine(LoadStr(kStrNoTendonsInStrip));
+                group->AddChild(text);
+                continue;
+            }
             for (int j = f.prestress->firstSpan.Get(t, s); j <= f.prestress->lastSpan.Get(t, s); ++j) {
                 const int first = f.points->spanPoints.Get(j, 1), last = f.points->spanPoints.Get(j, 2);
                 if (first < 1 || last < first) continue;
@@ -687,6 +715,11 @@ CGlyph* BuildTendonForceCharts(OutPrestressForces& item, PrintViewState* view) {
             chart->AddSpan(right ? f.spans->spanLength.Get(f.spans->numOfSpans + 1) : 0.0f);
             chart->SetNoLeftCantilever(!left);
             chart->SetNoRightCantilever(!right);
+            // A strip without tendons draws no force per strand.
+            if (!StripHasTendons(item, f, t, s)) {
+                chart->SetFooterText(LoadStr(kStrNoTendonsInStrip));
+                continue;
+            }
 
             const int startSpan = f.prestress->firstSpan.Get(t, s), endSpan = f.prestress->lastSpan.Get(t, s);
             const float effStart = f.prestress->effectiveStart.Get(t, s), effEnd = f.prestress->effectiveEnd.Get(t, s);

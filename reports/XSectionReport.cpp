@@ -687,6 +687,9 @@ CGlyph* BuildShearTable(OutBeamShear& shear, PrintViewState* view) {
         grid->SetCellText(0, c, LoadStr(kColumns[c].title));
         grid->SetColumnUnit(OutBeamShear::GetTableColumnUnit(kColumns[c].unitColumn), c);
     }
+    // Theta is a plain number of degrees: its unit cell says so.
+    constexpr int kTheta = 10, kDegrees = 86991;
+    grid->SetCellText(grid->GetHeaderRowCount() - 1, kTheta, LoadStr(kDegrees));
     const bool noSteel = r.setSpacing[0] == 9999.0f;
     const bool fails = r.steelRatio >= 99998.0f;
     const float values[kShearTableColumns - 1] = {

@@ -517,6 +517,8 @@ void MainWindow::CreateActions() {
     actions_[33544]->setShortcut(QKeySequence("Ctrl+H"));
     actions_[1223]->setShortcut(QKeySequence("Ctrl+Z"));
     actions_[1224]->setShortcut(QKeySequence("Ctrl+Y"));
+    // File > Print, from any page or report window of the main window.
+    actions_[57607]->setShortcut(QKeySequence("Ctrl+P"));
 }
 
 QKeySequence MainWindow::MenuShortcut(int id) {
@@ -565,6 +567,10 @@ void MainWindow::CreateMenus() {
             }
             QAction* a = EnsureCommandAction(e.command);
             if (!mainframe_commands::IsKnown(e.command)) {
+                // The item is the action itself: it takes the menu's text,
+                // with its letter (its tool button shows only the icon and
+                // its tip). Undo and Redo name their step as they update.
+                if (e.command != 1223 && e.command != 1224) a->setText(S(e.textId).section('\t', 0, 0));
                 m->addAction(a);
                 continue;
             }
@@ -2157,7 +2163,9 @@ void MainWindow::UpdateEditMenu() {
     // to and Redo to do; enabled, their tool tip is their text, which
     // names the step.
     auto undoState = [](QAction* a, const UndoCommandState& state, int noStep) {
-        a->setText(Q(state.text.substr(0, state.text.find('\t'))));
+        // The word's first letter is the item's (an '&' of the step's
+        // name is shown as one).
+        a->setText("&" + Q(state.text.substr(0, state.text.find('\t'))).replace('&', "&&"));
         a->setEnabled(state.enabled);
         const QString why = state.enabled ? QString() : S(noStep);
         a->setToolTip(why);

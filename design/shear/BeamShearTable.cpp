@@ -58,6 +58,7 @@ constexpr int kNoteHeading = 85211, kAs2018Method = 85205, kAs2018Rule = 85206, 
 constexpr int kBarItem = 27, kBarTypeGrid = 27, kBarSizeGrid = 141;
 constexpr int kMeshItem = 28, kMeshTypeGrid = 28, kMeshSizeGrid = 127;
 constexpr int kUnitText = 654, kUnitCount = 735, kUnitNone = 652;
+constexpr int kDegrees = 86991;  // the label of an angle's plain number
 constexpr float kIgnoredCode = 8888.0f, kNoSteelCode = 9999.0f;
 constexpr float kNoValueFloor = 99998.0f;  // 99999 and above: no value
 constexpr double kPi = 3.14159265358979323846;
@@ -243,7 +244,8 @@ void OutBeamShear::BuildShearTables(std::vector<flexreport::Block>& out) const {
         for (int c = 0; c < kTableColumns; ++c) {
             const int unit = GetTableColumnUnit(c);
             t.columnUnits[static_cast<size_t>(c)] = unit;
-            t.SetCellText(kTableHeaderRows - 1, c, CUnitFormat::ShownUnitLabel(unit));
+            // Theta is a plain number of degrees: its unit cell says so.
+            t.SetCellText(kTableHeaderRows - 1, c, c == 14 ? LoadStr(kDegrees) : CUnitFormat::ShownUnitLabel(unit));
         }
         if (hideFlexureShear) t.hiddenColumns = {4, 8, 9};
         if (csa) t.hiddenColumns = {4, 9};

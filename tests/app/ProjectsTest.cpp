@@ -82,7 +82,7 @@ TEST_F(ProjectsTest, ThePopupNumbersTheFilesAndBuildsTheirPaths) {
     EXPECT_NE(plat::DefaultHeadlessUi().LastMessage().find("does not exist"), std::string::npos);
     EXPECT_EQ(CDefaultProvider::GetLastProjectPath(), path);
     bool enabled = true;
-    EXPECT_EQ(manager.ReloadText(enabled), "Reload last project");
+    EXPECT_EQ(manager.ReloadText(enabled), "Re&load last project");
     EXPECT_FALSE(enabled);
 }
 

@@ -552,6 +552,58 @@ TEST(ChartDraw, MarkerLabelsThatWouldCoverAnotherAreLeftOut) {
     EXPECT_GE(screen.CallsOf("Ellipse").size(), 5u);
 }
 
+// The two faces of a support fall on one x of a moment diagram: the end
+// of the span on the left labelled to the left of its marker, the start
+// of the span on the right to the right, both below their markers, the
+// two markers a few units apart and near the foot of the plot (hogging
+// moments over a support). Each value is read: both labels are drawn,
+// neither over the other nor over a marker.
+TEST(ChartDraw, BothValuesAtTheFacesOfASupportAreLabelled) {
+    struct Case {
+        float left, right;  // the values at the end and at the start of the spans
+        float low, high;    // the plot's y range
+    };
+    const Case cases[] = {
+        {-123.89f, -113.64f, -150.0f, 100.0f},  // the left face's value the lower
+        {-113.64f, -123.89f, -150.0f, 100.0f},  // the right face's
+        {-123.89f, -123.0f, -130.0f, 100.0f},   // close together at the plot's foot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        ChartView v(400, 100);
+        v.Spans({8000, 8000});
+        v.chart.SetYRange(c.low, c.high);
+        v.chart.SetUnits(-1, -1);
+        v.chart.AddDot(new RoundDot(8000, c.left, 1, 1, 0, 0, 1, std::string(), 1, 0));
+        v.chart.AddDot(new RoundDot(8000, c.right, 1, 0, 0, 0, 1, std::string(), 1, 0));
+        v.chart.Arrange(nullptr);
+        RecordingTarget screen(RecordingTarget::Screen(800, 600));
+        CClipDC dc(&screen, 0, 0, 800, 600);
+        v.chart.Draw(&dc, nullptr);
+        const std::string texts[2] = {RoundDot(0, c.left, 1, 1).LabelText(v.chart.GetYUnit()),
+                                      RoundDot(0, c.right, 1, 0).LabelText(v.chart.GetYUnit())};
+        std::vector<RecordedCallArgs> rects;
+        for (const std::string& t : texts) {
+            int drawn = 0;
+            for (const auto& call : screen.CallsOf("DrawText"))
+                if (call.text == t) {
+                    ++drawn;
+                    rects.push_back(call.args);
+                }
+            EXPECT_EQ(drawn, 1) << t;
+        }
+        ASSERT_EQ(rects.size(), 2u);
+        auto overlap = [](const RecordedCallArgs& a, int l, int t, int r, int b) {
+            return a[0] < r && l < a[2] && a[1] < b && t < a[3];
+        };
+        EXPECT_FALSE(overlap(rects[0], rects[1][0], rects[1][1], rects[1][2], rects[1][3]));
+        // Neither covers a marker by more than the pixel it may touch.
+        for (const auto& e : screen.CallsOf("Ellipse"))
+            for (const RecordedCallArgs& r : rects)
+                EXPECT_FALSE(overlap(r, e.args[0] + 1, e.args[1] + 1, e.args[2] - 1, e.args[3] - 1));
+    }
+}
+
 TEST(ChartDraw, AChartToScaleStandsInTheMiddleOfTheClientArea) {
     // 6000 mm over 400 units and 0..1000 over 100: to scale both take the
     // x scale 1/15, so the chart needs 400 + 80 by 1000/15 + 80 of the

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "design/column/OutColumn.h"
@@ -21,6 +22,7 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "graphics/ReportSettings.h"
+#include "platform/StringTable.h"
 #include "tests/design/section/SectionTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -212,6 +214,60 @@ TEST(ColumnInteractionChart, TheMomentAxisCarriesItsValues) {
         << step;
     EXPECT_GT(values.back(), 0.5 * v.chart->GetTotalLength());
     EXPECT_LT(values.back(), v.chart->GetTotalLength());
+}
+
+// The moment axis's values reach the curve: at every width of the chart
+// the last value stands within one step of the largest moment the curves
+// reach (the axis ends 7.5 % beyond it), and the unit after the axis' end
+// stays clear of that value.
+TEST(ColumnInteractionChart, TheMomentAxisValuesReachTheCurve) {
+    Column col;
+    ASSERT_EQ(col.c.CalcDefinedPoint(0), 1);
+    for (int width : {600, 480, 420, 360, 300, 240}) {
+        SCOPED_TRACE(width);
+        ChartView v;
+        v.Build(col.c, kDefined);
+        v.chart->SetSize(width, 500);
+        v.Draw();
+        float reach = 0.0f;
+        for (int i = 0; i < v.chart->GetSegmentCount(); ++i)
+            reach = std::max({reach, v.chart->GetSegment(i).x1, v.chart->GetSegment(i).x2});
+        ASSERT_GT(reach, 0.0f);
+        const float xs = v.chart->GetXScale(nullptr, false), ys = v.chart->GetYScale(nullptr, false);
+        const DevicePoint low = v.chart->ChartToDevice(0.0f, v.chart->GetYMin(), xs, ys);
+        const DevicePoint high = v.chart->ChartToDevice(0.0f, v.chart->GetYMax(), xs, ys);
+        const int plotTop = std::min(low.y, high.y), plotBottom = std::max(low.y, high.y);
+        std::vector<std::pair<double, RecordedCallArgs>> labels;
+        const std::string unit = LoadStr(v.chart->GetXUnit());
+        RecordedCallArgs unitAt;
+        bool unitShown = false;
+        for (const auto& call : v.screen.CallsOf("DrawText")) {
+            if (call.args[1] < plotBottom && call.args[3] > plotTop) continue;  // beside the plot
+            if (call.text == unit) {
+                unitAt = call.args;
+                unitShown = true;
+                continue;
+            }
+            std::string digits;
+            for (char c : call.text)
+                if (c != ',') digits += c;
+            char* end = nullptr;
+            const double value = std::strtod(digits.c_str(), &end);
+            if (digits.empty() || end != digits.c_str() + digits.size() || !(value > 0.0)) continue;
+            const DevicePoint at = v.chart->ChartToDevice(static_cast<float>(value), 0.0f, xs, ys);
+            if (std::abs((call.args[0] + call.args[2]) / 2.0 - at.x) > 2.0) continue;
+            labels.emplace_back(value, call.args);
+        }
+        std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        ASSERT_GE(labels.size(), 2u);
+        const double step = labels[1].first - labels[0].first;
+        EXPECT_GT(labels.back().first + step, reach) << "the last value " << labels.back().first;
+        EXPECT_LT(labels.back().first, v.chart->GetTotalLength());
+        ASSERT_TRUE(unitShown);
+        for (const auto& [value, r] : labels)
+            EXPECT_FALSE(r[0] < unitAt[2] && unitAt[0] < r[2] && r[1] < unitAt[3] && unitAt[1] < r[3])
+                << value << " under the unit";
+    }
 }
 
 // The special points: the squash point unlabelled; the decompression and

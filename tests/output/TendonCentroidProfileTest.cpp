@@ -120,8 +120,10 @@ TEST_F(TendonCentroidProfile, EveryGridChartReportAndTheCalculationReadTheOneCen
     std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, forcesNode, &state));
     ASSERT_NE(report, nullptr);
     const std::vector<CReportGrid*> tables = GlyphsOf<CReportGrid>(report.get());
-    // Three spans of the column strip first, then the middle strip's.
-    ASSERT_EQ(tables.size(), 3u * static_cast<size_t>(p.GetStripCount()));
+    // Three spans of the column strip; the middle strip, where New Frame
+    // lays no tendon, shows none.
+    ASSERT_EQ(p.GetStripCount(), 2);
+    ASSERT_EQ(tables.size(), 3u);
     // The height the table shows at x in span k (its locations are
     // measured from the span's start; a span's first point lies 1 mm into
     // it, where the profile over a support is still level).

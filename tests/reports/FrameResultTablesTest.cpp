@@ -292,6 +292,8 @@ TEST_F(FrameResultTables, ColumnActionsAndFramePropertiesOfTheCalculatedFrame) {
         EXPECT_FALSE(g.IsColumnVisible(2));
         EXPECT_TRUE(g.IsColumnVisible(6));
         EXPECT_EQ(g.GetCellText(4, 0), "Elastic Rotation");
+        // The joint's rotation is a plain number of radians.
+        EXPECT_EQ(g.GetCellText(4, 1), "rad");
         EXPECT_EQ(g.GetCellText(5, 1), "mm");
         EXPECT_NEAR(Number(g, 3, 6), reactions[s], 0.05) << s;
         // The case's column is headed by its load type's label.
@@ -308,6 +310,7 @@ TEST_F(FrameResultTables, ColumnActionsAndFramePropertiesOfTheCalculatedFrame) {
     ASSERT_EQ(grids.size(), 3u);
     EXPECT_EQ(grids[0]->GetColumnCount(), 10);
     EXPECT_EQ(grids[0]->GetCellText(0, 7), "Ultimate Flexure (Reversal)");
+    EXPECT_EQ(grids[0]->GetCellText(4, 1), "rad");
     for (int r = 1; r <= 5; ++r)
         for (int c = 2; c < 10; ++c) EXPECT_EQ(grids[0]->GetCellText(r, c).find("e+"), std::string::npos);
 
@@ -1014,6 +1017,9 @@ TEST_F(FrameResultTables, TendonForceChartsShareOneRoundedRange) {
     }
     OutPrestressForces* forces = doc->GetOutPrestressForces();
     const int points = doc->GetOutXLocation()->pointCount;
+    // Both tendons of 4 strands in the strip.
+    forces->strandCount.Create(4, 3, 2, points + 1);
+    forces->tendonCount.Create(1.0f, 3, 2, points + 1);
     struct Range {
         float first, low, high;  // the first chart's first force, the extremes
         float min, max;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "design/OutBeamShear.h"
 #include "platform/StringTable.h"
+#include "graphics/PrintViewState.h"
+#include "reports/ReportGrid.h"
+#include "reports/XSectionReport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/xsection/CrossSectionRun.h"
 #include "xsection/documents/XSectionDoc.h"
@@ -126,8 +130,20 @@ TEST_F(XSectionShear, ShearDesignNodeDesignsTheSectionByTheCodesShearRules) {
         EXPECT_NEAR(r.steelShearCapacity, c.steel, 0.02f);
         EXPECT_EQ(r.minSteelCode, c.minGoverns);
         EXPECT_EQ(r.setSpacing[0] == 9999.0f, c.noSteel);
-        if (!c.noSteel && c.steelRatio < 99998.0f)
+        if (!c.noSteel && c.steelRatio < 99998.0f) {
             EXPECT_NEAR(r.strutAngle * 180.0f / 3.14159265f, 36.0f, 1e-3f);
+            // The report's table shows Theta in degrees, and says so.
+            HeadlessViewWindow window;
+            PrintViewState view(&window);
+            std::unique_ptr<CGlyph> table(xsreport::BuildShearTable(shear, &view));
+            ASSERT_NE(table, nullptr);
+            ASSERT_GT(table->GetChildCount(), 0);
+            auto* grid = dynamic_cast<CReportGrid*>(table->GetChild(0));
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(grid->GetCellText(0, 10), "Theta");
+            EXPECT_EQ(grid->GetCellText(1, 10), "deg");
+            EXPECT_NEAR(std::atof(grid->GetCellText(2, 10).c_str()), 36.0, 0.01);
+        }
         const std::string comment = shear.designComments.Get(0, 0).c_str();
         if (c.comment == 0) {
             EXPECT_TRUE(comment.empty()) << comment;

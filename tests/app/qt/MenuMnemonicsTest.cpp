@@ -43,6 +43,7 @@
 #include "platform/Archive.h"
 #include "reports/qt/ReportViews.h"
 #include "graphics/PrintJob.h"
+#include "graphics/qt/PrintViewWidget.h"
 #include "grid/qt/GridWidget.h"
 #include "tests/app/qt/WindowSession.h"
 #include "ui/qt/ChildFrames.h"
@@ -127,6 +128,52 @@ TEST_F(MenuMnemonics, NoTwoItemsOfAMenuShareALetter) {
     for (QAction* a : window_->menuBar()->actions())
         if (QMenu* m = a->menu()) emit m->aboutToShow();
     EXPECT_EQ(Clashes(), std::vector<std::string>{});
+}
+
+// Every item of every menu and sub-menu has a letter (Alt+V then U opens
+// User Preference, Alt+F then L prints files), with no document open and
+// with a frame open.
+TEST_F(MenuMnemonics, EveryItemOfEveryMenuHasALetter) {
+    std::function<void(const QString&, QMenu*, std::vector<std::string>&)> without =
+        [&](const QString& path, QMenu* m, std::vector<std::string>& out) {
+            emit m->aboutToShow();
+            for (QAction* a : m->actions()) {
+                if (a->isSeparator()) continue;
+                if (MnemonicOf(a->text()).isNull()) out.push_back((path + " > " + a->text()).toStdString());
+                if (QMenu* sub = a->menu()) without(path + " > " + a->text(), sub, out);
+            }
+        };
+    auto lettersMissing = [&] {
+        std::vector<std::string> out;
+        for (QAction* a : window_->menuBar()->actions()) {
+            if (MnemonicOf(a->text()).isNull()) out.push_back(a->text().toStdString());
+            if (QMenu* m = a->menu()) without(a->text(), m, out);
+        }
+        return out;
+    };
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(lettersMissing(), std::vector<std::string>{});
+    NewThreeSpanFrame();
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(lettersMissing(), std::vector<std::string>{});
+    EXPECT_EQ(Clashes(), std::vector<std::string>{});
+    // The letters the keyboard user reaches for.
+    const struct {
+        const char* menu;
+        int command;
+        char letter;
+    } cases[] = {{"Popup70230", 57607, 'p'}, {"Popup70230", 57609, 'v'}, {"Popup70230", 57608, 'i'},
+                 {"Popup70230", 33695, 'f'}, {"Popup70230", 1140, 'l'},  {"Popup70245", 33714, 'w'},
+                 {"Popup70245", 32940, 'u'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        QMenu* m = window_->menuBar()->findChild<QMenu*>(c.menu);
+        ASSERT_NE(m, nullptr);
+        QChar letter;
+        for (QAction* a : m->actions())
+            if (a->data().toInt() == c.command) letter = MnemonicOf(a->text());
+        EXPECT_EQ(letter, QChar(c.letter));
+    }
 }
 
 // Report > Calculate, Create Report, Select All Text and Select All
@@ -683,6 +730,40 @@ TEST_F(CommandWalk, OnACalculatedFrameACrossSectionAndAColumnEveryCommandActsOrS
         ASSERT_TRUE(Restore(952, 12773));
         WalkEveryCommand([&] { return Restore(952, 12773); });
     }
+}
+
+// Ctrl+P is File > Print: the menu item shows it, and pressed in a report
+// window of the calculated frame it prints that report.
+TEST_F(CommandWalk, CtrlPInAReportWindowPrintsTheReport) {
+    NewThreeSpanFrame();
+    ASSERT_TRUE(RestoreCalculatedFrame());
+    QMenu* file = window_->menuBar()->findChild<QMenu*>("Popup70230");
+    ASSERT_NE(file, nullptr);
+    QAction* print = nullptr;
+    for (QAction* a : file->actions())
+        if (a->data().toInt() == 57607) print = a;
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->shortcut(), QKeySequence("Ctrl+P"));
+
+    auto* tree = window_->findChild<PanelTree*>("OutputTree");
+    ASSERT_NE(tree, nullptr);
+    tree->Show(Frame()->GetOutputTreeDoc());
+    tree->OnItemSelected(Frame()->GetOutputTreeDoc()->FindItemByLabel(21890));  // Load Graphics
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    PrintCounted printing;
+    SetPrintPort(&printing);
+    if (QApplication::activeWindow() != window_.get()) QApplication::setActiveWindow(window_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    view->PrintView().setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    window_->UpdateEditMenu();
+    QTest::keyClick(&view->PrintView(), Qt::Key_P, Qt::ControlModifier);
+    QApplication::processEvents();
+    SetPrintPort(nullptr);
+    EXPECT_EQ(printing.jobs, 1);
 }
 
 // The right-click menus of a calculated frame (the frame panel's trees,

@@ -194,7 +194,7 @@ TEST_F(ProjectsPath, ANewProjectWithAFrameIsReloadedByTheNextRun) {
     window_->UpdateCommandStates();
     QAction* reload = MenuItem(2160);
     ASSERT_NE(reload, nullptr);
-    EXPECT_EQ(reload->text().toStdString(), "Reload " + slabs + "Slabs.kprj");
+    EXPECT_EQ(reload->text().toStdString(), "Re&load " + slabs + "Slabs.kprj");
     ASSERT_TRUE(reload->isEnabled());
     reload->trigger();
     ASSERT_TRUE(GetMainFrame()->GetProjectManager().IsProjectOpen());
@@ -211,7 +211,7 @@ TEST_F(ProjectsPath, ANewProjectWithAFrameIsReloadedByTheNextRun) {
     EXPECT_EQ(file->data().toInt(), 1300);
     window_->UpdateCommandStates();
     EXPECT_FALSE(MenuItem(2160)->isEnabled());
-    EXPECT_EQ(MenuItem(2160)->text().toStdString(), "Reload last project");
+    EXPECT_EQ(MenuItem(2160)->text().toStdString(), "Re&load last project");
     // Greyed because the project remembered is the one open.
     EXPECT_EQ(MenuItem(2160)->toolTip().toStdString(), "The last project, " + slabs + "Slabs.kprj, is the one open.");
     file->trigger();

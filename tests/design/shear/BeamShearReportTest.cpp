@@ -128,6 +128,10 @@ TEST_F(BeamShearReport, TheRowNearTheInteriorSupportIsTheHandCalculation) {
                               {19, 300.0}, {20, 2.0}};
     for (const Column& c : columns)
         EXPECT_NEAR(cell(c.column), c.expected, std::abs(c.expected) * 0.01) << g.GetCellText(0, c.column);
+    // Theta, 36 degrees: its unit cell (the last header row) says so,
+    // beside V* in kN.
+    EXPECT_EQ(g.GetCellText(2, 14), "deg");
+    EXPECT_EQ(g.GetCellText(2, 1), "kN");
     // More than the minimum: no comment.
     EXPECT_EQ(g.GetCellText(row, 21), "");
     // The span's design comments: none for this beam.

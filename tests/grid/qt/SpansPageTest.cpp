@@ -128,7 +128,7 @@ TEST_F(SpansPageTest, TheEditMenuNamesTheStepToUndo) {
     GetMainFrame()->AddUndo("Span:Span Length", doc_);
     window_->UpdateEditMenu();
     EXPECT_TRUE(undo->isEnabled());
-    EXPECT_EQ(undo->text().toStdString(), "Undo Span:Span Length");
+    EXPECT_EQ(undo->text().toStdString(), "&Undo Span:Span Length");
 }
 
 // What the spans data set says of its grid: two header rows with the
@@ -162,7 +162,7 @@ TEST_F(SpansPageTest, TheSpansTableShowsWhatTheSpansDataSetDescribes) {
     EXPECT_NE(typed, before);
     window_->UpdateEditMenu();
     QAction* undo = window_->CommandAction(1223);
-    EXPECT_EQ(undo->text().toStdString(), "Undo Span:Span Length");
+    EXPECT_EQ(undo->text().toStdString(), "&Undo Span:Span Length");
     // Undo and Redo from the Edit menu bring the values back into the
     // open grid.
     undo->trigger();

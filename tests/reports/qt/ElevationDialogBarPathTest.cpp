@@ -505,6 +505,10 @@ TEST_F(ElevationDialogBarPath, TheMarkerFollowsAReportsReadOut) {
         EXPECT_TRUE(outline->IsReadoutActive());
         EXPECT_FLOAT_EQ(outline->GetCursor().x, readout);
         EXPECT_EQ(Field()->text().toStdString(), std::to_string(static_cast<int>(readout + left + 0.5f)));
+        // The box names its unit as it does on the elevation.
+        auto* label = window_->ChildDialogBar()->findChild<QLabel*>("1053");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), "X (mm):");
         // The input grids and their panes go there too.
         EXPECT_FLOAT_EQ(CGraphicsView::GetGraphicLocation(), readout + left);
     };
