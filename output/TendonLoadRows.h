@@ -329,16 +329,13 @@ public:
         const size_t row = RowOf(a, b, c);
         std::vector<Packed>& r = rows_[row];
         const size_t at = static_cast<size_t>(k);
-        if (at == r.size()) r.push_back(Pack(v));
-        else {
-            if (at > r.size()) r.resize(at + 1, packedFill_);
-            r[at] = Pack(v);
+        // The next record of a row, as loads are made, with the other
+        // fields of the default record and none kept whole: appended.
+        if (at == r.size() && whole_.empty() && OthersAsFill(v)) [[likely]] {
+            r.push_back(Pack(v));
+            return;
         }
-        if (OthersAsFill(v)) {
-            if (!whole_.empty()) whole_.erase({row, k});
-        } else {
-            whole_[{row, k}] = v;
-        }
+        PutElsewhere(row, at, v);
     }
     // Room for the records 0..k-1 of a row.
     void ReserveRow(int a, int b, int c, int k) {
@@ -382,6 +379,21 @@ private:
     bool OthersAsFill(const R& v) const {
         return SameBits(v.liveLoadReduction, fill_.liveLoadReduction) && SameBits(v.impactFactor, fill_.impactFactor) &&
                v.loadKind == fill_.loadKind && v.sourceRow == fill_.sourceRow && v.spareLink == fill_.spareLink;
+    }
+    // Put of a record that is not simply the next of its row.
+    [[gnu::noinline]] void PutElsewhere(size_t row, size_t at, const R& v) {
+        std::vector<Packed>& r = rows_[row];
+        const int k = static_cast<int>(at);
+        if (at == r.size()) r.push_back(Pack(v));
+        else {
+            if (at > r.size()) r.resize(at + 1, packedFill_);
+            r[at] = Pack(v);
+        }
+        if (OthersAsFill(v)) {
+            if (!whole_.empty()) whole_.erase({row, k});
+        } else {
+            whole_[{row, k}] = v;
+        }
     }
 
     std::vector<std::vector<Packed>> rows_;

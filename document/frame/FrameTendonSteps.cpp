@@ -23,12 +23,19 @@ bool CFrameDoc::CalculateTendons() {
     // items keep what they hold.
     if (!general || general->GetPrestressedIndicator() != 'Y' || !prestress) return true;
     // The profiles the forces and loads follow: the document's own, solved
-    // from the tendons as they are now.
+    // from the tendons as they are now. Where the input check of this
+    // Calculate solved every one of them, without a message and nothing
+    // changed since, they are as solving them again leaves them.
     if (m_pTendonProf) {
-        m_pTendonProf->FitArrays();
         const int strips = prestress->GetStripCount();
-        for (short t = 1; t <= prestress->tendonCount; ++t)
-            for (short s = 1; s <= strips; ++s) m_pTendonProf->SolveProfile(t, s, 0);
+        bool solved = true;
+        for (short t = 1; t <= prestress->tendonCount && solved; ++t)
+            for (short s = 1; s <= strips && solved; ++s) solved = m_pTendonProf->SolvedInThisRun(t, s);
+        if (!solved) {
+            m_pTendonProf->FitArrays();
+            for (short t = 1; t <= prestress->tendonCount; ++t)
+                for (short s = 1; s <= strips; ++s) m_pTendonProf->SolveProfile(t, s, 0);
+        }
     }
     // The strip widths of tendons laid by spacing come from the mode-1
     // model, built from the frame as it is when it has not been yet.

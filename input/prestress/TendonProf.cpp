@@ -106,6 +106,9 @@ int TendonProf::StripTotal() const { return tendongeom::GetStripCount(itemList);
 // ------------------------------------------------------------ file
 
 void TendonProf::Serialize(Archive& ar) {
+    // A profile read is not known as solved; a stored one may be changed
+    // by what is done with the file's bytes.
+    runSolves.Forget();
     const int tendons = TendonTotal();
     const int strips = StripTotal();
     if (ar.IsStoring()) {
@@ -380,7 +383,11 @@ void TendonProf::AddSectionPoints(short n, short t, short s, short sp, float fro
 
 void TendonProf::SolveProfile(short t, short s, short mode) {
     SolveSegments(t, s, mode);
-    if (mode != 0) return;
+    if (mode != 0) {
+        // The tables now hold a solve with the duct offsets.
+        runSolves.Forget();
+        return;
+    }
     // Without the duct offsets the solve runs through the profile heights:
     // the strands' centroid.
     std::vector<float>& rows = centroids[{t, s}];
@@ -390,6 +397,37 @@ void TendonProf::SolveProfile(short t, short s, short mode) {
     const int count = segmentCounts.Get(t, s);
     for (int i = 1; i <= count; ++i)
         for (int e = 0; e < 10; ++e) rows.push_back(segments.Get(t, s, i, e));
+    NoteRunSolve(t, s);
+}
+
+std::uint64_t TendonProf::CurrentRun() const {
+    const CDruxDoc* doc = itemList ? itemList->GetDocument() : nullptr;
+    return doc ? doc->CalculationRun() : 0;
+}
+
+void TendonProf::NoteRunSolve(short t, short s) {
+    const std::uint64_t run = CurrentRun();
+    if (run == 0) {
+        runSolves.Forget();
+        return;
+    }
+    if (runSolves.run != run) {
+        runSolves.Forget();
+        runSolves.run = run;
+    }
+    std::vector<std::pair<short, short>>& solved = runSolves.solved;
+    const std::pair<short, short> key{t, s};
+    solved.erase(std::remove(solved.begin(), solved.end(), key), solved.end());
+    // A solve that posted a message is made again where it is asked for,
+    // so that its messages are posted as often as before.
+    if (status == 0) solved.push_back(key);
+}
+
+bool TendonProf::SolvedInThisRun(short t, short s) const {
+    const std::uint64_t run = CurrentRun();
+    if (run == 0 || runSolves.run != run) return false;
+    return std::find(runSolves.solved.begin(), runSolves.solved.end(), std::make_pair(t, s)) !=
+           runSolves.solved.end();
 }
 
 void TendonProf::SolveCentroid(short t, short s) {
@@ -401,6 +439,9 @@ void TendonProf::SolveCentroid(short t, short s) {
     const MultiDimArray<int> failed = reverseCurveFailed;
     const short statusKept = status;
     const int target = errorTarget, report = reportErrors;
+    RunSolves marks;
+    marks.run = runSolves.run;
+    marks.solved = runSolves.solved;
     // Its messages are the solved profile's: none is posted twice.
     errorTarget = -1;
     SolveProfile(t, s, 0);
@@ -412,6 +453,10 @@ void TendonProf::SolveCentroid(short t, short s) {
     segmentCounts = counts;
     solverRowCounts = rowCounts;
     solverRows = rows;
+    // The tables are those before the centroid's solve, and so are the
+    // profiles known as solved.
+    runSolves.run = marks.run;
+    runSolves.solved = std::move(marks.solved);
 }
 
 void TendonProf::SolveSegments(short t, short s, short mode) {
@@ -504,6 +549,7 @@ void ForEachTendonTable(TendonProf& p, Op op) {
 }  // namespace tendonprofitem
 
 void TendonProf::OnTendonAdded(short t) {
+    runSolves.Forget();
     centroids.clear();
     centroidLookups.clear();
     centroidHint = CentroidHint{};
@@ -513,6 +559,7 @@ void TendonProf::OnTendonAdded(short t) {
 }
 
 void TendonProf::OnTendonsDeleted(short t, short n) {
+    runSolves.Forget();
     centroids.clear();
     centroidLookups.clear();
     centroidHint = CentroidHint{};
@@ -520,6 +567,7 @@ void TendonProf::OnTendonsDeleted(short t, short n) {
 }
 
 void TendonProf::OnSpansInserted(short pos, short n, short flag) {
+    runSolves.Forget();
     centroids.clear();
     centroidLookups.clear();
     centroidHint = CentroidHint{};
@@ -542,6 +590,7 @@ void TendonProf::OnSpansInserted(short pos, short n, short flag) {
 }
 
 void TendonProf::OnSpansDeleted(short pos, short n) {
+    runSolves.Forget();
     centroids.clear();
     centroidLookups.clear();
     centroidHint = CentroidHint{};
@@ -564,6 +613,7 @@ void TendonProf::OnSecondStripAdded() {
 }
 
 void TendonProf::FitArrays() {
+    runSolves.Forget();
     centroids.clear();
     centroidLookups.clear();
     centroidHint = CentroidHint{};

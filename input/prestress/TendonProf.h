@@ -22,6 +22,7 @@
 // the item's registers, so one calculation runs at a time on one item.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -145,6 +146,14 @@ public:
     // of the scan of every segment).
     void BeginProfilePass(short tendon, short strip) { BuildSegmentLookup(tendon, strip); }
     void EndProfilePass() { DropSegmentLookup(); }
+    // Whether the profile of the tendon and strip is the one SolveProfile
+    // without the duct offsets (mode 0) left, posting no message, in the
+    // calculation run under way on the document that owns the item's list
+    // (CDruxDoc::CalculationRun, in which the input stays as it is), with no
+    // other solve, fitting, reading or change of tendons or spans of the
+    // item since: solving it again in that run leaves the item as it is.
+    // False outside a run.
+    bool SolvedInThisRun(short tendon, short strip) const;
 
     // ------------------------------------------------ control points
     void BuildControlPoints(short strip, short tendon);
@@ -316,6 +325,30 @@ private:
         }
     };
     CentroidHint centroidHint;
+    // The profiles solved in one calculation run (SolvedInThisRun): the
+    // run's number and the tendons and strips. A copy of the profiles
+    // starts without any.
+    struct RunSolves {
+        std::uint64_t run = 0;
+        std::vector<std::pair<short, short>> solved;
+        RunSolves() = default;
+        RunSolves(const RunSolves&) noexcept {}
+        RunSolves& operator=(const RunSolves&) noexcept {
+            Forget();
+            return *this;
+        }
+        void Forget() {
+            run = 0;
+            solved.clear();
+        }
+    };
+    RunSolves runSolves;
+    // The calculation run of the document that owns the item's list; 0
+    // outside one or without such a document.
+    std::uint64_t CurrentRun() const;
+    // Notes the solve without the duct offsets just made of a tendon and
+    // strip in the run under way.
+    void NoteRunSolve(short tendon, short strip);
     // The centroid at x already brought within the tendon's anchorages.
     void CentroidWithinAnchorages(short tendon, short strip, float x, float* height, float* slope);
 

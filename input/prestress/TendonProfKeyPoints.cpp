@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 #include <cmath>
+#include <vector>
 
 #include "foundation/MyUtil.h"
 #include "input/prestress/InPrestressDataSet.h"
@@ -88,11 +89,19 @@ void TendonProf::BuildSpanKeyPoints(short t, short s, int keepReverseCurves) {
         r.solverFlag = ShapeCodeOf(r);
     }
 
-    // Step 2: the key points, vertices and break points.
+    // Step 2: the key points, vertices and break points. Each span's start
+    // and depth read once for the span and its neighbours' key points.
+    std::vector<float> spanStarts, spanDepths;
+    for (int sp = first; sp <= last; ++sp) {
+        spanStarts.push_back(tendongeom::GetSpanStart(itemList, sp));
+        spanDepths.push_back(p->GetSpanMaxDepth(static_cast<short>(sp)));
+    }
+    auto startOf = [&](int sp) { return spanStarts[static_cast<size_t>(sp - first)]; };
+    auto depthOf = [&](int sp) { return spanDepths[static_cast<size_t>(sp - first)]; };
     for (int sp = first; sp <= last; ++sp) {
         const TendonSpanRecord& r = std::as_const(p->spanRecords).At(t, s, sp);
-        const float D = p->GetSpanMaxDepth(static_cast<short>(sp));
-        const float X = tendongeom::GetSpanStart(itemList, sp);
+        const float D = depthOf(sp);
+        const float X = startOf(sp);
         const float x30 = r.leftAnchorageInSpan, x31 = r.leftStraightLength, x32 = r.lowPointLocation;
         const float x33 = r.drapeEnd, x35 = r.rightAnchorageInSpan;
         const float x37 = r.leftPointLoadLocation, x38 = r.rightPointLoadLocation;
@@ -133,8 +142,8 @@ void TendonProf::BuildSpanKeyPoints(short t, short s, int keepReverseCurves) {
             setPoint(sp, 1, x30 + X, h[0] - D, rL);
         } else {
             const TendonSpanRecord& P = std::as_const(p->spanRecords).At(t, s, sp - 1);
-            const float Xp = tendongeom::GetSpanStart(itemList, sp - 1);
-            const float Dp = p->GetSpanMaxDepth(static_cast<short>(sp - 1));
+            const float Xp = startOf(sp - 1);
+            const float Dp = depthOf(sp - 1);
             if (IsStraightCode(P.solverFlag))
                 setPoint(sp, 1, P.leftAnchorageInSpan + Xp, P.profileHeight[0] - Dp, rL);
             else if (P.profileType == 5 && std::fabs(P.rightAnchorageInSpan - P.drapeEnd) < kAtAnchorage)
@@ -149,8 +158,8 @@ void TendonProf::BuildSpanKeyPoints(short t, short s, int keepReverseCurves) {
             setPoint(sp, 6, x35 + X, h[4] - D, rR);
         } else {
             const TendonSpanRecord& N = std::as_const(p->spanRecords).At(t, s, sp + 1);
-            const float Xn = tendongeom::GetSpanStart(itemList, sp + 1);
-            const float Dn = p->GetSpanMaxDepth(static_cast<short>(sp + 1));
+            const float Xn = startOf(sp + 1);
+            const float Dn = depthOf(sp + 1);
             if (IsStraightCode(N.solverFlag))
                 setPoint(sp, 6, N.rightAnchorageInSpan + Xn, N.profileHeight[4] - Dn, rR);
             else if ((N.profileType == 5 || N.profileType == 6) &&
