@@ -168,6 +168,14 @@ private:
         std::vector<char> fromFrame;
         std::vector<double> shapeScale, shapeAtFirst, shapeAtLast, chordFree;
         std::vector<char> chordFreeMade;  // by k - 1: chordFree holds shape k
+        // The elimination of the interior supports' matrix of shapes, which
+        // is the same for every pattern and component: `eliminated` m rows
+        // of m + 1 (the last column unused) as the elimination leaves them,
+        // the row each step swapped in and each row's factor of each step
+        // (factor[p * m + r]), and whether a pivot fell below the limit.
+        bool factored = false, singular = false;
+        std::vector<double> eliminated, factor;
+        std::vector<int> pivotRow;
     };
     std::vector<SupportShapes> supportShapes;
     bool keepsSupportShapes = false;

@@ -578,40 +578,63 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
     auto unitShape = [&](int j, int k) -> double { return chordFree(j, k) * shapeScale[k]; };
     std::vector<double> coef(static_cast<size_t>(std::max(m, 0)), 0.0);
     if (m >= 1) {
-        std::vector<double> M(static_cast<size_t>(m) * (m + 1), 0.0);
-        double largest = 0.0;
-        for (int r = 0; r < m; ++r) {
-            const int q = r + 2;
-            for (int k = 0; k < m; ++k) {
-                const double f = unitShape(locOf(q), k + 1);
-                supportMatrix.At(strip - 1, q, k + 2) = f;
-                M[r * (m + 1) + k] = f;
-                largest = std::max(largest, std::fabs(f));
+        // The matrix depends on the strip's shapes alone and its pivots and
+        // factors on the matrix alone: eliminated once for the strip, and
+        // the right-hand side of each pattern and component taken through
+        // the same steps, the same operations in the same order.
+        const size_t width = static_cast<size_t>(m) + 1;
+        if (!shapes.factored) {
+            std::vector<double>& M = shapes.eliminated;
+            M.assign(static_cast<size_t>(m) * width, 0.0);
+            shapes.factor.assign(static_cast<size_t>(m) * m, 0.0);
+            shapes.pivotRow.assign(static_cast<size_t>(m), 0);
+            double largest = 0.0;
+            for (int r = 0; r < m; ++r) {
+                const int q = r + 2;
+                for (int k = 0; k < m; ++k) {
+                    const double f = unitShape(locOf(q), k + 1);
+                    supportMatrix.At(strip - 1, q, k + 2) = f;
+                    M[r * width + k] = f;
+                    largest = std::max(largest, std::fabs(f));
+                }
             }
-            M[r * (m + 1) + m] = supportWorkC.Get(pattern, strip - 1, q, slot);
+            bool singular = !(largest > 0.0);
+            for (int p = 0; p < m && !singular; ++p) {
+                int best = p;
+                for (int r = p + 1; r < m; ++r)
+                    if (std::fabs(M[r * width + p]) > std::fabs(M[best * width + p])) best = r;
+                if (!(std::fabs(M[best * width + p]) >= 1e-12 * largest)) {
+                    singular = true;
+                    break;
+                }
+                shapes.pivotRow[p] = best;
+                if (best != p)
+                    for (int col = 0; col < m; ++col) std::swap(M[p * width + col], M[best * width + col]);
+                for (int r = p + 1; r < m; ++r) {
+                    const double f = M[r * width + p] / M[p * width + p];
+                    shapes.factor[static_cast<size_t>(p) * m + r] = f;
+                    for (int col = p; col < m; ++col) M[r * width + col] -= M[p * width + col] * f;
+                }
+            }
+            shapes.singular = singular;
+            // supportMatrix keeps what this call wrote for the rest of the run.
+            shapes.factored = keepsSupportShapes;
         }
-        bool singular = !(largest > 0.0);
-        for (int p = 0; p < m && !singular; ++p) {
-            int best = p;
-            for (int r = p + 1; r < m; ++r)
-                if (std::fabs(M[r * (m + 1) + p]) > std::fabs(M[best * (m + 1) + p])) best = r;
-            if (!(std::fabs(M[best * (m + 1) + p]) >= 1e-12 * largest)) {
-                singular = true;
-                break;
+        const std::vector<double>& M = shapes.eliminated;
+        const bool singular = shapes.singular;
+        if (!singular) {
+            std::vector<double> b(static_cast<size_t>(m));
+            for (int r = 0; r < m; ++r) b[r] = supportWorkC.Get(pattern, strip - 1, r + 2, slot);
+            for (int p = 0; p < m; ++p) {
+                if (shapes.pivotRow[p] != p) std::swap(b[p], b[shapes.pivotRow[p]]);
+                for (int r = p + 1; r < m; ++r) b[r] -= b[p] * shapes.factor[static_cast<size_t>(p) * m + r];
             }
-            if (best != p)
-                for (int col = 0; col <= m; ++col) std::swap(M[p * (m + 1) + col], M[best * (m + 1) + col]);
-            for (int r = p + 1; r < m; ++r) {
-                const double f = M[r * (m + 1) + p] / M[p * (m + 1) + p];
-                for (int col = p; col <= m; ++col) M[r * (m + 1) + col] -= M[p * (m + 1) + col] * f;
-            }
-        }
-        if (!singular)
             for (int r = m - 1; r >= 0; --r) {
-                double v = M[r * (m + 1) + m];
-                for (int k = r + 1; k < m; ++k) v -= coef[k] * M[r * (m + 1) + k];
-                coef[r] = v / M[r * (m + 1) + r];
+                double v = b[r];
+                for (int k = r + 1; k < m; ++k) v -= coef[k] * M[r * width + k];
+                coef[r] = v / M[r * width + r];
             }
+        }
         if (singular) {
             std::fill(coef.begin(), coef.end(), 0.0);
             supportSolveFailed = true;

@@ -7,7 +7,9 @@
 // compression steel each span's neutral-axis limit called for is noted, the
 // span's design comments are composed and the layers found outside the
 // concrete are reported once per strip and span.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -116,6 +118,43 @@ void OutFramedes::CalcPointDeflectionCurvatures(short location, short strip, sho
     // calculation, which then would not give the results of this one.
     const SectionResultRecord kept[2] = {results.Get(strip - 1, location, 0), results.Get(strip - 1, location, 1)};
     const FaceResultRecord keptFaces[2] = {faceResults.Get(strip - 1, location, 0), faceResults.Get(strip - 1, location, 1)};
+    auto momentsOf = [&](int mode, int kind, float* m) {
+        const int r = kCombination[kind - 13];
+        m[0] = frame->deflectionPointEnvelope.Get(mode, strip - 1, location, 2 * r - 2).moment * 1.0e6f;
+        m[1] = frame->deflectionPointEnvelope.Get(mode, strip - 1, location, 2 * r - 1).moment * 1.0e6f;
+    };
+    // The permanent, initial and long-term kinds (14 to 16) take the
+    // same moments in every pattern whose live load their combinations
+    // leave out: their analyses are those of the first pattern again (the
+    // same section, concrete and moments), but for the strain state the
+    // cracked-section search of the permanent kind starts from, which the
+    // pattern's own short-term kind leaves, and the search settles within
+    // its tolerance from either. A pattern whose three kinds' moments are
+    // the first pattern's, bit for bit, takes the first pattern's
+    // curvatures of the three kinds and the state their analyses left,
+    // and its searches' end states count in the tally as the first
+    // pattern's did; a pattern whose moments differ anywhere is analysed.
+    struct LaterKinds {
+        bool known = false;
+        float moments[3][2] = {};
+        double curvatures[4] = {};  // slots 0 (the shrinkage gradient), 2, 3 and 4
+        CrackedSearchTally tally;   // the end states of the three kinds' searches
+        double topStrain = 0.0, neutralAxisDepth = 0.0;
+        float curvature = 0.0f, elasticNeutralAxis = 0.0f, serviceNeutralAxisDepth = 0.0f;
+        float crackedCompressionStress = 0.0f, minStrengthFactor = 0.0f, curvatureIncrement = 0.0f;
+        int uncrackedState = 0, isSagging = 0;
+    } firstPattern;
+    auto sameBits = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+    auto repeatsFirstPattern = [&](int mode) {
+        const LaterKinds& f = firstPattern;
+        if (!f.known || deflectionChecksLeftOut_) return false;
+        for (int kind = 14; kind <= 16; ++kind) {
+            float m[2];
+            momentsOf(mode, kind, m);
+            if (!sameBits(m[0], f.moments[kind - 14][0]) || !sameBits(m[1], f.moments[kind - 14][1])) return false;
+        }
+        return true;
+    };
     // Where the code's member method replaces the curvatures 1 to 4 of the
     // span's points, the analyses are left out: their records are restored
     // after them. What they leave besides is worked out as they work it
@@ -126,13 +165,76 @@ void OutFramedes::CalcPointDeflectionCurvatures(short location, short strip, sho
     for (int k = 0; k < patterns; ++k) {
         const int mode = frame->deflectionPointEnvelope.GetExtent(0) > k ? k : 0;
         for (int kind = 13; kind <= 16; ++kind) {
-            const int r = kCombination[kind - 13];
-            stressCheckMoment = frame->deflectionPointEnvelope.Get(mode, strip - 1, location, 2 * r - 2).moment * 1.0e6f;
-            referenceMoment = frame->deflectionPointEnvelope.Get(mode, strip - 1, location, 2 * r - 1).moment * 1.0e6f;
+            float m[2];
+            momentsOf(mode, kind, m);
+            if (kind == 14 && k > 0 && repeatsFirstPattern(mode)) {
+                const LaterKinds& f = firstPattern;
+                curvatures.At(k, strip - 1, location, 0) = f.curvatures[0];
+                for (int c = 2; c <= 4; ++c) curvatures.At(k, strip - 1, location, c) = f.curvatures[c - 1];
+                CrackedSearchTally& t = crackedSearchTally;
+                t.unsettled += f.tally.unsettled;
+                t.adoptedShort += f.tally.adoptedShort;
+                t.failed += f.tally.failed;
+                t.pastPeak += f.tally.pastPeak;
+                t.bisected += f.tally.bisected;
+                t.worstMiss = std::max(t.worstMiss, f.tally.worstMiss);
+                // The state of the long-term kind's analysis, as it left it.
+                for (int later = 14; later <= 16; ++later) {
+                    designCase = later;
+                    SetUpConcreteProperties();
+                }
+                momentsOf(mode, 16, m);
+                stressCheckMoment = m[0];
+                referenceMoment = m[1];
+                currentAction = first;
+                topStrain = f.topStrain;
+                neutralAxisDepth = f.neutralAxisDepth;
+                curvature = f.curvature;
+                elasticNeutralAxis = f.elasticNeutralAxis;
+                serviceNeutralAxisDepth = f.serviceNeutralAxisDepth;
+                crackedCompressionStress = f.crackedCompressionStress;
+                minStrengthFactor = f.minStrengthFactor;
+                curvatureIncrement = f.curvatureIncrement;
+                uncrackedState = f.uncrackedState;
+                isSagging = f.isSagging;
+                break;
+            }
+            stressCheckMoment = m[0];
+            referenceMoment = m[1];
             designCase = kind;
             currentAction = first;
             if (!deflectionChecksLeftOut_) {
+                if (k == 0 && kind == 14) firstPattern.tally = crackedSearchTally;
                 CalcDeflectionCurvature(location, strip, span, first, second, static_cast<short>(k));
+                if (k == 0 && kind >= 14) {
+                    firstPattern.moments[kind - 14][0] = m[0];
+                    firstPattern.moments[kind - 14][1] = m[1];
+                }
+                if (k == 0 && kind == 16 && patterns > 1) {
+                    LaterKinds& f = firstPattern;
+                    f.known = true;
+                    f.curvatures[0] = curvatures.Get(0, strip - 1, location, 0);
+                    for (int c = 2; c <= 4; ++c) f.curvatures[c - 1] = curvatures.Get(0, strip - 1, location, c);
+                    const CrackedSearchTally& t = crackedSearchTally;
+                    // The tally before the permanent kind, made the three kinds' own.
+                    CrackedSearchTally& d = f.tally;
+                    d.unsettled = t.unsettled - d.unsettled;
+                    d.adoptedShort = t.adoptedShort - d.adoptedShort;
+                    d.failed = t.failed - d.failed;
+                    d.pastPeak = t.pastPeak - d.pastPeak;
+                    d.bisected = t.bisected - d.bisected;
+                    d.worstMiss = t.worstMiss > d.worstMiss ? t.worstMiss : 0.0;
+                    f.topStrain = topStrain;
+                    f.neutralAxisDepth = neutralAxisDepth;
+                    f.curvature = curvature;
+                    f.elasticNeutralAxis = elasticNeutralAxis;
+                    f.serviceNeutralAxisDepth = serviceNeutralAxisDepth;
+                    f.crackedCompressionStress = crackedCompressionStress;
+                    f.minStrengthFactor = minStrengthFactor;
+                    f.curvatureIncrement = curvatureIncrement;
+                    f.uncrackedState = uncrackedState;
+                    f.isSagging = isSagging;
+                }
                 continue;
             }
             SetUpConcreteProperties();

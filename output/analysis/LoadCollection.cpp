@@ -399,39 +399,45 @@ void OutFrame::CollectAlternateSpanLoads(int loadCase) {
 void OutFrame::CollectLiveLoadSegments() {
     InSpansDataSet* spans = Spans();
     InLoadsDataSet* loads = Loads();
-    segmentLoadCounts.FillDefault();
+    // Every table starts empty, sized afresh (the run before may have
+    // left it far larger).
     segmentLoadCounts.Resize(liveSegmentCaseCount + 1, 10, 4);
-    segmentDistributedLoads.FillDefault();
+    segmentLoadCounts.FillDefault();
     segmentDistributedLoads.Resize(liveSegmentCaseCount + 1, 10, 20);
-    segmentPointLoads.FillDefault();
+    segmentDistributedLoads.FillDefault();
     segmentPointLoads.Resize(liveSegmentCaseCount + 1, 10, 20);
-    segmentPointMoments.FillDefault();
+    segmentPointLoads.FillDefault();
     segmentPointMoments.Resize(liveSegmentCaseCount + 1, 10, 20);
+    segmentPointMoments.FillDefault();
     segmentCaseMap.FillDefault();
     caseGroupTable.At(6, 1) = 0;
     if (!spans || !loads) return;
     int n = 0, l = 0;
 
-    // Room for load k of kind `kind` in row r of case l.
+    // Room for load k of kind `kind` in row r of case l. The tables grow
+    // to at least twice their size when they grow, so that a frame of many
+    // spans (eight rows a span) copies them a few times, not once every
+    // few rows; a case reads no more of a row than its count.
     auto room = [&](int r, int kind, int k) {
         MultiDimArray<LoadSegmentRecord>* d = &segmentDistributedLoads;
         MultiDimArray<PointLoadRecord>* lists[2] = {&segmentPointLoads, &segmentPointMoments};
         const int cases = segmentLoadCounts.GetExtent(0);
         if (r + 1 >= segmentLoadCounts.GetExtent(1)) {
-            const int rows = r + 20;
+            const int rows = std::max(r + 20, 2 * segmentLoadCounts.GetExtent(1));
             segmentLoadCounts.Resize(cases, rows, 4);
-            d->Resize(cases, rows, d->GetExtent(2) + 1);
-            for (auto* list : lists) list->Resize(cases, rows, list->GetExtent(2) + 1);
+            d->Resize(cases, rows, d->GetExtent(2));
+            for (auto* list : lists) list->Resize(cases, rows, list->GetExtent(2));
         }
         auto grow = [&](auto& list) {
-            if (k + 1 >= list.GetExtent(2)) list.Resize(cases, segmentLoadCounts.GetExtent(1), list.GetExtent(2) + 21);
+            if (k + 1 >= list.GetExtent(2))
+                list.Resize(cases, segmentLoadCounts.GetExtent(1), std::max(list.GetExtent(2) + 21, 2 * list.GetExtent(2)));
         };
         if (kind == 1) grow(*d);
         else grow(*lists[kind - 2]);
     };
     auto mapPiece = [&](int row) {
         ++n;
-        if (n + 1 >= segmentCaseMap.GetExtent(0)) segmentCaseMap.Resize(n + 100, 2);
+        if (n + 1 >= segmentCaseMap.GetExtent(0)) segmentCaseMap.Resize(std::max(n + 100, 2 * segmentCaseMap.GetExtent(0)), 2);
         segmentCaseMap.At(n, 0) = static_cast<short>(l);
         segmentCaseMap.At(n, 1) = static_cast<short>(row);
     };
