@@ -721,12 +721,6 @@ public:
     std::vector<int> listedEndMembers;  // the listed members
     std::vector<int> listedEndColumn;   // [member]: its column, -1 unlisted
     std::vector<char> listedEndCase;    // [case]
-    // SolveCaseList's room for its lanes of cases, kept from one list to
-    // the next: each lane's joint loads (every entry +0 and unmarked
-    // between lists) and the lanes' solutions side by side (every value
-    // written by a sweep before it is read).
-    std::vector<JointLoads> sweepLaneLoads;
-    std::vector<double> sweepSolutions;
     // The end results of a member in a case: memberEndResults' cell, or the
     // listed row that stands for it.
     const MemberEndResults& CaseEndResults(int analysisCase, int member) const {

@@ -953,10 +953,7 @@ int OutFrame::SolveCaseList(const std::vector<int>& cases, const std::vector<int
     // The equations of the joints' freedoms, free and restrained (a case
     // loads no other entry, and a solution changes no other).
     const size_t used = std::min(static_cast<size_t>(length), static_cast<size_t>(std::max(dofTotal, n) + 1));
-    // The lanes' joint loads, kept clear from the list before (sized
-    // afresh to another model's length).
-    sweepLaneLoads.resize(kLanes);
-    JointLoads* const laneLoads = sweepLaneLoads.data();
+    JointLoads laneLoads[kLanes];
     // The listed members' fixed-end moments of each lane's case: slot 2m
     // (start) and 2m + 1 (end) of column m, the lanes side by side.
     std::vector<float> laneFixedEnds(fixedEnds.size() * kLanes, memberFixedEndActions.defaultValue);
@@ -969,21 +966,14 @@ int OutFrame::SolveCaseList(const std::vector<int>& cases, const std::vector<int
     // loads a few members of hundreds).
     std::vector<int> laneEndsSet[kLanes];
     for (int l = 0; l < kLanes; ++l) {
-        if (laneLoads[l].values.size() != static_cast<size_t>(std::max(length, 0)) ||
-            laneLoads[l].marked.size() != laneLoads[l].values.size())
-            laneLoads[l].Size(length);
-        else
-            laneLoads[l].Clear();
+        laneLoads[l].Size(length);
     }
     // +0 loads of the lanes without a case, and +0 lanes of a restrained
     // freedom.
     const std::vector<double> noLoads(static_cast<size_t>(std::max(n + 1, kLanes)), 0.0);
     const int w = stiffnessMatrix.extents[1];
     const double* K = stiffnessMatrix.data;
-    // Every free equation's lanes are written by the sweep before they are
-    // read (the rows before its first load as +0).
-    std::vector<double>& side = sweepSolutions;
-    if (side.size() < static_cast<size_t>(kLanes * (n + 1))) side.resize(static_cast<size_t>(kLanes * (n + 1)));
+    std::vector<double> side(static_cast<size_t>(kLanes * (n + 1)));
     // Lane l's solution at entry eq: the free equations side by side, the
     // restrained ones 0, any other entry the loads' own.
     auto solution = [&](int l, int eq) {
