@@ -742,9 +742,13 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
     // A load of one kind on a member through the work values, as its kind's
     // actions take it, into the joints' loads and the member's actions; 0
     // (with its message) when it cannot be handled.
+    // The kept actions the last distributed load took, and its key.
+    const DistributedActions* lastKept = nullptr;
+    uint64_t lastKey[4] = {};
     auto assembleOne = [&](int kind, int member, double start, double end, float valueStart,
                            float valueEnd) -> int {
         settle();
+        lastKept = nullptr;
         loadDistStart = loadDistEnd = 0.0f;
         curLoadStart = curLoadEnd = curLoadValueStart = curLoadValueEnd = 0.0f;
         curIntensityStart = curIntensityEnd = curAngle = 0.0f;
@@ -814,9 +818,17 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
                                          bitsOf(static_cast<float>(start), static_cast<float>(end)),
                                          bitsOf(static_cast<float>(length), dx),
                                          static_cast<uint64_t>(std::bit_cast<uint32_t>(dy)) << 32 | static_cast<uint32_t>(code)};
-                const DistributedActions& kept = KeptDistributedActions(key);
-                if (kept.held && kept.key[0] == key[0] && kept.key[1] == key[1] && kept.key[2] == key[2] &&
-                    kept.key[3] == key[3]) {
+                // The pieces of one load on members of one length have one
+                // key: the place found for the load before is this one's
+                // while no load is worked through afresh (which alone
+                // writes the kept actions).
+                const bool again = lastKept && lastKey[0] == key[0] && lastKey[1] == key[1] && lastKey[2] == key[2] &&
+                                   lastKey[3] == key[3];
+                const DistributedActions& kept = again ? *lastKept : KeptDistributedActions(key);
+                if (again || (kept.held && kept.key[0] == key[0] && kept.key[1] == key[1] && kept.key[2] == key[2] &&
+                              kept.key[3] == key[3])) {
+                    lastKept = &kept;
+                    std::copy(std::begin(key), std::end(key), std::begin(lastKey));
                     pending = &kept;
                     pendingValueStart = r.startValue;
                     pendingValueEnd = r.endValue;

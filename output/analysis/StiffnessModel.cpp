@@ -943,10 +943,6 @@ int OutFrame::SolveCaseList(const std::vector<int>& cases, const std::vector<int
         listedEndCase[static_cast<size_t>(c)] = 1;
         return listedEndResults.data() + static_cast<size_t>(c) * columns;
     };
-    auto put = [&](MemberEndResults* to, int c, size_t m, const MemberEndResults& r) {
-        if (to) to[m] = r;
-        else memberEndResults.At(c, members[m]) = r;
-    };
     // A member's column among those kept (-1 for none).
     auto columnOf = [&](int m) {
         if (!listedMembers) return m >= 1 && m <= memberCount ? m - 1 : -1;
@@ -1055,31 +1051,16 @@ int OutFrame::SolveCaseList(const std::vector<int>& cases, const std::vector<int
             solveLanes(lanes, false);
             return 0;
         }
-        // Any -0 among the loads (its bits those of -0 exactly), and the
-        // first equation loaded.
-        constexpr uint64_t kMinusZero = 0x8000000000000000ull;
-        bool minusZero = false;
+        // The first and last equations loaded. Every entry is summed from
+        // +0, which no sum turns into -0: a zero load is +0, and a sweep
+        // started at an entry loaded with +0 gives the same solution (its
+        // rows before the first load +0 as well), so the entries are told
+        // by their numbers alone.
         int loaded = n + 1, lastLoaded = 0;
         for (int e : into.loaded) {
-            if (e < 1 || e > n) continue;
-            const double v = into.values[static_cast<size_t>(e)];
-            minusZero |= std::bit_cast<uint64_t>(v) == kMinusZero;
-            if (v != 0.0) loaded = std::min(loaded, e);
-            lastLoaded = std::max(lastLoaded, e);
-        }
-        if (minusZero) {
-            // A -0 load: this case by itself, in the load vector, after the
-            // cases before it.
-            solveLanes(lanes, false);
-            lanes = 0;
-            loadVector.FillDefault();
-            for (int e : into.loaded) loadVector.data[e] = into.values[static_cast<size_t>(e)];
-            into.Clear();
-            SolveLoadVector();
-            fixedEndsNow(fixedEnds.data());
-            MemberEndResults* to = row(c);
-            for (size_t m = 0; m < columns; ++m) put(to, c, m, endResults(m, fromVector(loadVector.data), fixedEnds.data()));
-            continue;
+            const bool free = e >= 1 && e <= n;
+            loaded = free && e < loaded ? e : loaded;
+            lastLoaded = free && e > lastLoaded ? e : lastLoaded;
         }
         // The listed members' fixed-end moments: those the case loaded,
         // every other one's still as the model was cleared.

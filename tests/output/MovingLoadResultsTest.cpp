@@ -289,6 +289,32 @@ TEST_F(MovingLoadResults, ARunStoppedInThePanelsModelLeavesEachStripsOwnEnvelope
     ExpectTheStoredResults(*doc->GetOutFrame());
 }
 
+// A run stopped within a strip's list of cases, part of a run of lanes
+// loaded (the 45th case of the middle strip's load cases, twelve lanes into
+// a run of 32): the next run solves every case from loads of its own, as
+// each position solved by itself gives it.
+TEST_F(MovingLoadResults, ARunStoppedWithinALaneOfCasesLeavesTheNextRunItsOwnLoads) {
+    CFrameDoc* doc = MovingLoadPlate();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    struct StopWithinLanes : AnalysisProgress {
+        bool inLoadCases = false, stopped = false;
+        int asked = 0;
+        void Step(int textId, int strip) override {
+            if (textId == analysis_msg::kLoadCaseStep && strip == 1) inLoadCases = true;
+        }
+        bool Cancelled() override { return stopped = stopped || (inLoadCases && ++asked == 45); }
+    } stop;
+    AnalysisProgress* before = SetAnalysisProgress(&stop);
+    const bool done = doc->Calculate(true);
+    SetAnalysisProgress(before);
+    ASSERT_TRUE(stop.stopped);
+    EXPECT_FALSE(done);
+
+    ASSERT_TRUE(doc->Calculate(true));
+    ExpectTheStoredResults(*doc->GetOutFrame());
+}
+
 // A strip's walk of the moving load that the panel's model stands in for
 // gives the run only the extremes of the values its slots would take: the
 // greatest and least of its candidates. Those are the extremes the strip's
