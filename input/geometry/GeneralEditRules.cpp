@@ -382,6 +382,7 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
         }
         case kRowSpanConcrete: {
             RefreshConcreteProperties();
+            if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr) design->TakeAggregateSize();
             if (sets) RecalculateStrengthAtLoading(*sets);
             // The stressing time of every jacking stage in use follows the
             // new concrete's strength gain.
