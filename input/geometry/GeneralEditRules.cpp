@@ -376,6 +376,7 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
                 columnConcrete = closest(columnConcreteProperty);
             }
             RefreshConcreteProperties();
+            if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr) design->TakeAggregateSize();
             MarkForUpdate(216);
             MarkForUpdate(26);
             break;
