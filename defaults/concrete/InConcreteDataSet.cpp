@@ -422,6 +422,11 @@ bool InConcreteDataSet::OnCellValueChanged(int col, int row, int, int gridId, in
     case 6:
     case 10:
     case 15: gradeChanged = true; break;
+    case 16:
+        // A frame's design data take the spanning members' aggregate size.
+        if (!ConcHasGeneralData(itemList)) return true;
+        gradeChanged = true;
+        break;
     case 8:
         type.EditBasicShrinkageStrain(col, codeId, itemList);
         gradeChanged = true;

@@ -222,9 +222,15 @@ void FrameDataSets::Serialize(Archive& ar) {
     // opened before, it may be of another code), so the file's copy of its
     // code gives it again.
     constexpr int kCodePhiFlexureLowerBound = 14;  // the record of the code's design item
-    if (InDesignDataSet* design = GetDesignDataSet())
+    // The aggregate size is the spanning members' concrete's, which every
+    // input check takes again: the frame is read with it, so that a check
+    // finds the frame as it was read (a file holds what the last check
+    // found, or a damaged value).
+    if (InDesignDataSet* design = GetDesignDataSet()) {
         design->phiFlexureCompression =
             framecode::CodeDesignFloat(this, kCodePhiFlexureLowerBound, design->phiFlexureCompression);
+        design->TakeAggregateSize();
+    }
 
     RebuildModels(0);
     // The load pieces the file holds beside the loads (the load segments

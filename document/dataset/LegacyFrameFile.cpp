@@ -203,6 +203,7 @@ LegacyHeader ReadHeader(FrameDataSets& sets, Archive& ar, bool store) {
         else g.bonded = 'Y';
         g.spanConcrete = g.FindClosestConcreteGrade(spanStrength);
         g.columnConcrete = g.FindClosestConcreteGrade(columnStrength);
+        if (design) design->TakeAggregateSize();
         g.topCover = topCover;
         g.bottomCover = bottomCover;
         if (InPrestressDataSet* prestress = sets.GetPrestressDataSet()) prestress->tendonCount = tendons;

@@ -77,6 +77,8 @@ void OnConcreteGradeChanged(InGeneralDataSet& general, int grade) {
             sets->HighlightRecord(kDesignGrid, 9, geomdata::kChangeColour, 0, 0, 0, true);
         }
     }
+    // The aggregate size is the spanning members' concrete's.
+    if (design) design->TakeAggregateSize();
     // The tendons of the spanning members' concrete are worked out again.
     InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
     if (prestress && grade == general.spanConcrete) prestress->RecalculateProfilesForConcrete();

@@ -376,12 +376,14 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
                 columnConcrete = closest(columnConcreteProperty);
             }
             RefreshConcreteProperties();
+            if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr) design->TakeAggregateSize();
             MarkForUpdate(216);
             MarkForUpdate(26);
             break;
         }
         case kRowSpanConcrete: {
             RefreshConcreteProperties();
+            if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr) design->TakeAggregateSize();
             if (sets) RecalculateStrengthAtLoading(*sets);
             // The stressing time of every jacking stage in use follows the
             // new concrete's strength gain.

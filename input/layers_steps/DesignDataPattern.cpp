@@ -97,6 +97,14 @@ void InDesignDataSet::UpdatePatternLoadingNodes() {
     if (changed) DocWindow().RefreshTree(tree);
 }
 
+bool InDesignDataSet::TakeAggregateSize() {
+    InGeneralDataSet* general = itemList ? geomdata::ItemAs<InGeneralDataSet>(itemList, 0) : nullptr;
+    framecode::ConcreteGrade concrete;
+    if (!general || !framecode::ReadConcreteGradeOrDefault(itemList, general->spanConcrete, concrete)) return false;
+    aggregateSize = concrete.aggregateSize;
+    return true;
+}
+
 bool InDesignDataSet::CheckInput() {
     using namespace design_pattern;
     if (!itemList) return true;
@@ -113,7 +121,7 @@ bool InDesignDataSet::CheckInput() {
     framecode::ConcreteGrade concrete;
     const bool hasConcrete =
         general && framecode::ReadConcreteGradeOrDefault(itemList, general->spanConcrete, concrete);
-    if (hasConcrete) aggregateSize = concrete.aggregateSize;
+    TakeAggregateSize();
 
     if (criticalSectionDistanceFactor > 5.0f) post(kMsgCriticalSectionFactor, 0, 12, 15);
     if (shearEnhancement == 'Y' && code == 2) post(kMsgEurocodeShearEnhancement, 0, 16, 15);

@@ -147,6 +147,7 @@ void InDesignDataSet::OnGeneralDataChanged(int arg) {
     crackWidthOption = crackDefault == 'Y' ? 1 : 0;
 
     Refill(shearEnhancement, CodeDesignYesNo(list, 5, shearEnhancement), kDesignGrid, 16, arg);
+    TakeAggregateSize();
 
     endColumnDuctilityCheck.At(1) = 'Y';
     endColumnDuctilityCheck.At(2) = 'Y';
@@ -195,6 +196,7 @@ void InDesignDataSet::OnMaterialsChanged(int arg) {
     if (model < 0) model = 0;
     if (arg == 1 && lossesMethod >= 0 && lossesMethod != model) HighlightRow(design_rules::kServiceGrid, 4);
     lossesMethod = model;
+    TakeAggregateSize();
 }
 
 float InDesignDataSet::CalcAgeAdjustmentFactor() const {

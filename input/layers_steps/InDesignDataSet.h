@@ -56,6 +56,10 @@ public:
     float CalcAgeAdjustmentFactor() const;
     // The concrete strength of the spanning members at loadingAge.
     void RecalculateStrengthAtLoading();
+    // aggregateSize taken from the spanning members' concrete (its grade's
+    // "Maximum Aggregate Size"), as the input check takes it; unchanged
+    // without a concrete to read. False when there is none.
+    bool TakeAggregateSize();
     // Keeps the pattern values consistent with the general data's pattern
     // live load and the number of members; arg 1 highlights changes.
     void ApplyPatternLiveLoad(int arg);
@@ -131,7 +135,9 @@ public:
     char patternForPermanentDeflection = 'N';   // 4
     // ------------------------------------------------ without a grid row
     float phiFlexureCompression = 0;
-    float aggregateSize = 20.0f;                // refreshed by every input check
+    // The spanning members' concrete's: taken again by every input check,
+    // after a file is read and when the concrete it comes from changes.
+    float aggregateSize = 20.0f;
     short deflectionLoadingType = 1;            // row of the code's deflection limits
     char adjacentSpanPatterns = 'Y';
     short sectionDesignFlag = 1;

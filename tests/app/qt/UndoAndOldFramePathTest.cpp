@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "grid/SpanView.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
@@ -895,4 +897,71 @@ TEST_F(UndoAndOldFramePath, ThePrestressChartOfAFrameWithoutATendonRestsOnceDraw
     while (clock.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_GE(paints.count, 1);
     EXPECT_LE(paints.count, 5) << "paints in half a second of rest";
+}
+
+// A frame file whose design data hold an aggregate size other than that of
+// the spanning members' concrete (bytes of the field damaged: 20.0005 mm
+// where the shipped materials give every grade 20 mm), opened by File >
+// Open; then Tools > Check Logic or Report > Calculate, each of which runs
+// the input check that takes the aggregate size from the concrete again. The frame is read with the concrete's aggregate size,
+// so the command changes nothing that the undo list's "Initial" does not
+// hold, and an edit undone brings back the frame as the command left it;
+// the frame had been read with the file's value, which the command then
+// changed behind the undo list, and Undo back to "Initial" brought the
+// damaged value back (the random walk's seed 70300113, step 36976).
+TEST_F(UndoAndOldFramePath, AnInputCheckAfterOpeningAFrameChangesNothingItsUndoStepDoesNotHold) {
+    ASSERT_TRUE(Start());
+    const std::string path = CopyOfThreeSpanFrame("aggregate.kpf");
+    OpenByFileMenu(path);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    doc->GetDataSets()->GetDesignDataSet()->aggregateSize = 20.0005f;
+    ASSERT_TRUE(doc->DoSave(path, true));
+    doc->SetModifiedFlag(false);
+    window_->OnCommand(57602);  // File > Close
+    QApplication::processEvents();
+    ASSERT_EQ(Frame(), nullptr);
+
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+    };
+    const std::vector<Command> commands = {
+        {"Check Logic", [&] { window_->OnCommand(12777); QApplication::processEvents(); }},
+        {"Calculate", [&] { ClickCalculate(); }},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        OpenByFileMenu(path);
+        doc = Frame();
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_EQ(GetMainFrame()->GetUndoList()->GetLabel(GetMainFrame()->GetUndoList()->GetIndex()), LoadStr(74061));
+        const auto read = undo_old_frame_path_test::ItemsById(doc);
+        // The shipped materials give every grade a maximum aggregate size
+        // of 20 mm.
+        EXPECT_FLOAT_EQ(doc->GetDataSets()->GetDesignDataSet()->aggregateSize, 20.0f);
+
+        command.run();
+        ASSERT_EQ(Frame(), doc);
+        EXPECT_FLOAT_EQ(doc->GetDataSets()->GetDesignDataSet()->aggregateSize, 20.0f);
+        EXPECT_EQ(undo_old_frame_path_test::DifferFromUndoStep(doc), "");
+        const auto checked = undo_old_frame_path_test::ItemsById(doc);
+        EXPECT_EQ(checked == read, true) << "the command changed the frame's input";
+
+        // An edit on the spans page, then Edit > Undo back to "Initial".
+        ClickPage(1);
+        CGridViewWidget* spans = Grid(1, 1);
+        ASSERT_NE(spans, nullptr);
+        TypeCell(spans, spans->View().GetHeaderRowCount() + 1, 1, "6500");  // span 1's length
+        ASSERT_FLOAT_EQ(doc->GetDataSets()->GetSpansDataSet()->spanLength.Get(1), 6500.0f);
+        EditMenu(1223);
+        ASSERT_EQ(Frame(), doc);
+        EXPECT_EQ(GetMainFrame()->GetUndoList()->GetLabel(GetMainFrame()->GetUndoList()->GetIndex()), LoadStr(74061));
+        const auto undone = undo_old_frame_path_test::ItemsById(doc);
+        for (const auto& [id, bytes] : checked) EXPECT_EQ(undone.at(id) == bytes, true) << "item " << id;
+        EXPECT_EQ(undo_old_frame_path_test::DifferFromUndoStep(doc), "");
+        doc->SetModifiedFlag(false);
+        window_->OnCommand(57602);  // File > Close
+        QApplication::processEvents();
+    }
 }

@@ -229,6 +229,35 @@ TEST_F(GeneralReactionsPath, ANewSpanConcreteGivesANewStrengthAtLoading) {
     EXPECT_GT(d.strengthAtLoading, before);
 }
 
+// The design data's aggregate size is the spanning members' concrete's
+// "Maximum Aggregate Size" (row 16 of the frame's concrete table), as the
+// input check takes it: it follows an edit of that row for the span grade,
+// not for another grade, and the span grade chosen on the General page; a
+// check after each edit then finds nothing to change.
+TEST_F(GeneralReactionsPath, TheAggregateSizeFollowsTheSpanGrade) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InDesignDataSet& d = *sets.GetDesignDataSet();
+    const short span = g.spanConcrete;
+    ASSERT_GT(Concrete(sets).GetCodeRecord().GetGradeCount(), span + 1);
+    EXPECT_FLOAT_EQ(d.aggregateSize, 20.0f);  // every shipped grade's
+    auto checked = [&] {
+        const float before = d.aggregateSize;
+        d.CheckInput();
+        return before == d.aggregateSize;
+    };
+    TypeCell(Concrete(sets), 26, span, 16, 14.0f);
+    EXPECT_FLOAT_EQ(d.aggregateSize, 14.0f);
+    EXPECT_TRUE(checked());
+    TypeCell(Concrete(sets), 26, span + 1, 16, 10.0f);
+    EXPECT_FLOAT_EQ(d.aggregateSize, 14.0f);
+    EXPECT_TRUE(checked());
+    TypeCell(g, 0, 0, 13, static_cast<float>(span + 1));
+    ASSERT_EQ(g.spanConcrete, span + 1);
+    EXPECT_FLOAT_EQ(d.aggregateSize, 10.0f);
+    EXPECT_TRUE(checked());
+}
+
 }  // namespace general_reactions_path_test
 
 namespace general_reactions_path_test {
