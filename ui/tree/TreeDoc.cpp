@@ -662,6 +662,40 @@ int CTreeDoc::GetWireSizeCount() const {
 
 void CTreeDoc::RemoveChildrenOf(int node) {
     if (!IsValidIndex(node)) return;
+    // A tree whose every node names an earlier node as its parent (or none),
+    // as every tree the program builds does, loses the branch below the node
+    // in one pass: a node goes when its parent is the node or a node that
+    // went, and the nodes kept name their parents where these now lie. That
+    // is what the removal child by child below leaves.
+    const std::vector<CTreeItemDoc>& read = items_.Read();
+    const size_t count = read.size();
+    bool ordered = true;
+    for (size_t k = 0; k < count && ordered; ++k) {
+        const int p = read[k].GetParentIndex();
+        ordered = p == -1 || (p >= 0 && static_cast<size_t>(p) < k);
+    }
+    if (ordered) {
+        // Each node's place once the branch is gone, -1 for a node that goes.
+        std::vector<int> place(count, -1);
+        int kept = 0;
+        for (size_t k = 0; k < count; ++k) {
+            const int p = read[k].GetParentIndex();
+            const bool goes = k > static_cast<size_t>(node) && p >= node && (p == node || place[static_cast<size_t>(p)] < 0);
+            if (!goes) place[k] = kept++;
+        }
+        if (kept == static_cast<int>(count)) return;
+        std::vector<CTreeItemDoc>& nodes = items_.Edit();
+        for (size_t k = 0; k < count; ++k) {
+            const int at = place[k];
+            if (at < 0) continue;
+            CTreeItemDoc& moved = nodes[static_cast<size_t>(at)];
+            if (static_cast<size_t>(at) != k) moved = std::move(nodes[k]);
+            const int p = moved.GetParentIndex();
+            if (p >= 0) moved.SetParentIndex(place[static_cast<size_t>(p)]);
+        }
+        nodes.resize(static_cast<size_t>(kept));
+        return;
+    }
     // Children come after their parent, so removing one never moves the
     // parent; take the children afresh after each removal.
     for (std::vector<int> children = GetChildren(node); !children.empty(); children = GetChildren(node)) {

@@ -207,6 +207,51 @@ TEST(TreeDoc, RemoveItemTakesExactlyTheDescendants) {
     EXPECT_EQ(v.GetCount(), 6);
 }
 
+// Removing the strand sizes (the strand node's branch) leaves what
+// removing the node's children one by one does, with the strand node at
+// each place of an ordered tree and of trees whose parent links point
+// forward, at the node itself or nowhere.
+TEST(TreeDoc, RemovingABranchLeavesWhatRemovingItsChildrenOneByOneLeaves) {
+    constexpr int kStrandLabel = 21495;
+    const std::vector<std::vector<int>> trees = {
+        {-1, 0, -1, 1, 2, 3, 0},     // the interleaved model
+        {-1, 0, 1, 2, 1, 0, -1, 6},  // a chain and a second root
+        {-1, 2, 0, 1, -1, 3},        // a link forward
+        {-1, 0, 2, 0, 900, 1},       // its own parent, one out of range
+    };
+    // The tree of the parents with the strand label at node strand.
+    auto make = [](const std::vector<int>& parents, int strand) {
+        CTreeDoc t(nullptr, "T");
+        for (size_t k = 0; k < parents.size(); ++k) {
+            const int label = static_cast<int>(k) == strand ? kStrandLabel : 1000 + static_cast<int>(k);
+            CTreeItemDoc n(100 + static_cast<int>(k), label, parents[k], kNodeFolder, kStateCollapsed);
+            n.SetLabel(std::string(1, char('A' + k)));
+            t.AddItem(n);
+        }
+        return t;
+    };
+    for (size_t tree = 0; tree < trees.size(); ++tree)
+        for (int node = -1; node < static_cast<int>(trees[tree].size()); ++node) {
+            CTreeDoc removed = make(trees[tree], node);
+            removed.RemoveStrandSizes();
+            CTreeDoc byHand = make(trees[tree], node);
+            if (node >= 0)
+                for (std::vector<int> c = byHand.GetChildren(node); !c.empty(); c = byHand.GetChildren(node)) {
+                    const int before = byHand.GetCount();
+                    byHand.RemoveItem(c.front());
+                    if (byHand.GetCount() == before) break;
+                }
+            ASSERT_EQ(removed.GetCount(), byHand.GetCount()) << "tree " << tree << " node " << node;
+            for (int k = 0; k < removed.GetCount(); ++k) {
+                EXPECT_EQ(removed.GetLabel(k), byHand.GetLabel(k)) << "tree " << tree << " node " << node;
+                EXPECT_EQ(removed.GetParentIndex(k), byHand.GetParentIndex(k)) << "tree " << tree << " node " << node;
+            }
+        }
+    CTreeDoc t = make(trees[0], 0);
+    t.RemoveStrandSizes();  // B, D, F and G
+    EXPECT_EQ(ParentLinks(t), (std::vector<std::string>{"A<-", "C<-", "E<C"}));
+}
+
 TEST(TreeDoc, InsertAppendAndExtractKeepLinks) {
     CTreeDoc t = MakeInterleaved();
     CTreeItemDoc x(9, 9, 0, kNodeItem, 3);
