@@ -878,18 +878,25 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
         // by 10 when full).
         short* counts = inPlace ? &loadCounts.At(t, s, kind, 0) : nullptr;
         short* segmentCount = inPlace ? &analysisLoadCounts.At(t, s, kind, 3) : nullptr;
-        auto append = [&](auto& list, short& count) -> auto& {
+        // The rows are found once and again only after a table is reshaped.
+        std::vector<TendonLineLoad>* lineRow = inPlace ? distributedLoads.RowRecords(t, s, kind) : nullptr;
+        std::vector<PointLoadRecord>* pointRow = inPlace ? pointLoads.RowRecords(t, s, kind) : nullptr;
+        std::vector<PointLoadRecord>* momentRow = inPlace ? pointMoments.RowRecords(t, s, kind) : nullptr;
+        auto append = [&](auto& list, auto*& row, short& count) -> auto& {
             const int k = ++count;
-            if (k + 1 >= list.GetExtent(3)) list.Resize(TendonSlots(), StripSlots(), 3, k + 10);
-            return list.AtIn(*list.RowRecords(t, s, kind), k);
+            if (k + 1 >= list.GetExtent(3)) {
+                list.Resize(TendonSlots(), StripSlots(), 3, k + 10);
+                row = list.RowRecords(t, s, kind);
+            }
+            return list.AtIn(*row, k);
         };
         auto newLine = [&]() -> TendonLineLoad& {
             if (!inPlace) return NewDistributedLoad(t, s, kind);
-            return append(distributedLoads, counts[1]);
+            return append(distributedLoads, lineRow, counts[1]);
         };
         auto newPoint = [&](TendonLoadRows<PointLoadRecord>& list, int slot) -> PointLoadRecord& {
             if (!inPlace) return NewPointRecord(list, slot, t, s, kind);
-            return append(list, counts[slot]);
+            return append(list, &list == &pointMoments ? momentRow : pointRow, counts[slot]);
         };
         auto putSegment = [&](const LoadSegmentRecord& load) {
             if (!inPlace) return NewAnalysisLoad(t, s, kind, load);
