@@ -324,7 +324,7 @@ public:
     }
     // Writes the record at [a][b][c][k], its row grown with default
     // records to hold it; a write outside the extents is lost.
-    void Put(int a, int b, int c, int k, const R& v) {
+    [[gnu::always_inline]] void Put(int a, int b, int c, int k, const R& v) {
         if (!Inside(a, b, c, k)) return;
         const size_t row = RowOf(a, b, c);
         std::vector<Packed>& r = rows_[row];
