@@ -189,6 +189,8 @@ private:
     // same for both kinds; the piece from what was read.
     struct PieceReads;
     PieceReads ReadPiece(short span, float xa, float xb, short tendon, short strip);
+    // The same written into `reads` in place (every field of it).
+    void ReadPiece(PieceReads& reads, short span, float xa, float xb, short tendon, short strip);
     void AddCurvedPiece(short span, float xa, float xb, double coefficient, short code, short tendon, short strip,
                         short kind, float factor, float P1, float P2, const PieceReads& reads);
     // The depth of the strip section's centroid at x on a side (1 after x,

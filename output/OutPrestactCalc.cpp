@@ -371,13 +371,17 @@ struct OutPrestact::PieceReads {
 
 OutPrestact::PieceReads OutPrestact::ReadPiece(short span, float xa, float xb, short tendon, short strip) {
     PieceReads reads;
+    ReadPiece(reads, span, xa, xb, tendon, strip);
+    return reads;
+}
+
+void OutPrestact::ReadPiece(PieceReads& reads, short span, float xa, float xb, short tendon, short strip) {
     reads.xm = (xa + xb) * 0.5f;
     float h = 0.0f, slope = 0.0f;
     if (profile) profile->GetProfileAt(tendon, strip, reads.xm, &h, &slope);
     const double theta = slope;
     reads.e = -h - CentroidAt(strip, span, reads.xm, 1);
     tendon_actions_calc::SinesOfPiece(theta, &reads.sinTheta, &reads.cosTheta, &reads.sinPhi, &reads.cosPhi);
-    return reads;
 }
 
 void OutPrestact::AddCurvedPiece(short span, float xa, float xb, double coefficient, short code, short tendon,
@@ -770,16 +774,18 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
         if (step > d / 25.0f) step = std::ceil(d / 25.0f);
         if (!(step > 0.0f)) step = d;
         // A step starts where the one before it ended, in the same span:
-        // the height and the forces there are the ones its end read.
-        End ended;
-        const End* before = nullptr;
+        // the height and the forces there are the ones its end read. Each
+        // step is made in its place in the list (not copied there, nor its
+        // end copied aside, whose fields were just written one by one).
+        bool stepBefore = false;
         for (float x = a; x < b;) {
             float next = x > b - step ? b : std::min(x + step, b);
             // A step too small to move x on (far along a long frame) ends
             // the stretch.
             if (!(next > x)) next = b;
-            Step st;
+            Step& st = steps.emplace_back();
             st.span = span;
+            const End* before = stepBefore ? &steps[steps.size() - 2].b : nullptr;
             auto read = [&](End& e, float at, float inward, int side, const End* same) {
                 e.x = at;
                 float h = 0.0f, slope = 0.0f;
@@ -803,9 +809,7 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
             st.a.slope = static_cast<float>(st.a.slope - 2.0 * st.kappa * inside);
             st.b.slope = static_cast<float>(st.b.slope + 2.0 * st.kappa * inside);
             st.atStation = next == b;
-            steps.push_back(st);
-            ended = st.b;
-            before = &ended;
+            stepBefore = true;
             x = next;
         }
     }
@@ -814,7 +818,7 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
     walk.pieces.resize(steps.size());
     for (size_t i = 0; i < steps.size(); ++i) {
         Step& st = steps[i];
-        walk.pieces[i] = ReadPiece(st.span, st.a.x, st.b.x, t, s);
+        ReadPiece(walk.pieces[i], st.span, st.a.x, st.b.x, t, s);
         if (i + 1 < steps.size() && st.atStation && steps[i + 1].a.x == st.b.x)
             st.onSupport = atSpanEnd(st.b.x);
     }
@@ -874,18 +878,25 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
         // by 10 when full).
         short* counts = inPlace ? &loadCounts.At(t, s, kind, 0) : nullptr;
         short* segmentCount = inPlace ? &analysisLoadCounts.At(t, s, kind, 3) : nullptr;
-        auto append = [&](auto& list, short& count) -> auto& {
+        // The rows are found once and again only after a table is reshaped.
+        std::vector<TendonLineLoad>* lineRow = inPlace ? distributedLoads.RowRecords(t, s, kind) : nullptr;
+        std::vector<PointLoadRecord>* pointRow = inPlace ? pointLoads.RowRecords(t, s, kind) : nullptr;
+        std::vector<PointLoadRecord>* momentRow = inPlace ? pointMoments.RowRecords(t, s, kind) : nullptr;
+        auto append = [&](auto& list, auto*& row, short& count) -> auto& {
             const int k = ++count;
-            if (k + 1 >= list.GetExtent(3)) list.Resize(TendonSlots(), StripSlots(), 3, k + 10);
-            return list.AtIn(*list.RowRecords(t, s, kind), k);
+            if (k + 1 >= list.GetExtent(3)) {
+                list.Resize(TendonSlots(), StripSlots(), 3, k + 10);
+                row = list.RowRecords(t, s, kind);
+            }
+            return list.AtIn(*row, k);
         };
         auto newLine = [&]() -> TendonLineLoad& {
             if (!inPlace) return NewDistributedLoad(t, s, kind);
-            return append(distributedLoads, counts[1]);
+            return append(distributedLoads, lineRow, counts[1]);
         };
         auto newPoint = [&](TendonLoadRows<PointLoadRecord>& list, int slot) -> PointLoadRecord& {
             if (!inPlace) return NewPointRecord(list, slot, t, s, kind);
-            return append(list, counts[slot]);
+            return append(list, &list == &pointMoments ? momentRow : pointRow, counts[slot]);
         };
         auto putSegment = [&](const LoadSegmentRecord& load) {
             if (!inPlace) return NewAnalysisLoad(t, s, kind, load);

@@ -324,15 +324,17 @@ public:
     }
     // Writes the record at [a][b][c][k], its row grown with default
     // records to hold it; a write outside the extents is lost.
-    void Put(int a, int b, int c, int k, const R& v) {
+    [[gnu::always_inline]] void Put(int a, int b, int c, int k, const R& v) {
         if (!Inside(a, b, c, k)) return;
         const size_t row = RowOf(a, b, c);
         std::vector<Packed>& r = rows_[row];
         const size_t at = static_cast<size_t>(k);
         // The next record of a row, as loads are made, with the other
         // fields of the default record and none kept whole: appended.
+        // Its fields are written one by one in the row's new record (not
+        // packed aside first and copied in whole).
         if (at == r.size() && whole_.empty() && OthersAsFill(v)) [[likely]] {
-            r.push_back(Pack(v));
+            PackInto(r.emplace_back(), v);
             return;
         }
         PutElsewhere(row, at, v);
@@ -360,6 +362,15 @@ private:
     };
     static Packed Pack(const R& v) {
         return Packed{v.refColumn, v.spareCode, v.startDistance, v.startLoad, v.endDistance, v.endLoad, v.spareValue};
+    }
+    static void PackInto(Packed& p, const R& v) {
+        p.refColumn = v.refColumn;
+        p.spareCode = v.spareCode;
+        p.startDistance = v.startDistance;
+        p.startLoad = v.startLoad;
+        p.endDistance = v.endDistance;
+        p.endLoad = v.endLoad;
+        p.spareValue = v.spareValue;
     }
     R Unpack(const Packed& p) const {
         R v = fill_;

@@ -103,7 +103,7 @@ public:
     // the prestress input's own item) it is the underside of the duct;
     // solved without them (SolveProfile mode 0, the frame document's item
     // that the calculation reads) it is the centroid of the strands.
-    void GetProfileAt(short tendon, short strip, float x, float* height, float* slope) {
+    [[gnu::always_inline]] void GetProfileAt(short tendon, short strip, float x, float* height, float* slope) {
         if (lookup.tendon == tendon && lookup.strip == strip && tendon > 0) IndexedProfileAt(x, height, slope);
         else ScanProfileAt(tendon, strip, x, height, slope);
     }
@@ -392,7 +392,7 @@ float TendonProf::InterpolateSoffit(float x, int i, int n, Location xs, Bottom b
     return 0.0f;
 }
 
-inline void TendonProf::IndexedProfileAt(float x, float* height, float* slope) {
+[[gnu::always_inline]] inline void TendonProf::IndexedProfileAt(float x, float* height, float* slope) {
     if (lookup.clamp) {
         if (x < lookup.start) x = lookup.start;
         if (x > lookup.end) x = lookup.end;
