@@ -262,6 +262,15 @@ void OutDetrebar::CalculateReinforcementLayout() {
     spanEndMarks.Resize(strips + 1, n + r + 2, 3);
     supportValuesA.Resize(strips + 1, supports + 2, 6);
     supportValuesB.Resize(strips + 1, supports + 2, 6);
+    // Every run starts from bar ends and percentages not yet set, as a new
+    // item has them: the support pass only raises the development still
+    // needed at an end (entry 4) and sets the area carried (entry 3) only
+    // where a regime gives one, so what a run on other input left there (a
+    // cantilever since removed, loads since changed) would raise the
+    // percentages of this input's bars, whose development AS 3600-2018
+    // cl. 13.1.2.1 takes from their own ends and the sections needing them.
+    for (MultiDimArray<float>* kept : {&spanValuesA, &spanValuesB, &spanEndMarks, &supportValuesA, &supportValuesB})
+        kept->FillDefault();
     const short option = design ? design->shrinkageTempReinfCheck : 0;
     const float restraint = design ? design->restraintDegree.Get(0) : 0.0f;
     // Each strip in turn, the bound read again after every strip: the span
