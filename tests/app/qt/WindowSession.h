@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ConfigSetting.h"
 #include "app/DefaultsLink.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
@@ -74,6 +75,10 @@ protected:
         window_.reset();
         mf->Reset();
         TheNewFrameSettings() = NewFrameSettings();
+        // A test that turned the automatic update check on leaves the next
+        // start of this process as a new home has it: off, so that no check
+        // of an earlier test writes into a later window's status bar.
+        CConfigSetting::ResetCheckForUpdates();
         // Later tests of this process find the program's own services.
         filenewframe::InstallProgramServices();
         if (PastFirstStart()) shippeddefaults::Forget();
