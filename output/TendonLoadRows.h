@@ -31,10 +31,31 @@
 #include "foundation/MultiDimArray.h"
 #include "platform/Archive.h"
 
-// The shape of a table of rows [e0][e1][e2], each of up to e3 records:
-// its extents, whether it was made, and where a row lies among the rows.
+// The shape of a table of rows [e0][e1][e2], each of up to e3 records
+// of type S as they are held: its extents, whether it was made, where a
+// row lies among the rows, and the rows.
+template <typename S>
 class TendonRowsShape {
 public:
+    // Room for the records 0..k-1 of a row, so that writing them moves the
+    // row's records no more.
+    void ReserveRow(int a, int b, int c, int k) {
+        if (!Inside(a, b, c, 0) || k <= 0) return;
+        rows_[RowOf(a, b, c)].reserve(static_cast<size_t>(std::min(k, extents_[3])));
+    }
+    // The records row [a][b][c] holds (every index past them reads the
+    // default record).
+    int HeldIn(int a, int b, int c) const {
+        return Inside(a, b, c, 0) ? static_cast<int>(rows_[RowOf(a, b, c)].size()) : 0;
+    }
+    // The records the rows hold (those written and the defaults before
+    // them).
+    size_t HeldRecords() const {
+        size_t n = 0;
+        for (const std::vector<S>& r : rows_) n += r.size();
+        return n;
+    }
+
     int GetNumDims() const { return created_ ? 4 : 0; }
     int GetExtent(int k) const { return created_ && k >= 0 && k < 4 ? extents_[k] : 0; }
 
@@ -59,12 +80,33 @@ protected:
                static_cast<size_t>(c);
     }
 
+    // The extents e0..e3 (negative ones taken as 0), every row empty, their
+    // storage kept where the rows stay.
+    void ClearRows(int e0, int e1, int e2, int e3) {
+        SetExtents(e0, e1, e2, e3);
+        const size_t rows = RowCount();
+        if (rows_.size() != rows) rows_.resize(rows);
+        for (std::vector<S>& r : rows_) r.clear();
+    }
+
     int extents_[4] = {0, 0, 0, 0};
     bool created_ = false;
+    std::vector<std::vector<S>> rows_;
+};
+
+// A primary-moment piece as TendonSegmentRows holds it: the fields that
+// differ from record to record.
+struct TendonSegmentPacked {
+    short refColumn = 0, spareCode = 0;
+    float startDistance = 0.0f, startLoad = 0.0f, endDistance = 0.0f, endLoad = 0.0f, spareValue = 0.0f;
 };
 
 template <typename R>
-class TendonLoadRows : public TendonRowsShape {
+class TendonLoadRows : public TendonRowsShape<R> {
+    using Shape = TendonRowsShape<R>;
+    using Shape::created_, Shape::extents_, Shape::rows_, Shape::Inside, Shape::RowCount, Shape::RowOf,
+        Shape::SetExtents;
+
 public:
     TendonLoadRows() = default;
     TendonLoadRows(const R& def, int e0, int e1, int e2, int e3) { Create(def, e0, e1, e2, e3); }
@@ -73,10 +115,7 @@ public:
     // e0..e3 (negative ones taken as 0) and the default record def.
     void Create(const R& def, int e0, int e1, int e2, int e3) {
         fill_ = def;
-        SetExtents(e0, e1, e2, e3);
-        const size_t rows = RowCount();
-        if (rows_.size() != rows) rows_.resize(rows);
-        for (std::vector<R>& r : rows_) r.clear();
+        this->ClearRows(e0, e1, e2, e3);
     }
 
     // The extents e0..e3, each row keeping its records at the same
@@ -138,28 +177,9 @@ public:
         if (at > r.size()) r.resize(at + 1, fill_);
         return r[at];
     }
-    // Room for the records 0..k-1 of a row, so that writing them moves the
-    // row's records no more.
-    void ReserveRow(int a, int b, int c, int k) {
-        if (!Inside(a, b, c, 0) || k <= 0) return;
-        rows_[RowOf(a, b, c)].reserve(static_cast<size_t>(std::min(k, extents_[3])));
-    }
-    // The records row [a][b][c] holds (every index past them reads the
-    // default record).
-    int HeldIn(int a, int b, int c) const {
-        return Inside(a, b, c, 0) ? static_cast<int>(rows_[RowOf(a, b, c)].size()) : 0;
-    }
-    // The records the rows hold (those written and the defaults before
-    // them).
-    size_t HeldRecords() const {
-        size_t n = 0;
-        for (const std::vector<R>& r : rows_) n += r.size();
-        return n;
-    }
-
     void Serialize(Archive& ar) {
         if (ar.IsStoring()) {
-            ar << static_cast<int32_t>(GetNumDims());
+            ar << static_cast<int32_t>(this->GetNumDims());
             if (!created_) {
                 ar << static_cast<int32_t>(0);
                 return;
@@ -247,7 +267,6 @@ private:
         int written_ = 0;
     };
 
-    std::vector<std::vector<R>> rows_;
     R fill_{};
     R scratch_{};
 };
@@ -262,7 +281,9 @@ private:
 // bit for bit, is kept whole beside the rows and read as it was written.
 // The table is not stored.
 template <typename R>
-class TendonSegmentRows : public TendonRowsShape {
+class TendonSegmentRows : public TendonRowsShape<TendonSegmentPacked> {
+    using Packed = TendonSegmentPacked;
+
 public:
     TendonSegmentRows() = default;
     TendonSegmentRows(const R& def, int e0, int e1, int e2, int e3) { Create(def, e0, e1, e2, e3); }
@@ -272,10 +293,7 @@ public:
     void Create(const R& def, int e0, int e1, int e2, int e3) {
         fill_ = def;
         packedFill_ = Pack(def);
-        SetExtents(e0, e1, e2, e3);
-        const size_t rows = RowCount();
-        if (rows_.size() != rows) rows_.resize(rows);
-        for (std::vector<Packed>& r : rows_) r.clear();
+        ClearRows(e0, e1, e2, e3);
         whole_.clear();
     }
     // The extents e0..e3, each row keeping its records at the same
@@ -339,29 +357,11 @@ public:
         }
         PutElsewhere(row, at, v);
     }
-    // Room for the records 0..k-1 of a row.
-    void ReserveRow(int a, int b, int c, int k) {
-        if (!Inside(a, b, c, 0) || k <= 0) return;
-        rows_[RowOf(a, b, c)].reserve(static_cast<size_t>(std::min(k, extents_[3])));
-    }
-    // The records row [a][b][c] holds (every index past them reads the
-    // default record).
-    int HeldIn(int a, int b, int c) const {
-        return Inside(a, b, c, 0) ? static_cast<int>(rows_[RowOf(a, b, c)].size()) : 0;
-    }
-    size_t HeldRecords() const {
-        size_t n = 0;
-        for (const std::vector<Packed>& r : rows_) n += r.size();
-        return n;
-    }
-
 private:
-    struct Packed {
-        short refColumn = 0, spareCode = 0;
-        float startDistance = 0.0f, startLoad = 0.0f, endDistance = 0.0f, endLoad = 0.0f, spareValue = 0.0f;
-    };
     static Packed Pack(const R& v) {
-        return Packed{v.refColumn, v.spareCode, v.startDistance, v.startLoad, v.endDistance, v.endLoad, v.spareValue};
+        Packed p;
+        PackInto(p, v);
+        return p;
     }
     static void PackInto(Packed& p, const R& v) {
         p.refColumn = v.refColumn;
@@ -407,7 +407,6 @@ private:
         }
     }
 
-    std::vector<std::vector<Packed>> rows_;
     std::map<std::pair<size_t, int>, R> whole_;
     R fill_{};
     Packed packedFill_{};

@@ -54,6 +54,23 @@ std::vector<uint8_t> Stored(auto& table) {
     return out.TakeBytes();
 }
 
+// The case's writes and reshapes made alike in the full array and in the
+// rows: record(n) is the record a write of n makes (the default for 0, a
+// −0 field for n < 0), put(rows, w, r) writes it in the rows.
+template <typename R, typename Rows, typename Make, typename Write>
+void WriteAlike(const Case& c, const R& def, MultiDimArray<R>& full, Rows& rows, Make record, Write put) {
+    for (const auto& w : c.writes) {
+        if (w.k < 0) {
+            full.Resize(w.a, w.b, w.c, -w.k);
+            rows.Resize(w.a, w.b, w.c, -w.k);
+            continue;
+        }
+        const R r = w.n != 0 ? record(w.n) : def;
+        full.At(w.a, w.b, w.c, w.k) = r;
+        put(rows, w, r);
+    }
+}
+
 class TendonLoadRowsBytes : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TendonLoadRowsBytes, AreTheFullArraysBytesAndReadBackAsWritten) {
@@ -61,17 +78,14 @@ TEST_P(TendonLoadRowsBytes, AreTheFullArraysBytesAndReadBackAsWritten) {
     const PointLoadRecord def{};
     MultiDimArray<PointLoadRecord> full(def, c.extents[0], c.extents[1], c.extents[2], c.extents[3]);
     TendonLoadRows<PointLoadRecord> rows(def, c.extents[0], c.extents[1], c.extents[2], c.extents[3]);
-    for (const Write& w : c.writes) {
-        if (w.k < 0) {
-            full.Resize(w.a, w.b, w.c, -w.k);
-            rows.Resize(w.a, w.b, w.c, -w.k);
-            continue;
-        }
-        PointLoadRecord r = w.n > 0 ? Point(w.n) : def;
-        if (w.n < 0) r.load = -0.0f;
-        full.At(w.a, w.b, w.c, w.k) = r;
-        rows.At(w.a, w.b, w.c, w.k) = r;
-    }
+    WriteAlike(
+        c, def, full, rows,
+        [&](int n) {
+            PointLoadRecord r = n > 0 ? Point(n) : def;
+            if (n < 0) r.load = -0.0f;
+            return r;
+        },
+        [](auto& t, const Write& w, const PointLoadRecord& r) { t.At(w.a, w.b, w.c, w.k) = r; });
     // Every cell reads the same, inside the extents and out.
     for (int a = -1; a <= c.extents[0] + 1; ++a)
         for (int b = -1; b <= full.GetExtent(1); ++b)
@@ -145,17 +159,14 @@ TEST_P(TendonSegmentRowsReads, AsTheFullArrayWrittenAlike) {
     const LoadSegmentRecord def{};
     MultiDimArray<LoadSegmentRecord> full(def, c.extents[0], c.extents[1], c.extents[2], c.extents[3]);
     TendonSegmentRows<LoadSegmentRecord> rows(def, c.extents[0], c.extents[1], c.extents[2], c.extents[3]);
-    for (const Write& w : c.writes) {
-        if (w.k < 0) {
-            full.Resize(w.a, w.b, w.c, -w.k);
-            rows.Resize(w.a, w.b, w.c, -w.k);
-            continue;
-        }
-        LoadSegmentRecord r = w.n > 0 ? Segment(w.n) : def;
-        if (w.n < 0) r.startLoad = -0.0f;
-        full.At(w.a, w.b, w.c, w.k) = r;
-        rows.Put(w.a, w.b, w.c, w.k, r);
-    }
+    WriteAlike(
+        c, def, full, rows,
+        [&](int n) {
+            LoadSegmentRecord r = n > 0 ? Segment(n) : def;
+            if (n < 0) r.startLoad = -0.0f;
+            return r;
+        },
+        [](auto& t, const Write& w, const LoadSegmentRecord& r) { t.Put(w.a, w.b, w.c, w.k, r); });
     for (int a = -1; a <= full.GetExtent(0); ++a)
         for (int b = -1; b <= full.GetExtent(1); ++b)
             for (int cc = -1; cc <= full.GetExtent(2); ++cc)

@@ -37,6 +37,21 @@ protected:
             if (!line.empty()) lines.push_back(line);
         return lines;
     }
+    // Report > Calculate as the window gives it, once it is offered.
+    void TriggerCalculate() {
+        window_->UpdateCommandStates();
+        QAction* calculate = window_->CommandAction(33062);
+        ASSERT_NE(calculate, nullptr);
+        ASSERT_TRUE(calculate->isEnabled()) << calculate->toolTip().toStdString();
+        calculate->trigger();
+        QApplication::processEvents();
+    }
+    // Whether a shown line holds the text.
+    bool Shows(const std::string& text) const {
+        const std::vector<std::string> lines = ShownLines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
 };
 
 }  // namespace section_calculate_path_test
@@ -70,12 +85,7 @@ TEST_F(SectionCalculatePath, CalculateOnANewCrossSectionOrColumnSaysWhatItsSecti
             column->GetShapeList().AddShape(std::make_unique<CRecta>(1, 400.0f, 400.0f));
         }
         doc->SetModifiedFlag(false);
-        window_->UpdateCommandStates();
-        QAction* calculate = window_->CommandAction(33062);
-        ASSERT_NE(calculate, nullptr);
-        ASSERT_TRUE(calculate->isEnabled()) << calculate->toolTip().toStdString();
-        calculate->trigger();
-        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(TriggerCalculate());
         const std::vector<std::string> lines = ShownLines();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back(), FillPlaceholders(LoadStr(c.verdict), {doc->GetTitle()}));
@@ -112,8 +122,6 @@ TEST_F(SectionCalculatePath, ADrawnColumnStoppedByItsSlendernessInputSaysSoAndNo
     points->rotations[0].points[0].moment = 150.0f;
     points->rotations[0].points[0].axial = 1000.0f;
     CTreeDoc* tree = doc->GetOutputTreeDoc();
-    QAction* calculate = window_->CommandAction(33062);
-    ASSERT_NE(calculate, nullptr);
     struct Case {
         int label;
         int expected;  // the string of the last line
@@ -121,18 +129,12 @@ TEST_F(SectionCalculatePath, ADrawnColumnStoppedByItsSlendernessInputSaysSoAndNo
     for (const Case& c : {Case{33612, 76412}, Case{33609, 76410}}) {
         SCOPED_TRACE(c.label);
         doc->SelectOutputNode(tree->FindItemByLabel(c.label));
-        window_->UpdateCommandStates();
-        ASSERT_TRUE(calculate->isEnabled()) << calculate->toolTip().toStdString();
-        calculate->trigger();
-        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(TriggerCalculate());
         EXPECT_EQ(LastMessageLine(), FillPlaceholders(LoadStr(c.expected), {doc->GetTitle()}));
         // The check's messages that "the messages above" names are there
         // (before, only the drawing's "No errors or warnings were found.").
         const std::vector<std::string> lines = ShownLines();
-        const bool lengthNamed = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-            return l.find(LoadStr(33749)) != std::string::npos;
-        });
-        EXPECT_EQ(lengthNamed, c.expected == 76412) << MessageLines();
+        EXPECT_EQ(Shows(LoadStr(33749)), c.expected == 76412) << MessageLines();
         EXPECT_EQ(std::find(lines.begin(), lines.end(), LoadStr(32994)), lines.end()) << MessageLines();
     }
     doc->SetModifiedFlag(false);
@@ -151,12 +153,7 @@ TEST_F(SectionCalculatePath, AReportWhoseSlendernessCheckIsRefusedListsTheCheckM
     ASSERT_NE(doc, nullptr);
     columnfixture::DrawSquareColumn(doc->GetShapeList());
     doc->UpdateOutputTree();
-    window_->UpdateCommandStates();
-    QAction* calculate = window_->CommandAction(33062);
-    ASSERT_NE(calculate, nullptr);
-    ASSERT_TRUE(calculate->isEnabled()) << calculate->toolTip().toStdString();
-    calculate->trigger();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(TriggerCalculate());
     ASSERT_EQ(LastMessageLine(), FillPlaceholders(LoadStr(76410), {doc->GetTitle()})) << MessageLines();
 
     window_->ShowTreePanel(952, true);
@@ -180,10 +177,7 @@ TEST_F(SectionCalculatePath, AReportWhoseSlendernessCheckIsRefusedListsTheCheckM
     // the axial load (33748) and the unsupported length (33749) it lacks.
     for (int id : {33748, 33749}) {
         SCOPED_TRACE(id);
-        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
-                               [&](const std::string& l) { return l.find(LoadStr(id)) != std::string::npos; }),
-                  lines.end())
-            << MessageLines();
+        EXPECT_TRUE(Shows(LoadStr(id))) << MessageLines();
     }
     EXPECT_EQ(std::find(lines.begin(), lines.end(), FillPlaceholders(LoadStr(76410), {doc->GetTitle()})), lines.end())
         << "the window no longer says only that the column is calculated";
