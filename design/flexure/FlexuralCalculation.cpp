@@ -144,6 +144,20 @@ void OutFramedes::CalcPointDeflectionCurvatures(short location, short strip, sho
         float crackedCompressionStress = 0.0f, minStrengthFactor = 0.0f, curvatureIncrement = 0.0f;
         int uncrackedState = 0, isSagging = 0;
     } firstPattern;
+    // The cracked-section search's state a kind's analysis leaves, copied
+    // between the calculation and the first pattern's record of it.
+    auto copySearchState = [](auto& to, const auto& from) {
+        to.topStrain = from.topStrain;
+        to.neutralAxisDepth = from.neutralAxisDepth;
+        to.curvature = from.curvature;
+        to.elasticNeutralAxis = from.elasticNeutralAxis;
+        to.serviceNeutralAxisDepth = from.serviceNeutralAxisDepth;
+        to.crackedCompressionStress = from.crackedCompressionStress;
+        to.minStrengthFactor = from.minStrengthFactor;
+        to.curvatureIncrement = from.curvatureIncrement;
+        to.uncrackedState = from.uncrackedState;
+        to.isSagging = from.isSagging;
+    };
     auto sameBits = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
     auto repeatsFirstPattern = [&](int mode) {
         const LaterKinds& f = firstPattern;
@@ -187,16 +201,7 @@ void OutFramedes::CalcPointDeflectionCurvatures(short location, short strip, sho
                 stressCheckMoment = m[0];
                 referenceMoment = m[1];
                 currentAction = first;
-                topStrain = f.topStrain;
-                neutralAxisDepth = f.neutralAxisDepth;
-                curvature = f.curvature;
-                elasticNeutralAxis = f.elasticNeutralAxis;
-                serviceNeutralAxisDepth = f.serviceNeutralAxisDepth;
-                crackedCompressionStress = f.crackedCompressionStress;
-                minStrengthFactor = f.minStrengthFactor;
-                curvatureIncrement = f.curvatureIncrement;
-                uncrackedState = f.uncrackedState;
-                isSagging = f.isSagging;
+                copySearchState(*this, f);
                 break;
             }
             stressCheckMoment = m[0];
@@ -224,16 +229,7 @@ void OutFramedes::CalcPointDeflectionCurvatures(short location, short strip, sho
                     d.pastPeak = t.pastPeak - d.pastPeak;
                     d.bisected = t.bisected - d.bisected;
                     d.worstMiss = t.worstMiss > d.worstMiss ? t.worstMiss : 0.0;
-                    f.topStrain = topStrain;
-                    f.neutralAxisDepth = neutralAxisDepth;
-                    f.curvature = curvature;
-                    f.elasticNeutralAxis = elasticNeutralAxis;
-                    f.serviceNeutralAxisDepth = serviceNeutralAxisDepth;
-                    f.crackedCompressionStress = crackedCompressionStress;
-                    f.minStrengthFactor = minStrengthFactor;
-                    f.curvatureIncrement = curvatureIncrement;
-                    f.uncrackedState = uncrackedState;
-                    f.isSagging = isSagging;
+                    copySearchState(f, *this);
                 }
                 continue;
             }
