@@ -592,12 +592,25 @@ void CReportProvider::BuildTendonProfileCharts(CFrameDoc* doc, CGlyph* container
         if (CPrestressChart2D* chart = CreateTendonProfileChart(doc, r, view)) container->AddChild(chart);
 }
 
-bool CReportProvider::TendonProfileChartsShown(CFrameDoc* doc) {
-    // CreateTendonProfileChart's own tests, of each row.
+namespace {
+
+// The prestress data of a frame whose tendon profiles can be charted (it has
+// spans and a profile table), with its spans; null where it has none.
+InPrestressDataSet* ChartedPrestress(CFrameDoc* doc, InSpansDataSet** spansOut) {
     FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
     InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
     InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
-    if (!spans || !prestress || !prestress->GetTendonProf() || spans->numOfSpans <= 0) return false;
+    if (!spans || !prestress || !prestress->GetTendonProf() || spans->numOfSpans <= 0) return nullptr;
+    if (spansOut) *spansOut = spans;
+    return prestress;
+}
+
+}  // namespace
+
+bool CReportProvider::TendonProfileChartsShown(CFrameDoc* doc) {
+    // CreateTendonProfileChart's own tests, of each row.
+    InPrestressDataSet* prestress = ChartedPrestress(doc, nullptr);
+    if (!prestress) return false;
     const int rows = prestress->GetRecordCount(16, 0, nullptr);
     for (int r = 0; r < rows; ++r) {
         short tendon = 0;
@@ -608,11 +621,11 @@ bool CReportProvider::TendonProfileChartsShown(CFrameDoc* doc) {
 }
 
 CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int row, PrintViewState* view) {
-    FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
-    InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
-    InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
-    TendonProf* profiles = prestress ? prestress->GetTendonProf() : nullptr;
-    if (!spans || !prestress || !profiles || spans->numOfSpans <= 0) return nullptr;
+    InSpansDataSet* spans = nullptr;
+    InPrestressDataSet* prestress = ChartedPrestress(doc, &spans);
+    if (!prestress) return nullptr;
+    FrameDataSets* sets = doc->GetDataSets();
+    TendonProf* profiles = prestress->GetTendonProf();
     OutputDataItem* titles = doc->GetOutFrame();
     const float origin = spans->GetRowStart(spans->GetFirstMember());
     const int rows = prestress->GetRecordCount(16, 0, nullptr);
