@@ -887,9 +887,8 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
             settle();
             PiecePlan& plan = KeptPiecePlan();
             const int rows = memberCount + 2;
-            std::vector<PiecePlan::MemberKey> memberKeys(static_cast<size_t>(std::max(rows, 0)));
-            for (int m = 0; m < rows; ++m) {
-                PiecePlan::MemberKey& key = memberKeys[static_cast<size_t>(m)];
+            auto memberKeyOf = [&](int m) {
+                PiecePlan::MemberKey key;
                 key.startNode = memberNodes.Get(m, 1);
                 key.endNode = memberNodes.Get(m, 2);
                 key.xs = std::bit_cast<uint64_t>(nodeCoords.Get(key.startNode, 1));
@@ -897,15 +896,32 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
                 key.ys = std::bit_cast<uint64_t>(nodeCoords.Get(key.startNode, 2));
                 key.ye = std::bit_cast<uint64_t>(nodeCoords.Get(key.endNode, 2));
                 key.length = std::bit_cast<uint32_t>(memberLength.Get(m));
-            }
-            std::vector<PiecePlan::LoadKey> loadKeys(static_cast<size_t>(std::max(workDistributedCount, 0)));
-            for (int k = 1; k <= workDistributedCount; ++k) {
+                return key;
+            };
+            auto loadKeyOf = [&](int k) {
                 const LoadSegmentRecord& r = workDistributedLoads.Get(k);
                 const double offset = spanStartOffset.Get(r.refColumn);
-                loadKeys[static_cast<size_t>(k - 1)] = {std::bit_cast<uint64_t>(r.startDistance + offset),
-                                                        std::bit_cast<uint64_t>(r.endDistance + offset),
-                                                        spanNodes.Get(r.refColumn, 3), spanNodes.Get(r.refColumn, 4)};
+                return PiecePlan::LoadKey{std::bit_cast<uint64_t>(r.startDistance + offset),
+                                          std::bit_cast<uint64_t>(r.endDistance + offset), spanNodes.Get(r.refColumn, 3),
+                                          spanNodes.Get(r.refColumn, 4)};
+            };
+            // Whether the plan kept is this case's: every key compared as it
+            // is worked out (the keys are gathered only for a new plan).
+            const size_t memberRows = static_cast<size_t>(std::max(rows, 0));
+            const size_t loadRows = static_cast<size_t>(std::max(workDistributedCount, 0));
+            bool planFits = plan.valid && plan.members.size() == memberRows && plan.loads.size() == loadRows;
+            for (int m = 0; planFits && m < rows; ++m) planFits = plan.members[static_cast<size_t>(m)] == memberKeyOf(m);
+            for (int k = 1; planFits && k <= workDistributedCount; ++k)
+                planFits = plan.loads[static_cast<size_t>(k - 1)] == loadKeyOf(k);
+            std::vector<PiecePlan::MemberKey> memberKeys;
+            std::vector<PiecePlan::LoadKey> loadKeys;
+            if (!planFits) {
+                memberKeys.resize(memberRows);
+                for (int m = 0; m < rows; ++m) memberKeys[static_cast<size_t>(m)] = memberKeyOf(m);
+                loadKeys.resize(loadRows);
+                for (int k = 1; k <= workDistributedCount; ++k) loadKeys[static_cast<size_t>(k - 1)] = loadKeyOf(k);
             }
+            const std::vector<PiecePlan::LoadKey>& keysOfLoads = planFits ? plan.loads : loadKeys;
             float lastA = 0.0f, lastB = 0.0f, lastQ1 = 0.0f, lastQ2 = 0.0f, lastMs = 0.0f, lastMe = 0.0f, lastV = 0.0f;
             int lastMember = -1;
             // One piece on the plan's member with its values q1, q2.
@@ -947,7 +963,7 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
                 femShearEnd = nodalShearEnd = simpleShearStart = lastV;
                 femShearStart = nodalShearStart = simpleShearEnd = -lastV;
             };
-            if (plan.valid && plan.members == memberKeys && plan.loads == loadKeys) {
+            if (planFits) {
                 const int cases = std::max(analysisCaseCount + 1, n + 1);
                 caseMemberLoadCounts.Resize(std::max(caseMemberLoadCounts.GetExtent(0), cases), 5);
                 // The loads' values, read as Get reads them.
@@ -959,7 +975,7 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
                         segmentsDirect && static_cast<unsigned>(k) < static_cast<unsigned>(segments.extents[0])
                             ? segments.data[static_cast<ptrdiff_t>(k) * segments.strides[0]]
                             : segments.Get(k);
-                    const PiecePlan::LoadKey& key = loadKeys[static_cast<size_t>(p.load)];
+                    const PiecePlan::LoadKey& key = keysOfLoads[static_cast<size_t>(p.load)];
                     const double x1 = std::bit_cast<double>(key.x1), x2 = std::bit_cast<double>(key.x2);
                     const double w1 = r.startLoad, w2 = r.endLoad;
                     q1 = static_cast<float>(p.startIsW1 ? w1 : w1 + (w2 - w1) * (p.xs - x1) / (x2 - x1));
