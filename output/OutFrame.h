@@ -933,13 +933,20 @@ private:
     // The same at calculation point p of span row s, found once per
     // prestress pass: every tendon and stage of the pass reads the same
     // sections (sectionDepthsOfPass [strip][point], NaN until found; empty
-    // outside the pass).
+    // outside the pass). In a stiffness run they are kept from pass to pass
+    // (sectionDepthsOfRun; the run's sections do not change inside it) and
+    // let go at its end.
     float PointCentroidDepth(int strip, int span, int point);
     std::vector<float> sectionDepthsOfPass;
     // The same at the start (end 1) or the end (end 2) of span row s, just
     // inside it (spanEndDepthsOfPass [strip][span row][end - 1]).
     float SpanEndCentroidDepth(int strip, int span, int end, float x);
     std::vector<float> spanEndDepthsOfPass;
+    bool sectionDepthsOfRun = false;
+    // Both tables sized for the frame's strips, points and span rows, every
+    // depth not yet found; and emptied.
+    void KeepSectionDepths();
+    void ForgetSectionDepths();
     // The support width factor of a tendon at a location.
     float TendonWidthFactor(int tendon, int strip, float x);
     template <class Record>

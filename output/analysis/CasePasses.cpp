@@ -341,28 +341,37 @@ void OutFrame::CalcPointResults(int strip) {
                    ? pointX[static_cast<size_t>(p)]
                    : (static_cast<double>(xloc->points.Get(p, 0)) - origin) / 1000.0;
     };
+    // The member holding each point and the point's place along it, the
+    // same in every case: found once, row by row in the points' order (the
+    // row's last member holds its end).
+    struct HeldPoint {
+        int point, member;
+        float t;
+    };
+    std::vector<HeldPoint> held;
+    for (int i = spans->GetFirstMember(); i <= spans->GetLastMember(); ++i) {
+        const int last = spanNodes.Get(i, 4);
+        int j = spanNodes.Get(i, 3);
+        if (j <= 0) continue;
+        for (int p = xloc->spanPoints.Get(i, 1); p >= 1 && p <= xloc->spanPoints.Get(i, 2); ++p) {
+            const double d = pointAt(p), Z = d + 0.01;
+            while (!(memberEndX.Get(j - 1) <= Z && Z < memberEndX.Get(j)) && j < last) ++j;
+            const double x0 = memberEndX.Get(j - 1), x1 = memberEndX.Get(j);
+            held.push_back({p, j, static_cast<float>((d - x0) / (x1 - x0))});
+        }
+    }
     for (int n = 1; n <= analysisCaseCount; ++n) {
         CollectCaseLoads(n);
         CalcSpanShears(n);
-        for (int i = spans->GetFirstMember(); i <= spans->GetLastMember(); ++i) {
-            const int last = spanNodes.Get(i, 4);
-            int j = spanNodes.Get(i, 3);
-            if (j <= 0) continue;
-            for (int p = xloc->spanPoints.Get(i, 1); p >= 1 && p <= xloc->spanPoints.Get(i, 2); ++p) {
-                currentPoint = p;
-                const double d = pointAt(p), Z = d + 0.01;
-                // The member holding the point; the row's last member holds
-                // its end.
-                while (!(memberEndX.Get(j - 1) <= Z && Z < memberEndX.Get(j)) && j < last) ++j;
-                const double x0 = memberEndX.Get(j - 1), x1 = memberEndX.Get(j);
-                const float t = static_cast<float>((d - x0) / (x1 - x0));
-                const MemberEndResults& R = CaseEndResults(n, j);
-                PointActions& a = supportCasePointActions.At(strip - 1, p, n);
-                a.moment = -R.momentStart + t * (R.momentEnd + R.momentStart);
-                a.shear = -R.shearStart + t * (R.shearEnd + R.shearStart);
-                const float d0 = static_cast<float>(R.deflectionStart), d1 = static_cast<float>(R.deflectionEnd);
-                a.value3 = (d0 + t * (d1 - d0)) * 1000.0f;
-            }
+        for (const HeldPoint& h : held) {
+            currentPoint = h.point;
+            const float t = h.t;
+            const MemberEndResults& R = CaseEndResults(n, h.member);
+            PointActions& a = supportCasePointActions.At(strip - 1, h.point, n);
+            a.moment = -R.momentStart + t * (R.momentEnd + R.momentStart);
+            a.shear = -R.shearStart + t * (R.shearEnd + R.shearStart);
+            const float d0 = static_cast<float>(R.deflectionStart), d1 = static_cast<float>(R.deflectionEnd);
+            a.value3 = (d0 + t * (d1 - d0)) * 1000.0f;
         }
         if (strip == 1)
             for (int k = 1; k <= spans->numOfSupports; ++k) supportCaseSupportActions.At(k, n) = CaseSupportActions(n, k);

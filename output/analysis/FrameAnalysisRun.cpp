@@ -414,8 +414,12 @@ int OutFrame::RunStiffnessAnalysis() {
             if (!panelStoodIn) frame.WalkPendingMovingLoads();
             frame.pendingMovingWalks.clear();
             frame.panelStandsIn = false;
+            frame.ForgetSectionDepths();
         }
     } shareEnd{*this, panelStoodIn};
+    // The tendons' sections, found once for every pass of the run.
+    KeepSectionDepths();
+    sectionDepthsOfRun = true;
     pendingMovingWalks.clear();
     panelStandsIn = false;
     if (strips == 2 && stripMemberTables.size() >= 2 && Loads()) {

@@ -887,9 +887,8 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
             settle();
             PiecePlan& plan = KeptPiecePlan();
             const int rows = memberCount + 2;
-            std::vector<PiecePlan::MemberKey> memberKeys(static_cast<size_t>(std::max(rows, 0)));
-            for (int m = 0; m < rows; ++m) {
-                PiecePlan::MemberKey& key = memberKeys[static_cast<size_t>(m)];
+            auto memberKeyOf = [&](int m) {
+                PiecePlan::MemberKey key;
                 key.startNode = memberNodes.Get(m, 1);
                 key.endNode = memberNodes.Get(m, 2);
                 key.xs = std::bit_cast<uint64_t>(nodeCoords.Get(key.startNode, 1));
@@ -897,15 +896,32 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
                 key.ys = std::bit_cast<uint64_t>(nodeCoords.Get(key.startNode, 2));
                 key.ye = std::bit_cast<uint64_t>(nodeCoords.Get(key.endNode, 2));
                 key.length = std::bit_cast<uint32_t>(memberLength.Get(m));
-            }
-            std::vector<PiecePlan::LoadKey> loadKeys(static_cast<size_t>(std::max(workDistributedCount, 0)));
-            for (int k = 1; k <= workDistributedCount; ++k) {
+                return key;
+            };
+            auto loadKeyOf = [&](int k) {
                 const LoadSegmentRecord& r = workDistributedLoads.Get(k);
                 const double offset = spanStartOffset.Get(r.refColumn);
-                loadKeys[static_cast<size_t>(k - 1)] = {std::bit_cast<uint64_t>(r.startDistance + offset),
-                                                        std::bit_cast<uint64_t>(r.endDistance + offset),
-                                                        spanNodes.Get(r.refColumn, 3), spanNodes.Get(r.refColumn, 4)};
+                return PiecePlan::LoadKey{std::bit_cast<uint64_t>(r.startDistance + offset),
+                                          std::bit_cast<uint64_t>(r.endDistance + offset), spanNodes.Get(r.refColumn, 3),
+                                          spanNodes.Get(r.refColumn, 4)};
+            };
+            // Whether the plan kept is this case's: every key compared as it
+            // is worked out (the keys are gathered only for a new plan).
+            const size_t memberRows = static_cast<size_t>(std::max(rows, 0));
+            const size_t loadRows = static_cast<size_t>(std::max(workDistributedCount, 0));
+            bool planFits = plan.valid && plan.members.size() == memberRows && plan.loads.size() == loadRows;
+            for (int m = 0; planFits && m < rows; ++m) planFits = plan.members[static_cast<size_t>(m)] == memberKeyOf(m);
+            for (int k = 1; planFits && k <= workDistributedCount; ++k)
+                planFits = plan.loads[static_cast<size_t>(k - 1)] == loadKeyOf(k);
+            std::vector<PiecePlan::MemberKey> memberKeys;
+            std::vector<PiecePlan::LoadKey> loadKeys;
+            if (!planFits) {
+                memberKeys.resize(memberRows);
+                for (int m = 0; m < rows; ++m) memberKeys[static_cast<size_t>(m)] = memberKeyOf(m);
+                loadKeys.resize(loadRows);
+                for (int k = 1; k <= workDistributedCount; ++k) loadKeys[static_cast<size_t>(k - 1)] = loadKeyOf(k);
             }
+            const std::vector<PiecePlan::LoadKey>& keysOfLoads = planFits ? plan.loads : loadKeys;
             float lastA = 0.0f, lastB = 0.0f, lastQ1 = 0.0f, lastQ2 = 0.0f, lastMs = 0.0f, lastMe = 0.0f, lastV = 0.0f;
             int lastMember = -1;
             // One piece on the plan's member with its values q1, q2.
@@ -947,17 +963,120 @@ int OutFrame::AssembleMemberLoads(int analysisCase, JointLoads* into, bool place
                 femShearEnd = nodalShearEnd = simpleShearStart = lastV;
                 femShearStart = nodalShearStart = simpleShearEnd = -lastV;
             };
-            if (plan.valid && plan.members == memberKeys && plan.loads == loadKeys) {
+            if (planFits) {
                 const int cases = std::max(analysisCaseCount + 1, n + 1);
                 caseMemberLoadCounts.Resize(std::max(caseMemberLoadCounts.GetExtent(0), cases), 5);
-                for (const PiecePlan::Piece& p : plan.pieces) {
-                    const LoadSegmentRecord& r = workDistributedLoads.Get(p.load + 1);
-                    const PiecePlan::LoadKey& key = loadKeys[static_cast<size_t>(p.load)];
+                // The loads' values, read as Get reads them.
+                const MultiDimArray<LoadSegmentRecord>& segments = workDistributedLoads;
+                const bool segmentsDirect = segments.allocated && segments.ndims == 1;
+                auto valuesOf = [&](const PiecePlan::Piece& p, float& q1, float& q2) __attribute__((always_inline)) {
+                    const int k = p.load + 1;
+                    const LoadSegmentRecord r =
+                        segmentsDirect && static_cast<unsigned>(k) < static_cast<unsigned>(segments.extents[0])
+                            ? segments.data[static_cast<ptrdiff_t>(k) * segments.strides[0]]
+                            : segments.Get(k);
+                    const PiecePlan::LoadKey& key = keysOfLoads[static_cast<size_t>(p.load)];
                     const double x1 = std::bit_cast<double>(key.x1), x2 = std::bit_cast<double>(key.x2);
                     const double w1 = r.startLoad, w2 = r.endLoad;
-                    const float q1 = static_cast<float>(p.startIsW1 ? w1 : w1 + (w2 - w1) * (p.xs - x1) / (x2 - x1));
-                    const float q2 = static_cast<float>(p.endIsW2 ? w2 : w1 + (w2 - w1) * (p.xe - x1) / (x2 - x1));
-                    assemblePiece(p, q1, q2);
+                    q1 = static_cast<float>(p.startIsW1 ? w1 : w1 + (w2 - w1) * (p.xs - x1) / (x2 - x1));
+                    q2 = static_cast<float>(p.endIsW2 ? w2 : w1 + (w2 - w1) * (p.xe - x1) / (x2 - x1));
+                };
+                // The pieces come member by member: each member's run adds
+                // to the same six joint loads, fixed-end actions and simple
+                // shears, piece after piece in the pieces' order. Where they
+                // are six cells of their own, each cell's sum is carried
+                // through the run and written once at its end (the same
+                // additions in the same order as piece by piece); else the
+                // run is assembled piece by piece.
+                const size_t count = plan.pieces.size();
+                for (size_t i = 0; i < count;) {
+                    const int member = plan.pieces[i].member;
+                    size_t end = i + 1;
+                    while (end < count && plan.pieces[end].member == member) ++end;
+                    const PiecePlan::Member& m = plan.data[static_cast<size_t>(member)];
+                    const int* startEquations = equationRows(m.startNode);
+                    const int* endEquations = equationRows(m.endNode);
+                    // The cells in the order add reaches them.
+                    int entries[6];
+                    for (int d = 1; d <= 3; ++d) {
+                        entries[2 * d - 2] = equation(startEquations, m.startNode, d);
+                        entries[2 * d - 1] = equation(endEquations, m.endNode, d);
+                    }
+                    bool own = into != nullptr;
+                    for (int e = 0; e < 6 && own; ++e) {
+                        own = entries[e] >= 0 && static_cast<size_t>(entries[e]) < intoSize;
+                        for (int f = 0; f < e && own; ++f) own = entries[f] != entries[e];
+                    }
+                    float* const fixedEnds = fixedEndRows(member);
+                    float* const shears = simpleShearRows(member);
+                    if (!own || !fixedEnds || !shears) {
+                        for (; i < end; ++i) {
+                            float q1 = 0.0f, q2 = 0.0f;
+                            valuesOf(plan.pieces[i], q1, q2);
+                            assemblePiece(plan.pieces[i], q1, q2);
+                        }
+                        continue;
+                    }
+                    for (int entry : entries) {
+                        const size_t e = static_cast<size_t>(entry);
+                        if (!intoMarked[e]) {
+                            intoMarked[e] = 1;
+                            into->loaded.push_back(entry);
+                        }
+                    }
+                    // Start axial, shear, moment; end axial, shear, moment.
+                    const int startAxial = entries[0], startShear = entries[2], startMoment = entries[4];
+                    const int endAxial = entries[1], endShear = entries[3], endMoment = entries[5];
+                    double j0 = intoValues[startAxial], j1 = intoValues[startShear], j2 = intoValues[startMoment];
+                    double j3 = intoValues[endAxial], j4 = intoValues[endShear], j5 = intoValues[endMoment];
+                    float f0 = fixedEnds[1], f1 = fixedEnds[2], f2 = fixedEnds[3], f3 = fixedEnds[4],
+                          f4 = fixedEnds[5], f5 = fixedEnds[6];
+                    float s1 = shears[1], s2 = shears[2];
+                    float Ms = 0.0f, Me = 0.0f, V = 0.0f, q1 = 0.0f, q2 = 0.0f;
+                    for (; i < end; ++i) {
+                        const PiecePlan::Piece& p = plan.pieces[i];
+                        valuesOf(p, q1, q2);
+                        const DiagramRatios ratios{p.ratioA, p.restA, p.ratioB, p.restB, m.four, m.minusFour};
+                        MomentDiagramEnds(q1, q2, m.dx, ratios, p.sixth, Ms, Me, V);
+                        j0 += 0.0;
+                        j1 += static_cast<double>(-V);
+                        j2 += static_cast<double>(Ms);
+                        j3 += 0.0;
+                        j4 += static_cast<double>(V);
+                        j5 += static_cast<double>(Me);
+                        f0 += 0.0f;
+                        f1 += -V;
+                        f2 += Ms;
+                        f3 += 0.0f;
+                        f4 += V;
+                        f5 += Me;
+                        s1 += V;
+                        s2 += -V;
+                    }
+                    intoValues[startAxial] = j0;
+                    intoValues[startShear] = j1;
+                    intoValues[startMoment] = j2;
+                    intoValues[endAxial] = j3;
+                    intoValues[endShear] = j4;
+                    intoValues[endMoment] = j5;
+                    fixedEnds[1] = f0;
+                    fixedEnds[2] = f1;
+                    fixedEnds[3] = f2;
+                    fixedEnds[4] = f3;
+                    fixedEnds[5] = f4;
+                    fixedEnds[6] = f5;
+                    shears[1] = s1;
+                    shears[2] = s2;
+                    if (loadedMembers.empty() || loadedMembers.back() != member) loadedMembers.push_back(member);
+                    const PiecePlan::Piece& last = plan.pieces[end - 1];
+                    lastMember = member;
+                    lastA = last.a;
+                    lastB = last.b;
+                    lastQ1 = q1;
+                    lastQ2 = q2;
+                    lastMs = Ms;
+                    lastMe = Me;
+                    lastV = V;
                 }
                 leaveWorkValues();
                 continue;

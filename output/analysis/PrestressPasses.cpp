@@ -104,6 +104,22 @@ float OutFrame::CentroidDepthAt(int strip, int span, float x, bool spanStart, bo
     return c1 + (x - x1) / (x2 - x1) * (c2 - c1);
 }
 
+void OutFrame::KeepSectionDepths() {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    sectionDepthsOfPass.assign(xloc ? static_cast<size_t>(StripCount() + 1) * static_cast<size_t>(xloc->pointCount + 1) : 0,
+                               std::numeric_limits<float>::quiet_NaN());
+    spanEndDepthsOfPass.assign(
+        spans ? static_cast<size_t>(StripCount() + 1) * static_cast<size_t>(spans->numOfSpans + 2) * 2 : 0,
+        std::numeric_limits<float>::quiet_NaN());
+}
+
+void OutFrame::ForgetSectionDepths() {
+    sectionDepthsOfPass.clear();
+    spanEndDepthsOfPass.clear();
+    sectionDepthsOfRun = false;
+}
+
 float OutFrame::PointCentroidDepth(int strip, int span, int point) {
     OutXLocation* xloc = Points();
     if (!xloc) return 0.0f;
@@ -137,19 +153,17 @@ void OutFrame::AnalysePrestressSecondary() {
         prestressSupportActions.FillDefault();
     }
     if (!prestress || !spans) return;
-    OutXLocation* xloc = Points();
-    sectionDepthsOfPass.assign(xloc ? static_cast<size_t>(StripCount() + 1) * static_cast<size_t>(xloc->pointCount + 1) : 0,
-                               std::numeric_limits<float>::quiet_NaN());
-    spanEndDepthsOfPass.assign(static_cast<size_t>(StripCount() + 1) * static_cast<size_t>(spans->numOfSpans + 2) * 2,
-                               std::numeric_limits<float>::quiet_NaN());
+    // The sections' depths found in the run's passes before (a panel's
+    // pass reads the column strip's sections again), else this pass's own.
+    const bool ownDepths = !sectionDepthsOfRun;
+    if (ownDepths) KeepSectionDepths();
     struct PassEnd {
-        std::vector<float>& depths;
-        std::vector<float>& endDepths;
+        OutFrame& frame;
+        bool own;
         ~PassEnd() {
-            depths.clear();
-            endDepths.clear();
+            if (own) frame.ForgetSectionDepths();
         }
-    } passEnd{sectionDepthsOfPass, spanEndDepthsOfPass};
+    } passEnd{*this, ownDepths};
     for (int t = 1; t <= prestress->tendonCount; ++t)
         for (int j = 1; j <= StripCount(); ++j) {
             const float spacing = prestress->tendonSpacing.Get(t, j);

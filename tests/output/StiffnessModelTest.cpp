@@ -470,6 +470,86 @@ TEST_F(FrameAnalysisTest, MomentDiagramPiecesGoOnTheMembersTheyCover) {
     }
 }
 
+// A tendon's case assembles its pieces as it places them, and a case whose
+// pieces lie where the kept plan's do takes the plan's places with its own
+// values, a member's pieces summed one after another. Either way each
+// joint load, fixed-end action and simple shear is, bit for bit, the one the
+// pieces placed first and assembled one by one give; and a uniform moment
+// diagram q over a whole member of length L puts the end moments q and -q
+// on it and no shear (the fixed-end moments of a constant curvature: with
+// a = 0, b = L, A = B = q L / 2, Ms = (A - B / 2) 4 / L = q, Me = -q).
+TEST_F(FrameAnalysisTest, TendonPiecesAssembleAsPlacedPieces) {
+    CFrameDoc* doc = nullptr;
+    OutFrame* frame = TwoSpanStripModel(&doc);  // members of 4 m
+    ASSERT_NE(frame, nullptr);
+    // Span 1: 400 pieces of 20 mm of the uniform q = 5, ten on each member
+    // end to end; span 2: pieces of a diagram rising 2 to 6 over 8 m, one
+    // across the members' joint at 4 m (its values at the joint worked
+    // out from its ends), and one piece alone on member 4.
+    constexpr float kQ = 5.0f;
+    std::vector<LoadSegmentRecord> pieces;
+    for (int k = 0; k < 400; ++k) pieces.push_back(SpanSegment(1, 0.02f * k, kQ, 0.02f * (k + 1), kQ));
+    for (int k = 0; k < 3; ++k)
+        pieces.push_back(SpanSegment(2, 1.0f * k, 2.0f + 0.5f * k, 1.0f * (k + 1), 2.5f + 0.5f * k));
+    pieces.push_back(SpanSegment(2, 3.0f, 3.5f, 5.0f, 4.5f));
+    pieces.push_back(SpanSegment(2, 6.0f, 5.0f, 8.0f, 6.0f));
+    auto setPieces = [&](float scale) {
+        frame->ClearWorkLoads();
+        frame->workDistributedLoads.Resize(static_cast<int>(pieces.size()) + 1);
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            LoadSegmentRecord r = pieces[k];
+            r.startLoad *= scale;
+            r.endLoad *= scale;
+            frame->workDistributedLoads.At(static_cast<int>(k) + 1) = r;
+        }
+        frame->workDistributedCount = static_cast<int>(pieces.size());
+    };
+    frame->caseMemberLoadCounts.Resize(2, 5);
+    frame->caseDistributedLoads.Resize(2);
+    frame->casePointLoads.Resize(2, 2);
+    frame->casePointMoments.Resize(2, 2);
+    frame->caseMomentDiagrams.Resize(2);
+    using Bits = std::vector<uint64_t>;
+    // The joint loads, the members' fixed-end actions and simple shears.
+    auto assembled = [&](bool placePieces) {
+        for (int kind = 1; kind <= 4; ++kind) frame->caseMemberLoadCounts.At(1, kind) = 0;
+        if (!placePieces && frame->PlaceEquivalentLoads(1) != 1) return Bits{};
+        OutFrame::JointLoads into;
+        into.Size(frame->loadVector.GetExtent(0));
+        if (frame->AssembleMemberLoads(1, &into, placePieces) != 1) return Bits{};
+        Bits bits;
+        for (double v : into.values) bits.push_back(std::bit_cast<uint64_t>(v));
+        for (int m = 1; m <= frame->memberCount; ++m) {
+            for (int d = 1; d <= 6; ++d) bits.push_back(std::bit_cast<uint32_t>(frame->memberFixedEndActions.Get(m, d)));
+            for (int d = 1; d <= 2; ++d) bits.push_back(std::bit_cast<uint32_t>(frame->memberSimpleShears.Get(m, d)));
+        }
+        return bits;
+    };
+    struct Row {
+        const char* what;
+        float scale;
+        bool forget;  // no plan kept before it
+    };
+    const Row rows[] = {{"placed afresh", 1.0f, true}, {"from the plan", 1.0f, false}, {"the plan, other values", -0.37f, false}};
+    for (const Row& r : rows) {
+        setPieces(r.scale);
+        frame->ForgetTendonPiecePlan();
+        const Bits byPiece = assembled(false);
+        ASSERT_FALSE(byPiece.empty()) << r.what;
+        // The plan the first row's assembly leaves is the one the others take.
+        if (r.forget) frame->ForgetTendonPiecePlan();
+        else ASSERT_FALSE(assembled(true).empty()) << r.what;
+        const Bits planned = assembled(true);
+        EXPECT_EQ(planned, byPiece) << r.what;
+        if (r.scale != 1.0f) continue;
+        for (int m = 1; m <= 2; ++m) {
+            EXPECT_NEAR(frame->memberFixedEndActions.Get(m, 3), kQ, 1e-3f) << r.what << " member " << m;
+            EXPECT_NEAR(frame->memberFixedEndActions.Get(m, 6), -kQ, 1e-3f) << r.what << " member " << m;
+            EXPECT_NEAR(frame->memberFixedEndActions.Get(m, 2), 0.0f, 1e-4f) << r.what << " member " << m;
+        }
+    }
+}
+
 TEST_F(FrameAnalysisTest, MemberLoadsBecomeJointLoads) {
     CFrameDoc* doc = NewBeam(1, 8000);
     ASSERT_NE(doc, nullptr);
