@@ -940,6 +940,15 @@ private:
     // inside it (spanEndDepthsOfPass [strip][span row][end - 1]).
     float SpanEndCentroidDepth(int strip, int span, int end, float x);
     std::vector<float> spanEndDepthsOfPass;
+    // The centroids of the section model's points that CentroidDepthAt
+    // measured in the pass, by [strip][model point][side - 1], each with
+    // the span row it was measured for (none: span -1; empty outside the
+    // pass).
+    struct PassCentroid {
+        int span = -1;
+        float centroid = 0.0f;
+    };
+    std::vector<PassCentroid> centroidsOfPass;
     // The support width factor of a tendon at a location.
     float TendonWidthFactor(int tendon, int strip, float x);
     template <class Record>
