@@ -171,8 +171,9 @@ private:
     void ShapeArrays(const int room[4]);
     // Forgets the section model's centroids and locations read.
     void ForgetSectionReads();
-    // The storage of a walk, used again by every tendon's walk in turn.
-    std::unique_ptr<TendonWalk> keptWalk_;
+    // The storage of a walk per strip, used again by the walks of every
+    // tendon along the strip in turn.
+    std::vector<std::unique_ptr<TendonWalk>> keptWalks_;
     InSpansDataSet* Spans();
     InPrestressDataSet* Prestress();
     // The tendon's force in the strip at x, kN: the strands times the

@@ -443,6 +443,7 @@ struct Step {
     float factorA = 0.0f;    // the transfer factor at a, P[1] / P[2] (0 where P[2] is), both kinds'
     bool atStation = false;  // b is a station
     bool onSupport = false;  // b is a span end (read for a station between two steps)
+    bool aAsBefore = false;  // a is the end of the step before: its height and forces are that end's
 };
 
 // The force reads of a walk along one tendon and strip: the values the
@@ -625,6 +626,16 @@ struct OutPrestact::TendonWalk {
     short count = 0;  // the stations
     std::vector<tendon_actions_calc::Step> steps;
     std::vector<PieceReads> pieces;  // per step
+    // What the steps' places, heights, slopes, centroids and pieces were
+    // read from, while they are those of the walk before: its strip, its
+    // stations and its profile pass. A walk of the same (bit for bit) has
+    // the same, and reads only its forces.
+    bool placesKept = false;
+    short placesStrip = 0;
+    const TendonProf* placesProfile = nullptr;
+    const FrameModel* placesModel = nullptr;
+    std::vector<float> placesStations;  // 0..count
+    TendonProf::PassReads placesReads;
 };
 
 // Made and ended here, where the walks they keep are complete types.
@@ -633,15 +644,22 @@ OutPrestact::~OutPrestact() = default;
 
 bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
     using namespace tendon_actions_calc;
-    walk.steps.clear();
-    walk.pieces.clear();
+    // The steps of the walk before are kept until this walk's stations
+    // and profile are known.
+    const bool placesKept = walk.placesKept;
+    walk.placesKept = false;
     walk.count = 0;
+    auto nothing = [&walk] {
+        walk.steps.clear();
+        walk.pieces.clear();
+        return false;
+    };
     InSpansDataSet* spans = Spans();
     InPrestressDataSet* prestress = Prestress();
-    if (!spans || !prestress || !forces || !points) return false;
+    if (!spans || !prestress || !forces || !points) return nothing();
     const short t = tendon, s = strip;
     const float effStart = prestress->effectiveStart.Get(t, s), effEnd = prestress->effectiveEnd.Get(t, s);
-    if (!(effEnd > effStart)) return false;
+    if (!(effEnd > effStart)) return nothing();
     const float lap = prestress->leftAnchoragePosition.Get(t, s);
     const float rap = prestress->rightAnchoragePosition.Get(t, s);
     const int n = spans->numOfSpans;
@@ -765,6 +783,29 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
         return static_cast<short>(lastRow);
     };
     if (profile) profile->BeginProfilePass(t, s);
+    // The steps of the walk before where this one reads the same places
+    // along the same strip and profile: their forces read anew, in the
+    // order a walk reads them.
+    const auto sameBits = [](const float* a, const float* b, size_t n) {
+        return n == 0 || std::memcmp(a, b, n * sizeof(float)) == 0;
+    };
+    if (placesKept && walk.placesStrip == s && walk.placesProfile == profile && walk.placesModel == sectionModel &&
+        walk.placesStations.size() == static_cast<size_t>(count) + 1 &&
+        sameBits(walk.placesStations.data(), &list.At(0), static_cast<size_t>(count) + 1) &&
+        (!profile || profile->PassReadsAs(walk.placesReads)) && walk.pieces.size() == steps.size()) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            Step& st = steps[i];
+            if (st.aAsBefore) std::copy(std::begin(steps[i - 1].b.P), std::end(steps[i - 1].b.P), st.a.P);
+            else forcesAt(st.span, st.a.x, st.a.P);
+            forcesAt(st.span, st.b.x, st.b.P);
+            st.factorA = st.a.P[2] != 0.0f ? st.a.P[1] / st.a.P[2] : 0.0f;
+        }
+        if (profile) profile->EndProfilePass();
+        walk.placesKept = true;
+        return true;
+    }
+    steps.clear();
+    walk.pieces.clear();
     for (int i = 0; i < count; ++i) {
         const float a = list.Get(i), b = list.Get(i + 1);
         const float d = b - a;
@@ -799,7 +840,8 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
                 else forcesAt(span, at, e.P);
             };
             const float inside = std::min(kInside, (next - x) / 4.0f);
-            read(st.a, x, inside, 1, before && before->x == x ? before : nullptr);
+            st.aAsBefore = before && before->x == x;
+            read(st.a, x, inside, 1, st.aAsBefore ? before : nullptr);
             read(st.b, next, -inside, 2, nullptr);
             st.factorA = st.a.P[2] != 0.0f ? st.a.P[1] / st.a.P[2] : 0.0f;
             const double rise = static_cast<double>(st.b.slope) - st.a.slope;
@@ -822,6 +864,12 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
         if (i + 1 < steps.size() && st.atStation && steps[i + 1].a.x == st.b.x)
             st.onSupport = atSpanEnd(st.b.x);
     }
+    walk.placesStrip = s;
+    walk.placesProfile = profile;
+    walk.placesModel = sectionModel;
+    walk.placesStations.assign(&list.At(0), &list.At(0) + count + 1);
+    if (profile) profile->CopyPassReads(walk.placesReads);
+    walk.placesKept = true;
     if (profile) profile->EndProfilePass();
     return true;
 }
@@ -1036,11 +1084,20 @@ void OutPrestact::CalcEveryTendonsActions() {
     // The arrays from the 10 PrepareArrays gives; each walk's loads grow
     // their last extents to the room that walk needs, so that they end at
     // the room of the longest walk. One walk's storage serves every tendon
-    // in turn (a walk is read only by the loads made from it).
+    // along a strip in turn (a walk is read only by the loads made from it,
+    // and by the strip's next walk where that walk reads the same places).
     const int room[4] = {10, 10, 10, 10};
     ShapeArrays(room);
-    TendonWalk& walk = keptWalk_ ? *keptWalk_ : *(keptWalk_ = std::make_unique<TendonWalk>());
+    if (keptWalks_.size() < static_cast<size_t>(std::max(strips, 0)) + 1)
+        keptWalks_.resize(static_cast<size_t>(std::max(strips, 0)) + 1);
+    for (std::unique_ptr<TendonWalk>& walk : keptWalks_) {
+        if (!walk) walk = std::make_unique<TendonWalk>();
+        // The places of the last calculation's walks are read again.
+        walk->placesKept = false;
+    }
     for (short t = 1; t <= tendons; ++t)
-        for (short s = 1; s <= strips; ++s)
+        for (short s = 1; s <= strips; ++s) {
+            TendonWalk& walk = *keptWalks_[static_cast<size_t>(s)];
             if (WalkTendon(t, s, walk)) AddWalkLoads(t, s, walk);
+        }
 }
