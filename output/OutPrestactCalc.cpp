@@ -18,6 +18,7 @@
 // - the primary moment P e / 1000 at both ends of every step, the tendon's
 //   analysis loads.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -487,6 +488,53 @@ public:
         for (int r = 0; r < rows; ++r) spanRows_[static_cast<size_t>(r)] = RowOf(static_cast<short>(r));
     }
 
+    // Everything Read reads, bit for bit: two readers of the same give the
+    // same forces at every place.
+    void ReadsInto(std::vector<uint32_t>& into) const {
+        into.clear();
+        auto put = [&into](auto v) {
+            if constexpr (sizeof(v) == 4) into.push_back(std::bit_cast<uint32_t>(v));
+            else into.push_back(static_cast<uint32_t>(static_cast<int32_t>(v)));
+        };
+        for (const void* at : {static_cast<const void*>(&forces_), static_cast<const void*>(&points_),
+                               static_cast<const void*>(&spans_), static_cast<const void*>(forceSpans_)}) {
+            const auto address = reinterpret_cast<std::uintptr_t>(at);
+            into.push_back(static_cast<uint32_t>(address));
+            into.push_back(static_cast<uint32_t>(static_cast<std::uint64_t>(address) >> 32));
+        }
+        put(static_cast<int>(hasEnds_));
+        put(effStart_);
+        put(effEnd_);
+        put(frameFirst_);
+        put(frameLast_);
+        put(points_.pointCount);
+        put(static_cast<int>(xs_.size()));
+        for (size_t p = 0; p < xs_.size(); ++p) {
+            put(xs_[p]);
+            put(transfer_[p]);
+            put(service_[p]);
+            put(strands_[p]);
+            put(tendons_[p]);
+        }
+        // The points past those taken that the tables hold.
+        const int taken = static_cast<int>(xs_.size());
+        for (int p = taken; p < forces_.pointForces.GetExtent(2); ++p) {
+            put(forces_.pointForces.Get(t_, s_, p).transferForce);
+            put(forces_.pointForces.Get(t_, s_, p).serviceForce);
+        }
+        for (int p = taken; p < forces_.strandCount.GetExtent(2); ++p) put(forces_.strandCount.Get(t_, s_, p));
+        for (int p = taken; p < forces_.tendonCount.GetExtent(2); ++p) put(forces_.tendonCount.Get(t_, s_, p));
+        put(static_cast<int>(spanRows_.size()));
+        for (const SpanRow& r : spanRows_) {
+            put(r.first);
+            put(r.last);
+            put(static_cast<int>(r.rises));
+        }
+        put(spans_.numOfSpans);
+        put(spans_.leftCantilever);
+        put(spans_.rightCantilever);
+    }
+
     // The forces of the strip at x in span (P[1] transfer, P[2] service).
     void Read(short span, float x, float P[3]) {
         const SpanRow row = span >= 0 && span < static_cast<int>(spanRows_.size())
@@ -631,6 +679,10 @@ struct OutPrestact::TendonWalk {
     // stations and its profile pass. A walk of the same (bit for bit) has
     // the same, and reads only its forces.
     bool placesKept = false;
+    // The forces of the steps, while they are those a force reader of these
+    // reads gives (forcesKept).
+    bool forcesKept = false;
+    std::vector<uint32_t> forceReads, readsNow;
     short placesStrip = 0;
     const TendonProf* placesProfile = nullptr;
     const FrameModel* placesModel = nullptr;
@@ -647,7 +699,8 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
     // The steps of the walk before are kept until this walk's stations
     // and profile are known.
     const bool placesKept = walk.placesKept;
-    walk.placesKept = false;
+    const bool forcesKept = walk.forcesKept;
+    walk.placesKept = walk.forcesKept = false;
     walk.count = 0;
     auto nothing = [&walk] {
         walk.steps.clear();
@@ -793,6 +846,17 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
         walk.placesStations.size() == static_cast<size_t>(count) + 1 &&
         sameBits(walk.placesStations.data(), &list.At(0), static_cast<size_t>(count) + 1) &&
         (!profile || profile->PassReadsAs(walk.placesReads)) && walk.pieces.size() == steps.size()) {
+        // The forces too where they are read from the same.
+        if (reader) {
+            reader->ReadsInto(walk.readsNow);
+            walk.forcesKept = true;
+            if (forcesKept && walk.readsNow == walk.forceReads) {
+                if (profile) profile->EndProfilePass();
+                walk.placesKept = true;
+                return true;
+            }
+            std::swap(walk.forceReads, walk.readsNow);
+        }
         for (size_t i = 0; i < steps.size(); ++i) {
             Step& st = steps[i];
             if (st.aAsBefore) std::copy(std::begin(steps[i - 1].b.P), std::end(steps[i - 1].b.P), st.a.P);
@@ -870,6 +934,10 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
     walk.placesStations.assign(&list.At(0), &list.At(0) + count + 1);
     if (profile) profile->CopyPassReads(walk.placesReads);
     walk.placesKept = true;
+    if (reader) {
+        reader->ReadsInto(walk.forceReads);
+        walk.forcesKept = true;
+    }
     if (profile) profile->EndProfilePass();
     return true;
 }
@@ -1092,8 +1160,9 @@ void OutPrestact::CalcEveryTendonsActions() {
         keptWalks_.resize(static_cast<size_t>(std::max(strips, 0)) + 1);
     for (std::unique_ptr<TendonWalk>& walk : keptWalks_) {
         if (!walk) walk = std::make_unique<TendonWalk>();
-        // The places of the last calculation's walks are read again.
-        walk->placesKept = false;
+        // The places and forces of the last calculation's walks are read
+        // again.
+        walk->placesKept = walk->forcesKept = false;
     }
     for (short t = 1; t <= tendons; ++t)
         for (short s = 1; s <= strips; ++s) {
