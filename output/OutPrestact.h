@@ -162,7 +162,10 @@ private:
     bool WalkTendon(short tendon, short strip, TendonWalk& walk);
     // The loads of a walked tendon and strip in both kinds, each kind's
     // counts from 0.
-    void AddWalkLoads(short tendon, short strip, const TendonWalk& walk);
+    void AddWalkLoads(short tendon, short strip, TendonWalk& walk);
+    // The loads of the walk made afresh (AddWalkLoads's rows found in place
+    // or not, and the room the walk's loads need).
+    void MakeWalkLoads(short tendon, short strip, const TendonWalk& walk, bool inPlace, const int room[4]);
     // The extent of the last dimension each load array (distributed,
     // point loads, point moments, analysis loads) needs for a walk.
     static void LoadRoomOf(const TendonWalk& walk, int room[4]);

@@ -683,6 +683,10 @@ struct OutPrestact::TendonWalk {
     // reads gives (forcesKept).
     bool forcesKept = false;
     std::vector<uint32_t> forceReads, readsNow;
+    // The walk is the one the loads of tendon loadsTendon along the strip
+    // were made from, unchanged (loadsKept; loadsTendon 0: none).
+    bool loadsKept = false;
+    short loadsTendon = 0;
     short placesStrip = 0;
     const TendonProf* placesProfile = nullptr;
     const FrameModel* placesModel = nullptr;
@@ -700,7 +704,7 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
     // and profile are known.
     const bool placesKept = walk.placesKept;
     const bool forcesKept = walk.forcesKept;
-    walk.placesKept = walk.forcesKept = false;
+    walk.placesKept = walk.forcesKept = walk.loadsKept = false;
     walk.count = 0;
     auto nothing = [&walk] {
         walk.steps.clear();
@@ -852,7 +856,7 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
             walk.forcesKept = true;
             if (forcesKept && walk.readsNow == walk.forceReads) {
                 if (profile) profile->EndProfilePass();
-                walk.placesKept = true;
+                walk.placesKept = walk.loadsKept = true;
                 return true;
             }
             std::swap(walk.forceReads, walk.readsNow);
@@ -950,11 +954,8 @@ void OutPrestact::LoadRoomOf(const TendonWalk& walk, int room[4]) {
     room[3] = needed;               // analysis loads
 }
 
-void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk) {
-    using namespace tendon_actions_calc;
-    InSpansDataSet* spans = Spans();
+void OutPrestact::AddWalkLoads(short tendon, short strip, TendonWalk& walk) {
     const short t = tendon, s = strip;
-    const std::vector<Step>& steps = walk.steps;
 
     // Room for the loads the walk makes (a piece and a moment diagram
     // ordinate pair per step, point loads at the stations) at once, rather
@@ -978,6 +979,38 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
                          holds(analysisLoadCounts) && loadCounts.GetExtent(3) > 3 &&
                          analysisLoadCounts.GetExtent(3) > 3 && holds(distributedLoads) && holds(pointLoads) &&
                          holds(pointMoments) && holds(analysisLoads) && t < TendonSlots() && s < StripSlots();
+    // A walk kept whole makes the loads it made for the tendon before
+    // along the strip: they are copied.
+    const short from = walk.loadsTendon;
+    walk.loadsTendon = t;
+    if (inPlace && walk.loadsKept && from >= 1 && from != t && from < TendonSlots()) {
+        for (short kind = 2; kind >= 1; --kind) {
+            for (int slot = 1; slot <= 3; ++slot) {
+                loadCounts.At(t, s, kind, slot) = loadCounts.Get(from, s, kind, slot);
+                analysisLoadCounts.At(t, s, kind, slot) = analysisLoadCounts.Get(from, s, kind, slot);
+            }
+            distributedLoads.CopyRow(from, t, s, kind);
+            pointLoads.CopyRow(from, t, s, kind);
+            pointMoments.CopyRow(from, t, s, kind);
+            analysisLoads.CopyRow(from, t, s, kind);
+        }
+    } else {
+        MakeWalkLoads(tendon, strip, walk, inPlace, room);
+    }
+    float start = 0.0f, end = 0.0f;
+    if (InPrestressDataSet* prestress = Prestress()) {
+        start = prestress->leftAnchoragePosition.Get(t, s);
+        end = prestress->rightAnchoragePosition.Get(t, s);
+    }
+    short firstSpan = 0;
+    FindTendonSpans(&start, &end, &firstSpan);
+}
+
+void OutPrestact::MakeWalkLoads(short tendon, short strip, const TendonWalk& walk, bool inPlace, const int room[4]) {
+    using namespace tendon_actions_calc;
+    InSpansDataSet* spans = Spans();
+    const short t = tendon, s = strip;
+    const std::vector<Step>& steps = walk.steps;
     for (short kind = 2; kind >= 1; --kind) {
         for (int slot = 1; slot <= 3; ++slot) {
             loadCounts.At(t, s, kind, slot) = 0;
@@ -1130,13 +1163,6 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
             if (std::fabs(ecc) >= 0.01f) point(-2, last.span, e.x, P * ecc / 1000.0f, ecc, P, factorAt(e), pointMoments, 3);
         }
     }
-    float start = 0.0f, end = 0.0f;
-    if (InPrestressDataSet* prestress = Prestress()) {
-        start = prestress->leftAnchoragePosition.Get(t, s);
-        end = prestress->rightAnchoragePosition.Get(t, s);
-    }
-    short firstSpan = 0;
-    FindTendonSpans(&start, &end, &firstSpan);
 }
 
 void OutPrestact::CalcTendonActions(short tendon, short strip) {
@@ -1162,7 +1188,8 @@ void OutPrestact::CalcEveryTendonsActions() {
         if (!walk) walk = std::make_unique<TendonWalk>();
         // The places and forces of the last calculation's walks are read
         // again.
-        walk->placesKept = walk->forcesKept = false;
+        walk->placesKept = walk->forcesKept = walk->loadsKept = false;
+        walk->loadsTendon = 0;
     }
     for (short t = 1; t <= tendons; ++t)
         for (short s = 1; s <= strips; ++s) {
