@@ -942,9 +942,18 @@ private:
     // inside it (spanEndDepthsOfPass [strip][span row][end - 1]).
     float SpanEndCentroidDepth(int strip, int span, int end, float x);
     std::vector<float> spanEndDepthsOfPass;
+    // The centroids of the section model's points that CentroidDepthAt
+    // measured in the stiffness run's passes, by [strip][model point]
+    // [side - 1], each with the span row it was measured for (none: span
+    // -1; empty outside the run).
+    struct PassCentroid {
+        int span = -1;
+        float centroid = 0.0f;
+    };
+    std::vector<PassCentroid> centroidsOfPass;
     bool sectionDepthsOfRun = false;
-    // Both tables sized for the frame's strips, points and span rows, every
-    // depth not yet found; and emptied.
+    // The three tables sized for the frame's strips, points and span rows,
+    // every depth and centroid not yet found; and emptied.
     void KeepSectionDepths();
     void ForgetSectionDepths();
     // The support width factor of a tendon at a location.

@@ -162,7 +162,10 @@ private:
     bool WalkTendon(short tendon, short strip, TendonWalk& walk);
     // The loads of a walked tendon and strip in both kinds, each kind's
     // counts from 0.
-    void AddWalkLoads(short tendon, short strip, const TendonWalk& walk);
+    void AddWalkLoads(short tendon, short strip, TendonWalk& walk);
+    // The loads of the walk made afresh (AddWalkLoads's rows found in place
+    // or not, and the room the walk's loads need).
+    void MakeWalkLoads(short tendon, short strip, const TendonWalk& walk, bool inPlace, const int room[4]);
     // The extent of the last dimension each load array (distributed,
     // point loads, point moments, analysis loads) needs for a walk.
     static void LoadRoomOf(const TendonWalk& walk, int room[4]);
@@ -171,8 +174,9 @@ private:
     void ShapeArrays(const int room[4]);
     // Forgets the section model's centroids and locations read.
     void ForgetSectionReads();
-    // The storage of a walk, used again by every tendon's walk in turn.
-    std::unique_ptr<TendonWalk> keptWalk_;
+    // The storage of a walk per strip, used again by the walks of every
+    // tendon along the strip in turn.
+    std::vector<std::unique_ptr<TendonWalk>> keptWalks_;
     InSpansDataSet* Spans();
     InPrestressDataSet* Prestress();
     // The tendon's force in the strip at x, kN: the strands times the

@@ -18,6 +18,7 @@
 // - the primary moment P e / 1000 at both ends of every step, the tendon's
 //   analysis loads.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -443,6 +444,7 @@ struct Step {
     float factorA = 0.0f;    // the transfer factor at a, P[1] / P[2] (0 where P[2] is), both kinds'
     bool atStation = false;  // b is a station
     bool onSupport = false;  // b is a span end (read for a station between two steps)
+    bool aAsBefore = false;  // a is the end of the step before: its height and forces are that end's
 };
 
 // The force reads of a walk along one tendon and strip: the values the
@@ -484,6 +486,53 @@ public:
         const int rows = std::max(spans.numOfSpans + 2, 0);
         spanRows_.resize(static_cast<size_t>(rows));
         for (int r = 0; r < rows; ++r) spanRows_[static_cast<size_t>(r)] = RowOf(static_cast<short>(r));
+    }
+
+    // Everything Read reads, bit for bit: two readers of the same give the
+    // same forces at every place.
+    void ReadsInto(std::vector<uint32_t>& into) const {
+        into.clear();
+        auto put = [&into](auto v) {
+            if constexpr (sizeof(v) == 4) into.push_back(std::bit_cast<uint32_t>(v));
+            else into.push_back(static_cast<uint32_t>(static_cast<int32_t>(v)));
+        };
+        for (const void* at : {static_cast<const void*>(&forces_), static_cast<const void*>(&points_),
+                               static_cast<const void*>(&spans_), static_cast<const void*>(forceSpans_)}) {
+            const auto address = reinterpret_cast<std::uintptr_t>(at);
+            into.push_back(static_cast<uint32_t>(address));
+            into.push_back(static_cast<uint32_t>(static_cast<std::uint64_t>(address) >> 32));
+        }
+        put(static_cast<int>(hasEnds_));
+        put(effStart_);
+        put(effEnd_);
+        put(frameFirst_);
+        put(frameLast_);
+        put(points_.pointCount);
+        put(static_cast<int>(xs_.size()));
+        for (size_t p = 0; p < xs_.size(); ++p) {
+            put(xs_[p]);
+            put(transfer_[p]);
+            put(service_[p]);
+            put(strands_[p]);
+            put(tendons_[p]);
+        }
+        // The points past those taken that the tables hold.
+        const int taken = static_cast<int>(xs_.size());
+        for (int p = taken; p < forces_.pointForces.GetExtent(2); ++p) {
+            put(forces_.pointForces.Get(t_, s_, p).transferForce);
+            put(forces_.pointForces.Get(t_, s_, p).serviceForce);
+        }
+        for (int p = taken; p < forces_.strandCount.GetExtent(2); ++p) put(forces_.strandCount.Get(t_, s_, p));
+        for (int p = taken; p < forces_.tendonCount.GetExtent(2); ++p) put(forces_.tendonCount.Get(t_, s_, p));
+        put(static_cast<int>(spanRows_.size()));
+        for (const SpanRow& r : spanRows_) {
+            put(r.first);
+            put(r.last);
+            put(static_cast<int>(r.rises));
+        }
+        put(spans_.numOfSpans);
+        put(spans_.leftCantilever);
+        put(spans_.rightCantilever);
     }
 
     // The forces of the strip at x in span (P[1] transfer, P[2] service).
@@ -625,6 +674,24 @@ struct OutPrestact::TendonWalk {
     short count = 0;  // the stations
     std::vector<tendon_actions_calc::Step> steps;
     std::vector<PieceReads> pieces;  // per step
+    // What the steps' places, heights, slopes, centroids and pieces were
+    // read from, while they are those of the walk before: its strip, its
+    // stations and its profile pass. A walk of the same (bit for bit) has
+    // the same, and reads only its forces.
+    bool placesKept = false;
+    // The forces of the steps, while they are those a force reader of these
+    // reads gives (forcesKept).
+    bool forcesKept = false;
+    std::vector<uint32_t> forceReads, readsNow;
+    // The walk is the one the loads of tendon loadsTendon along the strip
+    // were made from, unchanged (loadsKept; loadsTendon 0: none).
+    bool loadsKept = false;
+    short loadsTendon = 0;
+    short placesStrip = 0;
+    const TendonProf* placesProfile = nullptr;
+    const FrameModel* placesModel = nullptr;
+    std::vector<float> placesStations;  // 0..count
+    TendonProf::PassReads placesReads;
 };
 
 // Made and ended here, where the walks they keep are complete types.
@@ -633,15 +700,23 @@ OutPrestact::~OutPrestact() = default;
 
 bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
     using namespace tendon_actions_calc;
-    walk.steps.clear();
-    walk.pieces.clear();
+    // The steps of the walk before are kept until this walk's stations
+    // and profile are known.
+    const bool placesKept = walk.placesKept;
+    const bool forcesKept = walk.forcesKept;
+    walk.placesKept = walk.forcesKept = walk.loadsKept = false;
     walk.count = 0;
+    auto nothing = [&walk] {
+        walk.steps.clear();
+        walk.pieces.clear();
+        return false;
+    };
     InSpansDataSet* spans = Spans();
     InPrestressDataSet* prestress = Prestress();
-    if (!spans || !prestress || !forces || !points) return false;
+    if (!spans || !prestress || !forces || !points) return nothing();
     const short t = tendon, s = strip;
     const float effStart = prestress->effectiveStart.Get(t, s), effEnd = prestress->effectiveEnd.Get(t, s);
-    if (!(effEnd > effStart)) return false;
+    if (!(effEnd > effStart)) return nothing();
     const float lap = prestress->leftAnchoragePosition.Get(t, s);
     const float rap = prestress->rightAnchoragePosition.Get(t, s);
     const int n = spans->numOfSpans;
@@ -765,6 +840,40 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
         return static_cast<short>(lastRow);
     };
     if (profile) profile->BeginProfilePass(t, s);
+    // The steps of the walk before where this one reads the same places
+    // along the same strip and profile: their forces read anew, in the
+    // order a walk reads them.
+    const auto sameBits = [](const float* a, const float* b, size_t n) {
+        return n == 0 || std::memcmp(a, b, n * sizeof(float)) == 0;
+    };
+    if (placesKept && walk.placesStrip == s && walk.placesProfile == profile && walk.placesModel == sectionModel &&
+        walk.placesStations.size() == static_cast<size_t>(count) + 1 &&
+        sameBits(walk.placesStations.data(), &list.At(0), static_cast<size_t>(count) + 1) &&
+        (!profile || profile->PassReadsAs(walk.placesReads)) && walk.pieces.size() == steps.size()) {
+        // The forces too where they are read from the same.
+        if (reader) {
+            reader->ReadsInto(walk.readsNow);
+            walk.forcesKept = true;
+            if (forcesKept && walk.readsNow == walk.forceReads) {
+                if (profile) profile->EndProfilePass();
+                walk.placesKept = walk.loadsKept = true;
+                return true;
+            }
+            std::swap(walk.forceReads, walk.readsNow);
+        }
+        for (size_t i = 0; i < steps.size(); ++i) {
+            Step& st = steps[i];
+            if (st.aAsBefore) std::copy(std::begin(steps[i - 1].b.P), std::end(steps[i - 1].b.P), st.a.P);
+            else forcesAt(st.span, st.a.x, st.a.P);
+            forcesAt(st.span, st.b.x, st.b.P);
+            st.factorA = st.a.P[2] != 0.0f ? st.a.P[1] / st.a.P[2] : 0.0f;
+        }
+        if (profile) profile->EndProfilePass();
+        walk.placesKept = true;
+        return true;
+    }
+    steps.clear();
+    walk.pieces.clear();
     for (int i = 0; i < count; ++i) {
         const float a = list.Get(i), b = list.Get(i + 1);
         const float d = b - a;
@@ -799,7 +908,8 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
                 else forcesAt(span, at, e.P);
             };
             const float inside = std::min(kInside, (next - x) / 4.0f);
-            read(st.a, x, inside, 1, before && before->x == x ? before : nullptr);
+            st.aAsBefore = before && before->x == x;
+            read(st.a, x, inside, 1, st.aAsBefore ? before : nullptr);
             read(st.b, next, -inside, 2, nullptr);
             st.factorA = st.a.P[2] != 0.0f ? st.a.P[1] / st.a.P[2] : 0.0f;
             const double rise = static_cast<double>(st.b.slope) - st.a.slope;
@@ -822,6 +932,16 @@ bool OutPrestact::WalkTendon(short tendon, short strip, TendonWalk& walk) {
         if (i + 1 < steps.size() && st.atStation && steps[i + 1].a.x == st.b.x)
             st.onSupport = atSpanEnd(st.b.x);
     }
+    walk.placesStrip = s;
+    walk.placesProfile = profile;
+    walk.placesModel = sectionModel;
+    walk.placesStations.assign(&list.At(0), &list.At(0) + count + 1);
+    if (profile) profile->CopyPassReads(walk.placesReads);
+    walk.placesKept = true;
+    if (reader) {
+        reader->ReadsInto(walk.forceReads);
+        walk.forcesKept = true;
+    }
     if (profile) profile->EndProfilePass();
     return true;
 }
@@ -834,11 +954,8 @@ void OutPrestact::LoadRoomOf(const TendonWalk& walk, int room[4]) {
     room[3] = needed;               // analysis loads
 }
 
-void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk) {
-    using namespace tendon_actions_calc;
-    InSpansDataSet* spans = Spans();
+void OutPrestact::AddWalkLoads(short tendon, short strip, TendonWalk& walk) {
     const short t = tendon, s = strip;
-    const std::vector<Step>& steps = walk.steps;
 
     // Room for the loads the walk makes (a piece and a moment diagram
     // ordinate pair per step, point loads at the stations) at once, rather
@@ -862,6 +979,38 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
                          holds(analysisLoadCounts) && loadCounts.GetExtent(3) > 3 &&
                          analysisLoadCounts.GetExtent(3) > 3 && holds(distributedLoads) && holds(pointLoads) &&
                          holds(pointMoments) && holds(analysisLoads) && t < TendonSlots() && s < StripSlots();
+    // A walk kept whole makes the loads it made for the tendon before
+    // along the strip: they are copied.
+    const short from = walk.loadsTendon;
+    walk.loadsTendon = t;
+    if (inPlace && walk.loadsKept && from >= 1 && from != t && from < TendonSlots()) {
+        for (short kind = 2; kind >= 1; --kind) {
+            for (int slot = 1; slot <= 3; ++slot) {
+                loadCounts.At(t, s, kind, slot) = loadCounts.Get(from, s, kind, slot);
+                analysisLoadCounts.At(t, s, kind, slot) = analysisLoadCounts.Get(from, s, kind, slot);
+            }
+            distributedLoads.CopyRow(from, t, s, kind);
+            pointLoads.CopyRow(from, t, s, kind);
+            pointMoments.CopyRow(from, t, s, kind);
+            analysisLoads.CopyRow(from, t, s, kind);
+        }
+    } else {
+        MakeWalkLoads(tendon, strip, walk, inPlace, room);
+    }
+    float start = 0.0f, end = 0.0f;
+    if (InPrestressDataSet* prestress = Prestress()) {
+        start = prestress->leftAnchoragePosition.Get(t, s);
+        end = prestress->rightAnchoragePosition.Get(t, s);
+    }
+    short firstSpan = 0;
+    FindTendonSpans(&start, &end, &firstSpan);
+}
+
+void OutPrestact::MakeWalkLoads(short tendon, short strip, const TendonWalk& walk, bool inPlace, const int room[4]) {
+    using namespace tendon_actions_calc;
+    InSpansDataSet* spans = Spans();
+    const short t = tendon, s = strip;
+    const std::vector<Step>& steps = walk.steps;
     for (short kind = 2; kind >= 1; --kind) {
         for (int slot = 1; slot <= 3; ++slot) {
             loadCounts.At(t, s, kind, slot) = 0;
@@ -1014,13 +1163,6 @@ void OutPrestact::AddWalkLoads(short tendon, short strip, const TendonWalk& walk
             if (std::fabs(ecc) >= 0.01f) point(-2, last.span, e.x, P * ecc / 1000.0f, ecc, P, factorAt(e), pointMoments, 3);
         }
     }
-    float start = 0.0f, end = 0.0f;
-    if (InPrestressDataSet* prestress = Prestress()) {
-        start = prestress->leftAnchoragePosition.Get(t, s);
-        end = prestress->rightAnchoragePosition.Get(t, s);
-    }
-    short firstSpan = 0;
-    FindTendonSpans(&start, &end, &firstSpan);
 }
 
 void OutPrestact::CalcTendonActions(short tendon, short strip) {
@@ -1036,11 +1178,22 @@ void OutPrestact::CalcEveryTendonsActions() {
     // The arrays from the 10 PrepareArrays gives; each walk's loads grow
     // their last extents to the room that walk needs, so that they end at
     // the room of the longest walk. One walk's storage serves every tendon
-    // in turn (a walk is read only by the loads made from it).
+    // along a strip in turn (a walk is read only by the loads made from it,
+    // and by the strip's next walk where that walk reads the same places).
     const int room[4] = {10, 10, 10, 10};
     ShapeArrays(room);
-    TendonWalk& walk = keptWalk_ ? *keptWalk_ : *(keptWalk_ = std::make_unique<TendonWalk>());
+    if (keptWalks_.size() < static_cast<size_t>(std::max(strips, 0)) + 1)
+        keptWalks_.resize(static_cast<size_t>(std::max(strips, 0)) + 1);
+    for (std::unique_ptr<TendonWalk>& walk : keptWalks_) {
+        if (!walk) walk = std::make_unique<TendonWalk>();
+        // The places and forces of the last calculation's walks are read
+        // again.
+        walk->placesKept = walk->forcesKept = walk->loadsKept = false;
+        walk->loadsTendon = 0;
+    }
     for (short t = 1; t <= tendons; ++t)
-        for (short s = 1; s <= strips; ++s)
+        for (short s = 1; s <= strips; ++s) {
+            TendonWalk& walk = *keptWalks_[static_cast<size_t>(s)];
             if (WalkTendon(t, s, walk)) AddWalkLoads(t, s, walk);
+        }
 }

@@ -56,6 +56,13 @@ public:
         return n;
     }
 
+    // Row [a][b][c] made the same as row [from][b][c], record for record
+    // (nothing outside the extents).
+    void CopyRow(int from, int a, int b, int c) {
+        if (!Inside(from, b, c, 0) || !Inside(a, b, c, 0) || from == a) return;
+        rows_[RowOf(a, b, c)] = rows_[RowOf(from, b, c)];
+    }
+
     int GetNumDims() const { return created_ ? 4 : 0; }
     int GetExtent(int k) const { return created_ && k >= 0 && k < 4 ? extents_[k] : 0; }
 
@@ -328,6 +335,21 @@ public:
         return 1;
     }
 
+
+    // Row [a][b][c] made the same as row [from][b][c], record for record,
+    // the records kept whole with it (nothing outside the extents).
+    void CopyRow(int from, int a, int b, int c) {
+        if (!Inside(from, b, c, 0) || !Inside(a, b, c, 0) || from == a) return;
+        const size_t source = RowOf(from, b, c), row = RowOf(a, b, c);
+        rows_[row] = rows_[source];
+        if (whole_.empty()) return;
+        for (auto it = whole_.lower_bound({row, 0}); it != whole_.end() && it->first.first == row;)
+            it = whole_.erase(it);
+        std::vector<std::pair<int, R>> kept;
+        for (auto it = whole_.lower_bound({source, 0}); it != whole_.end() && it->first.first == source; ++it)
+            kept.emplace_back(it->first.second, it->second);
+        for (const auto& [k, v] : kept) whole_.emplace(std::make_pair(row, k), v);
+    }
 
     // The record at [a][b][c][k]; the default record outside the extents
     // and past the row's last record.

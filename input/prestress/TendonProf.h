@@ -146,6 +146,17 @@ public:
     // of the scan of every segment).
     void BeginProfilePass(short tendon, short strip) { BuildSegmentLookup(tendon, strip); }
     void EndProfilePass() { DropSegmentLookup(); }
+    // What the pass under way reads every height and slope from: whether
+    // the anchorages bound the places read, the anchorages and the
+    // segments' entries. Two passes of equal reads (bit for bit) give the
+    // same height and slope at every place.
+    struct PassReads {
+        bool clamp = false;
+        float start = 0.0f, end = 0.0f;
+        std::vector<float> rows;
+    };
+    void CopyPassReads(PassReads& into) const;
+    bool PassReadsAs(const PassReads& reads) const;
     // Whether the profile of the tendon and strip is the one SolveProfile
     // without the duct offsets (mode 0) left, posting no message, in the
     // calculation run under way on the document that owns the item's list

@@ -2,6 +2,7 @@
 // under it, the height range of a strip) and the control points.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -79,6 +80,21 @@ void TendonProf::BuildSegmentLookup(short t, short s) {
             if (tendonprofquery::WritesMarker(code)) w.marker = i;
         }
     }
+}
+
+void TendonProf::CopyPassReads(PassReads& into) const {
+    into.clamp = lookup.clamp;
+    into.start = lookup.start;
+    into.end = lookup.end;
+    into.rows.assign(lookup.rows.begin(), lookup.rows.end());
+}
+
+bool TendonProf::PassReadsAs(const PassReads& reads) const {
+    // The breaks and the rows that write each place follow from the rows.
+    auto sameBits = [](const void* a, const void* b, size_t n) { return n == 0 || std::memcmp(a, b, n) == 0; };
+    return lookup.tendon > 0 && reads.clamp == lookup.clamp && sameBits(&reads.start, &lookup.start, sizeof(float)) &&
+           sameBits(&reads.end, &lookup.end, sizeof(float)) && reads.rows.size() == lookup.rows.size() &&
+           sameBits(reads.rows.data(), lookup.rows.data(), reads.rows.size() * sizeof(float));
 }
 
 void TendonProf::ScanProfileAt(short t, short s, float x, float* height, float* slope) {

@@ -91,10 +91,22 @@ float OutFrame::CentroidDepthAt(int strip, int span, float x, bool spanStart, bo
     model->FindGlobalPointAt(&q, spanStart ? x + 0.1f : (spanEnd ? x - 0.1f : x));
     if (q < 1) return 0.0f;
     auto centroid = [&](short point, int side, float at) {
+        // Within a stiffness run's prestress passes a model point's section
+        // on a side, read for the same span row, is measured once.
+        PassCentroid* kept = nullptr;
+        const size_t slots = static_cast<size_t>(model->GetPointCount()) + 2;
+        const size_t at2 = (static_cast<size_t>(strip) * slots + static_cast<size_t>(point)) * 2 +
+                           static_cast<size_t>(side - 1);
+        if (strip >= 0 && point >= 0 && static_cast<size_t>(point) < slots && (side == 1 || side == 2) &&
+            at2 < centroidsOfPass.size()) {
+            kept = &centroidsOfPass[at2];
+            if (kept->span == span) return kept->centroid;
+        }
         GrossSectionProps props;
         float bottom = 0.0f, top = 0.0f;
         short s = static_cast<short>(strip), p = point;
         model->GetStripSectionProperties(at, &s, side, &p, &bottom, &top, 1, 0, &props, static_cast<short>(span), 1);
+        if (kept) *kept = {span, props.centroid};
         return props.centroid;
     };
     const float x1 = model->GetPointLocation(q), x2 = model->GetPointLocation(q + 1);
@@ -112,11 +124,17 @@ void OutFrame::KeepSectionDepths() {
     spanEndDepthsOfPass.assign(
         spans ? static_cast<size_t>(StripCount() + 1) * static_cast<size_t>(spans->numOfSpans + 2) * 2 : 0,
         std::numeric_limits<float>::quiet_NaN());
+    const FrameModel* sectionModel = OutputModel(5);
+    centroidsOfPass.assign(
+        sectionModel ? static_cast<size_t>(StripCount() + 1) * (static_cast<size_t>(sectionModel->GetPointCount()) + 2) * 2
+                     : 0,
+        PassCentroid{});
 }
 
 void OutFrame::ForgetSectionDepths() {
     sectionDepthsOfPass.clear();
     spanEndDepthsOfPass.clear();
+    centroidsOfPass.clear();
     sectionDepthsOfRun = false;
 }
 

@@ -190,6 +190,64 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"outsideIsLost", {2, 2, 3, 4}, {{2, 1, 1, 1, 103}, {1, 1, 1, 4, 3}, {-1, 0, 0, 0, 101}}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// A row copied onto another of the same strip and kind reads every cell as
+// the full array does after the same copy cell by cell, bit for bit: the
+// source's records (those kept whole too), none left of the row written
+// over; a copy from or to a row outside the extents, or onto itself,
+// changes nothing.
+TEST(TendonRowsCopy, ARowCopiedReadsAsTheFullArrayCopiedCellByCell) {
+    struct Copy {
+        const char* what;
+        int from, a, b, c;
+    };
+    const Copy copies[] = {
+        {"onto an empty row", 1, 2, 1, 2},
+        {"onto a longer row", 1, 2, 1, 1},
+        {"an empty row onto a written one", 2, 1, 1, 2},
+        {"records kept whole", 2, 0, 0, 1},
+        {"onto itself", 1, 1, 1, 2},
+        {"from outside", 3, 1, 1, 2},
+        {"to outside", 1, 3, 1, 2},
+    };
+    const Case writes{"copied",
+                      {3, 2, 3, 6},
+                      {{1, 1, 2, 1, 1}, {1, 1, 2, 4, 102}, {2, 1, 1, 5, 2}, {1, 1, 1, 2, 3}, {2, 0, 1, 1, 101},
+                       {2, 0, 1, 3, 4}, {0, 0, 1, 2, 103}}};
+    for (const Copy& c : copies) {
+        SCOPED_TRACE(c.what);
+        const LoadSegmentRecord def{};
+        const int* e = writes.extents;
+        MultiDimArray<LoadSegmentRecord> full(def, e[0], e[1], e[2], e[3]);
+        TendonSegmentRows<LoadSegmentRecord> segments(def, e[0], e[1], e[2], e[3]);
+        MultiDimArray<PointLoadRecord> fullPoints(PointLoadRecord{}, e[0], e[1], e[2], e[3]);
+        TendonLoadRows<PointLoadRecord> points(PointLoadRecord{}, e[0], e[1], e[2], e[3]);
+        WriteAlike(
+            writes, def, full, segments, [](int n) { return Segment(n); },
+            [](auto& t, const Write& w, const LoadSegmentRecord& r) { t.Put(w.a, w.b, w.c, w.k, r); });
+        WriteAlike(
+            writes, PointLoadRecord{}, fullPoints, points, [](int n) { return Point(n); },
+            [](auto& t, const Write& w, const PointLoadRecord& r) { t.At(w.a, w.b, w.c, w.k) = r; });
+        const bool inside = c.from >= 0 && c.from < e[0] && c.a >= 0 && c.a < e[0];
+        if (inside)
+            for (int k = 0; k < e[3]; ++k) {
+                full.At(c.a, c.b, c.c, k) = full.Get(c.from, c.b, c.c, k);
+                fullPoints.At(c.a, c.b, c.c, k) = fullPoints.Get(c.from, c.b, c.c, k);
+            }
+        segments.CopyRow(c.from, c.a, c.b, c.c);
+        points.CopyRow(c.from, c.a, c.b, c.c);
+        for (int a = 0; a < e[0]; ++a)
+            for (int b = 0; b < e[1]; ++b)
+                for (int cc = 0; cc < e[2]; ++cc)
+                    for (int k = 0; k <= e[3]; ++k) {
+                        EXPECT_TRUE(SameBits(segments.Get(a, b, cc, k), full.Get(a, b, cc, k)))
+                            << a << " " << b << " " << cc << " " << k;
+                        EXPECT_TRUE(points.Get(a, b, cc, k) == fullPoints.Get(a, b, cc, k))
+                            << a << " " << b << " " << cc << " " << k;
+                    }
+        EXPECT_EQ(Stored(points), Stored(fullPoints));
+    }
+}
+
 // A frame saved by an earlier build with its tendons calculated (the frame
 // file fuzz target's seed): its tendon actions' record read and written
 // again is the record the file holds, byte for byte.
