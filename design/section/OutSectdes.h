@@ -734,11 +734,22 @@ private:
     };
     static_assert(sizeof(CaseModulusKey) == 4 * sizeof(int));
     LastValueMemo<CaseModulusKey, float> caseModulusMemo_;
+    // The strip and point, and the tendon and the bits of the location,
+    // each pair in one word: the key is made in registers and compared as
+    // it was stored (a key of four 4-byte fields, stored one field at a
+    // time and read back as two 8-byte words, waits for its stores on every
+    // look-up).
     struct DevelopmentKey {
-        int strip, point, tendon;
-        std::uint32_t xBits;
+        std::uint64_t stripAndPoint, tendonAndX;
+        static DevelopmentKey Of(int strip, int point, int tendon, float x) {
+            auto pair = [](std::uint32_t low, std::uint32_t high) {
+                return static_cast<std::uint64_t>(low) | static_cast<std::uint64_t>(high) << 32;
+            };
+            return DevelopmentKey{pair(static_cast<std::uint32_t>(strip), static_cast<std::uint32_t>(point)),
+                                  pair(static_cast<std::uint32_t>(tendon), std::bit_cast<std::uint32_t>(x))};
+        }
     };
-    static_assert(sizeof(DevelopmentKey) == 4 * sizeof(int));
+    static_assert(sizeof(DevelopmentKey) == 2 * sizeof(std::uint64_t));
     LastValueMemo<DevelopmentKey, float> developmentMemo_[kMemoLayers];
     // The last value of each tendon layer's power-formula curve: trials
     // whose neutral axis lies far below the section give the layer the same
