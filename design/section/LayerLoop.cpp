@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -209,8 +210,18 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
 
 [[gnu::always_inline]] inline OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w,
                                                                                           short layer) const {
-    using namespace layerloop;
     LayerCaseValues c;
+    SetLayerCaseValues(c, w, layer);
+    return c;
+}
+
+[[gnu::always_inline]] inline void OutSectdes::SetLayerCaseValues(LayerCaseValues& c, const SectionLayer& w,
+                                                                  short layer) const {
+    using namespace layerloop;
+    // Made afresh where it is kept (an assigned default is a temporary that
+    // is stored field by field and read back whole).
+    static_assert(std::is_trivially_destructible_v<LayerCaseValues>);
+    std::construct_at(&c);
     const bool tendon = IsTendonKind(w.kind);
     const bool factored = designCase == 0 || designCase == 1 || designCase == 11 || designCase == 12;
     const bool dividesStrength = IsUltimateCase(designCase);
@@ -268,7 +279,6 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
     }
     SetLayerPlaceRules(c, w, layer);
     c.lowDuctility = IsBarOrMeshKind(w.kind) && w.ductilityClass == 1 && (designCode == 0 || designCode == 4);
-    return c;
 }
 
 inline OutSectdes::LayerPlan* OutSectdes::PlannedLayers(int strip, int span, int point) {
@@ -314,7 +324,9 @@ OutSectdes::LayerPlan& OutSectdes::PlanLayer(LayerPlan* planned, short layer) {
         lp.values = like->values;
         SetLayerPlaceRules(lp.values, w, layer);
     } else {
-        lp.values = LayerCaseValuesOf(w, layer);
+        // Set where they are kept: values made apart and copied in would
+        // be read back whole before their last fields are stored.
+        SetLayerCaseValues(lp.values, w, layer);
     }
     const bool powerCode =
         designCode != 2 && !(designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7 || designCode == 8);

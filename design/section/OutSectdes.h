@@ -798,6 +798,8 @@ private:
         bool barCentre = false, shallowCut = false, lowDuctility = false;
     };
     LayerCaseValues LayerCaseValuesOf(const SectionLayer& w, short layer) const;
+    // The same into c.
+    void SetLayerCaseValues(LayerCaseValues& c, const SectionLayer& w, short layer) const;
     // The rules of LayerCaseValues that the layer's place in the section
     // decides (barCentre, shallowCut).
     void SetLayerPlaceRules(LayerCaseValues& c, const SectionLayer& w, short layer) const;
