@@ -634,8 +634,39 @@ void OutSectdes::ProcessEachLayer(int strip, int span, int point, int noTensionT
 }
 
 void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared,
-                                   const TransformedValues* uncracked) {
+                                   const TransformedValues* uncracked, bool stressChangeRead) {
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    bool deck = false;
+    for (int i = 1; i <= layersInUse && !deck; ++i) deck = std::as_const(workingLayers).At(i).kind == kMetalDeckLayer;
+    if (!stressChangeRead && uncracked && !deck) {
+        // What the set-up leaves besides the stresses: the uncracked
+        // section's concrete values, the members it puts back, and the
+        // working section made afresh for the present sense where the
+        // prestress stresses would have made it for the other.
+        const float blockDepth = stressBlockDepth, area = transformedArea, centroid = transformedCentroidDepth;
+        const float inertia = transformedInertia, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
+        const float capacity = steelTensileCapacity, moment = prestressMoment, level = layerLevel;
+        const float yield = layerYieldStress, modulusFactor = layerModulusFactor, steelFactor = layerSteelFactor;
+        const float layersOnly = compressionLayersOnly;
+        const double strain = topStrain;
+        PutTransformedValues(*uncracked);
+        if (!prepared || (designMoment > 0.0f ? 1 : 0) != isSagging) PrepareWorkingSection();
+        stressBlockDepth = blockDepth;
+        transformedArea = area;
+        transformedCentroidDepth = centroid;
+        transformedInertia = inertia;
+        transformedCompressionModulus = z1;
+        transformedTensionModulus = z2;
+        steelTensileCapacity = capacity;
+        prestressMoment = moment;
+        layerLevel = level;
+        layerYieldStress = yield;
+        layerModulusFactor = modulusFactor;
+        layerSteelFactor = steelFactor;
+        compressionLayersOnly = layersOnly;
+        topStrain = strain;
+        return;
+    }
     // Every layer's stress at decompression, the state from which the code
     // measures the steel stress change (AS 3600-2018 cl. 8.6.2, BS 8110-1
     // 4.3.4.3): the stress of the layer under the prestress alone, with the

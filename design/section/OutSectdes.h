@@ -319,9 +319,14 @@ public:
     // The tendon layers of the working section ready for a stress check:
     // each tendon's stress at decompression is its prestress in the design
     // case (-F/A, tension negative); the bars decompress at 0. `prepared`
-    // and `uncracked` as for CalcPrestressLayerStresses.
+    // and `uncracked` as for CalcPrestressLayerStresses. A check that reads
+    // no layer's stress change (`stressChangeRead` false) needs no stress
+    // at decompression: given its uncracked section and no metal deck, the
+    // engine is left as the set-up leaves it but for the layers' stresses
+    // at decompression (and the strain of the last layer evaluated, which
+    // every evaluation sets before it reads it), which are not worked out.
     void SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared = false,
-                           const TransformedValues* uncracked = nullptr);
+                           const TransformedValues* uncracked = nullptr, bool stressChangeRead = true);
     // One layer: its strain (plane, prestrain, decompression, shrinkage and
     // the pre-existing strain), its position against the concrete, its law,
     // the concrete it displaces and its share of the totals; *stress the
