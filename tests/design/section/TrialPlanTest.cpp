@@ -332,4 +332,62 @@ TEST(TrialPlan, ATendonSetUpOnTheCheckSectionLeavesWhatItWorksOut) {
     }
 }
 
+// A check that reads no layer's stress change sets up no stresses at
+// decompression: the engine is left as the full set-up leaves it, value
+// for value, but for the layers' stresses at decompression (and the strain
+// of the last layer the set-up evaluated), in either sense of the design
+// moment. A working layer changed by itself (its section's layer not) is
+// made afresh from the section as the set-up makes it where the prestress
+// stresses turned the section to the other sense.
+TEST(TrialPlan, ACheckThatReadsNoStressChangeLeavesTheSetUpsEngine) {
+    for (int designCase : {6, 13, 16, 17}) {
+        for (const float moment : {1.0e8f, -1.0e8f}) {
+            const std::string where = "case " + std::to_string(designCase) + ", moment " + std::to_string(moment);
+            SlabSection full(designCase, 2), skipped(designCase, 2);
+            std::vector<std::uint64_t> left[2];
+            std::vector<float> decompression[2];
+            int k = 0;
+            for (SlabSection* section : {&full, &skipped}) {
+                EngineSection& s = section->s;
+                s.designMoment = moment;
+                s.stressBlockDepth = s.sectionDepth;
+                s.CalcTransformedProperties(0);
+                const OutSectdes::TransformedValues uncracked = s.KeptTransformedValues();
+                s.CalcTransformedProperties(1);
+                s.workingLayers.At(1).steelArea += 100.0f;
+                s.SetUpTendonLayers(0, 0, 0, true, &uncracked, section == &full);
+                std::vector<std::uint64_t>& v = left[k];
+                auto f = [&](float x) { v.push_back(std::bit_cast<std::uint32_t>(x)); };
+                auto d = [&](double x) { v.push_back(std::bit_cast<std::uint64_t>(x)); };
+                for (int i = 1; i <= s.layerCount; ++i) {
+                    SectionLayerValues w = s.workingLayers.Get(i);
+                    decompression[k].push_back(w.decompressionStress);
+                    w.decompressionStress = 0.0f;
+                    unsigned char bytes[sizeof w];
+                    std::memcpy(bytes, &w, sizeof w);
+                    for (unsigned char b : bytes) v.push_back(b);
+                }
+                f(s.transformedArea), f(s.transformedInertia), f(s.transformedCentroidDepth);
+                f(s.transformedCompressionModulus), f(s.transformedTensionModulus), f(s.steelTensileCapacity);
+                f(s.compressionFirstMoment), f(s.compressionSecondMoment), f(s.compressionCentroidDepth);
+                f(s.compressionInertia), f(s.elementSign), f(s.elementRadius), f(s.segmentAngle);
+                f(s.layerLevel), f(s.layerYieldStress), f(s.layerModulusFactor), f(s.layerSteelFactor);
+                f(s.prestressMoment), f(s.compressionLayersOnly), f(s.stressBlockDepth), f(s.centroidDepth);
+                f(s.compressionFaceModulus), f(s.tensionFaceModulus), f(s.maxSteelDepth);
+                d(s.compressionArea), d(s.topStrain);
+                v.push_back(static_cast<std::uint64_t>(s.isSagging));
+                v.push_back(static_cast<std::uint64_t>(s.deepestLayer));
+                v.push_back(static_cast<std::uint64_t>(s.shallowestLayer));
+                ++k;
+            }
+            EXPECT_EQ(left[1], left[0]) << where;
+            // The set-up's own work: the strands' stresses at decompression,
+            // which the skipped set-up leaves as the working section had them.
+            bool differs = false;
+            for (size_t i = 0; i < decompression[0].size(); ++i) differs |= decompression[0][i] != decompression[1][i];
+            EXPECT_TRUE(differs) << where;
+        }
+    }
+}
+
 }  // namespace trial_plan_test
