@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -209,8 +210,18 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
 
 [[gnu::always_inline]] inline OutSectdes::LayerCaseValues OutSectdes::LayerCaseValuesOf(const SectionLayer& w,
                                                                                           short layer) const {
-    using namespace layerloop;
     LayerCaseValues c;
+    SetLayerCaseValues(c, w, layer);
+    return c;
+}
+
+[[gnu::always_inline]] inline void OutSectdes::SetLayerCaseValues(LayerCaseValues& c, const SectionLayer& w,
+                                                                  short layer) const {
+    using namespace layerloop;
+    // Made afresh where it is kept (an assigned default is a temporary that
+    // is stored field by field and read back whole).
+    static_assert(std::is_trivially_destructible_v<LayerCaseValues>);
+    std::construct_at(&c);
     const bool tendon = IsTendonKind(w.kind);
     const bool factored = designCase == 0 || designCase == 1 || designCase == 11 || designCase == 12;
     const bool dividesStrength = IsUltimateCase(designCase);
@@ -268,7 +279,6 @@ OutSectdes::TrialPlanGuard::~TrialPlanGuard() {
     }
     SetLayerPlaceRules(c, w, layer);
     c.lowDuctility = IsBarOrMeshKind(w.kind) && w.ductilityClass == 1 && (designCode == 0 || designCode == 4);
-    return c;
 }
 
 inline OutSectdes::LayerPlan* OutSectdes::PlannedLayers(int strip, int span, int point) {
@@ -314,7 +324,9 @@ OutSectdes::LayerPlan& OutSectdes::PlanLayer(LayerPlan* planned, short layer) {
         lp.values = like->values;
         SetLayerPlaceRules(lp.values, w, layer);
     } else {
-        lp.values = LayerCaseValuesOf(w, layer);
+        // Set where they are kept: values made apart and copied in would
+        // be read back whole before their last fields are stored.
+        SetLayerCaseValues(lp.values, w, layer);
     }
     const bool powerCode =
         designCode != 2 && !(designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7 || designCode == 8);
@@ -622,8 +634,39 @@ void OutSectdes::ProcessEachLayer(int strip, int span, int point, int noTensionT
 }
 
 void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared,
-                                   const TransformedValues* uncracked) {
+                                   const TransformedValues* uncracked, bool stressChangeRead) {
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    bool deck = false;
+    for (int i = 1; i <= layersInUse && !deck; ++i) deck = std::as_const(workingLayers).At(i).kind == kMetalDeckLayer;
+    if (!stressChangeRead && uncracked && !deck) {
+        // What the set-up leaves besides the stresses: the uncracked
+        // section's concrete values, the members it puts back, and the
+        // working section made afresh for the present sense where the
+        // prestress stresses would have made it for the other.
+        const float blockDepth = stressBlockDepth, area = transformedArea, centroid = transformedCentroidDepth;
+        const float inertia = transformedInertia, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
+        const float capacity = steelTensileCapacity, moment = prestressMoment, level = layerLevel;
+        const float yield = layerYieldStress, modulusFactor = layerModulusFactor, steelFactor = layerSteelFactor;
+        const float layersOnly = compressionLayersOnly;
+        const double strain = topStrain;
+        PutTransformedValues(*uncracked);
+        if (!prepared || (designMoment > 0.0f ? 1 : 0) != isSagging) PrepareWorkingSection();
+        stressBlockDepth = blockDepth;
+        transformedArea = area;
+        transformedCentroidDepth = centroid;
+        transformedInertia = inertia;
+        transformedCompressionModulus = z1;
+        transformedTensionModulus = z2;
+        steelTensileCapacity = capacity;
+        prestressMoment = moment;
+        layerLevel = level;
+        layerYieldStress = yield;
+        layerModulusFactor = modulusFactor;
+        layerSteelFactor = steelFactor;
+        compressionLayersOnly = layersOnly;
+        topStrain = strain;
+        return;
+    }
     // Every layer's stress at decompression, the state from which the code
     // measures the steel stress change (AS 3600-2018 cl. 8.6.2, BS 8110-1
     // 4.3.4.3): the stress of the layer under the prestress alone, with the

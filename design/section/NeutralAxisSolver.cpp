@@ -6,8 +6,10 @@
 // `curvePoints`; the moment search of the compression design reads the
 // rows afterwards.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "design/section/EngineRules.h"
 #include "design/section/OutSectdes.h"
@@ -144,11 +146,26 @@ int OutSectdes::SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float for
         return depthAtStrain(e < topStrain / 1.11 ? 1.1 * e : (e + topStrain) / 2.0);
     };
 
+    // The section holds the state of the last trial evaluated: where the
+    // search ends on that trial, with the face strain it was evaluated
+    // at, the state is already the one its evaluation again would give.
+    bool evaluatedKnown = false;
+    std::uint64_t evaluatedDepthBits = 0, evaluatedStrainBits = 0;
+    auto evaluate = [&](double at, int row) {
+        const std::uint64_t strainBefore = std::bit_cast<std::uint64_t>(topStrain);
+        EvaluateTrialDepth(at, mode1, mode2, mode3, forceFactor, row);
+        // A trial that moved the face strain (the ultimate strain limited
+        // at its depth) is not taken as known.
+        evaluatedKnown = std::bit_cast<std::uint64_t>(topStrain) == strainBefore;
+        evaluatedDepthBits = std::bit_cast<std::uint64_t>(at);
+        evaluatedStrainBits = strainBefore;
+    };
+
     double dn = neutralAxisDepth;
     int rows = 0;
     for (int i = 1; i <= 100; ++i) {
         solverTrial = static_cast<short>(i);
-        EvaluateTrialDepth(dn, mode1, mode2, mode3, forceFactor, i);
+        evaluate(dn, i);
         rows = i;
         const double f = sectionForce;
         const double factor = IsUltimateCase(designCase) && i >= 17 ? 0.005 : 0.0025;
@@ -168,7 +185,7 @@ int OutSectdes::SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float for
             if (k > i) {
                 rows = k;
                 solverTrial = static_cast<short>(k);
-                EvaluateTrialDepth(d, mode1, mode2, mode3, forceFactor, rows);
+                evaluate(d, rows);
                 offer(sectionForce, d, rows);
             }
             break;
@@ -292,7 +309,7 @@ int OutSectdes::SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float for
         if (across == 0) break;
         ++rows;
         const double trial = (depthOf(across) + bestDepth) / 2.0;
-        EvaluateTrialDepth(trial, mode1, mode2, mode3, forceFactor, rows);
+        evaluate(trial, rows);
         const double f = sectionForce;
         if (std::fabs(f - target) <= std::max(1000.0, 0.0025 * std::fabs(tensionForce))) return 1;
         if (std::fabs(f - target) < std::fabs(bestForce - target)) {
@@ -302,7 +319,9 @@ int OutSectdes::SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float for
         }
     }
 
-    EvaluateTrialDepth(bestDepth, mode1, mode2, mode3, forceFactor, 0);
+    const bool holdsBest = evaluatedKnown && std::bit_cast<std::uint64_t>(bestDepth) == evaluatedDepthBits &&
+                           std::bit_cast<std::uint64_t>(topStrain) == evaluatedStrainBits;
+    if (!holdsBest) EvaluateTrialDepth(bestDepth, mode1, mode2, mode3, forceFactor, 0);
     return 0;
 }
 

@@ -319,9 +319,14 @@ public:
     // The tendon layers of the working section ready for a stress check:
     // each tendon's stress at decompression is its prestress in the design
     // case (-F/A, tension negative); the bars decompress at 0. `prepared`
-    // and `uncracked` as for CalcPrestressLayerStresses.
+    // and `uncracked` as for CalcPrestressLayerStresses. A check that reads
+    // no layer's stress change (`stressChangeRead` false) needs no stress
+    // at decompression: given its uncracked section and no metal deck, the
+    // engine is left as the set-up leaves it but for the layers' stresses
+    // at decompression (and the strain of the last layer evaluated, which
+    // every evaluation sets before it reads it), which are not worked out.
     void SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared = false,
-                           const TransformedValues* uncracked = nullptr);
+                           const TransformedValues* uncracked = nullptr, bool stressChangeRead = true);
     // One layer: its strain (plane, prestrain, decompression, shrinkage and
     // the pre-existing strain), its position against the concrete, its law,
     // the concrete it displaces and its share of the totals; *stress the
@@ -734,11 +739,22 @@ private:
     };
     static_assert(sizeof(CaseModulusKey) == 4 * sizeof(int));
     LastValueMemo<CaseModulusKey, float> caseModulusMemo_;
+    // The strip and point, and the tendon and the bits of the location,
+    // each pair in one word: the key is made in registers and compared as
+    // it was stored (a key of four 4-byte fields, stored one field at a
+    // time and read back as two 8-byte words, waits for its stores on every
+    // look-up).
     struct DevelopmentKey {
-        int strip, point, tendon;
-        std::uint32_t xBits;
+        std::uint64_t stripAndPoint, tendonAndX;
+        static DevelopmentKey Of(int strip, int point, int tendon, float x) {
+            auto pair = [](std::uint32_t low, std::uint32_t high) {
+                return static_cast<std::uint64_t>(low) | static_cast<std::uint64_t>(high) << 32;
+            };
+            return DevelopmentKey{pair(static_cast<std::uint32_t>(strip), static_cast<std::uint32_t>(point)),
+                                  pair(static_cast<std::uint32_t>(tendon), std::bit_cast<std::uint32_t>(x))};
+        }
     };
-    static_assert(sizeof(DevelopmentKey) == 4 * sizeof(int));
+    static_assert(sizeof(DevelopmentKey) == 2 * sizeof(std::uint64_t));
     LastValueMemo<DevelopmentKey, float> developmentMemo_[kMemoLayers];
     // The last value of each tendon layer's power-formula curve: trials
     // whose neutral axis lies far below the section give the layer the same
@@ -787,6 +803,8 @@ private:
         bool barCentre = false, shallowCut = false, lowDuctility = false;
     };
     LayerCaseValues LayerCaseValuesOf(const SectionLayer& w, short layer) const;
+    // The same into c.
+    void SetLayerCaseValues(LayerCaseValues& c, const SectionLayer& w, short layer) const;
     // The rules of LayerCaseValues that the layer's place in the section
     // decides (barCentre, shallowCut).
     void SetLayerPlaceRules(LayerCaseValues& c, const SectionLayer& w, short layer) const;

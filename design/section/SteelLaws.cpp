@@ -328,7 +328,7 @@ float OutSectdes::SectionPrestressDevelopment(int strip, int point, short layer)
         return GetPrestressDevelopment(static_cast<short>(strip), static_cast<short>(point), tendon, layer, x, 1);
     };
     if (layer < 0 || layer >= kMemoLayers) return share();
-    return developmentMemo_[layer].Get(DevelopmentKey{strip, point, tendon, std::bit_cast<std::uint32_t>(x)}, share);
+    return developmentMemo_[layer].Get(DevelopmentKey::Of(strip, point, tendon, x), share);
 }
 
 float OutSectdes::TensionDevelopment(int strip, int point, short layer) {

@@ -63,6 +63,10 @@ double MomentAtUniformStrain(double dn1, double m1, double dn2, double m2) {
 // The stress-change cases of the limit and of the recorded change.
 bool HasStressChangeLimit(int c) { return c == 2 || c == 5 || c == 6 || c == 7 || c == 9 || c == 18; }
 bool LimitsStressChange(int c) { return c == 2 || c == 9 || c == 18; }
+// The cases whose checks read the layers' stress change from decompression
+// (the limit of the cracked-section search, the largest change recorded):
+// the others set up no stress at decompression.
+bool ReadsStressChange(int c) { return LimitsStressChange(c) || c == 5 || c == 7 || c == 8; }
 
 // The family of a check whose searches share their starts: the short-term
 // service checks (9, and 18 of the British codes), the permanent (5), the
@@ -569,7 +573,7 @@ void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short loca
     CalcCrackingMoment(a, z2);
     // The working section is still the one made above, and so is its
     // uncracked transformed section.
-    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location, true, &uncrackedSection);
+    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location, true, &uncrackedSection, ReadsStressChange(dc));
 
     // The prestress at transfer.
     double p = 0.0, pe = 0.0;
@@ -790,7 +794,7 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
     CalcCrackingMoment(au, z2u);
     // The working section is still the one made above, and so is its
     // uncracked transformed section at the effective modulus.
-    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location, true, &uncrackedSection);
+    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location, true, &uncrackedSection, ReadsStressChange(dc));
     faceStresses();
 
     // Minimum bonded reinforcement of the service case. The stresses the

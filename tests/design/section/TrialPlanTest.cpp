@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -78,10 +79,8 @@ struct SlabSection {
     }
 };
 
-// Every value a trial leaves, as bits.
-std::vector<std::uint64_t> Trial(OutSectdes& s, double strain, double depth) {
-    s.topStrain = strain;
-    s.EvaluateTrialDepth(depth, 0, 0, 0, 1.0f, 0);
+// Every value the last trial left, as bits.
+std::vector<std::uint64_t> StateBits(const OutSectdes& s) {
     std::vector<std::uint64_t> v;
     auto f = [&](float x) { v.push_back(std::bit_cast<std::uint32_t>(x)); };
     auto d = [&](double x) { v.push_back(std::bit_cast<std::uint64_t>(x)); };
@@ -95,6 +94,13 @@ std::vector<std::uint64_t> Trial(OutSectdes& s, double strain, double depth) {
         f(w.workingStress), f(w.workingStrain), f(w.planeStrain);
     }
     return v;
+}
+
+// Every value a trial leaves, as bits.
+std::vector<std::uint64_t> Trial(OutSectdes& s, double strain, double depth) {
+    s.topStrain = strain;
+    s.EvaluateTrialDepth(depth, 0, 0, 0, 1.0f, 0);
+    return StateBits(s);
 }
 
 // The layers one by one at the state of the last trial, as the uncracked
@@ -184,6 +190,39 @@ TEST(TrialPlan, ASolveEndsInTheUnplannedStateOfItsDepth) {
         for (int i = 1; i <= unplanned.s.layerCount; ++i)
             EXPECT_EQ(std::bit_cast<std::uint32_t>(unplanned.s.workingLayers.Get(i).workingStress), ended[i - 1])
                 << designCase << " layer " << i;
+    }
+}
+
+// A solve that does not balance ends in the state of its nearest trial,
+// the depth it leaves evaluated by itself, bit for bit, whether that trial
+// is its last (a face strain too small for the prestress of the strands:
+// the force falls short of the target however deep the axis) or an
+// earlier one (a tension of 3000 kN, beyond the steel); so does one that
+// balances.
+TEST(TrialPlan, AnUnbalancedSolveEndsInTheStateOfItsNearestTrial) {
+    const struct {
+        int designCase;
+        double strain, start;
+        float axial;
+        int solved;
+    } solves[] = {{2, 0.00002, 3000.0, 0.0f, 0},      {9, 0.00002, 3000.0, 0.0f, 0}, {2, 0.00004, 300.0, 0.0f, 0},
+                  {2, 0.0001, 300.0, -3000.0e3f, 0}, {9, 0.0001, 50.0, -3000.0e3f, 0},
+                  {2, 0.0006, 80.0, 0.0f, 1},        {9, 0.0006, 80.0, 0.0f, 1}};
+    for (const auto& c : solves) {
+        const std::string where = "case " + std::to_string(c.designCase) + ", strain " + std::to_string(c.strain) +
+                                  ", axial " + std::to_string(c.axial);
+        SlabSection solved(c.designCase, 2), alone(c.designCase, 2);
+        solved.s.axialLoad = alone.s.axialLoad = c.axial;
+        solved.s.topStrain = c.strain;
+        solved.s.neutralAxisDepth = c.start;
+        EXPECT_EQ(solved.s.SolveNeutralAxisDepth(0, 0, 0, 1.0f), c.solved) << where;
+        // No trial of the solve (rows of `curvePoints`: the force in kN,
+        // the depth) came nearer the target than the state it ends in.
+        const double miss = std::fabs(solved.s.sectionForce - static_cast<double>(c.axial));
+        for (int r = 1; r < solved.s.curvePoints.GetExtent(0) && solved.s.curvePoints.Get(r, 3) != 0.0; ++r)
+            EXPECT_GE(std::fabs(solved.s.curvePoints.Get(r, 1) * 1000.0 - c.axial), miss - 0.01) << where << ", row " << r;
+        const std::vector<std::uint64_t> ended = StateBits(solved.s);
+        EXPECT_EQ(Trial(alone.s, solved.s.topStrain, solved.s.neutralAxisDepth), ended) << where;
     }
 }
 
@@ -289,6 +328,64 @@ TEST(TrialPlan, ATendonSetUpOnTheCheckSectionLeavesWhatItWorksOut) {
                 v.push_back(std::bit_cast<std::uint64_t>(s.topStrain));
             }
             EXPECT_EQ(left[0], left[1]) << "case " << designCase << ", moment " << moment;
+        }
+    }
+}
+
+// A check that reads no layer's stress change sets up no stresses at
+// decompression: the engine is left as the full set-up leaves it, value
+// for value, but for the layers' stresses at decompression (and the strain
+// of the last layer the set-up evaluated), in either sense of the design
+// moment. A working layer changed by itself (its section's layer not) is
+// made afresh from the section as the set-up makes it where the prestress
+// stresses turned the section to the other sense.
+TEST(TrialPlan, ACheckThatReadsNoStressChangeLeavesTheSetUpsEngine) {
+    for (int designCase : {6, 13, 16, 17}) {
+        for (const float moment : {1.0e8f, -1.0e8f}) {
+            const std::string where = "case " + std::to_string(designCase) + ", moment " + std::to_string(moment);
+            SlabSection full(designCase, 2), skipped(designCase, 2);
+            std::vector<std::uint64_t> left[2];
+            std::vector<float> decompression[2];
+            int k = 0;
+            for (SlabSection* section : {&full, &skipped}) {
+                EngineSection& s = section->s;
+                s.designMoment = moment;
+                s.stressBlockDepth = s.sectionDepth;
+                s.CalcTransformedProperties(0);
+                const OutSectdes::TransformedValues uncracked = s.KeptTransformedValues();
+                s.CalcTransformedProperties(1);
+                s.workingLayers.At(1).steelArea += 100.0f;
+                s.SetUpTendonLayers(0, 0, 0, true, &uncracked, section == &full);
+                std::vector<std::uint64_t>& v = left[k];
+                auto f = [&](float x) { v.push_back(std::bit_cast<std::uint32_t>(x)); };
+                auto d = [&](double x) { v.push_back(std::bit_cast<std::uint64_t>(x)); };
+                for (int i = 1; i <= s.layerCount; ++i) {
+                    SectionLayerValues w = s.workingLayers.Get(i);
+                    decompression[k].push_back(w.decompressionStress);
+                    w.decompressionStress = 0.0f;
+                    unsigned char bytes[sizeof w];
+                    std::memcpy(bytes, &w, sizeof w);
+                    for (unsigned char b : bytes) v.push_back(b);
+                }
+                f(s.transformedArea), f(s.transformedInertia), f(s.transformedCentroidDepth);
+                f(s.transformedCompressionModulus), f(s.transformedTensionModulus), f(s.steelTensileCapacity);
+                f(s.compressionFirstMoment), f(s.compressionSecondMoment), f(s.compressionCentroidDepth);
+                f(s.compressionInertia), f(s.elementSign), f(s.elementRadius), f(s.segmentAngle);
+                f(s.layerLevel), f(s.layerYieldStress), f(s.layerModulusFactor), f(s.layerSteelFactor);
+                f(s.prestressMoment), f(s.compressionLayersOnly), f(s.stressBlockDepth), f(s.centroidDepth);
+                f(s.compressionFaceModulus), f(s.tensionFaceModulus), f(s.maxSteelDepth);
+                d(s.compressionArea), d(s.topStrain);
+                v.push_back(static_cast<std::uint64_t>(s.isSagging));
+                v.push_back(static_cast<std::uint64_t>(s.deepestLayer));
+                v.push_back(static_cast<std::uint64_t>(s.shallowestLayer));
+                ++k;
+            }
+            EXPECT_EQ(left[1], left[0]) << where;
+            // The set-up's own work: the strands' stresses at decompression,
+            // which the skipped set-up leaves as the working section had them.
+            bool differs = false;
+            for (size_t i = 0; i < decompression[0].size(); ++i) differs |= decompression[0][i] != decompression[1][i];
+            EXPECT_TRUE(differs) << where;
         }
     }
 }
