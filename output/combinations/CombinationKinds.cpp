@@ -3,6 +3,7 @@
 // eight combination kinds.
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -833,12 +834,119 @@ void OutFrame::CalcUltimatePatternCombinations() {
 
 // ------------------------------------------------------------ live-load patterns
 
+namespace combokind {
+
+// The row of the unit span results that a pattern of type `type` takes for
+// span `span`: the dead-load patterns' rows follow the live load's.
+int UnitSpanRow(InSpansDataSet& spans, int span, int type) {
+    int u = span + spans.leftCantilever;
+    if (type == 2 || type == 3) u += spans.GetMemberCount();
+    return u;
+}
+
+// factor x the unit span results of row u at the supports added to
+// pattern `pattern` of type `type`.
+template <class Frame>
+void AddUnitSpanSupports(Frame& frame, int pattern, int u, float factor, int type) {
+    InSpansDataSet* spans = frame.Spans();
+    for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
+        SupportActions& d = frame.patternSupportActions.At(pattern, type, j);
+        const SupportActions r = frame.unitSpanSupportActions.Get(u, 0, j);
+        d.momentAbove += r.momentAbove * factor;
+        d.momentBelow += r.momentBelow * factor;
+        d.reaction += r.reaction * factor;
+        d.value3 += r.value3 * factor;
+        d.rotation += r.rotation * static_cast<double>(factor);
+        d.shortening += r.shortening * static_cast<double>(factor);
+    }
+}
+
+// One span's unit results added to a pattern, in the order the patterns
+// are built.
+struct PatternTerm {
+    int pattern, span, type;
+    float factor;
+};
+
+// The patterns' points summed term by term as AddUnitSpanResults sums them
+// (each point of a pattern takes its terms in their order: the same sums),
+// but a block of points at a time over every pattern, so that the unit
+// results of the block are read from the cache, and the sums of a block
+// held in registers over a pattern's terms. The extremes are widened by
+// every sum: the greatest and least of a set of values are the same
+// whichever order they come in, but for a tie of +0 and -0, and but for
+// the sums whose size the extremes leave out; where either could decide
+// (a bound of zero, a bound beyond the sizes kept, a sum not a number),
+// false, the extremes as they were and the points' sums to be made again
+// term by term. False too where a run lies outside either table.
+bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U,
+                             InSpansDataSet& spans, int strips, const std::vector<std::pair<int, int>>& runs,
+                             const std::vector<PatternTerm>& terms, float* extremes) {
+    if (!P.allocated || P.ndims != 4 || !U.allocated || U.ndims != 4 || U.extents[1] < 1) return false;
+    if (strips > P.extents[2] || strips > U.extents[2]) return false;
+    for (const auto& [lo, hi] : runs)
+        if (lo < 0 || hi >= P.extents[3] || hi >= U.extents[3]) return false;
+    // The terms of each pattern together, in their order.
+    std::vector<int> order(terms.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const PatternTerm &x = terms[a], &y = terms[b];
+        return x.pattern != y.pattern ? x.pattern < y.pattern : x.type < y.type;
+    });
+    std::vector<int> rowOf(terms.size());
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        const PatternTerm& t = terms[k];
+        rowOf[k] = UnitSpanRow(spans, t.span, t.type);
+        if (t.pattern < 0 || t.pattern >= P.extents[0] || t.type < 0 || t.type >= P.extents[1] || rowOf[k] < 0 ||
+            rowOf[k] >= U.extents[0])
+            return false;
+    }
+    // The patterns (the first of each one's terms) and their terms.
+    std::vector<std::size_t> groupStart;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        if (k == 0 || terms[order[k]].pattern != terms[order[k - 1]].pattern ||
+            terms[order[k]].type != terms[order[k - 1]].type)
+            groupStart.push_back(k);
+    groupStart.push_back(order.size());
+    constexpr int kBlock = 64;
+    comborows::SumBounds bounds;
+    std::vector<comborows::RunTerm> runTerms(order.size());
+    std::vector<PointActions*> sums(groupStart.size() - 1);
+    for (int i = 0; i < strips; ++i) {
+        for (std::size_t k = 0; k < order.size(); ++k)
+            runTerms[k] = {U.data + U.Offset(rowOf[order[k]], 0, i, 0), terms[order[k]].factor};
+        for (std::size_t g = 0; g + 1 < groupStart.size(); ++g) {
+            const PatternTerm& t = terms[order[groupStart[g]]];
+            sums[g] = P.data + P.Offset(t.pattern, t.type, i, 0);
+        }
+        for (const auto& [kFirst, kEnd] : runs)
+            for (int lo = kFirst; lo <= kEnd; lo += kBlock) {
+                const int hi = std::min(kEnd, lo + kBlock - 1);
+                for (std::size_t g = 0; g + 1 < groupStart.size(); ++g)
+                    comborows::SumRunTerms(sums[g], lo, hi, runTerms.data() + groupStart[g],
+                                           static_cast<int>(groupStart[g + 1] - groupStart[g]), bounds);
+            }
+    }
+    float b[4];
+    bool notANumber = false;
+    bounds.Join(b, notANumber);
+    constexpr float kKept = 9.99e30f;
+    if (notANumber || b[0] >= kKept || b[1] <= -kKept || b[2] >= kKept || b[3] <= -kKept) return false;
+    if (b[0] == 0.0f || b[1] == 0.0f || b[2] == 0.0f || b[3] == 0.0f) return false;
+    if (b[0] > extremes[0]) extremes[0] = b[0];
+    if (b[1] < extremes[1]) extremes[1] = b[1];
+    if (b[2] > extremes[2]) extremes[2] = b[2];
+    if (b[3] < extremes[3]) extremes[3] = b[3];
+    return true;
+}
+
+}  // namespace combokind
+
 void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type,
                                   const std::vector<std::pair<int, int>>& pointRuns) {
     InSpansDataSet* spans = Spans();
     if (!spans) return;
-    int u = span + spans->leftCantilever;
-    if (type == 2 || type == 3) u += spans->GetMemberCount();
+    const int u = combokind::UnitSpanRow(*spans, span, type);
     // Every pattern adds every span's unit results at every point: each run
     // of points is added along the two tables' last dimension, the run's
     // extremes widened as it goes (the same sums in the same order as
@@ -867,16 +975,7 @@ void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type,
             }
         }
     run.GiveBack(extremes);
-    for (int j = 1; j <= spans->numOfSupports; ++j) {
-        SupportActions& d = patternSupportActions.At(pattern, type, j);
-        const SupportActions r = unitSpanSupportActions.Get(u, 0, j);
-        d.momentAbove += r.momentAbove * factor;
-        d.momentBelow += r.momentBelow * factor;
-        d.reaction += r.reaction * factor;
-        d.value3 += r.value3 * factor;
-        d.rotation += r.rotation * static_cast<double>(factor);
-        d.shortening += r.shortening * static_cast<double>(factor);
-    }
+    combokind::AddUnitSpanSupports(*this, pattern, u, factor, type);
 }
 
 void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
@@ -907,8 +1006,9 @@ void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
         else
             pointRuns.emplace_back(kFirst, kEnd);
     }
+    std::vector<combokind::PatternTerm> terms;
     const auto addSpan = [&](int pattern, int span, float factor, int type) {
-        AddUnitSpanResults(pattern, span, factor, type, pointRuns);
+        terms.push_back({pattern, span, type, factor});
     };
     // The alternate spans of a loaded range f..l: f-2, f-4, ... and l+2,
     // l+4, ... with factor b (none when b is 0).
@@ -949,6 +1049,15 @@ void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
         addSpan(s, s, x, 1);
         alternates(s, s, s, b, 1);
     }
+    if (combokind::SumPatternPointsByBlock(patternPointActions, unitSpanPointActions, *spans, StripCount(), pointRuns,
+                                           terms, extremes)) {
+        for (const combokind::PatternTerm& t : terms)
+            combokind::AddUnitSpanSupports(*this, t.pattern, combokind::UnitSpanRow(*spans, t.span, t.type), t.factor,
+                                           t.type);
+        return;
+    }
+    patternPointActions.FillDefault();
+    for (const combokind::PatternTerm& t : terms) AddUnitSpanResults(t.pattern, t.span, t.factor, t.type, pointRuns);
 }
 
 // ------------------------------------------------------------ the driver
