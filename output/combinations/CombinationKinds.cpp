@@ -846,19 +846,31 @@ int UnitSpanRow(InSpansDataSet& spans, int span, int type) {
 
 // factor x the unit span results of row u at the supports added to
 // pattern `pattern` of type `type`.
+// The supports are reached in place where both tables hold every one.
 template <class Frame>
 void AddUnitSpanSupports(Frame& frame, int pattern, int u, float factor, int type) {
     InSpansDataSet* spans = frame.Spans();
-    for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
-        SupportActions& d = frame.patternSupportActions.At(pattern, type, j);
-        const SupportActions r = frame.unitSpanSupportActions.Get(u, 0, j);
+    if (!spans) return;
+    const int n = spans->numOfSupports;
+    auto add = [&](SupportActions& d, const SupportActions& r) {
         d.momentAbove += r.momentAbove * factor;
         d.momentBelow += r.momentBelow * factor;
         d.reaction += r.reaction * factor;
         d.value3 += r.value3 * factor;
         d.rotation += r.rotation * static_cast<double>(factor);
         d.shortening += r.shortening * static_cast<double>(factor);
+    };
+    MultiDimArray<SupportActions>& D = frame.patternSupportActions;
+    const MultiDimArray<SupportActions>& R = frame.unitSpanSupportActions;
+    if (D.allocated && D.ndims == 3 && pattern >= 0 && pattern < D.extents[0] && type >= 0 && type < D.extents[1] &&
+        n < D.extents[2] && R.allocated && R.ndims == 3 && u >= 0 && u < R.extents[0] && R.extents[1] >= 1 &&
+        n < R.extents[2]) {
+        SupportActions* d = D.data + D.Offset(pattern, type, 0);
+        const SupportActions* r = R.data + R.Offset(u, 0, 0);
+        for (int j = 1; j <= n; ++j) add(d[j], r[j]);
+        return;
     }
+    for (int j = 1; j <= n; ++j) add(D.At(pattern, type, j), R.Get(u, 0, j));
 }
 
 // One span's unit results added to a pattern, in the order the patterns
