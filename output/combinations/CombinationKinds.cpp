@@ -873,14 +873,44 @@ void AddUnitSpanSupports(Frame& frame, int pattern, int u, float factor, int typ
     for (int j = 1; j <= n; ++j) add(D.At(pattern, type, j), R.Get(u, 0, j));
 }
 
+}  // namespace combokind
+
+namespace comborows {
+
+// f x the unit results of one row added to a pattern at the points of the
+// runs, strip by strip: each run of points is added along the two tables'
+// last dimension, the run's extremes widened as it goes (the same sums in
+// the same order as element by element); a run outside either table reads
+// and writes as the tables' own element access has it.
+void AddPatternTermPoints(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U, int strips,
+                          const std::vector<std::pair<int, int>>& runs, const PatternTerm& t, float* extremes) {
+    Extremes run(extremes);
+    for (int i = 0; i < strips; ++i)
+        for (const auto& [kFirst, kEnd] : runs) {
+            if (InsideRun(P, t.pattern, t.type, i, kFirst, kEnd) && InsideRun(U, t.row, 0, i, kFirst, kEnd)) {
+                PointActions* d = P.data + P.Offset(t.pattern, t.type, i, kFirst);
+                const PointActions* r = U.data + U.Offset(t.row, 0, i, kFirst);
+                // The extremes as a local of the loop, so that they stay
+                // in registers.
+                Extremes e = run;
+                AddScaledRun(d, r, kEnd - kFirst + 1, t.factor, e);
+                run = e;
+                continue;
+            }
+            for (int k = kFirst; k <= kEnd; ++k) {
+                PointActions& e = P.At(t.pattern, t.type, i, k);
+                const PointActions x = U.Get(t.row, 0, i, k);
+                e.moment += x.moment * t.factor;
+                e.shear += x.shear * t.factor;
+                run.Widen(e.moment, e.shear);
+            }
+        }
+    run.GiveBack(extremes);
+}
+
 // One span's unit results added to a pattern, in the order the patterns
 // are built.
-struct PatternTerm {
-    int pattern, span, type;
-    float factor;
-};
-
-// The patterns' points summed term by term as AddUnitSpanResults sums them
+// The patterns' points summed term by term as AddPatternTermPoints sums them
 // (each point of a pattern takes its terms in their order: the same sums),
 // but a block of points at a time over every pattern, so that the unit
 // results of the block are read from the cache, and the sums of a block
@@ -891,9 +921,9 @@ struct PatternTerm {
 // (a bound of zero, a bound beyond the sizes kept, a sum not a number),
 // false, the extremes as they were and the points' sums to be made again
 // term by term. False too where a run lies outside either table.
-bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U,
-                             InSpansDataSet& spans, int strips, const std::vector<std::pair<int, int>>& runs,
-                             const std::vector<PatternTerm>& terms, float* extremes) {
+bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U, int strips,
+                             const std::vector<std::pair<int, int>>& runs, const std::vector<PatternTerm>& terms,
+                             float* extremes) {
     if (!P.allocated || P.ndims != 4 || !U.allocated || U.ndims != 4 || U.extents[1] < 1) return false;
     if (strips > P.extents[2] || strips > U.extents[2]) return false;
     for (const auto& [lo, hi] : runs)
@@ -905,14 +935,10 @@ bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray
         const PatternTerm &x = terms[a], &y = terms[b];
         return x.pattern != y.pattern ? x.pattern < y.pattern : x.type < y.type;
     });
-    std::vector<int> rowOf(terms.size());
-    for (std::size_t k = 0; k < terms.size(); ++k) {
-        const PatternTerm& t = terms[k];
-        rowOf[k] = UnitSpanRow(spans, t.span, t.type);
-        if (t.pattern < 0 || t.pattern >= P.extents[0] || t.type < 0 || t.type >= P.extents[1] || rowOf[k] < 0 ||
-            rowOf[k] >= U.extents[0])
+    for (const PatternTerm& t : terms)
+        if (t.pattern < 0 || t.pattern >= P.extents[0] || t.type < 0 || t.type >= P.extents[1] || t.row < 0 ||
+            t.row >= U.extents[0])
             return false;
-    }
     // The patterns (the first of each one's terms) and their terms.
     std::vector<std::size_t> groupStart;
     for (std::size_t k = 0; k < order.size(); ++k)
@@ -921,12 +947,12 @@ bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray
             groupStart.push_back(k);
     groupStart.push_back(order.size());
     constexpr int kBlock = 64;
-    comborows::SumBounds bounds;
-    std::vector<comborows::RunTerm> runTerms(order.size());
+    SumBounds bounds;
+    std::vector<RunTerm> runTerms(order.size());
     std::vector<PointActions*> sums(groupStart.size() - 1);
     for (int i = 0; i < strips; ++i) {
         for (std::size_t k = 0; k < order.size(); ++k)
-            runTerms[k] = {U.data + U.Offset(rowOf[order[k]], 0, i, 0), terms[order[k]].factor};
+            runTerms[k] = {U.data + U.Offset(terms[order[k]].row, 0, i, 0), terms[order[k]].factor};
         for (std::size_t g = 0; g + 1 < groupStart.size(); ++g) {
             const PatternTerm& t = terms[order[groupStart[g]]];
             sums[g] = P.data + P.Offset(t.pattern, t.type, i, 0);
@@ -935,7 +961,7 @@ bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray
             for (int lo = kFirst; lo <= kEnd; lo += kBlock) {
                 const int hi = std::min(kEnd, lo + kBlock - 1);
                 for (std::size_t g = 0; g + 1 < groupStart.size(); ++g)
-                    comborows::SumRunTerms(sums[g], lo, hi, runTerms.data() + groupStart[g],
+                    SumRunTerms(sums[g], lo, hi, runTerms.data() + groupStart[g],
                                            static_cast<int>(groupStart[g + 1] - groupStart[g]), bounds);
             }
     }
@@ -952,41 +978,24 @@ bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray
     return true;
 }
 
-}  // namespace combokind
+void SumPatternPoints(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U, int strips,
+                      const std::vector<std::pair<int, int>>& runs, const std::vector<PatternTerm>& terms,
+                      float* extremes) {
+    if (SumPatternPointsByBlock(P, U, strips, runs, terms, extremes)) return;
+    P.FillDefault();
+    for (const PatternTerm& t : terms) AddPatternTermPoints(P, U, strips, runs, t, extremes);
+}
+
+}  // namespace comborows
 
 void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type,
                                   const std::vector<std::pair<int, int>>& pointRuns) {
     InSpansDataSet* spans = Spans();
     if (!spans) return;
     const int u = combokind::UnitSpanRow(*spans, span, type);
-    // Every pattern adds every span's unit results at every point: each run
-    // of points is added along the two tables' last dimension, the run's
-    // extremes widened as it goes (the same sums in the same order as
-    // element by element); a run outside either table reads and writes as
-    // the tables' own element access has it.
-    comborows::Extremes run(extremes);
-    for (int i = 1; i <= StripCount(); ++i)
-        for (const auto& [kFirst, kEnd] : pointRuns) {
-            if (comborows::InsideRun(patternPointActions, pattern, type, i - 1, kFirst, kEnd) &&
-                comborows::InsideRun(unitSpanPointActions, u, 0, i - 1, kFirst, kEnd)) {
-                PointActions* d = patternPointActions.data + patternPointActions.Offset(pattern, type, i - 1, kFirst);
-                const PointActions* r = unitSpanPointActions.data + unitSpanPointActions.Offset(u, 0, i - 1, kFirst);
-                // The extremes as a local of the loop, so that they stay
-                // in registers.
-                comborows::Extremes e = run;
-                comborows::AddScaledRun(d, r, kEnd - kFirst + 1, factor, e);
-                run = e;
-                continue;
-            }
-            for (int k = kFirst; k <= kEnd; ++k) {
-                PointActions& e = patternPointActions.At(pattern, type, i - 1, k);
-                const PointActions x = unitSpanPointActions.Get(u, 0, i - 1, k);
-                e.moment += x.moment * factor;
-                e.shear += x.shear * factor;
-                run.Widen(e.moment, e.shear);
-            }
-        }
-    run.GiveBack(extremes);
+    // Every pattern adds every span's unit results at every point.
+    comborows::AddPatternTermPoints(patternPointActions, unitSpanPointActions, StripCount(), pointRuns,
+                                    {pattern, type, u, factor}, extremes);
     combokind::AddUnitSpanSupports(*this, pattern, u, factor, type);
 }
 
@@ -1018,9 +1027,11 @@ void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
         else
             pointRuns.emplace_back(kFirst, kEnd);
     }
-    std::vector<combokind::PatternTerm> terms;
+    // The patterns' terms in the order they are added: their points summed
+    // together, then their supports term by term.
+    std::vector<comborows::PatternTerm> terms;
     const auto addSpan = [&](int pattern, int span, float factor, int type) {
-        terms.push_back({pattern, span, type, factor});
+        terms.push_back({pattern, type, combokind::UnitSpanRow(*spans, span, type), factor});
     };
     // The alternate spans of a loaded range f..l: f-2, f-4, ... and l+2,
     // l+4, ... with factor b (none when b is 0).
@@ -1061,15 +1072,8 @@ void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
         addSpan(s, s, x, 1);
         alternates(s, s, s, b, 1);
     }
-    if (combokind::SumPatternPointsByBlock(patternPointActions, unitSpanPointActions, *spans, StripCount(), pointRuns,
-                                           terms, extremes)) {
-        for (const combokind::PatternTerm& t : terms)
-            combokind::AddUnitSpanSupports(*this, t.pattern, combokind::UnitSpanRow(*spans, t.span, t.type), t.factor,
-                                           t.type);
-        return;
-    }
-    patternPointActions.FillDefault();
-    for (const combokind::PatternTerm& t : terms) AddUnitSpanResults(t.pattern, t.span, t.factor, t.type, pointRuns);
+    comborows::SumPatternPoints(patternPointActions, unitSpanPointActions, StripCount(), pointRuns, terms, extremes);
+    for (const comborows::PatternTerm& t : terms) combokind::AddUnitSpanSupports(*this, t.pattern, t.row, t.factor, t.type);
 }
 
 // ------------------------------------------------------------ the driver

@@ -13,6 +13,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -376,6 +378,25 @@ inline void SumRunTerms(PointActions* d, int lo, int hi, const RunTerm* t, int n
         b.notANumber = b.notANumber || std::isnan(m) || std::isnan(v);
     }
 }
+
+// One term of a live-load pattern: factor x row `row` of the unit span
+// results added to pattern `pattern` of type `type`.
+struct PatternTerm {
+    int pattern, type, row;
+    float factor;
+};
+
+// The term's points added to the pattern table P from the unit results U,
+// strips 0..strips-1, the points of each run, widening the extremes.
+void AddPatternTermPoints(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U, int strips,
+                          const std::vector<std::pair<int, int>>& runs, const PatternTerm& t, float* extremes);
+
+// Every term added, in their order, to P as FillDefault leaves it: the
+// sums and the extremes bit for bit those of AddPatternTermPoints term
+// after term.
+void SumPatternPoints(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U, int strips,
+                      const std::vector<std::pair<int, int>>& runs, const std::vector<PatternTerm>& terms,
+                      float* extremes);
 
 // f x the points lo..hi of runs ra and rb added to slots a and b of the
 // envelope rows e, each sum widening the run's extremes as it goes.
