@@ -845,8 +845,8 @@ int UnitSpanRow(InSpansDataSet& spans, int span, int type) {
 }
 
 // factor x the unit span results of row u at the supports added to
-// pattern `pattern` of type `type`.
-// The supports are reached in place where both tables hold every one.
+// pattern `pattern` of type `type`, in place where both tables hold every
+// support.
 template <class Frame>
 void AddUnitSpanSupports(Frame& frame, int pattern, int u, float factor, int type) {
     InSpansDataSet* spans = frame.Spans();
@@ -908,8 +908,61 @@ void AddPatternTermPoints(MultiDimArray<PointActions>& P, const MultiDimArray<Po
     run.GiveBack(extremes);
 }
 
-// One span's unit results added to a pattern, in the order the patterns
-// are built.
+// The patterns' supports, each pattern's terms in their order: where both
+// tables hold every support, a pattern's sums are held over its terms
+// support by support (the same sums in the same order).
+template <class Frame>
+void SumPatternSupports(Frame& frame, const std::vector<PatternTerm>& terms) {
+    InSpansDataSet* spans = frame.Spans();
+    if (!spans) return;
+    const int n = spans->numOfSupports;
+    MultiDimArray<SupportActions>& D = frame.patternSupportActions;
+    const MultiDimArray<SupportActions>& R = frame.unitSpanSupportActions;
+    bool inside = D.allocated && D.ndims == 3 && n < D.extents[2] && R.allocated && R.ndims == 3 &&
+                  R.extents[1] >= 1 && n < R.extents[2];
+    for (const PatternTerm& t : terms)
+        inside = inside && t.pattern >= 0 && t.pattern < D.extents[0] && t.type >= 0 && t.type < D.extents[1] &&
+                 t.row >= 0 && t.row < R.extents[0];
+    if (!inside) {
+        for (const PatternTerm& t : terms) combokind::AddUnitSpanSupports(frame, t.pattern, t.row, t.factor, t.type);
+        return;
+    }
+    std::vector<int> order(terms.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const PatternTerm &x = terms[a], &y = terms[b];
+        return x.pattern != y.pattern ? x.pattern < y.pattern : x.type < y.type;
+    });
+    std::vector<const SupportActions*> rows;
+    for (std::size_t g = 0; g < order.size();) {
+        const PatternTerm& first = terms[order[g]];
+        std::size_t end = g;
+        rows.clear();
+        std::vector<float> factors;
+        for (; end < order.size() && terms[order[end]].pattern == first.pattern && terms[order[end]].type == first.type;
+             ++end) {
+            rows.push_back(R.data + R.Offset(terms[order[end]].row, 0, 0));
+            factors.push_back(terms[order[end]].factor);
+        }
+        SupportActions* d = D.data + D.Offset(first.pattern, first.type, 0);
+        for (int j = 1; j <= n; ++j) {
+            SupportActions w = d[j];
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                const SupportActions& r = rows[k][j];
+                const float factor = factors[k];
+                w.momentAbove += r.momentAbove * factor;
+                w.momentBelow += r.momentBelow * factor;
+                w.reaction += r.reaction * factor;
+                w.value3 += r.value3 * factor;
+                w.rotation += r.rotation * static_cast<double>(factor);
+                w.shortening += r.shortening * static_cast<double>(factor);
+            }
+            d[j] = w;
+        }
+        g = end;
+    }
+}
+
 // The patterns' points summed term by term as AddPatternTermPoints sums them
 // (each point of a pattern takes its terms in their order: the same sums),
 // but a block of points at a time over every pattern, so that the unit
@@ -1073,7 +1126,7 @@ void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
         alternates(s, s, s, b, 1);
     }
     comborows::SumPatternPoints(patternPointActions, unitSpanPointActions, StripCount(), pointRuns, terms, extremes);
-    for (const comborows::PatternTerm& t : terms) combokind::AddUnitSpanSupports(*this, t.pattern, t.row, t.factor, t.type);
+    comborows::SumPatternSupports(*this, terms);
 }
 
 // ------------------------------------------------------------ the driver
