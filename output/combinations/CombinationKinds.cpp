@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <utility>
 #include <vector>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "design/section/DesignCodeRows.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -16,6 +19,7 @@
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "output/analysis/AnalysisMessages.h"
+#include "output/analysis/LaneRounding.h"
 #include "output/combinations/CombinationRows.h"
 
 namespace combokind {
@@ -963,6 +967,65 @@ void SumPatternSupports(Frame& frame, const std::vector<PatternTerm>& terms) {
     }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The moments and shears of points q, q + 2 in the lower half of the
+// lanes, of q + 1, q + 3 in the upper; and put back.
+__attribute__((target("avx"), always_inline)) inline __m256 FourPoints(const PointActions* q) {
+    return _mm256_shuffle_ps(_mm256_loadu_ps(&q[0].moment), _mm256_loadu_ps(&q[2].moment), _MM_SHUFFLE(1, 0, 1, 0));
+}
+__attribute__((target("avx"), always_inline)) inline void PutFourPoints(PointActions* q, __m256 v) {
+    const __m128 lower = _mm256_castps256_ps128(v), upper = _mm256_extractf128_ps(v, 1);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&q[0].moment), lower);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&q[2].moment), lower);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&q[1].moment), upper);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&q[3].moment), upper);
+}
+// The larger (or smaller) of the two halves' lanes.
+__attribute__((target("avx"), always_inline)) inline __m128 JoinHalves(__m256 v, bool larger) {
+    const __m128 x = _mm256_castps256_ps128(v), y = _mm256_extractf128_ps(v, 1);
+    return larger ? _mm_max_ps(x, y) : _mm_min_ps(x, y);
+}
+
+// SumRunTerms for the points lo.. in sets of sixteen, four points' moments
+// and shears side by side in the eight float lanes of one instruction
+// (moments in the even lanes, shears in the odd), each lane rounded as the
+// value by itself; the first point it leaves to SumRunTerms.
+__attribute__((target("avx") DRUX_NO_FP_CONTRACT)) int SumRunTermsWide(PointActions* d, int lo, int hi,
+                                                                        const RunTerm* t, int n, SumBounds& b) {
+    int p = lo;
+    if (p + 15 > hi) return p;
+    __m256 h0 = _mm256_set1_ps(-INFINITY), h1 = h0, l0 = _mm256_set1_ps(INFINITY), l1 = l0;
+    __m256 nan = _mm256_setzero_ps();
+    for (; p + 15 <= hi; p += 16) {
+        __m256 a = FourPoints(d + p), c = FourPoints(d + p + 4), e = FourPoints(d + p + 8), g = FourPoints(d + p + 12);
+        for (int j = 0; j < n; ++j) {
+            const __m256 f = _mm256_set1_ps(t[j].factor);
+            const PointActions* r = t[j].points + p;
+            a = _mm256_add_ps(a, _mm256_mul_ps(FourPoints(r), f));
+            c = _mm256_add_ps(c, _mm256_mul_ps(FourPoints(r + 4), f));
+            e = _mm256_add_ps(e, _mm256_mul_ps(FourPoints(r + 8), f));
+            g = _mm256_add_ps(g, _mm256_mul_ps(FourPoints(r + 12), f));
+            h0 = _mm256_max_ps(_mm256_max_ps(a, c), h0);
+            l0 = _mm256_min_ps(_mm256_min_ps(a, c), l0);
+            h1 = _mm256_max_ps(_mm256_max_ps(e, g), h1);
+            l1 = _mm256_min_ps(_mm256_min_ps(e, g), l1);
+        }
+        PutFourPoints(d + p, a);
+        PutFourPoints(d + p + 4, c);
+        PutFourPoints(d + p + 8, e);
+        PutFourPoints(d + p + 12, g);
+        nan = _mm256_or_ps(nan, _mm256_or_ps(_mm256_cmp_ps(a, c, _CMP_UNORD_Q), _mm256_cmp_ps(e, g, _CMP_UNORD_Q)));
+    }
+    // The halves' lanes hold the same values (moment, shear, moment, shear).
+    b.hi[0] = _mm_max_ps(JoinHalves(h0, true), b.hi[0]);
+    b.hi[1] = _mm_max_ps(JoinHalves(h1, true), b.hi[1]);
+    b.lo[0] = _mm_min_ps(JoinHalves(l0, false), b.lo[0]);
+    b.lo[1] = _mm_min_ps(JoinHalves(l1, false), b.lo[1]);
+    b.nan = _mm_or_ps(b.nan, _mm_or_ps(_mm256_castps256_ps128(nan), _mm256_extractf128_ps(nan, 1)));
+    return p;
+}
+#endif
+
 // The patterns' points summed term by term as AddPatternTermPoints sums them
 // (each point of a pattern takes its terms in their order: the same sums),
 // but a block of points at a time over every pattern, so that the unit
@@ -1000,6 +1063,9 @@ bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray
             groupStart.push_back(k);
     groupStart.push_back(order.size());
     constexpr int kBlock = 64;
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool wide = __builtin_cpu_supports("avx");
+#endif
     SumBounds bounds;
     std::vector<RunTerm> runTerms(order.size());
     std::vector<PointActions*> sums(groupStart.size() - 1);
@@ -1013,9 +1079,15 @@ bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray
         for (const auto& [kFirst, kEnd] : runs)
             for (int lo = kFirst; lo <= kEnd; lo += kBlock) {
                 const int hi = std::min(kEnd, lo + kBlock - 1);
-                for (std::size_t g = 0; g + 1 < groupStart.size(); ++g)
-                    SumRunTerms(sums[g], lo, hi, runTerms.data() + groupStart[g],
-                                           static_cast<int>(groupStart[g + 1] - groupStart[g]), bounds);
+                for (std::size_t g = 0; g + 1 < groupStart.size(); ++g) {
+                    const RunTerm* t = runTerms.data() + groupStart[g];
+                    const int n = static_cast<int>(groupStart[g + 1] - groupStart[g]);
+                    int from = lo;
+#if defined(__x86_64__) && defined(__GNUC__)
+                    if (wide) from = SumRunTermsWide(sums[g], lo, hi, t, n, bounds);
+#endif
+                    SumRunTerms(sums[g], from, hi, t, n, bounds);
+                }
             }
     }
     float b[4];
