@@ -23,16 +23,17 @@ std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
 
 constexpr int kPatterns = 3, kTypes = 2, kStrips = 2, kRows = 4, kPoints = 34;
 
-enum class Values { kMixed, kNegativeMoments, kZeros, kBeyond, kNotANumber };
+enum class Values { kMixed, kNegativeMoments, kZeros, kBeyond, kNotANumber, kSpike };
 
 struct PatternCase {
     const char* name;
     Values values;
     float start[4];  // the extremes before the sums
+    int spike = -1;  // kSpike: the point of the largest moment and the least shear
 };
 
 // The unit results of row u, strip i, point k.
-PointActions Unit(Values v, int u, int i, int k) {
+PointActions Unit(Values v, int u, int i, int k, int spike) {
     const float m = std::sin(0.37f * static_cast<float>(k + 7 * u + 13 * i)) * static_cast<float>(10 + u);
     const float s = std::cos(0.29f * static_cast<float>(3 * k + u - i)) * static_cast<float>(5 + i);
     switch (v) {
@@ -41,6 +42,9 @@ PointActions Unit(Values v, int u, int i, int k) {
         // -0 x a positive factor added to +0: every sum +0.
         case Values::kZeros: return PointActions{-0.0f, -0.0f, 7.0f, 8.0f};
         case Values::kBeyond: return PointActions{u == 2 && i == 1 && k == 17 ? 2.0e31f : m, s, 7.0f, 8.0f};
+        case Values::kSpike:
+            return k == spike && u == 3 && i == 1 ? PointActions{500.0f, -400.0f, 7.0f, 8.0f}
+                                                  : PointActions{m, s, 7.0f, 8.0f};
         case Values::kNotANumber:
             return PointActions{m, u == 1 && i == 0 && k == 5 ? std::numeric_limits<float>::quiet_NaN() : s, 7.0f,
                                 8.0f};
@@ -87,7 +91,7 @@ TEST_P(PatternSums, SumsAndExtremesAreThoseOfOneTermAfterAnother) {
     MultiDimArray<PointActions> U{PointActions{}, kRows, 1, kStrips, kPoints};
     for (int u = 0; u < kRows; ++u)
         for (int i = 0; i < kStrips; ++i)
-            for (int k = 0; k < kPoints; ++k) U.At(u, 0, i, k) = Unit(c.values, u, i, k);
+            for (int k = 0; k < kPoints; ++k) U.At(u, 0, i, k) = Unit(c.values, u, i, k, c.spike);
     MultiDimArray<PointActions> got{PointActions{}, kPatterns, kTypes, kStrips, kPoints};
     MultiDimArray<PointActions> expected{PointActions{}, kPatterns, kTypes, kStrips, kPoints};
     got.FillDefault();
@@ -120,7 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
                       // Every sum +0 against extremes of -0: the first kept.
                       PatternCase{"zeros tie", Values::kZeros, {-0.0f, 0.0f, -0.0f, 0.0f}},
                       PatternCase{"a sum beyond the extremes' reach", Values::kBeyond, {0.0f, 0.0f, 0.0f, 0.0f}},
-                      PatternCase{"a sum not a number", Values::kNotANumber, {0.0f, 0.0f, 0.0f, 0.0f}}),
+                      PatternCase{"a sum not a number", Values::kNotANumber, {0.0f, 0.0f, 0.0f, 0.0f}},
+                      // The extremes at each place of the runs' points taken
+                      // together: the first, middle and last of a set of eight
+                      // and of sixteen, a pair, a point by itself.
+                      PatternCase{"extremes at point 1", Values::kSpike, {0.0f, 0.0f, 0.0f, 0.0f}, 1},
+                      PatternCase{"extremes at point 4", Values::kSpike, {0.0f, 0.0f, 0.0f, 0.0f}, 4},
+                      PatternCase{"extremes at point 6", Values::kSpike, {0.0f, 0.0f, 0.0f, 0.0f}, 6},
+                      PatternCase{"extremes at point 8", Values::kSpike, {0.0f, 0.0f, 0.0f, 0.0f}, 8},
+                      PatternCase{"extremes at point 10", Values::kSpike, {0.0f, 0.0f, 0.0f, 0.0f}, 10},
+                      PatternCase{"extremes at point 11", Values::kSpike, {0.0f, 0.0f, 0.0f, 0.0f}, 11},
+                      PatternCase{"extremes at point 14", Values::kSpike, {0.0f, 0.0f, 0.0f, 0.0f}, 14},
+                      PatternCase{"extremes at point 19", Values::kSpike, {0.0f, 0.0f, 0.0f, 0.0f}, 19},
+                      PatternCase{"extremes at point 23", Values::kSpike, {0.0f, 0.0f, 0.0f, 0.0f}, 23},
+                      PatternCase{"extremes at point 28", Values::kSpike, {0.0f, 0.0f, 0.0f, 0.0f}, 28},
+                      PatternCase{"extremes at point 30", Values::kSpike, {0.0f, 0.0f, 0.0f, 0.0f}, 30}),
     [](const ::testing::TestParamInfo<PatternCase>& info) {
         std::string name;
         for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
