@@ -3,8 +3,12 @@
 // eight combination kinds.
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "design/section/DesignCodeRows.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -15,6 +19,7 @@
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "output/analysis/AnalysisMessages.h"
+#include "output/analysis/LaneRounding.h"
 #include "output/combinations/CombinationRows.h"
 
 namespace combokind {
@@ -833,50 +838,290 @@ void OutFrame::CalcUltimatePatternCombinations() {
 
 // ------------------------------------------------------------ live-load patterns
 
-void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type,
-                                  const std::vector<std::pair<int, int>>& pointRuns) {
-    InSpansDataSet* spans = Spans();
+namespace combokind {
+
+// The row of the unit span results that a pattern of type `type` takes for
+// span `span`: the dead-load patterns' rows follow the live load's.
+int UnitSpanRow(InSpansDataSet& spans, int span, int type) {
+    int u = span + spans.leftCantilever;
+    if (type == 2 || type == 3) u += spans.GetMemberCount();
+    return u;
+}
+
+// factor x the unit span results of row u at the supports added to
+// pattern `pattern` of type `type`, in place where both tables hold every
+// support.
+template <class Frame>
+void AddUnitSpanSupports(Frame& frame, int pattern, int u, float factor, int type) {
+    InSpansDataSet* spans = frame.Spans();
     if (!spans) return;
-    int u = span + spans->leftCantilever;
-    if (type == 2 || type == 3) u += spans->GetMemberCount();
-    // Every pattern adds every span's unit results at every point: each run
-    // of points is added along the two tables' last dimension, the run's
-    // extremes widened as it goes (the same sums in the same order as
-    // element by element); a run outside either table reads and writes as
-    // the tables' own element access has it.
-    comborows::Extremes run(extremes);
-    for (int i = 1; i <= StripCount(); ++i)
-        for (const auto& [kFirst, kEnd] : pointRuns) {
-            if (comborows::InsideRun(patternPointActions, pattern, type, i - 1, kFirst, kEnd) &&
-                comborows::InsideRun(unitSpanPointActions, u, 0, i - 1, kFirst, kEnd)) {
-                PointActions* d = patternPointActions.data + patternPointActions.Offset(pattern, type, i - 1, kFirst);
-                const PointActions* r = unitSpanPointActions.data + unitSpanPointActions.Offset(u, 0, i - 1, kFirst);
-                // The extremes as a local of the loop, so that they stay
-                // in registers.
-                comborows::Extremes e = run;
-                comborows::AddScaledRun(d, r, kEnd - kFirst + 1, factor, e);
-                run = e;
-                continue;
-            }
-            for (int k = kFirst; k <= kEnd; ++k) {
-                PointActions& e = patternPointActions.At(pattern, type, i - 1, k);
-                const PointActions x = unitSpanPointActions.Get(u, 0, i - 1, k);
-                e.moment += x.moment * factor;
-                e.shear += x.shear * factor;
-                run.Widen(e.moment, e.shear);
-            }
-        }
-    run.GiveBack(extremes);
-    for (int j = 1; j <= spans->numOfSupports; ++j) {
-        SupportActions& d = patternSupportActions.At(pattern, type, j);
-        const SupportActions r = unitSpanSupportActions.Get(u, 0, j);
+    const int n = spans->numOfSupports;
+    auto add = [&](SupportActions& d, const SupportActions& r) {
         d.momentAbove += r.momentAbove * factor;
         d.momentBelow += r.momentBelow * factor;
         d.reaction += r.reaction * factor;
         d.value3 += r.value3 * factor;
         d.rotation += r.rotation * static_cast<double>(factor);
         d.shortening += r.shortening * static_cast<double>(factor);
+    };
+    MultiDimArray<SupportActions>& D = frame.patternSupportActions;
+    const MultiDimArray<SupportActions>& R = frame.unitSpanSupportActions;
+    if (D.allocated && D.ndims == 3 && pattern >= 0 && pattern < D.extents[0] && type >= 0 && type < D.extents[1] &&
+        n < D.extents[2] && R.allocated && R.ndims == 3 && u >= 0 && u < R.extents[0] && R.extents[1] >= 1 &&
+        n < R.extents[2]) {
+        SupportActions* d = D.data + D.Offset(pattern, type, 0);
+        const SupportActions* r = R.data + R.Offset(u, 0, 0);
+        for (int j = 1; j <= n; ++j) add(d[j], r[j]);
+        return;
     }
+    for (int j = 1; j <= n; ++j) add(D.At(pattern, type, j), R.Get(u, 0, j));
+}
+
+}  // namespace combokind
+
+namespace comborows {
+
+// f x the unit results of one row added to a pattern at the points of the
+// runs, strip by strip: each run of points is added along the two tables'
+// last dimension, the run's extremes widened as it goes (the same sums in
+// the same order as element by element); a run outside either table reads
+// and writes as the tables' own element access has it.
+void AddPatternTermPoints(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U, int strips,
+                          const std::vector<std::pair<int, int>>& runs, const PatternTerm& t, float* extremes) {
+    Extremes run(extremes);
+    for (int i = 0; i < strips; ++i)
+        for (const auto& [kFirst, kEnd] : runs) {
+            if (InsideRun(P, t.pattern, t.type, i, kFirst, kEnd) && InsideRun(U, t.row, 0, i, kFirst, kEnd)) {
+                PointActions* d = P.data + P.Offset(t.pattern, t.type, i, kFirst);
+                const PointActions* r = U.data + U.Offset(t.row, 0, i, kFirst);
+                // The extremes as a local of the loop, so that they stay
+                // in registers.
+                Extremes e = run;
+                AddScaledRun(d, r, kEnd - kFirst + 1, t.factor, e);
+                run = e;
+                continue;
+            }
+            for (int k = kFirst; k <= kEnd; ++k) {
+                PointActions& e = P.At(t.pattern, t.type, i, k);
+                const PointActions x = U.Get(t.row, 0, i, k);
+                e.moment += x.moment * t.factor;
+                e.shear += x.shear * t.factor;
+                run.Widen(e.moment, e.shear);
+            }
+        }
+    run.GiveBack(extremes);
+}
+
+// The patterns' supports, each pattern's terms in their order: where both
+// tables hold every support, a pattern's sums are held over its terms
+// support by support (the same sums in the same order).
+template <class Frame>
+void SumPatternSupports(Frame& frame, const std::vector<PatternTerm>& terms) {
+    InSpansDataSet* spans = frame.Spans();
+    if (!spans) return;
+    const int n = spans->numOfSupports;
+    MultiDimArray<SupportActions>& D = frame.patternSupportActions;
+    const MultiDimArray<SupportActions>& R = frame.unitSpanSupportActions;
+    bool inside = D.allocated && D.ndims == 3 && n < D.extents[2] && R.allocated && R.ndims == 3 &&
+                  R.extents[1] >= 1 && n < R.extents[2];
+    for (const PatternTerm& t : terms)
+        inside = inside && t.pattern >= 0 && t.pattern < D.extents[0] && t.type >= 0 && t.type < D.extents[1] &&
+                 t.row >= 0 && t.row < R.extents[0];
+    if (!inside) {
+        for (const PatternTerm& t : terms) combokind::AddUnitSpanSupports(frame, t.pattern, t.row, t.factor, t.type);
+        return;
+    }
+    std::vector<int> order(terms.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const PatternTerm &x = terms[a], &y = terms[b];
+        return x.pattern != y.pattern ? x.pattern < y.pattern : x.type < y.type;
+    });
+    std::vector<const SupportActions*> rows;
+    for (std::size_t g = 0; g < order.size();) {
+        const PatternTerm& first = terms[order[g]];
+        std::size_t end = g;
+        rows.clear();
+        std::vector<float> factors;
+        for (; end < order.size() && terms[order[end]].pattern == first.pattern && terms[order[end]].type == first.type;
+             ++end) {
+            rows.push_back(R.data + R.Offset(terms[order[end]].row, 0, 0));
+            factors.push_back(terms[order[end]].factor);
+        }
+        SupportActions* d = D.data + D.Offset(first.pattern, first.type, 0);
+        for (int j = 1; j <= n; ++j) {
+            SupportActions w = d[j];
+            for (std::size_t k = 0; k < rows.size(); ++k) {
+                const SupportActions& r = rows[k][j];
+                const float factor = factors[k];
+                w.momentAbove += r.momentAbove * factor;
+                w.momentBelow += r.momentBelow * factor;
+                w.reaction += r.reaction * factor;
+                w.value3 += r.value3 * factor;
+                w.rotation += r.rotation * static_cast<double>(factor);
+                w.shortening += r.shortening * static_cast<double>(factor);
+            }
+            d[j] = w;
+        }
+        g = end;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The moments and shears of points q, q + 2 in the lower half of the
+// lanes, of q + 1, q + 3 in the upper; and put back.
+__attribute__((target("avx"), always_inline)) inline __m256 FourPoints(const PointActions* q) {
+    return _mm256_shuffle_ps(_mm256_loadu_ps(&q[0].moment), _mm256_loadu_ps(&q[2].moment), _MM_SHUFFLE(1, 0, 1, 0));
+}
+__attribute__((target("avx"), always_inline)) inline void PutFourPoints(PointActions* q, __m256 v) {
+    const __m128 lower = _mm256_castps256_ps128(v), upper = _mm256_extractf128_ps(v, 1);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&q[0].moment), lower);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&q[2].moment), lower);
+    _mm_storel_pi(reinterpret_cast<__m64*>(&q[1].moment), upper);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(&q[3].moment), upper);
+}
+// The larger (or smaller) of the two halves' lanes.
+__attribute__((target("avx"), always_inline)) inline __m128 JoinHalves(__m256 v, bool larger) {
+    const __m128 x = _mm256_castps256_ps128(v), y = _mm256_extractf128_ps(v, 1);
+    return larger ? _mm_max_ps(x, y) : _mm_min_ps(x, y);
+}
+
+// SumRunTerms for the points lo.. in sets of sixteen, four points' moments
+// and shears side by side in the eight float lanes of one instruction
+// (moments in the even lanes, shears in the odd), each lane rounded as the
+// value by itself; the first point it leaves to SumRunTerms.
+__attribute__((target("avx") DRUX_NO_FP_CONTRACT)) int SumRunTermsWide(PointActions* d, int lo, int hi,
+                                                                        const RunTerm* t, int n, SumBounds& b) {
+    int p = lo;
+    if (p + 15 > hi) return p;
+    __m256 h0 = _mm256_set1_ps(-INFINITY), h1 = h0, l0 = _mm256_set1_ps(INFINITY), l1 = l0;
+    __m256 nan = _mm256_setzero_ps();
+    for (; p + 15 <= hi; p += 16) {
+        __m256 a = FourPoints(d + p), c = FourPoints(d + p + 4), e = FourPoints(d + p + 8), g = FourPoints(d + p + 12);
+        for (int j = 0; j < n; ++j) {
+            const __m256 f = _mm256_set1_ps(t[j].factor);
+            const PointActions* r = t[j].points + p;
+            a = _mm256_add_ps(a, _mm256_mul_ps(FourPoints(r), f));
+            c = _mm256_add_ps(c, _mm256_mul_ps(FourPoints(r + 4), f));
+            e = _mm256_add_ps(e, _mm256_mul_ps(FourPoints(r + 8), f));
+            g = _mm256_add_ps(g, _mm256_mul_ps(FourPoints(r + 12), f));
+            h0 = _mm256_max_ps(_mm256_max_ps(a, c), h0);
+            l0 = _mm256_min_ps(_mm256_min_ps(a, c), l0);
+            h1 = _mm256_max_ps(_mm256_max_ps(e, g), h1);
+            l1 = _mm256_min_ps(_mm256_min_ps(e, g), l1);
+        }
+        PutFourPoints(d + p, a);
+        PutFourPoints(d + p + 4, c);
+        PutFourPoints(d + p + 8, e);
+        PutFourPoints(d + p + 12, g);
+        nan = _mm256_or_ps(nan, _mm256_or_ps(_mm256_cmp_ps(a, c, _CMP_UNORD_Q), _mm256_cmp_ps(e, g, _CMP_UNORD_Q)));
+    }
+    // The halves' lanes hold the same values (moment, shear, moment, shear).
+    b.hi[0] = _mm_max_ps(JoinHalves(h0, true), b.hi[0]);
+    b.hi[1] = _mm_max_ps(JoinHalves(h1, true), b.hi[1]);
+    b.lo[0] = _mm_min_ps(JoinHalves(l0, false), b.lo[0]);
+    b.lo[1] = _mm_min_ps(JoinHalves(l1, false), b.lo[1]);
+    b.nan = _mm_or_ps(b.nan, _mm_or_ps(_mm256_castps256_ps128(nan), _mm256_extractf128_ps(nan, 1)));
+    return p;
+}
+#endif
+
+// The patterns' points summed term by term as AddPatternTermPoints sums them
+// (each point of a pattern takes its terms in their order: the same sums),
+// but a block of points at a time over every pattern, so that the unit
+// results of the block are read from the cache, and the sums of a block
+// held in registers over a pattern's terms. The extremes are widened by
+// every sum: the greatest and least of a set of values are the same
+// whichever order they come in, but for a tie of +0 and -0, and but for
+// the sums whose size the extremes leave out; where either could decide
+// (a bound of zero, a bound beyond the sizes kept, a sum not a number),
+// false, the extremes as they were and the points' sums to be made again
+// term by term. False too where a run lies outside either table.
+bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U, int strips,
+                             const std::vector<std::pair<int, int>>& runs, const std::vector<PatternTerm>& terms,
+                             float* extremes) {
+    if (!P.allocated || P.ndims != 4 || !U.allocated || U.ndims != 4 || U.extents[1] < 1) return false;
+    if (strips > P.extents[2] || strips > U.extents[2]) return false;
+    for (const auto& [lo, hi] : runs)
+        if (lo < 0 || hi >= P.extents[3] || hi >= U.extents[3]) return false;
+    // The terms of each pattern together, in their order.
+    std::vector<int> order(terms.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const PatternTerm &x = terms[a], &y = terms[b];
+        return x.pattern != y.pattern ? x.pattern < y.pattern : x.type < y.type;
+    });
+    for (const PatternTerm& t : terms)
+        if (t.pattern < 0 || t.pattern >= P.extents[0] || t.type < 0 || t.type >= P.extents[1] || t.row < 0 ||
+            t.row >= U.extents[0])
+            return false;
+    // The patterns (the first of each one's terms) and their terms.
+    std::vector<std::size_t> groupStart;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        if (k == 0 || terms[order[k]].pattern != terms[order[k - 1]].pattern ||
+            terms[order[k]].type != terms[order[k - 1]].type)
+            groupStart.push_back(k);
+    groupStart.push_back(order.size());
+    constexpr int kBlock = 64;
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool wide = __builtin_cpu_supports("avx");
+#endif
+    SumBounds bounds;
+    std::vector<RunTerm> runTerms(order.size());
+    std::vector<PointActions*> sums(groupStart.size() - 1);
+    for (int i = 0; i < strips; ++i) {
+        for (std::size_t k = 0; k < order.size(); ++k)
+            runTerms[k] = {U.data + U.Offset(terms[order[k]].row, 0, i, 0), terms[order[k]].factor};
+        for (std::size_t g = 0; g + 1 < groupStart.size(); ++g) {
+            const PatternTerm& t = terms[order[groupStart[g]]];
+            sums[g] = P.data + P.Offset(t.pattern, t.type, i, 0);
+        }
+        for (const auto& [kFirst, kEnd] : runs)
+            for (int lo = kFirst; lo <= kEnd; lo += kBlock) {
+                const int hi = std::min(kEnd, lo + kBlock - 1);
+                for (std::size_t g = 0; g + 1 < groupStart.size(); ++g) {
+                    const RunTerm* t = runTerms.data() + groupStart[g];
+                    const int n = static_cast<int>(groupStart[g + 1] - groupStart[g]);
+                    int from = lo;
+#if defined(__x86_64__) && defined(__GNUC__)
+                    if (wide) from = SumRunTermsWide(sums[g], lo, hi, t, n, bounds);
+#endif
+                    SumRunTerms(sums[g], from, hi, t, n, bounds);
+                }
+            }
+    }
+    float b[4];
+    bool notANumber = false;
+    bounds.Join(b, notANumber);
+    constexpr float kKept = 9.99e30f;
+    if (notANumber || b[0] >= kKept || b[1] <= -kKept || b[2] >= kKept || b[3] <= -kKept) return false;
+    if (b[0] == 0.0f || b[1] == 0.0f || b[2] == 0.0f || b[3] == 0.0f) return false;
+    if (b[0] > extremes[0]) extremes[0] = b[0];
+    if (b[1] < extremes[1]) extremes[1] = b[1];
+    if (b[2] > extremes[2]) extremes[2] = b[2];
+    if (b[3] < extremes[3]) extremes[3] = b[3];
+    return true;
+}
+
+void SumPatternPoints(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U, int strips,
+                      const std::vector<std::pair<int, int>>& runs, const std::vector<PatternTerm>& terms,
+                      float* extremes) {
+    if (SumPatternPointsByBlock(P, U, strips, runs, terms, extremes)) return;
+    P.FillDefault();
+    for (const PatternTerm& t : terms) AddPatternTermPoints(P, U, strips, runs, t, extremes);
+}
+
+}  // namespace comborows
+
+void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type,
+                                  const std::vector<std::pair<int, int>>& pointRuns) {
+    InSpansDataSet* spans = Spans();
+    if (!spans) return;
+    const int u = combokind::UnitSpanRow(*spans, span, type);
+    // Every pattern adds every span's unit results at every point.
+    comborows::AddPatternTermPoints(patternPointActions, unitSpanPointActions, StripCount(), pointRuns,
+                                    {pattern, type, u, factor}, extremes);
+    combokind::AddUnitSpanSupports(*this, pattern, u, factor, type);
 }
 
 void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
@@ -907,8 +1152,11 @@ void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
         else
             pointRuns.emplace_back(kFirst, kEnd);
     }
+    // The patterns' terms in the order they are added: their points summed
+    // together, then their supports term by term.
+    std::vector<comborows::PatternTerm> terms;
     const auto addSpan = [&](int pattern, int span, float factor, int type) {
-        AddUnitSpanResults(pattern, span, factor, type, pointRuns);
+        terms.push_back({pattern, type, combokind::UnitSpanRow(*spans, span, type), factor});
     };
     // The alternate spans of a loaded range f..l: f-2, f-4, ... and l+2,
     // l+4, ... with factor b (none when b is 0).
@@ -949,6 +1197,8 @@ void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
         addSpan(s, s, x, 1);
         alternates(s, s, s, b, 1);
     }
+    comborows::SumPatternPoints(patternPointActions, unitSpanPointActions, StripCount(), pointRuns, terms, extremes);
+    comborows::SumPatternSupports(*this, terms);
 }
 
 // ------------------------------------------------------------ the driver

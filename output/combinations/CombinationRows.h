@@ -13,6 +13,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -259,6 +261,142 @@ inline void AddScaledRun(PointActions* d, const PointActions* r, int n, float f,
         e.Widen(m, v);
     }
 }
+
+// The greatest and least moment and shear of a set of sums, every sum
+// taken whatever its size (the callers test the sizes once at the end):
+// the moments in lanes 0 and 2, the shears in lanes 1 and 3, two sets of
+// lanes apart.
+struct SumBounds {
+#if defined(__SSE2__)
+    __m128 hi[2], lo[2];
+    __m128 nan;
+    SumBounds() {
+        hi[0] = hi[1] = _mm_set1_ps(-INFINITY);
+        lo[0] = lo[1] = _mm_set1_ps(INFINITY);
+        nan = _mm_setzero_ps();
+    }
+#endif
+    float hiMoment = -INFINITY, loMoment = INFINITY, hiShear = -INFINITY, loShear = INFINITY;
+    bool notANumber = false;
+
+    // The four bounds joined: greatest moment, least moment, greatest
+    // shear, least shear; whether a sum was not a number.
+    void Join(float out[4], bool& anyNaN) const {
+        out[0] = hiMoment;
+        out[1] = loMoment;
+        out[2] = hiShear;
+        out[3] = loShear;
+        anyNaN = notANumber;
+#if defined(__SSE2__)
+        alignas(16) float h[2][4], l[2][4], n[4];
+        for (int a = 0; a < 2; ++a) {
+            _mm_store_ps(h[a], hi[a]);
+            _mm_store_ps(l[a], lo[a]);
+        }
+        _mm_store_ps(n, nan);
+        for (int a = 0; a < 2; ++a)
+            for (int lane = 0; lane < 4; lane += 2) {
+                out[0] = std::fmax(out[0], h[a][lane]);
+                out[1] = std::fmin(out[1], l[a][lane]);
+                out[2] = std::fmax(out[2], h[a][lane + 1]);
+                out[3] = std::fmin(out[3], l[a][lane + 1]);
+            }
+        for (const float v : n) anyNaN = anyNaN || std::bit_cast<std::uint32_t>(v) != 0;
+#endif
+    }
+};
+
+// One term of a sum of runs: f x the run that starts at `points`.
+struct RunTerm {
+    const PointActions* points;
+    float factor;
+};
+
+// The points lo..hi of run d, each with the terms t[0..n) added in turn
+// (d + r x f, as AddScaledRun sums), every sum bounded in b. A sum that
+// is not a number stays so through the sums after it, so the run's final
+// values tell whether one was.
+inline void SumRunTerms(PointActions* d, int lo, int hi, const RunTerm* t, int n, SumBounds& b) {
+    int p = lo;
+#if defined(__SSE2__)
+    auto pair = [](const PointActions* q) {
+        return _mm_movelh_ps(_mm_loadu_ps(&q[0].moment), _mm_loadu_ps(&q[1].moment));
+    };
+    auto put = [](PointActions* q, __m128 v) {
+        _mm_storel_pi(reinterpret_cast<__m64*>(&q[0].moment), v);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&q[1].moment), v);
+    };
+    __m128 h0 = b.hi[0], h1 = b.hi[1], l0 = b.lo[0], l1 = b.lo[1];
+    for (; p + 7 <= hi; p += 8) {
+        __m128 a = pair(d + p), c = pair(d + p + 2), e = pair(d + p + 4), g = pair(d + p + 6);
+        for (int j = 0; j < n; ++j) {
+            const __m128 f = _mm_set1_ps(t[j].factor);
+            const PointActions* r = t[j].points + p;
+            a = _mm_add_ps(a, _mm_mul_ps(pair(r), f));
+            c = _mm_add_ps(c, _mm_mul_ps(pair(r + 2), f));
+            e = _mm_add_ps(e, _mm_mul_ps(pair(r + 4), f));
+            g = _mm_add_ps(g, _mm_mul_ps(pair(r + 6), f));
+            // (each bound's chain one step a term)
+            h0 = _mm_max_ps(_mm_max_ps(a, c), h0);
+            l0 = _mm_min_ps(_mm_min_ps(a, c), l0);
+            h1 = _mm_max_ps(_mm_max_ps(e, g), h1);
+            l1 = _mm_min_ps(_mm_min_ps(e, g), l1);
+        }
+        put(d + p, a);
+        put(d + p + 2, c);
+        put(d + p + 4, e);
+        put(d + p + 6, g);
+        b.nan = _mm_or_ps(b.nan, _mm_or_ps(_mm_cmpunord_ps(a, c), _mm_cmpunord_ps(e, g)));
+    }
+    for (; p + 1 <= hi; p += 2) {
+        __m128 a = pair(d + p);
+        for (int j = 0; j < n; ++j) {
+            a = _mm_add_ps(a, _mm_mul_ps(pair(t[j].points + p), _mm_set1_ps(t[j].factor)));
+            h0 = _mm_max_ps(a, h0);
+            l0 = _mm_min_ps(a, l0);
+        }
+        put(d + p, a);
+        b.nan = _mm_or_ps(b.nan, _mm_cmpunord_ps(a, a));
+    }
+    b.hi[0] = h0;
+    b.hi[1] = h1;
+    b.lo[0] = l0;
+    b.lo[1] = l1;
+#endif
+    for (; p <= hi; ++p) {
+        float m = d[p].moment, v = d[p].shear;
+        for (int j = 0; j < n; ++j) {
+            m = m + t[j].points[p].moment * t[j].factor;
+            v = v + t[j].points[p].shear * t[j].factor;
+            b.hiMoment = m > b.hiMoment ? m : b.hiMoment;
+            b.loMoment = m < b.loMoment ? m : b.loMoment;
+            b.hiShear = v > b.hiShear ? v : b.hiShear;
+            b.loShear = v < b.loShear ? v : b.loShear;
+        }
+        d[p].moment = m;
+        d[p].shear = v;
+        b.notANumber = b.notANumber || std::isnan(m) || std::isnan(v);
+    }
+}
+
+// One term of a live-load pattern: factor x row `row` of the unit span
+// results added to pattern `pattern` of type `type`.
+struct PatternTerm {
+    int pattern, type, row;
+    float factor;
+};
+
+// The term's points added to the pattern table P from the unit results U,
+// strips 0..strips-1, the points of each run, widening the extremes.
+void AddPatternTermPoints(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U, int strips,
+                          const std::vector<std::pair<int, int>>& runs, const PatternTerm& t, float* extremes);
+
+// Every term added, in their order, to P as FillDefault leaves it: the
+// sums and the extremes bit for bit those of AddPatternTermPoints term
+// after term.
+void SumPatternPoints(MultiDimArray<PointActions>& P, const MultiDimArray<PointActions>& U, int strips,
+                      const std::vector<std::pair<int, int>>& runs, const std::vector<PatternTerm>& terms,
+                      float* extremes);
 
 // f x the points lo..hi of runs ra and rb added to slots a and b of the
 // envelope rows e, each sum widening the run's extremes as it goes.

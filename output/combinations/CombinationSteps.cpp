@@ -651,14 +651,26 @@ void OutFrame::AddPrestressActionsUltimate(int strip, int combination) {
         const int a = combostep::StepSign(working), b = combostep::StepSign(prestress);
         return (a != 0 && b != 0 && a != b) ? beneficial : adverse;
     };
-    int first, last;
-    SpanRows(first, last);
-    for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
+    const comborows::PointRows rows(*this);
+    for (int s = rows.first; s <= rows.last; ++s) {
+        const int lo = rows.First(s), hi = rows.Last(s);
+        // A row inside both tables is reached in place (the same sums).
+        if (lo <= hi && comborows::Inside(pointActions, lo, hi) &&
+            comborows::InsideRun(prestressPointActions, 2, 1, strip - 1, lo, hi)) {
+            const comborows::Run<PointActions> secondary(prestressPointActions, 2, 1, strip - 1);
+            PointActions* w = pointActions.data;
+            for (int p = lo; p <= hi; ++p) {
+                const PointActions e = secondary.Get(p);
+                combostep::AddPoint(w[p], e, factorFor(w[p].moment, e.moment));
+            }
+            continue;
+        }
+        for (int p = lo; p <= hi; ++p) {
             const PointActions e = prestressPointActions.Get(2, 1, strip - 1, p);
             PointActions& w = pointActions.At(p);
             combostep::AddPoint(w, e, factorFor(w.moment, e.moment));
         }
+    }
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
