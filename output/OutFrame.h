@@ -570,8 +570,6 @@ public:
     // The single-span and adjacent-span live-load patterns of the
     // patterned live-load case, from its unit-span results.
     void BuildLiveLoadPatterns(float factor, int withAdjacent);
-    void AddUnitSpanResults(int pattern, int span, float factor, int type,
-                            const std::vector<std::pair<int, int>>& pointRuns);
 
     // ================================================ single steps
     // The primary actions of one tendon in one strip (the moment of its

@@ -1113,17 +1113,6 @@ void SumPatternPoints(MultiDimArray<PointActions>& P, const MultiDimArray<PointA
 
 }  // namespace comborows
 
-void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type,
-                                  const std::vector<std::pair<int, int>>& pointRuns) {
-    InSpansDataSet* spans = Spans();
-    if (!spans) return;
-    const int u = combokind::UnitSpanRow(*spans, span, type);
-    // Every pattern adds every span's unit results at every point.
-    comborows::AddPatternTermPoints(patternPointActions, unitSpanPointActions, StripCount(), pointRuns,
-                                    {pattern, type, u, factor}, extremes);
-    combokind::AddUnitSpanSupports(*this, pattern, u, factor, type);
-}
-
 void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
     InSpansDataSet* spans = Spans();
     InGeneralDataSet* general = General();
