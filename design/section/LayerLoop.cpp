@@ -696,9 +696,17 @@ void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location,
     // of the design moment and changed only its layers' stresses, which are
     // put back below: for the same sense that working section is the one
     // made again.
+    // Turned back, it takes again the uncracked section of its own face
+    // (the concrete's values among them), which the check goes on with.
     if (isSagging != sagging) {
         isSagging = sagging;
         PrepareWorkingSection();
+        if (uncracked) {
+            PutTransformedValues(*uncracked);
+        } else {
+            stressBlockDepth = sectionDepth;
+            CalcTransformedProperties(0);
+        }
     }
     stressBlockDepth = blockDepth;
     transformedArea = area;

@@ -258,7 +258,9 @@ public:
     // which it then keeps for the same sense. `uncracked`, when given, is
     // what CalcTransformedProperties(0) left at the full depth of the
     // working section as it stands (the check's own uncracked section),
-    // which is then not worked out again.
+    // which is then not worked out again unless the working section is
+    // turned to the other face for the sense of `designMoment`: every
+    // depth of the stresses is then measured from that face.
     void CalcPrestressLayerStresses(float modeA, int modeB, float modeC, bool prepared = false,
                                     const TransformedValues* uncracked = nullptr);
 

@@ -140,25 +140,34 @@ void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC,
                                             const TransformedValues* uncracked) {
     const float d = sectionDepth;
     stressBlockDepth = d;
-    if (uncracked) PutTransformedValues(*uncracked);
-    else CalcTransformedProperties(0);
     const int sagging = designMoment > 0.0f ? 1 : 0;
     // A working section made for this sense is the one made again (the
     // prestress moment it would sum is summed below).
-    if (!prepared || sagging != isSagging) {
+    const bool turned = sagging != isSagging;
+    if (!prepared || turned) {
         isSagging = sagging;
         PrepareWorkingSection();
     }
+    // The uncracked transformed section of the working section as it now
+    // stands: its centroid and moduli are measured from the same face as
+    // the layer depths and the gross centroid below. The check's own
+    // uncracked section serves only where the working section was not
+    // turned to the other face for the sense of the design moment.
+    if (uncracked && !turned) PutTransformedValues(*uncracked);
+    else CalcTransformedProperties(0);
 
-    // The prestress totals of the design case.
+    // The prestress totals of the design case: its moment about the gross
+    // centroid and, for the concrete strain it gives on the uncracked
+    // transformed section, about that section's own centroid.
     prestressMoment = 0.0f;
-    double p = 0.0;
+    double p = 0.0, transformedMoment = 0.0;
     const bool transferTotals = designCase == 2 || designCase == 15 || designCase == 17;
     for (int i = 1; i <= layerCount; ++i) {
         const SectionLayer& w = std::as_const(workingLayers).At(i);
         const float force = transferTotals ? w.transferForce : w.serviceForce;
         p += force * 1000.0;
         prestressMoment += (w.depth - centroidDepth) * force * 1000.0f;
+        transformedMoment += (static_cast<double>(w.depth) - transformedCentroidDepth) * force * 1000.0;
     }
     const double at = transformedArea, zc = transformedCompressionModulus, zt = transformedTensionModulus;
     topStrain = (at > 0.0 && zc != 0.0 && ecEffective > 0.0f) ? p / at * (1.0 + zt / zc) / ecEffective : 0.0;
@@ -202,10 +211,13 @@ void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC,
             initial = -force * 1000.0f / w.steelArea;
             prestrain = w.elasticModulus > 0.0f ? initial / w.elasticModulus : 0.0f;
         }
+        // The concrete strain at the tendon under the prestress alone on
+        // the uncracked transformed section, P / A + P e y / I with e and y
+        // from its centroid, undone.
         if ((w.kind == kBondedTendonLayer || w.kind == kUnbondedTendonLayer) && transformedInertia != 0.0f &&
             transformedArea != 0.0f && ecEffective > 0.0f) {
             decompression = static_cast<float>(
-                -((w.depth - transformedCentroidDepth) * prestressMoment / transformedInertia + p / transformedArea) /
+                -((w.depth - transformedCentroidDepth) * transformedMoment / transformedInertia + p / transformedArea) /
                 ecEffective);
         }
         const bool unbonded = (w.kind == kUnbondedTendonLayer && designCase != 0 && designCase != 1) ||

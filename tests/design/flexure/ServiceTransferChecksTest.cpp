@@ -842,20 +842,22 @@ TEST_F(ServiceTransferChecks, AnUncrackedSectionAtTransferTakesItsCurvatureWitho
 // alone, not from 0. By hand for the pretensioned strand (1000 kN on
 // 1000 mm2, Ep 195 000), with the compression face that of the design
 // moment (none: the bottom, the strand 100 above it): the prestress gives
-// the transformed section (185 094 mm2, centroid 305.50 below the top) a
-// face strain of P / A x D / (D - 305.50) / Ec = 5.4027 x 600 / 294.50 /
-// 32 000 = 3.4398e-4 at the bottom, falling to 0 at the top; at the strand
-// (1 - 100 / 600) x 3.4398e-4 = 2.8665e-4 of it undoes part of the
-// prestrain -1000 / 195 000 = -5.1282e-3, so the strand stands at
-// 195 000 x (-5.1282e-3 + 2.8665e-4) = -944.1 MPa at decompression, not
-// at the -1000 of its force alone. From 0 the change would be about 990.
+// the transformed section (185 094 mm2, centroid 305.50 below the top,
+// so 600 - 305.50 = 294.50 above the bottom, the face every depth is
+// measured from) a face strain of P / A x D / (D - 294.50) / Ec = 5.4027
+// x 600 / 305.50 / 32 000 = 3.3158e-4 at the bottom, falling to 0 at the
+// top; at the strand (1 - 100 / 600) x 3.3158e-4 = 2.7632e-4 of it undoes
+// part of the prestrain -1000 / 195 000 = -5.1282e-3, so the strand
+// stands at 195 000 x (-5.1282e-3 + 2.7632e-4) = -946.1 MPa at
+// decompression, not at the -1000 of its force alone. From 0 the change
+// would be about 990.
 TEST_F(ServiceTransferChecks, AnUncrackedSectionMeasuresItsStressChangeFromThePrestress) {
     ASSERT_NE(Frame(), nullptr);
     Prestressed(1);
     s_->designMoment = 0.0f;
     Service(100.0e6f, 300.0e6f);
     const SectionLayer& t = s_->workingLayers.Get(3);
-    EXPECT_NEAR(t.decompressionStress, -944.1f, 0.1f);
+    EXPECT_NEAR(t.decompressionStress, -946.1f, 0.1f);
     EXPECT_LT(Rec(0).serviceSteelStress(), 100.0f);
     // The check goes on with its own section: the working stresses of the
     // uncracked state and the transformed section of the stresses.

@@ -300,4 +300,92 @@ TEST(PrestressLayerStresses, UnbondedTendonKeepsOnlyItsPrestrain) {
     EXPECT_NEAR(s.workingLayers.Get(1).workingStress, 195000.0 * (-1.0e6 / 1000.0 / 195000.0 + concrete), 0.5);
 }
 
+// The stress of a bonded tendon at decompression in a T-beam, the check's
+// working section made for the sense of its own moment and the design
+// moment of either sense: the stress analysis of the prestress turns the
+// working section to the design moment's compression face, and every depth
+// of it is then measured from that face. Flange 1200 x 150, web 300 to D
+// 600, N32 concrete (Ec 30 100, resources/defaults/materials.tsv, AS
+// 3600-2018 Table 3.1.2), a strand tendon of 1000 mm2 (Ep 195 000, AS 3600
+// cl. 3.3.2) at 500 from the top with 1000 kN. By hand, from the top:
+//  - gross: Ag = 180 000 + 135 000 = 315 000, centroid
+//    (180 000 x 75 + 135 000 x 375) / Ag = 203.571;
+//  - transformed: n = 195 000 / 30 100 = 6.4784, (n - 1) Ap = 5478.4 at
+//    500; A = 320 478, centroid yt = 208.639, I = Ig + Ag (yt - 203.571)^2
+//    + 5478.4 (500 - yt)^2 = 1.00316e10 (Ig = 9.5585e9);
+//  - the concrete at the tendon under the prestress alone, e = y = 500 -
+//    yt = 291.36 from the transformed centroid: P / A + P e y / I =
+//    3.1203 + 8.4624 = 11.583 MPa, a decompression strain of -11.583 /
+//    30 100 = -3.8481e-4, the same seen from either face;
+//  - the tendon's prestrain -P / (Ap Ep) = -5.1282e-3 and the engine's
+//    strain of the prestress's axial part at the tendon, (1 - dp / D) P / A
+//    D / (D - yc) / Ec with dp and yc from the compression face: 2.649e-5
+//    from the top (dp 500, yc 208.64), 2.4843e-4 from the bottom (dp 100,
+//    yc 391.36);
+//  - the stress at decompression Ep x the sum: -1069.87 MPa sagging,
+//    -1026.59 hogging, whichever sense the check's working section had.
+TEST(PrestressLayerStresses, TheDecompressionOfATBeamIsMeasuredFromTheDesignMomentsFace) {
+    const double ec = 30100.0, ep = 195000.0, ap = 1000.0, force = 1.0e6, dp = 500.0, depth = 600.0;
+    const double bf = 1200.0, hf = 150.0, bw = 300.0;
+    const double af = bf * hf, aw = bw * (depth - hf), ag = af + aw;
+    const double cg = (af * hf / 2.0 + aw * (hf + (depth - hf) / 2.0)) / ag;
+    const double ig = bf * hf * hf * hf / 12.0 + af * (hf / 2.0 - cg) * (hf / 2.0 - cg) +
+                      bw * (depth - hf) * (depth - hf) * (depth - hf) / 12.0 +
+                      aw * (hf + (depth - hf) / 2.0 - cg) * (hf + (depth - hf) / 2.0 - cg);
+    const double steel = (ep / ec - 1.0) * ap;
+    const double area = ag + steel, yt = (ag * cg + steel * dp) / area;
+    const double inertia = ig + ag * (cg - yt) * (cg - yt) + steel * (dp - yt) * (dp - yt);
+    ASSERT_NEAR(cg, 203.571, 1e-3);
+    ASSERT_NEAR(yt, 208.639, 1e-3);
+    ASSERT_NEAR(inertia, 1.00316e10, 1e6);
+    const double e = dp - yt;
+    const double decompression = -(force / area + force * e * e / inertia) / ec;
+    ASSERT_NEAR(decompression, -3.8481e-4, 1e-8);
+    const double prestrain = -force / ap / ep;
+    auto expected = [&](bool sagging) {
+        const double dpFace = sagging ? dp : depth - dp, ytFace = sagging ? yt : depth - yt;
+        const double axial = (1.0 - dpFace / depth) * force / area * depth / (depth - ytFace) / ec;
+        return ep * (prestrain + axial + decompression);
+    };
+    EXPECT_NEAR(expected(true), -1069.87, 0.01);
+    EXPECT_NEAR(expected(false), -1026.59, 0.01);
+
+    struct Case {
+        const char* what;
+        int checkSagging;
+        float designMoment;
+    };
+    const Case cases[] = {
+        {"sagging check, sagging design moment", 1, 1.0f},
+        {"hogging check, hogging design moment", 0, -1.0f},
+        {"sagging check, hogging design moment", 1, -1.0f},
+        {"hogging check, sagging design moment", 0, 1.0f},
+    };
+    for (const Case& c : cases) {
+        EngineSection s;
+        s.designCase = 9;
+        s.concreteModel = 1;
+        s.sectionDepth = static_cast<float>(depth);
+        s.grossCentroidDepth = static_cast<float>(cg);
+        s.ecEffective = s.ecInitial = static_cast<float>(ec);
+        AddTrapezium(s, 0.0f, 150.0f, 1200.0f, 1200.0f);
+        AddTrapezium(s, 150.0f, 600.0f, 300.0f, 300.0f);
+        SectionLayer& t = AddLayer(s, 500.0f, 1000.0f, 1640.0f, 195000.0f, kBondedTendonLayer);
+        t.serviceForce = 1000.0f;
+        t.groutedAtTransfer = 'Y';
+        s.tendonLayerCount = 1;
+        // As a stress check sets up its tendons: the working section and
+        // its uncracked transformed section for the check's own moment.
+        s.isSagging = c.checkSagging;
+        s.PrepareWorkingSection();
+        s.stressBlockDepth = s.sectionDepth;
+        s.CalcTransformedProperties(0);
+        const OutSectdes::TransformedValues uncracked = s.KeptTransformedValues();
+        s.designMoment = c.designMoment;
+        s.SetUpTendonLayers(0, 0, 0, true, &uncracked, true);
+        EXPECT_EQ(s.isSagging, c.checkSagging) << c.what;
+        EXPECT_NEAR(s.workingLayers.Get(1).decompressionStress, expected(c.designMoment > 0.0f), 0.01) << c.what;
+    }
+}
+
 }  // namespace transformed_section_test
