@@ -1155,10 +1155,12 @@ std::string Joined(const std::vector<std::string>& lines) {
 // step), with the same messages and the same results.
 namespace {
 
-// The table with the cells of its text fields emptied: the columns whose
-// unit (the last column-header row) is "A", and in a table of one field a
-// row (the unit in the last row-header column), the rows whose unit is.
-std::string WithoutTextCells(const std::string& table) {
+// The text fields of a table: the columns whose unit (the last
+// column-header row) is "A", and in a table of one field a row (the unit in
+// the last row-header column), the rows whose unit is. Each cell of the
+// table's body in one of them is given to `field` with its place.
+template <class Field>
+void ForEachTextCell(const std::string& table, Field field) {
     auto count = [&table](const char* tag) {
         const std::string open = std::string("<") + tag + ">";
         const size_t at = table.find(open);
@@ -1173,16 +1175,26 @@ std::string WithoutTextCells(const std::string& table) {
         if (headerRows >= 2 && r == headerRows - 1) textColumns.insert(c);
         if (headerColumns >= 2 && c == headerColumns - 1) textRows.insert(r);
     }
-    if (textColumns.empty() && textRows.empty()) return table;
-    std::string out;
-    size_t from = 0;
     for (auto it = std::sregex_iterator(table.begin(), table.end(), cell); it != std::sregex_iterator(); ++it) {
         const int r = std::stoi((*it)[1]), c = std::stoi((*it)[2]);
-        if (r < headerRows || c < headerColumns || (!textColumns.count(c) && !textRows.count(r))) continue;
-        const size_t value = static_cast<size_t>(it->position(3));
-        out.append(table, from, value - from);
-        from = value + static_cast<size_t>(it->length(3));
+        if (r < headerRows || c < headerColumns) continue;
+        field(*it, textColumns.count(c) || textRows.count(r));
     }
+}
+
+// The table with the cells of its text fields emptied, and every other cell
+// of its body that prints one of the frame's texts: a column's grid
+// reference typed as "nan" is printed again wherever a load or a bar names
+// its reference column.
+std::string WithoutTextCells(const std::string& table, const std::set<std::string>& texts) {
+    std::string out;
+    size_t from = 0;
+    ForEachTextCell(table, [&](const std::smatch& m, bool text) {
+        if (!text && !texts.count(m[3].str())) return;
+        const size_t value = static_cast<size_t>(m.position(3));
+        out.append(table, from, value - from);
+        from = value + static_cast<size_t>(m.length(3));
+    });
     out.append(table, from, std::string::npos);
     return out;
 }
@@ -1190,19 +1202,28 @@ std::string WithoutTextCells(const std::string& table) {
 }  // namespace
 
 std::string FirstNotANumber(const std::string& results) {
-    std::string numbers;
-    numbers.reserve(results.size());
+    // The tables, and the texts the user typed into their text fields.
+    std::vector<std::pair<size_t, size_t>> tables;
+    std::set<std::string> texts;
     for (size_t from = 0;;) {
         const size_t open = results.find("<table>", from);
         const size_t close = open == std::string::npos ? open : results.find("</table>", open);
-        if (close == std::string::npos) {
-            numbers.append(results, from, std::string::npos);
-            break;
-        }
-        numbers.append(results, from, open - from);
-        numbers += WithoutTextCells(results.substr(open, close - open));
+        if (close == std::string::npos) break;
+        tables.emplace_back(open, close);
+        ForEachTextCell(results.substr(open, close - open), [&](const std::smatch& m, bool text) {
+            if (text && m.length(3) > 0) texts.insert(m[3].str());
+        });
         from = close;
     }
+    std::string numbers;
+    numbers.reserve(results.size());
+    size_t from = 0;
+    for (const auto& [open, close] : tables) {
+        numbers.append(results, from, open - from);
+        numbers += WithoutTextCells(results.substr(open, close - open), texts);
+        from = close;
+    }
+    numbers.append(results, from, std::string::npos);
     // A cell or value that is nothing but a printed nan or infinity ("Infill
     // Bars" is none).
     static const std::regex notANumber(R"([>"]\s*[-+]?(nan|inf|infinity)(\([a-z]*\))?(?![a-z0-9.]))",

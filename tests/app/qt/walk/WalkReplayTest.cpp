@@ -55,7 +55,7 @@ std::string WalkLog(uint64_t seed, long steps, std::string& fault) {
 // The check after a Calculate finds a printed nan or infinity in a result,
 // and in an input table's number, but not in a text field, which holds
 // what the user typed (seed 100103 at step 13308: "inf" typed as a
-// column's grid reference).
+// column's grid reference), nor where another table prints that text.
 TEST(RandomWalk, ANotANumberIsAResultOrANumberNeverATextField) {
     auto columns = [](const std::string& reference, const std::string& height) {
         return "<outputItem><headerText>Columns</headerText><table><rowCount>3</rowCount><colCount>3</colCount>"
@@ -72,6 +72,15 @@ TEST(RandomWalk, ANotANumberIsAResultOrANumberNeverATextField) {
                designer + "</cell><cell r=\"2\" c=\"0\">Top Reinforcement Cover</cell><cell r=\"2\" c=\"1\">mm</cell>"
                "<cell r=\"2\" c=\"2\">" + cover + "</cell></cells></table></outputItem>";
     };
+    // A load's reference column printed as the column's grid reference.
+    auto load = [](const std::string& reference) {
+        return "<outputItem><headerText>Load Cases</headerText><table><rowCount>3</rowCount><colCount>3</colCount>"
+               "<columnHeaderRowCount>2</columnHeaderRowCount><rowHeaderColumnCount>1</rowHeaderColumnCount><cells>"
+               "<cell r=\"0\" c=\"0\">Load</cell><cell r=\"0\" c=\"1\">Left End reference column</cell>"
+               "<cell r=\"0\" c=\"2\">Load at left end</cell><cell r=\"1\" c=\"2\">kN/m2</cell>"
+               "<cell r=\"2\" c=\"0\">1</cell><cell r=\"2\" c=\"1\">" +
+               reference + "</cell><cell r=\"2\" c=\"2\">6.25</cell></cells></table></outputItem>";
+    };
     const std::string moment = "<outputItem><headerText>Span 1</headerText><value>";
     const struct {
         std::string results;
@@ -82,6 +91,11 @@ TEST(RandomWalk, ANotANumberIsAResultOrANumberNeverATextField) {
         {columns("A1", "3000") + general("Jo", "-nan"), true},
         {columns("Infinity", "3000") + general("Infill Bars", "20") + moment + "12.5</value></outputItem>", false},
         {columns("A1", "3000") + moment + "inf</value></outputItem>", true},
+        // Seed 70600105 at step 12158: "nan" pasted as a column's grid
+        // reference, which the loads then print as their reference column.
+        {columns("nan", "3000") + load("nan"), false},
+        {columns("A1", "3000") + load("nan"), true},
+        {load("nan") + columns("nan", "3000"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.results);
