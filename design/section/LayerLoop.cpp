@@ -633,6 +633,52 @@ void OutSectdes::ProcessEachLayer(int strip, int span, int point, int noTensionT
     }
 }
 
+namespace {
+
+// The engine's members a tendon set-up works on besides the layers, kept
+// before it and put back after.
+struct SetUpMembers {
+    float blockDepth, area, centroid, inertia, z1, z2, capacity, moment, level, yield, modulusFactor, steelFactor,
+        layersOnly;
+    double strain;
+    template <class Engine>
+    static SetUpMembers Of(const Engine& e) {
+        return {e.stressBlockDepth,
+                e.transformedArea,
+                e.transformedCentroidDepth,
+                e.transformedInertia,
+                e.transformedCompressionModulus,
+                e.transformedTensionModulus,
+                e.steelTensileCapacity,
+                e.prestressMoment,
+                e.layerLevel,
+                e.layerYieldStress,
+                e.layerModulusFactor,
+                e.layerSteelFactor,
+                e.compressionLayersOnly,
+                e.topStrain};
+    }
+    template <class Engine>
+    void PutBack(Engine& e) const {
+        e.stressBlockDepth = blockDepth;
+        e.transformedArea = area;
+        e.transformedCentroidDepth = centroid;
+        e.transformedInertia = inertia;
+        e.transformedCompressionModulus = z1;
+        e.transformedTensionModulus = z2;
+        e.steelTensileCapacity = capacity;
+        e.prestressMoment = moment;
+        e.layerLevel = level;
+        e.layerYieldStress = yield;
+        e.layerModulusFactor = modulusFactor;
+        e.layerSteelFactor = steelFactor;
+        e.compressionLayersOnly = layersOnly;
+        e.topStrain = strain;
+    }
+};
+
+}  // namespace
+
 void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location, bool prepared,
                                    const TransformedValues* uncracked, bool stressChangeRead) {
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
@@ -643,28 +689,10 @@ void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location,
         // section's concrete values, the members it puts back, and the
         // working section made afresh for the present sense where the
         // prestress stresses would have made it for the other.
-        const float blockDepth = stressBlockDepth, area = transformedArea, centroid = transformedCentroidDepth;
-        const float inertia = transformedInertia, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
-        const float capacity = steelTensileCapacity, moment = prestressMoment, level = layerLevel;
-        const float yield = layerYieldStress, modulusFactor = layerModulusFactor, steelFactor = layerSteelFactor;
-        const float layersOnly = compressionLayersOnly;
-        const double strain = topStrain;
+        const SetUpMembers members = SetUpMembers::Of(*this);
         PutTransformedValues(*uncracked);
         if (!prepared || (designMoment > 0.0f ? 1 : 0) != isSagging) PrepareWorkingSection();
-        stressBlockDepth = blockDepth;
-        transformedArea = area;
-        transformedCentroidDepth = centroid;
-        transformedInertia = inertia;
-        transformedCompressionModulus = z1;
-        transformedTensionModulus = z2;
-        steelTensileCapacity = capacity;
-        prestressMoment = moment;
-        layerLevel = level;
-        layerYieldStress = yield;
-        layerModulusFactor = modulusFactor;
-        layerSteelFactor = steelFactor;
-        compressionLayersOnly = layersOnly;
-        topStrain = strain;
+        members.PutBack(*this);
         return;
     }
     // Every layer's stress at decompression, the state from which the code
@@ -683,12 +711,7 @@ void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location,
         k[1] = w.workingStrain;
         k[2] = w.planeStrain;
     }
-    const float blockDepth = stressBlockDepth, area = transformedArea, centroid = transformedCentroidDepth;
-    const float inertia = transformedInertia, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
-    const float capacity = steelTensileCapacity, moment = prestressMoment, level = layerLevel;
-    const float yield = layerYieldStress, modulusFactor = layerModulusFactor, steelFactor = layerSteelFactor;
-    const float layersOnly = compressionLayersOnly;
-    const double strain = topStrain;
+    const SetUpMembers members = SetUpMembers::Of(*this);
     const int sagging = isSagging;
     CalcPrestressLayerStresses(strip, spanIndex, location, prepared, uncracked);
     for (int i = 1; i <= layersInUse; ++i) kept[4u * static_cast<size_t>(i - 1) + 3] = std::as_const(workingLayers).At(i).workingStress;
@@ -708,20 +731,7 @@ void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location,
             CalcTransformedProperties(0);
         }
     }
-    stressBlockDepth = blockDepth;
-    transformedArea = area;
-    transformedCentroidDepth = centroid;
-    transformedInertia = inertia;
-    transformedCompressionModulus = z1;
-    transformedTensionModulus = z2;
-    steelTensileCapacity = capacity;
-    prestressMoment = moment;
-    layerLevel = level;
-    layerYieldStress = yield;
-    layerModulusFactor = modulusFactor;
-    layerSteelFactor = steelFactor;
-    compressionLayersOnly = layersOnly;
-    topStrain = strain;
+    members.PutBack(*this);
     for (short i = 1; i <= layersInUse; ++i) {
         SectionLayer& w = workingLayers.At(i);
         const float* k = &kept[4u * static_cast<size_t>(i - 1)];
