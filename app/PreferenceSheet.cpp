@@ -757,6 +757,10 @@ DlgCheckUpdate::Poster& UpdatePoster() {
     static DlgCheckUpdate::Poster poster;
     return poster;
 }
+std::atomic<int>& RunningChecks() {
+    static std::atomic<int> running{0};
+    return running;
+}
 std::vector<std::function<void()>>& FinishedChecks() {
     static std::vector<std::function<void()>> tasks;
     return tasks;
@@ -868,6 +872,7 @@ void DlgCheckUpdate::StartCheck(DlgCheckUpdate* page) {
     // Started per check and not joined; its end is handed to the window's
     // thread, which alone touches the page and the main window.
     const unsigned serial = page ? page->serial_ : 0;
+    ++RunningChecks();
     std::thread([serial, fetch = std::move(fetch), address = std::move(address)] {
         std::string text, error;
         const bool fetched = fetch(address, text, error);
@@ -880,8 +885,11 @@ void DlgCheckUpdate::StartCheck(DlgCheckUpdate* page) {
             if (!poster) FinishedChecks().push_back(std::move(finish));
         }
         if (poster) poster(std::move(finish));
+        --RunningChecks();
     }).detach();
 }
+
+int DlgCheckUpdate::ChecksRunning() { return RunningChecks().load(); }
 
 void DlgCheckUpdate::FinishCheck(unsigned serial, bool fetched, int version, const std::string& error) {
     const auto found = LivePages().find(serial);

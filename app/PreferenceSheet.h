@@ -245,6 +245,9 @@ public:
     using Poster = std::function<void(std::function<void()>)>;
     static void SetPoster(Poster poster);
     static void RunFinishedChecks();
+    // The checks started whose ends are not yet handed on (posted, or kept
+    // for RunFinishedChecks).
+    static int ChecksRunning();
 
 protected:
     void DoDataExchange(DlgExchange& dx) override;

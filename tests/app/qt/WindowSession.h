@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <QString>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,6 +24,7 @@
 #include "app/DefaultsLink.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
+#include "app/PreferenceSheet.h"
 #include "app/ResourceFiles.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/SingleInstance.h"
@@ -56,6 +58,9 @@ protected:
 
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // The user preferences of the process's home as this test finds
+        // them, put back at its end (see TearDown).
+        preferencesFound_ = plat::ReadFileBytes(GetPreferencesFilePath(), preferences_);
         plat::Settings::UseFile(SettingsFile());
         resources::SetFolder(testenv::SourceDir() + "/resources");
         SingleInstance::SetPathForTesting(QString::fromStdString(folder_ + "run/instance.sock"));
@@ -69,6 +74,13 @@ protected:
     }
     void TearDown() override {
         CDialogWidget::SetShownHook(nullptr);
+        // An update check this test started ends in this test's window, not
+        // in the status bar of a later test's (its thread is not joined).
+        for (int i = 0; i < 1000 && DlgCheckUpdate::ChecksRunning() > 0; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        QApplication::processEvents();
         CloseDocumentsUnsaved();
         CMainFrame* mf = GetMainFrame();
         window_->close();
@@ -79,6 +91,13 @@ protected:
         // start of this process as a new home has it: off, so that no check
         // of an earlier test writes into a later window's status bar.
         CConfigSetting::ResetCheckForUpdates();
+        // And the preferences file of the home as the test found it: a test
+        // that saved preferences (the automatic update check on among them)
+        // leaves a later start of this process reading none of them.
+        if (preferencesFound_)
+            plat::WriteFileAtomic(GetPreferencesFilePath(), preferences_.data(), preferences_.size());
+        else
+            plat::RemoveFile(GetPreferencesFilePath());
         // Later tests of this process find the program's own services.
         filenewframe::InstallProgramServices();
         if (PastFirstStart()) shippeddefaults::Forget();
@@ -350,5 +369,7 @@ protected:
     }
 
     std::string folder_;
+    bool preferencesFound_ = false;
+    std::vector<uint8_t> preferences_;
     std::unique_ptr<MainWindow> window_;
 };
