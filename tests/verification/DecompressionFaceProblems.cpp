@@ -18,29 +18,15 @@
 #include "document/frame/FrameDoc.h"
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
+#include "tests/verification/StrandLaws.h"
 #include "tests/verification/Verification.h"
 #include "ui/NewFrameDialog.h"
 
 namespace decompression_face_problems {
 
-// The strand "AS/NZS 4672.1 12.7 mm" of the shipped materials: 98.6 mm2
-// breaking at 184 kN (AS/NZS 4672.1:2007 Table 2), 90 % of it at 1 %
-// extension, breaking strain 3.5 % (its design limit 90 % of it), Ep
-// 195000 (AS 3600-2018 cl. 3.3.2), the slope after yield 6000 MPa; its
-// stress at a tensile strain e by the power formula f = Ep e [Q + (1 - Q)
-// / (1 + (Ep e / Kf)^R)^(1/R)], Q = Epl / Ep, Kf through the breaking
-// point, R by halving until f(0.01) is the 1 % stress.
-double StrandStress(double e) {
-    const double A = 98.6, fpb = 184.0e3 / A, f1 = 0.9 * fpb, eu = 0.035, limit = 0.9 * eu, Ep = 195000.0, Epl = 6000.0;
-    const double Q = Epl / Ep, Kf = (fpb - Epl * eu) / (1.0 - Q);
-    auto curve = [&](double x, double r) { return Ep * x * (Q + (1.0 - Q) / std::pow(1.0 + std::pow(Ep * x / Kf, r), 1.0 / r)); };
-    double lo = 1.0, hi = 100.0;
-    for (int k = 0; k < 200; ++k) {
-        const double mid = 0.5 * (lo + hi);
-        (curve(0.01, mid) < f1 ? lo : hi) = mid;
-    }
-    return std::min(curve(std::min(e, limit), 0.5 * (lo + hi)), fpb);
-}
+// The strand "AS/NZS 4672.1 12.7 mm" of the shipped materials, by its
+// power formula (see StrandLaws.h).
+using strandlaws::As4672Stress;
 
 using verification::Row;
 using verification::Values;
@@ -202,7 +188,7 @@ std::vector<Row> TBeamRows(const Values& v) {
         const double prestress = (P / At + P * e * e / It) / Ec;
         const double decompressed = (D - c0) / (D - ct) * P / (At * Ec);
         const double strain = P / (Ap * Ep) + prestress - decompressed;
-        const double stress = -StrandStress(strain);
+        const double stress = -As4672Stress(strain);
         char where[200];
         std::snprintf(where, sizeof where,
                       " at x %.0f, %s (P %.1f kN, dp %.1f, yt %.1f, strain %.6f, tension negative) (MPa)",
