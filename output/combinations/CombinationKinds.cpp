@@ -851,19 +851,22 @@ int UnitSpanRow(InSpansDataSet& spans, int span, int type) {
 // factor x the unit span results of row u at the supports added to
 // pattern `pattern` of type `type`, in place where both tables hold every
 // support.
+// factor x one support's unit results added to a pattern's.
+inline void AddScaledSupport(SupportActions& d, const SupportActions& r, float factor) {
+    d.momentAbove += r.momentAbove * factor;
+    d.momentBelow += r.momentBelow * factor;
+    d.reaction += r.reaction * factor;
+    d.value3 += r.value3 * factor;
+    d.rotation += r.rotation * static_cast<double>(factor);
+    d.shortening += r.shortening * static_cast<double>(factor);
+}
+
 template <class Frame>
 void AddUnitSpanSupports(Frame& frame, int pattern, int u, float factor, int type) {
     InSpansDataSet* spans = frame.Spans();
     if (!spans) return;
     const int n = spans->numOfSupports;
-    auto add = [&](SupportActions& d, const SupportActions& r) {
-        d.momentAbove += r.momentAbove * factor;
-        d.momentBelow += r.momentBelow * factor;
-        d.reaction += r.reaction * factor;
-        d.value3 += r.value3 * factor;
-        d.rotation += r.rotation * static_cast<double>(factor);
-        d.shortening += r.shortening * static_cast<double>(factor);
-    };
+    auto add = [factor](SupportActions& d, const SupportActions& r) { AddScaledSupport(d, r, factor); };
     MultiDimArray<SupportActions>& D = frame.patternSupportActions;
     const MultiDimArray<SupportActions>& R = frame.unitSpanSupportActions;
     if (D.allocated && D.ndims == 3 && pattern >= 0 && pattern < D.extents[0] && type >= 0 && type < D.extents[1] &&
@@ -938,11 +941,12 @@ void SumPatternSupports(Frame& frame, const std::vector<PatternTerm>& terms) {
         return x.pattern != y.pattern ? x.pattern < y.pattern : x.type < y.type;
     });
     std::vector<const SupportActions*> rows;
+    std::vector<float> factors;
     for (std::size_t g = 0; g < order.size();) {
         const PatternTerm& first = terms[order[g]];
         std::size_t end = g;
         rows.clear();
-        std::vector<float> factors;
+        factors.clear();
         for (; end < order.size() && terms[order[end]].pattern == first.pattern && terms[order[end]].type == first.type;
              ++end) {
             rows.push_back(R.data + R.Offset(terms[order[end]].row, 0, 0));
@@ -951,16 +955,7 @@ void SumPatternSupports(Frame& frame, const std::vector<PatternTerm>& terms) {
         SupportActions* d = D.data + D.Offset(first.pattern, first.type, 0);
         for (int j = 1; j <= n; ++j) {
             SupportActions w = d[j];
-            for (std::size_t k = 0; k < rows.size(); ++k) {
-                const SupportActions& r = rows[k][j];
-                const float factor = factors[k];
-                w.momentAbove += r.momentAbove * factor;
-                w.momentBelow += r.momentBelow * factor;
-                w.reaction += r.reaction * factor;
-                w.value3 += r.value3 * factor;
-                w.rotation += r.rotation * static_cast<double>(factor);
-                w.shortening += r.shortening * static_cast<double>(factor);
-            }
+            for (std::size_t k = 0; k < rows.size(); ++k) combokind::AddScaledSupport(w, rows[k][j], factors[k]);
             d[j] = w;
         }
         g = end;
