@@ -22,21 +22,43 @@ void IntegrateRationalWithMoment(const double* c, double p0, double p1, double h
         // it no longer shows in a double.
         const double q = -p1 / p0;
         const double ratio = std::fabs(q * h);
-        double sumF = 0.0, sumM = 0.0, qn = 1.0, hn = h, decay = 1.0;
-        for (int n = 0; n < 24 && decay > 1e-17; ++n) {
-            double termF = 0.0, termM = 0.0, hp = hn;
-            termM += 0.0 * hp / (n + 1);
+        // The force's n-th term: the sum over j of c[j] h^(n+j+1) / (n+j+1).
+        auto forceTerm = [&](int n, double hn) {
+            double term = 0.0, hp = hn;
             for (int j = 0; j <= 3; ++j) {
-                termF += c[j] * hp / (j + n + 1);
-                if (j > 0) termM += c[j - 1] * hp / (j + n + 1);
+                term += c[j] * hp / (j + n + 1);
                 hp *= h;
             }
-            termM += c[3] * hp / (4 + n + 1);
+            return term;
+        };
+        // The moment's n-th term, the sum over j of c[j] h^(n+j+2) /
+        // (n+j+2), is the force's (n+1)-th: the same products of h, taken
+        // in the same order, over the same divisors. It is worked out once,
+        // and serves as the force's term of the next n. (Where the power of
+        // h is not finite the two are summed apart: the moment's term then
+        // takes the NaN of its leading 0 h^(n+1).)
+        double sumF = 0.0, sumM = 0.0, qn = 1.0, hn = h, decay = 1.0;
+        double termF = forceTerm(0, hn);
+        for (int n = 0; n < 24 && decay > 1e-17; ++n) {
+            double termM, nextF;
+            if (std::isfinite(hn)) {
+                termM = nextF = forceTerm(n + 1, hn * h);
+            } else {
+                termM = 0.0;
+                double hp = hn;
+                termM += 0.0 * hp / (n + 1);
+                for (int j = 1; j <= 4; ++j) {
+                    hp *= h;
+                    termM += c[j - 1] * hp / (j + n + 1);
+                }
+                nextF = forceTerm(n + 1, hn * h);
+            }
             sumF += qn * termF;
             sumM += qn * termM;
             qn *= q;
             hn *= h;
             decay *= ratio;
+            termF = nextF;
         }
         *force = sumF / p0;
         *moment = sumM / p0;
