@@ -311,6 +311,23 @@ TEST_F(RepeatCalculate, AnEditBetweenTwoCalculatesGivesTheDesignOfAFreshFrameWit
         // The exposure the shrinkage and creep of the long-term cases take.
         {"the relative humidity is 80 %",
          [](CFrameDoc& doc) { doc.GetDataSets()->GetDesignDataSet()->relativeHumidity = 80.0f; }},
+        // The concrete curve the cracked-section searches of the service,
+        // transfer and deflection checks integrate: its peak stress and
+        // the strain at that stress.
+        {"the slab concrete's mean strength is 1.1 times its own",
+         [](CFrameDoc& doc) {
+             auto* table = dynamic_cast<InConcreteDataSet*>(doc.GetDataItem(26, 0));
+             ASSERT_NE(table, nullptr);
+             const short grade = doc.GetDataSets()->GetGeneralDataSet()->spanConcrete;
+             table->GetCodeRecord().meanStrength.At(grade) *= 1.1f;
+         }},
+        {"the slab concrete's strain at peak stress is 1.2 times its own",
+         [](CFrameDoc& doc) {
+             auto* table = dynamic_cast<InConcreteDataSet*>(doc.GetDataItem(26, 0));
+             ASSERT_NE(table, nullptr);
+             const short grade = doc.GetDataSets()->GetGeneralDataSet()->spanConcrete;
+             table->GetCodeRecord().strainAtPeakStress.At(grade) *= 1.2f;
+         }},
         {"the slab concrete's lower tensile strength is 0.6 of its own",
          [](CFrameDoc& doc) {
              auto* table = dynamic_cast<InConcreteDataSet*>(doc.GetDataItem(26, 0));

@@ -105,6 +105,10 @@ TEST(SliceStressByLaw, TheNonlinearLawAgainstItsExactIntegral) {
         {0.0005, 0.0015 / 40.0, 1.6, kPeak, 30.0},   // k below 2
         {0.0, 0.002 / 60.0, 2.0 + 1e-7, kPeak, 27.2},  // k near 2: the denominator hardly varies
         {0.0, 0.002 / 60.0, 2.0, kPeak, 27.2},         // k at 2: a constant denominator
+        // The denominator's change over the slice just under 5 % of its
+        // value: the series, to its last terms, on either side of k 2.
+        {0.0, 0.002 / 60.0, 2.055, kPeak, 27.2},
+        {0.0, 0.002 / 60.0, 1.945, kPeak, 27.2},
     };
     for (const Law& law : laws) {
         EngineSection s;
