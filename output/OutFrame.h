@@ -64,8 +64,17 @@ struct RowLoads;
 }
 
 namespace strip_split {
-// The record of strip (0 column, 1 middle) at a point of one value set.
-using RecordAt = std::function<PointActions&(int strip, int point)>;
+// The record of strip (0 column, 1 middle) at a point of one value set: a
+// table's cell [a][b][strip][point] (a case and its side), or
+// [a][strip][point][b] (an envelope and its value), as At reaches it.
+struct RecordAt {
+    MultiDimArray<PointActions>* table = nullptr;
+    int a = 0, b = 0;
+    bool valueLast = false;
+    PointActions& operator()(int strip, int point) const {
+        return valueLast ? table->At(a, strip, point, b) : table->At(a, b, strip, point);
+    }
+};
 }  // namespace strip_split
 
 // What a calculation reports of its progress: every step of a frame's

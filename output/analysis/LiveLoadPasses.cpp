@@ -1322,7 +1322,7 @@ void OutFrame::AnalyseMovingLoads() {
                 const float d = std::fabs(a - b);
                 return d < tolerance || d < std::fabs(a + b) * tolerance * 0.5f;
             };
-            auto takes = [&](int slot, const SupportActions& u) {
+            auto takes = [&](int slot, const SupportActions& u) __attribute__((always_inline)) {
                 const SupportActions& t = S(slot);
                 switch (slot) {
                 case 0: return Moments(u) < Moments(t) || (std::fabs(u.reaction) > std::fabs(t.reaction) && same(Moments(u), Moments(t)));

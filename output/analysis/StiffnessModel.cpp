@@ -965,9 +965,9 @@ int OutFrame::SolveCaseList(const std::vector<int>& cases, const std::vector<int
     // next case of the lane clears only those (a moving load's position
     // loads a few members of hundreds).
     std::vector<int> laneEndsSet[kLanes];
-    for (int l = 0; l < kLanes; ++l) {
-        laneLoads[l].Size(length);
-    }
+    // The lanes the cases fill: no more than there are cases.
+    const int lanesUsed = static_cast<int>(std::min(cases.size(), static_cast<size_t>(kLanes)));
+    for (int l = 0; l < lanesUsed; ++l) laneLoads[l].Size(length);
     // +0 loads of the lanes without a case, and +0 lanes of a restrained
     // freedom.
     const std::vector<double> noLoads(static_cast<size_t>(std::max(n + 1, kLanes)), 0.0);

@@ -243,7 +243,7 @@ int OutFrame::DistributeCasesToStrips(short group, MultiDimArray<PointActions>& 
     stripSplitDone |= bit;
     strip_split::EnsureTwoStrips(results, 2);
     for (int c = 1; c <= caseGroupTable.Get(group, 1); ++c)
-        SplitValueSets({[&results, c](int s, int p) -> PointActions& { return results.At(c, 0, s, p); }}, false);
+        SplitValueSets({strip_split::RecordAt{&results, c, 0, false}}, false);
     return 1;
 }
 
@@ -255,7 +255,7 @@ int OutFrame::DistributeEnvelopesToStrips() {
     for (int i = 0; i <= liveSegmentCaseCount; ++i) {
         std::vector<strip_split::RecordAt> sets;
         for (int v = 0; v <= 3; ++v)
-            sets.push_back([&e, i, v](int s, int p) -> PointActions& { return e.At(i, s, p, v); });
+            sets.push_back(strip_split::RecordAt{&e, i, v, true});
         SplitValueSets(sets, true);
     }
     return 1;
@@ -286,7 +286,7 @@ int OutFrame::DistributeLoadCasesToStrips() {
         if (IsStripOwnLoadType(info.loadType)) continue;
         const int sides = info.loadDefinition == 2 ? 2 : 1;
         for (int side = 0; side < sides; ++side)
-            SplitValueSets({[&r, c, side](int s, int p) -> PointActions& { return r.At(c, side, s, p); }}, false);
+            SplitValueSets({strip_split::RecordAt{&r, c, side, false}}, false);
     }
     return 1;
 }
@@ -302,7 +302,7 @@ int OutFrame::DistributeMovingLoadEnvelopesToStrips() {
     for (int c = 0; c < loads->numOfMovingCases; ++c) {
         std::vector<strip_split::RecordAt> sets;
         for (int v = 0; v <= 3; ++v)
-            sets.push_back([&e, c, v](int s, int p) -> PointActions& { return e.At(c, s, p, v); });
+            sets.push_back(strip_split::RecordAt{&e, c, v, true});
         SplitValueSets(sets, true);
     }
     // Each strip's share is that of the panel's governing load position.

@@ -127,6 +127,48 @@ TEST_F(LateralDistribution, ASplitBelowAHundredPercentIsFAndOneMinusF) {
     EXPECT_FLOAT_EQ(frame->loadCasePointActions.Get(1, 0, 0, PointAt(1, 5)).moment, -24.5f);
 }
 
+// Each load case's results are split in their own cells: both sides of a
+// case given as an envelope, the one side of a case of loads, and no cell
+// of another case or side. At F = 0.7 the column strip takes 0.7 of a
+// value and the middle strip 0.3.
+TEST_F(LateralDistribution, EachCaseAndSideIsSplitInItsOwnCells) {
+    OutFrame* frame = Frame(2, 70, 70, 70);
+    ASSERT_NE(frame, nullptr);
+    Fractions(frame, 0.7f);
+    InLoadsDataSet* loads = Loads(doc_);
+    loads->numOfLoadCases = 2;
+    loads->loadCaseInfo.Resize(3);
+    loads->loadCaseInfo.At(2) = loads->loadCaseInfo.Get(1);
+    loads->loadCaseInfo.At(1).loadDefinition = 2;  // an envelope: two sides
+    loads->loadCaseInfo.At(2).loadDefinition = 0;
+    frame->caseGroupTable.At(1, 1) = 2;
+    const int points = doc_->GetOutXLocation()->pointCount + 1;
+    frame->loadCasePointActions.Create(PointActions{}, 3, 2, 2, points);
+    Fill(frame, 1, 0, -50.0f, 20.0f);
+    Fill(frame, 1, 1, 40.0f, -10.0f);
+    Fill(frame, 2, 0, 30.0f, 5.0f);
+    Fill(frame, 2, 1, 99.0f, 99.0f);  // no side of a case of loads
+    ASSERT_EQ(frame->DistributeLoadCasesToStrips(), 1);
+    struct Cell {
+        int c, side;
+        float column[2], middle[2];  // moment, shear
+    };
+    const Cell cells[] = {{1, 0, {-35.0f, 14.0f}, {-15.0f, 6.0f}},
+                          {1, 1, {28.0f, -7.0f}, {12.0f, -3.0f}},
+                          {2, 0, {21.0f, 3.5f}, {9.0f, 1.5f}},
+                          {2, 1, {99.0f, 99.0f}, {0.0f, 0.0f}}};
+    for (const Cell& cell : cells)
+        for (int p = 1; p < points; ++p) {
+            const PointActions c = frame->loadCasePointActions.Get(cell.c, cell.side, 0, p);
+            const PointActions m = frame->loadCasePointActions.Get(cell.c, cell.side, 1, p);
+            SCOPED_TRACE(testing::Message() << "case " << cell.c << " side " << cell.side << " point " << p);
+            EXPECT_FLOAT_EQ(c.moment, cell.column[0]);
+            EXPECT_FLOAT_EQ(c.shear, cell.column[1]);
+            EXPECT_FLOAT_EQ(m.moment, cell.middle[0]);
+            EXPECT_FLOAT_EQ(m.shear, cell.middle[1]);
+        }
+}
+
 // At 100 % the governing end sends an action of the support sign wholly to
 // the column strip; the opposite sign, the other end and the point exactly
 // at the split distance follow the rules of the ends.
