@@ -325,12 +325,17 @@ void AddLiveLoadCases(Frame& frame, int kind, int strip, int combination) {
 // to its nominal value: 1 - f with f the dead load's factor in the
 // combination, on pattern type 3 beside a pair and type 2 beside a single
 // span.
+// Where `folded` names the envelope the fold takes each pattern into (and
+// nothing else), each pattern is summed and folded in one pass
+// (comborows::FoldSpanPatterns: the same sums and folds).
 template <class Frame, class Fold>
-void RunSpanPatterns(Frame& frame, int strip, float factor, float reduction, Fold fold) {
+void RunSpanPatterns(Frame& frame, int strip, float factor, float reduction, Fold fold,
+                     const comborows::PatternFold* folded = nullptr) {
     InGeneralDataSet* general = frame.General();
     InDesignDataSet* design = frame.Design();
     const int code = general ? general->designCodeIdx : 0;
     const bool pairs = !coderows::LeavesOutAdjacentPairs(code, design && design->adjacentSpanPatterns == 'N');
+    if (folded && comborows::FoldSpanPatterns(frame, strip, factor, reduction, pairs, *folded)) return;
     const int types = frame.patternPointActions.GetExtent(1);
     int first, last;
     frame.SpanRows(first, last);
@@ -436,11 +441,27 @@ void OutFrame::CalcUltimateCombinations() {
             const float r = patternReductionCase != -1
                                 ? std::min(0.0f, 1.0f - CaseFactor(InLoadsDataSet::kUltimate, j, patternReductionCase))
                                 : 0.0f;
-            if (patterned && f != 0.0f && !lateral)
-                combokind::RunSpanPatterns(*this, s, f, r, [&](int firstSpan, int lastSpan) {
-                    if (prestressed) AddPrestressActionsUltimate(s, j);
-                    FoldUltimateResult(s, firstSpan, lastSpan, 0, 0);
-                });
+            if (patterned && f != 0.0f && !lateral) {
+                // A fold that redistributes the moments is taken step by step.
+                comborows::PatternFold folded;
+                folded.points = &ultimatePointEnvelope;
+                folded.supports = &ultimateSupportEnvelope;
+                folded.byShear = true;
+                folded.contraflexure = true;
+                folded.prestressed = prestressed;
+                if (prestressed) {
+                    folded.adverse = PrestressFactor(InLoadsDataSet::kUltimate, j, 1);
+                    folded.beneficial = PrestressFactor(InLoadsDataSet::kUltimate, j, 2);
+                }
+                const bool redistributes = loads->redistributionAllowed && general && general->momentRedistribution != 0.0f;
+                combokind::RunSpanPatterns(
+                    *this, s, f, r,
+                    [&](int firstSpan, int lastSpan) {
+                        if (prestressed) AddPrestressActionsUltimate(s, j);
+                        FoldUltimateResult(s, firstSpan, lastSpan, 0, 0);
+                    },
+                    redistributes ? nullptr : &folded);
+            }
             if (liveSegmentCaseCount > 0) EnvelopeLiveSegmentCombination(s, j, envelopeCase, 0);
         }
     if (kept.state == 1) kept.state = 2;
@@ -548,10 +569,18 @@ void OutFrame::CalcShortTermCombinations() {
             const float g = CaseFactor(kind, j, liveLoadCase);
             if (patternFrame && liveLoadCase > 0 && g != 0.0f && !lateral) {
                 const int live = liveEnvelopeInCombination;
-                combokind::RunSpanPatterns(*this, s, g, 0.0f, [&](int, int) {
-                    if (live == 1) AddSpecialCasesShortTerm(s, j, 1);
-                    else UpdateServiceEnvelope(s);
-                });
+                comborows::PatternFold folded;
+                folded.points = &servicePointEnvelope;
+                folded.supports = &serviceSupportEnvelope;
+                folded.companionOffset = 4;
+                folded.byShear = true;
+                combokind::RunSpanPatterns(
+                    *this, s, g, 0.0f,
+                    [&](int, int) {
+                        if (live == 1) AddSpecialCasesShortTerm(s, j, 1);
+                        else UpdateServiceEnvelope(s);
+                    },
+                    live == 1 ? nullptr : &folded);
             }
         }
     if (general && general->prestressed != 'N')
@@ -598,10 +627,17 @@ void RunFourSlotServiceKind(Frame& frame, int kind, MultiDimArray<PointActions>&
             const float g = frame.CaseFactor(kind, j, frame.liveLoadCase);
             if (patternFrame && frame.liveLoadCase > 0 && g != 0.0f && !lateral) {
                 const int live = frame.liveEnvelopeInCombination;
-                RunSpanPatterns(frame, s, g, 0.0f, [&](int, int) {
-                    if (live == 1) special(s, j, 1);
-                    else fold(s);
-                });
+                comborows::PatternFold folded;
+                folded.points = &points;
+                folded.supports = &supports;
+                folded.companionOffset = 2;
+                RunSpanPatterns(
+                    frame, s, g, 0.0f,
+                    [&](int, int) {
+                        if (live == 1) special(s, j, 1);
+                        else fold(s);
+                    },
+                    live == 1 ? nullptr : &folded);
             }
         }
     if (general && general->prestressed != 'N')

@@ -474,6 +474,133 @@ void OutFrame::FoldEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<S
     }
 }
 
+namespace comborows {
+
+bool FoldSpanPatterns(OutFrame& frame, int strip, float factor, float reduction, bool pairs, const PatternFold& fold) {
+    InSpansDataSet* spans = frame.Spans();
+    if (!fold.points || !fold.supports || !spans || strip < 1) return false;
+    const PointRows rows(frame);
+    int first, last;
+    frame.SpanRows(first, last);
+    if (last < first) return true;
+    const MultiDimArray<PointActions>& patterns = frame.patternPointActions;
+    const int types = patterns.GetExtent(1);
+    // The pattern types a pair and a single span take, with the dead load's
+    // reduction's where it is added.
+    const int pairReduction = reduction != 0.0f && types > 3 ? 3 : -1;
+    const int singleReduction = reduction != 0.0f && types > 2 ? 2 : -1;
+    const int slots = (fold.byShear ? 4 : 2) + std::max(fold.companionOffset, 0);
+    // Every row's points inside every array the pass reaches, the rows'
+    // points one after another without overlapping.
+    int previous = -1;
+    for (int s = rows.first; s <= rows.last; ++s) {
+        const int lo = rows.First(s), hi = rows.Last(s);
+        if (lo > hi) continue;
+        if (lo <= previous) return false;
+        previous = hi;
+        if (!Inside(frame.pointActions, lo, hi) || !Inside(frame.savedPointActions, lo, hi) ||
+            !InsideSlots(*fold.points, strip - 1, lo, hi, slots))
+            return false;
+        if (fold.prestressed && !InsideRun(frame.prestressPointActions, 2, 1, strip - 1, lo, hi)) return false;
+        for (const int span : {first, last})
+            for (const int type : {pairs ? 0 : 1, 1, pairs ? pairReduction : singleReduction, singleReduction})
+                if (type >= 0 && !InsideRun(patterns, span, type, strip - 1, lo, hi)) return false;
+    }
+    auto factorFor = [&](float working, float prestress) {
+        const int a = combostep::StepSign(working), b = combostep::StepSign(prestress);
+        return (a != 0 && b != 0 && a != b) ? fold.beneficial : fold.adverse;
+    };
+    MultiDimArray<SupportActions>& supportEnvelope = *fold.supports;
+    const int companion = fold.companionOffset;
+    const int supportCount = spans->numOfSupports;
+    // One pattern: span row `span`'s pattern of type `type` with factor f,
+    // after the reduction's of type `lower` (none below 0); the loaded
+    // spans firstSpan..lastSpan.
+    auto pattern = [&](int span, int lower, int type, int firstSpan, int lastSpan) {
+        const Slots<PointActions> E(*fold.points, strip - 1);
+        const PointActions* saved = frame.savedPointActions.data;
+        PointActions* w = frame.pointActions.data;
+        const PointActions* live = patterns.data + span * patterns.strides[0] + type * patterns.strides[1] +
+                                   (strip - 1) * patterns.strides[2];
+        const PointActions* dead = lower >= 0 ? patterns.data + span * patterns.strides[0] +
+                                                    lower * patterns.strides[1] + (strip - 1) * patterns.strides[2]
+                                              : nullptr;
+        const PointActions* secondary = fold.prestressed ? frame.prestressPointActions.data +
+                                                               2 * frame.prestressPointActions.strides[0] +
+                                                               frame.prestressPointActions.strides[1] +
+                                                               (strip - 1) * frame.prestressPointActions.strides[2]
+                                                         : nullptr;
+        Extremes run(frame.extremes);
+        for (int s = rows.first; s <= rows.last; ++s) {
+            const int lo = rows.First(s), hi = rows.Last(s);
+            for (int p = lo; p <= hi; ++p) {
+                PointActions a = saved[p];
+                if (dead) combostep::AddPoint(a, dead[p], reduction);
+                combostep::AddPoint(a, live[p], factor);
+                if (secondary) {
+                    const PointActions e = secondary[p];
+                    combostep::AddPoint(a, e, factorFor(a.moment, e.moment));
+                }
+                w[p] = a;
+                auto take = [&](int slot) {
+                    PointActions& e = E.At(p, slot);
+                    e.moment = a.moment;
+                    e.shear = a.shear;
+                    if (companion > 0) {
+                        PointActions& c = E.At(p, slot + companion);
+                        c.moment = a.moment;
+                        c.shear = a.shear;
+                    }
+                };
+                if (E.Get(p, 0).moment > a.moment) take(0);
+                if (a.moment > E.Get(p, 1).moment) take(1);
+                if (fold.byShear) {
+                    if (E.Get(p, 2).shear > a.shear) take(2);
+                    if (a.shear > E.Get(p, 3).shear) take(3);
+                }
+                run.Widen(a.moment, a.shear);
+            }
+        }
+        run.GiveBack(frame.extremes);
+        if (fold.contraflexure) frame.UpdateContraflexurePoints(strip, firstSpan, lastSpan);
+        if (strip != 1) return;
+        // The supports as the steps one after another take them.
+        combostep::CopyRange(frame.supportActions, frame.savedSupportActions, 1, supportCount);
+        for (int j = 1; j <= supportCount; ++j) {
+            SupportActions& a = frame.supportActions.At(j);
+            if (lower >= 0) combostep::AddSupport(a, frame.patternSupportActions.Get(span, lower, j), reduction);
+            combostep::AddSupport(a, frame.patternSupportActions.Get(span, type, j), factor);
+        }
+        if (fold.prestressed)
+            for (int j = 1; j <= supportCount; ++j) {
+                const SupportActions r = frame.prestressSupportActions.Get(2, 1, j);
+                SupportActions& a = frame.supportActions.At(j);
+                combostep::AddSupport(a, r, factorFor(a.momentAbove, r.momentAbove));
+            }
+        for (int j = 1; j <= supportCount; ++j) {
+            const SupportActions a = frame.supportActions.Get(j);
+            auto take = [&](int slot) {
+                combostep::TakeSupport(supportEnvelope.At(j, slot), a);
+                if (companion > 0) combostep::TakeSupport(supportEnvelope.At(j, slot + companion), a);
+            };
+            if (combostep::ColumnMoment(supportEnvelope.Get(j, 0)) > combostep::ColumnMoment(a)) take(0);
+            if (combostep::ColumnMoment(a) > combostep::ColumnMoment(supportEnvelope.Get(j, 1))) take(1);
+            if (fold.byShear) {
+                if (supportEnvelope.Get(j, 2).reaction > a.reaction) take(2);
+                if (a.reaction > supportEnvelope.Get(j, 3).reaction) take(3);
+            }
+        }
+    };
+    frame.SaveCaseActions(strip);
+    if (pairs)
+        for (int i = first; i <= last - 1; ++i) pattern(i, pairReduction, 0, i, i + 1);
+    for (int i = first; i <= last; ++i) pattern(i, singleReduction, 1, i, i);
+    frame.RestoreCaseActions(strip);
+    return true;
+}
+
+}  // namespace comborows
+
 void OutFrame::UpdateCharacteristicEnvelope(int strip) {
     FoldEnvelope(characteristicPointEnvelope, characteristicSupportEnvelope, strip, 2, false);
 }
