@@ -3,6 +3,7 @@
 // eight combination kinds.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -1057,6 +1058,58 @@ __attribute__((target("avx") DRUX_NO_FP_CONTRACT)) int SumRunTermsWide(PointActi
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// SumRunTerms for the points lo.. in sets of sixteen where the processor
+// has sixteen float lanes: eight points' moments and shears side by side in
+// one instruction, each lane rounded as the value by itself; the points
+// after the last set it leaves to the narrower steps.
+__attribute__((target("avx512f"), always_inline)) inline __m512 EightPoints(const PointActions* q) {
+    static_assert(sizeof(PointActions) == 16 && offsetof(PointActions, shear) == sizeof(float));
+    const double* d = reinterpret_cast<const double*>(q);
+    const __m512i even = _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0);
+    return _mm512_castpd_ps(_mm512_permutex2var_pd(_mm512_loadu_pd(d), even, _mm512_loadu_pd(d + 8)));
+}
+__attribute__((target("avx512f"), always_inline)) inline void PutEightPoints(PointActions* q, __m512 v) {
+    double* d = reinterpret_cast<double*>(q);
+    const __m512d w = _mm512_castps_pd(v);
+    _mm512_mask_storeu_pd(d, 0x55, _mm512_permutexvar_pd(_mm512_set_epi64(3, 3, 2, 2, 1, 1, 0, 0), w));
+    _mm512_mask_storeu_pd(d + 8, 0x55, _mm512_permutexvar_pd(_mm512_set_epi64(7, 7, 6, 6, 5, 5, 4, 4), w));
+}
+// The larger (or smaller) of a set of lanes' four quarters: moment, shear,
+// moment, shear.
+__attribute__((target("avx512f"), always_inline)) inline __m128 JoinQuarters(__m512 v, bool larger) {
+    const __m256 x = _mm512_castps512_ps256(v), y = _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(v), 1));
+    const __m256 h = larger ? _mm256_max_ps(x, y) : _mm256_min_ps(x, y);
+    const __m128 a = _mm256_castps256_ps128(h), b = _mm256_extractf128_ps(h, 1);
+    return larger ? _mm_max_ps(a, b) : _mm_min_ps(a, b);
+}
+__attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) int SumRunTermsSixteen(PointActions* d, int lo, int hi,
+                                                                               const RunTerm* t, int n, SumBounds& b) {
+    int p = lo;
+    if (p + 15 > hi) return p;
+    __m512 h = _mm512_set1_ps(-INFINITY), l = _mm512_set1_ps(INFINITY);
+    __mmask16 unordered = 0;
+    for (; p + 15 <= hi; p += 16) {
+        __m512 a = EightPoints(d + p), c = EightPoints(d + p + 8);
+        for (int j = 0; j < n; ++j) {
+            const __m512 f = _mm512_set1_ps(t[j].factor);
+            const PointActions* r = t[j].points + p;
+            a = _mm512_add_ps(a, _mm512_mul_ps(EightPoints(r), f));
+            c = _mm512_add_ps(c, _mm512_mul_ps(EightPoints(r + 8), f));
+            h = _mm512_max_ps(_mm512_max_ps(a, c), h);
+            l = _mm512_min_ps(_mm512_min_ps(a, c), l);
+        }
+        PutEightPoints(d + p, a);
+        PutEightPoints(d + p + 8, c);
+        unordered = static_cast<__mmask16>(unordered | _mm512_cmp_ps_mask(a, c, _CMP_UNORD_Q));
+    }
+    b.hi[0] = _mm_max_ps(JoinQuarters(h, true), b.hi[0]);
+    b.lo[0] = _mm_min_ps(JoinQuarters(l, false), b.lo[0]);
+    if (unordered) b.notANumber = true;
+    return p;
+}
+#endif
+
 // The patterns' points summed term by term as AddPatternTermPoints sums them
 // (each point of a pattern takes its terms in their order: the same sums),
 // but a block of points at a time over every pattern, so that the unit
@@ -1096,6 +1149,7 @@ bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray
     constexpr int kBlock = 64;
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool wide = __builtin_cpu_supports("avx");
+    static const bool sixteen = __builtin_cpu_supports("avx512f");
 #endif
     SumBounds bounds;
     std::vector<RunTerm> runTerms(order.size());
@@ -1115,7 +1169,8 @@ bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray
                     const int n = static_cast<int>(groupStart[g + 1] - groupStart[g]);
                     int from = lo;
 #if defined(__x86_64__) && defined(__GNUC__)
-                    if (wide) from = SumRunTermsWide(sums[g], lo, hi, t, n, bounds);
+                    if (sixteen) from = SumRunTermsSixteen(sums[g], from, hi, t, n, bounds);
+                    if (wide) from = SumRunTermsWide(sums[g], from, hi, t, n, bounds);
 #endif
                     SumRunTerms(sums[g], from, hi, t, n, bounds);
                 }
