@@ -11,6 +11,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "design/flexure/FlexureItems.h"
 #include "document/DruxDoc.h"
@@ -24,6 +27,7 @@
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
+#include "output/analysis/LaneRounding.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -337,6 +341,37 @@ void OutDeflect::CalcEndRotations(const std::vector<double>& c, short strip, sho
 
 // ------------------------------------------------------------ deflected shape
 
+namespace deflectcalc {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// AddScaledShape eight points at a time, each lane's product and sum
+// rounded as the point's own.
+__attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) void AddScaledShapeWide(double* row, const double* shape,
+                                                                                double scale, double c, int pts) {
+    const __m512d S = _mm512_set1_pd(scale), C = _mm512_set1_pd(c);
+    int j = 1;
+    for (; j + 7 <= pts; j += 8)
+        _mm512_storeu_pd(row + j, _mm512_add_pd(_mm512_loadu_pd(row + j),
+                                                _mm512_mul_pd(_mm512_mul_pd(_mm512_loadu_pd(shape + j), S), C)));
+    for (; j <= pts; ++j) row[j] += shape[j] * scale * c;
+}
+#endif
+
+// row[j] += shape[j] x scale x c at points 1..pts, in that order of the
+// products.
+void AddScaledShape(double* row, const double* shape, double scale, double c, int pts) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool wide = __builtin_cpu_supports("avx512f");
+    if (wide) {
+        AddScaledShapeWide(row, shape, scale, c, pts);
+        return;
+    }
+#endif
+    for (int j = 1; j <= pts; ++j) row[j] += shape[j] * scale * c;
+}
+
+}  // namespace deflectcalc
+
 double* OutDeflect::PointRow(short pattern, short strip, int slot, int pts) {
     const MultiDimArray<double>& d = deflection;
     if (!d.allocated || d.GetNumDims() != 4 || pattern < 0 || pattern >= d.GetExtent(0) || strip < 1 ||
@@ -645,7 +680,7 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
                 const double* shape = shapeOf(r + 1);
                 const double scale = shapeScale[r + 1];
                 if (double* row = PointRow(pattern, strip, slot, pts))
-                    for (int j = 1; j <= pts; ++j) row[j] += shape[j] * scale * coef[r];
+                    deflectcalc::AddScaledShape(row, shape, scale, coef[r], pts);
                 else
                     for (int j = 1; j <= pts; ++j) deflection.At(pattern, strip - 1, slot, j) += shape[j] * scale * coef[r];
             }

@@ -3,6 +3,7 @@
 // eight combination kinds.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -325,12 +326,17 @@ void AddLiveLoadCases(Frame& frame, int kind, int strip, int combination) {
 // to its nominal value: 1 - f with f the dead load's factor in the
 // combination, on pattern type 3 beside a pair and type 2 beside a single
 // span.
+// Where `folded` names the envelope the fold takes each pattern into (and
+// nothing else), each pattern is summed and folded in one pass
+// (comborows::FoldSpanPatterns: the same sums and folds).
 template <class Frame, class Fold>
-void RunSpanPatterns(Frame& frame, int strip, float factor, float reduction, Fold fold) {
+void RunSpanPatterns(Frame& frame, int strip, float factor, float reduction, Fold fold,
+                     const comborows::PatternFold* folded = nullptr) {
     InGeneralDataSet* general = frame.General();
     InDesignDataSet* design = frame.Design();
     const int code = general ? general->designCodeIdx : 0;
     const bool pairs = !coderows::LeavesOutAdjacentPairs(code, design && design->adjacentSpanPatterns == 'N');
+    if (folded && comborows::FoldSpanPatterns(frame, strip, factor, reduction, pairs, *folded)) return;
     const int types = frame.patternPointActions.GetExtent(1);
     int first, last;
     frame.SpanRows(first, last);
@@ -436,11 +442,27 @@ void OutFrame::CalcUltimateCombinations() {
             const float r = patternReductionCase != -1
                                 ? std::min(0.0f, 1.0f - CaseFactor(InLoadsDataSet::kUltimate, j, patternReductionCase))
                                 : 0.0f;
-            if (patterned && f != 0.0f && !lateral)
-                combokind::RunSpanPatterns(*this, s, f, r, [&](int firstSpan, int lastSpan) {
-                    if (prestressed) AddPrestressActionsUltimate(s, j);
-                    FoldUltimateResult(s, firstSpan, lastSpan, 0, 0);
-                });
+            if (patterned && f != 0.0f && !lateral) {
+                // A fold that redistributes the moments is taken step by step.
+                comborows::PatternFold folded;
+                folded.points = &ultimatePointEnvelope;
+                folded.supports = &ultimateSupportEnvelope;
+                folded.byShear = true;
+                folded.contraflexure = true;
+                folded.prestressed = prestressed;
+                if (prestressed) {
+                    folded.adverse = PrestressFactor(InLoadsDataSet::kUltimate, j, 1);
+                    folded.beneficial = PrestressFactor(InLoadsDataSet::kUltimate, j, 2);
+                }
+                const bool redistributes = loads->redistributionAllowed && general && general->momentRedistribution != 0.0f;
+                combokind::RunSpanPatterns(
+                    *this, s, f, r,
+                    [&](int firstSpan, int lastSpan) {
+                        if (prestressed) AddPrestressActionsUltimate(s, j);
+                        FoldUltimateResult(s, firstSpan, lastSpan, 0, 0);
+                    },
+                    redistributes ? nullptr : &folded);
+            }
             if (liveSegmentCaseCount > 0) EnvelopeLiveSegmentCombination(s, j, envelopeCase, 0);
         }
     if (kept.state == 1) kept.state = 2;
@@ -548,10 +570,18 @@ void OutFrame::CalcShortTermCombinations() {
             const float g = CaseFactor(kind, j, liveLoadCase);
             if (patternFrame && liveLoadCase > 0 && g != 0.0f && !lateral) {
                 const int live = liveEnvelopeInCombination;
-                combokind::RunSpanPatterns(*this, s, g, 0.0f, [&](int, int) {
-                    if (live == 1) AddSpecialCasesShortTerm(s, j, 1);
-                    else UpdateServiceEnvelope(s);
-                });
+                comborows::PatternFold folded;
+                folded.points = &servicePointEnvelope;
+                folded.supports = &serviceSupportEnvelope;
+                folded.companionOffset = 4;
+                folded.byShear = true;
+                combokind::RunSpanPatterns(
+                    *this, s, g, 0.0f,
+                    [&](int, int) {
+                        if (live == 1) AddSpecialCasesShortTerm(s, j, 1);
+                        else UpdateServiceEnvelope(s);
+                    },
+                    live == 1 ? nullptr : &folded);
             }
         }
     if (general && general->prestressed != 'N')
@@ -598,10 +628,17 @@ void RunFourSlotServiceKind(Frame& frame, int kind, MultiDimArray<PointActions>&
             const float g = frame.CaseFactor(kind, j, frame.liveLoadCase);
             if (patternFrame && frame.liveLoadCase > 0 && g != 0.0f && !lateral) {
                 const int live = frame.liveEnvelopeInCombination;
-                RunSpanPatterns(frame, s, g, 0.0f, [&](int, int) {
-                    if (live == 1) special(s, j, 1);
-                    else fold(s);
-                });
+                comborows::PatternFold folded;
+                folded.points = &points;
+                folded.supports = &supports;
+                folded.companionOffset = 2;
+                RunSpanPatterns(
+                    frame, s, g, 0.0f,
+                    [&](int, int) {
+                        if (live == 1) special(s, j, 1);
+                        else fold(s);
+                    },
+                    live == 1 ? nullptr : &folded);
             }
         }
     if (general && general->prestressed != 'N')
@@ -1021,6 +1058,58 @@ __attribute__((target("avx") DRUX_NO_FP_CONTRACT)) int SumRunTermsWide(PointActi
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// SumRunTerms for the points lo.. in sets of sixteen where the processor
+// has sixteen float lanes: eight points' moments and shears side by side in
+// one instruction, each lane rounded as the value by itself; the points
+// after the last set it leaves to the narrower steps.
+__attribute__((target("avx512f"), always_inline)) inline __m512 EightPoints(const PointActions* q) {
+    static_assert(sizeof(PointActions) == 16 && offsetof(PointActions, shear) == sizeof(float));
+    const double* d = reinterpret_cast<const double*>(q);
+    const __m512i even = _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0);
+    return _mm512_castpd_ps(_mm512_permutex2var_pd(_mm512_loadu_pd(d), even, _mm512_loadu_pd(d + 8)));
+}
+__attribute__((target("avx512f"), always_inline)) inline void PutEightPoints(PointActions* q, __m512 v) {
+    double* d = reinterpret_cast<double*>(q);
+    const __m512d w = _mm512_castps_pd(v);
+    _mm512_mask_storeu_pd(d, 0x55, _mm512_permutexvar_pd(_mm512_set_epi64(3, 3, 2, 2, 1, 1, 0, 0), w));
+    _mm512_mask_storeu_pd(d + 8, 0x55, _mm512_permutexvar_pd(_mm512_set_epi64(7, 7, 6, 6, 5, 5, 4, 4), w));
+}
+// The larger (or smaller) of a set of lanes' four quarters: moment, shear,
+// moment, shear.
+__attribute__((target("avx512f"), always_inline)) inline __m128 JoinQuarters(__m512 v, bool larger) {
+    const __m256 x = _mm512_castps512_ps256(v), y = _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(v), 1));
+    const __m256 h = larger ? _mm256_max_ps(x, y) : _mm256_min_ps(x, y);
+    const __m128 a = _mm256_castps256_ps128(h), b = _mm256_extractf128_ps(h, 1);
+    return larger ? _mm_max_ps(a, b) : _mm_min_ps(a, b);
+}
+__attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) int SumRunTermsSixteen(PointActions* d, int lo, int hi,
+                                                                               const RunTerm* t, int n, SumBounds& b) {
+    int p = lo;
+    if (p + 15 > hi) return p;
+    __m512 h = _mm512_set1_ps(-INFINITY), l = _mm512_set1_ps(INFINITY);
+    __mmask16 unordered = 0;
+    for (; p + 15 <= hi; p += 16) {
+        __m512 a = EightPoints(d + p), c = EightPoints(d + p + 8);
+        for (int j = 0; j < n; ++j) {
+            const __m512 f = _mm512_set1_ps(t[j].factor);
+            const PointActions* r = t[j].points + p;
+            a = _mm512_add_ps(a, _mm512_mul_ps(EightPoints(r), f));
+            c = _mm512_add_ps(c, _mm512_mul_ps(EightPoints(r + 8), f));
+            h = _mm512_max_ps(_mm512_max_ps(a, c), h);
+            l = _mm512_min_ps(_mm512_min_ps(a, c), l);
+        }
+        PutEightPoints(d + p, a);
+        PutEightPoints(d + p + 8, c);
+        unordered = static_cast<__mmask16>(unordered | _mm512_cmp_ps_mask(a, c, _CMP_UNORD_Q));
+    }
+    b.hi[0] = _mm_max_ps(JoinQuarters(h, true), b.hi[0]);
+    b.lo[0] = _mm_min_ps(JoinQuarters(l, false), b.lo[0]);
+    if (unordered) b.notANumber = true;
+    return p;
+}
+#endif
+
 // The patterns' points summed term by term as AddPatternTermPoints sums them
 // (each point of a pattern takes its terms in their order: the same sums),
 // but a block of points at a time over every pattern, so that the unit
@@ -1060,6 +1149,7 @@ bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray
     constexpr int kBlock = 64;
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool wide = __builtin_cpu_supports("avx");
+    static const bool sixteen = __builtin_cpu_supports("avx512f");
 #endif
     SumBounds bounds;
     std::vector<RunTerm> runTerms(order.size());
@@ -1079,7 +1169,8 @@ bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray
                     const int n = static_cast<int>(groupStart[g + 1] - groupStart[g]);
                     int from = lo;
 #if defined(__x86_64__) && defined(__GNUC__)
-                    if (wide) from = SumRunTermsWide(sums[g], lo, hi, t, n, bounds);
+                    if (sixteen) from = SumRunTermsSixteen(sums[g], from, hi, t, n, bounds);
+                    if (wide) from = SumRunTermsWide(sums[g], from, hi, t, n, bounds);
 #endif
                     SumRunTerms(sums[g], from, hi, t, n, bounds);
                 }

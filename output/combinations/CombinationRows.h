@@ -425,4 +425,31 @@ inline float CapacityShearFactor(float caseFactor, float multiplier) {
     return std::fabs(caseFactor) >= multiplier ? caseFactor : std::copysign(multiplier, caseFactor);
 }
 
+// The loaded-span patterns of one strip and combination (the adjacent
+// pairs where `pairs`, then every single span) folded into an envelope, the
+// points a block at a time through every pattern: a point's working
+// actions are its saved actions plus the pattern's (the dead load's
+// reduction first, where there is one, then the live load), plus the
+// secondary prestress where it is taken, each sum as the steps one after
+// another make it, then folded as OutFrame::FoldEnvelope folds it
+// (`points` and `supports` the envelope, with its companions and shear
+// slots), the contraflexure points of the loaded spans widened where
+// asked; the same envelopes, extremes and contraflexure points as the
+// steps give. False, with nothing changed, where a step would reach
+// outside an array, where the span rows' points overlap or run backwards,
+// or where there are no span rows: the steps are to be taken one after
+// another instead.
+struct PatternFold {
+    MultiDimArray<PointActions>* points = nullptr;
+    MultiDimArray<SupportActions>* supports = nullptr;
+    int companionOffset = 0;
+    bool byShear = false;
+    // The ultimate kind's: the contraflexure points, and the secondary
+    // prestress with its adverse and beneficial factors.
+    bool contraflexure = false;
+    bool prestressed = false;
+    float adverse = 0.0f, beneficial = 0.0f;
+};
+bool FoldSpanPatterns(OutFrame& frame, int strip, float factor, float reduction, bool pairs, const PatternFold& fold);
+
 }  // namespace comborows

@@ -6,10 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 #include "input/geometry/InGeneralDataSet.h"
@@ -18,6 +23,7 @@
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/analysis/LaneRounding.h"
 #include "output/combinations/CombinationRows.h"
 
 namespace combostep {
@@ -473,6 +479,366 @@ void OutFrame::FoldEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<S
         }
     }
 }
+
+namespace comborows {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// FoldSpanPatterns' points eight at a time in the sixteen float lanes of
+// one instruction, each point's moment and shear side by side: the points'
+// slots (and their saved actions and secondary prestress) are packed once
+// for all the patterns into groups of eight points (PackedPoints), each
+// pattern is folded into them over every group in turn, each lane's sums
+// the same products and sums in the same order as the point's own and each
+// of its slots taken where the point's own test takes it, and the slots go
+// back into the envelope after the last pattern (a companion where its
+// slot was taken).
+struct PackedGroup {
+    int p0 = 0, points = 0;
+};
+struct PackedPoints {
+    std::vector<PackedGroup> groups;
+    // [group][slot][16], [group][16], [group][16]; the slots taken,
+    // [group][slot] as lane masks.
+    std::vector<float> slots, held, secondary;
+    std::vector<uint16_t> taken;
+    int slotCount = 0;
+};
+// The moments and shears of `points` (up to 8) records from q, side by
+// side (the records' other values left out), nothing past them read.
+__attribute__((target("avx512f"), always_inline)) inline __m512 MomentsAndShears(const PointActions* q, int points) {
+    static_assert(sizeof(PointActions) == 16 && offsetof(PointActions, shear) == sizeof(float));
+    const double* d = reinterpret_cast<const double*>(q);
+    const int first = std::min(points, 4), second = std::max(points - 4, 0);
+    const __m512d a = _mm512_maskz_loadu_pd(static_cast<__mmask8>((1u << (2 * first)) - 1u), d);
+    const __m512d b = _mm512_maskz_loadu_pd(static_cast<__mmask8>((1u << (2 * second)) - 1u), d + 8);
+    const __m512i even = _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0);
+    return _mm512_castpd_ps(_mm512_permutex2var_pd(a, even, b));
+}
+// The slots' moments and shears (each record's first eight bytes) of the
+// group's points, by their index in eight bytes from the envelope's base.
+__attribute__((target("avx512f"))) inline __m256i SlotIndex(const PackedGroup& g, int stride) {
+    alignas(32) int at[8];
+    for (int l = 0; l < 8; ++l) at[l] = (g.p0 + std::min(l, g.points - 1)) * stride * 2;
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(at));
+}
+__attribute__((target("avx512f"))) void PackPatternPoints(PackedPoints& packed, const PointActions* saved,
+                                                            const PointActions* secondary, const PointActions* envelope,
+                                                            int stride) {
+    const double* base = reinterpret_cast<const double*>(envelope);
+    const size_t n = packed.groups.size();
+    const int slots = packed.slotCount;
+    packed.slots.assign(n * static_cast<size_t>(slots) * 16, 0.0f);
+    packed.held.assign(n * 16, 0.0f);
+    packed.secondary.assign(n * 16, 0.0f);
+    packed.taken.assign(n * static_cast<size_t>(slots), 0);
+    for (size_t i = 0; i < n; ++i) {
+        const PackedGroup& g = packed.groups[i];
+        const __mmask8 rows = static_cast<__mmask8>((1u << g.points) - 1u);
+        const __m256i index = SlotIndex(g, stride);
+        for (int k = 0; k < slots; ++k)
+            _mm512_storeu_pd(reinterpret_cast<double*>(&packed.slots[(i * slots + k) * 16]),
+                             _mm512_mask_i32gather_pd(_mm512_setzero_pd(), rows, index, base + 2 * k, 8));
+        _mm512_storeu_ps(&packed.held[i * 16], MomentsAndShears(saved + g.p0, g.points));
+        if (secondary) _mm512_storeu_ps(&packed.secondary[i * 16], MomentsAndShears(secondary + g.p0, g.points));
+    }
+}
+// One pattern (its live load's and dead load's reduction's rows) through
+// every group; its greatest and least values (the moments in the even
+// lanes, the shears in the odd) into high and low.
+__attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) void FoldPatternSixteen(
+    PackedPoints& packed, const PointActions* live, const PointActions* dead, bool prestressed, float factor,
+    float reduction, float adverse, float beneficial, bool byShear, float* high, float* low) {
+    const __m512 F = _mm512_set1_ps(factor), R = _mm512_set1_ps(reduction), zero = _mm512_setzero_ps();
+    const __m512 A = _mm512_set1_ps(adverse), B = _mm512_set1_ps(beneficial);
+    const __m512 kept = _mm512_set1_ps(9.99e30f);
+    const __m512i magnitude = _mm512_set1_epi32(0x7fffffff);
+    constexpr unsigned kMoments = 0x5555u, kShears = 0xAAAAu;
+    auto pairs = [](__mmask16 m, bool moments) {
+        const unsigned v = m;
+        return static_cast<__mmask16>(moments ? (v & kMoments) | ((v & kMoments) << 1) : (v & kShears) | ((v & kShears) >> 1));
+    };
+    __m512 hi = _mm512_set1_ps(-std::numeric_limits<float>::infinity());
+    __m512 lo = _mm512_set1_ps(std::numeric_limits<float>::infinity());
+    const int slots = packed.slotCount;
+    for (size_t i = 0; i < packed.groups.size(); ++i) {
+        const PackedGroup& g = packed.groups[i];
+        const __mmask16 lanes = static_cast<__mmask16>((1u << (2 * g.points)) - 1u);
+        __m512 a = _mm512_loadu_ps(&packed.held[i * 16]);
+        if (dead) a = _mm512_add_ps(a, _mm512_mul_ps(R, MomentsAndShears(dead + g.p0, g.points)));
+        a = _mm512_add_ps(a, _mm512_mul_ps(F, MomentsAndShears(live + g.p0, g.points)));
+        if (prestressed) {
+            // The beneficial factor where the working moment and the
+            // prestress moment have opposite signs, else the adverse.
+            const __m512 e = _mm512_loadu_ps(&packed.secondary[i * 16]);
+            const __m512 am = _mm512_moveldup_ps(a), em = _mm512_moveldup_ps(e);
+            const __mmask16 opposite =
+                (_mm512_cmp_ps_mask(am, zero, _CMP_GT_OQ) & _mm512_cmp_ps_mask(em, zero, _CMP_LT_OQ)) |
+                (_mm512_cmp_ps_mask(am, zero, _CMP_LT_OQ) & _mm512_cmp_ps_mask(em, zero, _CMP_GT_OQ));
+            a = _mm512_add_ps(a, _mm512_mul_ps(_mm512_mask_blend_ps(opposite, A, B), e));
+        }
+        float* E = &packed.slots[i * slots * 16];
+        uint16_t* taken = &packed.taken[i * slots];
+        auto take = [&](int k, __mmask16 t) {
+            _mm512_storeu_ps(E + 16 * k, _mm512_mask_mov_ps(_mm512_loadu_ps(E + 16 * k), t, a));
+            taken[k] = static_cast<uint16_t>(taken[k] | t);
+        };
+        const __m512 E0 = _mm512_loadu_ps(E), E1 = _mm512_loadu_ps(E + 16);
+        take(0, pairs(_mm512_cmp_ps_mask(E0, a, _CMP_GT_OQ), true) & lanes);
+        take(1, pairs(_mm512_cmp_ps_mask(a, E1, _CMP_GT_OQ), true) & lanes);
+        if (byShear) {
+            const __m512 E2 = _mm512_loadu_ps(E + 32), E3 = _mm512_loadu_ps(E + 48);
+            take(2, pairs(_mm512_cmp_ps_mask(E2, a, _CMP_GT_OQ), false) & lanes);
+            take(3, pairs(_mm512_cmp_ps_mask(a, E3, _CMP_GT_OQ), false) & lanes);
+        }
+        // The values inside the sizes the extremes keep.
+        const __m512 size = _mm512_castsi512_ps(_mm512_and_si512(_mm512_castps_si512(a), magnitude));
+        const __mmask16 in = _mm512_cmp_ps_mask(size, kept, _CMP_LT_OQ) & lanes;
+        hi = _mm512_mask_max_ps(hi, in, hi, a);
+        lo = _mm512_mask_min_ps(lo, in, lo, a);
+    }
+    _mm512_storeu_ps(high, hi);
+    _mm512_storeu_ps(low, lo);
+}
+__attribute__((target("avx512f"))) void PutPatternPoints(const PackedPoints& packed, PointActions* envelope, int stride,
+                                                           int companion) {
+    double* base = reinterpret_cast<double*>(envelope);
+    const int slots = packed.slotCount;
+    for (size_t i = 0; i < packed.groups.size(); ++i) {
+        const PackedGroup& g = packed.groups[i];
+        const __mmask8 rows = static_cast<__mmask8>((1u << g.points) - 1u);
+        const __m256i index = SlotIndex(g, stride);
+        for (int k = 0; k < slots; ++k) {
+            const __m512d v = _mm512_loadu_pd(reinterpret_cast<const double*>(&packed.slots[(i * slots + k) * 16]));
+            _mm512_mask_i32scatter_pd(base + 2 * k, rows, index, v, 8);
+            if (companion > 0) {
+                // A point's two lanes are taken together: its even lane says.
+                const unsigned t = packed.taken[i * slots + k];
+                unsigned points = 0;
+                for (int l = 0; l < 8; ++l)
+                    if (t & (1u << (2 * l))) points |= 1u << l;
+                _mm512_mask_i32scatter_pd(base + 2 * (k + companion), static_cast<__mmask8>(points & rows), index, v, 8);
+            }
+        }
+    }
+}
+#endif
+
+bool FoldSpanPatterns(OutFrame& frame, int strip, float factor, float reduction, bool pairs, const PatternFold& fold) {
+    InSpansDataSet* spans = frame.Spans();
+    if (!fold.points || !fold.supports || !spans || strip < 1) return false;
+    const PointRows rows(frame);
+    int first, last;
+    frame.SpanRows(first, last);
+    if (last < first) return false;
+    const MultiDimArray<PointActions>& patterns = frame.patternPointActions;
+    const int types = patterns.GetExtent(1);
+    // The pattern types a pair and a single span take, with the dead load's
+    // reduction's where it is added.
+    const int pairReduction = reduction != 0.0f && types > 3 ? 3 : -1;
+    const int singleReduction = reduction != 0.0f && types > 2 ? 2 : -1;
+    const int slots = (fold.byShear ? 4 : 2) + std::max(fold.companionOffset, 0);
+    // Every row's points inside every array the pass reaches, the rows'
+    // points one after another without overlapping.
+    int previous = -1;
+    for (int s = rows.first; s <= rows.last; ++s) {
+        const int lo = rows.First(s), hi = rows.Last(s);
+        if (lo > hi) continue;
+        if (lo <= previous) return false;
+        previous = hi;
+        if (!Inside(frame.pointActions, lo, hi) || !Inside(frame.savedPointActions, lo, hi) ||
+            !InsideSlots(*fold.points, strip - 1, lo, hi, slots))
+            return false;
+        if (fold.prestressed && !InsideRun(frame.prestressPointActions, 2, 1, strip - 1, lo, hi)) return false;
+        for (const int span : {first, last})
+            for (const int type : {pairs ? 0 : 1, 1, pairs ? pairReduction : singleReduction, singleReduction})
+                if (type >= 0 && !InsideRun(patterns, span, type, strip - 1, lo, hi)) return false;
+    }
+    auto factorFor = [&](float working, float prestress) {
+        const int a = combostep::StepSign(working), b = combostep::StepSign(prestress);
+        return (a != 0 && b != 0 && a != b) ? fold.beneficial : fold.adverse;
+    };
+    // The patterns in their order: the pairs, then the single spans.
+    struct Pattern {
+        int span, lower, type, firstSpan, lastSpan;
+        const PointActions *live, *dead;
+    };
+    const auto runOf = [&](int span, int type) {
+        return patterns.data + span * patterns.strides[0] + type * patterns.strides[1] + (strip - 1) * patterns.strides[2];
+    };
+    std::vector<Pattern> list;
+    if (pairs)
+        for (int i = first; i <= last - 1; ++i)
+            list.push_back({i, pairReduction, 0, i, i + 1, runOf(i, 0), pairReduction >= 0 ? runOf(i, pairReduction) : nullptr});
+    for (int i = first; i <= last; ++i)
+        list.push_back({i, singleReduction, 1, i, i, runOf(i, 1), singleReduction >= 0 ? runOf(i, singleReduction) : nullptr});
+    frame.SaveCaseActions(strip);
+    const PointActions* saved = frame.savedPointActions.data;
+    const PointActions* secondary = fold.prestressed ? frame.prestressPointActions.data +
+                                                           2 * frame.prestressPointActions.strides[0] +
+                                                           frame.prestressPointActions.strides[1] +
+                                                           (strip - 1) * frame.prestressPointActions.strides[2]
+                                                     : nullptr;
+    // A point's working actions under a pattern, each sum as the steps make
+    // it: the saved actions, the dead load's reduction, the live load, the
+    // secondary prestress.
+    auto working = [&](const Pattern& q, int p) {
+        PointActions a = saved[p];
+        if (q.dead) combostep::AddPoint(a, q.dead[p], reduction);
+        combostep::AddPoint(a, q.live[p], factor);
+        if (secondary) {
+            const PointActions e = secondary[p];
+            combostep::AddPoint(a, e, factorFor(a.moment, e.moment));
+        }
+        return a;
+    };
+    // The points a block at a time, every pattern in turn over the block:
+    // each point takes the patterns in their order, as the steps give them
+    // to it, while its slots stay in the cache. Each pattern's extremes
+    // widen over its points in their order, from nothing; they are joined
+    // into the frame's in the patterns' order below: the greatest (least)
+    // of a pattern's values is its first such value, which the steps would
+    // also have kept, where it is beyond what the patterns before reached.
+    const Slots<PointActions> E(*fold.points, strip - 1);
+    const int companion = fold.companionOffset;
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    std::vector<float> ranges(list.size() * 4);
+    for (size_t n = 0; n < list.size(); ++n) {
+        ranges[4 * n] = -kNone, ranges[4 * n + 1] = kNone, ranges[4 * n + 2] = -kNone, ranges[4 * n + 3] = kNone;
+    }
+    bool folded = false;
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Eight points at a time through every pattern where the processor has
+    // sixteen lanes. A pattern's greatest and least values are the same
+    // whatever order its points come in, but for a tie of +0 and -0, where
+    // the points' order decides which is the first: a pattern whose bound
+    // is a zero has its bounds widened again point after point.
+    static const bool sixteen = __builtin_cpu_supports("avx512f");
+    if (sixteen) {
+        PackedPoints packed;
+        packed.slotCount = fold.byShear ? 4 : 2;
+        for (int s = rows.first; s <= rows.last; ++s)
+            for (int lo = rows.First(s), hi = rows.Last(s); lo <= hi; lo += 8)
+                packed.groups.push_back({lo, std::min(8, hi - lo + 1)});
+        PackPatternPoints(packed, saved, secondary, E.base, E.stride);
+        std::vector<float> lanes(list.size() * 32);
+        auto* bounds = reinterpret_cast<float(*)[2][16]>(lanes.data());
+        for (size_t n = 0; n < list.size(); ++n)
+            FoldPatternSixteen(packed, list[n].live, list[n].dead, secondary != nullptr, factor, reduction, fold.adverse,
+                               fold.beneficial, fold.byShear, bounds[n][0], bounds[n][1]);
+        PutPatternPoints(packed, E.base, E.stride, companion);
+        for (size_t n = 0; n < list.size(); ++n) {
+            float* r = &ranges[4 * n];
+            for (int l = 0; l < 16; l += 2) {
+                r[0] = std::max(r[0], bounds[n][0][l]);
+                r[1] = std::min(r[1], bounds[n][1][l]);
+                r[2] = std::max(r[2], bounds[n][0][l + 1]);
+                r[3] = std::min(r[3], bounds[n][1][l + 1]);
+            }
+            if (r[0] == 0.0f || r[1] == 0.0f || r[2] == 0.0f || r[3] == 0.0f) {
+                r[0] = -kNone, r[1] = kNone, r[2] = -kNone, r[3] = kNone;
+                Extremes run(r);
+                for (int row = rows.first; row <= rows.last; ++row)
+                    for (int p = rows.First(row), hi = rows.Last(row); p <= hi; ++p) {
+                        const PointActions a = working(list[n], p);
+                        run.Widen(a.moment, a.shear);
+                    }
+                run.GiveBack(r);
+            }
+        }
+        folded = true;
+    }
+#endif
+    constexpr int kBlock = 64;
+    for (int s = rows.first; s <= rows.last && !folded; ++s)
+        for (int lo = rows.First(s), hi = rows.Last(s); lo <= hi; lo += kBlock) {
+            const int end = std::min(hi, lo + kBlock - 1);
+            for (size_t n = 0; n < list.size(); ++n) {
+                const Pattern& q = list[n];
+                Extremes run(&ranges[4 * n]);
+                for (int p = lo; p <= end; ++p) {
+                    const PointActions a = working(q, p);
+                    auto take = [&](int slot) {
+                        PointActions& e = E.At(p, slot);
+                        e.moment = a.moment;
+                        e.shear = a.shear;
+                        if (companion > 0) {
+                            PointActions& c = E.At(p, slot + companion);
+                            c.moment = a.moment;
+                            c.shear = a.shear;
+                        }
+                    };
+                    if (E.Get(p, 0).moment > a.moment) take(0);
+                    if (a.moment > E.Get(p, 1).moment) take(1);
+                    if (fold.byShear) {
+                        if (E.Get(p, 2).shear > a.shear) take(2);
+                        if (a.shear > E.Get(p, 3).shear) take(3);
+                    }
+                    run.Widen(a.moment, a.shear);
+                }
+                run.GiveBack(&ranges[4 * n]);
+            }
+        }
+    float* x = frame.extremes;
+    for (size_t n = 0; n < list.size(); ++n) {
+        const float* r = &ranges[4 * n];
+        x[0] = r[0] > x[0] ? r[0] : x[0];
+        x[1] = r[1] < x[1] ? r[1] : x[1];
+        x[2] = r[2] > x[2] ? r[2] : x[2];
+        x[3] = r[3] < x[3] ? r[3] : x[3];
+    }
+    // The contraflexure walk of a loaded span reads the working moments at
+    // its row's points: the loaded spans' rows are worked out for it (every
+    // row, where a span's walk reaches a point outside its own row).
+    const MultiDimArray<int>* table = frame.Points() ? &frame.Points()->spanPoints : nullptr;
+    auto ownRow = [&](int span) {
+        if (!table || table->GetExtent(1) <= 7) return false;
+        const int lo = table->Get(span, 1), hi = table->Get(span, 2);
+        auto in = [&](int k) { return k >= lo && k <= hi; };
+        const int a = table->Get(span, 3), b = table->Get(span, 4);
+        return in(table->Get(span, 7)) && (a > b || (in(a) && in(b)));
+    };
+    MultiDimArray<SupportActions>& supportEnvelope = *fold.supports;
+    const int supportCount = spans->numOfSupports;
+    for (const Pattern& q : list) {
+        if (fold.contraflexure) {
+            const bool own = ownRow(q.firstSpan) && ownRow(q.lastSpan);
+            for (int s = own ? q.firstSpan : rows.first; s <= (own ? q.lastSpan : rows.last); ++s)
+                for (int p = rows.First(s), hi = rows.Last(s); p <= hi; ++p) frame.pointActions.data[p] = working(q, p);
+            frame.UpdateContraflexurePoints(strip, q.firstSpan, q.lastSpan);
+        }
+        if (strip != 1) continue;
+        // The supports as the steps one after another take them.
+        combostep::CopyRange(frame.supportActions, frame.savedSupportActions, 1, supportCount);
+        for (int j = 1; j <= supportCount; ++j) {
+            SupportActions& a = frame.supportActions.At(j);
+            if (q.lower >= 0) combostep::AddSupport(a, frame.patternSupportActions.Get(q.span, q.lower, j), reduction);
+            combostep::AddSupport(a, frame.patternSupportActions.Get(q.span, q.type, j), factor);
+        }
+        if (fold.prestressed)
+            for (int j = 1; j <= supportCount; ++j) {
+                const SupportActions r = frame.prestressSupportActions.Get(2, 1, j);
+                SupportActions& a = frame.supportActions.At(j);
+                combostep::AddSupport(a, r, factorFor(a.momentAbove, r.momentAbove));
+            }
+        for (int j = 1; j <= supportCount; ++j) {
+            const SupportActions a = frame.supportActions.Get(j);
+            auto take = [&](int slot) {
+                combostep::TakeSupport(supportEnvelope.At(j, slot), a);
+                if (companion > 0) combostep::TakeSupport(supportEnvelope.At(j, slot + companion), a);
+            };
+            if (combostep::ColumnMoment(supportEnvelope.Get(j, 0)) > combostep::ColumnMoment(a)) take(0);
+            if (combostep::ColumnMoment(a) > combostep::ColumnMoment(supportEnvelope.Get(j, 1))) take(1);
+            if (fold.byShear) {
+                if (supportEnvelope.Get(j, 2).reaction > a.reaction) take(2);
+                if (a.reaction > supportEnvelope.Get(j, 3).reaction) take(3);
+            }
+        }
+    }
+    frame.RestoreCaseActions(strip);
+    return true;
+}
+
+}  // namespace comborows
 
 void OutFrame::UpdateCharacteristicEnvelope(int strip) {
     FoldEnvelope(characteristicPointEnvelope, characteristicSupportEnvelope, strip, 2, false);
