@@ -15,7 +15,6 @@ namespace {
 enum PanelIndex { kFramePanel = 0, kDefaultsPanel = 1, kSectionPanel = 2 };
 enum TabIndex { kInputTab = 0, kMaterialsTab = 1, kOutputTab = 2 };
 
-constexpr int kMessageViewId = 89;
 constexpr int kStrNoErrorsFound = 32994;
 constexpr int kUnitFeetInches = 691;
 constexpr int kUnitInches = 692;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
 
 class CDruxDoc;
@@ -29,7 +30,7 @@ public:
 
 class CMessageView : public DocView {
 public:
-    static constexpr int kViewId = 89;
+    static constexpr int kViewId = kMessageViewId;
 
     CMessageView() = default;
 

@@ -13,6 +13,9 @@
 
 class CDruxDoc;
 
+// The docked message window's view id.
+inline constexpr int kMessageViewId = 89;
+
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int kMessageViewId = 89;
-
 bool CheckingLogic() { return DocHost().IsCheckingLogic(); }
 
 std::string FolderOf(const std::string& path) { return CMyUtil::GetFolderOfPath(path); }

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kMaxHighlightCount = 65536;
-constexpr int kMessageViewId = 89;
 constexpr int kShowMessageWindowCommand = 12778;
 
 }  // namespace

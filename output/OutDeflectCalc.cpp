@@ -18,6 +18,7 @@
 #include "design/flexure/FlexureItems.h"
 #include "document/DruxDoc.h"
 #include "document/ErrorList.h"
+#include "foundation/VectorLanes.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -361,7 +362,7 @@ __attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) void AddScaledShapeWide(d
 // products.
 void AddScaledShape(double* row, const double* shape, double scale, double c, int pts) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool wide = __builtin_cpu_supports("avx512f");
+    const bool wide = vectorlanes::Has(vectorlanes::Width::Avx512);
     if (wide) {
         AddScaledShapeWide(row, shape, scale, c, pts);
         return;

@@ -64,6 +64,10 @@ if [ "$sanitize" = 0 ]; then
   # frame's results file against its reference (bench/README.md).
   phase "benchmark results (GCC)" build/test/drux_bench \
       --benchmark_filter='BM_CalculateRun|BM_CalculateScale|BM_CalculateGrowth' --benchmark_min_time=0.001
+  # Again on the kernels' plain paths, which a processor without vector
+  # lanes takes: the same results.
+  phase "benchmark results, plain lanes (GCC)" env DRUX_VECTOR_LANES=plain build/test/drux_bench \
+      --benchmark_filter='BM_CalculateRun|BM_CalculateScale' --benchmark_min_time=0.001
 fi
 
 # The fuzzing (--fuzz): the targets run side by side, fuzz_jobs at a time,

@@ -17,7 +17,6 @@ namespace commandlineprint {
 
 namespace {
 
-constexpr int kMessageViewId = 89;
 constexpr int kCmdPrintDirect = 57608;
 
 // The batch-print flags of the main frame and the document, set for the

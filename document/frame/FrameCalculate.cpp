@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int kMessageViewId = 89;
 // The last line of the message window: the input check refused the run,
 // the run completed ("in %1 steps (%2 s)"), or it stopped, and Calculate
 // found nothing changed since the frame was calculated.

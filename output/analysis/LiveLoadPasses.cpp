@@ -12,6 +12,7 @@
 #endif
 
 #include "foundation/MyUtil.h"
+#include "foundation/VectorLanes.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
@@ -402,7 +403,7 @@ void OutFrame::AnalyseSegmentPatterns() {
     // takes what it reaches after the chunks before it have given theirs
     // (a value beyond theirs): the first of the greatest (or least)
     // values in the chunks' order, as one lane through them gives.
-    static const bool sixteen = __builtin_cpu_supports("avx512f");
+    const bool sixteen = vectorlanes::Has(vectorlanes::Width::Avx512);
     if (sixteen) {
         float running[2][2][4];  // [high, low][moment, shear][lane]
         for (int q = 0; q < 2; ++q) {
@@ -869,7 +870,7 @@ void OutFrame::WalkMovingLoadPoints(const MovingLoadWalk& walk, bool withExtreme
     float none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float* runExtremes = withExtremes ? extremes : none;
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool sixteen = __builtin_cpu_supports("avx512f");
+    const bool sixteen = vectorlanes::Has(vectorlanes::Width::Avx512);
 #endif
     for (const MovingLoadWalk::Case& c : walk.cases) {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -1159,7 +1160,7 @@ __attribute__((target("avx2"))) bool FoldMovingLoadExtremesEight(const MovingLoa
 
 void OutFrame::FoldMovingLoadExtremes(const MovingLoadWalk& walk) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool eight = __builtin_cpu_supports("avx2");
+    const bool eight = vectorlanes::Has(vectorlanes::Width::Avx2);
     if (eight && FoldMovingLoadExtremesEight(walk, extremes)) return;
 #endif
     // The values the walk's slots take are those of its candidates, and

@@ -11,6 +11,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include "foundation/VectorLanes.h"
 #include "output/analysis/LaneRounding.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -198,7 +199,7 @@ __attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) void EndValuesOfLanesWide
 inline void EndValuesOfLanes(const double (*f)[kSweepLanes], const float* fixedStart, const float* fixedEnd,
                              float length, LaneEndValues& v) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool wider = __builtin_cpu_supports("avx512f");
+    const bool wider = vectorlanes::Has(vectorlanes::Width::Avx512);
     if (wider) {
         EndValuesOfLanesWider(f, fixedStart, fixedEnd, length, v);
         return;
@@ -246,7 +247,7 @@ __attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) void AddRowsTimesLanesWid
 // gives each.
 inline void AddRowsTimesLanes(const double* const* S, const double* const* u, double (*f)[kSweepLanes]) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool wider = __builtin_cpu_supports("avx512f");
+    const bool wider = vectorlanes::Has(vectorlanes::Width::Avx512);
     if (wider) {
         AddRowsTimesLanesWider(S, u, f);
         return;
@@ -357,12 +358,12 @@ __attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) void SolveLoadedVectorsWi
 void SolveLoadedVectors(double* B, const double* const* loads, int start, int end, int n, const double* K, int w,
                         const int* firstRow, const int* lastColumn) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool wider = __builtin_cpu_supports("avx512f");
+    const bool wider = vectorlanes::Has(vectorlanes::Width::Avx512);
     if (wider) {
         SolveLoadedVectorsWider(B, loads, start, end, n, K, w, firstRow, lastColumn);
         return;
     }
-    static const bool wide = __builtin_cpu_supports("avx");
+    const bool wide = vectorlanes::Has(vectorlanes::Width::Avx);
     if (wide) {
         SolveLoadedVectorsWide(B, loads, start, end, n, K, w, firstRow, lastColumn);
         return;

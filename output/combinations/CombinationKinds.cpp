@@ -12,6 +12,7 @@
 #endif
 
 #include "design/section/DesignCodeRows.h"
+#include "foundation/VectorLanes.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
@@ -1148,8 +1149,8 @@ bool SumPatternPointsByBlock(MultiDimArray<PointActions>& P, const MultiDimArray
     groupStart.push_back(order.size());
     constexpr int kBlock = 64;
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool wide = __builtin_cpu_supports("avx");
-    static const bool sixteen = __builtin_cpu_supports("avx512f");
+    const bool wide = vectorlanes::Has(vectorlanes::Width::Avx);
+    const bool sixteen = vectorlanes::Has(vectorlanes::Width::Avx512);
 #endif
     SumBounds bounds;
     std::vector<RunTerm> runTerms(order.size());

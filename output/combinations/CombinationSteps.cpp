@@ -17,6 +17,7 @@
 #include <immintrin.h>
 #endif
 
+#include "foundation/VectorLanes.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
@@ -712,7 +713,7 @@ bool FoldSpanPatterns(OutFrame& frame, int strip, float factor, float reduction,
     // whatever order its points come in, but for a tie of +0 and -0, where
     // the points' order decides which is the first: a pattern whose bound
     // is a zero has its bounds widened again point after point.
-    static const bool sixteen = __builtin_cpu_supports("avx512f");
+    const bool sixteen = vectorlanes::Has(vectorlanes::Width::Avx512);
     if (sixteen) {
         PackedPoints packed;
         packed.slotCount = fold.byShear ? 4 : 2;

@@ -19,6 +19,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <cstdio>
 #include <fstream>
@@ -38,6 +39,7 @@
 #include "tests/app/NewFrameCommand.h"
 #include "tests/output/OldFrameSection.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/VectorLanesLimit.h"
 
 namespace moving_load_results_test {
 
@@ -471,4 +473,42 @@ TEST_F(MovingLoadResults, AMovingLoadEditedBetweenTwoCalculatesGivesTheResultsOf
         filenewframe::StartRun(folder_, &window_);
     }
 }
+// The moving-load frame calculated on each vector path this processor has:
+// every stored result and every output item the widest path's, bit for bit
+// (the lanes of the solve, the walks and the extremes' folds each have a
+// plain path, which a processor without the wider lanes takes).
+TEST_F(MovingLoadResults, EveryVectorPathGivesTheWidestPathsResults) {
+    std::vector<Stored> widest;
+    std::vector<std::vector<uint8_t>> widestBlocks;
+    for (vectorlanes::Width w : vectorlaneslimit::WidthsWidestFirst()) {
+        SCOPED_TRACE(vectorlaneslimit::NameOf(w));
+        const vectorlaneslimit::Hold hold(w);
+        CFrameDoc* doc = MovingLoadPlate();
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+        ASSERT_TRUE(doc->Calculate(true));
+        const std::vector<Stored> results = StoredResults(*doc->GetOutFrame());
+        const std::vector<std::vector<uint8_t>> blocks = filenewframe::OutputItemBlocks(doc);
+        doc->SetModifiedFlag(false);
+        if (widest.empty()) {
+            widest = results;
+            widestBlocks = blocks;
+            continue;
+        }
+        ASSERT_EQ(results.size(), widest.size());
+        for (size_t i = 0; i < results.size(); ++i) {
+            ASSERT_EQ(results[i].fields.size(), widest[i].fields.size()) << results[i].name;
+            for (size_t f = 0; f < results[i].fields.size(); ++f) {
+                const std::vector<double>& a = results[i].fields[f];
+                const std::vector<double>& b = widest[i].fields[f];
+                ASSERT_EQ(a.size(), b.size()) << results[i].name;
+                EXPECT_TRUE(a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0)
+                    << results[i].name << " field " << f;
+            }
+        }
+        ASSERT_EQ(blocks.size(), widestBlocks.size());
+        for (size_t i = 0; i < blocks.size(); ++i) EXPECT_TRUE(blocks[i] == widestBlocks[i]) << "output item " << i;
+    }
+}
+
 }  // namespace moving_load_results_test

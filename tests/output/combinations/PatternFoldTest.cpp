@@ -26,6 +26,7 @@
 #include "output/OutXLocation.h"
 #include "output/combinations/CombinationRows.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/support/VectorLanesLimit.h"
 
 namespace pattern_fold_test {
 
@@ -261,6 +262,39 @@ TEST_F(PatternEdit, PatternedPlateLiveLoadTypedBetweenCalculatesGivesAFreshFrame
     const auto again = filenewframe::OutputItemBlocks(fresh);
     ASSERT_EQ(again.size(), second.size());
     for (size_t i = 0; i < second.size(); ++i) EXPECT_TRUE(again[i] == second[i]) << "output item " << i;
+}
+
+// The patterned post-tensioned plate calculated on each vector path this
+// processor has: the patterns, the envelopes and every output item the
+// widest path's, bit for bit (the pattern sums, the one-pass fold and the
+// deflections' support shapes each have a plain path, which a processor
+// without the wider lanes takes).
+TEST_F(PatternEdit, EveryVectorPathGivesTheWidestPathsResults) {
+    struct Taken {
+        MultiDimArray<PointActions> patterns, ultimate, service, permanent;
+        std::vector<std::vector<uint8_t>> blocks;
+    };
+    std::vector<Taken> taken;
+    for (vectorlanes::Width w : vectorlaneslimit::WidthsWidestFirst()) {
+        SCOPED_TRACE(vectorlaneslimit::NameOf(w));
+        const vectorlaneslimit::Hold hold(w);
+        CFrameDoc* doc = FlatPlateOfSpans(5, true, "4");
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(doc->GetDataSets()->GetGeneralDataSet()->patternLiveLoad, 'Y');
+        ASSERT_TRUE(doc->Calculate(true)) << CalculateRefusal(doc);
+        OutFrame& f = *doc->GetOutFrame();
+        taken.push_back({f.patternPointActions, f.ultimatePointEnvelope, f.servicePointEnvelope,
+                         f.permanentPointEnvelope, filenewframe::OutputItemBlocks(doc)});
+        doc->SetModifiedFlag(false);
+        const Taken& a = taken.back();
+        const Taken& b = taken.front();
+        EXPECT_TRUE(SameBits(a.patterns, b.patterns));
+        EXPECT_TRUE(SameBits(a.ultimate, b.ultimate));
+        EXPECT_TRUE(SameBits(a.service, b.service));
+        EXPECT_TRUE(SameBits(a.permanent, b.permanent));
+        ASSERT_EQ(a.blocks.size(), b.blocks.size());
+        for (size_t i = 0; i < a.blocks.size(); ++i) EXPECT_TRUE(a.blocks[i] == b.blocks[i]) << "output item " << i;
+    }
 }
 
 }  // namespace pattern_fold_test
