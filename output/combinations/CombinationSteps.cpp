@@ -543,6 +543,14 @@ __attribute__((target("avx512f"))) void PackPatternPoints(PackedPoints& packed, 
         if (secondary) _mm512_storeu_ps(&packed.secondary[i * 16], MomentsAndShears(secondary + g.p0, g.points));
     }
 }
+// The lanes t of a into the slot at E, marked taken. (A function of its
+// own, not a lambda: a lambda does not take on the lanes of the function
+// it is in.)
+__attribute__((target("avx512f"), always_inline)) inline void TakeLanes(float* E, uint16_t& taken, __mmask16 t,
+                                                                       __m512 a) {
+    _mm512_storeu_ps(E, _mm512_mask_mov_ps(_mm512_loadu_ps(E), t, a));
+    taken = static_cast<uint16_t>(taken | t);
+}
 // One pattern (its live load's and dead load's reduction's rows) through
 // every group; its greatest and least values (the moments in the even
 // lanes, the shears in the odd) into high and low.
@@ -579,17 +587,13 @@ __attribute__((target("avx512f") DRUX_NO_FP_CONTRACT)) void FoldPatternSixteen(
         }
         float* E = &packed.slots[i * slots * 16];
         uint16_t* taken = &packed.taken[i * slots];
-        auto take = [&](int k, __mmask16 t) {
-            _mm512_storeu_ps(E + 16 * k, _mm512_mask_mov_ps(_mm512_loadu_ps(E + 16 * k), t, a));
-            taken[k] = static_cast<uint16_t>(taken[k] | t);
-        };
         const __m512 E0 = _mm512_loadu_ps(E), E1 = _mm512_loadu_ps(E + 16);
-        take(0, pairs(_mm512_cmp_ps_mask(E0, a, _CMP_GT_OQ), true) & lanes);
-        take(1, pairs(_mm512_cmp_ps_mask(a, E1, _CMP_GT_OQ), true) & lanes);
+        TakeLanes(E, taken[0], pairs(_mm512_cmp_ps_mask(E0, a, _CMP_GT_OQ), true) & lanes, a);
+        TakeLanes(E + 16, taken[1], pairs(_mm512_cmp_ps_mask(a, E1, _CMP_GT_OQ), true) & lanes, a);
         if (byShear) {
             const __m512 E2 = _mm512_loadu_ps(E + 32), E3 = _mm512_loadu_ps(E + 48);
-            take(2, pairs(_mm512_cmp_ps_mask(E2, a, _CMP_GT_OQ), false) & lanes);
-            take(3, pairs(_mm512_cmp_ps_mask(a, E3, _CMP_GT_OQ), false) & lanes);
+            TakeLanes(E + 32, taken[2], pairs(_mm512_cmp_ps_mask(E2, a, _CMP_GT_OQ), false) & lanes, a);
+            TakeLanes(E + 48, taken[3], pairs(_mm512_cmp_ps_mask(a, E3, _CMP_GT_OQ), false) & lanes, a);
         }
         // The values inside the sizes the extremes keep.
         const __m512 size = _mm512_castsi512_ps(_mm512_and_si512(_mm512_castps_si512(a), magnitude));
