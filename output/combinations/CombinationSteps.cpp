@@ -65,6 +65,30 @@ inline bool TakeFirst(int which, float a, float b) {
 
 inline int StepSign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
 
+// A point's working actions w into the envelope E's slots at point p where
+// they lie beyond what the slots hold: slot 0 the least moment, 1 the
+// greatest, and by shear 2 the least shear, 3 the greatest; each slot's
+// companion, companion slots on, takes them with it.
+template <class Envelope>
+inline void TakeBeyond(Envelope& E, int p, const PointActions& w, int companion, bool byShear) {
+    auto take = [&](int slot) {
+        PointActions& e = E.At(p, slot);
+        e.moment = w.moment;
+        e.shear = w.shear;
+        if (companion > 0) {
+            PointActions& c = E.At(p, slot + companion);
+            c.moment = w.moment;
+            c.shear = w.shear;
+        }
+    };
+    if (E.Get(p, 0).moment > w.moment) take(0);
+    if (w.moment > E.Get(p, 1).moment) take(1);
+    if (byShear) {
+        if (E.Get(p, 2).shear > w.shear) take(2);
+        if (w.shear > E.Get(p, 3).shear) take(3);
+    }
+}
+
 }  // namespace combostep
 
 void OutFrame::SpanRows(int& first, int& last) {
@@ -438,22 +462,7 @@ void OutFrame::FoldEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<S
             comborows::Extremes run(extremes);
             for (int p = lo; p <= hi; ++p) {
                 const PointActions w = W.Get(p);
-                auto take = [&](int slot) {
-                    PointActions& e = E.At(p, slot);
-                    e.moment = w.moment;
-                    e.shear = w.shear;
-                    if (companionOffset > 0) {
-                        PointActions& c = E.At(p, slot + companionOffset);
-                        c.moment = w.moment;
-                        c.shear = w.shear;
-                    }
-                };
-                if (E.Get(p, 0).moment > w.moment) take(0);
-                if (w.moment > E.Get(p, 1).moment) take(1);
-                if (byShear) {
-                    if (E.Get(p, 2).shear > w.shear) take(2);
-                    if (w.shear > E.Get(p, 3).shear) take(3);
-                }
+                combostep::TakeBeyond(E, p, w, companionOffset, byShear);
                 run.Widen(w.moment, w.shear);
             }
             run.GiveBack(extremes);
@@ -762,22 +771,7 @@ bool FoldSpanPatterns(OutFrame& frame, int strip, float factor, float reduction,
                 Extremes run(&ranges[4 * n]);
                 for (int p = lo; p <= end; ++p) {
                     const PointActions a = working(q, p);
-                    auto take = [&](int slot) {
-                        PointActions& e = E.At(p, slot);
-                        e.moment = a.moment;
-                        e.shear = a.shear;
-                        if (companion > 0) {
-                            PointActions& c = E.At(p, slot + companion);
-                            c.moment = a.moment;
-                            c.shear = a.shear;
-                        }
-                    };
-                    if (E.Get(p, 0).moment > a.moment) take(0);
-                    if (a.moment > E.Get(p, 1).moment) take(1);
-                    if (fold.byShear) {
-                        if (E.Get(p, 2).shear > a.shear) take(2);
-                        if (a.shear > E.Get(p, 3).shear) take(3);
-                    }
+                    combostep::TakeBeyond(E, p, a, companion, fold.byShear);
                     run.Widen(a.moment, a.shear);
                 }
                 run.GiveBack(&ranges[4 * n]);
