@@ -489,9 +489,13 @@ bool CDruxDlgGridWnd::Accept(int row, int col, const std::string& typed, bool fo
     int r = 0, c = 0;
     error_ = GetErrorCell(r, c);
     if (nextColumn >= 0) {
+        // The distance typed with the reference goes through the next
+        // cell's check as its cell shows it, and is kept as it was read:
+        // its shown text is rounded to the unit's places.
         std::string distanceText;
         UnitConverter::FormatValue(nextValue, GetColumnUnit(nextColumn), distanceText, false, true, -1, false);
-        Accept(row, nextColumn, distanceText, false);
+        if (Accept(row, nextColumn, distanceText, false))
+            values_[static_cast<size_t>(row)][static_cast<size_t>(nextColumn)] = nextValue;
     }
     Redraw();
     // The linked cell takes the same text, as if typed; the copy goes no

@@ -733,6 +733,37 @@ TEST_F(LoadPanes, EachRefusedDialogCellSaysWhy) {
     EXPECT_EQ(seen.limitCellMessage, "");
 }
 
+// A distance typed with the column reference ("2;1234.56") is kept as it
+// was read, as the same distance typed into its own cell is, though its
+// cell shows it to the unit's places; a reference alone leaves the distance
+// as it was.
+TEST_F(LoadPanes, ADistanceTypedWithItsColumnReferenceIsKeptAsRead) {
+    auto& line = OpenPane<CLoadCaseLineView>(96, "Line");
+    struct Seen {
+        float withReference = 0, byItself = 0, referenceAlone = 0;
+        std::string shown;
+    } seen;
+    DialogPort::SetScript([&](CDlgBase& base) {
+        auto& d = dynamic_cast<CDruxDlgGrid&>(base);
+        CDruxDlgGridWnd* g = d.GetGridWnd();
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(g->EnterText(2, 1, "2;1234.56"));
+        seen.withReference = g->GetValue(2, 2);
+        seen.shown = g->GetValueRowCol(2, 2);
+        EXPECT_TRUE(g->EnterText(3, 2, "1234.56"));
+        seen.byItself = g->GetValue(3, 2);
+        EXPECT_TRUE(g->EnterText(2, 1, "3"));
+        seen.referenceAlone = g->GetValue(2, 2);
+        d.OnCommand(kIdCancel);
+    });
+    Run(line, CLoadCaseLineView::kTrapezoidal);
+    DialogPort::SetScript(nullptr);
+    EXPECT_EQ(seen.withReference, 1234.56f);
+    EXPECT_EQ(seen.byItself, 1234.56f);
+    EXPECT_EQ(seen.referenceAlone, 1234.56f);
+    EXPECT_EQ(seen.shown, "1234.6");
+}
+
 TEST_F(LoadPanes, ClearEmptiesTheCellsAndASecondOpeningStartsEmpty) {
     auto& line = OpenPane<CLoadCaseLineView>(96, "Line");
     std::vector<std::string> seen;
