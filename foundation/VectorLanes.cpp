@@ -30,11 +30,22 @@ void Limit(Width w) {
     detail::widest.store(asked < detected ? asked : detected, std::memory_order_relaxed);
 }
 
+namespace {
+
+const struct {
+    const char* name;
+    Width width;
+} kNames[] = {{"plain", Width::Plain}, {"avx", Width::Avx}, {"avx2", Width::Avx2}, {"avx512", Width::Avx512}};
+
+}  // namespace
+
+const char* NameOf(Width w) {
+    for (const auto& n : kNames)
+        if (n.width == w) return n.name;
+    return "plain";
+}
+
 bool LimitByName(const char* name) {
-    static const struct {
-        const char* name;
-        Width width;
-    } kNames[] = {{"plain", Width::Plain}, {"avx", Width::Avx}, {"avx2", Width::Avx2}, {"avx512", Width::Avx512}};
     if (!name) return false;
     for (const auto& n : kNames)
         if (std::strcmp(n.name, name) == 0) {

@@ -24,6 +24,9 @@ Width Detected();
 // Holds the kernels to lanes no wider than w (Detected() puts them back).
 void Limit(Width w);
 
+// The name of a width: "plain", "avx", "avx2" or "avx512".
+const char* NameOf(Width w);
+
 // The limit named "plain", "avx", "avx2" or "avx512"; false, and nothing
 // changed, for any other name.
 bool LimitByName(const char* name);

@@ -36,6 +36,17 @@ struct SupportActions {
     static constexpr unsigned kArchiveMinBytes = 32;  // four floats, two doubles
 };
 
+// d + factor x r, field by field: r's reaction and value3 each into its
+// own (the sum of case records as they are, not yet factored whole).
+inline void AddScaledSupport(SupportActions& d, const SupportActions& r, float factor) {
+    d.momentAbove += r.momentAbove * factor;
+    d.momentBelow += r.momentBelow * factor;
+    d.reaction += r.reaction * factor;
+    d.value3 += r.value3 * factor;
+    d.rotation += r.rotation * static_cast<double>(factor);
+    d.shortening += r.shortening * static_cast<double>(factor);
+}
+
 // A linearly varying load on a member (a distributed load in kN/m, or the
 // ordinates of a moment diagram in kNm); positions in m from the member's
 // start joint. A negative position is a fraction of the member's length.

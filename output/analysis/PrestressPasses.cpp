@@ -195,15 +195,7 @@ void OutFrame::AnalysePrestressSecondary() {
                     const float w = TendonWidthFactor(t, j, spans->GetRowStart(k));
                     const float scale = w * f;
                     const SupportActions a = CaseSupportActions(n, k);
-                    for (int sub = 0; sub <= 1; ++sub) {
-                        SupportActions& S = prestressSupportActions.At(m, sub, k);
-                        S.momentAbove += a.momentAbove * scale;
-                        S.momentBelow += a.momentBelow * scale;
-                        S.reaction += a.reaction * scale;
-                        S.value3 += a.value3 * scale;
-                        S.rotation += a.rotation * static_cast<double>(scale);
-                        S.shortening += a.shortening * static_cast<double>(scale);
-                    }
+                    for (int sub = 0; sub <= 1; ++sub) AddScaledSupport(prestressSupportActions.At(m, sub, k), a, scale);
                 }
                 AddTendonSecondaryActions(j, t, m, n);
             }

@@ -889,16 +889,6 @@ int UnitSpanRow(InSpansDataSet& spans, int span, int type) {
 // factor x the unit span results of row u at the supports added to
 // pattern `pattern` of type `type`, in place where both tables hold every
 // support.
-// factor x one support's unit results added to a pattern's.
-inline void AddScaledSupport(SupportActions& d, const SupportActions& r, float factor) {
-    d.momentAbove += r.momentAbove * factor;
-    d.momentBelow += r.momentBelow * factor;
-    d.reaction += r.reaction * factor;
-    d.value3 += r.value3 * factor;
-    d.rotation += r.rotation * static_cast<double>(factor);
-    d.shortening += r.shortening * static_cast<double>(factor);
-}
-
 template <class Frame>
 void AddUnitSpanSupports(Frame& frame, int pattern, int u, float factor, int type) {
     InSpansDataSet* spans = frame.Spans();
@@ -993,7 +983,7 @@ void SumPatternSupports(Frame& frame, const std::vector<PatternTerm>& terms) {
         SupportActions* d = D.data + D.Offset(first.pattern, first.type, 0);
         for (int j = 1; j <= n; ++j) {
             SupportActions w = d[j];
-            for (std::size_t k = 0; k < rows.size(); ++k) combokind::AddScaledSupport(w, rows[k][j], factors[k]);
+            for (std::size_t k = 0; k < rows.size(); ++k) AddScaledSupport(w, rows[k][j], factors[k]);
             d[j] = w;
         }
         g = end;

@@ -29,7 +29,7 @@ TEST(VectorLanes, ANameLimitsTheLanesToNoMoreThanTheProcessorHas) {
         EXPECT_EQ(vectorlanes::LimitByName(c.name), c.known);
         const Width expected = !c.known ? std::min(Width::Avx, detected) : std::min(c.asked, detected);
         for (Width w : {Width::Plain, Width::Avx, Width::Avx2, Width::Avx512})
-            EXPECT_EQ(Has(w), w <= expected) << vectorlaneslimit::NameOf(w);
+            EXPECT_EQ(Has(w), w <= expected) << vectorlanes::NameOf(w);
     }
     EXPECT_FALSE(vectorlanes::LimitByName(nullptr));
     // The hold's end gave the processor's lanes back.

@@ -481,7 +481,7 @@ TEST_F(MovingLoadResults, EveryVectorPathGivesTheWidestPathsResults) {
     std::vector<Stored> widest;
     std::vector<std::vector<uint8_t>> widestBlocks;
     for (vectorlanes::Width w : vectorlaneslimit::WidthsWidestFirst()) {
-        SCOPED_TRACE(vectorlaneslimit::NameOf(w));
+        SCOPED_TRACE(vectorlanes::NameOf(w));
         const vectorlaneslimit::Hold hold(w);
         CFrameDoc* doc = MovingLoadPlate();
         ASSERT_NE(doc, nullptr);

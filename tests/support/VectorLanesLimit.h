@@ -23,13 +23,4 @@ inline std::vector<vectorlanes::Width> WidthsWidestFirst() {
     return widths;
 }
 
-inline const char* NameOf(vectorlanes::Width w) {
-    switch (w) {
-    case vectorlanes::Width::Avx512: return "avx512";
-    case vectorlanes::Width::Avx2: return "avx2";
-    case vectorlanes::Width::Avx: return "avx";
-    default: return "plain";
-    }
-}
-
 }  // namespace vectorlaneslimit

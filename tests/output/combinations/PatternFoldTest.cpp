@@ -276,7 +276,7 @@ TEST_F(PatternEdit, EveryVectorPathGivesTheWidestPathsResults) {
     };
     std::vector<Taken> taken;
     for (vectorlanes::Width w : vectorlaneslimit::WidthsWidestFirst()) {
-        SCOPED_TRACE(vectorlaneslimit::NameOf(w));
+        SCOPED_TRACE(vectorlanes::NameOf(w));
         const vectorlaneslimit::Hold hold(w);
         CFrameDoc* doc = FlatPlateOfSpans(5, true, "4");
         ASSERT_NE(doc, nullptr);
