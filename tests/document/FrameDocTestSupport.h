@@ -27,6 +27,7 @@
 #include "platform/Ports.h"
 #include "tests/defaults/items/ItemTestSupport.h"
 #include "tests/document/DocTestSupport.h"
+#include "tests/support/SaveTime.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace framedoctest {
@@ -42,9 +43,9 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
     plat::WriteFileAtomic(path, bytes.data(), bytes.size());
 }
 
-// Offset of the save time in a frame file: version mark, version, signature.
-constexpr size_t kSaveTimeOffset = 2 + 4 + 36;
-constexpr size_t kSaveTimeSize = 12;
+// Where a frame file keeps the time of its save.
+constexpr size_t kSaveTimeOffset = savetime::kOffset;
+constexpr size_t kSaveTimeSize = savetime::kSize;
 
 // The offsets a cut-and-flip sweep of a whole frame file visits: every byte
 // of the head and of the end, and a stride through the records between that
@@ -222,10 +223,7 @@ protected:
     }
     static NewFrameSettings& Settings() { return TheNewFrameSettings(); }
     // A saved frame file with its save time blanked, so two saves compare.
-    static std::vector<uint8_t> WithoutSaveTime(std::vector<uint8_t> bytes) {
-        std::fill(bytes.begin() + kSaveTimeOffset, bytes.begin() + kSaveTimeOffset + kSaveTimeSize, 0);
-        return bytes;
-    }
+    static std::vector<uint8_t> WithoutSaveTime(std::vector<uint8_t> bytes) { return savetime::Blanked(std::move(bytes)); }
 
     NewFrameSettings saved;
     std::unique_ptr<itemtest::DefaultsDoc> codes;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "tests/support/SaveTime.h"
 
 namespace secondrun {
 
@@ -74,13 +75,11 @@ inline Result Run(const std::string& test, const std::vector<std::pair<std::stri
 }
 
 // Whether two saved frame files hold the same bytes but for the time of
-// the save (the 12 bytes after the file's 42-byte start).
+// the save.
 inline bool SameButForSaveTime(const std::string& path, const std::string& other) {
     std::vector<uint8_t> a, b;
     if (!plat::ReadFileBytes(path, a) || !plat::ReadFileBytes(other, b) || a.size() != b.size()) return false;
-    constexpr size_t kSaveTime = 2 + 4 + 36, kSaveTimeSize = 12;
-    for (size_t i = 0; i < kSaveTimeSize && kSaveTime + i < a.size(); ++i) a[kSaveTime + i] = b[kSaveTime + i] = 0;
-    return a == b;
+    return savetime::Blanked(std::move(a)) == savetime::Blanked(std::move(b));
 }
 
 }  // namespace secondrun

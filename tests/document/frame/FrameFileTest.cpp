@@ -27,6 +27,7 @@
 #include "platform/StringTable.h"
 #include "tests/document/FrameDocTestSupport.h"
 #include "tests/document/OldFrameFiles.h"
+#include "tests/support/SaveTime.h"
 #include "tests/support/SecondRun.h"
 
 using framedoctest::FrameDocFixture;
@@ -51,11 +52,6 @@ uint32_t GetU32(const std::vector<uint8_t>& bytes, size_t at) {
     return v;
 }
 
-// The bytes with the save time blanked out.
-std::vector<uint8_t> WithoutSaveTime(std::vector<uint8_t> bytes) {
-    for (size_t i = kSaveTimeOffset; i < kSaveTimeOffset + kSaveTimeSize && i < bytes.size(); ++i) bytes[i] = 0;
-    return bytes;
-}
 
 // An output item whose results cannot be stored.
 class FailingItem : public OutputDataItem {
@@ -106,8 +102,8 @@ protected:
     // Offset of the results flag: where a file with results first differs
     // from the same frame saved without.
     size_t ResultsFlagOffset() {
-        auto without = WithoutSaveTime(ReadBytes(SaveSample("without.kpf", false)));
-        auto with = WithoutSaveTime(ReadBytes(SaveSample("with.kpf", true)));
+        auto without = savetime::Blanked(ReadBytes(SaveSample("without.kpf", false)));
+        auto with = savetime::Blanked(ReadBytes(SaveSample("with.kpf", true)));
         size_t i = 0;
         while (i < without.size() && i < with.size() && without[i] == with[i]) ++i;
         EXPECT_EQ(GetU32(without, i), 0u);
@@ -179,7 +175,7 @@ TEST_F(FrameFile, SavedFrameOpensWithTheSameContent) {
     // Written again, the file is the same but for the save time.
     const std::string second = folder + "second.kpf";
     ASSERT_TRUE(doc->OnSaveDocument(second));
-    EXPECT_EQ(WithoutSaveTime(ReadBytes(second)), WithoutSaveTime(ReadBytes(first)));
+    EXPECT_EQ(savetime::Blanked(ReadBytes(second)), savetime::Blanked(ReadBytes(first)));
 }
 
 TEST_F(FrameFile, TwoSavesDifferOnlyInTheSaveTime) {
@@ -414,7 +410,7 @@ TEST_F(FrameFile, ResultsThatCannotBeStoredAreLeftOutWhole) {
     const std::vector<uint8_t> bytes = ReadBytes(path);
     EXPECT_EQ(GetU32(bytes, flagAt), 0u);
     // The same file as a frame saved without results.
-    EXPECT_EQ(WithoutSaveTime(bytes), WithoutSaveTime(ReadBytes(folder + "without.kpf")));
+    EXPECT_EQ(savetime::Blanked(bytes), savetime::Blanked(ReadBytes(folder + "without.kpf")));
     CFrameDoc* reopened = Open(path);
     ASSERT_NE(reopened, nullptr) << ui.LastMessage();
     EXPECT_EQ(reopened->GetDataSets()->GetErrorCount(), 1);

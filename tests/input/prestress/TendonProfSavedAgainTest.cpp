@@ -1,12 +1,13 @@
 // A post-tensioned frame made by File > New > Frame, calculated and saved
 // with its results, opened again by the program, calculated and saved, then
 // calculated and saved once more: the two saves after the opening hold the
-// same bytes, and the solved profiles' tables (stored with the results)
+// same bytes but for the time of the save, and the solved profiles' tables (stored with the results)
 // keep their sizes over every Calculate.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ConfigSetting.h"
@@ -16,6 +17,7 @@
 #include "input/prestress/TendonProf.h"
 #include "platform/Files.h"
 #include "tests/input/SpanPageFrame.h"
+#include "tests/support/SaveTime.h"
 
 namespace tendon_prof_saved_again_test {
 
@@ -49,7 +51,7 @@ protected:
         EXPECT_TRUE(doc->DoSave(path, true));
         std::vector<uint8_t> bytes;
         EXPECT_TRUE(plat::ReadFileBytes(path, bytes)) << path;
-        return bytes;
+        return savetime::Blanked(std::move(bytes));
     }
     int savedOutput_ = 0;
 };

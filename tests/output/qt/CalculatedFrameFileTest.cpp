@@ -40,6 +40,7 @@
 #include "platform/Settings.h"
 #include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/WindowSession.h"
+#include "tests/support/SaveTime.h"
 #include "tests/support/SecondRun.h"
 #include "ui/NewFrameDialog.h"
 
@@ -51,10 +52,6 @@ constexpr const char* kKeptFrameVar = "DRUX_CALCULATED_FILE_FRAME_SECTION";
 constexpr const char* kKeptForcesVar = "DRUX_CALCULATED_FILE_FORCES_SECTION";
 constexpr const char* kKeptPointsVar = "DRUX_CALCULATED_FILE_POINTS_SECTION";
 constexpr const char* kKeptDesignVar = "DRUX_CALCULATED_FILE_DESIGN_SECTION";
-
-// The save time in a frame file: after the version mark, the version and
-// the signature.
-constexpr size_t kKeptSaveTimeAt = 2 + 4 + 36, kKeptSaveTimeBytes = 12;
 
 class CalculatedFrameFile : public WindowSession {
 protected:
@@ -227,8 +224,7 @@ TEST_F(CalculatedFrameFile, DISABLED_SecondRunFindsTheResults) {
     filedialoganswer::AnswerNextFileDialog(QString::fromStdString(again));
     window_->OnCommand(57604);
     ASSERT_TRUE(plat::FileExists(again)) << plat::DefaultHeadlessUi().LastMessage();
-    std::vector<uint8_t> first = Bytes(file), second = Bytes(again);
+    const std::vector<uint8_t> first = savetime::Blanked(Bytes(file)), second = savetime::Blanked(Bytes(again));
     ASSERT_EQ(first.size(), second.size());
-    for (size_t i = kKeptSaveTimeAt; i < kKeptSaveTimeAt + kKeptSaveTimeBytes; ++i) first[i] = second[i] = 0;
     EXPECT_TRUE(first == second);
 }
