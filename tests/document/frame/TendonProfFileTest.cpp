@@ -11,9 +11,8 @@
 #include "platform/StringTable.h"
 #include "tests/document/FrameDocTestSupport.h"
 #include "tests/input/prestress/TendonProfTestSupport.h"
+#include "tests/support/SaveTime.h"
 
-using framedoctest::kSaveTimeOffset;
-using framedoctest::kSaveTimeSize;
 using framedoctest::ReadBytes;
 using framedoctest::WriteBytes;
 using tendontest::Drape;
@@ -27,10 +26,6 @@ namespace tendonfiletest {
 
 class TendonProfFile : public framedoctest::FrameDocFixture {
 protected:
-    std::vector<uint8_t> WithoutSaveTime(std::vector<uint8_t> bytes) {
-        for (size_t i = kSaveTimeOffset; i < kSaveTimeOffset + kSaveTimeSize && i < bytes.size(); ++i) bytes[i] = 0;
-        return bytes;
-    }
     std::string DamagedText(const std::string& name) {
         std::string text = LoadStr(kStrNotValidFile);
         for (const std::string& arg : {name, std::string("DRUX Frame")}) text.replace(text.find("%s"), 2, arg);
@@ -134,7 +129,7 @@ TEST_F(TendonProfFile, ProfilesAreKeptAcrossSaveAndReopenWithoutASolve) {
     // Saved again, the file is the same but for its save time.
     const std::string again = folder + "again.kpf";
     ASSERT_TRUE(doc->OnSaveDocument(again));
-    EXPECT_EQ(WithoutSaveTime(ReadBytes(again)), WithoutSaveTime(ReadBytes(path)));
+    EXPECT_EQ(savetime::Blanked(ReadBytes(again)), savetime::Blanked(ReadBytes(path)));
 }
 
 TEST_F(TendonProfFile, AStoredTableWithAnotherDimensionCountIsRefused) {

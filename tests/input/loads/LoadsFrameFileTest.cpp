@@ -17,19 +17,14 @@
 #include "platform/StringTable.h"
 #include "tests/document/FrameDocTestSupport.h"
 #include "tests/model/FrameModelSupport.h"
+#include "tests/support/SaveTime.h"
 
 using framedoctest::FrameDocFixture;
-using framedoctest::kSaveTimeOffset;
-using framedoctest::kSaveTimeSize;
 using framedoctest::ReadBytes;
 using framedoctest::WriteBytes;
 
 namespace {
 
-std::vector<uint8_t> WithoutSaveTime(std::vector<uint8_t> bytes) {
-    for (size_t i = kSaveTimeOffset; i < kSaveTimeOffset + kSaveTimeSize && i < bytes.size(); ++i) bytes[i] = 0;
-    return bytes;
-}
 
 template <class Item>
 std::vector<uint8_t> Record(Item& item) {
@@ -130,7 +125,7 @@ TEST_F(LoadsFrameFile, SavedLoadsAndStepsOpenAgainAndSaveToTheSameBytes) {
     EXPECT_EQ(doc->GetDataSets()->GetStepsDataSet()->stepRecords.Get(2), (StepRecord{2, 750.0f, 1}));
     const std::string second = folder + "again.kpf";
     ASSERT_TRUE(doc->OnSaveDocument(second));
-    EXPECT_EQ(WithoutSaveTime(ReadBytes(second)), WithoutSaveTime(ReadBytes(first)));
+    EXPECT_EQ(savetime::Blanked(ReadBytes(second)), savetime::Blanked(ReadBytes(first)));
     Close(doc);
 }
 
