@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/DruxApp.h"
@@ -46,6 +47,7 @@
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/MessageWindowPort.h"
 #include "tests/document/FrameDocTestSupport.h"
+#include "tests/support/SaveTime.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
 
@@ -343,10 +345,7 @@ TEST_F(StandardFilesUserPath, TheProfileLevelsOfANewFrameGrowDownwardAndSurviveA
         }
         std::vector<uint8_t> bytes;
         ASSERT_TRUE(plat::ReadFileBytes(again, bytes));
-        for (size_t i = framedoctest::kSaveTimeOffset;
-             i < framedoctest::kSaveTimeOffset + framedoctest::kSaveTimeSize && i < bytes.size(); ++i)
-            bytes[i] = 0;
-        saves.push_back(bytes);
+        saves.push_back(savetime::Blanked(std::move(bytes)));
     }
     EXPECT_TRUE(saves[0] == saves[1]) << "the older file saved again differs from the mended one saved again";
 }

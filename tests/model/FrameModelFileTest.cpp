@@ -7,6 +7,7 @@
 #include "document/dataset/NewFrameSettings.h"
 #include "tests/document/FrameDocTestSupport.h"
 #include "tests/model/FrameModelSupport.h"
+#include "tests/support/SaveTime.h"
 
 namespace frame_model_file_test {
 
@@ -57,11 +58,9 @@ TEST_F(FrameModelFile, OpenedFrameRebuildsItsModelsWithTheSamePoints) {
     // Saved again, the file differs only in its save time.
     const std::string second = folder + "again.kpf";
     ASSERT_TRUE(opened->OnSaveDocument(second));
-    std::vector<uint8_t> a = framedoctest::ReadBytes(first), b = framedoctest::ReadBytes(second);
+    const std::vector<uint8_t> a = savetime::Blanked(framedoctest::ReadBytes(first)),
+                               b = savetime::Blanked(framedoctest::ReadBytes(second));
     ASSERT_EQ(a.size(), b.size());
-    for (size_t i = framedoctest::kSaveTimeOffset; i < framedoctest::kSaveTimeOffset + framedoctest::kSaveTimeSize;
-         ++i)
-        a[i] = b[i] = 0;
     EXPECT_EQ(a, b);
 }
 

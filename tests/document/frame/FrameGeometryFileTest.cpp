@@ -27,8 +27,6 @@
 #include "tests/document/FrameDocTestSupport.h"
 
 using framedoctest::NewFrameFixture;
-using framedoctest::kSaveTimeOffset;
-using framedoctest::kSaveTimeSize;
 using framedoctest::ReadBytes;
 
 namespace {

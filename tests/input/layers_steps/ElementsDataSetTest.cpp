@@ -30,6 +30,7 @@
 #include "tests/document/FrameDocTestSupport.h"
 #include "tests/model/FrameSectionTestSupport.h"
 #include "tests/support/SecondRun.h"
+#include "tests/support/SaveTime.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
 
@@ -251,10 +252,9 @@ TEST_F(Elements, ARibAndAVoidEnteredOnANewFrameAreSavedAndOpenedByASecondRun) {
     EXPECT_EQ(record, hex);
     // The second run's save of the same frame has the same bytes but for
     // the save time.
-    std::vector<uint8_t> a = framedoctest::ReadBytes(first), b = framedoctest::ReadBytes(second);
+    const std::vector<uint8_t> a = savetime::Blanked(framedoctest::ReadBytes(first)),
+                               b = savetime::Blanked(framedoctest::ReadBytes(second));
     ASSERT_EQ(a.size(), b.size());
-    for (size_t i = framedoctest::kSaveTimeOffset; i < framedoctest::kSaveTimeOffset + framedoctest::kSaveTimeSize; ++i)
-        a[i] = b[i] = 0;
     EXPECT_EQ(a, b);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/Ports.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/document/FrameDocTestSupport.h"
+#include "tests/support/SaveTime.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
 
@@ -113,10 +114,9 @@ TEST_F(LayersElementsStepsFile, EveryRecordComesBackFromAFreshRun) {
     EXPECT_EQ(RecordOf(*reopened.GetStepsDataSet()), stepsRecord);
     const std::string second = folder_ + "again.kpf";
     ASSERT_TRUE(again->OnSaveDocument(second));
-    std::vector<uint8_t> a = framedoctest::ReadBytes(first), b = framedoctest::ReadBytes(second);
+    const std::vector<uint8_t> a = savetime::Blanked(framedoctest::ReadBytes(first)),
+                               b = savetime::Blanked(framedoctest::ReadBytes(second));
     ASSERT_EQ(a.size(), b.size());
-    for (size_t i = framedoctest::kSaveTimeOffset; i < framedoctest::kSaveTimeOffset + framedoctest::kSaveTimeSize; ++i)
-        a[i] = b[i] = 0;
     EXPECT_EQ(a, b);
 }
 

@@ -30,6 +30,7 @@
 #include "platform/Settings.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/document/FrameDocTestSupport.h"
+#include "tests/support/SaveTime.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
 
@@ -124,11 +125,9 @@ TEST_F(SelfWeightPath, ANewFrameCarriesItsSelfWeightThroughAnEditASaveAndANewRun
     EXPECT_EQ(Record(reopened), bytes);
     const std::string second = folder_ + "again.kpf";
     ASSERT_TRUE(again->OnSaveDocument(second));
-    std::vector<uint8_t> a = framedoctest::ReadBytes(first), b = framedoctest::ReadBytes(second);
-    using framedoctest::kSaveTimeOffset;
-    using framedoctest::kSaveTimeSize;
+    const std::vector<uint8_t> a = savetime::Blanked(framedoctest::ReadBytes(first)),
+                               b = savetime::Blanked(framedoctest::ReadBytes(second));
     ASSERT_EQ(a.size(), b.size());
-    for (size_t i = kSaveTimeOffset; i < kSaveTimeOffset + kSaveTimeSize; ++i) a[i] = b[i] = 0;
     EXPECT_EQ(a, b);
 }
 

@@ -33,8 +33,6 @@
 #include "tests/document/FrameDocTestSupport.h"
 
 using framedoctest::NewFrameFixture;
-using framedoctest::kSaveTimeOffset;
-using framedoctest::kSaveTimeSize;
 using framedoctest::ReadBytes;
 
 namespace tendon_record_file_test {

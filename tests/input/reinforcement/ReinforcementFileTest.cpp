@@ -13,8 +13,6 @@
 #include "tests/document/FrameTestSupport.h"
 #include "tests/input/reinforcement/ReinforcementTestSupport.h"
 
-using framedoctest::kSaveTimeOffset;
-using framedoctest::kSaveTimeSize;
 using framedoctest::ReadBytes;
 using reinftest::ReinforcementFrame;
 
