@@ -101,8 +101,16 @@ void CElevationViewWidget::RebuildPicture() {
     view_.RefreshView(frame, &print_->State());
     print_->SetRoot(view_.GetRoot());
     builtFrom_ = Signature();
+    builtFor_ = frame;
     UpdateButtons();
     print_->viewport()->update();
+}
+
+bool CElevationViewWidget::TakeCurrentPicture() {
+    const void* frame = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(elevationview_qt::kFrameKind));
+    if (frame == builtFor_ && builtFrom_ == Signature()) return true;
+    RebuildPicture();
+    return false;
 }
 
 void CElevationViewWidget::showEvent(QShowEvent* event) {
@@ -146,6 +154,7 @@ void CElevationViewWidget::UpdateButtons() {
 }
 
 void CElevationViewWidget::Activate() {
+    TakeCurrentPicture();
     if (MainFrameWindow* w = GetMainFrame()->GetWindow()) w->UpdateViewToolBars(elevationview_qt::kElevationViewId);
     // A dialog bar made afresh shows the location selected before.
     const float x = CElevationView::GetSelectedLocation();
@@ -159,6 +168,7 @@ void CElevationViewWidget::Activate() {
 }
 
 void CElevationViewWidget::ShowLocation(float x, bool redraw) {
+    if (!TakeCurrentPicture()) redraw = true;
     view_.SelectLocation(x);
     if (redraw) print_->viewport()->update();
 }
@@ -174,6 +184,7 @@ void CElevationViewWidget::SwitchTo(int viewId) {
 }
 
 bool CElevationViewWidget::OnCommand(int commandId) {
+    if (!TakeCurrentPicture()) print_->viewport()->update();
     switch (commandId) {
     case elevationview_qt::kCmdEnter: {
         float x = 0.0f;
@@ -252,8 +263,17 @@ void CElevationViewWidget::FollowLocation(float location) {
 }
 
 bool CElevationViewWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == print_->viewport() && event->type() == QEvent::Paint && builtFrom_ != Signature())
-        RebuildPicture();
+    if (watched == print_->viewport() && event->type() == QEvent::Paint) TakeCurrentPicture();
+    // A click or a double click on a chart that is no longer the current
+    // frame's picks nothing: the chart of the frame now open is drawn in its
+    // place, to be clicked.
+    if (watched == print_->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        !TakeCurrentPicture()) {
+        print_->viewport()->update();
+        return true;
+    }
+    if (watched == print_ && event->type() == QEvent::KeyPress && !TakeCurrentPicture()) print_->viewport()->update();
     if (watched == print_->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {

@@ -59,6 +59,11 @@ protected:
 private:
     // A cheap mark of what the chart was built from.
     double Signature() const;
+    // The chart is made again where it is not that of the current frame as
+    // it is now: a frame closed or replaced since it was made leaves the
+    // view holding a frame that is gone, which nothing may read. False when
+    // it was made again.
+    bool TakeCurrentPicture();
 
     // The client rectangle of the chart, in this widget's coordinates.
     QRect ChartClient() const;
@@ -71,4 +76,6 @@ private:
     std::vector<std::pair<int, QAction*>> buttons_;
     PrintViewWidget* print_;
     double builtFrom_ = -1.0;
+    // The frame the chart was made for (compared, never read).
+    const void* builtFor_ = nullptr;
 };

@@ -564,3 +564,66 @@ TEST_F(ElevationDialogBarPath, TheMarkerFollowsAReportsReadOut) {
 }
 
 }  // namespace elevationdialogbar_test
+
+namespace elevationdialogbar_test {
+
+// File > Close while the docked elevation shows the frame, and a click on
+// the elevation that comes before the view has painted again (the click
+// waiting in the queue): the click picks nothing of the frame that is gone,
+// and the view holds no frame. The frame New Frame makes then is the one a
+// click picks on.
+TEST_F(ElevationDialogBarPath, AClickAfterTheFrameIsClosedPicksNothingOfTheClosedFrame) {
+    NewThreeSpanFrame();
+    CElevationViewWidget* elevation = View("CElevationView");
+    ASSERT_NE(elevation, nullptr);
+    ASSERT_TRUE(elevation->isVisible());
+    ClickInto(elevation);
+    ASSERT_EQ(elevation->View().GetFrame(), Frame());
+    ASSERT_NE(elevation->View().GetChart(), nullptr);
+    QWidget* port = elevation->PrintView().viewport();
+    const QPoint middle = port->rect().center();
+    auto press = [port](QPoint at) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(at), QPointF(port->mapToGlobal(at)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), QPointF(port->mapToGlobal(at)), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &up);
+    };
+
+    Frame()->SetModifiedFlag(false);
+    window_->CommandAction(57602)->trigger();  // File > Close
+    ASSERT_EQ(Frame(), nullptr);
+    ASSERT_EQ(CElevationView::GetSelectedLocation(), CElevationView::kNoLocation);
+    press(middle);
+    EXPECT_EQ(CElevationView::GetSelectedLocation(), CElevationView::kNoLocation)
+        << "a click picked a location on the chart of the frame closed";
+    EXPECT_EQ(elevation->View().GetFrame(), nullptr);
+    EXPECT_EQ(elevation->View().GetChart(), nullptr);
+
+    // File > New > Frame: two spans of 6000.
+    CDialogWidget::SetShownHook([](CDialogWidget& w) {
+        TypeFlatPlate(w, false);
+        Type(w, CNewFrameDialog::kSpans, "2");
+        Type(w, CNewFrameDialog::kSpanLength, "6000");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->CommandAction(12771)->trigger();
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(elevation->isVisible());
+    press(middle);
+    press(middle);
+    EXPECT_EQ(elevation->View().GetFrame(), Frame());
+    const float left = Frame()->GetDataSets()->GetSpansDataSet()->GetLeftEndOffset();
+    const float x = CElevationView::GetSelectedLocation();
+    EXPECT_GT(x, 0.0f);
+    EXPECT_LE(x, 2.0f * left + 12000.0f) << "the click picked beyond the end of the frame now open";
+}
+
+}  // namespace elevationdialogbar_test
