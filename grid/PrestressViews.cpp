@@ -1,12 +1,15 @@
 #include "grid/PrestressViews.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "document/DruxDoc.h"
 #include "document/GridDataItemList.h"
 #include "grid/dialogs/BalancedLoadDialogs.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "platform/Archive.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "ui/ValueInputDialogs.h"
@@ -253,8 +256,20 @@ void CPrestressView::OnRecalculateFromBalancedLoads() {
     if (cur <= 0 || cur < hr || cur >= m_nRowCount || cur - hr > 32767) return;
     // The dialog reads the tendon row from the current cell.
     if (GetCurrentItemIndex(false, false) != cur) SetCurrentCell(cur, GetHeaderColCount(), 0);
+    // The dialog stores each entry in the data set as it is accepted: the
+    // entries a Cancel leaves there are a change of the frame like any
+    // other, which Undo takes back by itself and the frame's save keeps.
+    auto tendonBytes = [&] {
+        Archive ar(Archive::store, std::string(), GetDruxDoc());
+        data->Serialize(ar);
+        return ar.TakeBytes();
+    };
+    const std::vector<uint8_t> before = tendonBytes();
     CBalancedLoadDlg dialog(this);
-    if (dialog.DoModal() != kIdOk) return;
+    if (dialog.DoModal() != kIdOk) {
+        if (tendonBytes() != before) FinishCommand(kRecalculateFromBalancedLoads);
+        return;
+    }
     InPrestressDataSet::BalancedLoadChoice choice;
     choice.roundingId = static_cast<short>(dialog.m_nRoundingChoice);
     choice.spacing = dialog.m_bAsSpacing;

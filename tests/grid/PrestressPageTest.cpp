@@ -360,7 +360,8 @@ TEST_F(PrestressPage, TheBalancedLoadDialogEditsTheTendonsTableAndRecalculatesFr
     ASSERT_TRUE(Enabled(page, CPrestressView::kRecalculateFromBalancedLoads));
     const int r2 = CDruxDlgGridWnd::kFirstDataRow;
 
-    // Cancel after an entry: the entry stays, no step.
+    // Cancel after an entry: the entry stays, a change of the frame in a
+    // step of its own.
     // (The test's materials give the strands no force, so the minimum
     // number stays 0 here; the window test sees it change.)
     std::string minimumBefore, minimumAfter;
@@ -385,12 +386,25 @@ TEST_F(PrestressPage, TheBalancedLoadDialogEditsTheTendonsTableAndRecalculatesFr
     EXPECT_EQ(script.seen.asWhat, CBalancedLoadDlg::kAsNumber);
     EXPECT_FLOAT_EQ(minimum, p.GetBalancedLoadValue(0, 0, 6));
     EXPECT_FLOAT_EQ(p.balanceFractions.Get(1, p.GetFirstBalancedSpan(1), 0), 1.2f);
-    EXPECT_TRUE(snapshots.undo.empty());
-    EXPECT_FALSE(doc->IsModified());
+    ASSERT_EQ(snapshots.undo.size(), 1u);
+    EXPECT_NE(snapshots.undo.back().find("balanced loads"), std::string::npos) << snapshots.undo.back();
+    EXPECT_TRUE(doc->IsModified());
+    // Undo takes the entry back, Redo brings it again.
+    ASSERT_TRUE(snapshots.list.Undo(doc, 1));
+    EXPECT_FLOAT_EQ(Prestress().balanceFractions.Get(1, Prestress().GetFirstBalancedSpan(1), 0), 1.0f);
+    ASSERT_TRUE(snapshots.list.Redo(doc, 1));
+    EXPECT_FLOAT_EQ(Prestress().balanceFractions.Get(1, Prestress().GetFirstBalancedSpan(1), 0), 1.2f);
+    for (auto& v : views) v->RebuildGrid(true, true);
+    SelectRow(page, hr);
+
+    // Opened again and cancelled with nothing typed: no step.
+    script.act = [&](CBalancedLoadDlg& d, CDruxDlgGridWnd&) { d.OnCommand(kIdCancel); };
+    page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
+    ASSERT_EQ(script.opened, 2);
+    EXPECT_EQ(snapshots.undo.size(), 1u);
 
     // A red cell: Calculate refused with the grid's message, the dialog
     // kept open; mended, rounding down as spacing.
-    snapshots.list.Add("Edited", doc);
     bool endedWhileRed = true;
     script.act = [&](CBalancedLoadDlg& d, CDruxDlgGridWnd& w) {
         EXPECT_FALSE(w.EnterText(r2, 2, "abc"));
@@ -409,7 +423,7 @@ TEST_F(PrestressPage, TheBalancedLoadDialogEditsTheTendonsTableAndRecalculatesFr
     page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
     EXPECT_FALSE(endedWhileRed);
     EXPECT_FLOAT_EQ(script.seen.firstFraction, 1.2f);
-    ASSERT_EQ(snapshots.undo.size(), 1u);
+    ASSERT_EQ(snapshots.undo.size(), 2u);
     EXPECT_NE(snapshots.undo.back().find("balanced loads"), std::string::npos) << snapshots.undo.back();
     EXPECT_TRUE(doc->IsModified());
     const std::string recalculated = Describe();
@@ -434,14 +448,14 @@ TEST_F(PrestressPage, ClearEmptiesTheTableAndTwoSelectedRowsOpenNothing) {
     const int hr = page.GetHeaderRowCount();
     SelectRow(page, hr);
     BalancedLoadScript script;
-    std::vector<float> second;
+    std::vector<float> first, second;
     script.act = [&](CBalancedLoadDlg& d, CDruxDlgGridWnd& w) {
+        std::vector<float>& seen = script.opened == 1 ? first : second;
+        for (int r = CDruxDlgGridWnd::kFirstDataRow; r < w.RowTotal(); ++r)
+            for (int c = 1; c <= 6; ++c) seen.push_back(w.GetValue(r, c));
         if (script.opened == 1) {
             w.EnterText(CDruxDlgGridWnd::kFirstDataRow, 3, "0.4");
             d.OnCommand(CDruxDlgGrid::kClearButton);
-        } else {
-            for (int r = CDruxDlgGridWnd::kFirstDataRow; r < w.RowTotal(); ++r)
-                for (int c = 1; c <= 6; ++c) second.push_back(w.GetValue(r, c));
         }
         d.OnCommand(kIdCancel);
     };
@@ -450,10 +464,14 @@ TEST_F(PrestressPage, ClearEmptiesTheTableAndTwoSelectedRowsOpenNothing) {
     page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
     ASSERT_EQ(script.opened, 2);
     // Nothing left to balance but what the data set balances then: the
-    // self weight in full.
+    // self weight in full. The strips' shares are the tendon's, which its
+    // update after the change gives it again.
     ASSERT_EQ(second.size(), 4u * 6u);
-    for (size_t i = 0; i < second.size(); ++i) EXPECT_FLOAT_EQ(second[i], i % 6 == 0 ? 1.0f : 0.0f) << i;
-    EXPECT_TRUE(snapshots.undo.empty());
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < second.size(); ++i)
+        EXPECT_FLOAT_EQ(second[i], i % 6 == 0 ? 1.0f : i % 6 >= 4 ? first[i] : 0.0f) << i;
+    // The Clear a Cancel kept is a step of its own.
+    EXPECT_EQ(snapshots.undo.size(), 1u);
 
     page.ClearSelection();
     page.AddSelection(GridRange::Rows(hr, hr + 1));
