@@ -64,6 +64,19 @@ protected:
         QTest::keyClick(field, Qt::Key_Return);
         QApplication::processEvents();
     }
+    // File > New > Frame from the menu: a flat plate of two spans, of the
+    // length given (else the dialog's own), and OK.
+    void NewTwoSpanFrame(const char* spanLength = nullptr) {
+        CDialogWidget::SetShownHook([spanLength](CDialogWidget& w) {
+            TypeFlatPlate(w, false);
+            Type(w, CNewFrameDialog::kSpans, "2");
+            if (spanLength) Type(w, CNewFrameDialog::kSpanLength, spanLength);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->CommandAction(12771)->trigger();  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+    }
     static QToolButton* Button(int id) {
         for (QToolButton* b : viewswitch_qt::Buttons())
             if (b->objectName() == QString::number(id)) return b;
@@ -426,15 +439,7 @@ TEST_F(ElevationDialogBarPath, ANewFrameIsDrawnInTheDockedElevationBeforeACalcul
     plat::SetUi(&asking);
     CFrameDoc* before = Frame();
     before->SetModifiedFlag(true);
-    CDialogWidget::SetShownHook([](CDialogWidget& w) {
-        TypeFlatPlate(w, false);
-        Type(w, CNewFrameDialog::kSpans, "2");
-        Type(w, CNewFrameDialog::kSpanLength, "6000");
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-    });
-    window_->CommandAction(12771)->trigger();  // File > New > Frame
-    CDialogWidget::SetShownHook(nullptr);
+    NewTwoSpanFrame("6000");
     plat::SetUi(&was);
     ASSERT_FALSE(asking.messages.empty()) << "no question whether to save the edited frame";
     ASSERT_NE(Frame(), nullptr);
@@ -529,14 +534,7 @@ TEST_F(ElevationDialogBarPath, TheMarkerFollowsAReportsReadOut) {
     dock->close();
     QApplication::processEvents();
     doc->SetModifiedFlag(false);
-    CDialogWidget::SetShownHook([](CDialogWidget& w) {
-        TypeFlatPlate(w, false);
-        Type(w, CNewFrameDialog::kSpans, "2");
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-    });
-    window_->CommandAction(12771)->trigger();  // File > New > Frame
-    CDialogWidget::SetShownHook(nullptr);
+    NewTwoSpanFrame();
     QApplication::processEvents();
     ASSERT_NE(Frame(), nullptr);
     ASSERT_NE(Frame(), doc);
@@ -602,15 +600,7 @@ TEST_F(ElevationDialogBarPath, AClickAfterTheFrameIsClosedPicksNothingOfTheClose
     EXPECT_EQ(elevation->View().GetChart(), nullptr);
 
     // File > New > Frame: two spans of 6000.
-    CDialogWidget::SetShownHook([](CDialogWidget& w) {
-        TypeFlatPlate(w, false);
-        Type(w, CNewFrameDialog::kSpans, "2");
-        Type(w, CNewFrameDialog::kSpanLength, "6000");
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-    });
-    window_->CommandAction(12771)->trigger();
-    CDialogWidget::SetShownHook(nullptr);
+    NewTwoSpanFrame("6000");
     ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
     for (int i = 0; i < 3; ++i) {
         QApplication::processEvents();
