@@ -396,9 +396,11 @@ public:
     // ================================================ results of the cases
     void CalcPointResults(int strip);
     void CalcSpanShears(int analysisCase);
-    // A span row's loads of the case CalcSpanShears took, with the row's
-    // statics there: what the statics of its points side by side read.
-    void TakeRowLoads(int span, pointlanes::RowLoads& row);
+    // The loads of span rows first..last of the case CalcSpanShears took,
+    // each row's in the lists' order, with the row's statics there: what the
+    // statics of its points side by side read. rows[s - first] is row s's;
+    // the lists are read once for all the rows.
+    void TakeRowLoads(int first, int last, pointlanes::RowLoads* rows);
     // The point loads' and moments' span rows of the case CalcSpanShears
     // takes, and its distributed loads' rows, centroids and totals, kept
     // for their room.

@@ -267,18 +267,23 @@ void OutFrame::CollectSpanWorkLoads(int span, SpanWorkLoads& loads) {
         if (workDistributedLoads.Get(k).refColumn == span) loads.pieces.push_back(k);
 }
 
-void OutFrame::TakeRowLoads(int span, pointlanes::RowLoads& row) {
-    row.sum = spanValueSum.Get(span);
-    row.start = spanStartValue.Get(span);
-    row.points.clear();
-    row.moments.clear();
-    row.pieces.clear();
+void OutFrame::TakeRowLoads(int first, int last, pointlanes::RowLoads* rows) {
+    for (int s = first; s <= last; ++s) {
+        pointlanes::RowLoads& row = rows[s - first];
+        row.sum = spanValueSum.Get(s);
+        row.start = spanStartValue.Get(s);
+        row.points.clear();
+        row.moments.clear();
+        row.pieces.clear();
+    }
+    auto own = [&](int span) { return span >= first && span <= last; };
     for (int k = 1; k <= workPointCount; ++k)
-        if (workPointLoads.Get(k).refColumn == span) row.points.push_back(workPointLoads.Get(k));
+        if (const PointLoadRecord& r = workPointLoads.Get(k); own(r.refColumn)) rows[r.refColumn - first].points.push_back(r);
     for (int k = 1; k <= workMomentCount; ++k)
-        if (workPointMoments.Get(k).refColumn == span) row.moments.push_back(workPointMoments.Get(k));
+        if (const PointLoadRecord& r = workPointMoments.Get(k); own(r.refColumn)) rows[r.refColumn - first].moments.push_back(r);
     for (int k = 1; k <= workDistributedCount; ++k)
-        if (workDistributedLoads.Get(k).refColumn == span) row.pieces.push_back(workDistributedLoads.Get(k));
+        if (const LoadSegmentRecord& r = workDistributedLoads.Get(k); own(r.refColumn))
+            rows[r.refColumn - first].pieces.push_back(r);
 }
 
 void OutFrame::GetSpanPointActions(int span, const SpanWorkLoads& loads, float& moment, float& shear) {
@@ -395,7 +400,7 @@ void OutFrame::EvaluateCaseFromLoads(int analysisCase, MultiDimArray<PointAction
     LaneExtremes moments(extremes[0], extremes[1]), shears(extremes[2], extremes[3]);
     RowLoads row;
     for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
-        TakeRowLoads(s, row);
+        TakeRowLoads(s, s, &row);
         const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
         // Each lane's x the point's position in m less the row's start in
         // m, its quotient and difference as the point's own (the lanes

@@ -339,23 +339,7 @@ void OutFrame::AnalyseSegmentPatterns() {
         CollectSegmentLoads(n);
         ClearSupportMomentLoads();
         CalcSpanShears(q);
-        // Each row's statics and its own loads, as TakeRowLoads takes them
-        // (the loads of a row in the lists' order), the lists read once for
-        // every row.
-        RowLoads* pieceRows = rowLoads.data() + static_cast<size_t>(n - 1) * static_cast<size_t>(rows);
-        for (int s = firstMember; s <= lastMember; ++s) {
-            RowLoads& row = pieceRows[s - firstMember];
-            row.sum = spanValueSum.Get(s);
-            row.start = spanStartValue.Get(s);
-        }
-        auto own = [&](int span) { return span >= firstMember && span <= lastMember; };
-        for (int k = 1; k <= workPointCount; ++k)
-            if (const PointLoadRecord& r = workPointLoads.Get(k); own(r.refColumn)) pieceRows[r.refColumn - firstMember].points.push_back(r);
-        for (int k = 1; k <= workMomentCount; ++k)
-            if (const PointLoadRecord& r = workPointMoments.Get(k); own(r.refColumn)) pieceRows[r.refColumn - firstMember].moments.push_back(r);
-        for (int k = 1; k <= workDistributedCount; ++k)
-            if (const LoadSegmentRecord& r = workDistributedLoads.Get(k); own(r.refColumn))
-                pieceRows[r.refColumn - firstMember].pieces.push_back(r);
+        TakeRowLoads(firstMember, lastMember, rowLoads.data() + static_cast<size_t>(n - 1) * static_cast<size_t>(rows));
         for (int k = 1; k <= spans->numOfSupports; ++k) {
             const SupportActions a = CaseSupportActions(q, k);
             Add(liveSegmentSupportEnvelope.At(lc, k, Moments(a) < 0.0f ? 0 : 1), a);

@@ -89,6 +89,30 @@ inline void TakeBeyond(Envelope& E, int p, const PointActions& w, int companion,
     }
 }
 
+// A support's working actions w into the envelope S's slots at support j
+// where they lie beyond what the slots hold, as TakeBeyond takes a point's:
+// by the column moment, and by shear by the reaction.
+template <class Envelope>
+inline void TakeSupportBeyond(Envelope& S, int j, const SupportActions& w, int companion, bool byShear) {
+    auto take = [&](int slot) {
+        TakeSupport(S.At(j, slot), w);
+        if (companion > 0) TakeSupport(S.At(j, slot + companion), w);
+    };
+    if (ColumnMoment(S.Get(j, 0)) > ColumnMoment(w)) take(0);
+    if (ColumnMoment(w) > ColumnMoment(S.Get(j, 1))) take(1);
+    if (byShear) {
+        if (S.Get(j, 2).reaction > w.reaction) take(2);
+        if (w.reaction > S.Get(j, 3).reaction) take(3);
+    }
+}
+
+// The factor of the secondary prestress: the beneficial one where the
+// working value and the prestress's have opposite signs, else the adverse.
+inline float PrestressFactorFor(float working, float prestress, float adverse, float beneficial) {
+    const int a = StepSign(working), b = StepSign(prestress);
+    return (a != 0 && b != 0 && a != b) ? beneficial : adverse;
+}
+
 }  // namespace combostep
 
 void OutFrame::SpanRows(int& first, int& last) {
@@ -475,19 +499,8 @@ void OutFrame::FoldEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<S
     }
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
-    for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
-        const SupportActions w = supportActions.Get(j);
-        auto take = [&](int slot) {
-            combostep::TakeSupport(supports.At(j, slot), w);
-            if (companionOffset > 0) combostep::TakeSupport(supports.At(j, slot + companionOffset), w);
-        };
-        if (combostep::ColumnMoment(supports.Get(j, 0)) > combostep::ColumnMoment(w)) take(0);
-        if (combostep::ColumnMoment(w) > combostep::ColumnMoment(supports.Get(j, 1))) take(1);
-        if (byShear) {
-            if (supports.Get(j, 2).reaction > w.reaction) take(2);
-            if (w.reaction > supports.Get(j, 3).reaction) take(3);
-        }
-    }
+    for (int j = 1; spans && j <= spans->numOfSupports; ++j)
+        combostep::TakeSupportBeyond(supports, j, supportActions.Get(j), companionOffset, byShear);
 }
 
 namespace comborows {
@@ -668,8 +681,7 @@ bool FoldSpanPatterns(OutFrame& frame, int strip, float factor, float reduction,
                 if (type >= 0 && !InsideRun(patterns, span, type, strip - 1, lo, hi)) return false;
     }
     auto factorFor = [&](float working, float prestress) {
-        const int a = combostep::StepSign(working), b = combostep::StepSign(prestress);
-        return (a != 0 && b != 0 && a != b) ? fold.beneficial : fold.adverse;
+        return combostep::PrestressFactorFor(working, prestress, fold.adverse, fold.beneficial);
     };
     // The patterns in their order: the pairs, then the single spans.
     struct Pattern {
@@ -819,19 +831,8 @@ bool FoldSpanPatterns(OutFrame& frame, int strip, float factor, float reduction,
                 SupportActions& a = frame.supportActions.At(j);
                 combostep::AddSupport(a, r, factorFor(a.momentAbove, r.momentAbove));
             }
-        for (int j = 1; j <= supportCount; ++j) {
-            const SupportActions a = frame.supportActions.Get(j);
-            auto take = [&](int slot) {
-                combostep::TakeSupport(supportEnvelope.At(j, slot), a);
-                if (companion > 0) combostep::TakeSupport(supportEnvelope.At(j, slot + companion), a);
-            };
-            if (combostep::ColumnMoment(supportEnvelope.Get(j, 0)) > combostep::ColumnMoment(a)) take(0);
-            if (combostep::ColumnMoment(a) > combostep::ColumnMoment(supportEnvelope.Get(j, 1))) take(1);
-            if (fold.byShear) {
-                if (supportEnvelope.Get(j, 2).reaction > a.reaction) take(2);
-                if (a.reaction > supportEnvelope.Get(j, 3).reaction) take(3);
-            }
-        }
+        for (int j = 1; j <= supportCount; ++j)
+            combostep::TakeSupportBeyond(supportEnvelope, j, frame.supportActions.Get(j), companion, fold.byShear);
     }
     frame.RestoreCaseActions(strip);
     return true;
@@ -1013,8 +1014,7 @@ void OutFrame::AddPrestressActionsUltimate(int strip, int combination) {
     const float adverse = PrestressFactor(InLoadsDataSet::kUltimate, combination, 1);
     const float beneficial = PrestressFactor(InLoadsDataSet::kUltimate, combination, 2);
     auto factorFor = [&](float working, float prestress) {
-        const int a = combostep::StepSign(working), b = combostep::StepSign(prestress);
-        return (a != 0 && b != 0 && a != b) ? beneficial : adverse;
+        return combostep::PrestressFactorFor(working, prestress, adverse, beneficial);
     };
     const comborows::PointRows rows(*this);
     for (int s = rows.first; s <= rows.last; ++s) {

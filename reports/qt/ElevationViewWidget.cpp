@@ -35,6 +35,8 @@ constexpr int kCmdItemByItem = 12934;
 constexpr int kCmdNextItem = 12932;
 constexpr int kCmdPreviousItem = 12933;
 
+// The frame the docked views draw: the current one.
+inline CFrameDoc* CurrentFrame() { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(kFrameKind)); }
 }  // namespace elevationview_qt
 
 CElevationViewWidget::CElevationViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent)
@@ -81,7 +83,7 @@ void CElevationViewWidget::Register() {
 }
 
 double CElevationViewWidget::Signature() const {
-    auto* frame = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(elevationview_qt::kFrameKind));
+    CFrameDoc* frame = elevationview_qt::CurrentFrame();
     FrameDataSets* sets = frame ? frame->GetDataSets() : nullptr;
     InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
     if (!spans) return 0.0;
@@ -96,19 +98,18 @@ double CElevationViewWidget::Signature() const {
 }
 
 void CElevationViewWidget::RebuildPicture() {
-    auto* frame = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(elevationview_qt::kFrameKind));
+    CFrameDoc* frame = elevationview_qt::CurrentFrame();
     print_->SetRoot(nullptr);
     view_.RefreshView(frame, &print_->State());
     print_->SetRoot(view_.GetRoot());
     builtFrom_ = Signature();
-    builtFor_ = frame;
     UpdateButtons();
     print_->viewport()->update();
 }
 
 bool CElevationViewWidget::TakeCurrentPicture() {
-    const void* frame = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(elevationview_qt::kFrameKind));
-    if (frame == builtFor_ && builtFrom_ == Signature()) return true;
+    // The view's frame is compared, never read: it may be gone.
+    if (view_.GetFrame() == elevationview_qt::CurrentFrame() && builtFrom_ == Signature()) return true;
     RebuildPicture();
     return false;
 }

@@ -76,6 +76,4 @@ private:
     std::vector<std::pair<int, QAction*>> buttons_;
     PrintViewWidget* print_;
     double builtFrom_ = -1.0;
-    // The frame the chart was made for (compared, never read).
-    const void* builtFor_ = nullptr;
 };
