@@ -266,6 +266,17 @@ TEST_F(RepeatCalculate, UndoAndRedoBringBackTheDesignOfTheirInput) {
     }
 }
 
+// The edit that scales one value of the slab concrete's grade in the
+// frame's concrete table.
+std::function<void(CFrameDoc&)> ScaleSlabConcrete(MultiDimArray<float> ConcretePropertySet::*field, float factor) {
+    return [field, factor](CFrameDoc& doc) {
+        auto* table = dynamic_cast<InConcreteDataSet*>(doc.GetDataItem(26, 0));
+        ASSERT_NE(table, nullptr);
+        const short grade = doc.GetDataSets()->GetGeneralDataSet()->spanConcrete;
+        (table->GetCodeRecord().*field).At(grade) *= factor;
+    };
+}
+
 // An edit between two Calculates of what the design section reads at every
 // point (the bar table, the design zones, the concrete table): the second
 // Calculate gives the design that a program started afresh gives for the
@@ -315,26 +326,11 @@ TEST_F(RepeatCalculate, AnEditBetweenTwoCalculatesGivesTheDesignOfAFreshFrameWit
         // transfer and deflection checks integrate: its peak stress and
         // the strain at that stress.
         {"the slab concrete's mean strength is 1.1 times its own",
-         [](CFrameDoc& doc) {
-             auto* table = dynamic_cast<InConcreteDataSet*>(doc.GetDataItem(26, 0));
-             ASSERT_NE(table, nullptr);
-             const short grade = doc.GetDataSets()->GetGeneralDataSet()->spanConcrete;
-             table->GetCodeRecord().meanStrength.At(grade) *= 1.1f;
-         }},
+         ScaleSlabConcrete(&ConcretePropertySet::meanStrength, 1.1f)},
         {"the slab concrete's strain at peak stress is 1.2 times its own",
-         [](CFrameDoc& doc) {
-             auto* table = dynamic_cast<InConcreteDataSet*>(doc.GetDataItem(26, 0));
-             ASSERT_NE(table, nullptr);
-             const short grade = doc.GetDataSets()->GetGeneralDataSet()->spanConcrete;
-             table->GetCodeRecord().strainAtPeakStress.At(grade) *= 1.2f;
-         }},
+         ScaleSlabConcrete(&ConcretePropertySet::strainAtPeakStress, 1.2f)},
         {"the slab concrete's lower tensile strength is 0.6 of its own",
-         [](CFrameDoc& doc) {
-             auto* table = dynamic_cast<InConcreteDataSet*>(doc.GetDataItem(26, 0));
-             ASSERT_NE(table, nullptr);
-             const short grade = doc.GetDataSets()->GetGeneralDataSet()->spanConcrete;
-             table->GetCodeRecord().lowerTensileStrength.At(grade) *= 0.6f;
-         }},
+         ScaleSlabConcrete(&ConcretePropertySet::lowerTensileStrength, 0.6f)},
     };
     int run = 0;
     for (bool prestressed : {true, false}) {
