@@ -2287,8 +2287,16 @@ void Walker::FailingReport() {
     // reason. That refusal is a true one when the same save onto a sound
     // disk stops with the same words and leaves no file either. A folder
     // that cannot be written is named before any page is laid out, so
-    // there no other reason is taken.
+    // there no other reason is taken. Only the refusal is compared: the
+    // view is laid out for the screen again after it, and a column's page
+    // that calculates its node asks for its range there, which this walk
+    // answers at random, differently each time.
     const std::string layout = LoadStr(21508);
+    auto refusalSince = [&](size_t from) {
+        for (size_t i = from; i < answers_.size(); ++i)
+            if (Contains(answers_[i].first, layout)) return Short(answers_[i].first, 200);
+        return std::string();
+    };
     if (!named && !nothing && pdf && limit && Contains(said, layout)) {
         const std::string sound = options_.folder + "sound-report/", soundPath = sound + name;
         std::filesystem::create_directories(sound, ec);
@@ -2300,7 +2308,7 @@ void Walker::FailingReport() {
         const std::string again = saidSince(before);
         const bool left = std::filesystem::exists(soundPath, ec);
         std::filesystem::remove(soundPath, ec);
-        if (again != said || left) {
+        if (refusalSince(before) != refusalSince(heard) || left) {
             fault_ = "a report saved onto a failing disk (" + how + ") said \"" + said +
                      "\", and onto a sound disk " + (left ? "was saved" : "said \"" + again + "\"");
             return;
