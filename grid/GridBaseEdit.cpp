@@ -191,7 +191,12 @@ void CGridBaseView::DropRefusedCell(const std::string& why) {
     std::string kept = list ? GetDropDownDisplayText(row, col, -1) : GetValueRowCol(row, col);
     StripLeadingApostrophe(kept);
     m_refusalText.clear();
-    std::string text = FillPlaceholders(LoadStr(gridbaseedit::kValueKept), {gridbaseedit::Quoted(typed), field, kept});
+    // A picture's value has no name to give: the sentence says what was
+    // not taken.
+    std::string text =
+        CMyUtil::IsBmpReference(kept)
+            ? FillPlaceholders(LoadStr(gridbaseedit::kNotAccepted), {gridbaseedit::Quoted(typed), field})
+            : FillPlaceholders(LoadStr(gridbaseedit::kValueKept), {gridbaseedit::Quoted(typed), field, kept});
     if (!why.empty()) text += " " + why;
     TheGridHost().SetStatusText(text, 0);
     m_bEntryGivenUp = true;
@@ -383,13 +388,16 @@ bool CGridBaseView::ApplyCellText(int row, int col, bool noUndo, bool force) {
     }
     MarkCellInvalid(row, col);
     m_bRefusedByItem = false;
-    if (style.GetControl() == kGridDropDownControl && HasInvalidCell() && m_nInvalidRow == row &&
+    // A list's choice (chosen, pasted or repeated) that the frame refuses
+    // leaves nothing to type on, and so does a text pasted onto a cell that
+    // shows a choice as a picture: the cell shows its value again at once,
+    // the grid is not left editing a cell without an editor (Undo stays at
+    // hand), and the status bar says what was not taken and the item's
+    // rule. (A box's refused tick is said where the box is clicked.)
+    const int control = style.GetControl();
+    const bool picture = control == kGridStaticControl && unit != 656;
+    if ((control == kGridDropDownControl || picture) && HasInvalidCell() && m_nInvalidRow == row &&
         m_nInvalidCol == col) {
-        // A list's choice (chosen, pasted or repeated) that the frame refuses
-        // leaves nothing to type on: the list shows its choice again at
-        // once, the grid is not left editing a cell without an editor (Undo
-        // stays at hand), and the status bar says what was not taken and the
-        // item's rule.
         std::string rule;
         if (CGridDataItem* item = GetDataItem())
             rule = item->GetRefusalReason(col - GetHeaderColCount(), row - GetHeaderRowCount(), m_nGridId,

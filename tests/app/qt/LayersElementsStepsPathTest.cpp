@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QDir>
 #include <QFileDialog>
@@ -989,6 +990,58 @@ TEST_F(LayersElementsStepsPath, DISABLED_SecondRunShowsTheValues) {
                                               vertical->View().GetHeaderColCount() + 3),
               "50");
     ShotOf(Page(8), "steps_page_second_run");
+}
+
+// Steps: "Add step", then on the Vertical tab a block pasted from the
+// cell of the first row's picture (its kind of step) down into the second
+// row's, whose "12.5" that cell does not take. The cell has no editor to
+// type on: the refusal is said in the status bar, the grid is not left
+// editing a cell nobody sees, the cells stored before it are the paste's
+// undo step, and Edit > Undo then takes the step back (the random walk's
+// seed 70602203, step 5656: the grid stayed editing with no editor, so that
+// Undo was greyed and every later paste went into the hidden editor).
+TEST_F(LayersElementsStepsPath, APasteRefusedByAPictureCellLeavesNoHiddenEdit) {
+    NewThreeSpanPlate();
+    ClickPage(8);
+    CGridViewWidget* list = Grid(8, 8);
+    ASSERT_NE(list, nullptr);
+    ClickCell(list, list->View().GetHeaderRowCount() - 1, list->View().GetHeaderColCount());
+    ClickButton(CStepView::kAddStep);
+    ASSERT_EQ(Sets().GetStepsDataSet()->numOfSteps, 1);
+    ClickTab(8, "CStepsTabWnd", 0);
+    CGridViewWidget* g = Grid(8, 95);
+    ASSERT_NE(g, nullptr);
+    CGridBaseView& v = g->View();
+    const int row = v.GetHeaderRowCount(), col = v.GetHeaderColCount();
+    ASSERT_GT(v.RowTotal(), row + 1);
+    ASSERT_EQ(v.GetCellUnit(row + 1, col), 734);  // a picture of a list of kinds
+    ASSERT_EQ(v.GetStyleRowCol(row + 1, col).GetControl(), kGridStaticControl);
+    plat::Ui().SetClipboardText("N16\tY\n12.5\t1,5e3\n", 0);
+    g->Table()->scrollTo(g->BodyIndex(row, col));
+    QTest::mouseClick(g->Table()->viewport(), Qt::LeftButton, {}, g->Table()->visualRect(g->BodyIndex(row, col)).center());
+    QApplication::processEvents();
+    QTest::keyClick(g->Table(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(v.IsEditing());
+    EXPECT_FALSE(window_->IsGridEditing());
+    EXPECT_FALSE(g->Editor() && g->Editor()->isVisible());
+    auto* pane = window_->findChild<QLabel*>("Pane0");  // the status bar's text
+    ASSERT_NE(pane, nullptr);
+    const std::string said = pane->text().toStdString();
+    EXPECT_EQ(said.rfind("12.5 is not accepted for", 0), 0u) << said;
+    EXPECT_EQ(said.find("#BMP"), std::string::npos) << said;
+    auto undo = [this] {
+        window_->UpdateEditMenu();
+        QAction* a = window_->CommandAction(1223);
+        if (!a || !a->isEnabled()) return std::string();
+        const std::string label = a->text().toStdString();
+        a->trigger();
+        QApplication::processEvents();
+        return label;
+    };
+    EXPECT_EQ(undo(), "&Undo Paste");
+    EXPECT_NE(undo(), "");
+    EXPECT_EQ(Sets().GetStepsDataSet()->numOfSteps, 0);
 }
 
 }  // namespace layerselementsstepspath_test
