@@ -112,6 +112,16 @@ protected:
         ASSERT_EQ(Sets().GetSpansDataSet()->numOfSpans, 3);
     }
     FrameDataSets& Sets() { return *Frame()->GetDataSets(); }
+    // Steps: "Add step" with the step list's heading clicked, so that the
+    // frame's first step is added.
+    void AddFirstStep() {
+        ClickPage(8);
+        CGridViewWidget* list = Grid(8, 8);
+        ASSERT_NE(list, nullptr);
+        ClickCell(list, list->View().GetHeaderRowCount() - 1, list->View().GetHeaderColCount());
+        ClickButton(CStepView::kAddStep);
+        ASSERT_EQ(Sets().GetStepsDataSet()->numOfSteps, 1);
+    }
 
     void ClickTab(int viewId, const char* window, int i) {
         auto* tabs = Page(viewId)->findChild<QTabWidget*>(window);
@@ -854,12 +864,8 @@ TEST_F(LayersElementsStepsPath, AStepAddedUndoneAndRedoneHasTheRowsTheCommandGav
         a->trigger();
         QApplication::processEvents();
     };
-    ClickPage(8);
-    CGridViewWidget* list = Grid(8, 8);
-    ASSERT_NE(list, nullptr);
-    ClickCell(list, list->View().GetHeaderRowCount() - 1, list->View().GetHeaderColCount());
-    ClickButton(CStepView::kAddStep);
-    ASSERT_EQ(Sets().GetStepsDataSet()->numOfSteps, 1);
+    AddFirstStep();
+    if (HasFatalFailure()) return;
     const std::vector<std::string> added = titles();
     ASSERT_GE(added.size(), 2u);
     // The slab panel's own level and that of the column strip under it.
@@ -872,7 +878,7 @@ TEST_F(LayersElementsStepsPath, AStepAddedUndoneAndRedoneHasTheRowsTheCommandGav
     EXPECT_EQ(titles(), added);
 
     ClickPage(8);
-    list = Grid(8, 8);
+    CGridViewWidget* list = Grid(8, 8);
     ASSERT_NE(list, nullptr);
     ClickCell(list, list->View().GetHeaderRowCount(), list->View().GetHeaderColCount());
     ClickButton(CStepView::kAddStep);
@@ -890,12 +896,8 @@ TEST_F(LayersElementsStepsPath, AStepAddedUndoneAndRedoneHasTheRowsTheCommandGav
 // walk's seed 402, step 618, ended the program with a drag in a pane).
 TEST_F(LayersElementsStepsPath, ThePanesAfterAnUndoneStepNameThePartsAsTheyAreNow) {
     NewThreeSpanPlate();
-    ClickPage(8);
-    CGridViewWidget* list = Grid(8, 8);
-    ASSERT_NE(list, nullptr);
-    ClickCell(list, list->View().GetHeaderRowCount() - 1, list->View().GetHeaderColCount());
-    ClickButton(CStepView::kAddStep);
-    ASSERT_EQ(Sets().GetStepsDataSet()->numOfSteps, 1);
+    AddFirstStep();
+    if (HasFatalFailure()) return;
     CBaseChildFrame* page = GetMainFrame()->GetChildFrame(8);
     ASSERT_NE(page, nullptr);
     const QList<CSectionPaneWidget*> panes = page->findChildren<CSectionPaneWidget*>();
@@ -927,12 +929,8 @@ TEST_F(LayersElementsStepsPath, ThePanesAfterAnUndoneStepNameThePartsAsTheyAreNo
 // not left editing a cell nobody sees, and Edit > Undo takes the step back.
 TEST_F(LayersElementsStepsPath, KeysTypedOnAHeadingLeaveNoHiddenEditAndUndoWorks) {
     NewThreeSpanPlate();
-    ClickPage(8);
-    CGridViewWidget* list = Grid(8, 8);
-    ASSERT_NE(list, nullptr);
-    ClickCell(list, list->View().GetHeaderRowCount() - 1, list->View().GetHeaderColCount());
-    ClickButton(CStepView::kAddStep);
-    ASSERT_EQ(Sets().GetStepsDataSet()->numOfSteps, 1);
+    AddFirstStep();
+    if (HasFatalFailure()) return;
     ClickTab(8, "CStepsTabWnd", 0);
     CGridViewWidget* vertical = Grid(8, 95);
     ASSERT_NE(vertical, nullptr);
@@ -1002,12 +1000,8 @@ TEST_F(LayersElementsStepsPath, DISABLED_SecondRunShowsTheValues) {
 // Undo was greyed and every later paste went into the hidden editor).
 TEST_F(LayersElementsStepsPath, APasteRefusedByAPictureCellLeavesNoHiddenEdit) {
     NewThreeSpanPlate();
-    ClickPage(8);
-    CGridViewWidget* list = Grid(8, 8);
-    ASSERT_NE(list, nullptr);
-    ClickCell(list, list->View().GetHeaderRowCount() - 1, list->View().GetHeaderColCount());
-    ClickButton(CStepView::kAddStep);
-    ASSERT_EQ(Sets().GetStepsDataSet()->numOfSteps, 1);
+    AddFirstStep();
+    if (HasFatalFailure()) return;
     ClickTab(8, "CStepsTabWnd", 0);
     CGridViewWidget* g = Grid(8, 95);
     ASSERT_NE(g, nullptr);
