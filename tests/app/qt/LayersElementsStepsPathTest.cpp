@@ -1022,8 +1022,9 @@ TEST_F(LayersElementsStepsPath, APasteRefusedByAPictureCellLeavesNoHiddenEdit) {
     auto* pane = window_->findChild<QLabel*>("Pane0");  // the status bar's text
     ASSERT_NE(pane, nullptr);
     const std::string said = pane->text().toStdString();
-    EXPECT_EQ(said.rfind("12.5 is not accepted for", 0), 0u) << said;
-    EXPECT_EQ(said.find("#BMP"), std::string::npos) << said;
+    // The picture's column is named by its heading's text, which has no
+    // tip of its own.
+    EXPECT_EQ(said, "12.5 is not accepted for Shape Attribute to step.");
     auto undo = [this] {
         window_->UpdateEditMenu();
         QAction* a = window_->CommandAction(1223);
