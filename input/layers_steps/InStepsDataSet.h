@@ -77,6 +77,7 @@ public:
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
     bool OnCellValueChanged(int col, int row, int noApply, int gridId, int sub, DocView* view) override;
     bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;

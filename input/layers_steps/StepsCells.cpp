@@ -17,6 +17,8 @@ constexpr int kListGrid = 8;
 constexpr int kWidthGrid = 94;
 constexpr int kLevelGrid = 95;
 constexpr int kHeadingTitle = 10057;  // "Element"
+constexpr int kHeadingRowTakesNoValue = 78860;
+constexpr int kTickToStep = 78861;
 constexpr uint32_t kRed = 0x000000FFu;  // RGB(255, 0, 0)
 
 bool IsTableGrid(int gridId) { return gridId == kWidthGrid || gridId == kLevelGrid; }
@@ -109,6 +111,14 @@ int InStepsDataSet::GetCellState(int col, int row, int gridId, int sub, DocView*
     if (heading) return 2;
     if (col <= 1) return 0;
     return r.stepThis == 'Y' ? 0 : 2;
+}
+
+std::string InStepsDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
+    using namespace steps_cells;
+    if (!IsTableGrid(gridId) || GetCellState(col, row, gridId, sub, nullptr) != 2) return std::string();
+    const bool vertical = gridId == kLevelGrid;
+    const StepAttributeRecord& r = vertical ? verticalRows.At(sub + 1, row) : horizontalRows.At(sub + 1, row);
+    return LoadStr(r.shapeIndex == -2 || r.shapeKind == -2 ? kHeadingRowTakesNoValue : kTickToStep);
 }
 
 bool InStepsDataSet::IsCellValueValid(int col, int row, int gridId, int sub, DocView*) {

@@ -1039,4 +1039,47 @@ TEST_F(LayersElementsStepsPath, APasteRefusedByAPictureCellLeavesNoHiddenEdit) {
     EXPECT_EQ(Sets().GetStepsDataSet()->numOfSteps, 0);
 }
 
+// On the Vertical tab of a new step, a row's step values are greyed until
+// its "Step this" box is ticked: the pointer over one says so in the status
+// bar and in the cell's tip; ticked, the cell takes a value and says nothing.
+TEST_F(LayersElementsStepsPath, AGreyedStepValueSaysToTickItsBox) {
+    NewThreeSpanPlate();
+    AddFirstStep();
+    if (HasFatalFailure()) return;
+    ClickTab(8, "CStepsTabWnd", 0);
+    CGridViewWidget* g = Grid(8, 95);
+    ASSERT_NE(g, nullptr);
+    CGridBaseView& v = g->View();
+    const int row = v.GetHeaderRowCount(), col = v.GetHeaderColCount();
+    ASSERT_GT(v.RowTotal(), row);
+    ASSERT_EQ(v.GetCellUnit(row, col + 1), 656);  // the Y/N box
+    const std::string tick = "Tick \"Step this attribute of this shape\" on this row to give it a step.";
+    auto hover = [&](int r, int c) {
+        g->Table()->scrollTo(g->BodyIndex(r, c));
+        QApplication::processEvents();
+        window_->SetStatusText("", 0);
+        QWidget* port = g->Table()->viewport();
+        const QPoint at = port->mapFrom(g, g->CellRect(r, c).center());
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(port->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+        QApplication::processEvents();
+        return window_->StatusPane(0)->text().toStdString();
+    };
+    for (int c = col + 2; c <= col + 5; ++c) {
+        SCOPED_TRACE(c);
+        const GridCellPaint cell = v.DescribeCell(row, c, false);
+        EXPECT_FALSE(cell.enabled);
+        EXPECT_EQ(cell.tip, tick);
+    }
+    EXPECT_EQ(hover(row, col + 2), tick);
+    // The box ticked: the step offset takes a value and gives no reason.
+    ClickCell(g, row, col + 1);
+    ASSERT_EQ(Sets().GetStepsDataSet()->verticalRows.Get(1, 0).stepThis, 'Y');
+    const GridCellPaint ticked = v.DescribeCell(row, col + 2, false);
+    EXPECT_TRUE(ticked.enabled);
+    EXPECT_EQ(ticked.tip, "");
+    EXPECT_NE(hover(row, col + 2), tick);
+}
+
 }  // namespace layerselementsstepspath_test

@@ -15,6 +15,7 @@
 #include "input/layers_steps/InLayersDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
 #include "model/FrameModel.h"
+#include "platform/StringTable.h"
 #include "tests/app/FileNewFrame.h"
 
 namespace steps_follow_edits_test {
@@ -377,6 +378,50 @@ TEST_F(StepsFollowEdits, WidthRowsFollowTheStripTypeAndOnlyTheStandardOnesComeBa
     g->stripWidthType = 1;
     st_->OnMemberOrStripTypeChanged();
     EXPECT_EQ(Kinds(*st_, s, false), slabRows + slabRows + slabRows + slabRows);
+}
+
+// A greyed cell of the step tables says why it takes no value: the element
+// heading row takes none, and a row's step values wait for its "Step this"
+// box. Cells that take a value give no reason.
+TEST_F(StepsFollowEdits, TheGreyedCellsOfTheStepTablesSayWhy) {
+    AddElement(0);
+    const int s = AddStepAt(4000.0f);
+    const std::string heading = "The Element row heads the rows of the elements below it and takes no value.";
+    const std::string tick = "Tick \"Step this attribute of this shape\" on this row to give it a step.";
+    EXPECT_EQ(LoadStr(78860), heading);
+    EXPECT_EQ(LoadStr(78861), tick);
+    for (const int grid : {95, 94}) {
+        const bool vertical = grid == 95;
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        const int last = vertical ? st_->lastVerticalRow.Get(s) : st_->lastHorizontalRow.Get(s);
+        int headingRow = -1;
+        for (int r = 0; r <= last; ++r) {
+            const StepAttributeRecord& e = vertical ? st_->verticalRows.Get(s, r) : st_->horizontalRows.Get(s, r);
+            if (e.shapeKind == -2) headingRow = r;
+        }
+        ASSERT_GE(headingRow, 1) << Kinds(*st_, s, vertical);
+        StepAttributeRecord& first = vertical ? st_->verticalRows.At(s, 0) : st_->horizontalRows.At(s, 0);
+        struct Case {
+            int row;
+            char stepThis;  // for row 0
+            int col;
+            int state;
+            const std::string* reason;  // none where the cell takes a value
+        };
+        const Case cases[] = {
+            {0, 'N', 0, 0, nullptr},      {0, 'N', 1, 0, nullptr},       {0, 'N', 2, 2, &tick},
+            {0, 'N', 5, 2, &tick},        {0, 'Y', 2, 0, nullptr},       {0, 'Y', 5, 0, nullptr},
+            {headingRow, 'N', 0, 2, &heading}, {headingRow, 'N', 1, 2, &heading}, {headingRow, 'N', 3, 2, &heading},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col) + " " + c.stepThis);
+            first.stepThis = c.stepThis;
+            EXPECT_EQ(st_->GetCellState(c.col, c.row, grid, s - 1, nullptr), c.state);
+            EXPECT_EQ(st_->GetDisabledReason(c.col, c.row, grid, s - 1), c.reason ? *c.reason : std::string());
+        }
+    }
+    // The step list itself greys nothing.
+    EXPECT_EQ(st_->GetDisabledReason(2, 0, 8, 0), "");
 }
 
 }  // namespace steps_follow_edits_test
