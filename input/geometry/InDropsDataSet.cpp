@@ -9,6 +9,7 @@
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "platform/StringTable.h"
 
 namespace drops_data {
 
@@ -211,6 +212,18 @@ int InDropsDataSet::GetCellState(int col, int row, int gridId, int sub, DocView*
     case 12: return right ? 0 : absent(lengthBottom.At(s, 2));
     default: return exists ? 0 : 2;
     }
+}
+
+std::string InDropsDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
+    constexpr int kNeedsDepth = 78864, kNoSpanThisSide = 78865, kNotDeeperThisSide = 78866;
+    if (GetCellState(col, row, gridId, sub, nullptr) != 2) return std::string();
+    const int s = row + 1;
+    // The columns of one side of the support: the length and the lengths
+    // of the top and bottom at that side.
+    const bool leftColumn = col == 2 || col == 9 || col == 10, rightColumn = col == 3 || col == 11 || col == 12;
+    if ((leftColumn && !HasLeftSide(s)) || (rightColumn && !HasRightSide(s))) return LoadStr(kNoSpanThisSide);
+    if (!HasDropLeft(s) && !HasDropRight(s)) return LoadStr(kNeedsDepth);
+    return LoadStr(kNotDeeperThisSide);
 }
 
 void InDropsDataSet::KeepAbsentPartsAtZero() {

@@ -14,6 +14,8 @@
 // on the left, [s][2] into the span on the right. Lengths in mm.
 #pragma once
 
+#include <string>
+
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 #include "input/geometry/GeometryCommon.h"
@@ -40,6 +42,7 @@ public:
     // The values of the parts of a drop that does not exist are set to 0
     // when their state is asked for.
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     // The values of the absent parts of every support's drop at 0, as the
     // cells' states keep them.
     void KeepAbsentPartsAtZero();

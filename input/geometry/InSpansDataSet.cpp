@@ -181,6 +181,14 @@ int InSpansDataSet::GetCellState(int col, int row, int gridId, int sub, DocView*
     return 0;
 }
 
+std::string InSpansDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
+    // An end offset row without its cantilever: the span page's command
+    // makes it one.
+    constexpr int kLeftEndLengthOnly = 78862, kRightEndLengthOnly = 78863;
+    if (GetCellState(col, row, gridId, sub, nullptr) != 2) return std::string();
+    return LoadStr(row == 0 ? kLeftEndLengthOnly : kRightEndLengthOnly);
+}
+
 bool InSpansDataSet::IsInternalPanel() {
     InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
     return !general || general->panelType == 0;

@@ -17,6 +17,8 @@
 // n + 2 marking the right end of the frame. Lengths in mm.
 #pragma once
 
+#include <string>
+
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 #include "input/geometry/GeometryCommon.h"
@@ -40,6 +42,7 @@ public:
     int GetRecordCount(int gridId, int sub, DocView* view) override;
     bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override { return false; }
     int GetRecordAtX(float location, int currentRecord) override { return GetSpanIndexAtX(location); }
 

@@ -10,6 +10,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
 
 namespace trans_beams {
 
@@ -160,6 +161,12 @@ int InTransBeamsDataSet::GetCellState(int col, int row, int gridId, int sub, Doc
         return spans && i == spans->numOfSupports && !spans->rightCantilever ? 1 : 0;
     default: return 3;
     }
+}
+
+std::string InTransBeamsDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
+    constexpr int kChooseTypeFirst = 78867;
+    if (GetCellState(col, row, gridId, sub, nullptr) != 2) return std::string();
+    return LoadStr(kChooseTypeFirst);
 }
 
 bool InTransBeamsDataSet::IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) {

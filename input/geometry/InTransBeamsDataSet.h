@@ -10,6 +10,8 @@
 // the spans data set. Lengths in mm.
 #pragma once
 
+#include <string>
+
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 #include "input/geometry/GeometryCommon.h"
@@ -31,6 +33,7 @@ public:
     int GetRecordCount(int gridId, int sub, DocView* view) override;
     bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
     bool OnCellValueChanged(int col, int row, int noApply, int gridId, int sub, DocView* view) override;
     // Empty when no support has a transverse beam or band.
