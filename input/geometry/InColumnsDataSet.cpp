@@ -5,6 +5,7 @@
 #include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "platform/StringTable.h"
 
 namespace columns_data {
 
@@ -263,6 +264,33 @@ int InColumnsDataSet::GetCellState(int col, int row, int gridId, int sub, DocVie
         if (!above && !below) return 2;
         return punchingCheck.Get(i) == 'Y' ? 0 : 2;
     default: return 0;
+    }
+}
+
+std::string InColumnsDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
+    using namespace columns_data;
+    constexpr int kNotAColumn = 78870, kRectangularNoDiameter = 78871, kRoundNoWidth = 78872, kNoColumnBelow = 78873,
+                  kNoColumn = 78874, kPunchingNotChecked = 78875;
+    if (GetCellState(col, row, gridId, sub, nullptr) != 2) return std::string();
+    const int i = row + 1;
+    const bool above = columnHeightAbove.Get(i) > kHeightTolerance;
+    const bool below = columnHeightBelow.Get(i) > kHeightTolerance;
+    switch (col) {
+    case 3: case 7: {
+        const int k = col == 3 ? 1 : 2;
+        return LoadStr(columnLength.Get(i, k) > 0.0f || columnWidth.Get(i, k) > 0.0f ? kRectangularNoDiameter : kNotAColumn);
+    }
+    case 4: case 5: case 8: case 9:
+        return LoadStr(columnDiameter.Get(i, col <= 5 ? 1 : 2) > 0.0f ? kRoundNoWidth : kNotAColumn);
+    default: break;
+    }
+    // The heights come first: a support that is no column has none.
+    if (supportType.Get(i) != kColumnSupport) return LoadStr(kNotAColumn);
+    switch (col) {
+    case 12: return LoadStr(kNoColumnBelow);
+    case 13: case 14: case 15: case 16: return LoadStr(kNoColumn);
+    case 17: case 18: case 19: return LoadStr(!above && !below ? kNoColumn : kPunchingNotChecked);
+    default: return LoadStr(kNotAColumn);
     }
 }
 

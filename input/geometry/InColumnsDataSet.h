@@ -41,6 +41,7 @@ public:
     int GetRecordCount(int gridId, int sub, DocView* view) override;
     bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
     // Posts the findings of the input check to the frame's error list;
     // TRUE when none of them is an error.

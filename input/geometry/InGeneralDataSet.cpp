@@ -11,6 +11,7 @@
 #include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "platform/StringTable.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
 
@@ -264,6 +265,14 @@ int InGeneralDataSet::GetCellState(int col, int row, int gridId, int sub, DocVie
     case 25: return designCodeIdx == 2 ? 0 : 2;
     default: return 0;
     }
+}
+
+std::string InGeneralDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
+    constexpr int kLoadShareOfTwoWayPrestressed = 78868, kOneMemberNoPattern = 78869;
+    if (GetCellState(col, row, gridId, sub, nullptr) != 2) return std::string();
+    if (row == 10) return LoadStr(kLoadShareOfTwoWayPrestressed);
+    if (row == 21) return LoadStr(kOneMemberNoPattern);
+    return std::string();
 }
 
 bool InGeneralDataSet::IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) {

@@ -45,6 +45,7 @@ public:
     int GetRecordCount(int gridId, int sub, DocView* view) override { return 1; }
     bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
     bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override { return false; }
     // Reloads the concrete choice lists from the concrete table.

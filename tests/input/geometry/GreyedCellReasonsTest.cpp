@@ -1,4 +1,5 @@
-// The greyed cells of the spans, drop panels and transverse beams pages say
+// The greyed cells of the general, spans, columns, drop panels and
+// transverse beams pages say
 // why they take no value (their tip and the status bar show it); a cell
 // that takes a value gives no reason.
 #include <gtest/gtest.h>
@@ -25,6 +26,17 @@ const std::string kNeedsDepth =
 const std::string kNoSpan = "The frame ends at this support: there is no span on this side for the drop panel to reach into.";
 const std::string kNotDeeper =
     "The drop panel is not deeper than the slab on this side of the support: it has no part on this side.";
+const std::string kLoadShare =
+    "The column strip's share of the load is given for a prestressed frame of column and middle strips (Strip Type "
+    "\"Two way\") only.";
+const std::string kNoPattern = "A frame of one span or cantilever has no other span to pattern its live load on.";
+const std::string kNotAColumn = "This support is not a column: choose Column as its Support Type to give it a column.";
+const std::string kRectangular =
+    "This column is rectangular (it has a width or a length): clear them to give it a diameter instead.";
+const std::string kRound = "This column is round (it has a diameter): clear the diameter to give it a width and a length instead.";
+const std::string kNoColumnBelow = "This support has no column below: give its Column Height below first.";
+const std::string kNoColumn = "This support has no column above or below: give a column height first.";
+const std::string kNoPunching = "Tick Punching Shear Check required to give the transverse values of the punching check.";
 const std::string kNoBeam = "This support has no transverse beam: choose band or beam as its Transverse Beam Type first.";
 
 struct Case {
@@ -39,6 +51,15 @@ void Check(CGridDataItem& item, int grid, const Case* begin, const Case* end) {
         EXPECT_EQ(item.GetCellState(c->col, c->row, grid, 0, nullptr), c->state);
         EXPECT_EQ(item.GetDisabledReason(c->col, c->row, grid, 0), c->reason ? *c->reason : std::string());
     }
+}
+
+// A box of a grid ticked or cleared, as the grid view stores and reports it.
+void TypeBox(CGridDataItem& item, int gridId, int col, int row, char value) {
+    CellValueRef ref;
+    ASSERT_TRUE(item.GetCellValuePointer(ref, col, row, gridId, 0, nullptr));
+    ASSERT_NE(ref.AsChar(), nullptr);
+    *ref.AsChar() = value;
+    item.OnCellValueChanged(col, row, 0, gridId, 0, nullptr);
 }
 
 }  // namespace
@@ -78,7 +99,7 @@ TEST_F(GreyedCellReasons, TheDropPanelsOfAFlatSlab) {
     Check(d, 4, std::begin(drops), std::end(drops));
     // Support 2's drop made no deeper than the slab of the span on its
     // right: that side has no part, the left keeps its values.
-    sets->GetSpansDataSet()->slabDepth.At(2) = 300.0f;
+    frametest::TypeNumber(*sets->GetSpansDataSet(), 1, 1, 2, 300.0f);
     const Case oneSide[] = {{3, 1, 2, &kNotDeeper}, {11, 1, 2, &kNotDeeper}, {12, 1, 2, &kNotDeeper},
                             {2, 1, 0, nullptr},     {9, 1, 0, nullptr},      {1, 1, 0, nullptr}};
     Check(d, 4, std::begin(oneSide), std::end(oneSide));
@@ -92,10 +113,71 @@ TEST_F(GreyedCellReasons, TheTransverseBeamsWithoutAType) {
     Check(t, 5, std::begin(none), std::end(none));
     // A band at support 2: its cells take values; an end support's outer
     // side follows the end length (read-only, not greyed).
-    t.transverseType.At(2) = 1;
-    t.transverseType.At(1) = 1;
+    frametest::TypeNumber(t, 5, 0, 1, 1.0f);
+    frametest::TypeNumber(t, 5, 0, 0, 1.0f);
+    ASSERT_EQ(t.transverseType.Get(2), 1);
     const Case band[] = {{1, 1, 0, nullptr}, {3, 1, 0, nullptr}, {7, 1, 0, nullptr}, {4, 0, 1, nullptr}};
     Check(t, 5, std::begin(band), std::end(band));
+}
+
+TEST_F(GreyedCellReasons, TheGeneralRowsOfLoadShareAndPattern) {
+    // A prestressed frame of two way strips shares its load: the row takes
+    // a value; a reinforced one does not.
+    NewFrameSettings prestressed = FlatPlate(3);
+    prestressed.prestressed = 1;
+    auto pt = MakeFrame(prestressed);
+    InGeneralDataSet& g = *pt->GetGeneralDataSet();
+    ASSERT_EQ(g.numOfStrips, -2);
+    const Case shared[] = {{0, 10, 0, nullptr}, {0, 21, 0, nullptr}, {0, 4, 0, nullptr}};
+    Check(g, 0, std::begin(shared), std::end(shared));
+    auto rc = MakeFrame(FlatPlate(3));
+    InGeneralDataSet& r = *rc->GetGeneralDataSet();
+    ASSERT_EQ(r.numOfStrips, 2);
+    const Case reinforced[] = {{0, 10, 2, &kLoadShare}};
+    Check(r, 0, std::begin(reinforced), std::end(reinforced));
+    // One span with the pattern off has nothing to pattern.
+    auto one = MakeFrame(FlatPlate(1));
+    InGeneralDataSet& o = *one->GetGeneralDataSet();
+    ASSERT_EQ(o.patternLiveLoad, 'N');
+    const Case single[] = {{0, 21, 2, &kNoPattern}};
+    Check(o, 0, std::begin(single), std::end(single));
+}
+
+TEST_F(GreyedCellReasons, TheColumnsOfEachSupportKind) {
+    auto sets = MakeFrame(FlatPlate(3));
+    InColumnsDataSet& c = *sets->GetColumnsDataSet();
+    // Support 2 (row 1): a rectangular column above and below.
+    ASSERT_EQ(c.supportType.Get(2), 2);
+    ASSERT_GT(c.columnWidth.Get(2, 1), 0.0f);
+    const Case rectangular[] = {{2, 1, 0, nullptr},     {3, 1, 2, &kRectangular}, {4, 1, 0, nullptr},
+                                {7, 1, 2, &kRectangular}, {12, 1, 0, nullptr},    {16, 1, 0, nullptr},
+                                {17, 1, 0, nullptr}};
+    Check(c, 2, std::begin(rectangular), std::end(rectangular));
+    // The width and the length above cleared, a diameter typed there makes
+    // the column above round.
+    frametest::TypeNumber(c, 2, 4, 1, 0.0f);
+    frametest::TypeNumber(c, 2, 5, 1, 0.0f);
+    ASSERT_EQ(c.GetCellState(3, 1, 2, 0, nullptr), 0);
+    frametest::TypeNumber(c, 2, 3, 1, 450.0f);
+    const Case round[] = {{3, 1, 0, nullptr}, {4, 1, 2, &kRound}, {5, 1, 2, &kRound}, {8, 1, 0, nullptr}};
+    Check(c, 2, std::begin(round), std::end(round));
+    // No punching check: its transverse values wait for the tick.
+    TypeBox(c, 2, 16, 1, 'N');
+    const Case unchecked[] = {{17, 1, 2, &kNoPunching}, {19, 1, 2, &kNoPunching}};
+    Check(c, 2, std::begin(unchecked), std::end(unchecked));
+    // No column below: no pin base there; no column at all: nothing of a column.
+    frametest::TypeNumber(c, 2, 6, 1, 0.0f);
+    const Case noneBelow[] = {{12, 1, 2, &kNoColumnBelow}, {13, 1, 0, nullptr}};
+    Check(c, 2, std::begin(noneBelow), std::end(noneBelow));
+    frametest::TypeNumber(c, 2, 2, 1, 0.0f);
+    const Case noColumn[] = {{13, 1, 2, &kNoColumn}, {16, 1, 2, &kNoColumn}, {18, 1, 2, &kNoColumn}};
+    Check(c, 2, std::begin(noColumn), std::end(noColumn));
+    // A knife-edge support chosen: it takes no column heights nor sizes.
+    frametest::TypeNumber(c, 2, 1, 2, 0.0f);
+    ASSERT_EQ(c.supportType.Get(3), 0);
+    const Case knifeEdge[] = {{2, 2, 2, &kNotAColumn}, {3, 2, 2, &kNotAColumn}, {4, 2, 2, &kNotAColumn},
+                              {6, 2, 2, &kNotAColumn}, {12, 2, 2, &kNotAColumn}, {17, 2, 2, &kNotAColumn}};
+    Check(c, 2, std::begin(knifeEdge), std::end(knifeEdge));
 }
 
 TEST_F(GreyedCellReasons, TheTextsAreTheProgramsOwn) {
@@ -105,4 +187,12 @@ TEST_F(GreyedCellReasons, TheTextsAreTheProgramsOwn) {
     EXPECT_EQ(LoadStr(78865), kNoSpan);
     EXPECT_EQ(LoadStr(78866), kNotDeeper);
     EXPECT_EQ(LoadStr(78867), kNoBeam);
+    EXPECT_EQ(LoadStr(78868), kLoadShare);
+    EXPECT_EQ(LoadStr(78869), kNoPattern);
+    EXPECT_EQ(LoadStr(78870), kNotAColumn);
+    EXPECT_EQ(LoadStr(78871), kRectangular);
+    EXPECT_EQ(LoadStr(78872), kRound);
+    EXPECT_EQ(LoadStr(78873), kNoColumnBelow);
+    EXPECT_EQ(LoadStr(78874), kNoColumn);
+    EXPECT_EQ(LoadStr(78875), kNoPunching);
 }
