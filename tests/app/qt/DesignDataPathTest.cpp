@@ -156,16 +156,8 @@ TEST_F(DesignDataPath, EveryTabKeepsWhatIsTypedThroughSaveAndASecondRun) {
         const GridCellPaint cell = v.DescribeCell(r, c, false);
         EXPECT_FALSE(cell.enabled);
         EXPECT_EQ(cell.tip, LoadStr(kCsaShearOnly));
-        ultimate->Table()->scrollTo(ultimate->BodyIndex(r, c));
-        QApplication::processEvents();
         // The pointer comes over the cell.
-        QWidget* port = ultimate->Table()->viewport();
-        const QPoint at = port->mapFrom(ultimate, ultimate->CellRect(r, c).center());
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(port->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(port, &move);
-        QApplication::processEvents();
-        EXPECT_EQ(window_->StatusPane(0)->text().toStdString(), LoadStr(kCsaShearOnly));
+        EXPECT_EQ(HoverCell(ultimate, r, c), LoadStr(kCsaShearOnly));
         EXPECT_EQ(Design().csaShearMethod, 0);
     }
     ChooseCell(ultimate, ultimate->View().GetHeaderRowCount() + kShiftRow, ultimate->View().GetHeaderColCount(), 2);

@@ -123,6 +123,18 @@ protected:
         ASSERT_EQ(Sets().GetStepsDataSet()->numOfSteps, 1);
     }
 
+    // A new three-span plate's first step, its Vertical tab in front: the
+    // tab's table (null, with a failure, where a step could not be added).
+    CGridViewWidget* VerticalTableOfAFirstStep() {
+        NewThreeSpanPlate();
+        AddFirstStep();
+        if (HasFatalFailure()) return nullptr;
+        ClickTab(8, "CStepsTabWnd", 0);
+        CGridViewWidget* g = Grid(8, 95);
+        EXPECT_NE(g, nullptr);
+        return g;
+    }
+
     void ClickTab(int viewId, const char* window, int i) {
         auto* tabs = Page(viewId)->findChild<QTabWidget*>(window);
         ASSERT_NE(tabs, nullptr) << window;
@@ -928,12 +940,8 @@ TEST_F(LayersElementsStepsPath, ThePanesAfterAnUndoneStepNameThePartsAsTheyAreNo
 // where the window shows no editor: the keys are not taken, the grid is
 // not left editing a cell nobody sees, and Edit > Undo takes the step back.
 TEST_F(LayersElementsStepsPath, KeysTypedOnAHeadingLeaveNoHiddenEditAndUndoWorks) {
-    NewThreeSpanPlate();
-    AddFirstStep();
-    if (HasFatalFailure()) return;
-    ClickTab(8, "CStepsTabWnd", 0);
-    CGridViewWidget* vertical = Grid(8, 95);
-    ASSERT_NE(vertical, nullptr);
+    CGridViewWidget* vertical = VerticalTableOfAFirstStep();
+    if (!vertical) return;
     int row = -1, col = -1;
     ASSERT_TRUE(vertical->View().GetCurrentCell(row, col));
     ASSERT_LT(row, vertical->View().GetHeaderRowCount());  // a heading
@@ -999,12 +1007,8 @@ TEST_F(LayersElementsStepsPath, DISABLED_SecondRunShowsTheValues) {
 // seed 70602203, step 5656: the grid stayed editing with no editor, so that
 // Undo was greyed and every later paste went into the hidden editor).
 TEST_F(LayersElementsStepsPath, APasteRefusedByAPictureCellLeavesNoHiddenEdit) {
-    NewThreeSpanPlate();
-    AddFirstStep();
-    if (HasFatalFailure()) return;
-    ClickTab(8, "CStepsTabWnd", 0);
-    CGridViewWidget* g = Grid(8, 95);
-    ASSERT_NE(g, nullptr);
+    CGridViewWidget* g = VerticalTableOfAFirstStep();
+    if (!g) return;
     CGridBaseView& v = g->View();
     const int row = v.GetHeaderRowCount(), col = v.GetHeaderColCount();
     ASSERT_GT(v.RowTotal(), row + 1);
@@ -1043,43 +1047,27 @@ TEST_F(LayersElementsStepsPath, APasteRefusedByAPictureCellLeavesNoHiddenEdit) {
 // its "Step this" box is ticked: the pointer over one says so in the status
 // bar and in the cell's tip; ticked, the cell takes a value and says nothing.
 TEST_F(LayersElementsStepsPath, AGreyedStepValueSaysToTickItsBox) {
-    NewThreeSpanPlate();
-    AddFirstStep();
-    if (HasFatalFailure()) return;
-    ClickTab(8, "CStepsTabWnd", 0);
-    CGridViewWidget* g = Grid(8, 95);
-    ASSERT_NE(g, nullptr);
+    CGridViewWidget* g = VerticalTableOfAFirstStep();
+    if (!g) return;
     CGridBaseView& v = g->View();
     const int row = v.GetHeaderRowCount(), col = v.GetHeaderColCount();
     ASSERT_GT(v.RowTotal(), row);
     ASSERT_EQ(v.GetCellUnit(row, col + 1), 656);  // the Y/N box
     const std::string tick = "Tick \"Step this attribute of this shape\" on this row to give it a step.";
-    auto hover = [&](int r, int c) {
-        g->Table()->scrollTo(g->BodyIndex(r, c));
-        QApplication::processEvents();
-        window_->SetStatusText("", 0);
-        QWidget* port = g->Table()->viewport();
-        const QPoint at = port->mapFrom(g, g->CellRect(r, c).center());
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(port->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(port, &move);
-        QApplication::processEvents();
-        return window_->StatusPane(0)->text().toStdString();
-    };
     for (int c = col + 2; c <= col + 5; ++c) {
         SCOPED_TRACE(c);
         const GridCellPaint cell = v.DescribeCell(row, c, false);
         EXPECT_FALSE(cell.enabled);
         EXPECT_EQ(cell.tip, tick);
     }
-    EXPECT_EQ(hover(row, col + 2), tick);
+    EXPECT_EQ(HoverCell(g, row, col + 2), tick);
     // The box ticked: the step offset takes a value and gives no reason.
     ClickCell(g, row, col + 1);
     ASSERT_EQ(Sets().GetStepsDataSet()->verticalRows.Get(1, 0).stepThis, 'Y');
     const GridCellPaint ticked = v.DescribeCell(row, col + 2, false);
     EXPECT_TRUE(ticked.enabled);
     EXPECT_EQ(ticked.tip, "");
-    EXPECT_NE(hover(row, col + 2), tick);
+    EXPECT_NE(HoverCell(g, row, col + 2), tick);
 }
 
 }  // namespace layerselementsstepspath_test

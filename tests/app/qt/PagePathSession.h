@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "app/MainFrame.h"
 #include "grid/qt/GridWidget.h"
@@ -52,6 +54,19 @@ protected:
         QApplication::processEvents();
     }
     static void TypeCell(CGridViewWidget* g, int row, int col, const char* text) { gridinput::TypeCell(g, row, col, text); }
+    // The pointer brought over a cell: what the status bar then says.
+    std::string HoverCell(CGridViewWidget* g, int row, int col) {
+        g->Table()->scrollTo(g->BodyIndex(row, col));
+        QApplication::processEvents();
+        window_->SetStatusText("", 0);
+        QWidget* port = g->Table()->viewport();
+        const QPoint at = port->mapFrom(g, g->CellRect(row, col).center());
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(port->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+        QApplication::processEvents();
+        return window_->StatusPane(0)->text().toStdString();
+    }
     // A choice cell given the line of its drop-down list: Space opens the
     // list, a click on the line chooses it.
     static void ChooseCell(CGridViewWidget* g, int row, int col, int line) {
