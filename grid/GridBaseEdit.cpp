@@ -676,19 +676,7 @@ std::string CGridBaseView::GetFieldHeaderText(int row, int col) const {
     const int hRow = m_bRecordPerRow ? 0 : index, hCol = m_bRecordPerRow ? index : 0;
     CGridDataItem* item = GetDataItem();
     const GridStyle header = GetStyleRowCol(hRow, hCol);
-    if (item && item->HasGridBitmap(m_nGridId)) {
-        std::string tip = header.GetAttribute(kAttrToolTip);
-        // A picture's column whose text has no tip part (no line feed) is
-        // named by that text as a whole, so that a refusal or an undo step
-        // says which field it means.
-        const int base = m_bRecordPerRow ? m_nColPromptBase : m_nRowPromptBase;
-        if (tip.empty() && base >= 0) {
-            tip = LoadStr(base + index);
-            if (tip.find('\n') != std::string::npos) tip.clear();
-            CMyUtil::TrimSpaces(tip);
-        }
-        return tip;
-    }
+    if (item && item->HasGridBitmap(m_nGridId)) return header.GetAttribute(kAttrToolTip);
     return header.GetValue();
 }
 

@@ -485,17 +485,29 @@ bool CGridBaseView::SetColumnTitles(int from) {
 }
 
 void CGridBaseView::SetHeaderToolTips(int headerIndex, int firstTipId, int first) {
+    // A field's tip is the part of its text after the line feed; a text
+    // with no line feed names the field as a whole (the heading is a
+    // picture, and this is the only name the field has).
+    auto tip = [](int id) {
+        std::string t = CMyUtil::LoadTipText(id);
+        if (t.empty()) {
+            t = LoadStr(id);
+            if (t.find('\n') != std::string::npos) t.clear();
+            CMyUtil::TrimSpaces(t);
+        }
+        return t;
+    };
     const bool before = LockUpdate(true);
     if (m_bRecordPerRow) {
         for (int k = first; k < ColTotal(); ++k) {
             GridStyle s;
-            s.attributes[kAttrToolTip] = CMyUtil::LoadTipText(firstTipId + k - first);
+            s.attributes[kAttrToolTip] = tip(firstTipId + k - first);
             StoreStyleRowCol(headerIndex, k, s);
         }
     } else {
         for (int r = first; r < RowTotal(); ++r) {
             GridStyle s;
-            s.attributes[kAttrToolTip] = CMyUtil::LoadTipText(firstTipId + r - first);
+            s.attributes[kAttrToolTip] = tip(firstTipId + r - first);
             StoreStyleRowCol(r, headerIndex, s);
         }
     }

@@ -98,6 +98,8 @@ GridCellPaint CGridBaseView::DescribeCell(int row, int col, bool printing) const
         if (p.tip.empty() && GetHeaderRowCount() > 1) {
             p.tip = GetValueRowCol(1, col);
             StripLeadingApostrophe(p.tip);
+            // A unit shown as a picture names nothing.
+            if (CMyUtil::IsBmpReference(p.tip)) p.tip.clear();
         }
         return p;
     }

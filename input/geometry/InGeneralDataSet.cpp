@@ -11,9 +11,9 @@
 #include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InSpansDataSet.h"
-#include "platform/StringTable.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
+#include "platform/StringTable.h"
 
 namespace general_data {
 

@@ -22,6 +22,8 @@ constexpr int kTickToStep = 78861;
 constexpr uint32_t kRed = 0x000000FFu;  // RGB(255, 0, 0)
 
 bool IsTableGrid(int gridId) { return gridId == kWidthGrid || gridId == kLevelGrid; }
+// The row that heads the elements' rows ("Element").
+bool IsHeadingRow(const StepAttributeRecord& r) { return r.shapeIndex == -2 || r.shapeKind == -2; }
 
 }  // namespace steps_cells
 
@@ -107,8 +109,7 @@ int InStepsDataSet::GetCellState(int col, int row, int gridId, int sub, DocView*
     if (col > 5) return 3;
     const bool vertical = gridId == kLevelGrid;
     const StepAttributeRecord& r = vertical ? verticalRows.At(sub + 1, row) : horizontalRows.At(sub + 1, row);
-    const bool heading = r.shapeIndex == -2 || r.shapeKind == -2;
-    if (heading) return 2;
+    if (IsHeadingRow(r)) return 2;
     if (col <= 1) return 0;
     return r.stepThis == 'Y' ? 0 : 2;
 }
@@ -118,7 +119,7 @@ std::string InStepsDataSet::GetDisabledReason(int col, int row, int gridId, int 
     if (!IsTableGrid(gridId) || GetCellState(col, row, gridId, sub, nullptr) != 2) return std::string();
     const bool vertical = gridId == kLevelGrid;
     const StepAttributeRecord& r = vertical ? verticalRows.At(sub + 1, row) : horizontalRows.At(sub + 1, row);
-    return LoadStr(r.shapeIndex == -2 || r.shapeKind == -2 ? kHeadingRowTakesNoValue : kTickToStep);
+    return LoadStr(IsHeadingRow(r) ? kHeadingRowTakesNoValue : kTickToStep);
 }
 
 bool InStepsDataSet::IsCellValueValid(int col, int row, int gridId, int sub, DocView*) {

@@ -1070,4 +1070,19 @@ TEST_F(LayersElementsStepsPath, AGreyedStepValueSaysToTickItsBox) {
     EXPECT_NE(HoverCell(g, row, col + 2), tick);
 }
 
+// The step table's headings are pictures: each names its field in its tip,
+// the whole text where the field's text has no tip of its own, and never a
+// picture's reference.
+TEST_F(LayersElementsStepsPath, ThePicturesHeadingTheStepTableNameTheirFields) {
+    CGridViewWidget* g = VerticalTableOfAFirstStep();
+    if (!g) return;
+    CGridBaseView& v = g->View();
+    const char* const names[] = {"Shape Attribute to step", "Step this attribute of this shape", "Step Offset",
+                                 "Step Depth", "Taper Length", "Fall Depth"};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(v.DescribeCell(0, v.GetHeaderColCount() + k, false).tip, names[k]);
+    }
+}
+
 }  // namespace layerselementsstepspath_test
