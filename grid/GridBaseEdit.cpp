@@ -88,8 +88,15 @@ bool CGridBaseView::OnStartEditing(int row, int col) {
     if (style.GetControl() == kGridEditControl && (row != m_nEditRequestRow || col != m_nEditRequestCol))
         return false;
     const int unit = GetCellUnit(row, col);
-    if (!style.IsEnabled()) return false;
-    if (style.IsReadOnly() && unit != 656) return false;
+    if (!style.IsEnabled() || (style.IsReadOnly() && unit != 656)) {
+        // A key or a click that would edit a cell taking no value: the
+        // status bar says why, where the cell's data set says.
+        if (row >= GetHeaderRowCount() && col >= GetHeaderColCount()) {
+            const std::string why = DescribeCell(row, col, false).tip;
+            if (!why.empty()) TheGridHost().SetStatusText(why, 0);
+        }
+        return false;
+    }
     if (row == 0 && col == 0) return true;
     // A heading cell can be the current cell (a click on a heading places
     // a command before the first row) but is never typed into: the window

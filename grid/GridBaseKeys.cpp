@@ -235,7 +235,7 @@ bool CGridBaseView::OnLButtonHitRowCol(int hitRow, int hitCol, int dragRow, int 
 bool CGridBaseView::OnMouseMoveOver(int row, int col, unsigned flags) {
     if (row >= GetHeaderRowCount() && col >= GetHeaderColCount()) {
         const GridCellPaint cell = DescribeCell(row, col, false);
-        if (!cell.enabled && !cell.tip.empty()) TheGridHost().SetStatusText(cell.tip, 0);
+        if ((!cell.enabled || cell.readOnly) && !cell.tip.empty()) TheGridHost().SetStatusText(cell.tip, 0);
     }
     if (row == 0 && m_nColPromptBase >= 0)
         TheGridHost().SetStatusText(CMyUtil::LoadPromptText(m_nColPromptBase + col), 0);

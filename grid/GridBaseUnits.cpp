@@ -86,8 +86,9 @@ GridCellPaint CGridBaseView::DescribeCell(int row, int col, bool printing) const
         }
     } else if (row == m_nInvalidRow && col == m_nInvalidCol) {
         p.tip = m_refusalText;
-    } else if (!p.enabled && item) {
-        // A greyed cell says why it takes no value.
+    } else if ((!p.enabled || p.readOnly) && item) {
+        // A greyed cell, or one that shows a value it does not take, says
+        // why it takes no value.
         p.tip = item->GetDisabledReason(col - hc, row - hr, m_nGridId, GetLinkedItemIndex(true, false));
     }
     if (row == 0 && col >= 1 && item && item->HasGridBitmap(m_nGridId)) {

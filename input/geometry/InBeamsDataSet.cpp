@@ -172,6 +172,14 @@ int InBeamsDataSet::GetCellState(int col, int row, int gridId, int sub, DocView*
     return 0;
 }
 
+std::string InBeamsDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
+    // A zone's width is of a zone that has a length (the detailed view's
+    // columns show only in that view).
+    constexpr int kNoLeftZone = 78888, kNoRightZone = 78889;
+    if (GetCellState(col, row, gridId, sub, nullptr) != 2) return std::string();
+    return LoadStr(col == 5 ? kNoLeftZone : kNoRightZone);
+}
+
 bool InBeamsDataSet::IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) {
     if (col < 0 || col > beams_data::kLastField) return false;
     if (col >= 1 && col <= 3) {

@@ -58,6 +58,8 @@ public:
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    // Why a greyed cell takes no value (empty where it takes one).
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
     bool OnCellValueChanged(int col, int row, int noApply, int gridId, int sub, DocView* view) override;
     bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;

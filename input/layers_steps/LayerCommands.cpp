@@ -94,6 +94,25 @@ int InLayersDataSet::GetCellState(int col, int row, int gridId, int, DocView*) {
     return 0;
 }
 
+std::string InLayersDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
+    // A generated layer is changed where the program makes it from: the
+    // layer under the slab panel's is the slab's design width or column
+    // strip, or a beam's effective flange.
+    constexpr int kFromBeam = 78890, kFromSlab = 78891, kFromDropPanel = 78892;
+    if (GetCellState(col, row, gridId, sub, nullptr) != 1) return std::string();
+    short f = 0, l = 0;
+    GetVisibleLayerRange(f, l);
+    const int k = f + row;
+    for (int p = 1; p <= 5; ++p) {
+        if (partLayer.Get(p) != k) continue;
+        if (p == kUpturnBeam || p == kDownturnBeam) return LoadStr(kFromBeam);
+        return LoadStr(p == kSlabPanel ? kFromSlab : kFromDropPanel);
+    }
+    FrameDataSets* sets = layer_commands::SetsOf(itemList);
+    InGeneralDataSet* general = sets ? sets->GetGeneralDataSet() : nullptr;
+    return LoadStr(general && general->memberType == 1 ? kFromBeam : kFromSlab);
+}
+
 bool InLayersDataSet::IsGridEmpty(int gridId, int, int, int, int) {
     if (lastLayer <= 0) return true;
     short f = -1, l = -1;

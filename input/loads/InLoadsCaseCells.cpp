@@ -76,6 +76,50 @@ int InLoadsDataSet::GetLoadCaseCellState(int field, int record) {
     }
 }
 
+std::string InLoadsDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
+    constexpr int kCaseOneIsSelfWeight = 78876, kSelfWeightDefinition = 78877, kNotALiveKind = 78878,
+                  kEnvelopeOrMoving = 78879, kSelfWeightLoad = 78880, kDiagramEnds = 78881, kCodeCombination = 78882,
+                  kProgramCombination = 78883, kFirstLongTermPrestress = 78884, kFollowsLive = 78885,
+                  kFollowsWind = 78886, kFollowsEarthquake = 78887;
+    const int state = GetCellState(col, row, gridId, sub, nullptr);
+    if (state != 1 && state != 2) return std::string();
+    const bool recordPerRow = IsRecordPerRow(gridId);
+    const int field = recordPerRow ? col : row;
+    const int record = recordPerRow ? row : col;
+    // An alternate case's factors follow its base case's (OnComboCellChanged).
+    auto alternateReason = [this](int loadCase) {
+        const short t = loadCaseInfo.Get(loadCase).loadType;
+        return LoadStr(t == kAlternateLive ? kFollowsLive : (t == kAlternateWind ? kFollowsWind : kFollowsEarthquake));
+    };
+    switch (gridId) {
+        case kLoadCaseGrid:
+            if (field == 0) return LoadStr(kCaseOneIsSelfWeight);
+            if (field == 1) return LoadStr(kSelfWeightDefinition);
+            if (field == 2)
+                return LoadStr(IsLiveKind(loadCaseInfo.Get(record + 1).loadType) ? kEnvelopeOrMoving : kNotALiveKind);
+            return std::string();
+        case 96:
+        case 201:
+        case 97: return LoadStr(kSelfWeightLoad);
+        case 102:
+        case 104: return LoadStr(kDiagramEnds);
+        case 105:
+            if (field == 0) return LoadStr(kCodeCombination);
+            return field >= 3 ? alternateReason(field - 2) : std::string();
+        case 106:
+        case 107:
+        case 267:
+            if (field == 0) return LoadStr(kCodeCombination);
+            if (field == 1) return LoadStr(kFirstLongTermPrestress);
+            return alternateReason(field - 1);
+        case 108:
+        case 109:
+        case 205:
+        case 206: return field == 0 ? LoadStr(kProgramCombination) : std::string();
+        default: return std::string();
+    }
+}
+
 // ------------------------------------------------------------ validity
 
 bool InLoadsDataSet::IsLoadCaseCellValid(int field, int record) {

@@ -195,6 +195,8 @@ public:
     int GetRecordCount(int gridId, int sub, DocView* view) override;
     bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    // Why a greyed cell takes no value (empty where it takes one).
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
     bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
     bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;

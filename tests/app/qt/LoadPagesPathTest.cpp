@@ -753,6 +753,178 @@ TEST_F(LoadPagesPath, ACommandsStatusTextEndsWithTheCommand) {
     Frame()->SetModifiedFlag(false);
 }
 
+// The greyed cells of the load pages of a new frame say why they take no
+// value, in their tip and in the status bar with the pointer over them, and
+// F2 on one says it again; a cell that takes a value says nothing of it.
+TEST_F(LoadPagesPath, TheGreyedCellsOfTheLoadPagesSayWhy) {
+    NewThreeSpanFrame();
+    ClickPage(9);
+    CGridViewWidget* cases = Grid(9, 9);
+    ASSERT_NE(cases, nullptr);
+    const int hr = cases->View().GetHeaderRowCount(), hc = cases->View().GetHeaderColCount();
+    const int live = LiveCase();
+    ASSERT_GT(live, 1);
+    const std::string caseOne = LoadStr(78876), programWeight = LoadStr(78877), notLive = LoadStr(78878),
+                      envelope = LoadStr(78879), weightLoad = LoadStr(78880);
+    ASSERT_EQ(caseOne.rfind("Load case 1 is the frame's self weight", 0), 0u);
+    // Each cell: what its tip and the status bar under the pointer say.
+    struct Case {
+        int row, col;
+        const std::string* reason;  // none where the cell takes a value
+    };
+    auto check = [&](CGridViewWidget* g, std::initializer_list<Case> cells) {
+        for (const Case& c : cells) {
+            SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+            const std::string want = c.reason ? *c.reason : std::string();
+            EXPECT_EQ(g->View().DescribeCell(c.row, c.col, false).tip, want);
+            const std::string bar = HoverCell(g, c.row, c.col);
+            if (c.reason) EXPECT_EQ(bar, want);
+            else EXPECT_EQ(bar, "");
+        }
+    };
+    // Case 1's type and definition, its deflection box; the live case's.
+    check(cases, {{hr, hc, &caseOne},
+                  {hr, hc + 1, &programWeight},
+                  {hr, hc + 2, &notLive},
+                  {hr, hc + 3, nullptr},
+                  {hr + live - 1, hc, nullptr},
+                  {hr + live - 1, hc + 1, nullptr},
+                  {hr + live - 1, hc + 2, nullptr}});
+    // F2 on case 1's type opens no editor and says why.
+    ClickCell(cases, hr, hc);
+    window_->SetStatusText("", 0);
+    QTest::keyClick(cases->Table(), Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_FALSE(cases->View().IsActiveCurrentCell());
+    EXPECT_EQ(window_->StatusPane(0)->text().toStdString(), caseOne);
+
+    // The self weight's loads, which the program calculates.
+    ClickCell(cases, hr, hc + 3);
+    const int grids[] = {96, 97};
+    CGridViewWidget* weight = nullptr;
+    for (int t = 0; t < 2 && !weight; ++t)
+        if (Loads().GetLoadRowCount(grids[t], 1) > 0) {
+            ClickTab(t);
+            weight = Grid(9, grids[t]);
+        }
+    ASSERT_NE(weight, nullptr) << "the self weight case holds its loads";
+    const int wr = weight->View().GetHeaderRowCount(), wc = weight->View().GetHeaderColCount();
+    check(weight, {{wr, wc, &weightLoad}, {wr, wc + 2, &weightLoad}});
+
+    // The live case given as moving loads is no deflection case.
+    ClickCell(cases, hr + live - 1, hc + 2);
+    if (Loads().loadCaseInfo.Get(live).liveLoadDeflectionCase == 'Y') ClickCell(cases, hr + live - 1, hc + 2);
+    ASSERT_EQ(Loads().loadCaseInfo.Get(live).liveLoadDeflectionCase, 'N');
+    ChooseCell(cases, hr + live - 1, hc + 1, 3);
+    ASSERT_EQ(Loads().loadCaseInfo.Get(live).loadDefinition, 3);
+    check(cases, {{hr + live - 1, hc + 2, &envelope}});
+    ChooseCell(cases, hr + live - 1, hc + 1, 0);
+    ASSERT_EQ(Loads().loadCaseInfo.Get(live).loadDefinition, 0);
+    check(cases, {{hr + live - 1, hc + 2, nullptr}});
+
+    // The self weight defined by the user on the General page: case 1's
+    // definition takes a value, and its loads are the user's.
+    ClickPage(0);
+    CGridViewWidget* general = Grid(0, 0);
+    ASSERT_NE(general, nullptr);
+    ChooseCell(general, general->View().GetHeaderRowCount() + 20, general->View().GetHeaderColCount(), 1);
+    ASSERT_EQ(Frame()->GetDataSets()->GetGeneralDataSet()->GetSelfWeightDefinition(), 1);
+    ClickPage(9);
+    cases = Grid(9, 9);
+    ASSERT_NE(cases, nullptr);
+    check(cases, {{hr, hc, &caseOne}, {hr, hc + 1, nullptr}});
+    EXPECT_EQ(Loads().loadCount.Get(0, 1) + Loads().loadCount.Get(0, 7), 0);
+
+    // The combinations: the code's description, the program's kinds.
+    ClickPage(10);
+    CGridViewWidget* ultimate = Grid(10, 105);
+    ASSERT_NE(ultimate, nullptr);
+    const int ur = ultimate->View().GetHeaderRowCount(), uc = ultimate->View().GetHeaderColCount();
+    const std::string code = LoadStr(78882), program = LoadStr(78883);
+    check(ultimate, {{ur, uc, &code}, {ur, uc + 1, nullptr}, {ur, uc + 3, nullptr}});
+    ClickCell(ultimate, ur, uc);
+    ClickButton(12842);
+    // The new combination is the user's: its description takes a value.
+    int added = 0;
+    for (int r = 1; r <= Loads().combinationCount.Get(InLoadsDataSet::kUltimate); ++r)
+        if (Loads().ultimateComboType.Get(r) == InLoadsDataSet::kUserComboType) added = r;
+    ASSERT_GT(added, 0);
+    check(ultimate, {{ur + added - 1, uc, nullptr}, {ur + (added == 1 ? 1 : 0), uc, &code}});
+    auto* kinds = Page(10)->findChild<QTabWidget*>();
+    ASSERT_NE(kinds, nullptr);
+    for (int i = 0; i < kinds->count(); ++i)
+        if (kinds->tabText(i) == "Deflection") {
+            QTest::mouseClick(kinds->tabBar(), Qt::LeftButton, Qt::NoModifier, kinds->tabBar()->tabRect(i).center());
+            QApplication::processEvents();
+        }
+    CGridViewWidget* deflection = Grid(10, 108);
+    ASSERT_NE(deflection, nullptr);
+    const int dr = deflection->View().GetHeaderRowCount(), dc = deflection->View().GetHeaderColCount();
+    ASSERT_GT(deflection->View().RowTotal(), dr);
+    check(deflection, {{dr, dc, &program}, {dr, dc + 2, nullptr}});
+    Frame()->SetModifiedFlag(false);
+}
+
+// An Alternate LL case added on the Cases page: a moment/shear diagram's
+// end points and its factors in the combinations are greyed and say why,
+// and the factor typed for the Live Load case is the alternate case's.
+TEST_F(LoadPagesPath, AnAlternateCasesGreyedCellsSayWhy) {
+    NewThreeSpanFrame();
+    ClickPage(9);
+    CGridViewWidget* table = Grid(9, 9);
+    ASSERT_NE(table, nullptr);
+    const int liveCase = LiveCase();
+    ASSERT_GT(liveCase, 0);
+    const int alternate = Loads().numOfLoadCases + 1;
+    const int hr = table->View().GetHeaderRowCount(), hc = table->View().GetHeaderColCount();
+    ClickCell(table, hr + alternate - 2, hc + 3);
+    ClickButton(CLoadCaseView::kAddLoadCase);
+    ASSERT_EQ(Loads().numOfLoadCases, alternate);
+    ChooseCell(table, hr + alternate - 1, hc, InLoadsDataSet::kAlternateLive);
+    ASSERT_EQ(Loads().loadCaseInfo.Get(alternate).loadType, InLoadsDataSet::kAlternateLive);
+    ChooseCell(table, hr + alternate - 1, hc + 1, 1);
+    ASSERT_EQ(Loads().loadCaseInfo.Get(alternate).loadDefinition, 1);
+    // The diagram of the first span: its first and last points' locations.
+    const std::string ends = LoadStr(78881);
+    bool seen = false;
+    for (int tab : {5, 6}) {
+        ClickTab(tab);
+        for (int id : {102, 104}) {
+            CGridViewWidget* g = Grid(9, id);
+            if (!g || !g->isVisible()) continue;
+            CGridBaseView& v = g->View();
+            const int r0 = v.GetHeaderRowCount(), c0 = v.GetHeaderColCount();
+            const int last = v.RowTotal() - 1;
+            ASSERT_GT(last, r0) << id;
+            SCOPED_TRACE(id);
+            seen = true;
+            EXPECT_EQ(v.DescribeCell(r0, c0, false).tip, ends);
+            EXPECT_EQ(HoverCell(g, r0, c0), ends);
+            EXPECT_EQ(HoverCell(g, last, c0), ends);
+            EXPECT_EQ(v.DescribeCell(r0, c0 + 1, false).tip, "");
+            if (last > r0 + 1) EXPECT_EQ(v.DescribeCell(r0 + 1, c0, false).tip, "");
+        }
+    }
+    EXPECT_TRUE(seen) << "a diagram grid on the diagram tabs";
+
+    // The ultimate combinations: the alternate case's column follows the
+    // Live Load case's.
+    ClickPage(10);
+    CGridViewWidget* ultimate = Grid(10, 105);
+    ASSERT_NE(ultimate, nullptr);
+    const int ur = ultimate->View().GetHeaderRowCount(), uc = ultimate->View().GetHeaderColCount();
+    // Fields: description, the two prestress factors, then a column a case.
+    const int alternateCol = uc + 3 + alternate - 1, liveCol = uc + 3 + liveCase - 1;
+    const std::string follows = LoadStr(78885);
+    EXPECT_EQ(ultimate->View().DescribeCell(ur, alternateCol, false).tip, follows);
+    EXPECT_EQ(HoverCell(ultimate, ur, alternateCol), follows);
+    EXPECT_EQ(ultimate->View().DescribeCell(ur, liveCol, false).tip, "");
+    TypeCell(ultimate, ur, liveCol, "1.7");
+    EXPECT_FLOAT_EQ(Loads().ultimateComboFactor.Get(1, alternate + 2), 1.7f);
+    EXPECT_EQ(ultimate->View().GetValueRowCol(ur, alternateCol), "1.7");
+    Frame()->SetModifiedFlag(false);
+}
+
 }  // namespace loadpagespath_test
 
 namespace loadpagespath_test {

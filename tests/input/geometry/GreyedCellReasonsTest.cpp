@@ -1,4 +1,4 @@
-// The greyed cells of the general, spans, columns, drop panels and
+// The greyed cells of the general, spans, beams, columns, drop panels and
 // transverse beams pages say
 // why they take no value (their tip and the status bar show it); a cell
 // that takes a value gives no reason.
@@ -37,6 +37,10 @@ const std::string kRound = "This column is round (it has a diameter): clear the 
 const std::string kNoColumnBelow = "This support has no column below: give its Column Height below first.";
 const std::string kNoColumn = "This support has no column above or below: give a column height first.";
 const std::string kNoPunching = "Tick Punching Shear Check required to give the transverse values of the punching check.";
+const std::string kNoLeftZone =
+    "This span has no left effective flange width zone: give its Length of Left Effective Flange Width Zone first.";
+const std::string kNoRightZone =
+    "This span has no right effective flange width zone: give its Length of Right Effective Flange Width Zone first.";
 const std::string kNoBeam = "This support has no transverse beam: choose band or beam as its Transverse Beam Type first.";
 
 struct Case {
@@ -195,4 +199,33 @@ TEST_F(GreyedCellReasons, TheTextsAreTheProgramsOwn) {
     EXPECT_EQ(LoadStr(78873), kNoColumnBelow);
     EXPECT_EQ(LoadStr(78874), kNoColumn);
     EXPECT_EQ(LoadStr(78875), kNoPunching);
+}
+
+TEST_F(GreyedCellReasons, TheBeamsFlangeZoneWidthsWithoutALength) {
+    NewFrameSettings tBeam = FlatPlate(3);
+    tBeam.structuralSystem = 6;
+    tBeam.beamDepth = 600.0f;
+    tBeam.beamTopWidth = tBeam.beamSoffitWidth = 400.0f;
+    auto sets = MakeFrame(tBeam);
+    InBeamsDataSet& b = *sets->GetBeamsDataSet();
+    // The page's detailed view, as its button shows it.
+    if (b.detailView == 0) b.ToggleDetailView();
+    ASSERT_NE(b.detailView, 0);
+    // The view gives every span its zones; the first span's right zone and
+    // the second's left one made of no length.
+    const int row = b.SpanIndexToRecord(1);
+    for (int r = row; r <= row + 2; ++r) {
+        ASSERT_GT(b.leftFlangeZoneLength.Get(b.RecordToSpanIndex(r)), 0.0f) << r;
+        ASSERT_GT(b.rightFlangeZoneLength.Get(b.RecordToSpanIndex(r)), 0.0f) << r;
+    }
+    frametest::TypeNumber(b, 3, 7, row, 0.0f);
+    frametest::TypeNumber(b, 3, 4, row + 1, 0.0f);
+    const Case zones[] = {{4, row, 0, nullptr},     {5, row, 0, nullptr},       {7, row, 0, nullptr},
+                          {8, row, 2, &kNoRightZone}, {5, row + 1, 2, &kNoLeftZone}, {8, row + 1, 0, nullptr},
+                          {5, row + 2, 0, nullptr}, {6, row, 0, nullptr}};
+    Check(b, 3, std::begin(zones), std::end(zones));
+    // The right zone given a length again: its width takes a value.
+    frametest::TypeNumber(b, 3, 7, row, 1200.0f);
+    const Case again[] = {{8, row, 0, nullptr}, {5, row + 1, 2, &kNoLeftZone}};
+    Check(b, 3, std::begin(again), std::end(again));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
+#include "platform/StringTable.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/document/FrameDocTestSupport.h"
 #include "tests/support/SecondRun.h"
@@ -189,6 +191,64 @@ TEST_F(Layers, AddAndDeleteTouchOnlyUserLayers) {
     ASSERT_TRUE(l_->DeleteLayers(3, 2));
     EXPECT_EQ(Kinds(*l_), (std::vector<float>{2, 2, 1, 0, 0}));
     EXPECT_EQ(l_->lastLayer, 4);
+}
+
+// The generated layers of a flat plate, a T-beam frame and a flat slab
+// with drop panels made by New Frame are greyed and say on which page they
+// are made; a layer the user adds says nothing.
+TEST_F(Layers, AGeneratedLayerSaysWhereItIsMade) {
+    using D = CNewFrameDialog;
+    const std::string beam = LoadStr(78890), slab = LoadStr(78891), drop = LoadStr(78892);
+    ASSERT_EQ(slab.rfind("The program makes this layer from the slab depths and widths on the Spans page", 0), 0u);
+    // Each row's description and its reason.
+    auto reasons = [](InLayersDataSet& l) {
+        std::vector<std::string> out;
+        for (int r = 0; r < l.GetRecordCount(kGrid, 0, nullptr); ++r) {
+            CellValueRef ref;
+            const std::string name =
+                l.GetCellValuePointer(ref, 0, r, kGrid, 0, nullptr) && ref.AsText() ? ref.AsText()->c_str() : "?";
+            for (int f = 0; f <= 5; ++f)
+                EXPECT_EQ(l.GetDisabledReason(f, r, kGrid, 0), l.GetDisabledReason(1, r, kGrid, 0)) << name << f;
+            out.push_back(name + ": " + l.GetDisabledReason(1, r, kGrid, 0));
+        }
+        return out;
+    };
+    ASSERT_NE(NewFrame(), nullptr);
+    EXPECT_EQ(reasons(*l_), (std::vector<std::string>{"Slab Panel: " + slab, "Column Strip Width: " + slab}));
+    ASSERT_TRUE(l_->AddLayerAbove(-1));
+    EXPECT_EQ(reasons(*l_), (std::vector<std::string>{"Upturn Layer: ", "Slab Panel: " + slab,
+                                                       "Column Strip Width: " + slab}));
+
+    // Each in a new run of the program, from the New Frame settings of the
+    // first start.
+    auto anew = [&](const std::function<void(D&)>& fill) {
+        EndRun();
+        TheNewFrameSettings() = saved_;
+        StartRun();
+        CFrameDoc* doc = filenewframe::NewFrame(fill);
+        return doc ? doc->GetDataSets()->GetLayersDataSet() : nullptr;
+    };
+    InLayersDataSet* tBeam = anew([](D& d) { filenewframe::FillTBeam(d, "3", "8000"); });
+    ASSERT_NE(tBeam, nullptr);
+    EXPECT_EQ(reasons(*tBeam), (std::vector<std::string>{"Slab Panel: " + slab, "Effective Beam Flange: " + beam,
+                                                          "Downturn Beam: " + beam}));
+    InLayersDataSet* drops = anew([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 2);
+        filenewframe::TypeInto(d, D::kSpans, "3");
+        d.OnEditChange(D::kSpans);
+        filenewframe::TypeInto(d, D::kSpanLength, "8000");
+        filenewframe::TypeInto(d, D::kSlabDepth, "250");
+        filenewframe::TypeInto(d, D::kPanelWidth, "7500");
+        filenewframe::TypeInto(d, D::kHeightAbove, "3000");
+        for (int id : {D::kIntWidth, D::kEdgeWidth, D::kIntLength, D::kEdgeLength})
+            if (d.IsItemEnabled(id)) filenewframe::TypeInto(d, id, "600");
+        filenewframe::TypeInto(d, D::kDropDepth, "400");
+        filenewframe::TypeInto(d, D::kDropWidth, "2400");
+        filenewframe::TypeInto(d, D::kDropLength, "2400");
+    });
+    ASSERT_NE(drops, nullptr);
+    EXPECT_EQ(reasons(*drops), (std::vector<std::string>{"Slab Panel: " + slab, "Column Strip Width: " + slab,
+                                                          "Drop Panel under Slab: " + drop}));
 }
 
 TEST_F(Layers, DepthRulesAndTheCheck) {
