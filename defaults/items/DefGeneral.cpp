@@ -4,6 +4,7 @@
 #include "document/DruxDoc.h"
 #include "document/GridDataItemList.h"
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr int kGeneralGrid = 17;
 constexpr int kGeneralMomentRedistributionField = 13;
 constexpr int kGeneralLastField = 15;
 constexpr int kGeneralUnitWeightResetVersion = 6222;
+constexpr int kStrCodeFixedByItsFile = 79320;
 
 }  // namespace
 
@@ -66,6 +68,14 @@ bool DefGeneral::IsFieldEnabled(int field, int, int, DocView*) {
 
 int DefGeneral::GetCellState(int col, int row, int, int, DocView*) {
     return col == 0 && row == 0 && codeFixed ? 1 : 0;
+}
+
+std::string DefGeneral::GetDisabledReason(int col, int row, int gridId, int sub) {
+    // Only a record read from a file that names its code fixes the code: a
+    // file for another code is a new one, based on that code's standard.
+    const int state = GetCellState(col, row, gridId, sub, nullptr);
+    if (state != 1 && state != 2) return std::string();
+    return LoadStr(kStrCodeFixedByItsFile);
 }
 
 bool DefGeneral::IsCellValueValid(int col, int row, int gridId, int, DocView*) {

@@ -34,6 +34,9 @@ public:
     int GetRecordCount(int gridId, int sub, DocView* view) override { return 1; }
     bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    // The code cell of a fixed code: why it is fixed and how defaults of
+    // another code are made.
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
     void Serialize(Archive& ar) override;
 

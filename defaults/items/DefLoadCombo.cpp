@@ -5,12 +5,14 @@
 #include "document/ColoredCellList.h"
 #include "document/GridDataItemList.h"
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
 
 namespace {
 
 constexpr int kLoadComboGrid = 23;
 constexpr int kLoadComboPartialGrid = 130;
 constexpr int kLoadComboTenKindsVersion = 6129;
+constexpr int kStrNoBeneficialFactor = 79321;
 
 // The code's partial factors of the kinds 6 (assembly), 7 (heavy traffic),
 // 8 (wind) and 9 (snow), per row Tc, Tm, Ts, Tl; false for a code without
@@ -96,6 +98,14 @@ bool DefLoadCombo::GetCellValuePointer(CellValueRef& value, int col, int row, in
 int DefLoadCombo::GetCellState(int col, int row, int gridId, int, DocView*) {
     if (gridId == kLoadComboGrid) return col == 1 && row >= 2 && row <= 4 ? 2 : 0;
     return gridId == kLoadComboPartialGrid ? 0 : 3;
+}
+
+std::string DefLoadCombo::GetDisabledReason(int col, int row, int gridId, int sub) {
+    // The beneficial column of the live, wind and earthquake rows: the
+    // combinations give those loads their adverse factor alone.
+    const int state = GetCellState(col, row, gridId, sub, nullptr);
+    if (state != 1 && state != 2) return std::string();
+    return LoadStr(kStrNoBeneficialFactor);
 }
 
 bool DefLoadCombo::IsCellValueValid(int col, int row, int gridId, int, DocView*) {

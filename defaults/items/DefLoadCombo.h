@@ -13,6 +13,8 @@
 // the code's factors.
 #pragma once
 
+#include <string>
+
 #include "defaults/DefaultItemFrame.h"
 #include "document/GridDataItem.h"
 #include "foundation/MultiDimArray.h"
@@ -26,6 +28,8 @@ public:
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    // A load without a beneficial factor says so.
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
     // A prestress that never acts adversely (factor 0) cannot act
     // beneficially either: its beneficial factor is cleared and the cell

@@ -9,6 +9,7 @@
 #include "defaults/items/TableList.h"
 #include "document/GridDataItemList.h"
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr int kChoicesGrid = 25;
 constexpr int kLimitsGrid = 142;
 constexpr const char* kChoicesTypeWidths = "0,70,70,0,70,70";
 constexpr const char* kChoicesSizeWidths = "0,70,40,70";
+constexpr int kStrBarSizesInLimits = 79322, kStrMeshSizesInLimits = 79323;
 
 // Clamps an index to a count: count - 1 when it is count or more.
 void ChoicesClamp(short& index, int count) {
@@ -97,6 +99,14 @@ int DefMatReinforcement::GetCellState(int col, int row, int gridId, int, DocView
     if (col < 0 || row < 0) return 3;
     if (gridId == kChoicesGrid && col == 1 && row <= 1) return 2;
     return 0;
+}
+
+std::string DefMatReinforcement::GetDisabledReason(int col, int row, int gridId, int sub) {
+    // The flexural bar and mesh take their sizes from the limits grid: its
+    // size lists are those of the type chosen here.
+    const int state = GetCellState(col, row, gridId, sub, nullptr);
+    if (state != 1 && state != 2) return std::string();
+    return LoadStr(row == 0 ? kStrBarSizesInLimits : kStrMeshSizesInLimits);
 }
 
 bool DefMatReinforcement::OnCellValueChanged(int col, int row, int, int gridId, int, DocView*) {

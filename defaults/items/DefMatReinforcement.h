@@ -36,6 +36,8 @@ public:
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    // The flexural bar's and mesh's sizes are given in grid 142.
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
     void Serialize(Archive& ar) override;
     void OnItemsCreated() override { Update(); }

@@ -11,6 +11,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "foundation/MyUtil.h"
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
 #include "xsection/documents/ColumnDoc.h"
 
 namespace columnitems {
@@ -292,6 +293,24 @@ int ColumnDesignPoint::GetCellState(int col, int row, int gridId, int sub, DocVi
     // when it is calculated.
     if (col == 0) return 0;
     return col == kCharacteristic && required ? 0 : 2;
+}
+
+std::string ColumnDesignPoint::GetDisabledReason(int col, int row, int gridId, int sub) {
+    constexpr int kPastTheLimitStates = 79325, kRowBetweenTheActions = 79326, kTickCharacteristic = 79327,
+                  kTickCharacteristicReverse = 79328, kServiceTakesNoShear = 79329,
+                  kServiceTakesNoReverseShear = 79330;
+    const int state = GetCellState(col, row, gridId, sub, nullptr);
+    if (state != 1 && state != 2) return std::string();
+    // The unit column left of the limit states heads the rows: no field.
+    if (col < 0) return std::string();
+    if (col >= static_cast<int>(Rotation(sub).sectionActions.size())) return LoadStr(kPastTheLimitStates);
+    if (row == 5) return LoadStr(kRowBetweenTheActions);
+    // The rest follows GetCellState: the characteristic state's actions wait
+    // for its box; the two other service states take no shear at all.
+    constexpr int kCharacteristic = 3;
+    const bool reverse = row >= 7;
+    if (col == kCharacteristic) return LoadStr(reverse ? kTickCharacteristicReverse : kTickCharacteristic);
+    return LoadStr(reverse ? kServiceTakesNoReverseShear : kServiceTakesNoShear);
 }
 
 bool ColumnDesignPoint::IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) {

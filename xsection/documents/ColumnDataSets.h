@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/CStr.h"
@@ -84,6 +85,10 @@ public:
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    // Why a section action's cell takes no value: a row or a column that
+    // holds none, a characteristic action before its box is ticked, a
+    // service state's shear.
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
     // The rotations in the array form: one dimension, its extent, the
     // element count, then each rotation's record. A stored array of another

@@ -17,6 +17,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "foundation/ExactCast.h"
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
 
 namespace xsitems {
 
@@ -437,6 +438,15 @@ bool XDesignAction::GetCellValuePointer(CellValueRef& value, int col, int row, i
 
 int XDesignAction::GetCellState(int col, int row, int, int, DocView*) {
     return (row == 3 || row == 4) && col >= 1 && col <= 3 ? 2 : 0;
+}
+
+std::string XDesignAction::GetDisabledReason(int col, int row, int gridId, int sub) {
+    // The transfer stress check reads the moment of the two transfer rows
+    // and nothing else of them.
+    constexpr int kTransferTakesAMomentOnly = 79324;
+    const int state = GetCellState(col, row, gridId, sub, nullptr);
+    if (state != 1 && state != 2) return std::string();
+    return LoadStr(kTransferTakesAMomentOnly);
 }
 
 bool XDesignAction::IsCellValueValid(int col, int row, int, int, DocView*) {

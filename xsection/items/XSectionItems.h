@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
@@ -181,6 +182,8 @@ public:
     int GetRecordCount(int gridId, int sub, DocView* view) override { return 5; }
     // The transfer states take a moment only.
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    // A transfer state's other cells say so.
+    std::string GetDisabledReason(int col, int row, int gridId, int sub) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
     // Five records of four floats: 80 bytes.
     void Serialize(Archive& ar) override;

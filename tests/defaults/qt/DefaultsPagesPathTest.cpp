@@ -4,6 +4,8 @@
 // the panes and tabs of each page, a value typed into a cell, and the row
 // commands Add and Delete with their undo steps.
 #include <QApplication>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QTableView>
 #include <QPushButton>
 #include <QSplitter>
@@ -40,6 +42,7 @@
 #include "platform/Files.h"
 #include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/GridInput.h"
+#include "tests/app/qt/PagePathSession.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/support/SecondRun.h"
 #include "ui/qt/ChildFrames.h"
@@ -47,7 +50,7 @@
 
 namespace defaults_pages_path_test {
 
-class DefaultsPagesPath : public WindowSession {
+class DefaultsPagesPath : public PagePathSession {
 protected:
     CFrameDoc* NewPlate(bool prestressed = true) {
         EXPECT_TRUE(TheApp().InitInstance({}));
@@ -334,6 +337,77 @@ TEST_F(DefaultsPagesPath, EveryDesignCodePageOpensInItsFrame) {
     EXPECT_FALSE(v.DescribeCell(8, 0, false).bold);
     design->showMaximized();
     Shot("defaults_design_page");
+}
+
+// The greyed cells of the design-code and materials pages say why: on the
+// Load Combinations page the pointer over the Beneficial factor of the live
+// load, and on the materials' Reinforcement page over the flexural bar's and
+// mesh's Size, leave the reason in the status bar, and the cell's tip says
+// the same. The dead load's Beneficial factor and a shear option's Size
+// take values and say nothing.
+TEST_F(DefaultsPagesPath, TheGreyedCellsOfTheLoadFactorsAndTheReinforcementSayWhy) {
+    ASSERT_NE(NewPlate(), nullptr);
+    CMainFrame* mf = GetMainFrame();
+    ASSERT_NE(mf->GetCurrentDoc(259), nullptr);
+    mf->OpenTreeItemView(23, 259);
+    QApplication::processEvents();
+    CGridViewWidget* factors = MainGrid(mf->GetChildFrame(23));
+    ASSERT_NE(factors, nullptr);
+    CGridBaseView& f = factors->View();
+    // Rows: Prestress, Dead Load, Live Load, Wind Load, Earthquake; columns
+    // Adverse, Beneficial.
+    const int dead = f.GetHeaderRowCount() + 1, live = dead + 1, earthquake = dead + 3;
+    const int beneficial = f.GetHeaderColCount() + 1;
+    const std::string noBeneficial =
+        "Only the prestress and the dead load take a Beneficial factor: the live, wind and earthquake loads have one "
+        "ultimate load factor each, their Adverse one.";
+    for (int row : {live, earthquake}) {
+        SCOPED_TRACE(row);
+        const GridCellPaint cell = f.DescribeCell(row, beneficial, false);
+        EXPECT_FALSE(cell.enabled);
+        EXPECT_EQ(cell.tip, noBeneficial);
+        EXPECT_EQ(HoverCell(factors, row, beneficial), noBeneficial);
+    }
+    EXPECT_TRUE(f.DescribeCell(dead, beneficial, false).enabled);
+    EXPECT_NE(HoverCell(factors, dead, beneficial), noBeneficial);
+
+    ASSERT_NE(mf->GetCurrentDoc(232), nullptr);
+    mf->OpenTreeItemView(25, 232);
+    QApplication::processEvents();
+    CBaseChildFrame* page = mf->GetChildFrame(25);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetDocument(), mf->GetCurrentDoc(232));
+    CGridViewWidget* choices = MainGrid(page);
+    ASSERT_NE(choices, nullptr);
+    CGridBaseView& c = choices->View();
+    ASSERT_EQ(c.GetGridId(), 25);
+    // Rows: Flexural Bar, Flexural Mesh, the shear options; columns Type, Size.
+    const int bar = c.GetHeaderRowCount(), mesh = bar + 1, shearOption = bar + 2;
+    const int size = c.GetHeaderColCount() + 1;
+    const std::string barSizes =
+        "Only the flexural bar's type is chosen here: its sizes are the Maximum, Minimum and Preferred Bar Size below, "
+        "of each top and bottom reinforcement of Reinforcement Type \"Bar\".";
+    const std::string meshSizes =
+        "Only the flexural mesh's type is chosen here: its sizes are the Maximum, Minimum and Preferred Bar Size "
+        "below, of each top and bottom reinforcement of Reinforcement Type \"Mesh\".";
+    EXPECT_EQ(c.DescribeCell(bar, size, false).tip, barSizes);
+    EXPECT_EQ(HoverCell(choices, bar, size), barSizes);
+    EXPECT_EQ(HoverCell(choices, mesh, size), meshSizes);
+    QWidget* cells = choices->Table()->viewport();
+    const QPoint at = choices->Table()->visualRect(choices->BodyIndex(mesh, size)).center();
+    QHelpEvent help(QEvent::ToolTip, at, cells->mapToGlobal(at));
+    QApplication::sendEvent(cells, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), meshSizes);
+    QToolTip::hideText();
+    EXPECT_TRUE(c.DescribeCell(shearOption, size, false).enabled);
+    EXPECT_EQ(c.DescribeCell(shearOption, size, false).tip, "");
+    // The limits below are the materials page's lower grid.
+    auto* split = dynamic_cast<CSplitterFrame*>(page);
+    ASSERT_NE(split, nullptr);
+    CGridViewWidget* limits = GridIn(split->GetPane(0, 1, 0));
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->View().GetGridId(), 142);
+    EXPECT_GT(limits->mapTo(page, QPoint(0, 0)).y(), choices->mapTo(page, QPoint(0, 0)).y());
 }
 
 // In imperial units every unit label of the design-code pages fits its

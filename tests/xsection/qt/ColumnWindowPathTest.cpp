@@ -2084,4 +2084,58 @@ TEST_F(ColumnWindowPath, TheSectionActionsTabTitlesItsFourColumnsAndSaysWhatIsCh
     doc_->SetModifiedFlag(false);
 }
 
+// On the Section Actions tab of a column, the Characteristic Service
+// state's actions are greyed until its Calculation Required box is ticked,
+// and the Short Term Service state takes no shear: the pointer over each
+// says why in the status bar, and the cell's tip says the same. Ticked, the
+// characteristic moment takes a value and says nothing.
+TEST_F(ColumnWindowPath, AGreyedSectionActionSaysWhyAndTheTickedBoxOpensIt) {
+    OpenColumn();
+    if (HasFatalFailure()) return;
+    auto* inputTree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
+    ASSERT_NE(inputTree, nullptr);
+    QTreeWidgetItem* item = inputTree->GetControlItem(inputTree->FindItemByViewId(186));
+    ASSERT_NE(item, nullptr);
+    inputTree->scrollToItem(item);
+    QTest::mouseClick(inputTree->viewport(), Qt::LeftButton, Qt::NoModifier, inputTree->visualItemRect(item).center());
+    QApplication::processEvents();
+    auto* frame = dynamic_cast<CSplitterFrame*>(Page(186));
+    ASSERT_NE(frame, nullptr);
+    frame->GetTabWindow()->setCurrentIndex(1);
+    QApplication::processEvents();
+    CGridViewWidget* actions = Grid(186, 570);
+    ASSERT_NE(actions, nullptr);
+    CGridBaseView& v = actions->View();
+    // Rows: Calculation Required, Moment, Axial Force, Shear...; columns
+    // Ultimate, Short Term Service, Permanent Service, Characteristic Service.
+    const int box = v.GetHeaderRowCount(), moment = box + 1, shear = box + 3;
+    const int shortTerm = v.GetHeaderColCount() + 1, characteristic = v.GetHeaderColCount() + 3;
+    ASSERT_EQ(v.GetCellUnit(box, characteristic), 656);  // the Y/N box
+    const std::string tick = "Tick Calculation Required in the Characteristic Service column to give its actions.";
+    const std::string noShear =
+        "The Short Term and Permanent Service states take no shear: a shear and its effective width are given for "
+        "the Ultimate state, and for the Characteristic Service state once its Calculation Required is ticked.";
+    const GridCellPaint greyed = v.DescribeCell(moment, characteristic, false);
+    EXPECT_FALSE(greyed.enabled);
+    EXPECT_EQ(greyed.tip, tick);
+    EXPECT_EQ(HoverCell(actions, moment, characteristic), tick);
+    EXPECT_EQ(HoverCell(actions, shear, shortTerm), noShear);
+    QWidget* cells = actions->Table()->viewport();
+    const QPoint at = actions->Table()->visualRect(actions->BodyIndex(moment, characteristic)).center();
+    QHelpEvent help(QEvent::ToolTip, at, cells->mapToGlobal(at));
+    QApplication::sendEvent(cells, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), tick);
+    QToolTip::hideText();
+
+    // The box ticked: the characteristic moment takes a value, no reason.
+    ClickCell(actions, box, characteristic);
+    ASSERT_EQ(doc_->GetDesignPoints()->Rotation(0).sectionActions[3].calculationRequired, 'Y');
+    const GridCellPaint ticked = v.DescribeCell(moment, characteristic, false);
+    EXPECT_TRUE(ticked.enabled);
+    EXPECT_EQ(ticked.tip, "");
+    EXPECT_NE(HoverCell(actions, moment, characteristic), tick);
+    EXPECT_EQ(HoverCell(actions, shear, shortTerm), noShear);
+    doc_->SetModifiedFlag(false);
+}
+
 }  // namespace column_window_test

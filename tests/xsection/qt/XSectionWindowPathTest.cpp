@@ -521,6 +521,47 @@ TEST_F(XSectionWindowPath, DesignReinforcementListsAndTheFlexuralDesign) {
     EXPECT_EQ(ListLines(rein, bottom, sizeCol), barSizes);
 }
 
+// The Design Action page of a new cross section: a transfer state's Shear,
+// Reverse Moment and Reverse Shear are greyed, and the pointer over one says
+// why in the status bar (the cell's tip says the same); its Moment takes a
+// typed value and says nothing, as every cell of the ultimate state does.
+TEST_F(XSectionWindowPath, ATransferStatesGreyedActionSaysItTakesAMomentOnly) {
+    ASSERT_TRUE(Start());
+    window_->OnCommand(12772);  // File > New > Cross Section
+    QApplication::processEvents();
+    CXSectionDoc* doc = Section();
+    ASSERT_NE(doc, nullptr);
+    CGridViewWidget* actions = OpenSectionGrid(198);
+    ASSERT_NE(actions, nullptr);
+    CGridBaseView& v = actions->View();
+    // Rows: Ultimate, Service Total, Service External, Transfer Total,
+    // Transfer External; columns Moment, Shear, Reverse Moment, Reverse Shear.
+    const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
+    const int ultimate = hr, transferTotal = hr + 3, transferExternal = hr + 4;
+    const std::string momentOnly =
+        "A transfer state takes its moment only: the Transfer Stress Check reads no shear and no reverse action of "
+        "the transfer states.";
+    for (int row : {transferTotal, transferExternal})
+        for (int col = hc + 1; col <= hc + 3; ++col) {
+            SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+            const GridCellPaint cell = v.DescribeCell(row, col, false);
+            EXPECT_FALSE(cell.enabled);
+            EXPECT_EQ(cell.tip, momentOnly);
+        }
+    EXPECT_EQ(HoverCell(actions, transferTotal, hc + 1), momentOnly);
+    EXPECT_EQ(HoverCell(actions, transferExternal, hc + 3), momentOnly);
+    EXPECT_EQ(v.DescribeCell(ultimate, hc + 1, false).tip, "");
+    EXPECT_NE(HoverCell(actions, ultimate, hc + 1), momentOnly);
+
+    TypeCell(actions, transferTotal, hc, "35");
+    EXPECT_FLOAT_EQ(doc->GetDataSets()->GetDesignAction()->actions[3][0], 35.0f);
+    const GridCellPaint moment = v.DescribeCell(transferTotal, hc, false);
+    EXPECT_TRUE(moment.enabled);
+    EXPECT_EQ(moment.tip, "");
+    EXPECT_NE(HoverCell(actions, transferTotal, hc), momentOnly);
+    doc->SetModifiedFlag(false);
+}
+
 // File > Save as PDF of the editor: the drawing on one page of a PDF file,
 // which pdftoppm (a second process) renders to one picture.
 TEST_F(XSectionWindowPath, TheEditorPrintsToPdf) {
