@@ -29,6 +29,7 @@
 #include "app/qt/MainWindow.h"
 #include "defaults/DefaultsDialogs.h"
 #include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/items/DefGeneral.h"
 #include "defaults/views/DefaultsViews.h"
 #include "document/GridDataItem.h"
 #include "document/frame/FrameDoc.h"
@@ -408,6 +409,43 @@ TEST_F(DefaultsPagesPath, TheGreyedCellsOfTheLoadFactorsAndTheReinforcementSayWh
     ASSERT_NE(limits, nullptr);
     EXPECT_EQ(limits->View().GetGridId(), 142);
     EXPECT_GT(limits->mapTo(page, QPoint(0, 0)).y(), choices->mapTo(page, QPoint(0, 0)).y());
+}
+
+// The design code of the General page of a design-code file read from a
+// file is read-only, in grey: the pointer over it leaves the reason in the
+// status bar and its tip says the same; the Description below takes a
+// value and says nothing.
+TEST_F(DefaultsPagesPath, TheReadOnlyDesignCodeOfAFileSaysWhyAndHowToMakeAnother) {
+    ASSERT_NE(NewPlate(), nullptr);
+    CMainFrame* mf = GetMainFrame();
+    CDruxDoc* codes = mf->GetCurrentDoc(259);
+    ASSERT_NE(codes, nullptr);
+    auto* general = dynamic_cast<DefGeneral*>(codes->GetDataItem(17, 0));
+    ASSERT_NE(general, nullptr);
+    ASSERT_TRUE(general->IsCodeFixed());
+    mf->OpenTreeItemView(17, 259);
+    QApplication::processEvents();
+    CGridViewWidget* grid = MainGrid(mf->GetChildFrame(17));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    // One field a row: Design Code, Country, Description...
+    const int code = v.GetHeaderRowCount(), description = code + 2, value = v.GetHeaderColCount();
+    const std::string fixed =
+        "The design code of defaults read from a file stays the code they were saved with. For another code, make a "
+        "new file with File > New Defaults > Design Code, based on that code.";
+    const GridCellPaint cell = v.DescribeCell(code, value, false);
+    EXPECT_TRUE(cell.readOnly);
+    EXPECT_EQ(cell.tip, fixed);
+    EXPECT_EQ(HoverCell(grid, code, value), fixed);
+    QWidget* cells = grid->Table()->viewport();
+    const QPoint at = grid->Table()->visualRect(grid->BodyIndex(code, value)).center();
+    QHelpEvent help(QEvent::ToolTip, at, cells->mapToGlobal(at));
+    QApplication::sendEvent(cells, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), fixed);
+    QToolTip::hideText();
+    EXPECT_FALSE(v.DescribeCell(description, value, false).readOnly);
+    EXPECT_EQ(v.DescribeCell(description, value, false).tip, "");
+    EXPECT_NE(HoverCell(grid, description, value), fixed);
 }
 
 // In imperial units every unit label of the design-code pages fits its
