@@ -183,6 +183,9 @@ public:
     int GetRecordCount(int gridId, int sub, DocView* view) override;
     bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
     int GetCellState(int field, int record, int gridId, int sub, DocView* view) override;
+    // Why a greyed (state 2) or read-only (state 1) cell of GetCellState
+    // takes no value; "" for a cell that takes one.
+    std::string GetDisabledReason(int field, int record, int gridId, int sub) override;
     bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;
     void Update() override;
     bool IsCellValueValid(int field, int record, int gridId, int sub, DocView* view) override;

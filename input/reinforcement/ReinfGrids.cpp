@@ -10,6 +10,7 @@
 #include "defaults/items/DefCarbonFiber.h"
 #include "defaults/items/DefMesh.h"
 #include "defaults/items/DefReinBar.h"
+#include "defaults/items/DesignCodes.h"
 #include "document/GridDataItemList.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "platform/StringTable.h"
@@ -259,6 +260,79 @@ int InReinfDataSet::GetCellState(int field, int record, int gridId, int, DocView
     case 15: return (t == 1 || t == 2 || t == 3) ? 2 : 0;
     case 16: case 17: return (t == 0 || t == 2) ? 2 : 0;
     default: return 0;
+    }
+}
+
+namespace reinf_grids {
+
+// Why a greyed cell takes no value, by the rule of GetCellState that greys
+// it. The general rows: the flexural rows' size and legs, the punching
+// shear legs under the AS 3600 codes and without a code.
+constexpr int kFlexuralSizedByZones = 79240;
+constexpr int kFlexuralHasNoLegs = 79241;
+constexpr int kPunchingLegsOfAsCodes = 79242;
+constexpr int kPunchingLegsWithoutCode = 79243;
+// The arrangement rules: the span row's continuous part, the support row's
+// parts carried into the supports.
+constexpr int kSpanNotContinuous = 79244;
+constexpr int kIntoSupportsOnSpanRow = 79245;
+// The design zones.
+constexpr int kFirstZoneStartsTheFrame = 79246;
+constexpr int kLastZoneEndsTheFrame = 79247;
+constexpr int kMeshZoneHasNoBars = 79248;
+constexpr int kZoneAsksNoMinimum = 79249;
+constexpr int kMeshZoneAsksNoMinimum = 79250;
+// The user-defined layers, by their steel.
+constexpr int kFrpHasNoStagger = 79251;
+constexpr int kFrpFullyDeveloped = 79252;
+constexpr int kFrpNoFlangeShare = 79253;
+constexpr int kFrpByNumber = 79254;
+constexpr int kOnlyMeshHasWidth = 79255;
+constexpr int kMeshByWidth = 79256;
+constexpr int kDeckSheetAmongBars = 79257;
+
+}  // namespace reinf_grids
+
+std::string InReinfDataSet::GetDisabledReason(int field, int record, int gridId, int sub) {
+    using namespace reinf_grids;
+    const int state = GetCellState(field, record, gridId, sub, nullptr);
+    if (state != 1 && state != 2) return std::string();
+    if (gridId == 12) {
+        if (field == 1) return LoadStr(kFlexuralSizedByZones);
+        if (record <= 1) return LoadStr(kFlexuralHasNoLegs);
+        // The punching shear row's legs: read-only under the AS 3600 codes
+        // (0, 9 and 11) and without a design code.
+        const InGeneralDataSet* general =
+            itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+        const bool noCode = general && defitem::ToDesignCode(general->designCodeIdx) == defitem::DesignCode::NoCode;
+        return LoadStr(noCode ? kPunchingLegsWithoutCode : kPunchingLegsOfAsCodes);
+    }
+    if (gridId == 123) return LoadStr(field == 2 ? kSpanNotContinuous : kIntoSupportsOnSpanRow);
+    const int kind = KindOfReinfGrid(gridId);
+    // A grid of another item has no cells here.
+    if (kind < 0) return std::string();
+    const ReinfLayer& l = layers.Get(currentStrip + 1, kind, record + 1);
+    if (kind <= 1) {
+        switch (field) {
+        case 1: case 2: return LoadStr(kFirstZoneStartsTheFrame);
+        case 5: case 6: return LoadStr(kLastZoneEndsTheFrame);
+        case 12: case 13: return LoadStr(kMeshZoneHasNoBars);
+        default: return LoadStr(l.steelType == 1 ? kMeshZoneAsksNoMinimum : kZoneAsksNoMinimum);
+        }
+    }
+    // The user-defined layers: what a cell takes follows the layer's steel.
+    switch (l.steelType) {
+    case 1: return LoadStr(kMeshByWidth);
+    case 2:
+        switch (field) {
+        case 3: case 9: return LoadStr(kFrpHasNoStagger);
+        case 5: case 6: case 11: case 12: return LoadStr(kFrpFullyDeveloped);
+        case 15: return LoadStr(kFrpByNumber);
+        case 16: case 17: return LoadStr(kOnlyMeshHasWidth);
+        default: return LoadStr(kFrpNoFlangeShare);
+        }
+    case 3: return LoadStr(kDeckSheetAmongBars);
+    default: return LoadStr(kOnlyMeshHasWidth);
     }
 }
 

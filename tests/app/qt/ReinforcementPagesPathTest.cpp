@@ -429,6 +429,79 @@ TEST_F(ReinforcementPagesPath, AZoneEditThatRegroupsTheZonesEndsTheEditAndCanBeU
     EXPECT_EQ(undo->GetIndex(), index);
 }
 
+// The greyed cells of the reinforcement pages say why in the status bar
+// and in their tip: on the General page the flexural bar's Preferred Bar
+// Size, whose sizes the design zones give; on the User Defined page the
+// stagger of a bar made a CFRP strip from its Steel type list, which takes
+// a value again, and says nothing, once a bar type is chosen back.
+TEST_F(ReinforcementPagesPath, AGreyedReinforcementCellSaysWhyUntilItTakesAValue) {
+    NewPlate();
+    ClickPage(12);
+    CGridViewWidget* general = Grid(12, 12);
+    ASSERT_NE(general, nullptr);
+    CGridBaseView& gv = general->View();
+    const int gr = gv.GetHeaderRowCount(), gc = gv.GetHeaderColCount();
+    ASSERT_EQ(gv.GetValueRowCol(gr, 0), "Flexural Bar");
+    ASSERT_EQ(gv.GetValueRowCol(0, gc + 1), "Preferred Bar Size");
+    const std::string sizedByZones =
+        "The flexural bars and mesh take their sizes zone by zone: give each zone's \"Maximum Bar Size\", \"Minimum "
+        "Bar Size\" and \"Preferred bar size\" on the Reinforcement > Design Zones page.";
+    const GridCellPaint flexural = gv.DescribeCell(gr, gc + 1, false);
+    EXPECT_FALSE(flexural.enabled);
+    EXPECT_EQ(flexural.tip, sizedByZones);
+    EXPECT_EQ(HoverCell(general, gr, gc + 1), sizedByZones);
+    // Shear Option 1 takes its size and gives no reason.
+    const GridCellPaint shear = gv.DescribeCell(gr + 2, gc + 1, false);
+    EXPECT_TRUE(shear.enabled);
+    EXPECT_EQ(shear.tip, "");
+    EXPECT_NE(HoverCell(general, gr + 2, gc + 1), sizedByZones);
+
+    // A span bar pattern on the Top tab of the User Defined page: three bars.
+    ClickPage(14);
+    WhenDialogShown([&](CDialogWidget& w) {
+        Type(w, CDlgSpanReinfZonePattern::kMainLength, "0.3");
+        Type(w, CDlgSpanReinfZonePattern::kShortLength, "0.3");
+    });
+    ClickButton(12884);
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_EQ(Reinf().GetLayerCount(1, 2), 3);
+    CGridViewWidget* bars = Grid(14, 120);
+    ASSERT_NE(bars, nullptr);
+    const int row = bars->View().GetHeaderRowCount() + 2, type = bars->View().GetHeaderColCount(), stagger = type + 3;
+    // The third bar made the CFRP strip: the line of the Steel type list
+    // that names it.
+    ClickCell(bars, row, type);
+    QTest::keyClick(bars->Table(), Qt::Key_Space);
+    QTreeWidget* popup = bars->DropDownPopup();
+    ASSERT_TRUE(popup && popup->isVisible());
+    QTreeWidgetItem* strip = nullptr;
+    for (int i = 0; i < popup->topLevelItemCount() && !strip; ++i)
+        for (int c = 0; c < popup->columnCount(); ++c)
+            if (popup->topLevelItem(i)->text(c) == "CFRP strip") strip = popup->topLevelItem(i);
+    ASSERT_NE(strip, nullptr);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualItemRect(strip).center());
+    QApplication::processEvents();
+    ASSERT_EQ(Reinf().Layer(1, 2, 3).steelType, 2);
+    bars = Grid(14, 120);
+    ASSERT_NE(bars, nullptr);
+    const std::string noStagger = "An FRP layer is counted whole from end to end: it has no alternate bars to stagger.";
+    const GridCellPaint frp = bars->View().DescribeCell(row, stagger, false);
+    EXPECT_FALSE(frp.enabled);
+    EXPECT_EQ(frp.tip, noStagger);
+    EXPECT_EQ(HoverCell(bars, row, stagger), noStagger);
+    ShotOf(Page(14), "reinf_user_frp_stagger_greyed");
+    // The first line of the list, a bar type, chosen back: the stagger takes
+    // a value and says nothing.
+    ChooseCell(bars, row, type, 0);
+    ASSERT_EQ(Reinf().Layer(1, 2, 3).steelType, 0);
+    bars = Grid(14, 120);
+    ASSERT_NE(bars, nullptr);
+    const GridCellPaint bar = bars->View().DescribeCell(row, stagger, false);
+    EXPECT_TRUE(bar.enabled);
+    EXPECT_EQ(bar.tip, "");
+    EXPECT_NE(HoverCell(bars, row, stagger), noStagger);
+}
+
 // Run by the test above as a second process.
 TEST_F(ReinforcementPagesPath, DISABLED_SecondRunFindsTheLayersAndTendons) {
     const char* file = std::getenv(kFileVar);
