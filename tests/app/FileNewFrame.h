@@ -57,6 +57,19 @@ public:
     void RunCommand(int) override {}
 };
 
+// The same window whose file dialog answers with `answer` (cancelled while
+// it is empty).
+class AnsweringWindow : public FrameKindWindow {
+public:
+    std::string answer;
+    bool PromptFileName(std::string& name, const std::string&, bool, const std::string&, const std::vector<FileFilter>&,
+                        const std::string&, int&) override {
+        if (answer.empty()) return false;
+        name = answer;
+        return true;
+    }
+};
+
 // File > New's list answers with the kind of that name ("Frame").
 // "One way - Full Width" chosen on the general data grid (the whole panel
 // one design strip) and the prestress page's tendons added, with its

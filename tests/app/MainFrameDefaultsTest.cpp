@@ -26,18 +26,6 @@
 
 namespace {
 
-// The file dialog answers with a path.
-class OpeningWindow : public filenewframe::FrameKindWindow {
-public:
-    std::string answer;
-    bool PromptFileName(std::string& name, const std::string&, bool, const std::string&, const std::vector<FileFilter>&,
-                        const std::string&, int&) override {
-        if (answer.empty()) return false;
-        name = answer;
-        return true;
-    }
-};
-
 class MainFrameDefaults : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -89,7 +77,7 @@ protected:
     }
 
     std::string folder_;
-    OpeningWindow window_;
+    filenewframe::AnsweringWindow window_;
     std::vector<std::string> shownRows_;
     bool okWasEnabled_ = false;
 };

@@ -91,6 +91,17 @@ protected:
         ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
     }
     InReinfDataSet& Reinf() { return *Frame()->GetDataSets()->GetReinfDataSet(); }
+    // The span bar pattern button of the open User Defined page, its dialog
+    // given 0.3 for the main and the short lengths (three bars on the Top
+    // tab of a three-span frame).
+    void AddSpanBarPattern() {
+        WhenDialogShown([&](CDialogWidget& w) {
+            Type(w, CDlgSpanReinfZonePattern::kMainLength, "0.3");
+            Type(w, CDlgSpanReinfZonePattern::kShortLength, "0.3");
+        });
+        ClickButton(12884);
+        CDialogWidget::SetShownHook(nullptr);
+    }
     InPrestressDataSet& Prestress() { return *Frame()->GetDataSets()->GetPrestressDataSet(); }
 
     void ClickTab(int viewId, int tab) {
@@ -210,12 +221,7 @@ TEST_F(ReinforcementPagesPath, PatternsZonesAndBalancedLoadsAreSavedAndOpenAgain
     // Top tab, bars lapping at midspan on the Bottom tab.
     ClickPage(14);
     EXPECT_NE(Button(12884), nullptr) << "the tool bar of the Top tab is missing until a click";
-    WhenDialogShown([&](CDialogWidget& w) {
-        Type(w, CDlgSpanReinfZonePattern::kMainLength, "0.3");
-        Type(w, CDlgSpanReinfZonePattern::kShortLength, "0.3");
-    });
-    ClickButton(12884);
-    CDialogWidget::SetShownHook(nullptr);
+    AddSpanBarPattern();
     ASSERT_EQ(r.GetLayerCount(1, 2), 3);
     for (int l = 1; l <= 3; ++l) {
         EXPECT_EQ(r.Layer(1, 2, l).leftRefColumn, l);
@@ -355,12 +361,7 @@ TEST_F(ReinforcementPagesPath, TheStripBoxNamesTheStripShownWhenThePageOpensAgai
 TEST_F(ReinforcementPagesPath, ARefusedValueLeftForClearAllUserDefinedIsGivenUpAndCtrlZBringsTheBarsBack) {
     NewPlate();
     ClickPage(14);
-    WhenDialogShown([&](CDialogWidget& w) {
-        Type(w, CDlgSpanReinfZonePattern::kMainLength, "0.3");
-        Type(w, CDlgSpanReinfZonePattern::kShortLength, "0.3");
-    });
-    ClickButton(12884);
-    CDialogWidget::SetShownHook(nullptr);
+    AddSpanBarPattern();
     ASSERT_EQ(Reinf().GetLayerCount(1, 2), 3);
     CGridViewWidget* bars = Grid(14, 120);
     ASSERT_NE(bars, nullptr);
@@ -458,12 +459,7 @@ TEST_F(ReinforcementPagesPath, AGreyedReinforcementCellSaysWhyUntilItTakesAValue
 
     // A span bar pattern on the Top tab of the User Defined page: three bars.
     ClickPage(14);
-    WhenDialogShown([&](CDialogWidget& w) {
-        Type(w, CDlgSpanReinfZonePattern::kMainLength, "0.3");
-        Type(w, CDlgSpanReinfZonePattern::kShortLength, "0.3");
-    });
-    ClickButton(12884);
-    CDialogWidget::SetShownHook(nullptr);
+    AddSpanBarPattern();
     ASSERT_EQ(Reinf().GetLayerCount(1, 2), 3);
     CGridViewWidget* bars = Grid(14, 120);
     ASSERT_NE(bars, nullptr);

@@ -57,18 +57,6 @@ void Check(CGridDataItem& item, const std::vector<Case>& cases) {
     }
 }
 
-// The file dialog answers with a path.
-class OpeningWindow : public filenewframe::FrameKindWindow {
-public:
-    std::string answer;
-    bool PromptFileName(std::string& name, const std::string&, bool, const std::string&, const std::vector<FileFilter>&,
-                        const std::string&, int&) override {
-        if (answer.empty()) return false;
-        name = answer;
-        return true;
-    }
-};
-
 class GreyedDefaultsCells : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,7 +88,7 @@ protected:
 
     NewFrameSettings saved_;
     std::string folder_;
-    OpeningWindow window_;
+    filenewframe::AnsweringWindow window_;
 };
 
 // A new design-code file based on a standard holds that standard's code:
