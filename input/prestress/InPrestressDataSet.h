@@ -967,6 +967,9 @@ public:
     bool GetCellValuePointer(CellValueRef& value, int field, int record, int gridId, int sub, DocView* view) override;
     bool StoresOnlySoundNumbers() override;
     int GetCellState(int field, int record, int gridId, int sub, DocView* view) override;
+    // Why a greyed cell takes no value (its tip and the status bar say it);
+    // empty for a cell that takes one, a read-only value and a title.
+    std::string GetDisabledReason(int field, int record, int gridId, int sub) override;
     bool IsCellValueValid(int field, int record, int gridId, int sub, DocView* view) override;
     void UpdateTendonTitles();
     void UpdateSpanTitles();

@@ -3,9 +3,10 @@
 // details, 116 jacking sequence) reach their per-table handlers through the
 // overrides here; the row titles, the record counts, the column visibility,
 // the prestress view's span hook, the balanced-load dialog's values and the
-// profile-height accessor.
+// profile-height accessor; why a greyed cell takes no value.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "document/dataset/FrameDataSets.h"
 #include "document/GridDataItemList.h"
@@ -13,6 +14,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonFrameGeometry.h"
+#include "platform/StringTable.h"
 
 namespace tendoncells {
 
@@ -20,6 +22,61 @@ bool IsSpanGrid(int gridId) { return gridId == 110 || gridId == 111 || gridId ==
 
 bool IsPrestressGridId(int gridId) {
     return gridId == 16 || IsSpanGrid(gridId) || gridId == 113 || gridId == 116;
+}
+
+// Why a greyed cell takes no value: the tendon table's cells.
+constexpr int kPrestressTypeOnColumnStrip = 79280, kBarIsMonoStrand = 79281, kBarNoAnchorage = 79282,
+              kPretensionedNoAnchorage = 79283, kUnbondedMonoStrandNoAnchorage = 79284, kNumberBySpacing = 79285,
+              kSpacingByNumber = 79286, kNoTopCover = 79287, kNoBottomCover = 79288, kCouplerNoOtherTendon = 79289,
+              kCouplerPretensioned = 79290, kCouplerLeftAtFrameEnd = 79291, kCouplerRightAtFrameEnd = 79292,
+              kCouplerLeftBondedEnd = 79293, kCouplerRightBondedEnd = 79294, kNumberByHiddenSpacing = 79312;
+// The span tables' cells.
+constexpr int kRowPastTheSpans = 79295, kLowPointMidway = 79296, kHalfParabola = 79297, kPointLoadsNoParabola = 79298,
+              kParabolicNoPointLoad = 79299, kOnePointLoad = 79300, kStraightSpan = 79301, kStraightTendon = 79302,
+              kNoLeftStraight = 79303, kNoLeftStraightAtFrameEnd = 79304, kNoRightStraight = 79305,
+              kNoRightStraightAtFrameEnd = 79306, kNoLeftTermination = 79307, kNoRightTermination = 79308;
+// The details.
+constexpr int kPretensionedNotExternal = 79309, kPretensionedNotGrouted = 79310, kUnbondedNotGrouted = 79311;
+
+constexpr short kSteelBar = 1, kPretensioned = 2;
+
+bool IsStraightType(short type) { return type == 4 || type == 7; }
+bool IsPointLoadType(short type) { return type == 5 || type == 6; }
+
+// Which part of a span's profile a greyed cell of the span tables belongs
+// to: a profile point (1 to 7, as the records index them), the parabola's
+// drape, or the drape at the left or right point load.
+enum class SpanPart { kPoint, kParabola, kLeftPointLoad, kRightPointLoad };
+
+// A straight span has none of the parts: a tendon straight from end to
+// end is made so by its orientation, which offers no other profile type.
+int StraightReason(short orientation) { return orientation == 2 || orientation == 3 ? kStraightTendon : kStraightSpan; }
+
+// The reason a part of a span's profile is greyed: the span tables grey a
+// point that the profile type does not have, or an end of the parabola
+// without a straight section beside it (more than 50 mm), and a drape the
+// type does not have. frameLeftEnd and frameRightEnd tell the frame's end
+// spans (0 and numOfSpans + 1), whose straight sections the tendon's ends
+// set.
+int SpanPartReason(const TendonSpanRecord& r, short orientation, SpanPart part, int point, bool frameLeftEnd,
+                   bool frameRightEnd) {
+    const short type = r.profileType;
+    if (IsStraightType(type)) return StraightReason(orientation);
+    if (part == SpanPart::kPoint) {
+        switch (point) {
+        case 2: return frameLeftEnd ? kNoLeftStraightAtFrameEnd : kNoLeftStraight;
+        case 4: return frameRightEnd ? kNoRightStraightAtFrameEnd : kNoRightStraight;
+        case 3: return IsPointLoadType(type) ? kPointLoadsNoParabola : kHalfParabola;
+        case 6: part = SpanPart::kLeftPointLoad; break;
+        case 7: part = SpanPart::kRightPointLoad; break;
+        default: return 0;
+        }
+    }
+    switch (part) {
+    case SpanPart::kParabola: return kPointLoadsNoParabola;
+    case SpanPart::kLeftPointLoad: return kParabolicNoPointLoad;
+    default: return IsPointLoadType(type) ? kOnePointLoad : kParabolicNoPointLoad;
+    }
 }
 
 }  // namespace tendoncells
@@ -162,6 +219,102 @@ int InPrestressDataSet::GetCellState(int field, int record, int gridId, int sub,
     case 113: return GetDetailCellState(field, record, tendon, strip);
     default: return GetJackingCellState(field, record, tendon, strip);
     }
+}
+
+std::string InPrestressDataSet::GetDisabledReason(int field, int record, int gridId, int sub) {
+    using namespace tendoncells;
+    // A heading or a row title is never greyed: the grid asks only its body
+    // cells. Every row of the tendon table and of the tabs of a tendon
+    // holds a tendon (the grids count their rows from the tendons).
+    if (record < 0 || field < 0 || !IsPrestressGridId(gridId)) return std::string();
+    short tendon = 0, strip = 0;
+    GetTendonAndStrip(gridId == 16 ? record : sub, &tendon, &strip);
+    if (tendon < 1 || tendon > tendonCount) return std::string();
+    const short first = firstSpan.Get(tendon, strip), last = lastSpan.Get(tendon, strip);
+    if (IsSpanGrid(gridId) && record > last - first) return LoadStr(kRowPastTheSpans);
+    // The drape table's end straight lengths are never greyed, and asking
+    // their state brings them in line with the tendon's ends.
+    if (gridId == 110 && (field == 1 || field == 3)) return std::string();
+    if (GetCellState(field, record, gridId, sub, nullptr) != 2) return std::string();
+    const short steel = steelType.Get(tendon);
+    const short prestress = prestressType.Get(tendon);
+    int reason = 0;
+    if (gridId == 16) {
+        // GetTendonCellState, its causes in turn.
+        const short extent = tendonExtent.Get(tendon, strip);
+        switch (field) {
+        case 3: reason = strip == 2 ? kPrestressTypeOnColumnStrip : kBarIsMonoStrand; break;
+        case 4:
+        case 5:
+            if (steel == kSteelBar) reason = kBarNoAnchorage;
+            else if (prestress == kPretensioned) reason = kPretensionedNoAnchorage;
+            else reason = kUnbondedMonoStrandNoAnchorage;
+            break;
+        case 6:
+            // The spacing that closes the number is not shown to two way
+            // strips and beams (IsFieldEnabled), and stays in force there.
+            reason = IsFieldEnabled(7, gridId, sub, nullptr) ? kNumberBySpacing : kNumberByHiddenSpacing;
+            break;
+        case 7: reason = kSpacingByNumber; break;
+        case 8: reason = kNoTopCover; break;
+        case 9: reason = kNoBottomCover; break;
+        case 13:
+        case 17: {
+            const bool right = field == 17;
+            const bool endInside = right ? (extent == 2 || extent == 4) : (extent == 3 || extent == 4);
+            if (tendonCount <= 1) reason = kCouplerNoOtherTendon;
+            else if (prestress == kPretensioned) reason = kCouplerPretensioned;
+            else if (!endInside) reason = right ? kCouplerRightAtFrameEnd : kCouplerLeftAtFrameEnd;
+            else reason = right ? kCouplerRightBondedEnd : kCouplerLeftBondedEnd;
+            break;
+        }
+        default: break;
+        }
+    } else if (IsSpanGrid(gridId)) {
+        const short span = static_cast<short>(first + record);
+        const TendonSpanRecord& r = spanRecords.Get(tendon, strip, span);
+        const short orientation = profileOrientation.Get(tendon);
+        const bool leftEnd = span == 0;
+        const bool rightEnd = span == tendongeom::GetSpanCounts(itemList).numOfSpans + 1;
+        auto part = [&](SpanPart which, int point = 0) {
+            return SpanPartReason(r, orientation, which, point, leftEnd, rightEnd);
+        };
+        if (gridId == 110) {
+            // GetDrapeLocationCellState.
+            switch (field) {
+            case 2:
+                if (r.profileType == 0) reason = kLowPointMidway;
+                else reason = part(SpanPart::kPoint, 3);
+                break;
+            case 4: reason = part(SpanPart::kLeftPointLoad); break;
+            case 5: reason = part(SpanPart::kRightPointLoad); break;
+            case 9: reason = kNoLeftTermination; break;
+            case 11: reason = kNoRightTermination; break;
+            default: break;
+            }
+        } else if (gridId == 111) {
+            // GetAllowableProfileCellState: the covers of points 1 to 7, then
+            // the available drapes.
+            if (field <= 6) reason = part(SpanPart::kPoint, field + 1);
+            else if (field == 7) reason = part(SpanPart::kParabola);
+            else if (field == 8) reason = part(SpanPart::kLeftPointLoad);
+            else if (field == 9) reason = part(SpanPart::kRightPointLoad);
+        } else {
+            // GetAdoptedProfileCellState: the height and cover of points 1
+            // to 7, then the adopted drapes, their percentages and what
+            // they balance.
+            if (field >= 1 && field <= 14) reason = part(SpanPart::kPoint, (field + 1) / 2);
+            else if (field == 15 || field == 16 || field == 22) reason = part(SpanPart::kParabola);
+            else if (field == 17 || field == 18 || field == 23) reason = part(SpanPart::kLeftPointLoad);
+            else if (field == 19 || field == 20 || field == 24) reason = part(SpanPart::kRightPointLoad);
+        }
+    } else if (gridId == 113) {
+        // GetDetailCellState: the External Tendon and Grouted At Transfer
+        // rows.
+        if (record == 4) reason = kPretensionedNotExternal;
+        else if (record == 5) reason = prestress == kPretensioned ? kPretensionedNotGrouted : kUnbondedNotGrouted;
+    }
+    return reason ? LoadStr(reason) : std::string();
 }
 
 bool InPrestressDataSet::IsCellValueValid(int field, int record, int gridId, int sub, DocView*) {

@@ -517,4 +517,59 @@ TEST_F(ReinforcementPagesPath, DISABLED_SecondRunFindsTheLayersAndTendons) {
     EXPECT_EQ(bars->View().GetRowCount() - bars->View().GetHeaderRowCount(), 3);
 }
 
+// The prestress page of the new frame's one tendon: the pointer over its
+// greyed coupler, and over the Prestress Type of its middle strip row, and
+// the status bar and the cell's tip say why. A second tendon added from the
+// page's tool bar, its right end moved into the frame: its right coupler
+// takes a value and says nothing.
+TEST_F(ReinforcementPagesPath, AGreyedTendonCellSaysWhyUntilItsTendonTakesTheValue) {
+    const std::string noOtherTendon =
+        "A coupler joins this tendon to another one, and the frame has no other tendon: add one first.";
+    const std::string onColumnStrip =
+        "The Prestress Type belongs to the whole tendon, both its strips: the tendon's column strip row (\"C\") holds "
+        "it.";
+    const std::string rightAtFrameEnd =
+        "The tendon ends at the frame's right end (less than 50 mm from it), where there is no tendon to couple it to: "
+        "move its right anchorage into the frame (\"Right Anchorage Reference Column\", \"Distance to Right Anchorage "
+        "from Column\") to give it a coupler there.";
+    constexpr int kPrestressType = 3, kRightColumn = 14, kLeftCoupler = 13, kRightCoupler = 17;
+    NewPlate();
+    ASSERT_EQ(Prestress().tendonCount, 1);
+    ASSERT_EQ(Prestress().GetStripCount(), 2);
+    ClickPage(16);
+    CGridViewWidget* tendons = Grid(16, 16);
+    ASSERT_NE(tendons, nullptr);
+    CGridBaseView& v = tendons->View();
+    const int column = v.GetHeaderRowCount(), middle = column + 1, hc = v.GetHeaderColCount();
+    ASSERT_EQ(v.GetValueRowCol(middle, 0), "1  M");
+    struct Greyed {
+        int row, field;
+        const std::string& reason;
+    };
+    for (const Greyed& g : {Greyed{column, kLeftCoupler, noOtherTendon}, Greyed{middle, kRightCoupler, noOtherTendon},
+                            Greyed{middle, kPrestressType, onColumnStrip}}) {
+        SCOPED_TRACE("row " + std::to_string(g.row) + " field " + std::to_string(g.field));
+        const GridCellPaint cell = v.DescribeCell(g.row, hc + g.field, false);
+        EXPECT_FALSE(cell.enabled);
+        EXPECT_EQ(cell.tip, g.reason);
+        EXPECT_EQ(HoverCell(tendons, g.row, hc + g.field), g.reason);
+    }
+    // The column strip row's Prestress Type takes a value.
+    EXPECT_TRUE(v.DescribeCell(column, hc + kPrestressType, false).enabled);
+    EXPECT_EQ(v.DescribeCell(column, hc + kPrestressType, false).tip, "");
+
+    ClickButton(CPrestressView::kAddDoubleEnd);
+    ASSERT_EQ(Prestress().tendonCount, 2);
+    const int second = v.GetHeaderRowCount() + Prestress().GetTendonRow(2, 1);
+    ASSERT_EQ(v.GetValueRowCol(second, 0), "2  C");
+    EXPECT_EQ(HoverCell(tendons, second, hc + kRightCoupler), rightAtFrameEnd);
+    TypeCell(tendons, second, hc + kRightColumn, "3");
+    ASSERT_EQ(Prestress().rightAnchorageColumn.Get(2, 1), 3);
+    const GridCellPaint coupler = v.DescribeCell(second, hc + kRightCoupler, false);
+    EXPECT_TRUE(coupler.enabled);
+    EXPECT_EQ(coupler.tip, "");
+    EXPECT_NE(HoverCell(tendons, second, hc + kRightCoupler), rightAtFrameEnd);
+    ShotOf(Page(16), "prestress_coupler_taking_a_value");
+}
+
 }  // namespace reinfpagespath_test
