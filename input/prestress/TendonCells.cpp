@@ -37,6 +37,25 @@ constexpr int kRowPastTheSpans = 79295, kLowPointMidway = 79296, kHalfParabola =
               kNoRightStraightAtFrameEnd = 79306, kNoLeftTermination = 79307, kNoRightTermination = 79308;
 // The details.
 constexpr int kPretensionedNotExternal = 79309, kPretensionedNotGrouted = 79310, kUnbondedNotGrouted = 79311;
+// The values the program works out, which the tables show and take no
+// value for.
+constexpr int kTendonLengthFromAnchorages = 78894, kLeftStraightOfCantilever = 78895,
+              kRightStraightOfCantilever = 78896, kFullLengthStrandsCounted = 78897, kAvailableDrapesFromCovers = 78898,
+              kPrestressForceCalculated = 78899, kBalancedShareCalculated = 79360, kRelativeRatioCalculated = 79361;
+
+// The reason of a cell the tables hold read-only: the tendon's length, its
+// full-length strands, the available drapes and the relative minimum
+// tendon ratio of the allowable profiles, and the force and the balanced
+// load of the adopted ones.
+int ReadOnlyReason(int gridId, int field) {
+    switch (gridId) {
+    case 16: return field == 19 ? kTendonLengthFromAnchorages : 0;
+    case 110: return field == 14 ? kFullLengthStrandsCounted : 0;
+    case 111: return field == 10 ? kRelativeRatioCalculated : (field >= 7 ? kAvailableDrapesFromCovers : 0);
+    case 112: return field == 21 ? kPrestressForceCalculated : (field >= 22 ? kBalancedShareCalculated : 0);
+    default: return 0;
+    }
+}
 
 constexpr short kSteelBar = 1, kPretensioned = 2;
 
@@ -232,10 +251,22 @@ std::string InPrestressDataSet::GetDisabledReason(int field, int record, int gri
     if (tendon < 1 || tendon > tendonCount) return std::string();
     const short first = firstSpan.Get(tendon, strip), last = lastSpan.Get(tendon, strip);
     if (IsSpanGrid(gridId) && record > last - first) return LoadStr(kRowPastTheSpans);
-    // The drape table's end straight lengths are never greyed, and asking
-    // their state brings them in line with the tendon's ends.
-    if (gridId == 110 && (field == 1 || field == 3)) return std::string();
-    if (GetCellState(field, record, gridId, sub, nullptr) != 2) return std::string();
+    // The drape table's end straight lengths are held read-only in a
+    // cantilever, whose end the tendon's end sets; asking their state would
+    // bring them in line with the tendon's ends, so the span tells it here.
+    if (gridId == 110 && (field == 1 || field == 3)) {
+        const short span = static_cast<short>(first + record);
+        if (field == 1 && span == 0) return LoadStr(kLeftStraightOfCantilever);
+        if (field == 3 && span == tendongeom::GetSpanCounts(itemList).numOfSpans + 1)
+            return LoadStr(kRightStraightOfCantilever);
+        return std::string();
+    }
+    const int state = GetCellState(field, record, gridId, sub, nullptr);
+    if (state == 1) {
+        const int why = ReadOnlyReason(gridId, field);
+        return why ? LoadStr(why) : std::string();
+    }
+    if (state != 2) return std::string();
     const short steel = steelType.Get(tendon);
     const short prestress = prestressType.Get(tendon);
     int reason = 0;

@@ -557,6 +557,23 @@ TEST_F(ReinforcementPagesPath, AGreyedTendonCellSaysWhyUntilItsTendonTakesTheVal
     // The column strip row's Prestress Type takes a value.
     EXPECT_TRUE(v.DescribeCell(column, hc + kPrestressType, false).enabled);
     EXPECT_EQ(v.DescribeCell(column, hc + kPrestressType, false).tip, "");
+    // The tendon's length shows the value the program works out from its
+    // anchorages: held read-only, it says so, and F2 on it says it again.
+    constexpr int kLength = 19;
+    const std::string fromAnchorages =
+        "The Tendon Length is the distance between the tendon's anchorages: move its left or right anchorage (its "
+        "reference column and the distance from it) to change it.";
+    const GridCellPaint length = v.DescribeCell(column, hc + kLength, false);
+    EXPECT_TRUE(length.enabled);
+    EXPECT_TRUE(length.readOnly);
+    EXPECT_EQ(length.tip, fromAnchorages);
+    EXPECT_EQ(HoverCell(tendons, column, hc + kLength), fromAnchorages);
+    ClickCell(tendons, column, hc + kLength);
+    window_->SetStatusText("", 0);
+    QTest::keyClick(tendons->Table(), Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_FALSE(v.IsActiveCurrentCell());
+    EXPECT_EQ(window_->StatusPane(0)->text().toStdString(), fromAnchorages);
 
     ClickButton(CPrestressView::kAddDoubleEnd);
     ASSERT_EQ(Prestress().tendonCount, 2);

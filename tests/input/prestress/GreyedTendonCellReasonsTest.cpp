@@ -2,9 +2,10 @@
 // tip and the status bar show it): the tendon table, the Drape Locations,
 // Allowable Profiles and Adopted Profiles tabs and the Details, on the
 // tendon a new post-tensioned frame is given and on tendons added as the
-// page adds them; a cell that takes a value, a read-only value and a title
-// give no reason. Each case is checked against the cell's state, so that a
-// reason is never given to a cell the grid does not grey.
+// page adds them; a value the program works out and holds read-only says
+// where it comes from; a cell that takes a value and a title give no
+// reason. Each case is checked against the cell's state, so that a reason
+// is never given to a cell the grid does not grey or hold.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +115,32 @@ const std::string kNotGroutedUnbonded =
     "The frame's tendons are unbonded (Reinforcement Type \"Unbonded Post-Tensioned\" on the General page): their "
     "ducts are not grouted. Choose \"Bonded Prestressed\" there to grout them.";
 
+// The values the program works out, which the tables hold read-only.
+const std::string kTendonLength =
+    "The Tendon Length is the distance between the tendon's anchorages: move its left or right anchorage (its "
+    "reference column and the distance from it) to change it.";
+const std::string kLeftStraightOfCantilever =
+    "The tendon's left anchorage sets the left end straight section of the left cantilever: move the anchorage "
+    "(\"Left Anchorage Reference Column\", \"Distance to left anchorage from column\") to change it.";
+const std::string kRightStraightOfCantilever =
+    "The tendon's right anchorage sets the right end straight section of the right cantilever: move the anchorage "
+    "(\"Right Anchorage Reference Column\", \"Distance to Right Anchorage from Column\") to change it.";
+const std::string kFullLengthStrands =
+    "The program counts the strands that run through this span from the numbers of strands terminating and "
+    "restarting in the spans of the tendon: change those numbers to change it.";
+const std::string kAvailableDrapes =
+    "The program calculates the available drapes from this span's allowable covers and its profile type: change the "
+    "covers to change them. The drape the tendon takes is adopted on the Adopted Profiles tab.";
+const std::string kPrestressForce =
+    "The program calculates the tendon's force at this span's drape from the force it is stressed to at its live "
+    "ends, less the friction and the draw-in along the tendon.";
+const std::string kBalancedShare =
+    "The program calculates this share of the load to balance from the tendon's force, its strands and this span's "
+    "adopted drape: change the adopted drape or the tendon to change it.";
+const std::string kRelativeRatio =
+    "The program calculates the Relative Minimum Tendon Ratio: the tendon this span needs for a trial balanced load, "
+    "as a part of what the span needing the most needs.";
+
 // The grids of the page.
 constexpr int kTendons = 16, kDrapes = 110, kAllowable = 111, kAdopted = 112, kDetails = 113, kJacking = 116;
 // Fields of the tendon table.
@@ -205,7 +232,7 @@ TEST_F(GreyedTendonCellReasons, TheNewFramesTendonRows) {
                  {kTendons, kBottomCover, 0, 0, nullptr},
                  {kTendons, kLeftCoupler, 0, 2, &kNoOtherTendon},
                  {kTendons, kRightCoupler, 0, 2, &kNoOtherTendon},
-                 {kTendons, kLength, 0, 1, nullptr},
+                 {kTendons, kLength, 0, 1, &kTendonLength},
                  {kTendons, -1, 0, 1, nullptr}});
     Check(1, 2, {{kTendons, kPrestressType, 0, 2, &kOnColumnStrip},
                  {kTendons, kStrands, 0, 0, nullptr},
@@ -349,7 +376,7 @@ TEST_F(GreyedTendonCellReasons, AStraightTendonHasNoCoverOnItsOtherSideAndNoDrap
                  {kTendons, kBottomCover, 0, 0, nullptr},
                  {kAllowable, 7, 1, 2, &kStraightSpan},
                  {kAdopted, 5, 1, 2, &kStraightSpan},
-                 {kAllowable, 7, 2, 1, nullptr},
+                 {kAllowable, 7, 2, 1, &kAvailableDrapes},
                  {kAllowable, 2, 2, 0, nullptr}});
 }
 
@@ -364,19 +391,21 @@ TEST_F(GreyedTendonCellReasons, TheProfileTypesOfTheSpans) {
                  {kDrapes, kLeftTermination, 1, 2, &kNoLeftTermination},
                  {kDrapes, kRightTermination, 1, 2, &kNoRightTermination},
                  {kDrapes, kLeftStraight, 1, 0, nullptr},
-                 {kDrapes, 14, 1, 1, nullptr},
+                 {kDrapes, 14, 1, 1, &kFullLengthStrands},
                  {kAllowable, 1, 1, 2, &kNoLeftStraight},
                  {kAllowable, 3, 1, 2, &kNoRightStraight},
                  {kAllowable, 2, 1, 0, nullptr},
                  {kAllowable, 5, 1, 2, &kParabolicNoPointLoad},
                  {kAllowable, 9, 1, 2, &kParabolicNoPointLoad},
-                 {kAllowable, 7, 1, 1, nullptr},
+                 {kAllowable, 7, 1, 1, &kAvailableDrapes},
                  {kAdopted, 3, 1, 2, &kNoLeftStraight},
                  {kAdopted, 8, 1, 2, &kNoRightStraight},
                  {kAdopted, 17, 1, 2, &kParabolicNoPointLoad},
                  {kAdopted, 23, 1, 2, &kParabolicNoPointLoad},
                  {kAdopted, 15, 1, 0, nullptr},
-                 {kAdopted, 21, 1, 1, nullptr},
+                 {kAdopted, 21, 1, 1, &kPrestressForce},
+                 {kAdopted, 22, 1, 1, &kBalancedShare},
+                 {kAllowable, 10, 1, 1, &kRelativeRatio},
                  {kAdopted, -1, 1, 1, nullptr}});
     // A row past the tendon's four spans.
     Check(1, 1, {{kDrapes, kProfileType, 4, 2, &kPastTheSpans}, {kAdopted, 1, 4, 2, &kPastTheSpans}});
@@ -393,7 +422,7 @@ TEST_F(GreyedTendonCellReasons, TheProfileTypesOfTheSpans) {
                  {kAllowable, 5, 1, 0, nullptr},
                  {kAllowable, 6, 1, 2, &kOnePointLoad},
                  {kAllowable, 7, 1, 2, &kPointLoadsNoParabola},
-                 {kAllowable, 8, 1, 1, nullptr},
+                 {kAllowable, 8, 1, 1, &kAvailableDrapes},
                  {kAllowable, 9, 1, 2, &kOnePointLoad},
                  {kAdopted, 6, 1, 2, &kPointLoadsNoParabola},
                  {kAdopted, 16, 1, 2, &kPointLoadsNoParabola},
@@ -403,9 +432,9 @@ TEST_F(GreyedTendonCellReasons, TheProfileTypesOfTheSpans) {
                  {kAdopted, 24, 1, 2, &kOnePointLoad}});
     ASSERT_TRUE(Store(kDrapes, 1, 1, kProfileType, 1, 6));
     Check(1, 1, {{kDrapes, kRightPointLoad, 1, 0, nullptr},
-                 {kAllowable, 9, 1, 1, nullptr},
+                 {kAllowable, 9, 1, 1, &kAvailableDrapes},
                  {kAdopted, 20, 1, 0, nullptr},
-                 {kAdopted, 24, 1, 1, nullptr},
+                 {kAdopted, 24, 1, 1, &kBalancedShare},
                  {kAdopted, 15, 1, 2, &kPointLoadsNoParabola}});
 
     // A left end straight section in the third span opens its left end of
@@ -434,13 +463,13 @@ TEST_F(GreyedTendonCellReasons, AHalfParabolaAndTheCantileversEnds) {
                  {kAllowable, 2, 0, 2, &kHalfParabola},
                  {kAdopted, 5, 0, 2, &kHalfParabola},
                  {kAdopted, 6, 0, 2, &kHalfParabola},
-                 {kDrapes, kLeftStraight, 0, 1, nullptr},
+                 {kDrapes, kLeftStraight, 0, 1, &kLeftStraightOfCantilever},
                  {kAllowable, 3, 5, 2, &kNoRightStraightAtFrameEnd},
                  {kAdopted, 8, 5, 2, &kNoRightStraightAtFrameEnd},
                  {kAllowable, 1, 5, 2, &kNoLeftStraight},
                  {kAllowable, 2, 5, 2, &kHalfParabola},
-                 {kAllowable, 7, 5, 1, nullptr},
-                 {kDrapes, 3, 5, 1, nullptr},
+                 {kAllowable, 7, 5, 1, &kAvailableDrapes},
+                 {kDrapes, 3, 5, 1, &kRightStraightOfCantilever},
                  {kJacking, 0, 0, 0, nullptr}});
 }
 
