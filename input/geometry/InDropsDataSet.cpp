@@ -215,8 +215,11 @@ int InDropsDataSet::GetCellState(int col, int row, int gridId, int sub, DocView*
 }
 
 std::string InDropsDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
-    constexpr int kNeedsDepth = 78864, kNoSpanThisSide = 78865, kNotDeeperThisSide = 78866;
-    if (GetCellState(col, row, gridId, sub, nullptr) != 2) return std::string();
+    constexpr int kNeedsDepth = 78864, kNoSpanThisSide = 78865, kNotDeeperThisSide = 78866, kToTheFreeEdge = 79362;
+    const int state = GetCellState(col, row, gridId, sub, nullptr);
+    // An external panel's drop reaches the free edge on its left side.
+    if (state == 1) return LoadStr(kToTheFreeEdge);
+    if (state != 2) return std::string();
     const int s = row + 1;
     // The columns of one side of the support: the length and the lengths
     // of the top and bottom at that side.

@@ -164,8 +164,12 @@ int InTransBeamsDataSet::GetCellState(int col, int row, int gridId, int sub, Doc
 }
 
 std::string InTransBeamsDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
-    constexpr int kChooseTypeFirst = 78867;
-    if (GetCellState(col, row, gridId, sub, nullptr) != 2) return std::string();
+    constexpr int kChooseTypeFirst = 78867, kLeftEndLength = 79363, kRightEndLength = 79364;
+    const int state = GetCellState(col, row, gridId, sub, nullptr);
+    // The outer side of an end support without a cantilever follows the
+    // frame's end length.
+    if (state == 1) return LoadStr(col <= 5 ? kLeftEndLength : kRightEndLength);
+    if (state != 2) return std::string();
     return LoadStr(kChooseTypeFirst);
 }
 

@@ -41,6 +41,15 @@ const std::string kNoLeftZone =
     "This span has no left effective flange width zone: give its Length of Left Effective Flange Width Zone first.";
 const std::string kNoRightZone =
     "This span has no right effective flange width zone: give its Length of Right Effective Flange Width Zone first.";
+const std::string kLeftEndLength =
+    "At the frame's left end the transverse beam runs to the end of the slab: its width on this side is the left "
+    "end's length past the support (the Span Length of the Spans page's \"LE\" row).";
+const std::string kRightEndLength =
+    "At the frame's right end the transverse beam runs to the end of the slab: its width on this side is the right "
+    "end's length past the support (the Span Length of the Spans page's \"RE\" row).";
+const std::string kToTheFreeEdge =
+    "In an external panel (Panel Type \"External\" on the General page) the drop panel runs to the slab's free edge "
+    "on this side: its width here is the support's External Edge Distance on the Spans page.";
 const std::string kNoBeam = "This support has no transverse beam: choose band or beam as its Transverse Beam Type first.";
 
 struct Case {
@@ -115,13 +124,47 @@ TEST_F(GreyedCellReasons, TheTransverseBeamsWithoutAType) {
     ASSERT_EQ(t.transverseType.Get(2), 0);
     const Case none[] = {{0, 1, 0, nullptr}, {1, 1, 2, &kNoBeam}, {3, 1, 2, &kNoBeam}, {7, 1, 2, &kNoBeam}};
     Check(t, 5, std::begin(none), std::end(none));
-    // A band at support 2: its cells take values; an end support's outer
-    // side follows the end length (read-only, not greyed).
+    // Bands at supports 1, 2 and 4: their cells take values; an end
+    // support's outer side follows the end length (held read-only) and
+    // says so, its inner side takes a value.
     frametest::TypeNumber(t, 5, 0, 1, 1.0f);
     frametest::TypeNumber(t, 5, 0, 0, 1.0f);
+    frametest::TypeNumber(t, 5, 0, 3, 1.0f);
     ASSERT_EQ(t.transverseType.Get(2), 1);
-    const Case band[] = {{1, 1, 0, nullptr}, {3, 1, 0, nullptr}, {7, 1, 0, nullptr}, {4, 0, 1, nullptr}};
+    const Case band[] = {{1, 1, 0, nullptr},       {3, 1, 0, nullptr},       {7, 1, 0, nullptr},
+                         {4, 0, 1, &kLeftEndLength}, {5, 0, 1, &kLeftEndLength}, {6, 0, 0, nullptr},
+                         {6, 3, 1, &kRightEndLength}, {7, 3, 1, &kRightEndLength}, {4, 3, 0, nullptr}};
     Check(t, 5, std::begin(band), std::end(band));
+    // With a left cantilever the first support's outer side is a side of
+    // its own.
+    NewFrameSettings withCantilever = FlatPlate(3);
+    withCantilever.leftCantilever = 1;
+    auto cantilevered = MakeFrame(withCantilever);
+    InTransBeamsDataSet& c = *cantilevered->GetTransBeamsDataSet();
+    frametest::TypeNumber(c, 5, 0, 0, 1.0f);
+    const Case outer[] = {{4, 0, 0, nullptr}, {5, 0, 0, nullptr}};
+    Check(c, 5, std::begin(outer), std::end(outer));
+}
+
+TEST_F(GreyedCellReasons, AnExternalPanelsDropRunsToTheFreeEdge) {
+    NewFrameSettings slab = FlatPlate(3);
+    slab.structuralSystem = 2;
+    slab.dropPanelDepth = 300.0f;
+    slab.dropPanelWidth = 2400.0f;
+    slab.dropPanelLength = 2000.0f;
+    slab.externalPanel = 1;
+    auto sets = MakeFrame(slab);
+    ASSERT_EQ(sets->GetGeneralDataSet()->panelType, 1);
+    InDropsDataSet& d = *sets->GetDropsDataSet();
+    // Support 2 (row 1) has its drop: the left widths run to the edge.
+    const Case external[] = {{5, 1, 1, &kToTheFreeEdge}, {6, 1, 1, &kToTheFreeEdge}, {7, 1, 0, nullptr},
+                             {8, 1, 0, nullptr},          {1, 1, 0, nullptr}};
+    Check(d, 4, std::begin(external), std::end(external));
+    // An internal panel's drop takes both widths.
+    frametest::TypeNumber(*sets->GetGeneralDataSet(), 0, 0, 8, 0.0f);
+    ASSERT_EQ(sets->GetGeneralDataSet()->panelType, 0);
+    const Case internal[] = {{5, 1, 0, nullptr}, {6, 1, 0, nullptr}};
+    Check(d, 4, std::begin(internal), std::end(internal));
 }
 
 TEST_F(GreyedCellReasons, TheGeneralRowsOfLoadShareAndPattern) {
