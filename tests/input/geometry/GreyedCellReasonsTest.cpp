@@ -66,6 +66,17 @@ void Check(CGridDataItem& item, int grid, const Case* begin, const Case* end) {
     }
 }
 
+// A flat slab of three spans with drop panels 300 deep, 2400 wide and 2000
+// long.
+NewFrameSettings FlatSlab() {
+    NewFrameSettings slab = FlatPlate(3);
+    slab.structuralSystem = 2;
+    slab.dropPanelDepth = 300.0f;
+    slab.dropPanelWidth = 2400.0f;
+    slab.dropPanelLength = 2000.0f;
+    return slab;
+}
+
 // A box of a grid ticked or cleared, as the grid view stores and reports it.
 void TypeBox(CGridDataItem& item, int gridId, int col, int row, char value) {
     CellValueRef ref;
@@ -94,11 +105,7 @@ TEST_F(GreyedCellReasons, TheSpansEndRowsWithoutTheirCantilever) {
 }
 
 TEST_F(GreyedCellReasons, TheDropPanelsOfAFlatSlab) {
-    NewFrameSettings slab = FlatPlate(3);
-    slab.structuralSystem = 2;
-    slab.dropPanelDepth = 300.0f;
-    slab.dropPanelWidth = 2400.0f;
-    slab.dropPanelLength = 2000.0f;
+    NewFrameSettings slab = FlatSlab();
     slab.dropsAtEdgeColumns = 0;
     auto sets = MakeFrame(slab);
     InDropsDataSet& d = *sets->GetDropsDataSet();
@@ -147,11 +154,7 @@ TEST_F(GreyedCellReasons, TheTransverseBeamsWithoutAType) {
 }
 
 TEST_F(GreyedCellReasons, AnExternalPanelsDropRunsToTheFreeEdge) {
-    NewFrameSettings slab = FlatPlate(3);
-    slab.structuralSystem = 2;
-    slab.dropPanelDepth = 300.0f;
-    slab.dropPanelWidth = 2400.0f;
-    slab.dropPanelLength = 2000.0f;
+    NewFrameSettings slab = FlatSlab();
     slab.externalPanel = 1;
     auto sets = MakeFrame(slab);
     ASSERT_EQ(sets->GetGeneralDataSet()->panelType, 1);
