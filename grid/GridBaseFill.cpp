@@ -435,6 +435,9 @@ int CGridBaseView::GetFieldUnitBitmap(int field) const {
 }
 
 void CGridBaseView::SetBitmapCell(int row, int col, int bitmapId, bool unlockReadOnly) {
+    // The lock goes back to what it was: a fill, which unlocks the grid for
+    // all its cells, keeps setting the read-only values after a box.
+    const bool lockBefore = IsLockReadOnly();
     if (unlockReadOnly) SetLockReadOnly(false);
     const bool before = LockUpdate(true);
     GridStyle s;
@@ -445,7 +448,7 @@ void CGridBaseView::SetBitmapCell(int row, int col, int bitmapId, bool unlockRea
     s.readOnly = true;
     SetStyleRange(GridRange::Cells(row, col, row, col), s);
     LockUpdate(before);
-    if (unlockReadOnly) SetLockReadOnly(true);
+    if (unlockReadOnly) SetLockReadOnly(lockBefore);
     if (!before) Redraw();
 }
 

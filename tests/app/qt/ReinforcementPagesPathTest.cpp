@@ -563,6 +563,9 @@ TEST_F(ReinforcementPagesPath, AGreyedTendonCellSaysWhyUntilItsTendonTakesTheVal
     const std::string fromAnchorages =
         "The Tendon Length is the distance between the tendon's anchorages: move its left or right anchorage (its "
         "reference column and the distance from it) to change it.";
+    // It shows the length (the boxes to its left, filled before it, once
+    // locked the grid's read-only cells against the rest of the fill).
+    EXPECT_EQ(v.GetValueRowCol(column, hc + kLength), "24400");
     const GridCellPaint length = v.DescribeCell(column, hc + kLength, false);
     EXPECT_TRUE(length.enabled);
     EXPECT_TRUE(length.readOnly);
