@@ -129,6 +129,15 @@ inline void StartRun(const std::string& folder, AppWindowPort* window, const std
     CUnitFormat::SetGridColumnTable(CUnitFormat::GetDefaultGridColumnTable());
 }
 
+// StartRun with the design code and the materials documents open, as the
+// program opens them for its first frame; false where one did not open.
+inline bool StartRunWithDefaultsOpen(const std::string& folder, AppWindowPort* window) {
+    StartRun(folder, window);
+    const bool open = TheApp().EnsureDefaultsDocOpen(259) && TheApp().EnsureDefaultsDocOpen(232);
+    plat::DefaultHeadlessUi().Reset();
+    return open;
+}
+
 // Every open document closed unsaved, the defaults documents a frame made
 // sure of among them.
 inline void CloseEveryDocument() {

@@ -33,10 +33,7 @@ protected:
         // the tests after this one start from the settings before it.
         saved_ = TheNewFrameSettings();
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        filenewframe::StartRun(folder_, &window_);
-        ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(259));
-        ASSERT_TRUE(TheApp().EnsureDefaultsDocOpen(232));
-        plat::DefaultHeadlessUi().Reset();
+        ASSERT_TRUE(filenewframe::StartRunWithDefaultsOpen(folder_, &window_));
     }
     void TearDown() override {
         DefaultHeadlessFileListDialogs().listAnswer = nullptr;

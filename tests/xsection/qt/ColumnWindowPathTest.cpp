@@ -94,6 +94,19 @@ protected:
         model_ = tree_->GetTreeDoc();
         ASSERT_EQ(model_, doc_->GetOutputTreeDoc());
     }
+    // A click on the Design Rotation page's node in the column's input tree:
+    // the page, null where the tree or the page did not come.
+    CSplitterFrame* ClickDesignRotationPage() {
+        auto* inputTree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
+        if (!inputTree) return nullptr;
+        const int node = inputTree->FindItemByViewId(186);
+        QTreeWidgetItem* item = node >= 0 ? inputTree->GetControlItem(node) : nullptr;
+        if (!item) return nullptr;
+        inputTree->scrollToItem(item);
+        QTest::mouseClick(inputTree->viewport(), Qt::LeftButton, Qt::NoModifier, inputTree->visualItemRect(item).center());
+        QApplication::processEvents();
+        return dynamic_cast<CSplitterFrame*>(Page(186));
+    }
     // The node below a range's first rotation branch with the label (the
     // branch itself for 0).
     int NodeOf(int rangeLabel, int childLabel) {
@@ -327,16 +340,7 @@ TEST_F(ColumnWindowPath, TheDesignRotationPageAddsRotationsAndPointsThatCalculat
     if (HasFatalFailure()) return;
     ColumnDesignPoint* points = doc_->GetDesignPoints();
     ASSERT_EQ(points->RotationCount(), 1);
-    auto* inputTree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
-    ASSERT_NE(inputTree, nullptr);
-    const int node = inputTree->FindItemByViewId(186);
-    ASSERT_GE(node, 0);
-    QTreeWidgetItem* item = inputTree->GetControlItem(node);
-    ASSERT_NE(item, nullptr);
-    inputTree->scrollToItem(item);
-    QTest::mouseClick(inputTree->viewport(), Qt::LeftButton, Qt::NoModifier, inputTree->visualItemRect(item).center());
-    QApplication::processEvents();
-    auto* frame = dynamic_cast<CSplitterFrame*>(Page(186));
+    CSplitterFrame* frame = ClickDesignRotationPage();
     ASSERT_NE(frame, nullptr);
     QTabWidget* tabs = frame->GetTabWindow();
     ASSERT_NE(tabs, nullptr);
@@ -1350,15 +1354,7 @@ TEST_F(ColumnWindowPath, TheDesignRotationPageKeepsItsSplitAfterARestart) {
     if (HasFatalFailure()) return;
     const std::string path = folder_ + "square.kpo";
     auto openPage = [&]() -> QSplitter* {
-        auto* inputTree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
-        if (!inputTree) return nullptr;
-        const int node = inputTree->FindItemByViewId(186);
-        QTreeWidgetItem* item = node >= 0 ? inputTree->GetControlItem(node) : nullptr;
-        if (!item) return nullptr;
-        inputTree->scrollToItem(item);
-        QTest::mouseClick(inputTree->viewport(), Qt::LeftButton, Qt::NoModifier, inputTree->visualItemRect(item).center());
-        QApplication::processEvents();
-        CBaseChildFrame* page = Page(186);
+        CBaseChildFrame* page = ClickDesignRotationPage();
         if (!page) return nullptr;
         page->showNormal();
         page->resize(700, 600);
@@ -2031,16 +2027,7 @@ TEST_F(ColumnWindowPath, ThePrintSwitchPrintsACrossSectionAndAColumnOrSaysWhyNot
 TEST_F(ColumnWindowPath, TheSectionActionsTabTitlesItsFourColumnsAndSaysWhatIsChecked) {
     OpenColumn();
     if (HasFatalFailure()) return;
-    auto* inputTree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
-    ASSERT_NE(inputTree, nullptr);
-    const int node = inputTree->FindItemByViewId(186);
-    ASSERT_GE(node, 0);
-    QTreeWidgetItem* item = inputTree->GetControlItem(node);
-    ASSERT_NE(item, nullptr);
-    inputTree->scrollToItem(item);
-    QTest::mouseClick(inputTree->viewport(), Qt::LeftButton, Qt::NoModifier, inputTree->visualItemRect(item).center());
-    QApplication::processEvents();
-    auto* frame = dynamic_cast<CSplitterFrame*>(Page(186));
+    CSplitterFrame* frame = ClickDesignRotationPage();
     ASSERT_NE(frame, nullptr);
     QTabWidget* tabs = frame->GetTabWindow();
     ASSERT_NE(tabs, nullptr);
@@ -2092,14 +2079,7 @@ TEST_F(ColumnWindowPath, TheSectionActionsTabTitlesItsFourColumnsAndSaysWhatIsCh
 TEST_F(ColumnWindowPath, AGreyedSectionActionSaysWhyAndTheTickedBoxOpensIt) {
     OpenColumn();
     if (HasFatalFailure()) return;
-    auto* inputTree = qobject_cast<InputTree*>(window_->PanelTreeAt(2, 0));
-    ASSERT_NE(inputTree, nullptr);
-    QTreeWidgetItem* item = inputTree->GetControlItem(inputTree->FindItemByViewId(186));
-    ASSERT_NE(item, nullptr);
-    inputTree->scrollToItem(item);
-    QTest::mouseClick(inputTree->viewport(), Qt::LeftButton, Qt::NoModifier, inputTree->visualItemRect(item).center());
-    QApplication::processEvents();
-    auto* frame = dynamic_cast<CSplitterFrame*>(Page(186));
+    CSplitterFrame* frame = ClickDesignRotationPage();
     ASSERT_NE(frame, nullptr);
     frame->GetTabWindow()->setCurrentIndex(1);
     QApplication::processEvents();
