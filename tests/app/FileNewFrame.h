@@ -129,10 +129,9 @@ inline void StartRun(const std::string& folder, AppWindowPort* window, const std
     CUnitFormat::SetGridColumnTable(CUnitFormat::GetDefaultGridColumnTable());
 }
 
-// StartRun with the design code and the materials documents open, as the
-// program opens them for its first frame; false where one did not open.
-inline bool StartRunWithDefaultsOpen(const std::string& folder, AppWindowPort* window) {
-    StartRun(folder, window);
+// The design code and the materials documents opened, as the program
+// opens them for its first frame; false where one did not open.
+inline bool OpenDefaultsDocuments() {
     const bool open = TheApp().EnsureDefaultsDocOpen(259) && TheApp().EnsureDefaultsDocOpen(232);
     plat::DefaultHeadlessUi().Reset();
     return open;
@@ -335,7 +334,7 @@ protected:
     void EndRun() { filenewframe::EndRun(); }
 
     std::string folder_;
-    FrameKindWindow window_;
+    AnsweringWindow window_;
     NewFrameSettings saved_;
 };
 

@@ -26,21 +26,18 @@
 
 namespace {
 
-class MainFrameDefaults : public ::testing::Test {
+// The New Frame dialog keeps what it was given for the next frame: the
+// fixture puts back the settings from before each test.
+class MainFrameDefaults : public filenewframe::FreshRunTest {
 protected:
     void SetUp() override {
-        // The New Frame dialog keeps what it was given for the next frame:
-        // the tests after this one start from the settings before it.
-        saved_ = TheNewFrameSettings();
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_TRUE(filenewframe::StartRunWithDefaultsOpen(folder_, &window_));
+        FreshRunTest::SetUp();
+        ASSERT_TRUE(filenewframe::OpenDefaultsDocuments());
     }
     void TearDown() override {
         DefaultHeadlessFileListDialogs().listAnswer = nullptr;
-        filenewframe::EndRun();
-        TheNewFrameSettings() = saved_;
+        FreshRunTest::TearDown();
     }
-    NewFrameSettings saved_;
     // The list dialog: the rows of these file names chosen, then OK when
     // it is enabled.
     void ChooseInList(std::vector<std::string> names) {
@@ -73,8 +70,6 @@ protected:
         return folder_ + name;
     }
 
-    std::string folder_;
-    filenewframe::AnsweringWindow window_;
     std::vector<std::string> shownRows_;
     bool okWasEnabled_ = false;
 };

@@ -57,16 +57,11 @@ void Check(CGridDataItem& item, const std::vector<Case>& cases) {
     }
 }
 
-class GreyedDefaultsCells : public ::testing::Test {
+class GreyedDefaultsCells : public filenewframe::FreshRunTest {
 protected:
     void SetUp() override {
-        saved_ = TheNewFrameSettings();
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        ASSERT_TRUE(filenewframe::StartRunWithDefaultsOpen(folder_, &window_));
-    }
-    void TearDown() override {
-        filenewframe::EndRun();
-        TheNewFrameSettings() = saved_;
+        FreshRunTest::SetUp();
+        ASSERT_TRUE(filenewframe::OpenDefaultsDocuments());
     }
     // File > New Defaults of the kind, the standard file of that name
     // chosen in its list: the document made.
@@ -83,9 +78,6 @@ protected:
         return GetMainFrame()->GetCurrentDoc(kind);
     }
 
-    NewFrameSettings saved_;
-    std::string folder_;
-    filenewframe::AnsweringWindow window_;
 };
 
 // A new design-code file based on a standard holds that standard's code:
