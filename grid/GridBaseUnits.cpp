@@ -62,7 +62,7 @@ void CGridBaseView::RedisplayCellInUnit(int row, int col) {
 
 // ---------------------------------------------------------------- drawing
 
-GridCellPaint CGridBaseView::DescribeCell(int row, int col, bool printing) const {
+GridCellPaint CGridBaseView::DescribeCell(int row, int col, bool printing, bool withReason) const {
     GridCellPaint p;
     const GridStyle style = GetStyleRowCol(row, col);
     const int hr = GetHeaderRowCount(), hc = GetHeaderColCount();
@@ -86,7 +86,7 @@ GridCellPaint CGridBaseView::DescribeCell(int row, int col, bool printing) const
         }
     } else if (row == m_nInvalidRow && col == m_nInvalidCol) {
         p.tip = m_refusalText;
-    } else if ((!p.enabled || p.readOnly) && item) {
+    } else if ((!p.enabled || p.readOnly) && item && withReason) {
         // A greyed cell, or one that shows a value it does not take, says
         // why it takes no value.
         p.tip = item->GetDisabledReason(col - hc, row - hr, m_nGridId, GetLinkedItemIndex(true, false));

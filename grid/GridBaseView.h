@@ -58,7 +58,8 @@ struct GridCellPaint {
     // A heading row's title is drawn bold.
     bool bold = false;
     // What the cell says when the pointer rests on it: a header's column
-    // name, a refused cell's reason; "" none.
+    // name, a refused cell's reason, why a greyed or held cell takes no
+    // value; "" none.
     std::string tip;
 };
 
@@ -296,7 +297,11 @@ public:
     // ------------------------------------------------ units, drawing, tabs, selection queries
     void ChangeFieldUnit(int unit);
     void RedisplayCellInUnit(int row, int col);
-    GridCellPaint DescribeCell(int row, int col, bool printing) const;
+    // How the cell is drawn and what it says; withReason false leaves out
+    // a greyed or held cell's reason (its data set's), which only the tip,
+    // the status bar and the editor show, so that painting and sizing the
+    // grid do not ask for it.
+    GridCellPaint DescribeCell(int row, int col, bool printing, bool withReason = true) const;
     void SetTabCount(int count);
     bool IsSimpleDetailEnabled() const { return !HasInvalidCell(); }
     void SuspendDrawing(bool suspend, bool alsoRelated);

@@ -235,7 +235,8 @@ int GridTableModel::columnCount(const QModelIndex& parent) const { return parent
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return QVariant();
     CGridBaseView& v = owner_->View();
-    const GridCellPaint p = v.DescribeCell(index.row() + v.GetHeaderRowCount(), index.column() + v.GetHeaderColCount(), false);
+    const GridCellPaint p =
+        v.DescribeCell(index.row() + v.GetHeaderRowCount(), index.column() + v.GetHeaderColCount(), false, false);
     return QString::fromStdString(p.text);
 }
 
@@ -536,7 +537,7 @@ void CGridViewWidget::FitHeaderTexts() {
         return false;
     };
     auto textOf = [&](int r, int c, bool& wraps, bool& isHeader) {
-        const GridCellPaint d = view_->DescribeCell(r, c, false);
+        const GridCellPaint d = view_->DescribeCell(r, c, false, false);
         wraps = d.header && d.vAlign == kAlignBottom && r == 0;
         isHeader = d.header;
         return d.kind == GridCellPaint::kText ? QString::fromStdString(d.text) : QString();
@@ -694,7 +695,7 @@ void CGridViewWidget::SyncEditor() {
 // ---------------------------------------------------------------- painting
 
 void CGridViewWidget::PaintCell(QPainter& p, const QRect& rect, int row, int col) const {
-    const GridCellPaint d = view_->DescribeCell(row, col, false);
+    const GridCellPaint d = view_->DescribeCell(row, col, false, false);
     p.save();
     p.setClipRect(rect);
     QColor fill = gridwidget::Colour(d.interior);
