@@ -28,6 +28,9 @@ public:
     // The generated parts, the indices of partLayer.
     enum Part { kUpturnBeam = 1, kSlabPanel = 2, kDropUnderSlab = 3, kDownturnBeam = 4, kDropUnderBeam = 5,
                 kMiddleStripDrop = 6 };
+    // The layer under the slab panel's, as GeneratedPartOfRow names it: the
+    // slab's design width or column strip, or a beam's effective flange.
+    static constexpr int kSlabCompanion = -1;
     // The kinds of a slot in a strip.
     static constexpr float kGenerated = 0.0f;
     static constexpr float kUserLayer = 1.0f;
@@ -67,6 +70,10 @@ public:
     // The first and last slot of strip 1 that holds a layer; the values
     // stay as the caller set them when there is none (or one slot only).
     void GetVisibleLayerRange(short& first, short& last) const;
+    // The generated part a row of the layers' grid shows (kUpturnBeam to
+    // kDropUnderBeam), the slab panel's companion layer (kSlabCompanion),
+    // or 0 for a user layer.
+    int GeneratedPartOfRow(int row) const;
     // The first and last generated slot of strip 1; -1 when none.
     void GetGeneratedLayerRange(short& first, short& last) const;
 

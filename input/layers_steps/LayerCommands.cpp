@@ -82,16 +82,19 @@ int InLayersDataSet::GetRecordCount(int gridId, int, DocView*) {
     return l - f + 1;
 }
 
-int InLayersDataSet::GetCellState(int col, int row, int gridId, int, DocView*) {
-    if (gridId != layer_commands::kGrid || col > 5) return 3;
+int InLayersDataSet::GeneratedPartOfRow(int row) const {
     short f = 0, l = 0;
     GetVisibleLayerRange(f, l);
     const int k = f + row;
     for (int p = 1; p <= 5; ++p)
-        if (partLayer.Get(p) == k) return 1;
+        if (partLayer.Get(p) == k) return p;
     const short slab = partLayer.Get(kSlabPanel);
-    if (slab >= 0 && slab + 1 == k) return 1;
-    return 0;
+    return slab >= 0 && slab + 1 == k ? kSlabCompanion : 0;
+}
+
+int InLayersDataSet::GetCellState(int col, int row, int gridId, int, DocView*) {
+    if (gridId != layer_commands::kGrid || col > 5) return 3;
+    return GeneratedPartOfRow(row) != 0 ? 1 : 0;
 }
 
 std::string InLayersDataSet::GetDisabledReason(int col, int row, int gridId, int sub) {
@@ -100,17 +103,17 @@ std::string InLayersDataSet::GetDisabledReason(int col, int row, int gridId, int
     // strip, or a beam's effective flange.
     constexpr int kFromBeam = 78890, kFromSlab = 78891, kFromDropPanel = 78892;
     if (GetCellState(col, row, gridId, sub, nullptr) != 1) return std::string();
-    short f = 0, l = 0;
-    GetVisibleLayerRange(f, l);
-    const int k = f + row;
-    for (int p = 1; p <= 5; ++p) {
-        if (partLayer.Get(p) != k) continue;
-        if (p == kUpturnBeam || p == kDownturnBeam) return LoadStr(kFromBeam);
-        return LoadStr(p == kSlabPanel ? kFromSlab : kFromDropPanel);
+    switch (GeneratedPartOfRow(row)) {
+    case kUpturnBeam:
+    case kDownturnBeam: return LoadStr(kFromBeam);
+    case kSlabPanel: return LoadStr(kFromSlab);
+    case kSlabCompanion: {
+        FrameDataSets* sets = layer_commands::SetsOf(itemList);
+        InGeneralDataSet* general = sets ? sets->GetGeneralDataSet() : nullptr;
+        return LoadStr(general && general->memberType == 1 ? kFromBeam : kFromSlab);
     }
-    FrameDataSets* sets = layer_commands::SetsOf(itemList);
-    InGeneralDataSet* general = sets ? sets->GetGeneralDataSet() : nullptr;
-    return LoadStr(general && general->memberType == 1 ? kFromBeam : kFromSlab);
+    default: return LoadStr(kFromDropPanel);
+    }
 }
 
 bool InLayersDataSet::IsGridEmpty(int gridId, int, int, int, int) {
