@@ -21,6 +21,9 @@ struct XSectionBar {
     float area = 0.0f;
     int layerKind = kDeformedBarLayer;
     int materialType = -1;
+    // The size row of a bar's or a mesh's type (-1 for none): the
+    // materials give its area.
+    int materialSize = -1;
     float tendonForce = 0.0f;
     float distanceToEnd = 0.0f;
 };

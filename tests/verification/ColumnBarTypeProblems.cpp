@@ -37,7 +37,6 @@ using columnrun::Cell;
 using verification::Row;
 using verification::Values;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kDefinedReport = 33609;
 
 // What the user picks and draws.
@@ -48,6 +47,7 @@ struct Column {
     double side;        // mm
     double inset;       // bar centre to face, mm
     double diameter;    // of the drawn bar, mm
+    double area;        // of the bar, the nominal area its standard gives the size, mm2
 };
 
 // File > New > Column, the grade and bar picked by name, the section
@@ -104,10 +104,10 @@ struct Layer {
     double depth, area;
 };
 std::vector<Layer> Layers(const Column& c) {
-    const double a = kPi * c.diameter * c.diameter / 4.0;
+    const double a = c.area;
     return {{c.inset, 3.0 * a}, {c.side / 2.0, 2.0 * a}, {c.side - c.inset, 3.0 * a}};
 }
-double SteelArea(const Column& c) { return 8.0 * kPi * c.diameter * c.diameter / 4.0; }
+double SteelArea(const Column& c) { return 8.0 * c.area; }
 
 // The axial force (kN) and moment about mid-depth (kNm) of the plane with
 // the neutral axis c below the compression face; the bars in the block
@@ -170,7 +170,7 @@ int RegisterProblem(const std::string& id, const std::string& code, const std::s
 //     elastic-plastic at fy; c by N = 0; the extreme steel's strain well
 //     past 0.005, phi 0.90 (cl. 10.3.4, 9.3.2).
 //   Pure tension: -phi fy Ast = -0.90 x 420 x 5157.4 = -1949.5 kN.
-const Column kAciColumn{"35 MPa", "A615 Grade 60", "#9", 406.4, 63.5, 28.65};
+const Column kAciColumn{"35 MPa", "A615 Grade 60", "#9", 406.4, 63.5, 28.65, 645.0};
 const int kAci = RegisterProblem(
     "aci318-column-own-bars", "ACI-318", "Tied square column of A615 Grade 60 bars: interaction diagram",
     "ACI 318-05 cl. 8.5.2, 10.2, 10.3.6.2 (0.80 phi Po), 9.3.2.2, 10.3.4; ASTM A615M Grade 420 (fy 420), worked "

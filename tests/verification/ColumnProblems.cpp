@@ -10,10 +10,14 @@
 // step by step.
 //
 // The section of every problem: 400 x 400, 8 bars (3 + 2 + 3) at 50, 200
-// and 350 mm from the compression face, 40 mm cover to bars of 20 mm
-// (As = 8 x 314.16 = 2513.3 mm2; d = do = 350 mm), or of 25 mm where the
-// problem says so (As = 8 x 490.87 = 3927.0 mm2). The section is symmetric:
-// its plastic centroid is at mid-depth, about which the moments are taken.
+// and 350 mm from the compression face, 40 mm cover to bars of 20 mm (d =
+// do = 350 mm), or of the size the problem names (N24, 25M). Each bar is
+// drawn at its size's nominal diameter and has the nominal area its
+// standard gives the size (NamedSize: N20 314 mm2, H20 314.2, IS 20 314.3,
+// 25M 500, N24 452), which the references take. The numbers worked in the
+// comments below for the 20 mm bars take the circle's 314.16 mm2 (As
+// 2513.3 mm2), within 0.05 % of those. The section is symmetric: its
+// plastic centroid is at mid-depth, about which the moments are taken.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -73,7 +77,6 @@ using Probes = std::function<std::vector<Probe>(const Values&)>;
 // points of the curve the references read.
 struct ColumnInput {
     float fc = 40.0f;
-    float barRadius = 10.0f;
     float actionAxial = 1000.0f;  // N* of the design rotation's point, kN
     float length = 0.0f;          // Lu of the slenderness page, 0: no slenderness
     float m1 = 50.0f, m2 = 100.0f, slenderAxial = 2000.0f, creepRatio = 0.5f;
@@ -110,6 +113,24 @@ double NamedYield(const std::string& bar) {
     return NAN;
 }
 
+// The nominal diameter and area the bar's standard gives the size the
+// user picked by name: the bar is drawn at the diameter and designs with
+// the area (AS/NZS 4671:2001 Table 7, BS 4449:2005 Table 5, IS 1786:2008
+// Table 1, SANS 920:2011 (pi d^2 / 4), CSA G30.18-09 Table 1).
+struct NamedSize {
+    const char* name;
+    double diameter, area;  // mm, mm2
+};
+constexpr NamedSize kNamedSizes[] = {
+    {"N20", 20.0, 314.0}, {"N24", 24.0, 452.0},  {"H20", 20.0, 314.2},
+    {"20", 20.0, 314.3},  {"Y20", 20.0, 314.2}, {"25M", 25.2, 500.0},
+};
+const NamedSize* SizeOfName(const std::string& size) {
+    for (const NamedSize& s : kNamedSizes)
+        if (size == s.name) return &s;
+    return nullptr;
+}
+
 // File > New > Column, the section drawn with the bar picked by name and
 // its pages filled in, the diagram calculated and, with a length, the
 // slenderness: the report's values, the bars' fy and Es by the bar's name
@@ -142,8 +163,10 @@ Values RunColumn(const ColumnInput& in) {
     sets->GetColumnGeneral()->concreteStrength = grade;
     // The bar picked by its name, and its size by the size's name.
     int type = -1, size = -1;
-    if (!BarOfNames(*bars, in.bar, in.size, &type, &size)) return v;
-    columnfixture::DrawSquareColumn(doc->GetShapeList(), in.barRadius, 50.0f, type, size);
+    const NamedSize* named = SizeOfName(in.size);
+    if (!named || !BarOfNames(*bars, in.bar, in.size, &type, &size)) return v;
+    const float radius = static_cast<float>(named->diameter / 2.0);
+    columnfixture::DrawSquareColumn(doc->GetShapeList(), radius, 50.0f, type, size);
     SetDesignPoint(*doc, 0.0f, 150.0f, in.actionAxial);
     // No creep coefficient from a design period: phi_ef of Eurocode 2 is
     // then 0 (K_phi = 1) and its slenderness limit takes A = 0.7.
@@ -158,7 +181,8 @@ Values RunColumn(const ColumnInput& in) {
     v["Ec"] = concrete->GetCodeRecord().designModulus.Get(grade);
     v["fy"] = NamedYield(in.bar);
     v["Es"] = 200000.0;
-    v["radius"] = in.barRadius;
+    v["radius"] = radius;
+    v["barArea"] = named->area;
     v["phiC"] = design->phiCompression;
     v["phiT"] = design->phiTension;
     v["gammaC"] = design->gammaConcreteFlexure > 0.0f ? design->gammaConcreteFlexure : 1.0f;
@@ -227,8 +251,8 @@ double Get(const Values& v, const std::string& key, double fallback = NAN) {
 struct Layer {
     double depth, area;
 };
-std::vector<Layer> Layers(double radius) {
-    const double a = kPi * radius * radius;
+// The bars of the section (3 + 2 + 3), each of the area `a`.
+std::vector<Layer> Layers(double a) {
     return {{50.0, 3.0 * a}, {200.0, 2.0 * a}, {350.0, 3.0 * a}};
 }
 double SteelArea(const std::vector<Layer>& layers) {
@@ -420,7 +444,7 @@ Block AciBlock(const Values& v) {
 }
 std::vector<Probe> AciProbes(const Values& v) {
     const Block b = AciBlock(v);
-    const std::vector<Layer> layers = Layers(12.5);
+    const std::vector<Layer> layers = Layers(Get(v, "barArea"));
     const double ey = b.fyd / b.es;
     std::vector<Probe> probes;
     auto at = [&](const std::string& label, double c) {
@@ -438,11 +462,11 @@ const int kAci = RegisterColumn(
     "aci318-column-interaction", "ACI-318", "Tied square column: interaction diagram",
     "ACI 318-05 cl. 10.2, 10.3.6.2 (0.80 phi Po), 9.3.2.2, 10.3.3 and 10.3.4 (phi by the net tensile strain, "
     "compression controlled to fy / Es), strain compatibility worked by hand",
-    ColumnInput{.fc = 32.0f, .barRadius = 12.5f, .actionAxial = 1000.0f, .probes = AciProbes},
-    "File > New > Column: 400 x 400, 8 bars of 25 mm (3 + 2 + 3) at 50 / 200 / 350, f'c 32, the design point "
-    "phi N 1000 kN",
+    ColumnInput{.fc = 32.0f, .actionAxial = 1000.0f, .probes = AciProbes, .size = "N24"},
+    "File > New > Column: 400 x 400, 8 N24 D500N (24 mm, 452 mm2 by AS/NZS 4671 Table 7; 3 + 2 + 3) at 50 / 200 / "
+    "350, f'c 32, the design point phi N 1000 kN",
     [](const Values& v) {
-        const std::vector<Layer> layers = Layers(12.5);
+        const std::vector<Layer> layers = Layers(Get(v, "barArea"));
         const double as = SteelArea(layers), fc = Get(v, "fcPicked"), fy = Get(v, "fy"), es = Get(v, "Es");
         const Block b = AciBlock(v);
         const double po = (0.85 * fc * (kWidth * kDepth - as) + fy * as) / 1000.0;
@@ -499,7 +523,7 @@ Block AsBlock(AsEdition e, double fc, double fy, double es) {
 }
 std::function<std::vector<Reference>(const Values&)> AsReferences(AsEdition e) {
     return [e](const Values& v) {
-        const std::vector<Layer> layers = Layers(10.0);
+        const std::vector<Layer> layers = Layers(Get(v, "barArea"));
         const double as = SteelArea(layers), fc = Get(v, "fcPicked"), fy = Get(v, "fy"), es = Get(v, "Es");
         const Block b = AsBlock(e, fc, fy, es);
         const double alpha1 = e == AsEdition::y2001 ? 0.85 : std::clamp(1.0 - 0.003 * fc, 0.72, 0.85);
@@ -530,7 +554,7 @@ Probes AsProbes(AsEdition e) {
     return [e](const Values& v) {
         const Block b = AsBlock(e, Get(v, "fcPicked"), Get(v, "fy"), Get(v, "Es"));
         const double phiC = e == AsEdition::y2018 ? 0.65 : 0.6;
-        const Pair p = AtNeutralAxis(b, Layers(10.0), 1.1 * kDepth);
+        const Pair p = AtNeutralAxis(b, Layers(Get(v, "barArea")), 1.1 * kDepth);
         return std::vector<Probe>{{"x = 1.1 h", phiC * p.n, phiC * p.m}};
     };
 }
@@ -578,7 +602,7 @@ Block CsaBlock(const Values& v) {
 }
 std::function<std::vector<Reference>(const Values&)> MaterialReferences(MaterialCode code, double alphaCc) {
     return [code, alphaCc](const Values& v) {
-        const std::vector<Layer> layers = Layers(Get(v, "radius", 10.0));
+        const std::vector<Layer> layers = Layers(Get(v, "barArea"));
         const double as = SteelArea(layers), ac = kWidth * kDepth - as, fc = Get(v, "fcPicked"), fy = Get(v, "fy"),
                      es = Get(v, "Es"), gc = Get(v, "gammaC"), gs = Get(v, "gammaS"), phi = Get(v, "phiT");
         Block b{};
@@ -615,9 +639,9 @@ std::function<std::vector<Reference>(const Values&)> MaterialReferences(Material
 // about the pivot C with the far face at eb, the concrete on the
 // parabola-rectangle of cl. 3.1.7 (1) at fcd = fck / gamma_c (alpha_cc
 // 1.0), the bars elastic-plastic at fyd.
-Pair Ec2Pivot(const Values& v, double radius, double eb) {
+Pair Ec2Pivot(const Values& v, double eb) {
     const double fcd = Get(v, "fcPicked") / Get(v, "gammaC"), fyd = Get(v, "fy") / Get(v, "gammaS");
-    return Fibres(ParabolaRectangle(fcd, 0.002), ElasticPlastic(fyd, Get(v, "Es")), Layers(radius),
+    return Fibres(ParabolaRectangle(fcd, 0.002), ElasticPlastic(fyd, Get(v, "Es")), Layers(Get(v, "barArea")),
                   AboutPivot(0.002, 0.0035, eb));
 }
 
@@ -627,11 +651,11 @@ Pair Ec2Pivot(const Values& v, double radius, double eb) {
 // elastic stress phi_s Es es, cl. 8.4.3 (a)) and three points between.
 Probes MaterialProbes(MaterialCode code) {
     return [code](const Values& v) {
-        const std::vector<Layer> layers = Layers(Get(v, "radius", 10.0));
+        const std::vector<Layer> layers = Layers(Get(v, "barArea"));
         std::vector<Probe> probes;
         if (code == MaterialCode::Eurocode2) {
             for (double eb : {0.0015, 0.001, 0.0005}) {
-                const Pair p = Ec2Pivot(v, 10.0, eb);
+                const Pair p = Ec2Pivot(v, eb);
                 char label[48];
                 std::snprintf(label, sizeof label, "x > h, far face at %.4f", eb);
                 probes.push_back({label, p.n, p.m});
@@ -683,12 +707,12 @@ Probes Ec2SquashProbes() {
             double lo = 0.0, hi = 0.002;  // N rises with eb
             for (int i = 0; i < 200; ++i) {
                 const double mid = 0.5 * (lo + hi);
-                if (Ec2Pivot(v, 10.0, mid).n > nEd) hi = mid;
+                if (Ec2Pivot(v, mid).n > nEd) hi = mid;
                 else lo = mid;
             }
             char label[32];
             std::snprintf(label, sizeof label, "NEd = %.0f kN", nEd);
-            probes.push_back({label, nEd, Ec2Pivot(v, 10.0, 0.5 * (lo + hi)).m});
+            probes.push_back({label, nEd, Ec2Pivot(v, 0.5 * (lo + hi)).m});
         }
         return probes;
     };
@@ -701,7 +725,7 @@ const int kEc2Squash = RegisterColumn(
     "File > New > Column: 400 x 400, 8 bars of 20 mm (3 + 2 + 3) at 50 / 200 / 350, C32, the design point N 4000 "
     "kN",
     [](const Values& v) {
-        const double as = SteelArea(Layers(10.0)), fcd = Get(v, "fcPicked") / Get(v, "gammaC");
+        const double as = SteelArea(Layers(Get(v, "barArea"))), fcd = Get(v, "fcPicked") / Get(v, "gammaC");
         const double fyd = Get(v, "fy") / Get(v, "gammaS");
         const double squash = (fcd * (kWidth * kDepth - as) + std::min(fyd, 0.002 * Get(v, "Es")) * as) / 1000.0;
         return std::vector<Reference>{{"NRd,max (kN)", "phiN1", squash}};
@@ -725,7 +749,7 @@ HighStrength Table31(double fck) {
 Pair Ec2HighPivot(const Values& v, double eb) {
     const HighStrength t = Table31(Get(v, "fcPicked"));
     const double fcd = Get(v, "fcPicked") / Get(v, "gammaC"), fyd = Get(v, "fy") / Get(v, "gammaS");
-    return Fibres(ParabolaRectangle(fcd, t.ec2, t.n), ElasticPlastic(fyd, Get(v, "Es")), Layers(10.0),
+    return Fibres(ParabolaRectangle(fcd, t.ec2, t.n), ElasticPlastic(fyd, Get(v, "Es")), Layers(Get(v, "barArea")),
                   AboutPivot(t.ec2, t.ecu2, eb));
 }
 const int kEc2High = RegisterColumn(
@@ -748,7 +772,7 @@ const int kEc2High = RegisterColumn(
     "File > New > Column: 400 x 400, 8 bars of 20 mm (3 + 2 + 3) at 50 / 200 / 350, a grade of fck 70 typed into "
     "the concrete table, the design point N 6000 kN",
     [](const Values& v) {
-        const double as = SteelArea(Layers(10.0)), fcd = Get(v, "fcPicked") / Get(v, "gammaC");
+        const double as = SteelArea(Layers(Get(v, "barArea"))), fcd = Get(v, "fcPicked") / Get(v, "gammaC");
         const double fyd = Get(v, "fy") / Get(v, "gammaS");
         const double ec2 = Table31(Get(v, "fcPicked")).ec2;
         const double squash = (fcd * (kWidth * kDepth - as) + std::min(fyd, ec2 * Get(v, "Es")) * as) / 1000.0;
@@ -786,7 +810,7 @@ const int kSabs = RegisterColumn("sabs0100-column-interaction", "SABS-0100", "Ti
 const int kCsa = RegisterColumn("csa-column-interaction", "CSA A23.3", "Tied square column: interaction diagram",
                                 "CSA A23.3-04 cl. 8.4, 10.1.7, 10.10.4 (Pr,max 0.80 Pro), strain compatibility worked "
                                 "by hand",
-                                ColumnInput{.barRadius = 12.6f, .probes = MaterialProbes(MaterialCode::Csa),
+                                ColumnInput{.probes = MaterialProbes(MaterialCode::Csa),
                                             .bar = "400W",
                                             .size = "25M"},
                                 "File > New > Column: 400 x 400, 8 x 25M 400W (25.2 mm, 3 + 2 + 3) at 50 / 200 / 350, "
@@ -809,7 +833,7 @@ Law IsSteel(const Values& v) {
     return fy >= 415.0 ? Figure23A(fyd, es) : ElasticPlastic(fyd, es);
 }
 Pair IsAtNeutralAxis(const Values& v, double c) {
-    return Fibres(IsConcrete(v), IsSteel(v), Layers(10.0), AtFace(0.0035, c));
+    return Fibres(IsConcrete(v), IsSteel(v), Layers(Get(v, "barArea")), AtFace(0.0035, c));
 }
 double IsBalancedDepth() { return 0.0035 * 350.0 / (0.0035 + 0.002); }
 Probes IsProbes() {
@@ -817,7 +841,7 @@ Probes IsProbes() {
         std::vector<Probe> probes;
         const double phi = Get(v, "phiT");
         for (double eb : {0.0008, 0.0003}) {
-            const Pair p = Fibres(IsConcrete(v), IsSteel(v), Layers(10.0), AboutPivot(0.002, 0.0035, eb));
+            const Pair p = Fibres(IsConcrete(v), IsSteel(v), Layers(Get(v, "barArea")), AboutPivot(0.002, 0.0035, eb));
             char label[48];
             std::snprintf(label, sizeof label, "x > D, far face at %.4f", eb);
             probes.push_back({label, phi * p.n, phi * p.m});
@@ -831,7 +855,7 @@ const int kIs = RegisterColumn(
     "the parabola and plateau integrated fibre by fibre",
     ColumnInput{.probes = IsProbes(), .bar = "Fe 500", .size = "20"}, kMaterialInput + ", Fe 500 size 20",
     [](const Values& v) {
-        const std::vector<Layer> layers = Layers(10.0);
+        const std::vector<Layer> layers = Layers(Get(v, "barArea"));
         const double as = SteelArea(layers), fck = Get(v, "fcPicked"), fy = Get(v, "fy");
         const double phi = Get(v, "phiT");
         auto at = [&](double c) { return IsAtNeutralAxis(v, c); };
@@ -886,7 +910,7 @@ const int kAciSlender = RegisterSlender(
     "ACI 318-05 cl. 8.5.1 (Ec = 4700 sqrt f'c), 10.12.2 and 10.12.3, eq. (10-9) to (10-15), worked by hand",
     ColumnInput{.length = 6000.0f, .modulus = AciModulus}, [](const Values& v) {
         const double ec = AciModulus(Get(v, "fcPicked")), es = Get(v, "Es"), ig = std::pow(400.0, 4) / 12.0;
-        const double ise = 6.0 * kPi * 100.0 * 150.0 * 150.0;
+        const double ise = 6.0 * Get(v, "barArea") * 150.0 * 150.0;
         const double ei = std::max(0.4 * ec * ig, 0.2 * ec * ig + es * ise) / 1.5;
         const double pc = kPi * kPi * ei / (6000.0 * 6000.0) / 1000.0;
         const double delta = std::max(1.0, 0.8 / (1.0 - 2000.0 / (0.75 * pc)));
@@ -908,7 +932,7 @@ const int kAciVerdict = RegisterSlender(
     ColumnInput{.length = 6500.0f, .m1 = 30.0f, .m2 = 90.0f, .slenderAxial = 1500.0f, .modulus = AciModulus},
     [](const Values& v) {
         const double ec = AciModulus(Get(v, "fcPicked")), es = Get(v, "Es"), ig = std::pow(400.0, 4) / 12.0;
-        const double ise = 6.0 * kPi * 100.0 * 150.0 * 150.0;
+        const double ise = 6.0 * Get(v, "barArea") * 150.0 * 150.0;
         const double ei = std::max(0.4 * ec * ig, 0.2 * ec * ig + es * ise) / 1.5;
         const double pc = kPi * kPi * ei / (6500.0 * 6500.0) / 1000.0;
         const double delta = std::max(1.0, (0.6 + 0.4 * 30.0 / 90.0) / (1.0 - 1500.0 / (0.75 * pc)));
@@ -929,7 +953,7 @@ const int kCsaSlender = RegisterSlender(
     "CSA A23.3-04 cl. 8.6.2.3 (Ec = 4500 sqrt f'c), 10.15.2 and 10.15.3, worked by hand",
     ColumnInput{.length = 6000.0f, .modulus = CsaModulus}, [](const Values& v) {
         const double ec = CsaModulus(Get(v, "fcPicked")), es = Get(v, "Es"), ig = std::pow(400.0, 4) / 12.0;
-        const double ise = 6.0 * kPi * 100.0 * 150.0 * 150.0;
+        const double ise = 6.0 * Get(v, "barArea") * 150.0 * 150.0;
         const double ei = std::max(0.4 * ec * ig, 0.2 * ec * ig + es * ise) / 1.5;
         const double pc = kPi * kPi * ei / (6000.0 * 6000.0) / 1000.0;
         const double delta = std::max(1.0, 0.8 / (1.0 - 2000.0 / (0.75 * pc)));
@@ -951,7 +975,7 @@ std::function<std::vector<Reference>(const Values&)> AsSlender(AsEdition e) {
         // phi the compression value.
         const Block b = AsBlock(e, Get(v, "fcPicked"), Get(v, "fy"), Get(v, "Es"));
         const double phiC = e == AsEdition::y2018 ? 0.65 : 0.6;
-        const double phiMub = phiC * AtNeutralAxis(b, Layers(10.0), BalancedDepth(b)).m * 1.0e6;
+        const double phiMub = phiC * AtNeutralAxis(b, Layers(Get(v, "barArea")), BalancedDepth(b)).m * 1.0e6;
         const double nc = kPi * kPi / (5000.0 * 5000.0) * 182.0 * 350.0 * phiMub / 1.5 / 1000.0;
         const double delta = std::max(1.0, 0.8 / (1.0 - 2000.0 / nc));
         return std::vector<Reference>{{"Nc (kN)", "buckling", nc}, {"M* = db M2 (kNm)", "magnified", delta * 100.0}};
@@ -982,7 +1006,7 @@ const int kAs2001Slender = RegisterSlender("as2001-slender-column", "AS3600",
 const int kEc2Slender = RegisterSlender(
     "ec2-slender-column", "Eurocode 2", "EN 1992-1-1 cl. 5.8.3.1, 5.8.8.2, 5.8.8.3, 5.2 (7) and 6.1 (4), worked by hand",
     ColumnInput{.length = 6000.0f, .bar = "B500B", .size = "H20"}, [](const Values& v) {
-        const double as = 8.0 * kPi * 100.0, ac = 160000.0, ise = 6.0 * kPi * 100.0 * 150.0 * 150.0;
+        const double as = 8.0 * Get(v, "barArea"), ac = 160000.0, ise = 6.0 * Get(v, "barArea") * 150.0 * 150.0;
         const double fcd = Get(v, "fcPicked") / Get(v, "gammaC"), fyd = Get(v, "fy") / Get(v, "gammaS");
         const double eyd = fyd / Get(v, "Es"), omega = as * fyd / (ac * fcd), n = 2000.0e3 / (ac * fcd);
         const double kr = std::min(1.0, (1.0 + omega - n) / (1.0 + omega - 0.4));
@@ -1004,7 +1028,7 @@ const int kEc2Slender = RegisterSlender(
 // kNm, Mt = 201.7 kNm (at the 1997 text's 1.05: Nuz 4010.6, Mt 203.2).
 std::function<std::vector<Reference>(const Values&)> BritishSlender() {
     return [](const Values& v) {
-        const double as = 8.0 * kPi * 100.0, ac = 160000.0 - as, fc = Get(v, "fcPicked");
+        const double as = 8.0 * Get(v, "barArea"), ac = 160000.0 - as, fc = Get(v, "fcPicked");
         const double nuz = (0.67 / Get(v, "gammaC") * fc * ac + Get(v, "fy") / 1.15 * as) / 1000.0;
         const double nbal = 0.25 * fc * 400.0 * 350.0 / 1000.0;
         const double k = std::clamp((nuz - 2000.0) / (nuz - nbal), 0.0, 1.0);
@@ -1039,7 +1063,7 @@ const int kCp2013Slender =
 const int kIsSlender = RegisterSlender(
     "is456-slender-column", "IS 456-1343", "IS 456:2000 cl. 25.1.2, 39.6, 39.7.1 and 39.7.1.1, worked by hand",
     ColumnInput{.length = 8000.0f, .bar = "Fe 500", .size = "20"}, [](const Values& v) {
-        const double as = 8.0 * kPi * 100.0, ac = 160000.0 - as;
+        const double as = 8.0 * Get(v, "barArea"), ac = 160000.0 - as;
         const double puz = (0.45 * Get(v, "fcPicked") * ac + 0.75 * Get(v, "fy") * as) / 1000.0;
         const double pb = Get(v, "phiT") * IsAtNeutralAxis(v, IsBalancedDepth()).n;
         const double k = std::clamp((puz - 2000.0) / (puz - pb), 0.0, 1.0);

@@ -263,10 +263,12 @@ struct Spec {
     std::string size;    // the bar's size by name
     double fc, fy;       // the grade's and the bar's strength, by name
     double diameter;     // the size's nominal diameter, by name (mm)
-    // The bar as the user draws it: the circle of the nominal diameter,
-    // pi d^2 / 4 (the #6's 286.5 mm2 where ASTM A615 Table 1 gives 284, the
-    // 20M's 298.6 where CSA G30.18 gives 300).
-    double area() const { return kPi * diameter * diameter / 4.0; }
+    // The size's nominal area, by name (mm2): the bar's standard's, which
+    // the column designs with, not the circle of the nominal diameter
+    // drawn (the #6's circle is 286.5 mm2 where ASTM A615 Table 1 gives
+    // 284, the 20M's 298.6 where CSA G30.18 Table 1 gives 300).
+    double nominalArea;
+    double area() const { return nominalArea; }
 };
 
 struct Point {
@@ -565,16 +567,17 @@ int RegisterShape(const std::string& id, const std::string& title, const std::st
 }
 
 // The grades by name (f'c, fck or fcu as the name gives it), the bars by
-// name: ASTM A615 Grade 60 fy 420 and its #6 of 19.1 mm (ASTM A615 Table
-// 1); CSA G30.18 400W fy 400 and its 20M of 19.5 mm (CSA G30.18 Table 1);
-// D500N (AS/NZS 4671), B500B (BS 4449, EN 10080) and Fe 500 (IS 1786) fy
-// 500, bars of 20 mm.
-const Spec kAci{Std::Aci, "ACI-318", "28 MPa", "A615 Grade 60", "#6", 28.0, 420.0, 19.1};
-const Spec kCsa{Std::Csa, "CSA A23.3", "30 MPa", "400W", "20M", 30.0, 400.0, 19.5};
-const Spec kAs{Std::As2018, "AS3600-2018", "N40", "D500N", "N20", 40.0, 500.0, 20.0};
-const Spec kEc2{Std::Ec2, "Eurocode 2", "C30/37", "B500B", "H20", 30.0, 500.0, 20.0};
-const Spec kBs{Std::Bs, "BS 8110", "C30", "B500B", "H20", 30.0, 500.0, 20.0};
-const Spec kIs{Std::Is, "IS 456-1343", "M30", "Fe 500", "20", 30.0, 500.0, 20.0};
+// name: ASTM A615 Grade 60 fy 420 and its #6 of 19.1 mm, 284 mm2 (ASTM
+// A615 Table 1); CSA G30.18 400W fy 400 and its 20M of 19.5 mm, 300 mm2
+// (CSA G30.18 Table 1); D500N (AS/NZS 4671 Table 7: N20 314 mm2), B500B
+// (BS 4449 Table 5: H20 314.2 mm2) and Fe 500 (IS 1786 Table 1: 20 mm
+// 314.3 mm2) fy 500, bars of 20 mm.
+const Spec kAci{Std::Aci, "ACI-318", "28 MPa", "A615 Grade 60", "#6", 28.0, 420.0, 19.1, 284.0};
+const Spec kCsa{Std::Csa, "CSA A23.3", "30 MPa", "400W", "20M", 30.0, 400.0, 19.5, 300.0};
+const Spec kAs{Std::As2018, "AS3600-2018", "N40", "D500N", "N20", 40.0, 500.0, 20.0, 314.0};
+const Spec kEc2{Std::Ec2, "Eurocode 2", "C30/37", "B500B", "H20", 30.0, 500.0, 20.0, 314.2};
+const Spec kBs{Std::Bs, "BS 8110", "C30", "B500B", "H20", 30.0, 500.0, 20.0, 314.2};
+const Spec kIs{Std::Is, "IS 456-1343", "M30", "Fe 500", "20", 30.0, 500.0, 20.0, 314.3};
 
 const char* const kSolver = ", strain compatibility by the fibre solver of the problem's file";
 

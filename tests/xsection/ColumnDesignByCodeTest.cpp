@@ -35,6 +35,15 @@ constexpr int kDefined = 33609;
 constexpr int kSlenderness = 33612;
 constexpr double kPi = 3.14159265358979323846;
 
+// A D500N bar of the AS materials by its size: its row in the size table,
+// and the diameter and nominal area AS/NZS 4671:2001 Table 7 gives it.
+struct Bar {
+    int sizeRow;
+    double diameter, area;  // mm, mm2
+};
+constexpr Bar kN20{3, 20.0, 314.0};
+constexpr Bar kN24{4, 24.0, 452.0};
+
 class ColumnByCode : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,10 +59,11 @@ protected:
     // The column of the code with the AS 3600 grades and bars (the user's
     // materials file of the code's country holding them), which the hand
     // values below are worked for.
-    CColumnDoc* OpenColumn(const std::string& code, float fc, float barRadius = 10.0f) {
+    CColumnDoc* OpenColumn(const std::string& code, float fc, const Bar& bar = kN20) {
         shippeddefaults::Configure(folder_, code, shippeddefaults::Materials::AsOfTheCodesCountry);
         const std::string path = folder_ + "column.kpo";
-        if (!columnfixture::WriteSquareColumn(path, {0.0f}, fc, barRadius)) return nullptr;
+        if (!columnfixture::WriteSquareColumn(path, {0.0f}, fc, static_cast<float>(bar.diameter / 2.0), bar.sizeRow))
+            return nullptr;
         filenewframe::CloseEveryDocument();
         return columnfixture::Open(path);
     }
@@ -127,12 +137,13 @@ constexpr double kAg = 160000.0;
 
 // The squash load of the AS 3600 editions, each by its own cl. 10.6.2.2:
 // Nuo = alpha1 f'c (Ag - As) + As fsy, with alpha1 = 1 - 0.003 f'c within
-// 0.72 to 0.85 (AS 3600-2018 and -2009) and 0.85 (AS 3600-2001). 8 bars of
-// 25 mm: As = 8 pi 12.5^2 = 3926.99 mm2, Ag - As = 156 073.0 mm2, fsy 500:
+// 0.72 to 0.85 (AS 3600-2018 and -2009) and 0.85 (AS 3600-2001). 8 N24
+// (452 mm2 each, AS/NZS 4671 Table 7): As = 3616 mm2, Ag - As = 156 384
+// mm2, fsy 500:
 //   f'c 32: alpha1 = 1 - 0.096 = 0.904, held to 0.85:
-//           Nuo = 0.85 x 32 x 156 073.0 + 3926.99 x 500 = 4245.2 + 1963.5 = 6208.7 kN
-//   f'c 65: alpha1 = 1 - 0.195 = 0.805: 0.805 x 65 x 156 073.0 + 1963.5 = 10 130.0 kN
-//   f'c 100: alpha1 = 0.70, raised to 0.72: 0.72 x 100 x 156 073.0 + 1963.5 = 13 200.8 kN
+//           Nuo = 0.85 x 32 x 156 384 + 3616 x 500 = 4253.6 + 1808.0 = 6061.6 kN
+//   f'c 65: alpha1 = 1 - 0.195 = 0.805: 0.805 x 65 x 156 384 + 1808.0 = 9990.8 kN
+//   f'c 100: alpha1 = 0.70, raised to 0.72: 0.72 x 100 x 156 384 + 1808.0 = 13 067.6 kN
 // The report's table gives phi N of point 1, phi = phiC of the design
 // data (AS 3600 Table 2.2.2: compression above the balanced load).
 TEST_F(ColumnByCode, TheSquashLoadOfEachAs3600EditionTakesItsOwnIntensity) {
@@ -144,12 +155,12 @@ TEST_F(ColumnByCode, TheSquashLoadOfEachAs3600EditionTakesItsOwnIntensity) {
                  {"AS3600-2009", 32.0f, 0.85}, {"AS3600-2009", 65.0f, 0.805}, {"AS3600", 32.0f, 0.85}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.code) + " f'c " + std::to_string(k.fc));
-        CColumnDoc* doc = OpenColumn(k.code, k.fc, 12.5f);
+        CColumnDoc* doc = OpenColumn(k.code, k.fc, kN24);
         ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
         ASSERT_TRUE(CalculateReport(*doc, kDefined));
         const Section s = SectionOf(*doc);
         ASSERT_NEAR(s.fc, k.fc, 1e-3);
-        const double as = 8.0 * kPi * 12.5 * 12.5;
+        const double as = 8.0 * kN24.area;
         const double nuo = (k.alpha1 * k.fc * (kAg - as) + as * s.fy) / 1000.0;
         const std::vector<flexreport::Table> tables = doc->BuildTextTables(kDefined, 0);
         ASSERT_FALSE(tables.empty());
@@ -161,21 +172,22 @@ TEST_F(ColumnByCode, TheSquashLoadOfEachAs3600EditionTakesItsOwnIntensity) {
 
 // ---------------------------------------------------------------- ACI 318 cap and phi
 
-// ACI 318-05 (the shipped file's edition), 400 x 400 tied, 8 bars of 25
-// mm, f'c 32, fy 500, Es 200 000:
-//   Po = 0.85 f'c (Ag - Ast) + fy Ast = 0.85 x 32 x 156 073.0 + 3926.99 x 500
-//      = 6208.7 kN (cl. 10.3.6); the cap of a tied column phi Pn,max = 0.80
-//      phi Po = 0.80 x 0.65 x 6208.7 = 3228.5 kN (cl. 10.3.6.2).
+// ACI 318-05 (the shipped file's edition), 400 x 400 tied, 8 N24 D500N
+// (24 mm, 452 mm2 each by AS/NZS 4671 Table 7: Ast = 3616 mm2), f'c 32,
+// fy 500, Es 200 000:
+//   Po = 0.85 f'c (Ag - Ast) + fy Ast = 0.85 x 32 x 156 384 + 3616 x 500
+//      = 6061.6 kN (cl. 10.3.6); the cap of a tied column phi Pn,max = 0.80
+//      phi Po = 0.80 x 0.65 x 6061.6 = 3152.1 kN (cl. 10.3.6.2).
 //   phi by the net tensile strain of the extreme steel at dt = 350 mm,
 //      et = 0.003 (dt - c) / c: 0.65 while et <= fy / Es = 0.0025 (cl.
 //      10.3.3), 0.90 from 0.005 (cl. 10.3.4), linear between (cl. 9.3.2.2).
 //   The design moment at phi Pn = 1000 kN (beta1 = 0.85 - 0.05 (32 - 28) / 7
-//      = 0.8214, a = beta1 c, bars in the block less 0.85 f'c): c = 188.57
-//      mm, et = 0.002568, phi = 0.65 + 0.25 x 0.000068 / 0.0025 = 0.6568,
-//      Pn = 0.85 x 32 x 400 x 154.89 + sum As fs = 1522.5 kN, Mn = 408.36
-//      kNm, phi Mn = 268.2 kNm (the limits 0.002 / 0.005 would give 291.0).
+//      = 0.8214, a = beta1 c, bars in the block less 0.85 f'c): c = 186.53
+//      mm, et = 0.002629, phi = 0.65 + 0.25 x 0.000129 / 0.0025 = 0.6629,
+//      Pn = 0.85 x 32 x 400 x 153.22 + sum As fs = 1508.5 kN, Mn = 391.19
+//      kNm, phi Mn = 259.3 kNm (the limits 0.002 / 0.005 would give 280.7).
 TEST_F(ColumnByCode, AnAci318ColumnIsCappedAndItsPhiFollowsTheStrainLimitsOfItsEdition) {
-    CColumnDoc* doc = OpenColumn("ACI-318", 32.0f, 12.5f);
+    CColumnDoc* doc = OpenColumn("ACI-318", 32.0f, kN24);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     ColumnDesignPoint* points = doc->GetDesignPoints();
     points->rotations[0].points[0].axial = 1000.0f;
@@ -185,9 +197,9 @@ TEST_F(ColumnByCode, AnAci318ColumnIsCappedAndItsPhiFollowsTheStrainLimitsOfItsE
     ASSERT_NEAR(s.es, 200000.0, 1e-3);
     ASSERT_NEAR(s.phiC, 0.65, 1e-6);
     ASSERT_NEAR(s.phiT, 0.90, 1e-6);
-    const double as = 8.0 * kPi * 12.5 * 12.5;
+    const double as = 8.0 * kN24.area;
     const double po = (0.85 * 32.0 * (kAg - as) + as * 500.0) / 1000.0;
-    EXPECT_NEAR(po, 6208.7, 0.05);
+    EXPECT_NEAR(po, 6061.6, 0.05);
     const double cap = 0.80 * 0.65 * po;
     const std::vector<flexreport::Table> tables = doc->BuildTextTables(kDefined, 0);
     ASSERT_EQ(tables.size(), 2u);
@@ -212,7 +224,51 @@ TEST_F(ColumnByCode, AnAci318ColumnIsCappedAndItsPhiFollowsTheStrainLimitsOfItsE
     // The crossing of the curve with the action's axial line: phi M at phi
     // N = 1000 kN.
     const flexreport::Table& crossings = tables[1];
-    EXPECT_NEAR(CellOf(crossings, 2, 6), 268.2, 0.005 * 268.2);
+    EXPECT_NEAR(CellOf(crossings, 2, 6), 259.3, 0.005 * 259.3);
+}
+
+// The bars design with the area their standard gives their size, as the
+// materials hold it, not the area of the circle drawn at its diameter: 8
+// ASTM A615 Grade 60 #8 (25.4 mm, 510 mm2 by ASTM A615 Table 1, where the
+// circle is 506.7 mm2), f'c 32, fy 420, under ACI 318-05:
+//   Po = 0.85 f'c (Ag - Ast) + fy Ast = 0.85 x 32 x 155 920 + 420 x 4080
+//      = 4241.0 + 1713.6 = 5954.6 kN; phi Pn,max = 0.80 x 0.65 x Po =
+//      3096.4 kN (cl. 10.3.6.2), where the circles' 4053.7 mm2 give
+//      3091.0 kN.
+TEST_F(ColumnByCode, TheBarsDesignWithTheAreaTheirStandardGivesTheirSize) {
+    shippeddefaults::Configure(folder_, "ACI-318", shippeddefaults::Materials::AsOfTheCodesCountry);
+    TheApp().OnNewColumn();
+    auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CColumnDataSets* sets = doc->GetColumnDataSets();
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
+    auto* bars = dynamic_cast<DefReinBar*>(sets->GetItem(27, 0));
+    ASSERT_NE(concrete, nullptr);
+    ASSERT_NE(bars, nullptr);
+    const int grade = columnfixture::GradeOf(*concrete, 32.0f);
+    ASSERT_GE(grade, 0);
+    sets->GetColumnGeneral()->concreteStrength = static_cast<short>(grade);
+    // The bar picked by its names, as the pattern dialog lists them.
+    int type = -1, size = -1;
+    for (int t = 0; t < bars->GetTypeCount() && type < 0; ++t) {
+        if (std::string(bars->Types().Get(t).designation.c_str()) != "A615 Grade 60") continue;
+        MultiDimArray<BarSizeRecord>* sizes = bars->Sizes(t);
+        for (int i = 0; sizes && i < sizes->GetExtent(0); ++i)
+            if (std::string(sizes->Get(i).nominalSize.c_str()) == "#8") {
+                type = t;
+                size = i;
+            }
+    }
+    ASSERT_GE(size, 0);
+    columnfixture::DrawSquareColumn(doc->GetShapeList(), 12.7f, 50.0f, type, size);
+    ASSERT_TRUE(CalculateReport(*doc, kDefined));
+    const double as = 8.0 * 510.0;
+    const double cap = 0.80 * 0.65 * (0.85 * 32.0 * (kAg - as) + 420.0 * as) / 1000.0;
+    EXPECT_NEAR(cap, 3096.4, 0.05);
+    const std::vector<flexreport::Table> tables = doc->BuildTextTables(kDefined, 0);
+    ASSERT_FALSE(tables.empty());
+    EXPECT_NEAR(CellOf(tables[0], 2, 2), cap, 1e-4 * cap);
+    filenewframe::CloseEveryDocument();
 }
 
 // ---------------------------------------------------------------- slenderness

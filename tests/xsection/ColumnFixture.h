@@ -89,10 +89,11 @@ inline void DrawSquareColumn(CXSectionShapeList& list, float radius = 10.0f, flo
 
 // File > New > Column, the column drawn and its data typed, saved to the
 // path; one design rotation per angle, each with the interaction point
-// M* 150 kNm, N* 2000 kN; f'c 40 and bars of 20 mm unless others are
-// given.
+// M* 150 kNm, N* 2000 kN; f'c 40 and bars of 20 mm of the first type's
+// size row 3 unless others are given (a bar drawn at its size's diameter,
+// as the pattern dialogs draw it).
 inline bool WriteSquareColumn(const std::string& path, const std::vector<float>& angles = {0.0f}, float fc = 40.0f,
-                              float barRadius = 10.0f) {
+                              float barRadius = 10.0f, int size = 3) {
     TheApp().OnNewColumn();
     auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
     if (!doc) return false;
@@ -100,7 +101,7 @@ inline bool WriteSquareColumn(const std::string& path, const std::vector<float>&
     auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
     if (!concrete || GradeOf(*concrete, fc) < 0) return false;
     sets->GetColumnGeneral()->concreteStrength = GradeOf(*concrete, fc);
-    DrawSquareColumn(doc->GetShapeList(), barRadius);
+    DrawSquareColumn(doc->GetShapeList(), barRadius, 50.0f, 0, size);
     ColumnDesignPoint* points = doc->GetDesignPoints();
     points->RemoveRotations(0, points->RotationCount());
     points->InsertRotations(-1, static_cast<int>(angles.size()));

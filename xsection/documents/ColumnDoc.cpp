@@ -392,6 +392,27 @@ bool CColumnDoc::LoadRotatedSection(OutColumn& s, float rotation) {
         if (t && t->elasticModulus > 0.0f) steel.modulus = t->elasticModulus;
         return steel;
     };
+    // Each bar's area is its size's in the materials (the nominal area of
+    // the bar standard, as the cross section and the bar size range take
+    // it), not the area of the circle drawn at its diameter: an N28 bar of
+    // AS/NZS 4671 is 616 mm2 where its circle is 615.8, an ASTM A615 #8
+    // bar 510 mm2 where its circle is 506.7. A mesh bar is one main-bar
+    // spacing of its area a metre. A size the materials do not hold keeps
+    // the circle's area.
+    auto tabulatedArea = [&](const XSectionBar& b) {
+        if (b.materialType < 0 || b.materialSize < 0) return 0.0f;
+        if (b.layerKind == kDeformedMeshLayer) {
+            MultiDimArray<MeshSizeRecord>* sizes =
+                mesh && b.materialType < mesh->GetTypeCount() ? mesh->Sizes(b.materialType) : nullptr;
+            if (!sizes || b.materialSize >= sizes->GetExtent(0)) return 0.0f;
+            const MeshSizeRecord& size = sizes->Get(b.materialSize);
+            return size.mainSpacing * size.mainArea / 1000.0f;
+        }
+        MultiDimArray<BarSizeRecord>* sizes =
+            rein && b.materialType < rein->GetTypeCount() ? rein->Sizes(b.materialType) : nullptr;
+        if (!sizes || b.materialSize >= sizes->GetExtent(0)) return 0.0f;
+        return sizes->Get(b.materialSize).area;
+    };
     const double th = rotation * 3.14159265358979323846 / 180.0, c = std::cos(th), sn = std::sin(th);
     std::vector<XSectionBar> bars;
     for (const XSectionBar& b : shapes.GetBars()) {
@@ -399,7 +420,11 @@ bool CColumnDoc::LoadRotatedSection(OutColumn& s, float rotation) {
         XSectionBar r = b;
         r.x = static_cast<float>(b.x * c - b.y * sn);
         r.y = static_cast<float>(b.x * sn + b.y * c);
-        if (barAreaOverride_ > 0.0f) r.area = barAreaOverride_;
+        if (barAreaOverride_ > 0.0f) {
+            r.area = barAreaOverride_;
+        } else if (const float area = tabulatedArea(b); area > 0.0f) {
+            r.area = area;
+        }
         bars.push_back(r);
     }
     LoadXSectionBars(s, bars, extent, steelOf);

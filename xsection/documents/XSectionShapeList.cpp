@@ -318,7 +318,10 @@ std::vector<XSectionBar> CXSectionShapeList::GetBars() const {
                                              set.formula->barData.size() > 1
                                          ? static_cast<int>(set.formula->barData[1])
                                          : -1;
-            auto add = [&out, &set, layerKind, materialType](const CCircle& circle) {
+            const int materialSize = materialType >= 0 && set.formula->barData.size() > 2
+                                         ? static_cast<int>(set.formula->barData[2])
+                                         : -1;
+            auto add = [&out, &set, layerKind, materialType, materialSize](const CCircle& circle) {
                 XSectionBar b;
                 b.x = circle.GetCentreX();
                 b.y = circle.GetCentreY();
@@ -326,6 +329,7 @@ std::vector<XSectionBar> CXSectionShapeList::GetBars() const {
                 b.area = std::fabs(circle.GetArea());
                 b.layerKind = layerKind;
                 b.materialType = materialType;
+                b.materialSize = materialSize;
                 b.tendonForce = set.formula->tendonForce;
                 b.distanceToEnd = set.formula->distanceToEnd;
                 out.push_back(b);
