@@ -17,6 +17,7 @@
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefGeneral.h"
 #include "defaults/items/DefMaterialsGeneral.h"
+#include "defaults/items/DefMesh.h"
 #include "defaults/items/DefReinBar.h"
 #include "document/DocTemplate.h"
 #include "platform/Ports.h"
@@ -228,47 +229,83 @@ TEST_F(ColumnByCode, AnAci318ColumnIsCappedAndItsPhiFollowsTheStrainLimitsOfItsE
 }
 
 // The bars design with the area their standard gives their size, as the
-// materials hold it, not the area of the circle drawn at its diameter: 8
-// ASTM A615 Grade 60 #8 (25.4 mm, 510 mm2 by ASTM A615 Table 1, where the
-// circle is 506.7 mm2), f'c 32, fy 420, under ACI 318-05:
-//   Po = 0.85 f'c (Ag - Ast) + fy Ast = 0.85 x 32 x 155 920 + 420 x 4080
-//      = 4241.0 + 1713.6 = 5954.6 kN; phi Pn,max = 0.80 x 0.65 x Po =
-//      3096.4 kN (cl. 10.3.6.2), where the circles' 4053.7 mm2 give
-//      3091.0 kN.
+// materials hold it, not the area of the circle drawn at its diameter.
+// Each of the 8 bars of the section (drawn at the size's diameter) is a
+// layer of that area:
+//   - ASTM A615 Grade 60 #8: 25.4 mm, 510 mm2 (ASTM A615 Table 1), where
+//     the circle is 506.7 mm2;
+//   - a main wire of AS/NZS 4671 SL62 mesh: 6 mm at 200 mm, 141 mm2 a
+//     metre (Table 8), so one wire is 200 x 141 / 1000 = 28.2 mm2, where
+//     the circle is 28.27.
+// Under ACI 318-05 with the #8 bars, f'c 32, fy 420: Po = 0.85 f'c (Ag -
+// Ast) + fy Ast = 0.85 x 32 x 155 920 + 420 x 4080 = 5954.6 kN; phi Pn,max =
+// 0.80 x 0.65 x Po = 3096.4 kN (cl. 10.3.6.2), where the circles' 4053.7
+// mm2 give 3091.0 kN.
 TEST_F(ColumnByCode, TheBarsDesignWithTheAreaTheirStandardGivesTheirSize) {
-    shippeddefaults::Configure(folder_, "ACI-318", shippeddefaults::Materials::AsOfTheCodesCountry);
-    TheApp().OnNewColumn();
-    auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    CColumnDataSets* sets = doc->GetColumnDataSets();
-    auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
-    auto* bars = dynamic_cast<DefReinBar*>(sets->GetItem(27, 0));
-    ASSERT_NE(concrete, nullptr);
-    ASSERT_NE(bars, nullptr);
-    const int grade = columnfixture::GradeOf(*concrete, 32.0f);
-    ASSERT_GE(grade, 0);
-    sets->GetColumnGeneral()->concreteStrength = static_cast<short>(grade);
-    // The bar picked by its names, as the pattern dialog lists them.
-    int type = -1, size = -1;
-    for (int t = 0; t < bars->GetTypeCount() && type < 0; ++t) {
-        if (std::string(bars->Types().Get(t).designation.c_str()) != "A615 Grade 60") continue;
-        MultiDimArray<BarSizeRecord>* sizes = bars->Sizes(t);
-        for (int i = 0; sizes && i < sizes->GetExtent(0); ++i)
-            if (std::string(sizes->Get(i).nominalSize.c_str()) == "#8") {
-                type = t;
-                size = i;
+    struct Case {
+        bool mesh;
+        const char* type;  // the designation picked in the dialog
+        const char* size;
+        float diameter;    // drawn, mm
+        double area;       // each bar's, mm2
+    } cases[] = {{false, "A615 Grade 60", "#8", 25.4f, 510.0}, {true, "SL", "SL62", 6.0f, 200.0 * 141.0 / 1000.0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.size);
+        shippeddefaults::Configure(folder_, "ACI-318", shippeddefaults::Materials::AsOfTheCodesCountry);
+        TheApp().OnNewColumn();
+        auto* doc = dynamic_cast<CColumnDoc*>(GetMainFrame()->GetCurrentDoc(952));
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        CColumnDataSets* sets = doc->GetColumnDataSets();
+        auto* concrete = dynamic_cast<InConcreteDataSet*>(sets->GetItem(26, 0));
+        ASSERT_NE(concrete, nullptr);
+        const int grade = columnfixture::GradeOf(*concrete, 32.0f);
+        ASSERT_GE(grade, 0);
+        sets->GetColumnGeneral()->concreteStrength = static_cast<short>(grade);
+        // The type and size picked by their names, as the dialog lists them.
+        int type = -1, size = -1;
+        if (k.mesh) {
+            auto* meshes = dynamic_cast<DefMesh*>(sets->GetItem(28, 0));
+            ASSERT_NE(meshes, nullptr);
+            for (int t = 0; t < meshes->GetTypeCount() && size < 0; ++t) {
+                MultiDimArray<MeshSizeRecord>* sizes = meshes->Sizes(t);
+                for (int i = 0; sizes && i < sizes->GetExtent(0); ++i)
+                    if (std::string(sizes->Get(i).nominalSize.c_str()) == k.size) {
+                        type = t;
+                        size = i;
+                    }
             }
+        } else {
+            auto* bars = dynamic_cast<DefReinBar*>(sets->GetItem(27, 0));
+            ASSERT_NE(bars, nullptr);
+            for (int t = 0; t < bars->GetTypeCount() && size < 0; ++t) {
+                if (std::string(bars->Types().Get(t).designation.c_str()) != k.type) continue;
+                MultiDimArray<BarSizeRecord>* sizes = bars->Sizes(t);
+                for (int i = 0; sizes && i < sizes->GetExtent(0); ++i)
+                    if (std::string(sizes->Get(i).nominalSize.c_str()) == k.size) {
+                        type = t;
+                        size = i;
+                    }
+            }
+        }
+        ASSERT_GE(size, 0);
+        columnfixture::DrawSquareColumn(doc->GetShapeList(), k.diameter / 2.0f, 50.0f, type, size, 400.0f,
+                                        k.mesh ? kBarDataMesh : kBarDataBars);
+        ASSERT_TRUE(CalculateReport(*doc, kDefined));
+        const OutColumn* column = doc->GetColumnResult();
+        ASSERT_NE(column, nullptr);
+        ASSERT_EQ(column->layerCount, 8);
+        for (int i = 1; i <= column->layerCount; ++i)
+            EXPECT_NEAR(column->layers.Get(i).steelArea, k.area, 1e-3) << "layer " << i;
+        if (!k.mesh) {
+            const double as = 8.0 * k.area;
+            const double cap = 0.80 * 0.65 * (0.85 * 32.0 * (kAg - as) + 420.0 * as) / 1000.0;
+            EXPECT_NEAR(cap, 3096.4, 0.05);
+            const std::vector<flexreport::Table> tables = doc->BuildTextTables(kDefined, 0);
+            ASSERT_FALSE(tables.empty());
+            EXPECT_NEAR(CellOf(tables[0], 2, 2), cap, 1e-4 * cap);
+        }
+        filenewframe::CloseEveryDocument();
     }
-    ASSERT_GE(size, 0);
-    columnfixture::DrawSquareColumn(doc->GetShapeList(), 12.7f, 50.0f, type, size);
-    ASSERT_TRUE(CalculateReport(*doc, kDefined));
-    const double as = 8.0 * 510.0;
-    const double cap = 0.80 * 0.65 * (0.85 * 32.0 * (kAg - as) + 420.0 * as) / 1000.0;
-    EXPECT_NEAR(cap, 3096.4, 0.05);
-    const std::vector<flexreport::Table> tables = doc->BuildTextTables(kDefined, 0);
-    ASSERT_FALSE(tables.empty());
-    EXPECT_NEAR(CellOf(tables[0], 2, 2), cap, 1e-4 * cap);
-    filenewframe::CloseEveryDocument();
 }
 
 // ---------------------------------------------------------------- slenderness

@@ -58,13 +58,14 @@ using placedsets::CircleBar;
 // of the shape, patternId), of the radius and of the bar type and size
 // rows given.
 inline void PlaceBars(CXSectionShapeList& list, CShape2D* shape, int patternId,
-                      const std::vector<std::pair<float, float>>& at, float radius, int type, int size) {
+                      const std::vector<std::pair<float, float>>& at, float radius, int type, int size,
+                      int kind = kBarDataBars) {
     CReinforcement set;
     for (const auto& p : at) set.AddBar(CircleBar(radius, p.first, p.second));
     set.formula = std::make_unique<ReinPattern>();
     set.formula->id = patternId;
     set.formula->distanceToEnd = 100000.0f;
-    set.formula->barData = {kBarDataBars, type, size};
+    set.formula->barData = {kind, type, size};
     set.formula->barTemplate = CircleBar(radius, radius, radius);
     set.formula->parameters = {0, 0, 0};
     std::vector<CReinforcement> sets;
@@ -76,15 +77,16 @@ inline void PlaceBars(CXSectionShapeList& list, CShape2D* shape, int patternId,
 // placed one by one (the general-bar pattern): centres `inset` (50) mm in
 // from each face, at the middle of each face and at the corners; bars of
 // 20 mm unless another radius is given, of the bar type and size rows
-// given (the first type's 20 mm size unless others are).
+// given (the first type's 20 mm size unless others are): bars, or the
+// main wires of a mesh type and size when the kind says so.
 inline void DrawSquareColumn(CXSectionShapeList& list, float radius = 10.0f, float inset = 50.0f, int type = 0,
-                             int size = 3, float side = 400.0f) {
+                             int size = 3, float side = 400.0f, int kind = kBarDataBars) {
     CShape2D* rect = list.AddShape(std::make_unique<CRecta>(1, side, side));
     std::vector<std::pair<float, float>> at;
     for (float y : {inset, side / 2.0f, side - inset})
         for (float x : {inset, side / 2.0f, side - inset})
             if (!(x == side / 2.0f && y == side / 2.0f)) at.push_back({x, y});
-    PlaceBars(list, rect, kPatternRectGeneralBar, at, radius, type, size);
+    PlaceBars(list, rect, kPatternRectGeneralBar, at, radius, type, size, kind);
 }
 
 // File > New > Column, the column drawn and its data typed, saved to the
