@@ -126,6 +126,23 @@ Section SectionOf(CColumnDoc& doc) {
 }
 
 // A cell value of the Defined table (rows from 2 for point 1).
+// The type and size row of a bar or mesh item picked by their names, as the
+// reinforcement dialog lists them (any type for an empty type name); -1
+// when not there.
+template <class Item>
+void FindSize(Item& item, const std::string& typeName, const std::string& sizeName, int& type, int& row) {
+    type = row = -1;
+    for (int t = 0; t < item.GetTypeCount() && row < 0; ++t) {
+        if (!typeName.empty() && std::string(item.Types().Get(t).designation.c_str()) != typeName) continue;
+        const auto* sizes = item.Sizes(t);
+        for (int i = 0; sizes && i < sizes->GetExtent(0) && row < 0; ++i)
+            if (std::string(sizes->Get(i).nominalSize.c_str()) == sizeName) {
+                type = t;
+                row = i;
+            }
+    }
+}
+
 double CellOf(const flexreport::Table& t, int row, int col) {
     return t.cells[static_cast<size_t>(row * t.columnCount + col)].value;
 }
@@ -244,11 +261,11 @@ TEST_F(ColumnByCode, AnAci318ColumnIsCappedAndItsPhiFollowsTheStrainLimitsOfItsE
 TEST_F(ColumnByCode, TheBarsDesignWithTheAreaTheirStandardGivesTheirSize) {
     struct Case {
         bool mesh;
-        const char* type;  // the designation picked in the dialog
+        const char* type;  // the designation picked in the dialog (a mesh: any)
         const char* size;
         float diameter;    // drawn, mm
         double area;       // each bar's, mm2
-    } cases[] = {{false, "A615 Grade 60", "#8", 25.4f, 510.0}, {true, "SL", "SL62", 6.0f, 200.0 * 141.0 / 1000.0}};
+    } cases[] = {{false, "A615 Grade 60", "#8", 25.4f, 510.0}, {true, "", "SL62", 6.0f, 200.0 * 141.0 / 1000.0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.size);
         shippeddefaults::Configure(folder_, "ACI-318", shippeddefaults::Materials::AsOfTheCodesCountry);
@@ -266,26 +283,11 @@ TEST_F(ColumnByCode, TheBarsDesignWithTheAreaTheirStandardGivesTheirSize) {
         if (k.mesh) {
             auto* meshes = dynamic_cast<DefMesh*>(sets->GetItem(28, 0));
             ASSERT_NE(meshes, nullptr);
-            for (int t = 0; t < meshes->GetTypeCount() && size < 0; ++t) {
-                MultiDimArray<MeshSizeRecord>* sizes = meshes->Sizes(t);
-                for (int i = 0; sizes && i < sizes->GetExtent(0); ++i)
-                    if (std::string(sizes->Get(i).nominalSize.c_str()) == k.size) {
-                        type = t;
-                        size = i;
-                    }
-            }
+            FindSize(*meshes, "", k.size, type, size);
         } else {
             auto* bars = dynamic_cast<DefReinBar*>(sets->GetItem(27, 0));
             ASSERT_NE(bars, nullptr);
-            for (int t = 0; t < bars->GetTypeCount() && size < 0; ++t) {
-                if (std::string(bars->Types().Get(t).designation.c_str()) != k.type) continue;
-                MultiDimArray<BarSizeRecord>* sizes = bars->Sizes(t);
-                for (int i = 0; sizes && i < sizes->GetExtent(0); ++i)
-                    if (std::string(sizes->Get(i).nominalSize.c_str()) == k.size) {
-                        type = t;
-                        size = i;
-                    }
-            }
+            FindSize(*bars, k.type, k.size, type, size);
         }
         ASSERT_GE(size, 0);
         columnfixture::DrawSquareColumn(doc->GetShapeList(), k.diameter / 2.0f, 50.0f, type, size, 400.0f,
@@ -563,9 +565,9 @@ TEST_F(ColumnByCode, AnOpenedColumnShowsAndReportsItsOwnCodeAndMaterials) {
 }
 
 // File > New > Column in a run to CSA A23.3 (configured with the shipped AS
-// 3600 materials, so the column takes the CSA file): 400 x 400, 8 bars of
-// 25 mm at 62.5 from the faces (40 cover, 10 ties: Ise = 6 x 490.87 x
-// 137.5^2 = 55.68e6 mm4), the file's 40 MPa grade, Lu 7000, braced, k 1, M1
+// 3600 materials, so the column takes the CSA file): 400 x 400, 8 400W 25M
+// bars (25.2 mm, 500 mm2 by CSA G30.18 Table 1) with centres 62.5 from
+// the faces (Ise = 6 x 500 x 137.5^2 = 56.72e6 mm4), the file's 40 MPa grade, Lu 7000, braced, k 1, M1
 // 40, M2 120 kNm, Pf 1800 kN, beta_d 0.6. The magnifier of CSA A23.3-04
 // cl. 10.15.3 with the modulus worked from the grade's f'c and density by
 // cl. 8.6.2.2:
@@ -573,7 +575,7 @@ TEST_F(ColumnByCode, AnOpenedColumnShowsAndReportsItsOwnCodeAndMaterials) {
 //     (2447.3 / 2300)^1.5 = 27 771 x 1.0976 = 30 481 MPa (the AS grade's
 //     32 800 before);
 //   EI = max(0.2 Ec Ig + Es Ist, 0.4 Ec Ig) / (1 + beta_d) (eq. 10-18,
-//     10-19) = max(1.3005e13 + 1.1136e13, 2.6009e13) / 1.6 = 1.6256e13 N mm2;
+//     10-19) = max(1.3005e13 + 1.1344e13, 2.6009e13) / 1.6 = 1.6256e13 N mm2;
 //   Pc = pi^2 EI / (k Lu)^2 = 3274.4 kN; Cm = 0.6 + 0.4 x 40 / 120 = 0.7333;
 //   delta_b = Cm / (1 - Pf / (phi_m Pc)), phi_m 0.75: 0.7333 / (1 - 1800 /
 //     2455.8) = 2.746; Mc = delta_b M2 = 329.5 kNm (M2,min = Pf (15 + 0.03
@@ -596,7 +598,12 @@ TEST_F(ColumnByCode, ACsaSlenderColumnIsMagnifiedWithTheModulusOfItsStandard) {
     const int grade = columnfixture::GradeOf(*concrete, 40.0f);
     ASSERT_GE(grade, 0);
     sets->GetColumnGeneral()->concreteStrength = static_cast<short>(grade);
-    columnfixture::DrawSquareColumn(doc->GetShapeList(), 12.5f, 62.5f);
+    auto* bars = dynamic_cast<DefReinBar*>(sets->GetItem(27, 0));
+    ASSERT_NE(bars, nullptr);
+    int type = -1, size = -1;
+    FindSize(*bars, "400W", "25M", type, size);
+    ASSERT_GE(size, 0);
+    columnfixture::DrawSquareColumn(doc->GetShapeList(), 12.6f, 62.5f, type, size);
     ColumnSlenderness* slender = sets->GetSlenderness();
     slender->unsupportedLength = 7000.0f;
     slender->framing = 0;
@@ -614,7 +621,7 @@ TEST_F(ColumnByCode, ACsaSlenderColumnIsMagnifiedWithTheModulusOfItsStandard) {
     EXPECT_NEAR(ec, 30481.0, 1.0);
     const Section s = SectionOf(*doc);
     EXPECT_NEAR(s.ec, ec, 1e-4 * ec);
-    const double ig = 400.0 * 400.0 * 400.0 * 400.0 / 12.0, ise = 6.0 * kPi * 12.5 * 12.5 * 137.5 * 137.5;
+    const double ig = 400.0 * 400.0 * 400.0 * 400.0 / 12.0, ise = 6.0 * 500.0 * 137.5 * 137.5;
     const double ei = std::max(0.2 * ec * ig + 200000.0 * ise, 0.4 * ec * ig) / 1.6;
     const double pc = kPi * kPi * ei / (7000.0 * 7000.0);
     const double cm = 0.6 + 0.4 * 40.0 / 120.0;
