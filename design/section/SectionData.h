@@ -122,6 +122,13 @@ public:
     // The same from the mesh types and sizes: the main bar's diameter, its
     // area per metre and spacing, and the cross bars.
     void SetUpMeshLayer(short layerTag, short barIndex, int meshTypeRow, int meshSizeRow, short layerIndex);
+    // The steel of one drawn bar of a bar type's size (mesh: of a mesh
+    // type's size) as SetUpBarLayer and SetUpMeshLayer read it: the size's
+    // bar area, or one main-bar spacing of the mesh's area a metre; 0 for a
+    // type or size the table does not hold.
+    float DrawnBarArea(bool mesh, int typeRow, int sizeRow);
+    // One main-bar spacing (mm) of a mesh's main-bar area a metre (mm2/m).
+    static float MeshWireArea(float spacing, float areaPerMetre) { return spacing * areaPerMetre / 1000.0f; }
     // The largest and smallest bar diameters of the layer (and the area of
     // the smallest bar) from two sizes of the type; 0 for a size the table
     // does not hold.

@@ -486,6 +486,13 @@ void SectionData::SetUpMeshLayer(short layerTag, short barIndex, int meshTypeRow
     NameSteelLayer(*this, row, meshSizeRow, layerIndex);
 }
 
+float SectionData::DrawnBarArea(bool mesh, int typeRow, int sizeRow) {
+    if (typeRow < 0 || sizeRow < 0) return 0.0f;
+    if (!mesh) return SteelTypeRow(MaterialItem(kBarItem), kBarTypeGrid, kBarSizeGrid, typeRow).Size(2, sizeRow);
+    const SteelTypeRow row(MaterialItem(kMeshItem), kMeshTypeGrid, kMeshSizeGrid, typeRow);
+    return MeshWireArea(row.Size(3, sizeRow), row.Size(2, sizeRow));
+}
+
 void SectionData::SetBarLayerLimits(short, short, short barTypeRow, short maxSizeRow, short minSizeRow,
                                     short layerIndex) {
     const SteelTypeRow row(MaterialItem(kBarItem), kBarTypeGrid, kBarSizeGrid, barTypeRow);

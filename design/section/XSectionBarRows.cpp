@@ -154,7 +154,7 @@ void LoadOrdinaryRow(SectionData& s, const BarRow& row, bool mesh) {
         l.barCount = mesh ? 1.0f : static_cast<float>(static_cast<short>(row.Data(3)) + 1);
         l.barSizeRow = static_cast<short>(sizeRow);
         // A mesh's area is per metre of width: one main-bar spacing of it.
-        l.steelArea = mesh ? l.mainBarSpacing * l.barArea / 1000.0f : l.barArea * l.barCount;
+        l.steelArea = mesh ? SectionData::MeshWireArea(l.mainBarSpacing, l.barArea) : l.barArea * l.barCount;
         l.requiredSteelArea = 0.0f;
         if (i == 0) {
             // The row's first bar fixes the developed share of every bar of

@@ -396,22 +396,11 @@ bool CColumnDoc::LoadRotatedSection(OutColumn& s, float rotation) {
     // the bar standard, as the cross section and the bar size range take
     // it), not the area of the circle drawn at its diameter: an N28 bar of
     // AS/NZS 4671 is 616 mm2 where its circle is 615.8, an ASTM A615 #8
-    // bar 510 mm2 where its circle is 506.7. A mesh bar is one main-bar
-    // spacing of its area a metre. A size the materials do not hold keeps
-    // the circle's area.
-    auto tabulatedArea = [&](const XSectionBar& b) {
-        if (b.materialType < 0 || b.materialSize < 0) return 0.0f;
-        if (b.layerKind == kDeformedMeshLayer) {
-            MultiDimArray<MeshSizeRecord>* sizes =
-                mesh && b.materialType < mesh->GetTypeCount() ? mesh->Sizes(b.materialType) : nullptr;
-            if (!sizes || b.materialSize >= sizes->GetExtent(0)) return 0.0f;
-            const MeshSizeRecord& size = sizes->Get(b.materialSize);
-            return size.mainSpacing * size.mainArea / 1000.0f;
-        }
-        MultiDimArray<BarSizeRecord>* sizes =
-            rein && b.materialType < rein->GetTypeCount() ? rein->Sizes(b.materialType) : nullptr;
-        if (!sizes || b.materialSize >= sizes->GetExtent(0)) return 0.0f;
-        return sizes->Get(b.materialSize).area;
+    // bar 510 mm2 where its circle is 506.7. A size the materials do not
+    // hold keeps the circle's area.
+    auto tabulatedArea = [&s](const XSectionBar& b) {
+        const bool meshBar = b.layerKind == kDeformedMeshLayer;
+        return b.materialType < 0 ? 0.0f : s.DrawnBarArea(meshBar, b.materialType, b.materialSize);
     };
     const double th = rotation * 3.14159265358979323846 / 180.0, c = std::cos(th), sn = std::sin(th);
     std::vector<XSectionBar> bars;
